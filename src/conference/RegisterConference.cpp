@@ -1,10 +1,12 @@
 #include "conference/RegisterConference.h"
 
+#include "conference/arrangements/ArrangementBookingsSource.h"
 #include "conference/halls/ConferenceHallBookings.h"
 #include "conference/procedures/ArrangementObjects.h"
 #include "conference/procedures/ArrangementProcedures.h"
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
+#include "conference/procedures/RecurrenceProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
 #include "data/SqlFunctions.h"
 #include "schema/DatabaseSchema.h"
@@ -17,11 +19,13 @@ void RegisterConference()
     RegisterHallLineProcedures();
     RegisterScheduleProcedures();
     RegisterArrangementProcedures();
+    RegisterRecurrenceProcedures();
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kArrangementViewsMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateArrangementObjects(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());
+    InstallArrangementBookings();
 }
 
 } // namespace vendrix

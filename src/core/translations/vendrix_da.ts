@@ -18530,4 +18530,19 @@ Indtast en anden mailadresse&#xd;
         <translation>Nogle måneder har færre dage end %f dage. I disse måneder falder mønsteret på månedens sidste dag</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation>Der er ikke nok ledige %s varer, ledige: %d mellem %s og %s</translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation>Der er %d %s ledige mellem %s og %s</translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation>Der ville være %d %s ledige, når linjens antal medregnes, mellem %s og %s</translation>
+    </message>
+</context>
 </TS>

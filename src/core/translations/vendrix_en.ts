@@ -18420,4 +18420,19 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -18530,4 +18530,19 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Noen måneder har færre dager enn %f dager. I disse månedene faller mønsteret på månedens siste dag</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation>Det er ikke nok ledige %s varer, ledige: %d mellom %s og %s</translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation>Det er %d %s ledige mellom %s og %s</translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation>Det ville vært %d %s ledige når linjens antall regnes med, mellom %s og %s</translation>
+    </message>
+</context>
 </TS>

@@ -18530,4 +18530,19 @@ Ange en annan e-postadress&#xd;
         <translation>Vissa månader har färre dagar än %f dagar. I dessa månader infaller mönstret på månadens sista dag</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation>Det finns inte tillräckligt med lediga %s varor, lediga: %d mellan %s och %s</translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation>Det finns %d %s lediga mellan %s och %s</translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation>Det skulle finnas %d %s lediga när radens antal räknas med, mellan %s och %s</translation>
+    </message>
+</context>
 </TS>

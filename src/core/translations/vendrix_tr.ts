@@ -18530,4 +18530,19 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>Bazı aylarda %f günden az gün vardır. Bu aylarda desen ayın son gününe düşer</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation>Yeterli müsait %s ürünü yok, müsait: %d, %s ile %s arası</translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation>%d %s müsait, %s ile %s arası</translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation>Satırın adedi hesaba katıldığında %d %s müsait olurdu, %s ile %s arası</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,191 @@
+#include "conference/procedures/RecurrenceProcedures.h"
+
+#include "conference/halls/HallReads.h"
+#include "core/NumberList.h"
+#include "data/DbState.h"
+#include "data/sets/StoredProc.h"
+
+#include <climits>
+
+namespace vendrix {
+
+namespace {
+
+// The occurrences with a number for sale of the ware's patterns overlapping the span.
+const QString kOccurrences = QStringLiteral(
+    "/*RecurringPatternWareAvailable.Occurrences*/SELECT S.StartDateTime, S.EndDateTime, R.RuleValue"
+    " FROM RecurringPatternSpecified S"
+    " INNER JOIN RecurringPatternWareXTab X ON X.FK_RecurringPatternId = S.FK_RecurringPatternId"
+    " AND X.FK_WareNumber = :Ware"
+    " INNER JOIN RecurringRule R ON R.FK_RecurringPatternId = S.FK_RecurringPatternId AND R.RuleType = 4"
+    " WHERE (S.Deleted IS NULL OR S.Deleted = 0) AND S.StartDateTime < :To AND S.EndDateTime > :From"
+    " ORDER BY S.StartDateTime, S.Id");
+// The pieces of the ware's lines starting inside a window ('yyyymmdd hh:mm' texts).
+const QString kSold = QStringLiteral(
+    "/*RecurringPatternWareAvailable.Sold*/SELECT COALESCE(SUM(Pieces), 0) FROM ArrangementLines"
+    " WHERE WareNumber = :Ware AND ArrangementLineNumber <> :Line AND Date >= :FromDay AND Date <= :ToDay"
+    " AND Date || ' ' || COALESCE(Time, '00:00') >= :From AND Date || ' ' || COALESCE(Time, '00:00') < :To");
+const QString kCachedRows = QStringLiteral(
+    "/*RecurringPatternGetWare.Cache*/SELECT StartDateTime, EndDateTime, WareNumber, Available"
+    " FROM RecurringPatternWareCache WHERE WareNumber = :Ware AND StartDateTime < :To AND EndDateTime > :From"
+    " ORDER BY StartDateTime");
+const QString kBoundWares = QStringLiteral(
+    "/*RecurringPatternGetWareUpdate.Wares*/SELECT DISTINCT FK_WareNumber FROM RecurringPatternWareXTab"
+    " ORDER BY FK_WareNumber");
+const QString kClearCache = QStringLiteral(
+    "/*RecurringPatternGetWareUpdate.Clear*/DELETE FROM RecurringPatternWareCache"
+    " WHERE StartDateTime < :To AND EndDateTime > :From");
+const QString kWriteCache = QStringLiteral(
+    "/*RecurringPatternGetWareUpdate.Write*/INSERT INTO RecurringPatternWareCache (WareNumber, StartDateTime,"
+    " EndDateTime, Available) VALUES (:Ware, :From, :To, :Available)");
+
+QDateTime Moment(const QVariant& AValue)
+{
+    if (AValue.typeId() == QMetaType::QDateTime)
+        return AValue.toDateTime();
+    const QString text = AValue.toString();
+    QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!moment.isValid())
+        moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return moment;
+}
+
+struct TOccurrence {
+    QDateTime Start;
+    QDateTime End;
+    int Available = 0;
+};
+
+// The ware's occurrences overlapping the span with their free pieces.
+QList<TOccurrence> Occurrences(TDbState& AState, int AWare, const QDateTime& AFrom, const QDateTime& ATo, int ALine)
+{
+    const TSqlDialect& dialect = AState.Dialect();
+    TBaseQuery q(&AState);
+    q.SetCommand(kOccurrences);
+    q.CommandParams() = HallParams({{QStringLiteral("Ware"), AWare},
+                                    {QStringLiteral("From"), dialect.DateTimeParam(AFrom)},
+                                    {QStringLiteral("To"), dialect.DateTimeParam(ATo)}});
+    q.Open();
+    QList<TOccurrence> out;
+    for (; !q.Eof(); q.Next())
+        out << TOccurrence{
+            Moment(q.FieldValue(0)), Moment(q.FieldValue(1)),
+            int(q.FieldValue(2).toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble())};
+    q.Close();
+    for (TOccurrence& o : out) {
+        const int sold = RoomScalarInt(
+            &AState, kSold,
+            HallParams({{QStringLiteral("Ware"), AWare},
+                        {QStringLiteral("Line"), ALine},
+                        {QStringLiteral("FromDay"), o.Start.toString(QStringLiteral("yyyyMMdd"))},
+                        {QStringLiteral("ToDay"), o.End.toString(QStringLiteral("yyyyMMdd"))},
+                        {QStringLiteral("From"), o.Start.toString(QStringLiteral("yyyyMMdd HH:mm"))},
+                        {QStringLiteral("To"), o.End.toString(QStringLiteral("yyyyMMdd HH:mm"))}}),
+            0);
+        o.Available -= sold;
+    }
+    return out;
+}
+
+int WareAvailable(TDbState& AState, TProcParams& AParams)
+{
+    const QList<TOccurrence> occurrences = Occurrences(
+        AState, AParams.ParamByName(QStringLiteral("AWareNumber")).AsInteger(),
+        AParams.ParamByName(QStringLiteral("AStartDateTime")).Value.toDateTime(),
+        AParams.ParamByName(QStringLiteral("AEndDateTime")).Value.toDateTime(),
+        AParams.ParamByName(QStringLiteral("AArrangementlineID")).AsInteger());
+    int least = occurrences.isEmpty() ? 0 : INT_MAX;
+    for (const TOccurrence& o : occurrences)
+        least = std::min(least, o.Available);
+    AParams.ParamByName(QStringLiteral("AAvailable")).Value = least;
+    return 0;
+}
+
+int GetWare(TDbState& AState, TProcParams& AParams)
+{
+    const QDateTime from = AParams.ParamByName(QStringLiteral("AStartDate")).Value.toDateTime();
+    const QDateTime to = AParams.ParamByName(QStringLiteral("AEndDate")).Value.toDateTime();
+    const int line = AParams.ParamByName(QStringLiteral("AArrangementLineNumber")).AsInteger();
+    const bool cache = AParams.ParamByName(QStringLiteral("AUseCache")).Value.toBool();
+    const QString wares = CheckedNumberList(AParams.ParamByName(QStringLiteral("AWareNumberCSV")).AsString(),
+                                            QStringLiteral("RecurringPatternGetWare"), QStringLiteral("Wares"), true);
+    auto rows = std::make_shared<TRowSet>(QList<TFieldDef>{{QStringLiteral("StartDatetime"), ftDateTime},
+                                                           {QStringLiteral("EndDatetime"), ftDateTime},
+                                                           {QStringLiteral("WareNumber"), ftInteger},
+                                                           {QStringLiteral("Available"), ftInteger}});
+    const auto add = [&](const QDateTime& AStart, const QDateTime& AEnd, int AWare, int AAvailable) {
+        rows->Append();
+        rows->SetFieldValue(0, AStart);
+        rows->SetFieldValue(1, AEnd);
+        rows->SetFieldValue(2, AWare);
+        rows->SetFieldValue(3, AAvailable);
+        rows->Post();
+    };
+    for (const QString& item : wares.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int ware = item.toInt();
+        if (cache) {
+            TBaseQuery q(&AState);
+            q.SetCommand(kCachedRows);
+            q.CommandParams() = HallParams({{QStringLiteral("Ware"), ware},
+                                            {QStringLiteral("From"), AState.Dialect().DateTimeParam(from)},
+                                            {QStringLiteral("To"), AState.Dialect().DateTimeParam(to)}});
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                add(Moment(q.FieldValue(0)), Moment(q.FieldValue(1)), ware, q.FieldValue(3).toInt());
+            continue;
+        }
+        for (const TOccurrence& o : Occurrences(AState, ware, from, to, line))
+            add(o.Start, o.End, ware, o.Available);
+    }
+    AParams.ResultRows = rows;
+    return 0;
+}
+
+int GetWareUpdate(TDbState& AState, TProcParams& AParams)
+{
+    const QDateTime from = AParams.ParamByName(QStringLiteral("AStartDate")).Value.toDateTime();
+    const QDateTime to = AParams.ParamByName(QStringLiteral("AEndDate")).Value.toDateTime();
+    const TSqlDialect& dialect = AState.Dialect();
+    HallExecute(&AState, kClearCache,
+                HallParams({{QStringLiteral("From"), dialect.DateTimeParam(from)},
+                            {QStringLiteral("To"), dialect.DateTimeParam(to)}}));
+    QList<int> wares;
+    {
+        TBaseQuery q(&AState);
+        q.SetCommand(kBoundWares);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            wares << q.FieldValue(0).toInt();
+    }
+    for (int ware : wares)
+        for (const TOccurrence& o : Occurrences(AState, ware, from, to, 0))
+            HallExecute(&AState, kWriteCache,
+                        HallParams({{QStringLiteral("Ware"), ware},
+                                    {QStringLiteral("From"), dialect.DateTimeParam(o.Start)},
+                                    {QStringLiteral("To"), dialect.DateTimeParam(o.End)},
+                                    {QStringLiteral("Available"), o.Available}}));
+    return 0;
+}
+
+} // namespace
+
+void RegisterRecurrenceProcedures()
+{
+    TStoredProcRegistry::Register(QStringLiteral("RecurringPatternWareAvailable"),
+                                  {HallProcIn("AWareNumber", ftInteger), HallProcIn("AStartDateTime", ftDateTime),
+                                   HallProcIn("AEndDateTime", ftDateTime), HallProcIn("AArrangementlineID", ftInteger),
+                                   HallProcOut("AAvailable")},
+                                  &WareAvailable);
+    TStoredProcRegistry::Register(QStringLiteral("RecurringPatternGetWare"),
+                                  {HallProcIn("AStartDate", ftDateTime), HallProcIn("AEndDate", ftDateTime),
+                                   HallProcIn("AWareNumberCSV", ftString),
+                                   HallProcIn("AArrangementLineNumber", ftInteger), HallProcIn("AUseCache", ftBoolean)},
+                                  &GetWare);
+    TStoredProcRegistry::Register(QStringLiteral("RecurringPatternGetWareUpdate"),
+                                  {HallProcIn("AStartDate", ftDateTime), HallProcIn("AEndDate", ftDateTime)},
+                                  &GetWareUpdate);
+}
+
+} // namespace vendrix

@@ -1,0 +1,24 @@
+#pragma once
+// The database procedures of the recurrence rules, registered by RegisterConference():
+//
+//   A ware's free pieces in an occurrence: the value of the rtNumberForSale rule of a
+//   pattern bound to the ware (RecurringPatternWareXTab), less the pieces of the
+//   ware's arrangement lines that start (Date and Time) inside the occurrence's
+//   window (start included, end not), the line AArrangementLineNumber left out.
+//   Withdrawn occurrences (Deleted) count for nothing.
+//
+//   RecurringPatternWareAvailable(AWareNumber, AStartDateTime, AEndDateTime,
+//     AArrangementlineID): AAvailable, the least free pieces of the occurrences that
+//     overlap the span; 0 when none does (the ware is not for sale then).
+//   RecurringPatternGetWare(AStartDate, AEndDate, AWareNumberCSV,
+//     AArrangementLineNumber, AUseCache): a row per ware of the list and occurrence
+//     overlapping the span (StartDatetime, EndDatetime, WareNumber, Available), in
+//     time order; AUseCache reads RecurringPatternWareCache instead.
+//   RecurringPatternGetWareUpdate(AStartDate, AEndDate): the cache of every ware's
+//     occurrences overlapping the span written anew.
+
+namespace vendrix {
+
+void RegisterRecurrenceProcedures();
+
+} // namespace vendrix
