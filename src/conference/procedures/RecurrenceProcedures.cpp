@@ -39,6 +39,16 @@ const QString kWriteCache = QStringLiteral(
     "/*RecurringPatternGetWareUpdate.Write*/INSERT INTO RecurringPatternWareCache (WareNumber, StartDateTime,"
     " EndDateTime, Available) VALUES (:Ware, :From, :To, :Available)");
 
+const QString kProductWares = QStringLiteral(
+    "/*RecurringPatternProductWare.Wares*/SELECT S.StartDateTime, W.WareNumber, W.WareName, W.Note,"
+    " (SELECT MIN(R.RuleValue) FROM RecurringRule R WHERE R.FK_RecurringPatternId = S.FK_RecurringPatternId"
+    " AND R.RuleType = 1), W.Price FROM ProductRecurringPatternXtab P"
+    " INNER JOIN RecurringPatternSpecified S ON S.FK_RecurringPatternId = P.FK_RecurringPatternID"
+    " INNER JOIN RecurringPatternWareXTab X ON X.FK_RecurringPatternId = P.FK_RecurringPatternID"
+    " INNER JOIN Ware W ON W.WareNumber = X.FK_WareNumber"
+    " WHERE P.FK_ProductNumber = :Product AND (S.Deleted IS NULL OR S.Deleted = 0)"
+    " AND S.StartDateTime >= :From AND S.StartDateTime < :To ORDER BY S.StartDateTime, W.WareNumber");
+
 QDateTime Moment(const QVariant& AValue)
 {
     if (AValue.typeId() == QMetaType::QDateTime)
@@ -169,10 +179,46 @@ int GetWareUpdate(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+int ProductWare(TDbState& AState, TProcParams& AParams)
+{
+    TBaseQuery q(&AState);
+    q.SetCommand(kProductWares);
+    q.CommandParams() = HallParams(
+        {{QStringLiteral("Product"), AParams.ParamByName(QStringLiteral("AProductNumber")).AsInteger()},
+         {QStringLiteral("From"),
+          AState.Dialect().DateTimeParam(AParams.ParamByName(QStringLiteral("AStartDateTime")).Value.toDateTime())},
+         {QStringLiteral("To"),
+          AState.Dialect().DateTimeParam(AParams.ParamByName(QStringLiteral("AEndDateTime")).Value.toDateTime())}});
+    q.Open();
+    auto rows = std::make_shared<TRowSet>(QList<TFieldDef>{{QStringLiteral("ADatetime"), ftDateTime},
+                                                           {QStringLiteral("WareNumber"), ftInteger},
+                                                           {QStringLiteral("WareName"), ftString},
+                                                           {QStringLiteral("WareNote"), ftString},
+                                                           {QStringLiteral("Price"), ftString}});
+    for (; !q.Eof(); q.Next()) {
+        const QString rule = q.FieldValue(4).toString().trimmed();
+        rows->Append();
+        rows->SetFieldValue(0, Moment(q.FieldValue(0)));
+        rows->SetFieldValue(1, q.FieldValue(1).toInt());
+        rows->SetFieldValue(2, q.FieldValue(2).toString());
+        rows->SetFieldValue(3, q.FieldValue(3).toString());
+        rows->SetFieldValue(4, rule.isEmpty() ? q.FieldValue(5).toString()
+                                              : QString(rule).replace(QLatin1Char(','), QLatin1Char('.')));
+        rows->Post();
+    }
+    AParams.ResultRows = rows;
+    return 0;
+}
+
 } // namespace
 
 void RegisterRecurrenceProcedures()
 {
+    TStoredProcRegistry::Register(QStringLiteral("RecurringPatternProductWare"),
+                                  {HallProcIn("AStartDateTime", ftDateTime), HallProcIn("AEndDateTime", ftDateTime),
+                                   HallProcIn("AProductNumber", ftInteger), HallProcIn("ACountryNumber", ftInteger),
+                                   HallProcIn("ARoomTypeNumber", ftInteger)},
+                                  &ProductWare);
     TStoredProcRegistry::Register(QStringLiteral("RecurringPatternWareAvailable"),
                                   {HallProcIn("AWareNumber", ftInteger), HallProcIn("AStartDateTime", ftDateTime),
                                    HallProcIn("AEndDateTime", ftDateTime), HallProcIn("AArrangementlineID", ftInteger),

@@ -16,6 +16,12 @@
 //     time order; AUseCache reads RecurringPatternWareCache instead.
 //   RecurringPatternGetWareUpdate(AStartDate, AEndDate): the cache of every ware's
 //     occurrences overlapping the span written anew.
+//   RecurringPatternProductWare(AStartDateTime, AEndDateTime, AProductNumber,
+//     ACountryNumber, ARoomTypeNumber): a row per ware bound to a pattern of the
+//     product (ProductRecurringPatternXtab) and occurrence starting in the span
+//     (ADatetime, WareNumber, WareName, WareNote, Price: the pattern's rtPricePerTime
+//     value, else the ware's price), in time order. Country and room type narrow
+//     nothing.
 
 namespace vendrix {
 
