@@ -24,6 +24,10 @@ void RegisterConference()
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kArrangementViewsMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateArrangementObjects(state); });
+    TSqlFunctionRegistry::Register(GetRecurringPatternGetWareRuleValueFunction());
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kRecurrenceFunctionsMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateRecurrenceFunctions(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());
     InstallArrangementBookings();
 }

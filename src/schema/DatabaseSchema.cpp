@@ -872,6 +872,9 @@ std::vector<TSchemaMigration> MakeMigrations()
         // found by day, ware, person and reservation through indexes.
         OwnerMigration(65, QStringLiteral("ARRANGEMENT_VIEWS"),
                        QStringLiteral("the arrangement line views, functions and indexes"), true),
+        // A ware's price at a moment is read from its recurrence rules by a function.
+        OwnerMigration(72, QStringLiteral("RECURRENCE_FUNCTIONS"),
+                       QStringLiteral("the rule value function of the recurrence patterns"), true),
     };
 }
 

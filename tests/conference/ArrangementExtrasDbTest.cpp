@@ -1,10 +1,12 @@
 // The extras a booking gets on their own, on a database: one a day over a period
 // at the start's time, the ware's standard time and length, the product's rule
 // lines with their sum, and the refusal before any line when no auto-charge
-// department exists anywhere.
+// department exists anywhere; the lines a reservation's product patterns call for,
+// each written once, and a ware's price read from its rule at a moment.
 
 #include "ArrangementFixture.h"
 #include "conference/arrangements/ArrangementExtrasFX.h"
+#include "conference/procedures/RecurrenceProcedures.h"
 #include "conference/recurrence/RecurringPatternMX.h"
 #include "core/OrvantaException.h"
 #include "schema/defs/ProductRecurringPatternXtabDef.h"
@@ -12,6 +14,7 @@
 #include "schema/defs/RecurringPatternSpecifiedDef.h"
 #include "schema/defs/RecurringPatternWareXTabDef.h"
 #include "schema/defs/RecurringRuleDef.h"
+#include "wares/WareFX.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,21 @@ protected:
             db.CreateTable(*def);
         db.Exec("UPDATE Ware SET BookTimeInMinutes = 45 WHERE WareNumber = 52");
         first = Scalar(QStringLiteral("SELECT MAX(ArrangementLineNumber) FROM ArrangementLines"));
+        TDbState* state = TXState::Get(QStringLiteral("ArrangementExtras.SetUp"), nullptr, true);
+        CreateRecurrenceFunctions(*state);
+        TXState::Drop(state, true);
+    }
+
+    // A daily pattern of ware 52 at 17:00-18:00 in January 2024 with a price of
+    // 12,50, bound to product 8.
+    int WelcomeWine()
+    {
+        const int id = SaveDailyWarePattern(QStringLiteral("Welcome wine"), QStringLiteral("17:00"),
+                                            QStringLiteral("18:00"), QDate(2024, 1, 1), QDate(2024, 1, 31),
+                                            {rtPricePerTime, QStringLiteral("12,5"), 0});
+        db.Exec("INSERT INTO ProductRecurringPatternXtab (FK_ProductNumber, FK_RecurringPatternID) VALUES (8, :p)",
+                P({{"p", id}}));
+        return id;
     }
 
     QStringList NewLines()
@@ -87,24 +105,7 @@ TEST_F(ArrangementExtras, TheProductsRuleLinesAndTheirSum)
     EXPECT_EQ(add(7), TCurrency()) << "a product without rules";
     EXPECT_TRUE(NewLines().isEmpty());
 
-    TRecurringPatternRecord r;
-    r.Name = QStringLiteral("Welcome wine");
-    r.StartTime = QStringLiteral("17:00");
-    r.EndTime = QStringLiteral("18:00");
-    r.RecurringPeriod = rpDaily;
-    r.Each = 1;
-    r.StartRecurringDateTime = QDate(2024, 1, 1).startOfDay();
-    r.EndRecurringDateTime = QDate(2024, 1, 31).startOfDay();
-    r.RecurringRuleStr = QStringLiteral("1");
-    int id = 0;
-    {
-        TXStateGuard work(QStringLiteral("ArrangementExtrasTest"));
-        TRecurringPatternMX::SaveRecurringPattern(work.State(), 52, r, {{rtPricePerTime, QStringLiteral("12,5"), 0}},
-                                                  id);
-        work.Commit();
-    }
-    db.Exec("INSERT INTO ProductRecurringPatternXtab (FK_ProductNumber, FK_RecurringPatternID) VALUES (8, :p)",
-            P({{"p", id}}));
+    WelcomeWine();
     EXPECT_EQ(add(8), TCurrency::FromString(QStringLiteral("25")).value()) << "10 and 11 January at 12.50";
     EXPECT_EQ(NewLines(), (QStringList{"20240110 17:00- x1 dep 2", "20240111 17:00- x1 dep 2"}));
 
@@ -117,6 +118,56 @@ TEST_F(ArrangementExtras, TheProductsRuleLinesAndTheirSum)
     EXPECT_EQ(
         Scalar(QStringLiteral("SELECT COUNT(*) FROM ArrangementLines WHERE Date = '20240110' AND Time = '17:00'")), 0)
         << "no line before the refusal";
+}
+
+TEST_F(ArrangementExtras, TheReservationsProductPatternsGiveTheirLinesOnce)
+{
+    db.Exec("UPDATE Departments SET AutoCharge = 1 WHERE PK_Department = 2");
+    const int pattern = WelcomeWine();
+    // The head on room line 7000 (10 to 13 January) and person 2 on a line of
+    // product 8 from 12 January 15:00; person 1 on a line without a product.
+    db.Exec("UPDATE ReservationRoomline SET ProductNumber = 8 WHERE LINENUMBER = 7000");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, ArrivalTime, DepartureDate, NumberOfRooms,"
+            " ProductNumber) VALUES (7001, '20240112', '15:00', '20240113', 1, 8)");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms)"
+            " VALUES (7002, '20240110', '20240113', 1)");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (7001, 100, 2)");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (7002, 100, 1)");
+    for (int run = 0; run < 2; ++run) {
+        TXStateGuard work(QStringLiteral("ArrangementExtrasTest"));
+        TRecurringPatternMX::UpdateArrangement(work.State(), kReference);
+        work.Commit();
+    }
+    QSqlQuery q = db.Exec(
+        "SELECT X.GuestNumber, A.Date, A.Time, A.WareNumber, A.Price FROM ArrangementLines A"
+        " INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber = A.ArrangementLineNumber"
+        " WHERE A.ArrangementLineNumber > :f ORDER BY X.GuestNumber, A.Date",
+        P({{"f", first}}));
+    QStringList lines;
+    while (q.next())
+        lines << QStringLiteral("%1 %2 %3 w%4 %5")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString())
+                     .arg(q.value(4).toDouble());
+    EXPECT_EQ(lines, (QStringList{"0 20240110 17:00 w52 12.5", "0 20240111 17:00 w52 12.5", "0 20240112 17:00 w52 12.5",
+                                  "2 20240112 17:00 w52 12.5"}))
+        << "a second run writes nothing again";
+
+    // The ware's price inside an occurrence is the rule's; outside, and once the
+    // occurrence is withdrawn, the ware's own.
+    const struct {
+        QDateTime At;
+        const char* Price;
+    } prices[] = {{QDateTime(QDate(2024, 1, 5), QTime(17, 0)), "12.5"},
+                  {QDateTime(QDate(2024, 1, 5), QTime(17, 59)), "12.5"},
+                  {QDateTime(QDate(2024, 1, 5), QTime(18, 0)), "10"},
+                  {QDateTime(QDate(2024, 1, 5), QTime(16, 59)), "10"},
+                  {QDateTime(QDate(2024, 2, 1), QTime(17, 30)), "10"}};
+    for (const auto& c : prices)
+        EXPECT_EQ(TWareFX::GetPriceFromPattern(52, c.At), TCurrency::FromString(QLatin1String(c.Price)).value())
+            << c.At.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(TWareFX::GetPriceFromPattern(51, prices[0].At), TCurrency::FromInt(10)) << "a ware without a pattern";
+    db.Exec("UPDATE RecurringPatternSpecified SET Deleted = 1 WHERE FK_RecurringPatternId = :p", P({{"p", pattern}}));
+    EXPECT_EQ(TWareFX::GetPriceFromPattern(52, prices[0].At), TCurrency::FromInt(10)) << "withdrawn";
 }
 
 } // namespace vendrix

@@ -53,20 +53,9 @@ protected:
     // Wine (52) sold ANumberForSale times a day on 11 and 12 January.
     void SellWine(int ANumberForSale)
     {
-        TRecurringPatternRecord r;
-        r.Name = QStringLiteral("Wine");
-        r.StartTime = QStringLiteral("00:00");
-        r.EndTime = QStringLiteral("23:59");
-        r.RecurringPeriod = rpDaily;
-        r.Each = 1;
-        r.StartRecurringDateTime = QDate(2024, 1, 11).startOfDay();
-        r.EndRecurringDateTime = QDate(2024, 1, 12).startOfDay();
-        r.RecurringRuleStr = QStringLiteral("4");
-        TXStateGuard work(QStringLiteral("WareAvailabilityTest"));
-        int id = 0;
-        TRecurringPatternMX::SaveRecurringPattern(work.State(), 52, r,
-                                                  {{rtNumberForSale, QString::number(ANumberForSale), 0}}, id);
-        work.Commit();
+        SaveDailyWarePattern(QStringLiteral("Wine"), QStringLiteral("00:00"), QStringLiteral("23:59"),
+                             QDate(2024, 1, 11), QDate(2024, 1, 12),
+                             {rtNumberForSale, QString::number(ANumberForSale), 0});
     }
 
     static TArrangementLineData Line(int APieces, int ANumber = 0)

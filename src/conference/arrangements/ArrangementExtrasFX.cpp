@@ -25,6 +25,11 @@ const QString kInsertLine = QStringLiteral(
     " FK_HallLineNumber, WareHasRule) VALUES (:Date, :Time, :DepartureTime, :WareNumber, :Pieces, :WareText, :Price,"
     " :TotalPrice, :Note, :FK_ExDepartment, :HallNumber, :FK_HallNumber, :FK_HallLineNumber, :WareHasRule)"
     " RETURNING ArrangementLineNumber");
+const QString kPersonHasLine = QStringLiteral(
+    "/*TArrangementUtilsMX.PersonHasLine*/SELECT COUNT(*) FROM ArrangementLines A"
+    " INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber = A.ArrangementLineNumber"
+    " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest AND A.WareNumber = :Ware AND A.Date = :Date"
+    " AND A.Time = :Time");
 const QString kInsertPerson = QStringLiteral(
     "/*TArrangementUtilsMX.AddPersonLink*/INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber,"
     " ReferenceNumber, GuestNumber, PlusProductLineNumber) VALUES (:Line, :Reference, :Guest, :Plus)");
@@ -84,6 +89,20 @@ int Write(TDbState* AState, const TNewLine& L, int AReference, int AGuest, int A
     person.CommandParams().Set(QStringLiteral("Plus"), APlus);
     person.ExecSQL();
     return line;
+}
+
+bool PersonHasLine(TDbState* AState, int AReference, int AGuest, const TNewLine& L)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kPersonHasLine);
+    TSqlParams& p = q.CommandParams();
+    p.Set(QStringLiteral("Reference"), AReference);
+    p.Set(QStringLiteral("Guest"), AGuest);
+    p.Set(QStringLiteral("Ware"), L.WareNumber);
+    p.Set(QStringLiteral("Date"), L.Date.toString(QStringLiteral("yyyyMMdd")));
+    p.Set(QStringLiteral("Time"), L.Time);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
 
 // The ware's service departments of the hotels listed (all when empty), linked to the line.
@@ -161,7 +180,8 @@ void TArrangementExtras::CreateArrangementExtrasForPeriod(TDbState* AState, int 
 TCurrency TArrangementExtras::AddArrangementExtrasForProductByRule(TDbState* AState, int AReferenceNumber,
                                                                    int AGuestNumber, int AProductNumber,
                                                                    const QDateTime& AArrivalDatetime,
-                                                                   const QDateTime& ADepartureDatetime)
+                                                                   const QDateTime& ADepartureDatetime,
+                                                                   bool ASkipExisting)
 {
     const int hotel = TReservationMainFX::GetHotelNumberFromReferenceNumber(AReferenceNumber);
     TRecurringPatternFX wares(AState);
@@ -185,6 +205,8 @@ TCurrency TArrangementExtras::AddArrangementExtrasForProductByRule(TDbState* ASt
         row.Line.WareNumber = value("WareNumber").toInt();
         row.Line.WareText = value("WareName").toString();
         row.Line.Note = value("WareNote").toString();
+        if (ASkipExisting && PersonHasLine(AState, AReferenceNumber, AGuestNumber, row.Line))
+            continue;
         row.Price = TCurrency::FromString(value("Price").toString()).value_or(TCurrency());
         row.Line.Price = row.Price;
         const QString key = departments.GetWareDefaultAutoChargeDepartmentPK(row.Line.WareNumber, hotel).trimmed();

@@ -27,10 +27,13 @@ public:
                                                  const TCurrency& APrice);
     // The lines of the product's rules in the stay (procedure
     // RecurringPatternProductWare); the sum of their prices. Refused before any line
-    // is written when a line's ware would have no auto-charge department.
+    // is written when a line's ware would have no auto-charge department. With
+    // ASkipExisting an occurrence the person already has a line of the ware for (on
+    // its Date and Time) is neither written nor summed.
     static TCurrency AddArrangementExtrasForProductByRule(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                           int AProductNumber, const QDateTime& AArrivalDatetime,
-                                                          const QDateTime& ADepartureDatetime);
+                                                          const QDateTime& ADepartureDatetime,
+                                                          bool ASkipExisting = false);
     // A line of the ware at its list price, on hall AHallNumber (a staff member's
     // hall as FK_HallNumber), following hall line AHallLineNumber when asked.
     static void CreateNewArrangementLine(TDbState* AXState, const QDateTime& AStartDateTime,

@@ -1,13 +1,19 @@
 #include "conference/procedures/RecurrenceProcedures.h"
 
+#include "conference/arrangements/ArrangementExtrasFX.h"
 #include "conference/halls/HallReads.h"
 #include "core/NumberList.h"
 #include "data/DbState.h"
+#include "data/SqlDialect.h"
 #include "data/sets/StoredProc.h"
+#include "wares/procedures/SQLiteRows.h"
 
 #include <climits>
+#include <sqlite3.h>
 
 namespace vendrix {
+
+const char* const kRecurrenceFunctionsMigration = "RECURRENCE_FUNCTIONS";
 
 namespace {
 
@@ -49,6 +55,13 @@ const QString kProductWares = QStringLiteral(
     " WHERE P.FK_ProductNumber = :Product AND (S.Deleted IS NULL OR S.Deleted = 0)"
     " AND S.StartDateTime >= :From AND S.StartDateTime < :To ORDER BY S.StartDateTime, W.WareNumber");
 
+// The persons of a reservation on room booking lines with a product, with the stay.
+const QString kStays = QStringLiteral(
+    "/*RecurringPatternCreateArrangement.Stays*/SELECT X.GuestNumber, L.ProductNumber, L.ArrivalDate, L.ArrivalTime,"
+    " L.DepartureDate, L.DepartureTime FROM ReservationRoomLineXTab X"
+    " INNER JOIN ReservationRoomline L ON L.LINENUMBER = X.LINENUMBER"
+    " WHERE X.ReferenceNumber = :Reference AND L.ProductNumber > 0 ORDER BY X.GuestNumber, L.LINENUMBER");
+
 QDateTime Moment(const QVariant& AValue)
 {
     if (AValue.typeId() == QMetaType::QDateTime)
@@ -61,6 +74,58 @@ QDateTime Moment(const QVariant& AValue)
         moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return moment;
 }
+
+// ?1 ware, ?2 moment, ?3 rule kind; $1.. on PostgreSQL.
+QString RuleValueSelect(const QString& AMark)
+{
+    const auto p = [&](int AIndex) { return AMark + QString::number(AIndex); };
+    return QStringLiteral("/*RecurringPatternGetWareRuleValue.Select*/SELECT CAST(R.RuleValue AS VARCHAR)"
+                          " FROM RecurringPatternSpecified S INNER JOIN RecurringPatternWareXTab X"
+                          " ON X.FK_RecurringPatternId = S.FK_RecurringPatternId AND X.FK_WareNumber = %1"
+                          " INNER JOIN RecurringRule R ON R.FK_RecurringPatternId = S.FK_RecurringPatternId"
+                          " AND R.RuleType = %3 WHERE (S.Deleted IS NULL OR S.Deleted = 0) AND S.StartDateTime <= %2"
+                          " AND S.EndDateTime > %2 ORDER BY S.StartDateTime DESC, R.Id LIMIT 1")
+        .arg(p(1), p(2), p(3));
+}
+
+void SQLiteRuleValue(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    static const QByteArray sql = RuleValueSelect(QStringLiteral("?")).toUtf8();
+    // The moment in the stored form, whether it came as that text or in ISO form.
+    const QDateTime moment = Moment(
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(AArgv[1]))).trimmed());
+    if (!moment.isValid()) {
+        sqlite3_result_null(AContext);
+        return;
+    }
+    const QByteArray at = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    QByteArray value;
+    bool found = false;
+    if (!SQLiteEachRowBound(
+            AContext, sql,
+            [&](sqlite3_stmt* statement) {
+                sqlite3_bind_int64(statement, 1, sqlite3_value_int64(AArgv[0]));
+                sqlite3_bind_text(statement, 2, at.constData(), static_cast<int>(at.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(statement, 3, sqlite3_value_int64(AArgv[2]));
+            },
+            [&](sqlite3_stmt* row) {
+                found = sqlite3_column_type(row, 0) != SQLITE_NULL;
+                if (found)
+                    value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            }))
+        return;
+    if (found)
+        sqlite3_result_text(AContext, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(AContext);
+}
+
+const TSqlFunction kRuleValue{
+    QStringLiteral("RecurringPatternGetWareRuleValue"), 3, &SQLiteRuleValue,
+    QStringLiteral("/*RecurringPatternGetWareRuleValue.Create*/CREATE OR REPLACE FUNCTION"
+                   " RecurringPatternGetWareRuleValue(AWare INTEGER, AWhen TIMESTAMP, AKind INTEGER) RETURNS VARCHAR"
+                   " LANGUAGE sql STABLE AS $body$ %1 $body$")
+        .arg(RuleValueSelect(QStringLiteral("$")))};
 
 struct TOccurrence {
     QDateTime Start;
@@ -210,10 +275,58 @@ int ProductWare(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// A room booking line's day ('yyyymmdd') and time ('hh:mm', none: AMissing).
+QDateTime StayMoment(const QVariant& ADay, const QVariant& ATime, const QTime& AMissing)
+{
+    const QDate day = QDate::fromString(ADay.toString().trimmed(), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(ATime.toString().trimmed(), QStringLiteral("HH:mm"));
+    return QDateTime(day, time.isValid() ? time : AMissing);
+}
+
+int CreateArrangement(TDbState& AState, TProcParams& AParams)
+{
+    const int reference = AParams.ParamByName(QStringLiteral("AReferenceNumber")).AsInteger();
+    struct TStay {
+        int Guest = 0;
+        int Product = 0;
+        QDateTime Arrival;
+        QDateTime Departure;
+    };
+    QList<TStay> stays;
+    {
+        TBaseQuery q(&AState);
+        q.SetCommand(kStays);
+        q.CommandParams() = HallParams({{QStringLiteral("Reference"), reference}});
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            stays << TStay{q.FieldValue(0).toInt(), q.FieldValue(1).toInt(),
+                           StayMoment(q.FieldValue(2), q.FieldValue(3), QTime(0, 0)),
+                           StayMoment(q.FieldValue(4), q.FieldValue(5), QTime(0, 0))};
+    }
+    for (const TStay& stay : stays)
+        if (stay.Arrival.isValid() && stay.Departure.isValid())
+            TArrangementExtras::AddArrangementExtrasForProductByRule(&AState, reference, stay.Guest, stay.Product,
+                                                                     stay.Arrival, stay.Departure, true);
+    return 0;
+}
+
 } // namespace
+
+const TSqlFunction& GetRecurringPatternGetWareRuleValueFunction()
+{
+    return kRuleValue;
+}
+
+void CreateRecurrenceFunctions(TDbState& AState)
+{
+    if (AState.Dialect().Provider() == TDbProvider::PostgreSQL)
+        AState.Execute(QStringLiteral("/*CreateRecurrenceFunctions*/") + kRuleValue.PostgreSQLCreate);
+}
 
 void RegisterRecurrenceProcedures()
 {
+    TStoredProcRegistry::Register(QStringLiteral("RecurringPatternCreateArrangement"),
+                                  {HallProcIn("AReferenceNumber", ftInteger)}, &CreateArrangement);
     TStoredProcRegistry::Register(QStringLiteral("RecurringPatternProductWare"),
                                   {HallProcIn("AStartDateTime", ftDateTime), HallProcIn("AEndDateTime", ftDateTime),
                                    HallProcIn("AProductNumber", ftInteger), HallProcIn("ACountryNumber", ftInteger),
