@@ -92,6 +92,69 @@ TEST_F(ArrangementExtras, OneADayOverAPeriodAtTheStartsTime)
         3);
 }
 
+TEST_F(ArrangementExtras, OneLineTakesTheWaresStandardsOrItsHall)
+{
+    db.Exec("UPDATE Ware SET DefaultArrangementTime = '1899-12-30 07:30:00.000' WHERE WareNumber = 52");
+    {
+        TXStateGuard work(QStringLiteral("ArrangementExtrasTest"));
+        // At midnight: the ware's standard time and length, the hotel's (missing)
+        // auto-charge department; at noon with an end: its own times and department.
+        TArrangementExtras::CreateArrangementExtra(work.State(), kReference, 1, 1, 1, 52, QStringLiteral("Wine"),
+                                                   QString(), QDate(2024, 6, 1).startOfDay(), QDateTime(),
+                                                   TCurrency::FromInt(8), 0);
+        TArrangementExtras::CreateArrangementExtra(work.State(), kReference, 1, 1, 1, 52, QStringLiteral("Wine"),
+                                                   QString(), QDateTime(QDate(2024, 6, 2), QTime(12, 0)),
+                                                   QDateTime(QDate(2024, 6, 2), QTime(14, 0)), TCurrency::FromInt(8),
+                                                   5);
+        work.Commit();
+    }
+    EXPECT_EQ(NewLines(), (QStringList{"20240601 07:30-08:15 x1 dep -1", "20240602 12:00-14:00 x1 dep 5"}));
+
+    AddHall(11, 11);
+    AddHall(12, 12);
+    db.Exec("UPDATE ConferenceRooms SET IsStaff = 1 WHERE ConferenceRoomNumber = 12");
+    db.Exec("DELETE FROM ArrangementLines WHERE ArrangementLineNumber > :f", P({{"f", first}}));
+    const struct {
+        int Hall;
+        int HallLine;
+        bool Follow;
+        const char* Expected; // HallNumber, FK_HallNumber, FK_HallLineNumber, hall links
+    } cases[] = {
+        {11, 0, false, "11|||0"},
+        {12, 0, false, "|12||0"},
+        {11, 8100, true, "11||8100|1"},
+        {11, 8100, false, "11|||1"},
+    };
+    for (const auto& c : cases) {
+        {
+            TXStateGuard work(QStringLiteral("ArrangementExtrasTest"));
+            TArrangementExtras::CreateNewArrangementLine(work.State(), QDateTime(QDate(2024, 6, 3), QTime(9, 0)),
+                                                         QDateTime(QDate(2024, 6, 3), QTime(11, 0)), 4, c.Hall, 51,
+                                                         kReference, 0, 0, c.HallLine, c.Follow);
+            work.Commit();
+        }
+        QSqlQuery q = db.Exec("SELECT A.HallNumber, A.FK_HallNumber, A.FK_HallLineNumber, A.WareText, A.Price,"
+                              " A.Time, A.DepartureTime, (SELECT COUNT(*) FROM ArrangementReservationConferenceLineXtab"
+                              " H WHERE H.ArrangementLineNumber = A.ArrangementLineNumber)"
+                              " FROM ArrangementLines A WHERE A.ArrangementLineNumber > :f",
+                              P({{"f", first}}));
+        ASSERT_TRUE(q.next());
+        const QString hallNumber = q.value(0).toInt() > 0 ? q.value(0).toString() : QString();
+        const QString staff = q.value(1).toInt() > 0 ? q.value(1).toString() : QString();
+        EXPECT_EQ(QStringLiteral("%1|%2|%3|%4")
+                      .arg(hallNumber, staff, q.value(2).toInt() > 0 ? q.value(2).toString() : QString(),
+                           q.value(7).toString()),
+                  QLatin1String(c.Expected))
+            << "hall " << c.Hall << " line " << c.HallLine;
+        EXPECT_EQ(q.value(3).toString(), QStringLiteral("Dinner"));
+        EXPECT_EQ(q.value(4).toDouble(), 10.0) << "the ware's list price";
+        EXPECT_EQ(q.value(5).toString() + q.value(6).toString(), QStringLiteral("09:0011:00"));
+        db.Exec("DELETE FROM ArrangementReservationConferenceLineXtab WHERE ArrangementLineNumber > :f",
+                P({{"f", first}}));
+        db.Exec("DELETE FROM ArrangementLines WHERE ArrangementLineNumber > :f", P({{"f", first}}));
+    }
+}
+
 TEST_F(ArrangementExtras, TheProductsRuleLinesAndTheirSum)
 {
     db.Exec("UPDATE Departments SET AutoCharge = 1 WHERE PK_Department = 2");

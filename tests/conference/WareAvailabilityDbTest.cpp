@@ -42,12 +42,7 @@ protected:
                  &c.RecurringPattern(), &c.RecurringPatternSpecified(), &c.RecurringRule(),
                  &c.RecurringPatternWareXTab(), &c.WareLinkGroup()})
             db.CreateTable(*def);
-        TArrangementAvailability::OverbookingAccess() = [this] { return access; };
-    }
-    void TearDown() override
-    {
-        TArrangementAvailability::OverbookingAccess() = [] { return alNoAccess; };
-        TArrangementTest::TearDown();
+        TArrangementAvailability::OverbookingAccess.Install([this] { return access; });
     }
 
     // Wine (52) sold ANumberForSale times a day on 11 and 12 January.

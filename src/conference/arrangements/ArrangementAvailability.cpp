@@ -75,45 +75,42 @@ T WareValue(int AWareNumber, T ADefault, F ARead)
 
 } // namespace
 
-std::function<TAccessLevel()>& TArrangementAvailability::OverbookingAccess()
-{
-    static std::function<TAccessLevel()> access = [] {
-        return GetLoginSMX()->HasAccess(afExecBooking, kOverbookingFunction);
-    };
-    return access;
-}
+TServicePoint<std::function<TAccessLevel()>> TArrangementAvailability::OverbookingAccess{
+    "conference: overbooking access", TServicePoints::kStandInAnswers,
+    [] { return GetLoginSMX()->HasAccess(afExecBooking, kOverbookingFunction); }};
 
-bool TArrangementAvailability::CheckArrLineWareRuleAvailability(const TArrangementLineData& L, QString& AResultText,
-                                                                bool AAllowZeroAvailability)
+bool TArrangementAvailability::CheckArrLineWareRuleAvailability(const TArrangementLineData& AArrangementLine,
+                                                                QString& AResultText, bool AAllowZeroAvailability)
 {
     Q_UNUSED(AAllowZeroAvailability)
     AResultText.clear();
-    if (L.WareNumber <= 0)
+    if (AArrangementLine.WareNumber <= 0)
         return true;
-    const int link = TWareFX::GetWareLinkNumber(L.State, L.WareNumber);
+    const int link = TWareFX::GetWareLinkNumber(AArrangementLine.State, AArrangementLine.WareNumber);
     bool linkRule = false;
     if (link > 0) {
-        TWareFX check(L.State);
-        check.SelectForWareLinkRuleCheck(L.WareNumber);
+        TWareFX check(AArrangementLine.State);
+        check.SelectForWareLinkRuleCheck(AArrangementLine.WareNumber);
         check.Open();
         linkRule = !check.IsEmpty();
     }
-    const QDateTime start = LineMoment(L.Date, L.Time);
-    const QDateTime end = LineMoment(L.Date, L.DepartureTime);
-    const QString name = TWareFX::GetWarename(L.State, L.WareNumber);
+    const QDateTime start = LineMoment(AArrangementLine.Date, AArrangementLine.Time);
+    const QDateTime end = LineMoment(AArrangementLine.Date, AArrangementLine.DepartureTime);
+    const QString name = TWareFX::GetWarename(AArrangementLine.State, AArrangementLine.WareNumber);
     if (linkRule) {
         int free = 0;
-        if (!TWareFX::GetWareAvailability(L.State, L.WareNumber, start, end, L.ArrangementLineNumber, free))
+        if (!TWareFX::GetWareAvailability(AArrangementLine.State, AArrangementLine.WareNumber, start, end,
+                                          AArrangementLine.ArrangementLineNumber, free))
             return false;
-        if (free > 0 && free >= L.Pieces)
+        if (free > 0 && free >= AArrangementLine.Pieces)
             return true;
         QString text = Fill(Tr(kNotEnough), {name, QString::number(free), MomentText(start), MomentText(end)})
                        + QStringLiteral("\r\n\r\n");
-        TExtStoredProc proc(QStringLiteral("RecurringPatternGetWare"), L.State);
+        TExtStoredProc proc(QStringLiteral("RecurringPatternGetWare"), AArrangementLine.State);
         proc.ParamByName(QStringLiteral("AStartDate")).Value = QDateTime(start.date(), QTime(0, 0));
         proc.ParamByName(QStringLiteral("AEndDate")).Value = QDateTime(end.date(), QTime(23, 59, 59));
-        proc.ParamByName(QStringLiteral("AWareNumberCSV")).Value = QString::number(L.WareNumber);
-        proc.ParamByName(QStringLiteral("AArrangementLineNumber")).Value = L.ArrangementLineNumber;
+        proc.ParamByName(QStringLiteral("AWareNumberCSV")).Value = QString::number(AArrangementLine.WareNumber);
+        proc.ParamByName(QStringLiteral("AArrangementLineNumber")).Value = AArrangementLine.ArrangementLineNumber;
         proc.ParamByName(QStringLiteral("AUseCache")).Value = false;
         proc.ExecProc();
         if (const std::shared_ptr<TRowSet>& rows = proc.ResultRows()) {
@@ -129,17 +126,18 @@ bool TArrangementAvailability::CheckArrLineWareRuleAvailability(const TArrangeme
         AResultText = text;
         return false;
     }
-    if (L.DepartureTime.trimmed().isEmpty())
+    if (AArrangementLine.DepartureTime.trimmed().isEmpty())
         return true;
     int free = 0;
-    TWareFX::RecurringPatternWareAvailable(L.State, L.WareNumber, start, end, L.ArrangementLineNumber, free);
-    if (free >= L.Pieces)
+    TWareFX::RecurringPatternWareAvailable(AArrangementLine.State, AArrangementLine.WareNumber, start, end,
+                                           AArrangementLine.ArrangementLineNumber, free);
+    if (free >= AArrangementLine.Pieces)
         return true;
     AResultText = Fill(Tr(kThereAre), {QString::number(free), name, MomentText(start), MomentText(end)});
     if (free == 0)
         AResultText += QStringLiteral("\r\n")
-                       + Fill(Tr(kWouldBe),
-                              {QString::number(free - L.Pieces), name, MomentText(start), MomentText(end)});
+                       + Fill(Tr(kWouldBe), {QString::number(free - AArrangementLine.Pieces), name, MomentText(start),
+                                             MomentText(end)});
     return false;
 }
 
@@ -182,7 +180,7 @@ bool TArrangementAvailability::CheckArrLinesWareAvailability(TDbState* AState, i
             warning += text;
         }
     }
-    const bool mayOverbook = OverbookingAccess()() == alReadWrite;
+    const bool mayOverbook = OverbookingAccess.Get()() == alReadWrite;
     const bool result = available || mayOverbook;
     BroadcastNotAvailable(AReferenceNumber, AGuestNumber, warning);
     return result;
@@ -195,7 +193,7 @@ void TArrangementAvailability::BroadcastNotAvailable(int AReferenceNumber, int A
     TArrangementNotAvail notice;
     notice.ReferenceNumber = AReferenceNumber;
     notice.GuestNumber = AGuestNumber;
-    notice.AllowOverbooking = OverbookingAccess()() == alReadWrite;
+    notice.AllowOverbooking = OverbookingAccess.Get()() == alReadWrite;
     notice.ShowMessage = true;
     notice.Message = AText;
     GetNotificationSMX()->DoNotify(nullptr, ntArrangementNotAvailable, &notice);

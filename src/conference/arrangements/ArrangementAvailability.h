@@ -7,6 +7,7 @@
 // counters against a ware's stock and maximum number of bookings. None writes.
 
 #include "conference/arrangements/ArrangementTL.h"
+#include "core/ServicePoint.h"
 #include "session/LoginInfo.h"
 
 #include <functional>
@@ -37,8 +38,8 @@ public:
     // subscribers of ntArrangementNotAvailable; nothing for an empty text.
     static void BroadcastNotAvailable(int AReferenceNumber, int AGuestNumber, const QString& AText);
 
-    // The signed-in user's access to the overbooking right; replaceable for tests.
-    static std::function<TAccessLevel()>& OverbookingAccess();
+    // The signed-in user's access to the overbooking right (a seam tests replace).
+    static TServicePoint<std::function<TAccessLevel()>> OverbookingAccess;
 };
 
 } // namespace vendrix

@@ -20,18 +20,18 @@ namespace {
 const QString kClass = QStringLiteral("TArrangementUtilsMX");
 
 const QString kInsertLine = QStringLiteral(
-    "/*TArrangementUtilsMX.CreateArrangementExtra*/INSERT INTO ArrangementLines (Date, Time, DepartureTime,"
+    "/*TArrangementExtras.CreateArrangementExtra*/INSERT INTO ArrangementLines (Date, Time, DepartureTime,"
     " WareNumber, Pieces, WareText, Price, TotalPrice, Note, FK_ExDepartment, HallNumber, FK_HallNumber,"
     " FK_HallLineNumber, WareHasRule) VALUES (:Date, :Time, :DepartureTime, :WareNumber, :Pieces, :WareText, :Price,"
     " :TotalPrice, :Note, :FK_ExDepartment, :HallNumber, :FK_HallNumber, :FK_HallLineNumber, :WareHasRule)"
     " RETURNING ArrangementLineNumber");
 const QString kPersonHasLine = QStringLiteral(
-    "/*TArrangementUtilsMX.PersonHasLine*/SELECT COUNT(*) FROM ArrangementLines A"
+    "/*TArrangementExtras.PersonHasLine*/SELECT COUNT(*) FROM ArrangementLines A"
     " INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber = A.ArrangementLineNumber"
     " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest AND A.WareNumber = :Ware AND A.Date = :Date"
     " AND A.Time = :Time");
 const QString kInsertPerson = QStringLiteral(
-    "/*TArrangementUtilsMX.AddPersonLink*/INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber,"
+    "/*TArrangementExtras.AddPersonLink*/INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber,"
     " ReferenceNumber, GuestNumber, PlusProductLineNumber) VALUES (:Line, :Reference, :Guest, :Plus)");
 
 struct TNewLine {
@@ -56,26 +56,26 @@ QString HHmm(const QTime& ATime)
 }
 
 // The line with its person link; its number, or 0 when it was not handed back.
-int Write(TDbState* AState, const TNewLine& L, int AReference, int AGuest, int APlus)
+int Write(TDbState* AState, const TNewLine& ALine, int AReference, int AGuest, int APlus)
 {
     const TSqlDialect& dialect = AState->Dialect();
     TBaseQuery q(AState);
     q.SetCommand(kInsertLine);
     TSqlParams& p = q.CommandParams();
-    p.Set(QStringLiteral("Date"), L.Date.toString(QStringLiteral("yyyyMMdd")));
-    p.Set(QStringLiteral("Time"), L.Time);
-    p.Set(QStringLiteral("DepartureTime"), L.DepartureTime.isEmpty() ? QVariant() : QVariant(L.DepartureTime));
-    p.Set(QStringLiteral("WareNumber"), L.WareNumber);
-    p.Set(QStringLiteral("Pieces"), L.Pieces);
-    p.Set(QStringLiteral("WareText"), L.WareText);
-    p.Set(QStringLiteral("Price"), dialect.CurrencyParam(L.Price));
-    p.Set(QStringLiteral("TotalPrice"), dialect.CurrencyParam(L.Price * L.Pieces));
-    p.Set(QStringLiteral("Note"), L.Note);
-    p.Set(QStringLiteral("FK_ExDepartment"), L.ExDepartment);
-    p.Set(QStringLiteral("HallNumber"), L.HallNumber);
-    p.Set(QStringLiteral("FK_HallNumber"), L.FK_HallNumber);
-    p.Set(QStringLiteral("FK_HallLineNumber"), L.FK_HallLineNumber);
-    p.Set(QStringLiteral("WareHasRule"), L.WareHasRule ? 1 : 0);
+    p.Set(QStringLiteral("Date"), ALine.Date.toString(QStringLiteral("yyyyMMdd")));
+    p.Set(QStringLiteral("Time"), ALine.Time);
+    p.Set(QStringLiteral("DepartureTime"), ALine.DepartureTime.isEmpty() ? QVariant() : QVariant(ALine.DepartureTime));
+    p.Set(QStringLiteral("WareNumber"), ALine.WareNumber);
+    p.Set(QStringLiteral("Pieces"), ALine.Pieces);
+    p.Set(QStringLiteral("WareText"), ALine.WareText);
+    p.Set(QStringLiteral("Price"), dialect.CurrencyParam(ALine.Price));
+    p.Set(QStringLiteral("TotalPrice"), dialect.CurrencyParam(ALine.Price * ALine.Pieces));
+    p.Set(QStringLiteral("Note"), ALine.Note);
+    p.Set(QStringLiteral("FK_ExDepartment"), ALine.ExDepartment);
+    p.Set(QStringLiteral("HallNumber"), ALine.HallNumber);
+    p.Set(QStringLiteral("FK_HallNumber"), ALine.FK_HallNumber);
+    p.Set(QStringLiteral("FK_HallLineNumber"), ALine.FK_HallLineNumber);
+    p.Set(QStringLiteral("WareHasRule"), ALine.WareHasRule ? 1 : 0);
     q.Open();
     const int line = q.Eof() ? 0 : q.FieldValue(0).toInt();
     q.Close();
@@ -91,16 +91,16 @@ int Write(TDbState* AState, const TNewLine& L, int AReference, int AGuest, int A
     return line;
 }
 
-bool PersonHasLine(TDbState* AState, int AReference, int AGuest, const TNewLine& L)
+bool PersonHasLine(TDbState* AState, int AReference, int AGuest, const TNewLine& ALine)
 {
     TBaseQuery q(AState);
     q.SetCommand(kPersonHasLine);
     TSqlParams& p = q.CommandParams();
     p.Set(QStringLiteral("Reference"), AReference);
     p.Set(QStringLiteral("Guest"), AGuest);
-    p.Set(QStringLiteral("Ware"), L.WareNumber);
-    p.Set(QStringLiteral("Date"), L.Date.toString(QStringLiteral("yyyyMMdd")));
-    p.Set(QStringLiteral("Time"), L.Time);
+    p.Set(QStringLiteral("Ware"), ALine.WareNumber);
+    p.Set(QStringLiteral("Date"), ALine.Date.toString(QStringLiteral("yyyyMMdd")));
+    p.Set(QStringLiteral("Time"), ALine.Time);
     q.Open();
     return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }

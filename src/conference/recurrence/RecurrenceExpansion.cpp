@@ -52,18 +52,18 @@ public:
         LastDay = Limit > 0 ? QDate() : (End.isValid() ? End : Start.addDays(kRecurrenceOpenEndDays));
     }
 
-    // Whether the iteration goes on at day D.
-    bool Continues(const QDate& D) const { return Limit > 0 ? Stored < Limit : D <= LastDay; }
+    // Whether the iteration goes on at day ADay.
+    bool Continues(const QDate& ADay) const { return Limit > 0 ? Stored < Limit : ADay <= LastDay; }
     bool Full() const { return Limit > 0 && Stored >= Limit; }
     // A candidate day inside the range.
-    bool Inside(const QDate& C) const { return C >= Start && (Limit > 0 || C <= LastDay); }
+    bool Inside(const QDate& ADay) const { return ADay >= Start && (Limit > 0 || ADay <= LastDay); }
 
     void Store(const QDateTime& AFrom, const QDateTime& ATo)
     {
         Sink(AFrom, ATo);
         ++Stored;
     }
-    void StoreDay(const QDate& C) { Store(At(C, St), At(C, Et)); }
+    void StoreDay(const QDate& ADay) { Store(At(ADay, St), At(ADay, Et)); }
 
     const TRecurringPatternRecord& P;
     const TOccurrenceSink& Sink;
@@ -82,38 +82,38 @@ void RequireStep(int AStep, const QString& AWhat)
         Refuse(QStringLiteral("A %1 pattern needs a step of at least 1, not %2").arg(AWhat).arg(AStep));
 }
 
-void Daily(TExpansion& X, const QString& AWeekendDays)
+void Daily(TExpansion& AExpansion, const QString& AWeekendDays)
 {
-    if (X.P.Each == -1) {
+    if (AExpansion.P.Each == -1) {
         bool anyDay = false;
         for (int day = 1; day <= 7; ++day)
             anyDay = anyDay || !AWeekendDays.contains(QString::number(day)) || AWeekendDays.trimmed().isEmpty();
         if (!anyDay)
             return; // every day is a weekend day
-        for (QDate d = X.Start; X.Continues(d); d = d.addDays(1))
+        for (QDate d = AExpansion.Start; AExpansion.Continues(d); d = d.addDays(1))
             if (!IsWeekendDay(d, AWeekendDays))
-                X.StoreDay(d);
+                AExpansion.StoreDay(d);
         return;
     }
-    RequireStep(X.P.Each, QStringLiteral("daily"));
-    for (QDate d = X.Start; X.Continues(d); d = d.addDays(X.P.Each))
-        X.StoreDay(d);
+    RequireStep(AExpansion.P.Each, QStringLiteral("daily"));
+    for (QDate d = AExpansion.Start; AExpansion.Continues(d); d = d.addDays(AExpansion.P.Each))
+        AExpansion.StoreDay(d);
 }
 
-void Weekly(TExpansion& X)
+void Weekly(TExpansion& AExpansion)
 {
-    RequireStep(X.P.Each, QStringLiteral("weekly"));
-    const int days = X.P.Daypattern & 0x7f;
+    RequireStep(AExpansion.P.Each, QStringLiteral("weekly"));
+    const int days = AExpansion.P.Daypattern & 0x7f;
     if (days == 0)
         return; // no weekday: no occurrence
-    for (QDate monday = X.Start.addDays(1 - X.Start.dayOfWeek()); X.Continues(monday);
-         monday = monday.addDays(7 * qint64(X.P.Each))) {
+    for (QDate monday = AExpansion.Start.addDays(1 - AExpansion.Start.dayOfWeek()); AExpansion.Continues(monday);
+         monday = monday.addDays(7 * qint64(AExpansion.P.Each))) {
         for (int bit = 0; bit < 7; ++bit) {
             const QDate c = monday.addDays(bit);
-            if (!(days & (1 << bit)) || !X.Inside(c))
+            if (!(days & (1 << bit)) || !AExpansion.Inside(c))
                 continue;
-            X.StoreDay(c);
-            if (X.Full())
+            AExpansion.StoreDay(c);
+            if (AExpansion.Full())
                 return;
         }
     }
@@ -122,34 +122,37 @@ void Weekly(TExpansion& X)
 // Month by month from the start's month: a month is looked at while its first day
 // is inside the range, and only its days inside the range are stored.
 template <typename TDay>
-void ByMonths(TExpansion& X, int AStepMonths, TDay ADayOf)
+void ByMonths(TExpansion& AExpansion, int AStepMonths, TDay ADayOf)
 {
-    for (QDate d(X.Start.year(), X.Start.month(), 1); X.Continues(d); d = d.addMonths(AStepMonths)) {
+    for (QDate d(AExpansion.Start.year(), AExpansion.Start.month(), 1); AExpansion.Continues(d);
+         d = d.addMonths(AStepMonths)) {
         const QDate c = ADayOf(d);
-        if (c.isValid() && X.Inside(c))
-            X.StoreDay(c);
+        if (c.isValid() && AExpansion.Inside(c))
+            AExpansion.StoreDay(c);
     }
 }
 
-void Slots(TExpansion& X, int AStepMinutes)
+void Slots(TExpansion& AExpansion, int AStepMinutes)
 {
-    if ((X.P.Daypattern & 0x7f) == 0 || X.St > X.Et)
+    if ((AExpansion.P.Daypattern & 0x7f) == 0 || AExpansion.St > AExpansion.Et)
         return; // no day or no time of day to hold a slot
-    for (QDate d = X.Start; X.Continues(d); d = d.addDays(1)) {
-        if (!(X.P.Daypattern & DaypatternBit(d)))
+    for (QDate d = AExpansion.Start; AExpansion.Continues(d); d = d.addDays(1)) {
+        if (!(AExpansion.P.Daypattern & DaypatternBit(d)))
             continue;
-        for (int t = X.St; t <= X.Et; t += AStepMinutes) {
-            X.Store(At(d, t), At(d, t + AStepMinutes));
-            if (X.Full())
+        for (int t = AExpansion.St; t <= AExpansion.Et; t += AStepMinutes) {
+            AExpansion.Store(At(d, t), At(d, t + AStepMinutes));
+            if (AExpansion.Full())
                 return;
         }
     }
 }
 
-void CheckWeekdayForm(const TRecurringPatternRecord& P)
+void CheckWeekdayForm(const TRecurringPatternRecord& APattern)
 {
-    if (P.Every < 0 || P.Every > 4 || P.Weekday < 0 || P.Weekday > 6)
-        Refuse(QStringLiteral("The ordinal %1 or the weekday %2 is out of range").arg(P.Every).arg(P.Weekday));
+    if (APattern.Every < 0 || APattern.Every > 4 || APattern.Weekday < 0 || APattern.Weekday > 6)
+        Refuse(QStringLiteral("The ordinal %1 or the weekday %2 is out of range")
+                   .arg(APattern.Every)
+                   .arg(APattern.Weekday));
 }
 
 } // namespace

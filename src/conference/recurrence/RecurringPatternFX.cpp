@@ -83,11 +83,11 @@ TRecurringPatternFX::TRecurringPatternFX(TDbState* AState)
 {
 }
 
-QString TRecurringPatternFX::GetPatternString(const TRecurringPatternRecord& R, bool AExactTime)
+QString TRecurringPatternFX::GetPatternString(const TRecurringPatternRecord& ARecord, bool AExactTime)
 {
-    const QString start = R.StartTime;
-    const QString end = R.EndTime;
-    const QString each = QString::number(R.Each);
+    const QString start = ARecord.StartTime;
+    const QString end = ARecord.EndTime;
+    const QString each = QString::number(ARecord.Each);
     const auto pick = [&](const char* AExact, const char* ARange, QStringList AValues) {
         if (AExactTime) {
             AValues.removeAt(1); // the end time is not shown
@@ -95,7 +95,7 @@ QString TRecurringPatternFX::GetPatternString(const TRecurringPatternRecord& R, 
         }
         return Fill(Tr(ARange), AValues);
     };
-    switch (R.RecurringPeriod) {
+    switch (ARecord.RecurringPeriod) {
     case rpNone:
         return pick(QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "At %0s one time"),
                     QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "From %0s to %1s one time"), {start, end});
@@ -106,29 +106,29 @@ QString TRecurringPatternFX::GetPatternString(const TRecurringPatternRecord& R, 
     case rpWeekly:
         return pick(QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "At %0s every %2d week(s) on (%3s)"),
                     QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "From %0s to %1s every %2d week(s) on (%3s)"),
-                    {start, end, each, DayList(R.Daypattern)});
+                    {start, end, each, DayList(ARecord.Daypattern)});
     case rpHourly:
         return Fill(Tr(QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "From %0s to %1s every %2d hour(s) on (%3s)")),
-                    {start, end, each, DayList(R.Daypattern)});
+                    {start, end, each, DayList(ARecord.Daypattern)});
     case rpMonthly:
-        if (R.EachDay > 0)
+        if (ARecord.EachDay > 0)
             return pick(
                 QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "At %0s on %2d. day each %3d month(s)"),
                 QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "From %0s to %1s on %2d. day each %3d month(s)"),
-                {start, end, QString::number(R.EachDay), each});
+                {start, end, QString::number(ARecord.EachDay), each});
         return pick(
             QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "At %0s on the %2s %3s each %4s month(s)"),
             QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "From %0s to %1s on the %2s %3s each %4d month(s)"),
-            {start, end, OrdinalCaption(R.Every), WeekdayName(R.Weekday), each});
+            {start, end, OrdinalCaption(ARecord.Every), WeekdayName(ARecord.Weekday), each});
     case rpYearly:
-        if (R.Every == -1)
+        if (ARecord.Every == -1)
             return pick(QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "At %0s every %2d. %3d"),
                         QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "From %0s to %1s every %2d. %3d"),
-                        {start, end, each, QString::number(R.EachMonth + 1)});
+                        {start, end, each, QString::number(ARecord.EachMonth + 1)});
         return pick(QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "At %0s on the %2s %3s in %4s"),
                     QT_TRANSLATE_NOOP("vendrix::TRecurringPatternFX", "From %0s to %1s on the %2s %3s in %4s"),
-                    {start, end, OrdinalCaption(R.Every), WeekdayName(R.Weekday),
-                     QLocale().monthName(R.EachMonth + 1, QLocale::LongFormat)});
+                    {start, end, OrdinalCaption(ARecord.Every), WeekdayName(ARecord.Weekday),
+                     QLocale().monthName(ARecord.EachMonth + 1, QLocale::LongFormat)});
     case rpMinutes:
         return QString();
     }

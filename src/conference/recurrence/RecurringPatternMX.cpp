@@ -1,6 +1,7 @@
 #include "conference/recurrence/RecurringPatternMX.h"
 
 #include "conference/recurrence/RecurrenceExpansion.h"
+#include "conference/recurrence/RecurringPatternStoreFX.h"
 #include "core/OrvantaException.h"
 #include "data/DbState.h"
 #include "data/Observer.h"
@@ -10,54 +11,6 @@
 namespace vendrix {
 
 namespace {
-
-const QString kInsertPattern = QStringLiteral(
-    "/*TRecurringPatternMX.SaveRecurringPattern*/INSERT INTO RecurringPattern (Name, StartTime, EndTime,"
-    " StartRecurringDateTime, EndRecurringDateTime, EndRecurringOccurence, RecurringPeriod, Each, EachDay, Weekday,"
-    " Every, EachMonth, Daypattern, RecurringType) VALUES (:Name, :StartTime, :EndTime, :StartRecurringDateTime,"
-    " :EndRecurringDateTime, :EndRecurringOccurence, :RecurringPeriod, :Each, :EachDay, :Weekday, :Every,"
-    " :EachMonth, :Daypattern, :RecurringType) RETURNING Id");
-const QString kInsertWare = QStringLiteral(
-    "/*TRecurringPatternMX.SaveWareBinding*/INSERT INTO RecurringPatternWareXTab (FK_RecurringPatternId,"
-    " FK_WareNumber) VALUES (:Pattern, :Ware)");
-const QString kInsertRule = QStringLiteral(
-    "/*TRecurringPatternMX.SaveRule*/INSERT INTO RecurringRule (FK_RecurringPatternId, RuleType, RuleValue,"
-    " RuleCompareType) VALUES (:Pattern, :RuleType, :RuleValue, :RuleCompareType)");
-const QString kDeleteProducts = QStringLiteral(
-    "/*TRecurringPatternMX.DeleteRecurringPattern*/DELETE FROM ProductRecurringPatternXtab"
-    " WHERE FK_RecurringPatternID = :Pattern");
-const QString kDeleteWares = QStringLiteral(
-    "/*TRecurringPatternMX.DeleteRecurringPatternWares*/DELETE FROM RecurringPatternWareXTab"
-    " WHERE FK_RecurringPatternId = :Pattern");
-const QString kDeleteRules = QStringLiteral("/*TRecurringPatternMX.DeleteRecurringPatternRules*/DELETE FROM "
-                                            "RecurringRule WHERE FK_RecurringPatternId = :Pattern");
-const QString kDeleteOccurrences = QStringLiteral(
-    "/*TRecurringPatternMX.DeleteRecurringPatternOccurrences*/DELETE FROM RecurringPatternSpecified"
-    " WHERE FK_RecurringPatternId = :Pattern");
-const QString kDeletePattern = QStringLiteral(
-    "/*TRecurringPatternMX.DeleteRecurringPatternRow*/DELETE FROM RecurringPattern WHERE Id = :Pattern");
-// The lowest rule kind of the set (written as numbers) that another pattern of the
-// ware carries while one of its live occurrences holds the start or the end of an
-// occurrence of this pattern starting from :From to :To.
-const QString kCheckForOtherPattern = QStringLiteral(
-    "/*TRecurringPatternMX.CheckForOtherPattern*/SELECT MIN(R.RuleType) FROM RecurringPatternSpecified N"
-    " INNER JOIN RecurringPatternSpecified O ON O.FK_RecurringPatternId <> :Pattern"
-    " AND (O.Deleted IS NULL OR O.Deleted = :No)"
-    " AND ((N.StartDateTime >= O.StartDateTime AND N.StartDateTime <= O.EndDateTime)"
-    "  OR (N.EndDateTime >= O.StartDateTime AND N.EndDateTime <= O.EndDateTime))"
-    " INNER JOIN RecurringPatternWareXTab X ON X.FK_RecurringPatternId = O.FK_RecurringPatternId"
-    " AND X.FK_WareNumber = :Ware"
-    " INNER JOIN RecurringRule R ON R.FK_RecurringPatternId = O.FK_RecurringPatternId AND R.RuleType IN (%1)"
-    " WHERE N.FK_RecurringPatternId = :Pattern AND N.StartDateTime >= :From AND N.StartDateTime <= :To");
-
-QString OccurrenceInsert(int ARows)
-{
-    QString sql = QStringLiteral("/*TRecurringPatternMX.StoreOccurrences*/INSERT INTO RecurringPatternSpecified"
-                                 " (FK_RecurringPatternId, StartDateTime, EndDateTime, Deleted) VALUES ");
-    for (int i = 0; i < ARows; ++i)
-        sql += QStringLiteral("%1(:Pattern, :S%2, :E%2, :No)").arg(i == 0 ? QString() : QStringLiteral(", ")).arg(i);
-    return sql;
-}
 
 void Execute(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
 {
@@ -96,7 +49,7 @@ public:
             return;
         const int rows = int(FStarts.size());
         TBaseQuery& q = rows == TRecurringPatternMX::kOccurrenceBatch ? FFull : FRest;
-        q.SetCommand(OccurrenceInsert(rows));
+        q.SetCommand(TRecurringPatternStoreFX::OccurrenceInsert(rows));
         TSqlParams& params = q.CommandParams();
         params.Set(QStringLiteral("Pattern"), FPattern);
         params.Set(QStringLiteral("No"), 0);
@@ -142,20 +95,21 @@ TRecurringPatternMX::TRecurringPatternMX(TDbState* AState) : TBaseMX(AState) {}
 
 TRecurringPatternMX::~TRecurringPatternMX() = default;
 
-bool TRecurringPatternMX::SaveRecurringPattern(TDbState* AState, int AWareNumber, const TRecurringPatternRecord& Arpr,
+bool TRecurringPatternMX::SaveRecurringPattern(TDbState* AState, int AWareNumber,
+                                               const TRecurringPatternRecord& ARecord,
                                                const QList<TRecurringRuleValue>& ARecurringValue,
                                                int& ARecurringPatternId, int* AOverlapCode)
 {
     if (!AState)
         throw EOrvantaException(QStringLiteral("TRecurringPatternMX"), QStringLiteral("SaveRecurringPattern"),
                                 QStringLiteral("A pattern is saved in the caller's unit of work"));
-    const TRecurringRuleSet rules = TRecurringRuleSet::FromText(Arpr.RecurringRuleStr);
-    TRecurringPatternRecord pattern = Arpr;
-    pattern.StartTime = TimeText(Arpr.StartTime);
-    pattern.EndTime = TimeText(Arpr.EndTime);
+    const TRecurringRuleSet rules = TRecurringRuleSet::FromText(ARecord.RecurringRuleStr);
+    TRecurringPatternRecord pattern = ARecord;
+    pattern.StartTime = TimeText(ARecord.StartTime);
+    pattern.EndTime = TimeText(ARecord.EndTime);
 
     TBaseQuery insert(AState);
-    insert.SetCommand(kInsertPattern);
+    insert.SetCommand(TRecurringPatternStoreFX::InsertPattern());
     TSqlParams& p = insert.CommandParams();
     p.Set(QStringLiteral("Name"), pattern.Name);
     p.Set(QStringLiteral("StartTime"), pattern.StartTime);
@@ -183,7 +137,7 @@ bool TRecurringPatternMX::SaveRecurringPattern(TDbState* AState, int AWareNumber
         TSqlParams ware;
         ware.Set(QStringLiteral("Pattern"), id);
         ware.Set(QStringLiteral("Ware"), AWareNumber);
-        Execute(AState, kInsertWare, ware);
+        Execute(AState, TRecurringPatternStoreFX::InsertWare(), ware);
     }
 
     // Times of day and whole days: the dates' own times are not looked at.
@@ -201,7 +155,7 @@ bool TRecurringPatternMX::SaveRecurringPattern(TDbState* AState, int AWareNumber
         *AOverlapCode = writer.Code();
 
     TBaseQuery rule(AState);
-    rule.SetCommand(kInsertRule);
+    rule.SetCommand(TRecurringPatternStoreFX::InsertRule());
     for (const TRecurringRuleValue& value : ARecurringValue) {
         rule.CommandParams().Set(QStringLiteral("Pattern"), id);
         rule.CommandParams().Set(QStringLiteral("RuleType"), value.Type);
@@ -218,7 +172,9 @@ bool TRecurringPatternMX::DeleteRecurringPattern(TDbState* AState, int ARecurrin
         return true;
     TSqlParams params;
     params.Set(QStringLiteral("Pattern"), ARecurringId);
-    for (const QString& sql : {kDeleteProducts, kDeleteWares, kDeleteRules, kDeleteOccurrences, kDeletePattern})
+    for (const QString& sql : {TRecurringPatternStoreFX::DeleteProducts(), TRecurringPatternStoreFX::DeleteWares(),
+                               TRecurringPatternStoreFX::DeleteRules(), TRecurringPatternStoreFX::DeleteOccurrences(),
+                               TRecurringPatternStoreFX::DeletePattern()})
         Execute(AState, sql, params);
     return true;
 }
@@ -239,7 +195,7 @@ bool TRecurringPatternMX::CheckForOtherPattern(TDbState* AState, int APatternId,
         return false;
     TBaseQuery q(AState);
     // The set's members are numbers 0..31.
-    q.SetCommand(kCheckForOtherPattern.arg(ARuleSet.ToText()));
+    q.SetCommand(TRecurringPatternStoreFX::CheckForOtherPattern().arg(ARuleSet.ToText()));
     q.CommandParams().Set(QStringLiteral("Pattern"), APatternId);
     q.CommandParams().Set(QStringLiteral("Ware"), AWareNumber);
     q.CommandParams().Set(QStringLiteral("No"), 0);

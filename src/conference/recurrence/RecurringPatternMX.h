@@ -37,7 +37,7 @@ public:
     // Stores a new pattern; AWareNumber below 0 binds no ware. AOverlapCode (when
     // given) gets kNoOverlap or the code of the first overlap found. True; a
     // failure raises and leaves the caller's unit to roll back.
-    static bool SaveRecurringPattern(TDbState* AState, int AWareNumber, const TRecurringPatternRecord& Arpr,
+    static bool SaveRecurringPattern(TDbState* AState, int AWareNumber, const TRecurringPatternRecord& ARecord,
                                      const QList<TRecurringRuleValue>& ARecurringValue, int& ARecurringPatternId,
                                      int* AOverlapCode = nullptr);
     // The pattern with its occurrences, rules, ware and product bindings; nothing

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,7 +103,7 @@ TFormRecurringPattern::TFormRecurringPattern(QWidget* AOwner)
     : TFormOrvanta(AOwner), FController(std::make_unique<TRecurringPatternXX>(THotelSetupTX::SystemDateGet()))
 {
     setWindowFlags(Qt::Dialog);
-    setWindowTitle(tr("Recurrence"));
+    setWindowTitle(tr("Rules"));
     Build();
     FillRules();
     Show();
@@ -397,6 +398,9 @@ void TFormRecurringPattern::FillRules()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    // Wide enough for the longest caption of the language in use, beside the scroll bar.
+    FRules->setMinimumWidth(FRules->sizeHintForColumn(0) + 2 * FRules->frameWidth()
+                            + FRules->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     FShowing = false;
 }
 

@@ -1,10 +1,12 @@
 // The recurrence dialog as a person uses it, on both engines (business date Friday
 // 5 January 2024): today's month and day preset, Weekly checks today's weekday,
 // the refusals, the end time of a daily pattern, the day-30 information, a flag
-// rule's value and a yearly pattern that comes back unchanged from the store.
+// rule's value and a yearly pattern that comes back unchanged from the store; its
+// pictures in Danish, Norwegian, Swedish and Turkish (<build>/tests/conference/pictures/).
 
 #include "conference/recurrence/RecurringPatternMX.h"
 #include "conference/ui/FormRecurringPattern.h"
+#include "core/Translation.h"
 #include "data/XState.h"
 #include "schema/defs/RecurringPatternDef.h"
 #include "schema/defs/RecurringPatternSpecifiedDef.h"
@@ -17,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -87,7 +91,7 @@ TEST_F(RecurrenceDialog, ANewPatternStartsAtTodayWithTheWaresName)
     EXPECT_EQ(form->spedMonthlyDayCount()->value(), 5);
     EXPECT_EQ(form->Controller().Name, QStringLiteral("Sauna"));
     EXPECT_FALSE(form->cbRecurring()->isChecked());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Recurrence"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Rules"));
 }
 
 TEST_F(RecurrenceDialog, TheInputChecksRefuseInTheirOrder)
@@ -227,6 +231,31 @@ TEST_F(RecurrenceDialog, ScheduleModePicksEveryKindAndHidesTheRules)
     EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(form->RecurringPatternRecord().Name, QStringLiteral("CustomerImportSchedule"));
     EXPECT_EQ(form->RecurringPatternRecord().RecurringRuleStr, QStringLiteral("18"));
+}
+
+TEST_F(RecurrenceDialog, ItSpeaksEachLanguageTheProgramCarries)
+{
+    QTemporaryDir languages;
+    const TLocalization::TSetup before = TLocalization::CurrentSetup();
+    TLocalization::SetSetup({QString(), languages.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        int Language;
+        const char* Code;
+        const char* Title;
+    } languagesCarried[] = {{6, "da", "Regler"}, {20, "no", "Regler"}, {29, "sv", "Regler"}, {31, "tr", "Kurallar"}};
+    for (const auto& l : languagesCarried) {
+        ASSERT_EQ(TLocalization::LanguageChange(l.Language), TLocalization::lcDone) << l.Code;
+        const std::unique_ptr<TFormRecurringPattern> form = Shown();
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(l.Title)) << l.Code;
+        EXPECT_NE(form->cbRecurring()->text(), QStringLiteral("Recurring")) << l.Code;
+        EXPECT_TRUE(
+            form->grab().save(folder + QStringLiteral("/TFormRecurringPattern_%1.png").arg(QLatin1String(l.Code))))
+            << l.Code;
+    }
+    TLocalization::LanguageChange(TLocalization::LanguageEnglish);
+    TLocalization::SetSetup(before);
 }
 
 } // namespace vendrix
