@@ -22,9 +22,12 @@ int MinutesOf(const QString& AText, const char* AWhat)
     return time.hour() * 60 + time.minute();
 }
 
+// A wall-clock moment, AMinutes after the day's start (past midnight: the next
+// day). Held without a time zone: a day of a clock change keeps its times, and no
+// occurrence asks the zone's rules.
 QDateTime At(const QDate& ADay, int AMinutes)
 {
-    return QDateTime(ADay, QTime(0, 0)).addSecs(qint64(AMinutes) * 60);
+    return QDateTime(ADay.addDays(AMinutes / 1440), QTime(0, 0).addSecs((AMinutes % 1440) * 60), Qt::UTC);
 }
 
 QDate ClampedDay(int AYear, int AMonth, int ADay)

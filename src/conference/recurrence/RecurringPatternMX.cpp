@@ -47,18 +47,17 @@ public:
     {
         if (FStarts.isEmpty())
             return;
-        const int rows = int(FStarts.size());
-        TBaseQuery& q = rows == TRecurringPatternMX::kOccurrenceBatch ? FFull : FRest;
-        q.SetCommand(TRecurringPatternStoreFX::OccurrenceInsert(rows));
-        TSqlParams& params = q.CommandParams();
+        // One prepared insert, kept by the query and run row by row.
+        FInsert.SetCommand(TRecurringPatternStoreFX::OccurrenceInsert());
+        TSqlParams& params = FInsert.CommandParams();
         params.Set(QStringLiteral("Pattern"), FPattern);
         params.Set(QStringLiteral("No"), 0);
         const TSqlDialect& dialect = FState->Dialect();
-        for (int i = 0; i < rows; ++i) {
-            params.Set(QStringLiteral("S%1").arg(i), dialect.DateTimeParam(FStarts.at(i)));
-            params.Set(QStringLiteral("E%1").arg(i), dialect.DateTimeParam(FEnds.at(i)));
+        for (qsizetype i = 0; i < FStarts.size(); ++i) {
+            params.Set(QStringLiteral("S"), dialect.DateTimeParam(FStarts.at(i)));
+            params.Set(QStringLiteral("E"), dialect.DateTimeParam(FEnds.at(i)));
+            FInsert.ExecSQL();
         }
-        q.ExecSQL();
         if (FWare >= 0 && !FRules.IsEmpty() && FCode == TRecurringPatternMX::kNoOverlap) {
             int code = TRecurringPatternMX::kNoOverlap;
             TRecurringPatternMX::CheckForOtherPattern(FState, FPattern, FWare, FStarts.first(), FStarts.last(), FRules,
@@ -78,8 +77,7 @@ private:
     TRecurringRuleSet FRules;
     QList<QDateTime> FStarts;
     QList<QDateTime> FEnds;
-    TBaseQuery FFull{FState};
-    TBaseQuery FRest{FState};
+    TBaseQuery FInsert{FState};
     int FCode = TRecurringPatternMX::kNoOverlap;
 };
 

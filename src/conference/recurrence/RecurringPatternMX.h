@@ -5,8 +5,8 @@
 // the old one and saves the new one in one unit of work, then points its own rows
 // at the new id.
 //
-// The occurrences are written as they are worked out, by one prepared insert of
-// up to kOccurrenceBatch rows at a time. After each batch one statement on the
+// The occurrences are written as they are worked out, by one prepared insert run
+// row by row in batches of kOccurrenceBatch rows. After each batch one statement on the
 // caller's state asks whether an occurrence of the batch overlaps one of another
 // pattern of the same ware carrying a rule kind of this pattern; the first such
 // finding's code (8000 + the rule kind) goes back to the caller, who decides what

@@ -82,13 +82,12 @@ const QString& TRecurringPatternStoreFX::CheckForOtherPattern()
     return text;
 }
 
-QString TRecurringPatternStoreFX::OccurrenceInsert(int ARows)
+const QString& TRecurringPatternStoreFX::OccurrenceInsert()
 {
-    QString sql = QStringLiteral("/*TRecurringPatternStoreFX.StoreOccurrences*/INSERT INTO RecurringPatternSpecified"
-                                 " (FK_RecurringPatternId, StartDateTime, EndDateTime, Deleted) VALUES ");
-    for (int i = 0; i < ARows; ++i)
-        sql += QStringLiteral("%1(:Pattern, :S%2, :E%2, :No)").arg(i == 0 ? QString() : QStringLiteral(", ")).arg(i);
-    return sql;
+    static const QString text = QStringLiteral(
+        "/*TRecurringPatternStoreFX.StoreOccurrences*/INSERT INTO RecurringPatternSpecified"
+        " (FK_RecurringPatternId, StartDateTime, EndDateTime, Deleted) VALUES (:Pattern, :S, :E, :No)");
+    return text;
 }
 
 } // namespace vendrix

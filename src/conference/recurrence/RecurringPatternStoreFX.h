@@ -20,8 +20,8 @@ public:
     // of the ware carries while one of its live occurrences holds the start or the
     // end of an occurrence of this pattern starting from :From to :To.
     static const QString& CheckForOtherPattern();
-    // One insert of ARows occurrences (:Pattern, :S<i>, :E<i>, :No).
-    static QString OccurrenceInsert(int ARows);
+    // One occurrence (:Pattern, :S, :E, :No).
+    static const QString& OccurrenceInsert();
 };
 
 } // namespace vendrix
