@@ -894,6 +894,9 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the SQL function of the course arrival list"),
          [](TDbState& state, const TSchemaProgress&) { TDatabaseSchema::CreateSqlFunctions(&state); },
          {}},
+        // A ware's price at a moment is read from its recurrence rules by a function.
+        OwnerMigration(72, QStringLiteral("RECURRENCE_FUNCTIONS"),
+                       QStringLiteral("the rule value function of the recurrence patterns"), true),
     };
 }
 

@@ -259,13 +259,14 @@ public:
     static bool GetWareOnAllDays(TDbState* AState, int AWareNumber);
     // Through the recurrence procedure RecurringPatternGetWare: false without a
     // call for a ware number of 0 or less and when it returns no row; else true
-    // with the row's Available.
+    // with the first row's Available (the pieces still free).
     static bool GetWareAvailability(TDbState* AState, int AWareNumber, const QDateTime& AStartDatetime,
-                                    const QDateTime& AEndDatetime, int AArrangementLineNumber, bool& AAvailable);
-    // Through the recurrence procedure RecurringPatternWareAvailable.
+                                    const QDateTime& AEndDatetime, int AArrangementLineNumber, int& AAvailable);
+    // Through the recurrence procedure RecurringPatternWareAvailable: the pieces
+    // still free in the span, the line's own left out.
     static void RecurringPatternWareAvailable(TDbState* AState, int AWareNumber, const QDateTime& AStartDatetime,
                                               const QDateTime& AEndDatetime, int AArrangementLineNumber,
-                                              bool& AAvailable);
+                                              int& AAvailable);
     static void RecurringPatternGetWareUpdate(TDbState* AState, const QDateTime& AStartDate, const QDateTime& AEndDate);
     // The price the ware's recurrence rule gives for the moment (the database
     // function RecurringPatternGetWareRuleValue); the ware's own price when the

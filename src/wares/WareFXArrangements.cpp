@@ -64,7 +64,7 @@ bool TWareFX::GetWareOnAllDays(TDbState* AState, int AWareNumber)
 }
 
 bool TWareFX::GetWareAvailability(TDbState* AState, int AWareNumber, const QDateTime& AStartDatetime,
-                                  const QDateTime& AEndDatetime, int AArrangementLineNumber, bool& AAvailable)
+                                  const QDateTime& AEndDatetime, int AArrangementLineNumber, int& AAvailable)
 {
     if (AWareNumber <= 0)
         return false;
@@ -80,12 +80,12 @@ bool TWareFX::GetWareAvailability(TDbState* AState, int AWareNumber, const QDate
     if (!rows || rows->RecordCount() == 0)
         return false;
     rows->First();
-    AAvailable = rows->FieldValue(rows->FieldIndex(QStringLiteral("Available"))).toBool();
+    AAvailable = rows->FieldValue(rows->FieldIndex(QStringLiteral("Available"))).toInt();
     return true;
 }
 
 void TWareFX::RecurringPatternWareAvailable(TDbState* AState, int AWareNumber, const QDateTime& AStartDatetime,
-                                            const QDateTime& AEndDatetime, int AArrangementLineNumber, bool& AAvailable)
+                                            const QDateTime& AEndDatetime, int AArrangementLineNumber, int& AAvailable)
 {
     const QString name = QStringLiteral("RecurringPatternWareAvailable");
     TExtStoredProc proc = RecurrenceProcedure(name, name, AState);
@@ -94,7 +94,7 @@ void TWareFX::RecurringPatternWareAvailable(TDbState* AState, int AWareNumber, c
     proc.ParamByName(QStringLiteral("AEndDateTime")).Value = AEndDatetime;
     proc.ParamByName(QStringLiteral("AArrangementlineID")).Value = AArrangementLineNumber;
     proc.ExecProc();
-    AAvailable = proc.ParamByName(QStringLiteral("AAvailable")).AsBoolean();
+    AAvailable = proc.ParamByName(QStringLiteral("AAvailable")).AsInteger();
 }
 
 void TWareFX::RecurringPatternGetWareUpdate(TDbState* AState, const QDateTime& AStartDate, const QDateTime& AEndDate)

@@ -73,7 +73,7 @@ TOwner ParseOwner(const QString& AOwner)
 const QMap<QString, QString>& NotFilledYet()
 {
     static const QString kArrangementsNotBuilt = QStringLiteral(
-        "the halls' arrangements, packets and recurring patterns are not built yet");
+        "the arrangement manager and the packets are not built yet");
     static const QMap<QString, QString> points{
         {QStringLiteral("folio/client: check-out services"),
          QStringLiteral("the front desk's relation-manager export, early check-out statistics and power meter "
@@ -86,7 +86,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the rate products' rule of a day product's departure charge is not built yet")},
         {QStringLiteral("reservations: arrangement extras"), kArrangementsNotBuilt},
         {QStringLiteral("reservations: arrangement lines"), kArrangementsNotBuilt},
-        {QStringLiteral("wares: arrangement bookings"), kArrangementsNotBuilt},
         {QStringLiteral("customers/lookup: directory search"),
          QStringLiteral("the telephone directory search is not built yet")},
         {QStringLiteral("customers/lookup: hostel search"),

@@ -14,6 +14,7 @@
 
 #include "conference/RegisterConference.h"
 #include "conference/procedures/ArrangementObjects.h"
+#include "conference/recurrence/RecurringPatternMX.h"
 #include "data/XState.h"
 #include "schema/defs/ArrangementLineDepartmentXTabDef.h"
 #include "schema/defs/ArrangementLinesDef.h"
@@ -42,6 +43,27 @@ namespace vendrix {
 class TArrangementTest : public THallsTest {
 protected:
     static constexpr int kReference = 100;
+
+    // Saves, in a unit of its own, a daily pattern of ware 52 from AFrom to ATo each
+    // day from AStart to AEnd with one rule; its id.
+    static int SaveDailyWarePattern(const QString& AName, const QString& AFrom, const QString& ATo, const QDate& AStart,
+                                    const QDate& AEnd, const TRecurringRuleValue& ARule)
+    {
+        TRecurringPatternRecord r;
+        r.Name = AName;
+        r.StartTime = AFrom;
+        r.EndTime = ATo;
+        r.RecurringPeriod = rpDaily;
+        r.Each = 1;
+        r.StartRecurringDateTime = AStart.startOfDay();
+        r.EndRecurringDateTime = AEnd.startOfDay();
+        r.RecurringRuleStr = QString::number(ARule.Type);
+        TXStateGuard work(QStringLiteral("TArrangementTest.SaveDailyWarePattern"));
+        int id = 0;
+        TRecurringPatternMX::SaveRecurringPattern(work.State(), 52, r, {ARule}, id);
+        work.Commit();
+        return id;
+    }
     static constexpr int kRoomLine = 7000;
 
     void SetUp() override

@@ -30,15 +30,9 @@ const QMap<QString, QString>& NotRegisteredYet()
         "the reservations' stay postings, cancellation fees and clean-ups are not built yet");
     static const QString productProcedures = QStringLiteral(
         "the rate products' prices by account group are not built yet");
-    static const QString arrangementProcedures = QStringLiteral(
-        "the halls' arrangements and their recurring patterns are not built yet");
     static const QMap<QString, QString> procedures{
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
         {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
-        {QStringLiteral("conference RecurringPatternGetWare"), arrangementProcedures},
-        {QStringLiteral("conference RecurringPatternGetWareRuleValue"), arrangementProcedures},
-        {QStringLiteral("conference RecurringPatternGetWareUpdate"), arrangementProcedures},
-        {QStringLiteral("conference RecurringPatternWareAvailable"), arrangementProcedures},
     };
     return procedures;
 }

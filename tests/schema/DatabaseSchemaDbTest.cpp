@@ -277,7 +277,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0058_MIS_OBJECTS",
                                 "MIGRATION0065_ARRANGEMENT_VIEWS",
                                 "MIGRATION0066_ORDER_BOOK_INDEXES",
-                                "MIGRATION0068_COURSE_FUNCTIONS"}));
+                                "MIGRATION0068_COURSE_FUNCTIONS",
+                                "MIGRATION0072_RECURRENCE_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

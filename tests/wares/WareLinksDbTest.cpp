@@ -64,7 +64,8 @@ TEST_F(WareLinks, TheLinkTextFunctionsGiveNamesOrKeysInKeyOrder)
     Exec(QStringLiteral("INSERT INTO wareweekdayxtab (FK_WareNumber, WeekDayNumber) VALUES (%1, 6), (%1, 0), (%1, 5)")
              .arg(ware));
     Exec(QStringLiteral("INSERT INTO OnlineBookType (OnLineBookTypeNumber, Name, Number) VALUES (7, 'Web', 1)"));
-    Exec(QStringLiteral("INSERT INTO OnlineBookTypeWareXTab (OnlineBookTypeNumber, WareNumber) VALUES (7, %1)").arg(ware));
+    Exec(QStringLiteral("INSERT INTO OnlineBookTypeWareXTab (OnlineBookTypeNumber, WareNumber) VALUES (7, %1)")
+             .arg(ware));
     Department(11, 1, QStringLiteral("A"));
     Department(12, 2, QStringLiteral("B"));
     WareLink(ware, 12, 3);
@@ -94,13 +95,15 @@ TEST_F(WareLinks, TheLinkTextFunctionsGiveNamesOrKeysInKeyOrder)
 
 TEST_F(WareLinks, TheVatPercentIsTheStoredRateOfTheValueElseItsDefaultAndZeroOutsideOneToFive)
 {
-    Exec(QStringLiteral("INSERT INTO HotelSetup (HotelSetUpNumber, SearchKey, KeyValue) VALUES (1, 'VATValue2', '12,5')"));
+    Exec(QStringLiteral(
+        "INSERT INTO HotelSetup (HotelSetUpNumber, SearchKey, KeyValue) VALUES (1, 'VATValue2', '12,5')"));
     const struct {
         int Value;
         double Percent;
     } cases[] = {{0, 0}, {1, 25}, {2, 12.5}, {6, 0}, {-1, 0}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(Text(QStringLiteral("SELECT GetVatPercent(%1)").arg(c.Value)).toDouble(), c.Percent) << c.Value;
+        EXPECT_DOUBLE_EQ(Text(QStringLiteral("SELECT GetVatPercent(%1)").arg(c.Value)).toDouble(), c.Percent)
+            << c.Value;
 }
 
 TEST_F(WareLinks, AWareInNoMenuListsEveryActiveMenuOnceUnassignedWithZeros)
@@ -108,10 +111,14 @@ TEST_F(WareLinks, AWareInNoMenuListsEveryActiveMenuOnceUnassignedWithZeros)
     Group(1, wgtware, 1, QStringLiteral("Food"));
     const int menuA = Ware(1, 1, QStringLiteral("Menu A"));
     const int menuB = Ware(1, 2, QStringLiteral("Menu B"));
-    const int deletedMenu = Ware(1, 3, QStringLiteral("Old menu"), QVariant(), QStringLiteral("2024-01-01 00:00:00.000"));
+    const int deletedMenu = Ware(1, 3, QStringLiteral("Old menu"), QVariant(),
+                                 QStringLiteral("2024-01-01 00:00:00.000"));
     const int soup = Ware(1, 4, QStringLiteral("Soup"));
     const int bread = Ware(1, 5, QStringLiteral("Bread"));
-    Exec(QStringLiteral("UPDATE Ware SET IsMenuWare = 1 WHERE WareNumber IN (%1, %2, %3)").arg(menuA).arg(menuB).arg(deletedMenu));
+    Exec(QStringLiteral("UPDATE Ware SET IsMenuWare = 1 WHERE WareNumber IN (%1, %2, %3)")
+             .arg(menuA)
+             .arg(menuB)
+             .arg(deletedMenu));
     Exec(QStringLiteral("INSERT INTO MenuWareXtab (MenuNumber, WareNumber, Addon, Discount) VALUES"
                         " (%1, %2, 2.5, 1), (%3, %2, 3, 0)")
              .arg(menuA)
@@ -215,35 +222,38 @@ TEST_F(WareLinks, AvailabilityAsksTheRecurrenceProceduresOnlyForARealWare)
 {
     const QDateTime from(QDate(2025, 5, 1), QTime(8, 0));
     const QDateTime to(QDate(2025, 5, 1), QTime(10, 0));
-    bool available = true;
+    int available = -1;
     EXPECT_FALSE(TWareFX::GetWareAvailability(nullptr, 0, from, to, 0, available)) << "no call for ware 0";
     try {
         TWareFX::GetWareAvailability(nullptr, 5, from, to, 0, available);
         FAIL() << "no error without the procedure";
     } catch (const EOrvantaException& e) {
-        EXPECT_TRUE(e.Message().contains(QLatin1String("RecurringPatternGetWare is not installed"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QLatin1String("RecurringPatternGetWare is not installed")))
+            << e.Message().toStdString();
     }
 
     int calls = 0;
     TStoredProcRegistry::Register(
         QStringLiteral("RecurringPatternGetWare"),
-        {{QStringLiteral("AStartDate"), ftDateTime, ptInput, QVariant()}, {QStringLiteral("AEndDate"), ftDateTime, ptInput, QVariant()},
-         {QStringLiteral("AWareNumberCSV"), ftString, ptInput, QVariant()}, {QStringLiteral("AArrangementLineNumber"), ftInteger, ptInput, QVariant()},
+        {{QStringLiteral("AStartDate"), ftDateTime, ptInput, QVariant()},
+         {QStringLiteral("AEndDate"), ftDateTime, ptInput, QVariant()},
+         {QStringLiteral("AWareNumberCSV"), ftString, ptInput, QVariant()},
+         {QStringLiteral("AArrangementLineNumber"), ftInteger, ptInput, QVariant()},
          {QStringLiteral("AUseCache"), ftBoolean, ptInput, QVariant()}},
         [&](TDbState&, TProcParams& AParams) {
             ++calls;
             if (AParams.ParamByName(QStringLiteral("AWareNumberCSV")).AsString() == QLatin1String("6"))
                 return 0; // no row
-            AParams.ResultRows = std::make_shared<TRowSet>(QList<TFieldDef>{{QStringLiteral("Available"), ftBoolean}});
+            AParams.ResultRows = std::make_shared<TRowSet>(QList<TFieldDef>{{QStringLiteral("Available"), ftInteger}});
             AParams.ResultRows->Append();
-            AParams.ResultRows->SetFieldValue(0, false);
+            AParams.ResultRows->SetFieldValue(0, 3);
             AParams.ResultRows->Post();
             return 0;
         });
     EXPECT_FALSE(TWareFX::GetWareAvailability(nullptr, -3, from, to, 0, available));
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(TWareFX::GetWareAvailability(nullptr, 5, from, to, 0, available));
-    EXPECT_FALSE(available);
+    EXPECT_EQ(available, 3) << "the pieces still free";
     EXPECT_FALSE(TWareFX::GetWareAvailability(nullptr, 6, from, to, 0, available)) << "an empty answer";
     EXPECT_EQ(calls, 2);
 }
@@ -374,7 +384,8 @@ TEST_F(WareLinks, TheSetupGridHasStockUnitColumnsOnlyWhereTheTableExists)
         TWareFX q;
         q.SetupForAdvancedFields(1, true, false);
         q.Open();
-        return std::pair{q.FieldIndex(QStringLiteral("StockUnitId")) >= 0, q.GetAsString(QStringLiteral("SaveWeekDays"))};
+        return std::pair{q.FieldIndex(QStringLiteral("StockUnitId")) >= 0,
+                         q.GetAsString(QStringLiteral("SaveWeekDays"))};
     };
     EXPECT_EQ(grid(), std::pair(false, QStringLiteral("1")));
     db.CreateTable(*OrvantaDef().GetTableByName(QStringLiteral("StockUnit")));
@@ -397,7 +408,8 @@ TEST_F(WareLinks, TheWareReportRestrictsByHotelsAndSoldDepartmentsAndListsPaymen
     WareLink(card, 1, 1);
     const auto report = [](const QString& ADepartments, bool AAll, bool APayment, const QString& AHotels) {
         TWareFX q;
-        q.SelectForWareReport(ADepartments, QString(), AAll, APayment, false, QStringLiteral("ORDER BY Ware.WareNumber"), AHotels);
+        q.SelectForWareReport(ADepartments, QString(), AAll, APayment, false,
+                              QStringLiteral("ORDER BY Ware.WareNumber"), AHotels);
         q.Open();
         return Column(q, QStringLiteral("WareNumber"));
     };
@@ -407,11 +419,13 @@ TEST_F(WareLinks, TheWareReportRestrictsByHotelsAndSoldDepartmentsAndListsPaymen
     EXPECT_EQ(report(QString(), false, true, QString()), QList<int>{card}) << "payment wares of any payment type";
 
     TWareFX q;
-    q.SelectForWareReport(QString(), QString(), true, false, false, QStringLiteral("ORDER BY Ware.WareNumber"), QStringLiteral("1,2"));
+    q.SelectForWareReport(QString(), QString(), true, false, false, QStringLiteral("ORDER BY Ware.WareNumber"),
+                          QStringLiteral("1,2"));
     q.Open();
     EXPECT_EQ(q.GetAsString(QStringLiteral("Department")), QStringLiteral("A")) << "columns of every hotel";
     TWareFX single;
-    single.SelectForWareReport(QString(), QString(), true, false, false, QStringLiteral("ORDER BY Ware.WareNumber"), QStringLiteral("2"));
+    single.SelectForWareReport(QString(), QString(), true, false, false, QStringLiteral("ORDER BY Ware.WareNumber"),
+                               QStringLiteral("2"));
     single.Open();
     EXPECT_EQ(Column(single, QStringLiteral("WareNumber")), QList<int>{inTwo});
 }
@@ -427,7 +441,8 @@ TEST_F(WareLinks, TheMisListLeavesOutPaymentGroupsAndRightAlignsTheGroupNumber)
     TWareFX q;
     q.SelectWaresForMIS(QString());
     q.Open();
-    EXPECT_EQ(Texts(q, QStringLiteral("WareName")), (QStringList{QStringLiteral("   7 Soup"), QStringLiteral("1234 Wide")}));
+    EXPECT_EQ(Texts(q, QStringLiteral("WareName")),
+              (QStringList{QStringLiteral("   7 Soup"), QStringLiteral("1234 Wide")}));
     EXPECT_EQ(TWareFX::GetWareNameForMIS(soup), QStringLiteral("   7 Soup"));
     EXPECT_EQ(TWareFX::GetWareNameForMIS(999), QString());
 

@@ -30,6 +30,13 @@ public:
     static QString DateTimeOrderSQL(const QString& APrefix = QString());
     static QString OrderColSQL(const QString& APrefix = QString());
 
+    // The lines booked from AStartDate's day to AEndDate's day (ArrangementLineFXBetweenDates.cpp),
+    // for the caller to open.
+    void OpenBetweenDates(const QDateTime& AStartDate, const QDateTime& AEndDate, bool AIncludeTentativeInArrReports,
+                          bool AUseWareGroups, const QString& AItems, const QString& AHotelNumbersCSV,
+                          const QString& AWareTypes, bool ADepartureTimeRequired, bool AIncludeOutOfHouse,
+                          int AReferenceNumber, bool ASearchMainCourseReference);
+
     // --- One value of one line
     static bool Exists(TDbState* AState, int AArrangementLineNumber);
     static int GetPieces(int AArrangementLineNumber);

@@ -18819,4 +18819,425 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TRecurringPatternFX</name>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max number for sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collect on arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collect on departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon per adult</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon per children1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon per children2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Sync. Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Sync. Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply with pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Schedule 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Schedule 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance color todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital reports Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vesk Longstay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online ware orders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marvolt task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %0s one time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s one time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %0s daily every %2d day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s daily every %2d day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %0s every %2d week(s) on (%3s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d week(s) on (%3s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d hour(s) on (%3s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %0s on %2d. day each %3d month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on %2d. day each %3d month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s each %4s month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s each %4d month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %0s every %2d. %3d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d. %3d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s in %4s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s in %4s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -18932,4 +18932,425 @@ Kontakt Lumivert Support.</translation>
         <translation>Annet produktnavn 2</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TRecurringPatternFX</name>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ukentlig</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Hver time</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minutt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Ware price</source>
+        <translation>Varepris</translation>
+    </message>
+    <message>
+        <source>Required Orvanta</source>
+        <translation>Påkrevd i Orvanta</translation>
+    </message>
+    <message>
+        <source>Required Online</source>
+        <translation>Påkrevd på nett</translation>
+    </message>
+    <message>
+        <source>Max number for sale</source>
+        <translation>Maks. antall til salgs</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Opphold</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Collect on arrival</source>
+        <translation>Krev inn ved ankomst</translation>
+    </message>
+    <message>
+        <source>Collect on departure</source>
+        <translation>Krev inn ved avreise</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Voksen</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Barn1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Barn2</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Personer</translation>
+    </message>
+    <message>
+        <source>Addon per adult</source>
+        <translation>Tillegg per voksen</translation>
+    </message>
+    <message>
+        <source>Addon per children1</source>
+        <translation>Tillegg per barn1</translation>
+    </message>
+    <message>
+        <source>Addon per children2</source>
+        <translation>Tillegg per barn2</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Valgfri</translation>
+    </message>
+    <message>
+        <source>Customer Sync. Schedule</source>
+        <translation>Tidsplan for kundesynk.</translation>
+    </message>
+    <message>
+        <source>Currency Sync. Schedule</source>
+        <translation>Tidsplan for valutasynk.</translation>
+    </message>
+    <message>
+        <source>Multiply with pax</source>
+        <translation>Gang med personer</translation>
+    </message>
+    <message>
+        <source>Owner Calculation</source>
+        <translation>Eierberegning</translation>
+    </message>
+    <message>
+        <source>Export Schedule 1</source>
+        <translation>Eksportplan 1</translation>
+    </message>
+    <message>
+        <source>Export Schedule 2</source>
+        <translation>Eksportplan 2</translation>
+    </message>
+    <message>
+        <source>Maintenance color todo</source>
+        <translation>Vedlikeholdsfarge oppgave</translation>
+    </message>
+    <message>
+        <source>Digital reports Schedule</source>
+        <translation>Tidsplan for digitale rapporter</translation>
+    </message>
+    <message>
+        <source>Owner payment</source>
+        <translation>Eierbetaling</translation>
+    </message>
+    <message>
+        <source>Vesk Longstay</source>
+        <translation>Vesk langtidsopphold</translation>
+    </message>
+    <message>
+        <source>Online ware orders</source>
+        <translation>Varebestillinger på nett</translation>
+    </message>
+    <message>
+        <source>Marvolt task</source>
+        <translation>Marvolt-oppgave</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Første</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Andre</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>Tredje</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fjerde</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Siste</translation>
+    </message>
+    <message>
+        <source>At %0s one time</source>
+        <translation>Kl. %0s én gang</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s one time</source>
+        <translation>Fra %0s til %1s én gang</translation>
+    </message>
+    <message>
+        <source>At %0s daily every %2d day(s)</source>
+        <translation>Kl. %0s daglig hver %2d. dag</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s daily every %2d day(s)</source>
+        <translation>Fra %0s til %1s daglig hver %2d. dag</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d week(s) on (%3s)</source>
+        <translation>Kl. %0s hver %2d. uke på (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d week(s) on (%3s)</source>
+        <translation>Fra %0s til %1s hver %2d. uke på (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d hour(s) on (%3s)</source>
+        <translation>Fra %0s til %1s hver %2d. time på (%3s)</translation>
+    </message>
+    <message>
+        <source>At %0s on %2d. day each %3d month(s)</source>
+        <translation>Kl. %0s den %2d. hver %3d. måned</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on %2d. day each %3d month(s)</source>
+        <translation>Fra %0s til %1s den %2d. hver %3d. måned</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s each %4s month(s)</source>
+        <translation>Kl. %0s den %2s %3s hver %4s. måned</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s each %4d month(s)</source>
+        <translation>Fra %0s til %1s den %2s %3s hver %4d. måned</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d. %3d</source>
+        <translation>Kl. %0s hver %2d.%3d.</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d. %3d</source>
+        <translation>Fra %0s til %1s hver %2d.%3d.</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s in %4s</source>
+        <translation>Kl. %0s den %2s %3s i %4s</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s in %4s</source>
+        <translation>Fra %0s til %1s den %2s %3s i %4s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation>Gjentakelse</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regler</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation>Sammenlign med</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Starttid:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Sluttid:</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Gjentakende</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutter</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Hver time</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ukentlig</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation>Gjenta hver </translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation>minutt(er) på:</translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation>time(r) på:</translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation>uke(r) på:</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Hver</translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation>dag(er).</translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation>Hver ukedag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation>i hver</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>måned(er)</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation>Den</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation>Gjentakelsesperiode</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Fra:</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Ingen sluttdato</translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation>Slutt etter:</translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation>gjentakelser</translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation>Slutt den:</translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation>Ingen sluttdato betyr at mønsteret opprettes for %s år</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Lagre/L&amp;ukk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation>Varepris må være et tall</translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation>Antall til salgs må være et tall</translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation>Sluttid før starttid er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation>Velg minst én regel</translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation>Gjentakelse per %s er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation>Minst én dag må velges</translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation>Noen måneder har færre dager enn %f dager. I disse månedene faller mønsteret på månedens siste dag</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation>Det er ikke nok ledige %s varer, ledige: %d mellom %s og %s</translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation>Det er %d %s ledige mellom %s og %s</translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation>Det ville vært %d %s ledige når linjens antall regnes med, mellom %s og %s</translation>
+    </message>
+</context>
 </TS>

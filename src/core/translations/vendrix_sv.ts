@@ -18932,4 +18932,425 @@ Kontakta Lumivert Support.</translation>
         <translation>Annat produktnamn 2</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TRecurringPatternFX</name>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Veckovis</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månadsvis</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Varje timme</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Ware price</source>
+        <translation>Varupris</translation>
+    </message>
+    <message>
+        <source>Required Orvanta</source>
+        <translation>Krävs i Orvanta</translation>
+    </message>
+    <message>
+        <source>Required Online</source>
+        <translation>Krävs online</translation>
+    </message>
+    <message>
+        <source>Max number for sale</source>
+        <translation>Max antal till försäljning</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Vistelse</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Collect on arrival</source>
+        <translation>Debitera vid ankomst</translation>
+    </message>
+    <message>
+        <source>Collect on departure</source>
+        <translation>Debitera vid avresa</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Vuxen</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Barn1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Barn2</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Personer</translation>
+    </message>
+    <message>
+        <source>Addon per adult</source>
+        <translation>Tillägg per vuxen</translation>
+    </message>
+    <message>
+        <source>Addon per children1</source>
+        <translation>Tillägg per barn1</translation>
+    </message>
+    <message>
+        <source>Addon per children2</source>
+        <translation>Tillägg per barn2</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Valfri</translation>
+    </message>
+    <message>
+        <source>Customer Sync. Schedule</source>
+        <translation>Schema för kundsynk.</translation>
+    </message>
+    <message>
+        <source>Currency Sync. Schedule</source>
+        <translation>Schema för valutasynk.</translation>
+    </message>
+    <message>
+        <source>Multiply with pax</source>
+        <translation>Multiplicera med personer</translation>
+    </message>
+    <message>
+        <source>Owner Calculation</source>
+        <translation>Ägarberäkning</translation>
+    </message>
+    <message>
+        <source>Export Schedule 1</source>
+        <translation>Exportschema 1</translation>
+    </message>
+    <message>
+        <source>Export Schedule 2</source>
+        <translation>Exportschema 2</translation>
+    </message>
+    <message>
+        <source>Maintenance color todo</source>
+        <translation>Underhållsfärg att göra</translation>
+    </message>
+    <message>
+        <source>Digital reports Schedule</source>
+        <translation>Schema för digitala rapporter</translation>
+    </message>
+    <message>
+        <source>Owner payment</source>
+        <translation>Ägarbetalning</translation>
+    </message>
+    <message>
+        <source>Vesk Longstay</source>
+        <translation>Vesk långvistelse</translation>
+    </message>
+    <message>
+        <source>Online ware orders</source>
+        <translation>Varubeställningar online</translation>
+    </message>
+    <message>
+        <source>Marvolt task</source>
+        <translation>Marvolt-uppgift</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Första</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Andra</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>Tredje</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fjärde</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Sista</translation>
+    </message>
+    <message>
+        <source>At %0s one time</source>
+        <translation>Kl. %0s en gång</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s one time</source>
+        <translation>Från %0s till %1s en gång</translation>
+    </message>
+    <message>
+        <source>At %0s daily every %2d day(s)</source>
+        <translation>Kl. %0s dagligen var %2d:e dag</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s daily every %2d day(s)</source>
+        <translation>Från %0s till %1s dagligen var %2d:e dag</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d week(s) on (%3s)</source>
+        <translation>Kl. %0s var %2d:e vecka på (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d week(s) on (%3s)</source>
+        <translation>Från %0s till %1s var %2d:e vecka på (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d hour(s) on (%3s)</source>
+        <translation>Från %0s till %1s var %2d:e timme på (%3s)</translation>
+    </message>
+    <message>
+        <source>At %0s on %2d. day each %3d month(s)</source>
+        <translation>Kl. %0s den %2d:e var %3d:e månad</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on %2d. day each %3d month(s)</source>
+        <translation>Från %0s till %1s den %2d:e var %3d:e månad</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s each %4s month(s)</source>
+        <translation>Kl. %0s den %2s %3s var %4s:e månad</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s each %4d month(s)</source>
+        <translation>Från %0s till %1s den %2s %3s var %4d:e månad</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d. %3d</source>
+        <translation>Kl. %0s varje %2d/%3d</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d. %3d</source>
+        <translation>Från %0s till %1s varje %2d/%3d</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s in %4s</source>
+        <translation>Kl. %0s den %2s %3s i %4s</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s in %4s</source>
+        <translation>Från %0s till %1s den %2s %3s i %4s</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation>Upprepning</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regler</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation>Jämför med</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Starttid:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Sluttid:</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Återkommande</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuter</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Varje timme</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Veckovis</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månadsvis</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation>Upprepa var </translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation>minut(er) på:</translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation>timme/timmar på:</translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation>vecka/veckor på:</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Var</translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation>dag(ar).</translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation>Varje vardag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation>i var</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>månad(er)</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation>Den</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation>Upprepningsperiod</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Från:</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Inget slutdatum</translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation>Sluta efter:</translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation>upprepningar</translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation>Sluta den:</translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation>Inget slutdatum betyder att mönstret skapas för %s år</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Spara/S&amp;täng</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation>Varupris måste vara ett tal</translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation>Antal till försäljning måste vara ett tal</translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation>Sluttid före starttid är inte tillåten</translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation>Välj minst en regel</translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation>Upprepning per %s är inte tillåten</translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation>Minst en dag måste väljas</translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation>Vissa månader har färre dagar än %f dagar. I dessa månader infaller mönstret på månadens sista dag</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation>Det finns inte tillräckligt med lediga %s varor, lediga: %d mellan %s och %s</translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation>Det finns %d %s lediga mellan %s och %s</translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation>Det skulle finnas %d %s lediga när radens antal räknas med, mellan %s och %s</translation>
+    </message>
+</context>
 </TS>

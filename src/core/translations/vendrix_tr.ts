@@ -18932,4 +18932,425 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Diğer ürün adı 2</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TRecurringPatternFX</name>
+    <message>
+        <source>Daily</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Haftalık</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Aylık</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yıllık</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Saatlik</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Dakika</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Ware price</source>
+        <translation>Ürün fiyatı</translation>
+    </message>
+    <message>
+        <source>Required Orvanta</source>
+        <translation>Orvanta&apos;da zorunlu</translation>
+    </message>
+    <message>
+        <source>Required Online</source>
+        <translation>Çevrimiçi zorunlu</translation>
+    </message>
+    <message>
+        <source>Max number for sale</source>
+        <translation>Satıştaki en fazla adet</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Konaklama</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Collect on arrival</source>
+        <translation>Varışta tahsil et</translation>
+    </message>
+    <message>
+        <source>Collect on departure</source>
+        <translation>Ayrılışta tahsil et</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Yetişkin</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Çocuk1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Çocuk2</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Kişi</translation>
+    </message>
+    <message>
+        <source>Addon per adult</source>
+        <translation>Yetişkin başına ek</translation>
+    </message>
+    <message>
+        <source>Addon per children1</source>
+        <translation>Çocuk1 başına ek</translation>
+    </message>
+    <message>
+        <source>Addon per children2</source>
+        <translation>Çocuk2 başına ek</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>İsteğe bağlı</translation>
+    </message>
+    <message>
+        <source>Customer Sync. Schedule</source>
+        <translation>Müşteri eşitleme planı</translation>
+    </message>
+    <message>
+        <source>Currency Sync. Schedule</source>
+        <translation>Döviz eşitleme planı</translation>
+    </message>
+    <message>
+        <source>Multiply with pax</source>
+        <translation>Kişi sayısıyla çarp</translation>
+    </message>
+    <message>
+        <source>Owner Calculation</source>
+        <translation>Sahip hesaplaması</translation>
+    </message>
+    <message>
+        <source>Export Schedule 1</source>
+        <translation>Dışa aktarma planı 1</translation>
+    </message>
+    <message>
+        <source>Export Schedule 2</source>
+        <translation>Dışa aktarma planı 2</translation>
+    </message>
+    <message>
+        <source>Maintenance color todo</source>
+        <translation>Bakım rengi yapılacak</translation>
+    </message>
+    <message>
+        <source>Digital reports Schedule</source>
+        <translation>Dijital rapor planı</translation>
+    </message>
+    <message>
+        <source>Owner payment</source>
+        <translation>Sahip ödemesi</translation>
+    </message>
+    <message>
+        <source>Vesk Longstay</source>
+        <translation>Vesk uzun konaklama</translation>
+    </message>
+    <message>
+        <source>Online ware orders</source>
+        <translation>Çevrimiçi ürün siparişleri</translation>
+    </message>
+    <message>
+        <source>Marvolt task</source>
+        <translation>Marvolt görevi</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Birinci</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>İkinci</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>Üçüncü</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Dördüncü</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>At %0s one time</source>
+        <translation>%0s saatinde bir kez</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s one time</source>
+        <translation>%0s ile %1s arası bir kez</translation>
+    </message>
+    <message>
+        <source>At %0s daily every %2d day(s)</source>
+        <translation>%0s saatinde her %2d günde bir</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s daily every %2d day(s)</source>
+        <translation>%0s ile %1s arası her %2d günde bir</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d week(s) on (%3s)</source>
+        <translation>%0s saatinde her %2d haftada bir (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d week(s) on (%3s)</source>
+        <translation>%0s ile %1s arası her %2d haftada bir (%3s)</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d hour(s) on (%3s)</source>
+        <translation>%0s ile %1s arası her %2d saatte bir (%3s)</translation>
+    </message>
+    <message>
+        <source>At %0s on %2d. day each %3d month(s)</source>
+        <translation>%0s saatinde her %3d ayda bir ayın %2d. günü</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on %2d. day each %3d month(s)</source>
+        <translation>%0s ile %1s arası her %3d ayda bir ayın %2d. günü</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s each %4s month(s)</source>
+        <translation>%0s saatinde her %4s ayda bir %2s %3s</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s each %4d month(s)</source>
+        <translation>%0s ile %1s arası her %4d ayda bir %2s %3s</translation>
+    </message>
+    <message>
+        <source>At %0s every %2d. %3d</source>
+        <translation>%0s saatinde her %2d.%3d.</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s every %2d. %3d</source>
+        <translation>%0s ile %1s arası her %2d.%3d.</translation>
+    </message>
+    <message>
+        <source>At %0s on the %2s %3s in %4s</source>
+        <translation>%0s saatinde %4s ayının %2s %3s günü</translation>
+    </message>
+    <message>
+        <source>From %0s to %1s on the %2s %3s in %4s</source>
+        <translation>%0s ile %1s arası %4s ayının %2s %3s günü</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormRecurringPattern</name>
+    <message>
+        <source>Recurrence</source>
+        <translation>Yineleme</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Kurallar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Compare to</source>
+        <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Başlangıç saati:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Bitiş saati:</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Yinelenen</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Dakikalar</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Saatlik</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Haftalık</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Aylık</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yıllık</translation>
+    </message>
+    <message>
+        <source>Recur every </source>
+        <translation>Her </translation>
+    </message>
+    <message>
+        <source>minute(s) on:</source>
+        <translation>dakikada bir, günler:</translation>
+    </message>
+    <message>
+        <source>hour(s) on:</source>
+        <translation>saatte bir, günler:</translation>
+    </message>
+    <message>
+        <source>week(s) on:</source>
+        <translation>haftada bir, günler:</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Her</translation>
+    </message>
+    <message>
+        <source>day(s).</source>
+        <translation>günde bir.</translation>
+    </message>
+    <message>
+        <source>Every Weekday</source>
+        <translation>Her hafta içi günü</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>of every</source>
+        <translation>her</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>ayda bir</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <translation>Ayın</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>ayı:</translation>
+    </message>
+    <message>
+        <source>Recurring range</source>
+        <translation>Yineleme aralığı</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>No end date</source>
+        <translation>Bitiş tarihi yok</translation>
+    </message>
+    <message>
+        <source>End after:</source>
+        <translation>Şundan sonra bitir:</translation>
+    </message>
+    <message>
+        <source>occurences</source>
+        <translation>yineleme</translation>
+    </message>
+    <message>
+        <source>End by:</source>
+        <translation>Bitiş tarihi:</translation>
+    </message>
+    <message>
+        <source>No enddate means that pattern is created for %s years</source>
+        <translation>Bitiş tarihi yoksa desen %s yıl için oluşturulur</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Kaydet/Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Ware price must be a real number</source>
+        <translation>Ürün fiyatı bir sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>Number for sale must be a real number</source>
+        <translation>Satıştaki adet bir sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>End time before start time is not allowed</source>
+        <translation>Bitiş saati başlangıç saatinden önce olamaz</translation>
+    </message>
+    <message>
+        <source>Please select at least one rule</source>
+        <translation>Lütfen en az bir kural seçin</translation>
+    </message>
+    <message>
+        <source>Recurring per %s not allowed</source>
+        <translation>%s yineleme izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>At least one day should be selected</source>
+        <translation>En az bir gün seçilmelidir</translation>
+    </message>
+    <message>
+        <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
+        <translation>Bazı aylarda %f günden az gün vardır. Bu aylarda desen ayın son gününe düşer</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TArrangementAvailability</name>
+    <message>
+        <source>There are not enough available %s wares, available: %d between %s and %s</source>
+        <translation>Yeterli müsait %s ürünü yok, müsait: %d, %s ile %s arası</translation>
+    </message>
+    <message>
+        <source>There are %d %s available between %s and %s</source>
+        <translation>%d %s müsait, %s ile %s arası</translation>
+    </message>
+    <message>
+        <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
+        <translation>Satırın adedi hesaba katıldığında %d %s müsait olurdu, %s ile %s arası</translation>
+    </message>
+</context>
 </TS>
