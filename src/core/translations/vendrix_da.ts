@@ -18124,4 +18124,11 @@ Indtast en anden mailadresse&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Varelinkgruppe</translation>
+    </message>
+</context>
 </TS>

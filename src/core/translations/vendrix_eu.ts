@@ -18016,4 +18016,11 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -18124,4 +18124,11 @@ Skriv inn en annen e-postadresse&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Varelenkegruppe</translation>
+    </message>
+</context>
 </TS>

@@ -18124,4 +18124,11 @@ Ange en annan e-postadress&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Varulänkgrupp</translation>
+    </message>
+</context>
 </TS>

@@ -18124,4 +18124,11 @@ Lütfen başka bir e-posta adresi girin&#xd;
 %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Ürün bağlantı grubu</translation>
+    </message>
+</context>
 </TS>
