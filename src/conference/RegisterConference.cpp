@@ -26,8 +26,13 @@ void RegisterConference()
     RegisterArrangementPlanProcedures();
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
+    TSqlFunctionRegistry::Register(ArrangementLineWithinPeriodFunction());
+    TSqlFunctionRegistry::Register(GetArrangementLineTextFunction());
     TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kArrangementViewsMigration),
                                       [](TDbState& state, const TSchemaProgress&) { CreateArrangementObjects(state); });
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kArrangementLineFunctionsMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateArrangementLineFunctions(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());
     TReservationExtras::ArrangementExtras.Install([](int AReferenceNumber, int AGuestNumber) {
         return TArrangementLineFX::ExtrasCalculate(AReferenceNumber, AGuestNumber);

@@ -872,6 +872,9 @@ std::vector<TSchemaMigration> MakeMigrations()
         // found by day, ware, person and reservation through indexes.
         OwnerMigration(65, QStringLiteral("ARRANGEMENT_VIEWS"),
                        QStringLiteral("the arrangement line views, functions and indexes"), true),
+        // Whether a line lies within its reservation's stay, and a person's day as text.
+        OwnerMigration(73, QStringLiteral("ARRANGEMENT_LINE_FUNCTIONS"),
+                       QStringLiteral("the arrangement line functions of the stay and the day text"), true),
     };
 }
 

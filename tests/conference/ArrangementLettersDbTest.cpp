@@ -216,6 +216,29 @@ TEST_F(ArrangementLetters, TheLinkGroupSumOfADay)
                   q.FieldByName(QStringLiteral("ArrangementLineNumber")).toInt() == FreePacket ? 4 : 0);
 }
 
+TEST_F(ArrangementLetters, APersonsDayAsText)
+{
+    db.Exec("UPDATE ArrangementLines SET WareText = 'Dinner' WHERE ArrangementLineNumber = :l", P({{"l", FreePacket}}));
+    // A second line of the head's day, earlier, and one of person 1 that day.
+    const int lunch = AddLine({"20240111", "12:00", 51, 10.0, 1, QVariant()});
+    db.Exec("UPDATE ArrangementLines SET WareText = 'Lunch' WHERE ArrangementLineNumber = :l", P({{"l", lunch}}));
+    Person(lunch, 0);
+    struct Case {
+        const char* Name;
+        int Guest;
+        const char* Day;
+        QString Text;
+    };
+    const Case cases[] = {
+        {"the head's day by time", 0, "20240111", QStringLiteral("12:00 Lunch\r\n19:00 Dinner")},
+        {"a person's own lines", 1, "20240111", QStringLiteral("23:00 Ware")},
+        {"a day without lines", 0, "20240105", QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TArrangementLineFX::GetArrangementLineText(kReference, c.Guest, QLatin1String(c.Day)), c.Text)
+            << c.Name;
+}
+
 TEST_F(ArrangementLetters, TicketsAndTheirTimes)
 {
     db.Exec(

@@ -275,7 +275,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0056_DEBTOR_RESERVATION_VIEW",
                                 "MIGRATION0057_DEBTOR_ACCOUNTING_MONEY",
                                 "MIGRATION0058_MIS_OBJECTS",
-                                "MIGRATION0065_ARRANGEMENT_VIEWS"}));
+                                "MIGRATION0065_ARRANGEMENT_VIEWS",
+                                "MIGRATION0073_ARRANGEMENT_LINE_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

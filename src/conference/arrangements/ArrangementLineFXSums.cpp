@@ -6,7 +6,6 @@
 // numbers they hold.
 
 #include "conference/arrangements/ArrangementDay.h"
-#include "conference/arrangements/ArrangementLineCopyFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/halls/HallOverlap.h"
 #include "conference/halls/HallReads.h"
@@ -40,9 +39,7 @@ const QString kExtras = QStringLiteral(
 const QString kNoSubReservationExtra = QStringLiteral(
     " AND NOT (ARX.GuestNumber > 0 AND NOT EXISTS (SELECT 1 FROM ArrangementRoomXtab RX"
     " WHERE RX.ArrangementLineNumber = AL.ArrangementLineNumber))");
-const QString kWithinStay = QStringLiteral(
-    " AND EXISTS (SELECT 1 FROM Reservations RP WHERE RP.ReferenceNumber = ARX.ReferenceNumber"
-    " AND AL.Date >= RP.ArrivalDate AND AL.Date <= RP.DepartureDate)");
+const QString kWithinStay = QStringLiteral(" AND ArrangementLineWithinPeriod(ARX.ReferenceNumber, AL.Date) = 1");
 const QString kNoInternalDepartment = QStringLiteral(
     " AND NOT EXISTS (SELECT 1 FROM ArrangementLineDepartmentXTab LD INNER JOIN Departments DI"
     " ON DI.PK_Department = LD.FK_DepartmentNumber WHERE LD.FK_ArrangementLineNumber = AL.ArrangementLineNumber"
@@ -186,8 +183,14 @@ TCurrency TArrangementLineFX::GetLetterSum(int AReferenceNumber, int ALinkGroupI
 
 QString TArrangementLineFX::GetArrangementLineText(int AReferenceNumber, int AGuestNumber, const QString& ADate)
 {
-    const QDateTime day(QDate::fromString(ADate, QStringLiteral("yyyyMMdd")), QTime(0, 0));
-    return TArrangementLineCopyFX::GetArrangementLineText(AReferenceNumber, AGuestNumber, day, day);
+    const QVariant text = RoomScalar(nullptr,
+                                     QStringLiteral("/*TArrangementLineFX.GetArrangementLineText*/SELECT"
+                                                    " GetArrangementLineText(CAST(:Date AS VARCHAR(8)), :Reference,"
+                                                    " :Guest)"),
+                                     HallParams({{QStringLiteral("Date"), ADate},
+                                                 {QStringLiteral("Reference"), AReferenceNumber},
+                                                 {QStringLiteral("Guest"), AGuestNumber}}));
+    return text.isNull() ? QString() : text.toString();
 }
 
 void TArrangementLineFX::Select4Ticket()
