@@ -68,7 +68,8 @@ void TArrangementLineFX::SelectForWarePlan(const TWarePlanSelect& AFilter)
     const QString types = TStringRes::ReservationTypeToCSV(AFilter.ReservationTypes);
     const bool once = AFilter.ShowOnlyOncePerDepartment;
     QString sql = QStringLiteral(
-        "SELECT DISTINCT AL.ArrangementLineNumber, AL.Date, AL.WareText, AL.Pieces, WG.SortNumber AS "
+        "/*TArrangementLineFX.SelectForWarePlan*/SELECT DISTINCT AL.ArrangementLineNumber, AL.Date, AL.WareText, "
+        "AL.Pieces, WG.SortNumber AS "
         "WareGroupSortNumber,"
         " W.SortNumber AS WareSortNumber, AL.WareNumber, W.WareName, WG.WareGroupNumber, WG.Text AS WareGroupText");
     if (AFilter.ShowArrTime)
@@ -130,7 +131,7 @@ void TArrangementLineFX::SelectForWarePlan(const TWarePlanSelect& AFilter)
     sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Reservations RP WHERE RP.ReferenceNumber = ARX.ReferenceNumber"
                           " AND AL.Date >= RP.ArrivalDate AND AL.Date <= RP.DepartureDate)");
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().Add(ClassName(), method, sql);
+    SelectSQL().Add(sql);
     SetOrderBySQL(QStringLiteral("ORDER BY AL.Date, WG.SortNumber, W.SortNumber"));
     Params().Set(QStringLiteral("FromDate"), HallDayText(AFilter.StartDate.date()));
     Params().Set(QStringLiteral("ToDate"), HallDayText(AFilter.EndDate.date()));
@@ -180,10 +181,11 @@ void TArrangementLineFX::SelectForFBReport(const QDateTime& AFromDate, const QDa
     const QString rooms = list(ARoomNumberCSV);
     const QString groups = list(AWareLinkGroupCSV);
     const QString roomLine = QStringLiteral(
-        "SELECT 1 FROM ReservationRoomLineXTab RX INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+        " SELECT 1 FROM ReservationRoomLineXTab RX INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
         " WHERE RX.ReferenceNumber = RS.ReferenceNumber AND RL.RoomNumber ");
     QString sql = QStringLiteral(
-        "SELECT DISTINCT RM.ReservationType, RS.ReferenceNumber, AL.Date, LG.SortNumber AS WareLinkNumber,"
+        "/*TArrangementLineFX.SelectForFBReport*/SELECT DISTINCT RM.ReservationType, RS.ReferenceNumber, AL.Date, "
+        "LG.SortNumber AS WareLinkNumber,"
         " AL.ArrangementLineNumber, AL.Pieces, RS.ArrivalDate, CASE WHEN R.ArrangementLineNumber IS NULL"
         " THEN ARX.GuestNumber ELSE 0 END AS GuestNumber, CASE WHEN R.ArrangementLineNumber IS NULL THEN 0 ELSE 1"
         " END AS PacketLine, LG.Id AS WareLinkGroupId FROM ArrangementReservationsXtab ARX"
@@ -209,7 +211,7 @@ void TArrangementLineFX::SelectForFBReport(const QDateTime& AFromDate, const QDa
                             ? QStringLiteral(" OR NOT EXISTS (%1IS NOT NULL)").arg(roomLine)
                             : QString());
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().Add(ClassName(), method, sql);
+    SelectSQL().Add(sql);
     SetOrderBySQL(QStringLiteral("ORDER BY AL.ArrangementLineNumber"));
     Params().Set(QStringLiteral("FromDate"), HallDayText(AFromDate.date()));
     Params().Set(QStringLiteral("ToDate"), HallDayText(AToDate.date()));

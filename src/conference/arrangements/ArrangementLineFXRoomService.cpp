@@ -56,7 +56,8 @@ void TArrangementLineFX::SelectForRoomService(const TRoomServiceSelect& AFilter)
     const QString types = TStringRes::ReservationTypeToCSV(AFilter.ReservationTypes);
     QString sql =
         QStringLiteral(
-            "SELECT DISTINCT WG.SortNumber AS WareGroupSortNumber, W.SortNumber AS WareSortNumber, W.WareGroupNumber,"
+            "/*TArrangementLineFX.SelectForRoomService*/SELECT DISTINCT WG.SortNumber AS WareGroupSortNumber, "
+            "W.SortNumber AS WareSortNumber, W.WareGroupNumber,"
             " AL.Date AS Dato, AL.ArrangementLineNumber, AL.WareText, AL.WareNumber, RS.ReferenceNumber, RS.Status,"
             " RS.GuestNumber, %1 AS RoomNumber, RM.Number AS RoomNumberSort, AL.Time,"
             " CASE WHEN RS.GuestNumber = 0 THEN AL.Pieces"
@@ -121,7 +122,7 @@ void TArrangementLineFX::SelectForRoomService(const TRoomServiceSelect& AFilter)
     if (AFilter.IncludeOnlyBed)
         sql += QStringLiteral(" AND RM.ParentRoomNumber IS NOT NULL");
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().Add(ClassName(), method, sql);
+    SelectSQL().Add(sql);
     SetOrderBySQL(RoomServiceOrderSQL(AFilter.Order));
     Params().Set(QStringLiteral("FromDate"), HallDayText(AFilter.FromDate.date()));
     Params().Set(QStringLiteral("ToDate"), HallDayText(AFilter.ToDate.date()));

@@ -101,10 +101,11 @@ void TArrangementLineFX::SelectLetterExtended(int AHotelCustomerNumber, int ARef
     const QString linkGroups = CheckedNumberList(THotelSetupTX::Setting(hsLetterSumWareLinkGroup, 0), ClassName(),
                                                  method, true);
     const bool translated = ACountry > 0;
-    QString sql = AGuestNumber < 1 || courses
-                      ? QStringLiteral("SELECT DISTINCT ARX.ArrangementLineNumber, ARX.ReferenceNumber, AL.Pieces,")
-                      : QStringLiteral("SELECT ARX.ArrangementLineNumber, ARX.ReferenceNumber,"
-                                       " GetArrPax(AL.ArrangementLineNumber, :Reference, :Guest, 0) AS Pieces,");
+    QString sql = QStringLiteral("/*TArrangementLineFX.SelectLetterExtended*/SELECT");
+    sql += AGuestNumber < 1 || courses
+               ? QStringLiteral(" DISTINCT ARX.ArrangementLineNumber, ARX.ReferenceNumber, AL.Pieces,")
+               : QStringLiteral(" ARX.ArrangementLineNumber, ARX.ReferenceNumber,"
+                                " GetArrPax(AL.ArrangementLineNumber, :Reference, :Guest, 0) AS Pieces,");
     sql += QStringLiteral(
         " AL.PacketItemNumber, D.DepartmentNumber AS ExDepartment, AL.Price, AL.TotalPrice, AL.HallNumber,"
         " AL.PlaceText, CR.Number, AL.Date, AL.Time, CASE WHEN LENGTH(COALESCE(AL.DepartureTime, '')) < 5"
@@ -146,7 +147,7 @@ void TArrangementLineFX::SelectLetterExtended(int AHotelCustomerNumber, int ARef
     if (noMandatories)
         sql += QStringLiteral(" AND COALESCE(PIN.IsMandatory, 0) = 0");
     SetSelectMode(TSelectModeSet{smCustom});
-    SelectSQL().Add(ClassName(), method, sql);
+    SelectSQL().Add(sql);
     SetOrderBySQL(QStringLiteral("ORDER BY AL.Date, OrvantaDateTimeOrder, WG.SortNumber, W.SortNumber"));
     Params().Set(QStringLiteral("Reference"), AReferenceNumber);
     Params().Set(QStringLiteral("Guest"), AGuestNumber);
