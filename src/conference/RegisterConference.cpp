@@ -3,7 +3,11 @@
 #include "conference/arrangements/ArrangementBookingsSource.h"
 #include "conference/halls/ConferenceHallBookings.h"
 #include "conference/procedures/ArrangementDeletionProcedures.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/arrangements/ReservationArrangementLines.h"
+#include "conference/procedures/ArrangementCopyProcedures.h"
 #include "conference/procedures/ArrangementObjects.h"
+#include "conference/procedures/ArrangementPlanProcedures.h"
 #include "conference/procedures/ArrangementProcedures.h"
 #include "conference/procedures/CourseFunctions.h"
 #include "conference/procedures/HallLineProcedures.h"
@@ -12,6 +16,7 @@
 #include "conference/procedures/RecurrenceProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
 #include "data/SqlFunctions.h"
+#include "reservations/ReservationFX.h"
 #include "schema/DatabaseSchema.h"
 
 namespace vendrix {
@@ -36,6 +41,17 @@ void RegisterConference()
         [](TDbState& state, const TSchemaProgress&) { CreateRecurrenceFunctions(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());
     InstallArrangementBookings();
+    RegisterArrangementCopyProcedures();
+    RegisterArrangementPlanProcedures();
+    TSqlFunctionRegistry::Register(ArrangementLineWithinPeriodFunction());
+    TSqlFunctionRegistry::Register(GetArrangementLineTextFunction());
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kArrangementLineFunctionsMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateArrangementLineFunctions(state); });
+    TReservationExtras::ArrangementExtras.Install([](int AReferenceNumber, int AGuestNumber) {
+        return TArrangementLineFX::ExtrasCalculate(AReferenceNumber, AGuestNumber);
+    });
+    TReservationArrangements::Install(std::make_shared<TReservationArrangementLines>());
 }
 
 } // namespace vendrix

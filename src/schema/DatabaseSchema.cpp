@@ -897,6 +897,9 @@ std::vector<TSchemaMigration> MakeMigrations()
         // A ware's price at a moment is read from its recurrence rules by a function.
         OwnerMigration(72, QStringLiteral("RECURRENCE_FUNCTIONS"),
                        QStringLiteral("the rule value function of the recurrence patterns"), true),
+        // Whether a line lies within its reservation's stay, and a person's day as text.
+        OwnerMigration(73, QStringLiteral("ARRANGEMENT_LINE_FUNCTIONS"),
+                       QStringLiteral("the arrangement line functions of the stay and the day text"), true),
     };
 }
 

@@ -84,8 +84,6 @@ const QMap<QString, QString>& NotFilledYet()
                         "log goes to files until the writer is safe on its own thread")},
         {QStringLiteral("folio/controller: day product departure charge"),
          QStringLiteral("the rate products' rule of a day product's departure charge is not built yet")},
-        {QStringLiteral("reservations: arrangement extras"), kArrangementsNotBuilt},
-        {QStringLiteral("reservations: arrangement lines"), kArrangementsNotBuilt},
         {QStringLiteral("customers/lookup: directory search"),
          QStringLiteral("the telephone directory search is not built yet")},
         {QStringLiteral("customers/lookup: hostel search"),

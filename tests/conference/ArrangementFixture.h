@@ -81,6 +81,7 @@ protected:
             db.CreateTable(*def);
         TDbState* state = TXState::Get(QStringLiteral("TArrangementTest.SetUp"), nullptr, true);
         CreateArrangementObjects(*state);
+        CreateArrangementLineFunctions(*state);
         TXState::Drop(state, true);
 
         db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER) VALUES (100, 0, 1)");

@@ -278,7 +278,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0065_ARRANGEMENT_VIEWS",
                                 "MIGRATION0066_ORDER_BOOK_INDEXES",
                                 "MIGRATION0068_COURSE_FUNCTIONS",
-                                "MIGRATION0072_RECURRENCE_FUNCTIONS"}));
+                                "MIGRATION0072_RECURRENCE_FUNCTIONS",
+                                "MIGRATION0073_ARRANGEMENT_LINE_FUNCTIONS"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

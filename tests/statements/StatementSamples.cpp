@@ -1116,6 +1116,42 @@ QList<TStatementSample> StatementSamples()
             [](TArrangementLineFX& q) { q.SelectWithDepartment(1, 0, 0, QString()); },
             [=](TArrangementLineFX& q) {
                 q.SelectForTablebookingPlan(1, 2, arrangementDay.startOfDay(), arrangementDay.startOfDay());
+            [](TArrangementLineFX& q) { q.SelectExtrasPerDate(1, 2); },
+            [](TArrangementLineFX& q) { q.SelectLetterExtended(0, 1, 0, 0); },
+            [](TArrangementLineFX& q) { q.SelectLetterExtended(0, 1, 2, 45); },
+            [=](TArrangementLineFX& q) { q.SelectLetterSum(1, 2, arrangementDay); },
+            [](TArrangementLineFX& q) { q.Select4Ticket(); },
+            [=](TArrangementLineFX& q) {
+                q.SelectForWareLinkGroupTime(QStringLiteral("1,2"), 0, arrangementDay, QStringLiteral("3"));
+            },
+            [](TArrangementLineFX& q) {
+                TWarePlanSelect filter;
+                filter.Departments = QStringLiteral("1");
+                filter.UseTime = true;
+                filter.SearchType = wpstMainCourseRef;
+                filter.SearchReferenceNumbers = QStringLiteral("5");
+                q.SelectForWarePlan(filter);
+            },
+            [](TArrangementLineFX& q) {
+                TWarePlanSelect filter;
+                filter.ShowOnlyOncePerDepartment = true;
+                q.SelectForWarePlan(filter);
+            },
+            [=](TArrangementLineFX& q) {
+                TRoomServiceSelect filter;
+                filter.FromDate = QDateTime(arrangementDay, QTime());
+                filter.ToDate = filter.FromDate;
+                filter.Departments = QStringLiteral("1");
+                filter.ArrStatus = asOnlyExtra;
+                filter.DateStatus = dsOnlyArrival;
+                filter.ShowRoomName = true;
+                filter.ShowRoomBed = true;
+                q.SelectForRoomService(filter);
+            },
+            [=](TArrangementLineFX& q) {
+                q.SelectForFBReport(QDateTime(arrangementDay, QTime()), QDateTime(arrangementDay, QTime()),
+                                    QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("-1,12"),
+                                    QStringLiteral("4"));
             },
         });
     Add<TArrangementReservationXTabFX>(

@@ -20,6 +20,56 @@
 
 namespace vendrix {
 
+class TRowSet;
+
+// What the ware plan's line source selects: lists of numbers separated by
+// commas (empty: no criterion; the hotels "-4" every hotel), the listed wares
+// left out, the days from StartDate to EndDate and, with UseTime, the lines
+// overlapping FromTime to ToTime ("hh:mm"; "00:00" ends at 23:59).
+struct TWarePlanSelect {
+    QString WareTypes;
+    QString HotelNumbers;
+    QString Departments;
+    QString WareGroups;
+    QString Wares;
+    QString FromTime;
+    QString ToTime;
+    QString ReservationStatuses;
+    bool UseTime = false;
+    bool IncludeLinesWithOutDepartment = false;
+    bool SortByDepartment = false;
+    TReservationTypeSet ReservationTypes;
+    QDateTime StartDate;
+    QDateTime EndDate;
+    bool ShowArrTime = false;
+    bool ExcludeWareLinkGroups = false;
+    // Each line once, under its own first listed department by sort number.
+    bool ShowOnlyOncePerDepartment = false;
+    TWarePlanSearchType SearchType = wpstUnknown;
+    QString SearchReferenceNumbers;
+};
+
+// What the room-service list selects: lists of numbers separated by commas
+// (empty: no criterion); the listed ware groups and wares are left out.
+enum TRoomServiceOrder { rsoRoom, rsoTime, rsoWare, rsoGuest };
+struct TRoomServiceSelect {
+    QString HotelNumbers;
+    QDateTime FromDate;
+    QDateTime ToDate;
+    QString Departments;
+    QString WareGroups;
+    QString Wares;
+    TReservationTypeSet ReservationTypes;
+    TArrangementStatus ArrStatus = asBoth;
+    bool IncludeNoRoomNumber = false;
+    TDateStatus DateStatus = dsBoth;
+    TRoomServiceOrder Order = rsoRoom;
+    bool ShowRoomName = false;
+    bool IncludeOnlyBed = false;
+    bool IncludeOnlyRoom = false;
+    bool ShowRoomBed = false;
+};
+
 class TArrangementLineFX : public TBaseArrangementLinesFX {
 public:
     explicit TArrangementLineFX(TDbState* AState = nullptr);
@@ -161,6 +211,56 @@ public:
     // Every column of the person's lines dated the day of AStartDatetime, by time.
     void SelectForTablebookingPlan(int AReferenceNumber, int AGuestNumber, const QDateTime& AStartDatetime,
                                    const QDateTime& AEndDatetime);
+    // --- Sums, letters, tickets and link-group times (ArrangementLineFXSums.cpp)
+    // An extra to be paid has no room link, a selling department and a price; its
+    // amount is TotalPrice. Guest below 0 sums every person, 0 the head only.
+    static TCurrency ExtrasCalculate(int AReferenceNumber, int AGuestNumber, bool ASQLServerVersion2016OrNewer);
+    static TCurrency ExtrasCalculate(int AReferenceNumber, int AGuestNumber);
+    // The same per day: TotalPrice and Date.
+    void SelectExtrasPerDate(int AReferenceNumber, int AGuestNumber);
+    // A letter's lines within the stay, without internal departments' lines, with
+    // the VAT inside Price and TotalPrice at the ware's account rate; ACountry
+    // above 0 gives the texts of that language.
+    void SelectLetterExtended(int AHotelCustomerNumber, int AReferenceNumber, int AGuestNumber, int ACountry);
+    void SelectLetterSum(int AReferenceNumber, int ALinkGroupID, const QDate& ADate);
+    static TCurrency GetLetterSum(int AReferenceNumber, int ALinkGroupID, const QDate& ADate);
+    // The person's lines of the day ('yyyymmdd') as "time ware text", one a line.
+    static QString GetArrangementLineText(int AReferenceNumber, int AGuestNumber, const QString& ADate);
+    // The person's ticket lines (ticket printer type 19) from ArrivalDate on.
+    void Select4Ticket();
+    // The current ticket row into ADataset's fields of the same names.
+    void CopyTicket2ReportDataset(TRowSet& ADataset) const;
+    void SelectForWareLinkGroupTime(const QString& AReferenceNumberCSV, int AGuestNumber, const QDate& ADate,
+                                    const QString& AWareLinkGroupCSV);
+
+    // --- The ware plan's sources (ArrangementLineFXPlans.cpp)
+    // Columns Date, WareNumber, WareName, Pieces, the ware group's number, text and
+    // sort number, the ware's sort number, FK_DepartmentNumber and DepartmentName.
+    void SelectForWarePlan(const TWarePlanSelect& AFilter);
+    // The pieces per ware link group and day (Date, WareLinkNumber, Name,
+    // SortNumber, Pieces) into ARows, from the procedure ArrangementCalcLinkedWares.
+    void OpenBetweenDatesSP(const QDateTime& AStartDate, const QDateTime& AEndDate, int AHotelNumber,
+                            bool AUseTimeFields, TWarePlanSearchType ASearchType,
+                            const QString& ASearchReferenceNumberCSV, TRowSet& ARows);
+    static bool SP_ArrangementCalcLinkedWaresExists();
+    // The FB report's lines of wares in a ware link group: GuestNumber 0 and
+    // PacketLine 1 for a room-bound line; the room "-1" admits the reservations
+    // without a room.
+    void SelectForFBReport(const QDateTime& AFromDate, const QDateTime& AToDate, const QString& AHotelNumbersStr,
+                           const QString& AReservationStatusStr, const QString& ARoomNumberCSV,
+                           const QString& AWareLinkGroupCSV);
+    // The lines to be brought to the rooms on the days (Dato), of reservations not
+    // cancelled and no no-show; the head counts the line's pieces and its room
+    // line's persons, a person its own share and persons.
+    void SelectForRoomService(const TRoomServiceSelect& AFilter);
+    static QString RoomServiceOrderSQL(TRoomServiceOrder AOrder);
+    // The rows of the procedure WareStatReport for the hotels and days.
+    void SelectForWareStatReport(const QString& AHotelNumberCSV, const QDateTime& AFromDate, const QDateTime& AToDate,
+                                 TRowSet& ARows);
+    // The criterion of the reservations searched for: those listed (wpstRef) or
+    // the sub-reservations of the listed main courses (wpstMainCourseRef).
+    static QString SearchReferencesSQL(TWarePlanSearchType ASearchType, const QString& AReferences,
+                                       const QString& AColumn);
 
 private:
     bool FindBy(const QString& AFields, const QVariantList& AValues);

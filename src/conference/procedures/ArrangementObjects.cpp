@@ -11,6 +11,7 @@
 namespace vendrix {
 
 const char* const kArrangementViewsMigration = "ARRANGEMENT_VIEWS";
+const char* const kArrangementLineFunctionsMigration = "ARRANGEMENT_LINE_FUNCTIONS";
 
 namespace {
 
@@ -95,6 +96,81 @@ const TSqlFunction kGetArrangementLineDepartmentStr{
         " ELSE '' END ORDER BY l.DepartmentNumber, l.PK_Department), '') FROM (%1) l); END $body$")
         .arg(DepartmentsSelect(QStringLiteral("$1")))};
 
+// ?1 reservation, ?2 day ("yyyymmdd"); $1.. on PostgreSQL.
+QString WithinPeriodSelect(const QString& AMark)
+{
+    return QStringLiteral("/*ArrangementLineWithinPeriod.Select*/SELECT CASE WHEN EXISTS (SELECT 1 FROM Reservations R"
+                          " WHERE R.ReferenceNumber = %1 AND R.ArrivalDate <= %2 AND R.DepartureDate >= %2)"
+                          " THEN 1 ELSE 0 END")
+        .arg(AMark + QLatin1Char('1'), AMark + QLatin1Char('2'));
+}
+
+void BindText(sqlite3_stmt* AStatement, int AIndex, sqlite3_value* AValue)
+{
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(AValue));
+    sqlite3_bind_text(AStatement, AIndex, text ? text : "", -1, SQLITE_TRANSIENT);
+}
+
+void SQLiteArrangementLineWithinPeriod(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    static const QByteArray sql = WithinPeriodSelect(QStringLiteral("?")).toUtf8();
+    sqlite3_int64 within = 0;
+    if (SQLiteEachRowBound(
+            AContext, sql,
+            [&](sqlite3_stmt* statement) {
+                sqlite3_bind_int64(statement, 1, sqlite3_value_int64(AArgv[0]));
+                BindText(statement, 2, AArgv[1]);
+            },
+            [&](sqlite3_stmt* row) { within = sqlite3_column_int64(row, 0); }))
+        sqlite3_result_int64(AContext, within);
+}
+
+// ?1 day ("yyyymmdd"), ?2 reservation, ?3 guest: "time ware text" of each line by time.
+QString DayLinesSelect(const QString& AMark)
+{
+    return QStringLiteral("/*GetArrangementLineText.Lines*/SELECT TRIM(COALESCE(A.Time, '')) || ' '"
+                          " || TRIM(COALESCE(A.WareText, '')) AS Line, A.Time, A.ArrangementLineNumber"
+                          " FROM ArrangementLines A INNER JOIN ArrangementReservationsXtab X"
+                          " ON X.ArrangementLineNumber = A.ArrangementLineNumber WHERE A.Date = %1"
+                          " AND X.ReferenceNumber = %2 AND X.GuestNumber = %3")
+        .arg(AMark + QLatin1Char('1'), AMark + QLatin1Char('2'), AMark + QLatin1Char('3'));
+}
+
+void SQLiteGetArrangementLineText(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    static const QByteArray sql =
+        (DayLinesSelect(QStringLiteral("?")) + QStringLiteral(" ORDER BY A.Time, A.ArrangementLineNumber")).toUtf8();
+    QStringList lines;
+    if (!SQLiteEachRowBound(
+            AContext, sql,
+            [&](sqlite3_stmt* statement) {
+                BindText(statement, 1, AArgv[0]);
+                sqlite3_bind_int64(statement, 2, sqlite3_value_int64(AArgv[1]));
+                sqlite3_bind_int64(statement, 3, sqlite3_value_int64(AArgv[2]));
+            },
+            [&](sqlite3_stmt* row) {
+                lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            }))
+        return;
+    const QByteArray text = lines.join(QStringLiteral("\r\n")).toUtf8();
+    sqlite3_result_text(AContext, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+const TSqlFunction kArrangementLineWithinPeriod{
+    QStringLiteral("ArrangementLineWithinPeriod"), 2, &SQLiteArrangementLineWithinPeriod,
+    QStringLiteral("/*ArrangementLineWithinPeriod.Create*/CREATE OR REPLACE FUNCTION"
+                   " ArrangementLineWithinPeriod(AReferenceNumber INTEGER, ADate VARCHAR) RETURNS INTEGER"
+                   " LANGUAGE plpgsql STABLE AS $body$ BEGIN RETURN (%1); END $body$")
+        .arg(WithinPeriodSelect(QStringLiteral("$")))};
+
+const TSqlFunction kGetArrangementLineText{
+    QStringLiteral("GetArrangementLineText"), 3, &SQLiteGetArrangementLineText,
+    QStringLiteral("/*GetArrangementLineText.Create*/CREATE OR REPLACE FUNCTION GetArrangementLineText(ADate VARCHAR,"
+                   " AReferenceNumber INTEGER, AGuestNumber INTEGER) RETURNS VARCHAR LANGUAGE plpgsql STABLE AS $body$"
+                   " BEGIN RETURN (SELECT COALESCE(string_agg(l.Line, chr(13) || chr(10) ORDER BY l.Time,"
+                   " l.ArrangementLineNumber), '') FROM (%1) l); END $body$")
+        .arg(DayLinesSelect(QStringLiteral("$")))};
+
 } // namespace
 
 void CreateArrangementObjects(TDbState& AState)
@@ -145,6 +221,23 @@ const TSqlFunction& GetArrPaxFunction()
 const TSqlFunction& GetArrangementLineDepartmentStrFunction()
 {
     return kGetArrangementLineDepartmentStr;
+}
+
+const TSqlFunction& ArrangementLineWithinPeriodFunction()
+{
+    return kArrangementLineWithinPeriod;
+}
+
+const TSqlFunction& GetArrangementLineTextFunction()
+{
+    return kGetArrangementLineText;
+}
+
+void CreateArrangementLineFunctions(TDbState& AState)
+{
+    if (AState.Dialect().Provider() == TDbProvider::PostgreSQL)
+        for (const TSqlFunction* function : {&kArrangementLineWithinPeriod, &kGetArrangementLineText})
+            AState.Execute(QStringLiteral("/*CreateArrangementLineFunctions*/") + function->PostgreSQLCreate);
 }
 
 } // namespace vendrix

@@ -16,6 +16,10 @@
 // - GetArrangementLineDepartmentStr(line, keys, separated): the departments of
 //   the line by DepartmentNumber: their numbers (keys 0) or keys (1), with ","
 //   between them when separated is 1, run together when 0.
+// - By the migration "ARRANGEMENT_LINE_FUNCTIONS": ArrangementLineWithinPeriod(
+//   reservation, day) 1 when a row of the reservation stays on the day
+//   ('yyyymmdd'), else 0; GetArrangementLineText(day, reservation, guest) the
+//   person's lines of the day as "time ware text" by time, CR LF between them.
 // - The indexes by which lines are found by day and ware, links by line and by
 //   reservation and person, and deleted rows by reservation.
 
@@ -26,10 +30,15 @@ namespace vendrix {
 class TDbState;
 
 extern const char* const kArrangementViewsMigration;
+extern const char* const kArrangementLineFunctionsMigration;
 
 void CreateArrangementObjects(TDbState& AState);
 
 const TSqlFunction& GetArrPaxFunction();
 const TSqlFunction& GetArrangementLineDepartmentStrFunction();
+const TSqlFunction& ArrangementLineWithinPeriodFunction();
+const TSqlFunction& GetArrangementLineTextFunction();
+// The two functions on PostgreSQL (SQLite connections get them when they open).
+void CreateArrangementLineFunctions(TDbState& AState);
 
 } // namespace vendrix

@@ -19353,4 +19353,11 @@ Kontakt Lumivert Support.</translation>
         <translation>Der ville være %d %s ledige, når linjens antal medregnes, mellem %s og %s</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Varelinkgruppe</translation>
+    </message>
+</context>
 </TS>

@@ -19238,4 +19238,11 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -19353,4 +19353,11 @@ Kontakt Lumivert Support.</translation>
         <translation>Det ville vært %d %s ledige når linjens antall regnes med, mellom %s og %s</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Varelenkegruppe</translation>
+    </message>
+</context>
 </TS>

@@ -19353,4 +19353,11 @@ Kontakta Lumivert Support.</translation>
         <translation>Det skulle finnas %d %s lediga när radens antal räknas med, mellan %s och %s</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Varulänkgrupp</translation>
+    </message>
+</context>
 </TS>

@@ -19353,4 +19353,11 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Satırın adedi hesaba katıldığında %d %s müsait olurdu, %s ile %s arası</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementWarePlan</name>
+    <message>
+        <source>Ware link group</source>
+        <translation>Ürün bağlantı grubu</translation>
+    </message>
+</context>
 </TS>
