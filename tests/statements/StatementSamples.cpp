@@ -1116,6 +1116,7 @@ QList<TStatementSample> StatementSamples()
             [](TArrangementLineFX& q) { q.SelectWithDepartment(1, 0, 0, QString()); },
             [=](TArrangementLineFX& q) {
                 q.SelectForTablebookingPlan(1, 2, arrangementDay.startOfDay(), arrangementDay.startOfDay());
+            },
             [](TArrangementLineFX& q) { q.SelectExtrasPerDate(1, 2); },
             [](TArrangementLineFX& q) { q.SelectLetterExtended(0, 1, 0, 0); },
             [](TArrangementLineFX& q) { q.SelectLetterExtended(0, 1, 2, 45); },

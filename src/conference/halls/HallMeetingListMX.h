@@ -169,10 +169,6 @@ public:
     static void MoveHallNamelistGuests(TDbState* AState, int AHallLineID, const QDateTime& ANewArrivalDate,
                                        const QDateTime& ANewArrivalTime, const QDateTime& ANewDepartureDate,
                                        const QDateTime& ANewDepartureTime);
-    // The status of the head of the course's main reservation (of AReferenceNumber
-    // itself when AIsMainRefNo); rsNone without it.
-    static TReservationStatus GetMainReservationStatus(TDbState* AState, int AReferenceNumber, bool AIsMainRefNo);
-
     // --- Instructor halls
     static void AddHallNumberForInstructor(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     static void RemoveInstructorHallNumber(TDbState* AState, int AReferenceNumber, int AGuestNumber);

@@ -162,12 +162,6 @@ TReservationStatus THallMeetingListMX::GetMainReservationStatus(int AReferenceNu
     return TReservationFX::GetStatus(MainOrSelf(AReferenceNumber, AIsMainRefNo), 0);
 }
 
-TReservationStatus THallMeetingListMX::GetMainReservationStatus(TDbState* AState, int AReferenceNumber,
-                                                                bool AIsMainRefNo)
-{
-    return TCourseFX::Status(AState, MainOrSelf(AReferenceNumber, AIsMainRefNo), 0);
-}
-
 QString THallMeetingListMX::GetMainReservationCountryCode(int AReferenceNumber, bool AIsMainRefNo)
 {
     QString code;
