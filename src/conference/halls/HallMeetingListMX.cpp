@@ -160,8 +160,9 @@ void THallMeetingListMX::CheckinInstructors(TDbState* AState, int AReferenceNumb
 TReservationStatus THallMeetingListMX::GetMainReservationStatus(TDbState* AState, int AReferenceNumber,
                                                                 bool AIsMainRefNo)
 {
-    const int main = AIsMainRefNo ? AReferenceNumber
-                                  : TReservationReservationXtabFX::GetMainReservation(AReferenceNumber);
+    // A reservation linked under no course is its own head.
+    const int linked = AIsMainRefNo ? 0 : TReservationReservationXtabFX::GetMainReservation(AReferenceNumber);
+    const int main = linked > 0 ? linked : AReferenceNumber;
     return THallMeetingListFX::PersonStatus(AState, main, 0).value_or(rsNone);
 }
 
