@@ -96,8 +96,6 @@ const QString kCountryCode = QStringLiteral(
     "/*TCourseFX.GuestCountryCode*/SELECT COALESCE(RA.COUNTRYCODE, '') FROM ReservationAddressXTab X"
     " INNER JOIN ReservationAddress RA ON RA.AddressNumber = X.ADDRESSNUMBER"
     " WHERE X.REFERENCENUMBER = :Reference AND X.GUESTNUMBER = :Guest AND X.AddressTypeNumber = :Type LIMIT 1");
-const QString kStatus = QStringLiteral("/*TCourseFX.Status*/SELECT Status FROM Reservations"
-                                       " WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest");
 const QString kHotelName = QStringLiteral("/*TCourseFX.HotelName*/SELECT LASTNAME FROM Customer"
                                           " WHERE CustomerTypeNumber = 7 AND HotelNumber = :Hotel"
                                           " ORDER BY CustomerNumber LIMIT 1");
@@ -235,13 +233,6 @@ bool TCourseFX::GuestCountryCode(int AReference, int AGuest, QString& ACode)
                                                   {QStringLiteral("Type"), int(atGuest)}}));
     ACode = row.isEmpty() ? QString() : row[0].toString().trimmed();
     return !row.isEmpty();
-}
-
-TReservationStatus TCourseFX::Status(TDbState* AState, int AReference, int AGuest)
-{
-    const QVariantList row = FirstRow(
-        AState, kStatus, HallParams({{QStringLiteral("Reference"), AReference}, {QStringLiteral("Guest"), AGuest}}));
-    return row.isEmpty() || row[0].isNull() ? rsConfirmed : static_cast<TReservationStatus>(row[0].toInt());
 }
 
 QString TCourseFX::HotelName(int AHotelNumber)

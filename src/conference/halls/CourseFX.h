@@ -44,8 +44,6 @@ public:
     static bool CourseDates(TDbState* AState, int AReference, int AGuest, QDateTime& AArrival, QDateTime& ADeparture);
     // The COUNTRYCODE of the person's guest address; false without the address.
     static bool GuestCountryCode(int AReference, int AGuest, QString& ACode);
-    // The person's status; rsConfirmed without a row.
-    static TReservationStatus Status(TDbState* AState, int AReference, int AGuest);
     // The LASTNAME of the hotel's customer row; "" when none.
     static QString HotelName(int AHotelNumber);
 

@@ -604,10 +604,7 @@ bool TCardIdentityXX::SetInitBonusPoints(QWidget* AOwner)
     call.CustomerNumber = CustomerNumber();
     call.CustomerName = FCard.FullName();
     call.HotelNumber = FCard.SelectedHotelNumber();
-    int hotelCustomer = 0;
-    call.HotelCustomerNumber = TCustomerFX::GetCustomerNumberFromHotelNumber(call.HotelNumber, hotelCustomer)
-                                   ? hotelCustomer
-                                   : 0;
+    call.HotelCustomerNumber = FCard.SelectedHotelCustomer();
     return call.CustomerNumber > 0 && ManualBonusPoints().Get()(call);
 }
 

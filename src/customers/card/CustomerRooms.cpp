@@ -81,7 +81,12 @@ void TCardRoomsXX::Save(TDbState* AState)
 {
     if (!FShown || !FCustomerMX.Changed())
         return;
+    // The save's unit of work is the mediator's only while it writes.
     FCustomerMX.SetState(AState);
+    struct TBack {
+        TCustomerMX& MX;
+        ~TBack() { MX.SetState(nullptr); }
+    } back{FCustomerMX};
     FCustomerMX.ApplyData();
 }
 
