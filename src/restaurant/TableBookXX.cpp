@@ -799,8 +799,8 @@ bool TTableBookXX::SaveReservation()
                 TTableBookFX::WriteLine(state, line, insert);
                 // Written all the same; the user hears of it once the unit has ended.
                 blocked = blocked
-                          || TTableBookingFX::HallBlocksAllTables(state, Rows.Moment(row, false, false),
-                                                                  Rows.Moment(row, true, false), 0);
+                          || THallFX::HallBlocksAllTables(state, Rows.Moment(row, false, false),
+                                                          Rows.Moment(row, true, false), 0);
                 Rows.SetCell(TTableRows::colModified, row, QString());
                 Rows.SetCell(TTableRows::colNotAvail, row, QString());
                 lastLine = line.LineNumber;

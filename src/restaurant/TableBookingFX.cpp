@@ -13,16 +13,6 @@ namespace vendrix {
 
 namespace {
 
-// An open line on a hall that blocks the tables, overlapping the span by day then
-// time (both strict).
-const QString kBlocks = QStringLiteral(
-    "/*TTableBookingFX.HallBlocksAllTables*/SELECT COUNT(*) FROM ReservationConferenceLine HL"
-    " INNER JOIN ConferenceRooms H ON H.ConferenceRoomNumber = HL.ConferenceRoomNumber"
-    " WHERE COALESCE(H.Istable, 0) = 0 AND COALESCE(H.WarnIfTableIsBooked, 0) = 1"
-    " AND COALESCE(HL.TableBooking, 0) = 0 AND COALESCE(HL.TableStatus, 0) < 6 AND HL.ReferenceNumber > 0"
-    " AND (:Hall <= 0 OR H.ConferenceRoomNumber = :Hall)"
-    " AND (HL.ArrivalDate < :EndDay OR (HL.ArrivalDate = :EndDay AND HL.ArrivalTime < :EndTime))"
-    " AND (HL.DepartureDate > :StartDay OR (HL.DepartureDate = :StartDay AND HL.DepartureTime > :StartTime))");
 const QString kLock = QStringLiteral("/*TTableBookingFX.LockTable*/SELECT ConferenceRoomNumber FROM ConferenceRooms "
                                      "WHERE ConferenceRoomNumber = :Table");
 const QString kLine = QStringLiteral(
@@ -76,16 +66,6 @@ const QString kRestaurantReservationStatus = QStringLiteral(
     "/*TTableBookingFX.SetRestaurantReservationStatus*/UPDATE RestaurantReservations SET Status = :Status"
     " WHERE RestaurantReservationNumber = :Ref");
 
-QString DayText(const QDateTime& AMoment)
-{
-    return AMoment.date().toString(QStringLiteral("yyyyMMdd"));
-}
-
-QString TimeText(const QDateTime& AMoment)
-{
-    return AMoment.time().toString(QStringLiteral("HH:mm"));
-}
-
 QList<TNumberStatus> NumberStatuses(TDbState* AState, const QString& ASql, int ARef)
 {
     TBaseQuery q(AState);
@@ -108,21 +88,6 @@ int CountOn(TDbState* AState, const QString& ASql, int ARef)
 }
 
 } // namespace
-
-bool TTableBookingFX::HallBlocksAllTables(TDbState* AState, const QDateTime& AStart, const QDateTime& AEnd,
-                                          int AHallNumber)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(kBlocks);
-    TSqlParams& params = q.CommandParams();
-    params.Set(QStringLiteral("Hall"), AHallNumber);
-    params.Set(QStringLiteral("EndDay"), DayText(AEnd));
-    params.Set(QStringLiteral("EndTime"), TimeText(AEnd));
-    params.Set(QStringLiteral("StartDay"), DayText(AStart));
-    params.Set(QStringLiteral("StartTime"), TimeText(AStart));
-    q.Open();
-    return !q.Eof() && q.FieldValue(0).toInt() > 0;
-}
 
 void TTableBookingFX::LockTable(TDbState* AState, int ATableNumber)
 {

@@ -45,10 +45,6 @@ class TTableBookingFX {
 public:
     static constexpr const char* kClassName = "TTableBookingFX";
 
-    // Whether a hall that blocks every table (a hall, no table, marked
-    // WarnIfTableIsBooked) has an open booking overlapping the span; AHallNumber
-    // above 0 asks about that hall alone.
-    static bool HallBlocksAllTables(TDbState* AState, const QDateTime& AStart, const QDateTime& AEnd, int AHallNumber);
     // Holds the table's row until the unit of work ends, so that a second till
     // booking the same table waits for this one and then sees its line.
     static void LockTable(TDbState* AState, int ATableNumber);

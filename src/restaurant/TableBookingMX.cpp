@@ -246,7 +246,7 @@ bool TTableBookingMX::CreateReservationAndCheckin(bool ANewRes, int& ARefNumber,
         booking.Start = QDateTime(day, QTime(now.hour(), now.minute()));
         const int minutes = THotelSetupTX::SettingInt(hsDefaultTablebookingMinutes, 0);
         booking.End = minutes < 1 ? booking.Start.addSecs(7200) : booking.Start.addSecs(qint64(minutes) * 60);
-        if (TTableBookingFX::HallBlocksAllTables(nullptr, booking.Start, booking.End, 0)) {
+        if (THallFX::HallBlocksAllTables(nullptr, booking.Start, booking.End, 0)) {
             SetStatusCode(1);
             if (FStatusCode == 1)
                 return false;

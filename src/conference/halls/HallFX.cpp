@@ -231,18 +231,6 @@ void THallFX::OpenHalls(int AHotelNumber, int AWareNumber, const QString& AConfe
     SetOrderBySQL(kByHotelAndNumber);
 }
 
-void THallFX::OpenHallsWithDate(const QDate& ATableDate, const QString& AHotelNumbers)
-{
-    const QString hotels = CheckedNumberList(AHotelNumbers.trimmed(), ClassName(), QStringLiteral("OpenHallsWithDate"));
-    WhereSQL().Clear();
-    WhereSQL().Add(QStringLiteral("AND Istable = 1 AND SUBSTR(CAST(TableDate AS VARCHAR(30)), 1, 10) = '%1'")
-                       .arg(ATableDate.toString(QStringLiteral("yyyy-MM-dd"))));
-    WhereSQL().Add(kNotDeleted);
-    if (!hotels.isEmpty() && hotels != QStringLiteral("-1"))
-        WhereSQL().Add(QStringLiteral("AND HotelNumber IN (%1)").arg(hotels));
-    SetOrderBySQL(kByHotelAndNumber);
-}
-
 void THallFX::OpenHallsByHallType(const QString& AHallTypeStr, int AHotelNumber)
 {
     OpenHallsByHallType(AHallTypeStr, AHotelNumber >= 0 ? QString::number(AHotelNumber) : QString());

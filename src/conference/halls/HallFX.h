@@ -109,9 +109,6 @@ public:
     void OpenHallsByHallType(const QString& AHallTypeStr, int AHotelNumber);
     void OpenHallsByHallType(const QString& AHallTypeStr, const QString& AHotelNumber);
     void OpenHallsByHotelNumberStr(const QString& AHotelNumberStr);
-    // The restaurant tables of the day that are not deleted, of the listed hotels
-    // ("-1" or empty: every hotel), by hotel and number.
-    void OpenHallsWithDate(const QDate& ATableDate, const QString& AHotelNumbers);
     void SelectHalls(int AHotelNumber);
     void SelectOnlyActive();
     void SelectStaff();
@@ -211,6 +208,53 @@ public:
     // attendees still booked.
     void SelectByRefCSV(const QString& ARefCSV);
     void SetupForHallDataExport();
+
+    // --- The restaurant tables of a day (HallFXTables.cpp). A table is a row
+    // with Istable 1 that belongs to the day of its TableDate; a day's plan is
+    // made by copying another day's rows under fresh ids.
+    // Copies the source day's tables (of the hotel when 0 or more) to the target
+    // day through the procedure CopyTables, ids drawn as one block of the hall
+    // series. Without AKeepExistingTables the target day's tables go first; that
+    // is refused, and nothing copied, while a booking is on one of them. With it
+    // a table the target day already has (number and chair) is not copied again.
+    // False, and a log line, when the procedure refused; ACopied the tables made.
+    static bool Copytables(TDbState* AXState, const QDate& ASourceDate, const QDate& ATargetDate,
+                           bool AKeepExistingTables, int ATableNumbersToTake, int AHotelNumber, int* ACopied = nullptr);
+    // The table rows of the day; with a hotel of 0 or more only that hotel's.
+    static int CountNumberOfTables(const QDate& ASourceDate, int AHotelNumber, TDbState* AState = nullptr);
+    // The tables of the day (of the listed hotels unless the list is empty or
+    // "-1", of the listed types when given) and, with ACheckHalls, the halls of
+    // the listed hotels (and types); a ware keeps the halls linked to it (the
+    // tables without ACheckHalls). Deleted rows are left out. Halls before
+    // tables, then by hotel and number.
+    void OpenHallsWithDate(const QDate& AStartDate, bool ACheckHalls, const QString& ATypeNumbers,
+                           const QString& AHotelNumberCSV, int AWareNumber);
+    // The tables from the start day to the end day, both included, of the hotel
+    // (or none) when 0 or more, by number and chair.
+    void OpenTablesBetweenDates(const QDate& AStartDate, const QDate& AEndDate, int AHotelNumber);
+    // Adds: the tables (of the day when valid; of the hotel or none when 0 or more).
+    void SelectTables(const QDate& ADate, int AHotelNumber);
+    // As SelectTables, every column with an integer RIndex 0 the table plan fills.
+    void SelectTablesADV(const QDate& ADate, int AHotelNumber);
+    // The id of the table with that shown number on that day in that hotel; 0 when none.
+    static int GetTableNumber(int ATableNumber, const QDate& ATableDate, int AHotelNumber);
+    // The shown number of a table id.
+    static int GetScrTableNumber(int ATableNumberID);
+    // Whether the persons of the open table bookings of the type that overlap the
+    // span on its day (touching times included), other than ATableLineId, with
+    // ACurrentPax exceed the type's MaxPax; a MaxPax of 0 or less is no limit.
+    static bool TableExceedsMaxPax(int ATableTypeNumber, int ATableLineId, int ACurrentPax,
+                                   const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                   int& ACurrentTotalPax, int& AMaxPax);
+    // The free tables of the start's day with room for APax in the hotel and of
+    // the listed types (procedure OnlineAvailableTables).
+    void SelectAvailableTables(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime, int AHotelNumber,
+                               int APax, const QString& AHallTypes);
+    // Whether a booking of the hall (any hall for 0) over the span makes every
+    // table unavailable (procedure HallBlocksAllTables), on the caller's state so
+    // that its own unsaved lines count.
+    static bool HallBlocksAllTables(TDbState* AXState, const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                    int AHallNumber);
 
     // --- Statistics; an empty hotel list counts every hotel
     static int NumberOfHalls(const QString& AHotelNumber);

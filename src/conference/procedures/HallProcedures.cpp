@@ -181,6 +181,160 @@ int GetUsedPaxOnHallProduct(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// ------------------------------------------------------------ CopyTables
+
+// A table's day as its TableDate's first ten characters, on both engines.
+#define TABLE_DAY(prefix) "SUBSTR(CAST(" prefix "TableDate AS VARCHAR(30)), 1, 10)"
+
+const QString kTargetBooked = QStringLiteral(
+    "/*CopyTables.Booked*/SELECT COUNT(*) FROM ReservationConferenceLine L INNER JOIN ConferenceRooms T"
+    " ON T.ConferenceRoomNumber = L.ConferenceRoomNumber WHERE T.Istable = 1 AND " TABLE_DAY(
+        "T.") " = :Day"
+              " AND (:Hotel < 0 OR T.HotelNumber = :Hotel)");
+const QString kTargetLinks = QStringLiteral(
+    "/*CopyTables.DeleteLinks*/DELETE FROM ConferenceroomsXTab WHERE ConferenceRoomNumber IN"
+    " (SELECT ConferenceRoomNumber FROM ConferenceRooms WHERE Istable = 1 AND " TABLE_DAY(
+        "") " = :Day"
+            " AND (:Hotel < 0 OR HotelNumber = :Hotel)) OR CollectsConferenceRoomNumber IN"
+            " (SELECT ConferenceRoomNumber FROM ConferenceRooms WHERE Istable = 1 AND " TABLE_DAY(
+                "") " = :Day"
+                    " AND (:Hotel < 0 OR HotelNumber = :Hotel))");
+const QString kTargetTables = QStringLiteral(
+    "/*CopyTables.DeleteTables*/DELETE FROM ConferenceRooms WHERE Istable = 1 AND " TABLE_DAY(
+        "") " = :Day"
+            " AND (:Hotel < 0 OR HotelNumber = :Hotel)");
+const QString kDayTables = QStringLiteral(
+    "/*CopyTables.Tables*/SELECT * FROM ConferenceRooms WHERE Istable = 1 AND " TABLE_DAY(
+        "") " = :Day"
+            " AND (:Hotel < 0 OR HotelNumber = :Hotel) AND COALESCE(MarkAsDeleted, 0) = 0 ORDER BY "
+            "ConferenceRoomNumber");
+const QString kTableLinks = QStringLiteral(
+    "/*CopyTables.Links*/SELECT CollectsConferenceRoomNumber FROM ConferenceroomsXTab"
+    " WHERE ConferenceRoomNumber = :Table ORDER BY CollectsConferenceRoomNumber");
+const QString kAddLink = QStringLiteral(
+    "/*CopyTables.AddLink*/INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber)"
+    " VALUES (:Table, :Collects)");
+#undef TABLE_DAY
+
+QDate DayOf(const QString& AText)
+{
+    return QDate::fromString(AText.trimmed(), QStringLiteral("yyyyMMdd"));
+}
+
+int CopyTables(TDbState& AState, TProcParams& AParams)
+{
+    const int first = AParams.ParamByName(QStringLiteral("FirstconferenceRoomNumber")).AsInteger();
+    const QDate source = DayOf(AParams.ParamByName(QStringLiteral("SourceDate")).AsString());
+    const QDate target = DayOf(AParams.ParamByName(QStringLiteral("TargetDate")).AsString());
+    const bool replace = AParams.ParamByName(QStringLiteral("DeleteExistingConferencerooms")).AsBoolean();
+    const int hotel = AParams.ParamByName(QStringLiteral("AHotelNumber")).AsInteger();
+    TProcParam& level = AParams.ParamByName(QStringLiteral("ErrorLevel"));
+    AParams.ParamByName(QStringLiteral("Copied")).Value = 0;
+    if (first < 1 || !source.isValid() || !target.isValid() || source == target) {
+        level.Value = 1;
+        return 0;
+    }
+    const auto onDay = [hotel](const QDate& ADay) {
+        return HallParams(
+            {{QStringLiteral("Day"), ADay.toString(QStringLiteral("yyyy-MM-dd"))}, {QStringLiteral("Hotel"), hotel}});
+    };
+    if (replace) {
+        // Bookings on the day's tables would lose their table.
+        if (RoomScalarInt(&AState, kTargetBooked, onDay(target), 0) > 0) {
+            level.Value = 2;
+            return 0;
+        }
+        HallExecute(&AState, kTargetLinks, onDay(target));
+        HallExecute(&AState, kTargetTables, onDay(target));
+    }
+    // The target day's tables by number and chair, which a kept day does not get twice.
+    QHash<QPair<int, int>, int> existing;
+    TBaseQuery targetRows(&AState);
+    targetRows.SetCommand(kDayTables);
+    targetRows.CommandParams() = onDay(target);
+    for (targetRows.Open(); !targetRows.Eof(); targetRows.Next())
+        existing.insert({targetRows.FieldByName(QStringLiteral("Number")).toInt(),
+                         targetRows.FieldByName(QStringLiteral("ChairNumber")).toInt()},
+                        targetRows.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt());
+    TBaseQuery rows(&AState);
+    rows.SetCommand(kDayTables);
+    rows.CommandParams() = onDay(source);
+    rows.Open();
+    QStringList columns;
+    for (int i = 0; i < rows.FieldCount(); ++i)
+        columns << rows.FieldDefs(i).Name;
+    QStringList values = columns;
+    for (QString& value : values) {
+        if (value.compare(QStringLiteral("ConferenceRoomNumber"), Qt::CaseInsensitive) == 0)
+            value = QStringLiteral(":NewTable");
+        else if (value.compare(QStringLiteral("TableDate"), Qt::CaseInsensitive) == 0)
+            value = QStringLiteral(":TableDate");
+    }
+    const QString copy = QStringLiteral("/*CopyTables.Copy*/INSERT INTO ConferenceRooms (%1) SELECT %2"
+                                        " FROM ConferenceRooms WHERE ConferenceRoomNumber = :OldTable")
+                             .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    QHash<int, int> copies;
+    QList<int> made;
+    int next = first;
+    for (; !rows.Eof(); rows.Next()) {
+        const int old = rows.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt();
+        const QPair<int, int> key{rows.FieldByName(QStringLiteral("Number")).toInt(),
+                                  rows.FieldByName(QStringLiteral("ChairNumber")).toInt()};
+        if (const auto kept = existing.constFind(key); kept != existing.cend()) {
+            copies.insert(old, kept.value());
+            continue;
+        }
+        HallExecute(&AState, copy,
+                    HallParams({{QStringLiteral("NewTable"), next},
+                                {QStringLiteral("TableDate"), QDateTime(target, QTime(0, 0))},
+                                {QStringLiteral("OldTable"), old}}));
+        copies.insert(old, next);
+        made << old;
+        ++next;
+    }
+    // The links between the copied tables follow them to the new day.
+    for (int old : made) {
+        TBaseQuery links(&AState);
+        links.SetCommand(kTableLinks);
+        links.CommandParams() = HallParams({{QStringLiteral("Table"), old}});
+        for (links.Open(); !links.Eof(); links.Next()) {
+            const auto collects = copies.constFind(links.FieldValue(0).toInt());
+            if (collects != copies.cend())
+                HallExecute(&AState, kAddLink,
+                            HallParams({{QStringLiteral("Table"), copies.value(old)},
+                                        {QStringLiteral("Collects"), collects.value()}}));
+        }
+    }
+    AParams.ParamByName(QStringLiteral("Copied")).Value = int(made.size());
+    level.Value = 0;
+    return 0;
+}
+
+// ------------------------------------------------------------ HallBlocksAllTables
+
+// An open booking on a hall that warns of booked tables (any such hall for 0).
+const QString kBlocksTables =
+    QStringLiteral("/*HallBlocksAllTables.Lines*/SELECT COUNT(*) FROM ReservationConferenceLine L"
+                   " INNER JOIN ConferenceRooms H ON H.ConferenceRoomNumber = L.ConferenceRoomNumber"
+                   " WHERE COALESCE(H.Istable, 0) = 0 AND COALESCE(H.WarnIfTableIsBooked, 0) = 1"
+                   " AND COALESCE(L.TableBooking, 0) = 0 AND COALESCE(L.TableStatus, 0) < 6 AND L.ReferenceNumber > 0"
+                   " AND (:Hall <= 0 OR H.ConferenceRoomNumber = :Hall) AND ")
+    + HallOverlapCondition(QStringLiteral("L."));
+
+int HallBlocksAllTables(TDbState& AState, TProcParams& AParams)
+{
+    TBaseQuery q(&AState);
+    q.SetCommand(kBlocksTables);
+    q.CommandParams() = HallParams(
+        {{QStringLiteral("Hall"), AParams.ParamByName(QStringLiteral("AHallNumber")).AsInteger()}});
+    THallSpan::Of(AParams.ParamByName(QStringLiteral("AStartDateTime")).Value.toDateTime(),
+                  AParams.ParamByName(QStringLiteral("AEndDateTime")).Value.toDateTime())
+        .Bind(q.CommandParams());
+    q.Open();
+    AParams.ParamByName(QStringLiteral("Result")).Value = !q.Eof() && q.FieldValue(0).toInt() > 0;
+    return 0;
+}
+
 } // namespace
 
 void RegisterHallProcedures()
@@ -206,6 +360,17 @@ void RegisterHallProcedures()
                                    HallProcIn("ADepartureDatetime", ftDateTime), HallProcOut("AvailablePax"),
                                    HallProcOut("MaxPax")},
                                   &GetUsedPaxOnHallProduct);
+    TStoredProcRegistry::Register(
+        QStringLiteral("CopyTables"),
+        {HallProcIn("FirstconferenceRoomNumber", ftInteger), HallProcIn("SourceDate", ftString),
+         HallProcIn("TargetDate", ftString), HallProcIn("DeleteExistingConferencerooms", ftBoolean),
+         HallProcIn("AHotelNumber", ftInteger), HallProcOut("Copied"), HallProcOut("ErrorLevel")},
+        &CopyTables);
+    TStoredProcRegistry::Register(QStringLiteral("HallBlocksAllTables"),
+                                  {HallProcIn("AStartDateTime", ftDateTime), HallProcIn("AEndDateTime", ftDateTime),
+                                   HallProcIn("AHallNumber", ftInteger),
+                                   TProcParam{QStringLiteral("Result"), ftBoolean, ptOutput, false}},
+                                  &HallBlocksAllTables);
 }
 
 } // namespace vendrix

@@ -21,6 +21,18 @@
 //     product that overlap the span (the hall lines' one overlap rule; lines of
 //     a cancelled or no-show reservation, cancelled tables and scheme lines left
 //     out).
+//   CopyTables(FirstconferenceRoomNumber, SourceDate, TargetDate,
+//     DeleteExistingConferencerooms, AHotelNumber): the source day's tables
+//     ('yyyymmdd'; of the hotel when 0 or more; not deleted) copied to the target
+//     day under the ids from FirstconferenceRoomNumber on, in the order of their
+//     ids, with the links between them in ConferenceroomsXTab. With
+//     DeleteExistingConferencerooms the target day's tables and their links go
+//     first; otherwise a table the target day has (number and chair) is kept and
+//     not copied. Copied: the tables made. ErrorLevel 0; 1 for a bad day, the
+//     same day twice or no first id; 2 when a target table to delete is booked.
+//   HallBlocksAllTables(AStartDateTime, AEndDateTime, AHallNumber): Result, true
+//     when an open hall booking (no table booking, reservation above 0) on a
+//     hall that warns of booked tables (that hall, or any for 0) overlaps the span.
 
 namespace vendrix {
 

@@ -154,6 +154,43 @@ int GenerateHallScheduleDataSet(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// ------------------------------------------------------------ OnlineAvailableTables
+
+// The tables of the start's day, not deleted, of the hotel (or none) when 0 or
+// more, of the type when above 0 and of the listed types when given, seating
+// APax (their TableMaxPax, else their Pax), on which no open table booking
+// overlaps the span.
+const QString kAvailableTables =
+    QStringLiteral("/*OnlineAvailableTables.Tables*/SELECT T.* FROM ConferenceRooms T"
+                   " WHERE T.Istable = 1 AND COALESCE(T.MarkAsDeleted, 0) = 0"
+                   " AND SUBSTR(CAST(T.TableDate AS VARCHAR(30)), 1, 10) = :Day"
+                   " AND (:Hotel < 0 OR T.HotelNumber IS NULL OR T.HotelNumber = :Hotel)"
+                   " AND (:Type <= 0 OR T.ConferenceRoomTypeNumber = :Type)"
+                   " AND (COALESCE(:Types, '') = '' OR IsHallTypeInList(T.ConferenceRoomTypeNumber, :Types) = 1)"
+                   " AND COALESCE(NULLIF(T.TableMaxPax, 0), T.Pax, 0) >= :Pax"
+                   " AND NOT EXISTS (SELECT 1 FROM ReservationConferenceLine L"
+                   " WHERE L.ConferenceRoomNumber = T.ConferenceRoomNumber AND L.TableBooking = 1"
+                   " AND COALESCE(L.TableStatus, 0) < 6 AND ")
+    + HallOverlapCondition(QStringLiteral("L.")) + QStringLiteral(") ORDER BY T.Number, T.ChairNumber");
+
+int OnlineAvailableTables(TDbState& AState, TProcParams& AParams)
+{
+    const QDateTime start = AParams.ParamByName(QStringLiteral("AStartDateTime")).Value.toDateTime();
+    const QDateTime end = AParams.ParamByName(QStringLiteral("AEndDateTime")).Value.toDateTime();
+    TBaseQuery q(&AState);
+    q.SetCommand(kAvailableTables);
+    q.CommandParams() = HallParams(
+        {{QStringLiteral("Day"), start.date().toString(QStringLiteral("yyyy-MM-dd"))},
+         {QStringLiteral("Hotel"), AParams.ParamByName(QStringLiteral("AHotelNumber")).AsInteger()},
+         {QStringLiteral("Type"), AParams.ParamByName(QStringLiteral("AType")).AsInteger()},
+         {QStringLiteral("Types"), AParams.ParamByName(QStringLiteral("ATypes")).AsString().trimmed()},
+         {QStringLiteral("Pax"), AParams.ParamByName(QStringLiteral("APax")).AsInteger()}});
+    THallSpan::Of(start, end).Bind(q.CommandParams());
+    q.Open();
+    AParams.ResultRows = RowsOf(q);
+    return 0;
+}
+
 // ------------------------------------------------------------ HallBookingDataExport
 
 const QString kExport = QStringLiteral(
@@ -236,6 +273,14 @@ void RegisterHallReportProcedures()
                                    TProcParam{QStringLiteral("MinutesBeforeArrival"), ftInteger, ptInput, 0}},
                                   &GenerateHallScheduleDataSet, true);
     TStoredProcRegistry::Register(QStringLiteral("HallBookingDataExport"), {}, &HallBookingDataExport, true);
+    TStoredProcRegistry::Register(QStringLiteral("OnlineAvailableTables"),
+                                  {TProcParam{QStringLiteral("AStartDateTime"), ftDateTime, ptInput, {}},
+                                   TProcParam{QStringLiteral("AEndDateTime"), ftDateTime, ptInput, {}},
+                                   TProcParam{QStringLiteral("AHotelNumber"), ftInteger, ptInput, -1},
+                                   TProcParam{QStringLiteral("AType"), ftInteger, ptInput, 0},
+                                   TProcParam{QStringLiteral("APax"), ftInteger, ptInput, 0},
+                                   TProcParam{QStringLiteral("ATypes"), ftString, ptInput, QString()}},
+                                  &OnlineAvailableTables, true);
 }
 
 } // namespace vendrix

@@ -24,6 +24,12 @@
 //   HallBookingDataExport: every hall line with its reservation head's Status,
 //     the guest address's LastName and FirstName, the company address's name as
 //     CompanyName and the product's ProductName, by line number.
+//   OnlineAvailableTables(AStartDateTime, AEndDateTime, AHotelNumber, AType, APax,
+//     ATypes): the free tables of the start's day, every column, by number and
+//     chair: not deleted, of the hotel (or none) when AHotelNumber is 0 or more,
+//     of type AType when above 0 and of the types listed in ATypes when given,
+//     seating APax (TableMaxPax, else Pax), with no open table booking (status
+//     below 6) overlapping the span by the hall lines' rule.
 //   IsHallTypeInList(type, list): 1 when the type number is one of the
 //     comma-separated numbers of the list (spaces and quotes around them
 //     ignored), else 0; an empty list holds none.

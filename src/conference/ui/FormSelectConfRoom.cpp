@@ -153,7 +153,7 @@ void TformSelectConfRoom::FormShow()
     StyleTitles();
     THallFX halls;
     if (ShowTables)
-        halls.OpenHallsWithDate(TableDate, QString::number(HotelNumber));
+        halls.OpenHallsWithDate(TableDate, false, QString(), QString::number(HotelNumber), 0);
     else
         halls.OpenHalls(HotelNumber, 0, QString());
     FStaffListed = LinkedStaffWareNumber > 0;
