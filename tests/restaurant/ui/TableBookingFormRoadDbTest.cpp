@@ -1,11 +1,18 @@
 // The table booking form as a person reaches it: the main window's Tables button
 // opens the overview, a double-click on a free table opens the booking form as a
 // maximised window, the name is typed and "OK" books the table and reloads the
-// overview; "&Cancel" books nothing and leaves the overview as it was. The form's
-// picture lands in <build>/tests/restaurant/ui/pictures/ for a person to look at.
+// overview; "&Cancel" books nothing and leaves the overview as it was. A table
+// number the day does not have opens the table picker, whose chosen row books its
+// table. The form's picture lands in <build>/tests/restaurant/ui/pictures/ for a
+// person to look at.
 
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
+#include "conference/ui/FormSelectConfRoom.h"
+#include "conference/ui/RegisterConferenceForms.h"
+#include "controls/ui/ExtendedStringGrid.h"
+#include "core/Dialog.h"
+#include "support/MouseDoubleClick.h"
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "restaurant/ui/NewTableBookForm.h"
@@ -21,7 +28,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 namespace vendrix {
@@ -43,6 +52,7 @@ protected:
     {
         TRestaurantTest::SetUp();
         RegisterScreens();
+        RegisterConferenceForms();
         RegisterRestaurantForms();
     }
 
@@ -100,6 +110,34 @@ protected:
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationConferenceLine WHERE TableBooking = 1"));
     }
 
+    // Once the table picker is the modal window: clicks the row of the table with
+    // that screen number and OK (or Cancel without it). AShown tells whether it came.
+    static void AnswerPicker(int AScreen, bool& AShown, int ATries = 200)
+    {
+        QTimer::singleShot(10, [AScreen, &AShown, ATries] {
+            auto* picker = qobject_cast<TformSelectConfRoom*>(QApplication::activeModalWidget());
+            if (!picker) {
+                if (ATries > 0)
+                    AnswerPicker(AScreen, AShown, ATries - 1);
+                return;
+            }
+            AShown = true;
+            QApplication::processEvents();
+            TExtendedStringGrid* grid = picker->Ext1();
+            for (int row = 1; row < grid->RowCount(); ++row) {
+                if (grid->Cells(TformSelectConfRoom::colNumber, row) != QString::number(AScreen))
+                    continue;
+                // The grid's items lie under its title row.
+                QTableWidgetItem* item = grid->item(row - 1, TformSelectConfRoom::colName);
+                grid->scrollToItem(item);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+                QTest::mouseClick(picker->bbOK(), Qt::LeftButton);
+                return;
+            }
+            QTest::mouseClick(picker->bbCancel(), Qt::LeftButton);
+        });
+    }
+
     TMessageRecorder Prompter;
 };
 
@@ -155,6 +193,59 @@ TEST_F(TableBookingFormRoad, TableBookingFormADoubleClickOnAFreeTableBooksItAndR
                                    " WHERE L.TableBooking = 1 AND L.ConferenceRoomNumber = 302")),
               QStringList{QStringLiteral("Jensen")});
     EXPECT_GT(overview->XX().LoadCount(), loads) << "the overview was reloaded";
+    main.close();
+}
+
+TEST_F(TableBookingFormRoad, TableBookingFormANumberTheDayHasNotOpensThePickerWhoseTableIsBooked)
+{
+    TPrivateFolders folders;
+    auto gui = std::make_unique<TVendrixGuiModule>();
+    TBookingMainForm main;
+    main.resize(1366, 768);
+    main.show();
+    QApplication::processEvents();
+    auto* tables = main.findChild<QAction*>(QStringLiteral("ActionTables"));
+    ASSERT_TRUE(tables);
+    tables->trigger();
+    QApplication::processEvents();
+    TTablesForm* overview = main.TablesForm();
+    ASSERT_TRUE(overview) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    QMdiArea* area = main.findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(DoubleClickTable(*overview, 2));
+    TNewTableBookForm* form = BookingForm(area);
+    ASSERT_TRUE(form) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    QTableWidget* grid = form->TableGrid();
+    const auto cell = [grid](int ACol) { return grid->visualItemRect(grid->item(0, ACol)).center(); };
+
+    // Table 9 is not on the day: leaving its cell opens the picker, where table 3 is chosen.
+    DoubleClick(grid->viewport(), cell(TTableRows::colNumber));
+    ASSERT_EQ(grid->currentColumn(), int(TTableRows::colNumber));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor && editor->isVisible()) << "the number cell is being edited";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    bool shown = false;
+    AnswerPicker(3, shown);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(TTableRows::colAdults));
+    QApplication::processEvents();
+    ASSERT_TRUE(shown) << "the table picker opened";
+    EXPECT_EQ(grid->item(0, TTableRows::colNumber)->text(), QStringLiteral("3"));
+    EXPECT_EQ(grid->item(0, TTableRows::colType)->text(), QStringLiteral("T"));
+
+    form->LastNameEdit()->clear();
+    QTest::keyClicks(form->LastNameEdit(), QStringLiteral("Hansen"));
+    const int before = TableLines();
+    QTest::mouseClick(form->SaveButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(BookingForm(area)) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(TableLines(), before + 1);
+    EXPECT_EQ(Texts(QStringLiteral("SELECT A.LASTNAME FROM ReservationConferenceLine L"
+                                   " INNER JOIN ReservationAddressXTab X ON X.REFERENCENUMBER = L.ReferenceNumber"
+                                   " INNER JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER"
+                                   " WHERE L.TableBooking = 1 AND L.ConferenceRoomNumber = 303")),
+              QStringList{QStringLiteral("Hansen")});
     main.close();
 }
 
