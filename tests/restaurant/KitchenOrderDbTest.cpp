@@ -4,9 +4,13 @@
 // second close prints nothing.
 
 #include "KitchenOrderFixture.h"
+#include "core/platform/CupsPrintSpooler.h"
+#include "robustness/PrintServers.h"
 #include "receipts/output/BillReportItem.h"
 #include "receipts/output/KitchenOrderLayout.h"
 #include "support/GoldenFile.h"
+
+#include <QElapsedTimer>
 
 namespace vendrix {
 
@@ -167,6 +171,39 @@ TEST_F(KitchenOrder, ARefusedPrinterKeepsItsLinesNamesItselfAndStopsTheClose)
     EXPECT_EQ(Jobs(QStringLiteral("bar1")), 1) << "the kept line goes with the next order";
     EXPECT_EQ(Jobs(QStringLiteral("kitchen1")), 0);
     EXPECT_EQ(Printed(), 2);
+}
+
+// A print server that takes the connection and never answers: the close comes
+// back within the print time-out, with the lines kept for the next order.
+TEST_F(KitchenOrder, APrintServerThatNeverAnswersKeepsTheLinesAndStopsTheCloseInTime)
+{
+    Sell(kSoup);
+    std::vector<TResultCodeFolio> codes;
+    Controller->StatusCodeHandler().OnReport = [&](TFolioStatusCodeHandler*) {
+        codes.push_back(Controller->FolioMX().StatusCode());
+        return true;
+    };
+    TSilentServer server;
+    ASSERT_NE(server.Port(), 0);
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.Port()));
+    SetPrintTimeOut(300);
+    TCupsPrintSpooler cups;
+    SetPrintSpooler(&cups);
+    QElapsedTimer clock;
+    clock.start();
+    const bool closed = Close();
+    const qint64 took = clock.elapsed();
+    SetPrintSpooler(&Spooler);
+    SetPrintTimeOut(-1);
+    qunsetenv("CUPS_SERVER");
+    EXPECT_FALSE(closed) << "the close waits for the user";
+    EXPECT_LT(took, 5000) << "each call to the server gives up after its time-out";
+    EXPECT_EQ(Printed(), 0);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), rcfPrintDevice);
+    EXPECT_TRUE(Close()) << "the kept line prints once the printer answers";
+    EXPECT_EQ(Jobs(QStringLiteral("kitchen1")), 1);
+    EXPECT_EQ(Printed(), 1);
 }
 
 TEST_F(KitchenOrder, PendingKitchenChangesMakeTheFolioModifiedAndDiscardDropsThem)

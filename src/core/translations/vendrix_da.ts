@@ -19360,4 +19360,15 @@ Kontakt Lumivert Support.</translation>
         <translation>Varelinkgruppe</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenPreviewForm</name>
+    <message>
+        <source>Kitchen order</source>
+        <translation>Køkkenbestilling</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+</context>
 </TS>

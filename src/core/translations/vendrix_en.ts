@@ -19245,4 +19245,15 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenPreviewForm</name>
+    <message>
+        <source>Kitchen order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -19360,4 +19360,15 @@ Kontakt Lumivert Support.</translation>
         <translation>Varelenkegruppe</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenPreviewForm</name>
+    <message>
+        <source>Kitchen order</source>
+        <translation>Kjøkkenbestilling</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+</context>
 </TS>

@@ -19360,4 +19360,15 @@ Kontakta Lumivert Support.</translation>
         <translation>Varulänkgrupp</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenPreviewForm</name>
+    <message>
+        <source>Kitchen order</source>
+        <translation>Köksbeställning</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+</context>
 </TS>

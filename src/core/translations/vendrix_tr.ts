@@ -19360,4 +19360,15 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Ürün bağlantı grubu</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TKitchenPreviewForm</name>
+    <message>
+        <source>Kitchen order</source>
+        <translation>Mutfak siparişi</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+</context>
 </TS>

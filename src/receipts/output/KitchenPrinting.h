@@ -54,8 +54,12 @@ using TKitchenWindow =
 // "Kitchen printers": the user picks printers; false when cancelled.
 using TKitchenPrinterPicker = std::function<bool(QList<int>& APrinterNumbers)>;
 
+// Shows a kitchen order meant for the printer "Screen": its lines as printed.
+using TKitchenPreview = std::function<void(const QStringList& ALines)>;
+
 TServicePoint<TKitchenWindow>& KitchenWindow();
 TServicePoint<TKitchenPrinterPicker>& KitchenPrinterPicker();
+TServicePoint<TKitchenPreview>& KitchenPreview();
 
 } // namespace TKitchenForms
 

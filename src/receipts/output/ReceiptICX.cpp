@@ -49,6 +49,10 @@ std::optional<TPrinterRecord> RuleKitchenOutput(int APrinterNumber, int& AResult
 TReceiptICX::TReceiptICX()
 {
     KitchenOutput = &RuleKitchenOutput;
+    OnKitchenPreview = [](const QStringList& ALines) {
+        if (TKitchenForms::KitchenPreview().Installed())
+            TKitchenForms::KitchenPreview().Get()(ALines);
+    };
     TBillReportItem::SetOnLink([this](TBillReportItem* sender) { DoLink(sender); });
 }
 

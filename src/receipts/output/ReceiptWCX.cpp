@@ -37,8 +37,14 @@ QString Text(const char* AText)
 TServicePoint<TKitchenForms::TKitchenWindow> kitchenWindow("receipts/output: kitchen window", "restaurant");
 TServicePoint<TKitchenForms::TKitchenPrinterPicker> kitchenPrinterPicker("receipts/output: kitchen printer picker",
                                                                          "restaurant");
+TServicePoint<TKitchenForms::TKitchenPreview> kitchenPreview("receipts/output: kitchen preview", "restaurant");
 
 } // namespace
+
+TServicePoint<TKitchenForms::TKitchenPreview>& TKitchenForms::KitchenPreview()
+{
+    return kitchenPreview;
+}
 
 TServicePoint<TKitchenForms::TKitchenWindow>& TKitchenForms::KitchenWindow()
 {

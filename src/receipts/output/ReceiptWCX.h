@@ -50,7 +50,8 @@ public:
     // The kitchen printer's output by its number: the located printer, or nullopt
     // with the output's result code. By default the terminal's kitchen rule.
     std::function<std::optional<TPrinterRecord>(int APrinterNumber, int& AResultCode)> KitchenOutput;
-    // Shows a kitchen order meant for the printer "Screen" (its printed lines).
+    // Shows a kitchen order meant for the printer "Screen" (its printed lines); by
+    // default the point "receipts/output: kitchen preview".
     std::function<void(const QStringList& ALines)> OnKitchenPreview;
 };
 

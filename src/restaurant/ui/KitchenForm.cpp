@@ -6,9 +6,11 @@
 #include "data/sets/RowSetModel.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/screens/VendrixGuiModule.h"
 #include "receipts/output/KitchenPrinting.h"
 #include "restaurant/KitchenMX.h"
 #include "restaurant/KitchenStatementFX.h"
+#include "restaurant/ui/KitchenPreviewForm.h"
 #include "session/output/PrinterFX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -395,6 +397,13 @@ void TKitchenForm::resizeEvent(QResizeEvent* AEvent)
     FGridPanel->setMinimumWidth(w < 551 ? 450 : 450 + (w - 550) / 3);
 }
 
+void TKitchenForm::DoZoom(QObject* ASender)
+{
+    Q_UNUSED(ASender)
+    if (TVendrixGuiModule* gui = TVendrixGuiModule::Instance())
+        DoZoom(gui->ZoomPercentLines(), gui->WareBtnHeight());
+}
+
 void TKitchenForm::DoZoom(int ALineZoom, int AWareButtonHeight)
 {
     FRowHeight = ALineZoom * 24 / 100;
@@ -447,6 +456,7 @@ void RegisterKitchenForms()
             auto* form = new TKitchenForm;
             form->OnKeyboard = std::move(AOnKeyboard);
             form->SetXX(AFolio, *kitchen);
+            form->DoZoom(nullptr);
             QMdiArea* area = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (!area && top->isVisible())
@@ -462,6 +472,10 @@ void RegisterKitchenForms()
             }
             return true;
         });
+    TFormRegistry::Register(QStringLiteral("TKitchenPreviewForm"),
+                            [](QWidget* AParent) -> QWidget* { return new TKitchenPreviewForm(AParent); });
+    TKitchenForms::KitchenPreview().Install(
+        [](const QStringList& ALines) { TKitchenPreviewForm::ShowLines(QApplication::activeWindow(), ALines); });
     TKitchenForms::KitchenPrinterPicker().Install([](QList<int>& APrinterNumbers) {
         return ChooseKitchenPrinters(QApplication::activeWindow(), APrinterNumbers);
     });

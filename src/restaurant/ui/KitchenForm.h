@@ -37,6 +37,9 @@ public:
 
     // The till's line zoom (percent): row height and content font follow it.
     void DoZoom(int ALineZoom, int AWareButtonHeight);
+    // The till's zoom as the main window has it now (its line zoom and ware
+    // button height); called when it changes.
+    Q_INVOKABLE void DoZoom(QObject* ASender);
     int RowHeight() const { return FRowHeight; }
     int ContentFontSize() const { return FContentFontSize; }
 

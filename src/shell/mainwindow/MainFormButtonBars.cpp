@@ -433,8 +433,13 @@ void TMainForm::RefreshLayout(QObject* ASender)
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList(QMdiArea::CreationOrder);
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto* folio = qobject_cast<TFolioCommonForm*>((*it)->widget());
-        if (!folio)
+        if (!folio) {
+            // Other windows that follow the till's zoom (the kitchen window) offer DoZoom.
+            QWidget* window = (*it)->widget();
+            if (window && window->metaObject()->indexOfMethod("DoZoom(QObject*)") >= 0)
+                QMetaObject::invokeMethod(window, "DoZoom", Q_ARG(QObject*, ASender));
             continue;
+        }
         folio->DoZoomLines(ASender);
         if (!arranged && active) {
             arranged = true;

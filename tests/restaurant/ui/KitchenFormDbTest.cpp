@@ -1,17 +1,23 @@
 // The kitchen window offscreen, reached by closing table 12's folio with the
 // kitchen window wanted (hsKitchenShowDlg on): its note buttons, the call-note
 // toggle, the note a folio without table asks for, Print, Close and Cancel, and
-// the zoom. Its picture lands in <build>/tests/restaurant/ui/pictures/.
+// the zoom, also as the main window's zoom changes; an order for the printer
+// "Screen" shown in its window. Pictures land in <build>/tests/restaurant/ui/pictures/.
 
 #include "KitchenOrderFixture.h"
 #include "MessageRecorder.h"
 #include "folio/screens/RegisterScreens.h"
+#include "folio/screens/VendrixGuiModule.h"
 #include "restaurant/ui/KitchenForm.h"
+#include "restaurant/ui/KitchenPreviewForm.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
+#include "session/PrivateFolders.h"
+#include "shell/mainwindow/MainForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -19,6 +25,15 @@
 namespace vendrix {
 
 namespace {
+
+class TKitchenMainForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+protected:
+    void StartNightAuditWatcher() override {}
+    void EndProgram() override {}
+};
 
 class KitchenForm : public TKitchenOrderTest {
 protected:
@@ -32,7 +47,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<TKitchenForm*>(top))
+            if (qobject_cast<TKitchenForm*>(top) || qobject_cast<TKitchenPreviewForm*>(top))
                 delete top;
         TKitchenOrderTest::TearDown();
     }
@@ -139,6 +154,54 @@ TEST_F(KitchenForm, KitchenFormAFolioWithoutTableNeedsACommonNoteAndTheZoomSizes
     EXPECT_EQ(form.RowHeight(), 36);
     EXPECT_EQ(form.ContentFontSize(), 15);
     form.BtnCancel->click();
+}
+
+TEST_F(KitchenForm, KitchenFormOpensAtTheTillsZoomAndFollowsTheMainWindowsZoom)
+{
+    TPrivateFolders folders;
+    auto gui = std::make_unique<TVendrixGuiModule>();
+    gui->SetZoomPercentLines(150);
+    TKitchenMainForm main;
+    main.resize(1366, 768);
+    main.show();
+    QApplication::processEvents();
+    Sell(kSoup);
+    EXPECT_FALSE(Close());
+    TKitchenForm* form = nullptr;
+    for (QWidget* child : main.findChild<QMdiArea*>()->findChildren<TKitchenForm*>())
+        form = qobject_cast<TKitchenForm*>(child);
+    ASSERT_NE(form, nullptr) << "the kitchen window opens in the main window";
+    EXPECT_EQ(form->RowHeight(), 36) << "the till's zoom when it opened";
+    gui->SetZoomPercentLines(200);
+    main.RefreshLayout(gui.get());
+    EXPECT_EQ(form->RowHeight(), 48);
+    EXPECT_EQ(form->ContentFontSize(), 20);
+    form->BtnCancel->click();
+    main.close();
+}
+
+TEST_F(KitchenForm, KitchenFormAnOrderForTheScreenIsShownInItsWindowAndCountsAsPrinted)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsKitchenShowDlg, false, 0));
+    Receipt.KitchenOutput = [](int ANumber, int&) -> std::optional<TPrinterRecord> {
+        if (ANumber == kKitchen)
+            return TPrinterRecord{kKitchen, QStringLiteral("Screen"), QString()};
+        return std::nullopt;
+    };
+    Sell(kSoup);
+    EXPECT_TRUE(Close());
+    TKitchenPreviewForm* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TKitchenPreviewForm*>(top); form && form->isVisible())
+            preview = form;
+    ASSERT_NE(preview, nullptr) << "the order is shown";
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Kitchen order"));
+    EXPECT_TRUE(preview->MemoLines->toPlainText().contains(QStringLiteral("Soup")));
+    EXPECT_TRUE(Spooler.Jobs.empty()) << "nothing goes to a printer";
+    EXPECT_EQ(Printed(), 1) << "the shown line is done";
+    Keep(*preview, QStringLiteral("TKitchenPreviewForm"));
+    preview->btnClose->click();
+    QApplication::processEvents();
 }
 
 } // namespace vendrix
