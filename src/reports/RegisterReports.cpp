@@ -1,5 +1,7 @@
 #include "reports/GiftCertificateReportXX.h"
 #include "reports/RegisterReports.h"
+#include "core/OrvantaException.h"
+#include "core/Log.h"
 
 #include "reports/BillReportXX.h"
 #include "reports/CashBoxReportXX.h"
@@ -11,13 +13,58 @@
 #include "reports/procedures/MISProcedures.h"
 #include "reports/TSCommonXX.h"
 #include "reports/TurnoverReportXX.h"
+#include "restaurant/Table.h"
+#include "settings/HotelSetupTX.h"
 #include "folio/manager/EarlyPayoutLead.h"
 #include "schema/DatabaseSchema.h"
 
 namespace vendrix {
 
+namespace {
+
+// The settlement's open tables: the in-house tables of the hotels and hall types
+// on the system date whose folio balance is not 0, counted and added up.
+std::optional<TOpenTableTotals> CountOpenTables(const QString& AHotelNumberCSV, const QString& AHallTypeCSV)
+{
+    TTable tables;
+    tables.LoadData(AHotelNumberCSV.trimmed().isEmpty() ? QStringLiteral("-1") : AHotelNumberCSV,
+                    TReservationStatusSet{rsInhouse}, THotelSetupTX::SystemDateGet(), false, false, AHallTypeCSV,
+                    QString());
+    tables.UpdateSaldo();
+    TRowSet& list = tables.List();
+    const int balance = list.FieldIndex(QStringLiteral("Balance"));
+    TOpenTableTotals totals;
+    if (balance < 0)
+        return totals;
+    for (list.First(); !list.Eof(); list.Next()) {
+        const QVariant field = list.FieldValue(balance);
+        const TCurrency value = field.userType() == qMetaTypeId<TCurrency>() ? field.value<TCurrency>()
+                                                                             : TCurrency::FromDouble(field.toDouble());
+        if (value == TCurrency())
+            continue;
+        ++totals.Count;
+        totals.Total += value;
+    }
+    return totals;
+}
+
+// A read that fails leaves the region out of the report, which prints all the same.
+std::optional<TOpenTableTotals> OpenTablesOfTheDay(const QString& AHotelNumberCSV, const QString& AHallTypeCSV)
+{
+    try {
+        return CountOpenTables(AHotelNumberCSV, AHallTypeCSV);
+    } catch (const Exception& e) {
+        Log().Add(letError, QStringLiteral("TTSCommonXX.OpenTables"),
+                  QStringLiteral("The open tables of the day could not be read: %1").arg(e.Message()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void RegisterReports()
 {
+    TTSCommonXX::SetOpenTables(&OpenTablesOfTheDay);
     // ReportArchive gains HotelCustomerNumber; the catalogue adds the columns a
     // table lacks.
     TDatabaseSchema::SetMigrationStep(QStringLiteral("REPORT_ARCHIVE_HOTEL"),

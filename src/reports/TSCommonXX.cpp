@@ -27,7 +27,7 @@ QString Text(const char* AText)
     return QCoreApplication::translate("TTSCommonChildForm", AText);
 }
 
-TServicePoint<TTSCommonXX::TOpenTables> openTables("reports: open tables of the day", "restaurant");
+TServicePoint<TTSCommonXX::TOpenTables> openTables("reports: open tables of the day", "reports");
 
 TLoginSMX* SignedIn()
 {

@@ -98,8 +98,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the product search window is not built yet")},
         {QStringLiteral("reports: booked figures of the statistics"),
          QStringLiteral("the reservations' booked stay days with their rate products' prices are not built yet")},
-        {QStringLiteral("reports: open tables of the day"),
-         QStringLiteral("the tables overview's load of the day's tables with their balances is not built yet")},
     };
     return points;
 }

@@ -416,7 +416,10 @@ TEST_F(SettlementReportDb, TheOpenTableRegionPrintsOnlyWithAProvider)
 {
     MakeDay();
     for (bool provider : {false, true}) {
-        if (provider)
+        // Without one (a run of report automation, with no tables) the region is not printed.
+        if (!provider)
+            TTSCommonXX::SetOpenTables({});
+        else
             TTSCommonXX::SetOpenTables([](const QString& AHotels, const QString&) {
                 EXPECT_EQ(AHotels, QStringLiteral("1"));
                 return std::optional<TOpenTableTotals>{{3, TCurrency::FromInt(145)}};

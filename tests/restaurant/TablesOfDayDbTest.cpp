@@ -11,6 +11,8 @@
 #include "restaurant/FolioRestTableChairXtabFX.h"
 #include "restaurant/RestaurantTableBookings.h"
 #include "restaurant/Table.h"
+#include "reports/RegisterReports.h"
+#include "reports/TSCommonXX.h"
 
 namespace vendrix {
 
@@ -391,6 +393,35 @@ TEST_F(TablesOfDay, TablesOfDayTheBalancesAreThoseOfTheTableFolios)
         EXPECT_DOUBLE_EQ(balance.value<TCurrency>().ToDouble(), expected[number].first);
         EXPECT_EQ(table.List().FieldByName(QStringLiteral("IsOpenTable")).toInt(), expected[number].second);
     }
+}
+
+// The settlement report's open tables are the program's own: the in-house tables
+// of the day with a balance, recounted from the postings.
+TEST_F(TablesOfDay, TablesOfDayTheSettlementsOpenTablesAreTheInHouseTablesWithABalance)
+{
+    RegisterReports();
+    AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(41, 981, 302, "20260301", "19:00", "20260301", "21:00");
+    AddLine(42, 982, 303, "20260301", "19:00", "20260301", "21:00");
+    AddLine(43, 983, 304, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 5 WHERE ReservationConfLineNumber IN (40, 41, 42)");
+    db.Exec("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber IN (980, 981, 982)");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber)"
+            " VALUES (81, 1, 1, 980, 0), (82, 1, 1, 981, 0), (83, 1, 1, 982, 0), (84, 1, 1, 983, 0)");
+    db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+            " ChairNumber) VALUES (81, 40, 301, 0), (82, 41, 302, 0), (83, 42, 303, 0), (84, 43, 301, 1)");
+    Posting(81, 2, 12.5);
+    Posting(81, 1, 3.25);
+    Posting(82, 3, 7);
+    Posting(84, 1, 5); // a booked chair, not in house
+    const std::optional<TOpenTableTotals> totals = TTSCommonXX::OpenTables(QStringLiteral("1"), QString());
+    ASSERT_TRUE(totals.has_value());
+    // 2 x 12.50 + 3.25 and 3 x 7; table 3 has nothing on its folio.
+    EXPECT_EQ(totals->Count, 2);
+    EXPECT_DOUBLE_EQ(totals->Total.ToDouble(), 2 * 12.5 + 3.25 + 3 * 7);
+    const std::optional<TOpenTableTotals> other = TTSCommonXX::OpenTables(QStringLiteral("2"), QString());
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->Count, 0) << "another hotel's tables";
 }
 
 TEST_F(TablesOfDay, TablesOfDayTheTableNoteIsKeptPerDayAndHotel)
