@@ -10,6 +10,7 @@
 #include "reports/BillReportXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/engine/Report.h"
+#include "reports/ui/BillReportForm.h"
 #include "schema/defs/PersonelDepartmentsXtabDef.h"
 #include "schema/defs/PrinterTypeTemplateXtabDef.h"
 #include "schema/defs/AccountsDef.h"
@@ -20,6 +21,9 @@
 #include "support/GoldenFile.h"
 #include "support/RecordingPrompter.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -195,6 +199,41 @@ TEST_F(BillJournalReportDb, TheTogglesKeepTheirRules)
     report.SetSpecified(true);
     report.SetAllTypes(true);
     EXPECT_FALSE(report.Cancelled()) << "\"Specified\" holds \"Cancelled\" off";
+}
+
+TEST_F(BillJournalReportDb, InvoiceNumberShowsSettledAndTheTypesAllAndNoneSetThem)
+{
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used ? "invoice numbers in use" : "no invoice numbers");
+        EXPECT_TRUE(THotelSetupTX::SetSetting(hsUseInvoiceNumber, used ? "1" : "0", 0));
+        THotelSetupTX::CacheClear(true);
+        TBillReportForm form(nullptr);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(!form.cbInvoiceNo->isHidden(), used);
+        EXPECT_TRUE(form.cbSettled->isHidden());
+        if (!used)
+            continue;
+        form.cbInvoiceNo->click();
+        EXPECT_TRUE(form.XX().InvoiceNumber);
+        EXPECT_FALSE(form.cbSettled->isHidden());
+        EXPECT_EQ(form.cbSettled->checkState(), Qt::PartiallyChecked);
+        // Grey, then ticked: the criteria line says so once the toggles are read.
+        form.cbSettled->click();
+        ASSERT_EQ(form.cbSettled->checkState(), Qt::Checked);
+        form.cbRefNo->click();
+        EXPECT_EQ(form.XX().Settled, ynYes);
+        EXPECT_TRUE(form.XX().TypesLine().contains(QStringLiteral("Invoice Number, Settled")))
+            << form.XX().TypesLine().toStdString();
+        form.btNone->click();
+        EXPECT_FALSE(form.cbInvoiceNo->isChecked());
+        EXPECT_TRUE(form.cbSettled->isHidden());
+        EXPECT_EQ(form.XX().Settled, ynUndefined);
+        form.btAll->click();
+        EXPECT_TRUE(form.cbInvoiceNo->isChecked());
+        EXPECT_EQ(form.cbSettled->checkState(), Qt::PartiallyChecked);
+        EXPECT_FALSE(form.cbSettled->isHidden());
+    }
 }
 
 TEST_F(BillJournalReportDb, TheSelectedBillsOfEachChoice)
