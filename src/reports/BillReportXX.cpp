@@ -29,6 +29,11 @@ using ReportCheckList::Ids;
 using ReportCheckList::KeysCSV;
 
 const QString kBills = QStringLiteral("plBill");
+// Page header heights (mm) and the cash register's row on a bill line.
+constexpr double kHeader = 26.194;
+constexpr double kHeaderTall = 30.163;
+constexpr double kExpediaHeaderTall = 45.773;
+constexpr double kCashRegisterRow = 4;
 const QString kPayments = QStringLiteral("plPaymentsOnBill");
 const QString kWares = QStringLiteral("plWaresOnBill");
 
@@ -109,6 +114,16 @@ void TBillReportXX::SetReference(bool AValue)
     FReferences.On = AValue;
     if (AValue)
         FAproved = true;
+}
+
+void TBillReportXX::SetAllTypes(bool AOn)
+{
+    SetAproved(true);
+    if (!FSpecified)
+        SetCancelled(AOn);
+    SetReference(AOn);
+    InvoiceNumber = AOn;
+    Settled = ynUndefined;
 }
 
 void TBillReportXX::LoadUsers(bool ASelectLoginUser)
@@ -208,6 +223,9 @@ TBillReportTexts TBillReportXX::Texts() const
     texts.InvoiceNumbers = THotelSetupTX::Setting(hsUseInvoiceNumber, hotel) == QLatin1String("1");
     texts.AltResNo = ShowAltResNo;
     texts.CashRegister = THotelSetupTX::SettingBool(hsFiscalPrinterSweden, hotel);
+    const bool excelHeaders = THotelSetupTX::SettingBool(hsShowHeaderFooterInExcelExport, 0);
+    texts.ShowFooter = excelHeaders || !IsExcelFormat();
+    texts.HideLaterHeaders = IsExcelFormat() && !excelHeaders;
     if (ShowHotelName) {
         texts.ExtraCaption = Text("Hotel name");
         texts.ExtraField = QStringLiteral("HotelName");
@@ -247,6 +265,26 @@ void TBillReportXX::Bind(TReport& AReport, TBillReportLayout ALayout, TDataSet& 
                          TDataSet* AWares, const TBillReportTexts& ATexts)
 {
     AReport.SetTemplateName(LayoutName(ALayout));
+    // The cash register's second row makes the bill header and line taller; the
+    // Expedia header keeps its own height without it.
+    const double header = ALayout == brlExpedia ? (ATexts.CashRegister ? kExpediaHeaderTall : 0)
+                                                : (ATexts.CashRegister ? kHeaderTall : kHeader);
+    for (TReportBand& band : AReport.EditLayout().Bands) {
+        if (band.Kind == TBandKind::PageHeader) {
+            if (header > 0) {
+                band.Height = header;
+                for (TReportComponent& component : band.Components)
+                    if (component.Name == QLatin1String("pplnHeader"))
+                        component.Top = header - 0.5;
+            }
+            if (ATexts.HideLaterHeaders)
+                band.Visible = QStringLiteral("Page = 1");
+        } else if (band.Kind == TBandKind::Detail && ATexts.CashRegister && ALayout != brlExpedia) {
+            band.Height += kCashRegisterRow;
+        } else if (band.Kind == TBandKind::PageFooter && !ATexts.ShowFooter) {
+            band.Visible = QStringLiteral("1 = 0");
+        }
+    }
     AReport.DocumentName = ATexts.Title;
     AReport.BindPipeline(kBills, &ABills);
     if (ALayout == brlJournal) {

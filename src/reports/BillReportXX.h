@@ -34,8 +34,13 @@ struct TBillReportTexts {
     bool TodayPaymentsNote = false;
     bool InvoiceNumbers = false;
     bool AltResNo = false;
-    // The Swedish cash register's marking (hsFiscalPrinterSweden).
+    // The Swedish cash register's marking, serial number and date
+    // (hsFiscalPrinterSweden), on a taller bill header and line.
     bool CashRegister = false;
+    // Excel output keeps its footers and later page headers only with
+    // hsShowHeaderFooterInExcelExport.
+    bool ShowFooter = true;
+    bool HideLaterHeaders = false;
 };
 
 class TBillReportXX : public TReportFormXX {
@@ -76,9 +81,14 @@ public:
     void SetReference(bool AValue);
     void SetReferenceMain(bool AValue) { FReferences.SetMain(AValue); }
     void SetReferenceGuests(bool AValue) { FReferences.SetGuests(AValue); }
+    // The types' "All" and "None": "Out of house" on, "Cancelled" (unless
+    // "Specified" holds it), "Reference Number" and "Invoice Number" as asked,
+    // "Settled" grey.
+    void SetAllTypes(bool AOn);
     bool TodayPayments = false;
     // ynYes: corrections only; ynNo: no corrections; ynUndefined: included.
     TYesNo Corrections = ynUndefined;
+    // "Invoice Number" and, shown with it, "Settled" (ynUndefined: grey).
     bool InvoiceNumber = false;
     TYesNo Settled = ynUndefined;
     bool ShowHotelName = false;

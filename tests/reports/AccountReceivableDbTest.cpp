@@ -18,6 +18,7 @@
 #include "core/ui/FormRegistry.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "forms/UIsetting.h"
 #include "reports/ui/DebtorAccountingForm.h"
 #include "reports/ui/RegisterReportsForms.h"
 #include "session/PersonelAccessFX.h"
@@ -614,6 +615,31 @@ TEST_F(AccountReceivableWindow, OpensOnTheLoginHotelsDueInvoicesAndAsksBeforeARe
     form->spbtnAll->click();
     QApplication::processEvents();
     EXPECT_TRUE(prompter.Messages.isEmpty());
+}
+
+TEST_F(AccountReceivableWindow, SettingsStoredWithUntilOpenTheWindowUntilTheDay)
+{
+    const int today = Claim(100, "2026-03-01 09:00:00.000");
+    const int earlier = Claim(110, "2026-02-20 09:00:00.000");
+    {
+        auto form = Window(alReadWrite);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(Shown(*form), QList<int>{today});
+        form->spbtnUntil->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(form->UISetting()->SaveUserSetting());
+    }
+    std::unique_ptr<TDebtorAccounting> form(
+        qobject_cast<TDebtorAccounting*>(TFormRegistry::Create(QStringLiteral("TDebtorAccounting"))));
+    ASSERT_TRUE(form);
+    form->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->spbtnUntil->isChecked());
+    EXPECT_FALSE(form->spbtnDate->isChecked());
+    EXPECT_EQ(form->DebtorAccountingXX()->ShowDateType, dsmUntil);
+    QList<int> until{earlier, today};
+    std::sort(until.begin(), until.end());
+    EXPECT_EQ(Shown(*form), until);
 }
 
 TEST_F(AccountReceivableWindow, WithoutReadWriteAccessNothingCanBeTypedAndTwoWaresShowTheWareColumn)

@@ -10,6 +10,7 @@
 #include "reports/BillReportXX.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/engine/Report.h"
+#include "reports/ui/BillReportForm.h"
 #include "schema/defs/PersonelDepartmentsXtabDef.h"
 #include "schema/defs/PrinterTypeTemplateXtabDef.h"
 #include "schema/defs/AccountsDef.h"
@@ -20,6 +21,10 @@
 #include "support/GoldenFile.h"
 #include "support/RecordingPrompter.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -102,6 +107,18 @@ protected:
         return QString::fromUtf8(test::PdfText(pdf));
     }
 
+    // The page header band as the report binds the layout.
+    static TReportBand PageHeader(TBillReportXX& AReport)
+    {
+        TReport pages;
+        TBillReportXX::Bind(pages, AReport.Layout(), *AReport.Bills(), AReport.PaymentLines(), AReport.WareLines(),
+                            AReport.Texts());
+        for (const TReportBand& band : pages.Layout().Bands)
+            if (band.Kind == TBandKind::PageHeader)
+                return band;
+        return {};
+    }
+
     TRecordingPrompter prompter;
     int gtn = 100;
     int paid = 0, unpaid = 0, cancelled = 0;
@@ -165,6 +182,58 @@ TEST_F(BillJournalReportDb, TheTogglesKeepTheirRules)
     report.SetReference(true);
     report.SetReferenceMain(false);
     EXPECT_TRUE(report.ReferenceGuests());
+    // The types' "All" and "None", with "Settled" grey after either.
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "All" : "None");
+        report.SetSpecified(false);
+        report.SetAproved(false);
+        report.InvoiceNumber = !on;
+        report.Settled = ynYes;
+        report.SetAllTypes(on);
+        EXPECT_TRUE(report.Aproved());
+        EXPECT_EQ(report.Cancelled(), on);
+        EXPECT_EQ(report.Reference(), on);
+        EXPECT_EQ(report.InvoiceNumber, on);
+        EXPECT_EQ(report.Settled, ynUndefined);
+    }
+    report.SetSpecified(true);
+    report.SetAllTypes(true);
+    EXPECT_FALSE(report.Cancelled()) << "\"Specified\" holds \"Cancelled\" off";
+}
+
+TEST_F(BillJournalReportDb, InvoiceNumberShowsSettledAndTheTypesAllAndNoneSetThem)
+{
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used ? "invoice numbers in use" : "no invoice numbers");
+        EXPECT_TRUE(THotelSetupTX::SetSetting(hsUseInvoiceNumber, used ? "1" : "0", 0));
+        THotelSetupTX::CacheClear(true);
+        TBillReportForm form(nullptr);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(!form.cbInvoiceNo->isHidden(), used);
+        EXPECT_TRUE(form.cbSettled->isHidden());
+        if (!used)
+            continue;
+        form.cbInvoiceNo->click();
+        EXPECT_TRUE(form.XX().InvoiceNumber);
+        EXPECT_FALSE(form.cbSettled->isHidden());
+        EXPECT_EQ(form.cbSettled->checkState(), Qt::PartiallyChecked);
+        // Grey, then ticked: the criteria line says so once the toggles are read.
+        form.cbSettled->click();
+        ASSERT_EQ(form.cbSettled->checkState(), Qt::Checked);
+        form.cbRefNo->click();
+        EXPECT_EQ(form.XX().Settled, ynYes);
+        EXPECT_TRUE(form.XX().TypesLine().contains(QStringLiteral("Invoice Number, Settled")))
+            << form.XX().TypesLine().toStdString();
+        form.btNone->click();
+        EXPECT_FALSE(form.cbInvoiceNo->isChecked());
+        EXPECT_TRUE(form.cbSettled->isHidden());
+        EXPECT_EQ(form.XX().Settled, ynUndefined);
+        form.btAll->click();
+        EXPECT_TRUE(form.cbInvoiceNo->isChecked());
+        EXPECT_EQ(form.cbSettled->checkState(), Qt::PartiallyChecked);
+        EXPECT_FALSE(form.cbSettled->isHidden());
+    }
 }
 
 TEST_F(BillJournalReportDb, TheSelectedBillsOfEachChoice)
@@ -259,17 +328,63 @@ TEST_F(BillJournalReportDb, TheThreeLayoutsPrintTheirPages)
     }
 }
 
-TEST_F(BillJournalReportDb, TheCashRegisterColumnPrintsOnlyWithTheSwedishCashRegister)
+TEST_F(BillJournalReportDb, TheCashRegisterColumnsPrintOnlyWithTheSwedishCashRegister)
 {
+    db.Exec(QStringLiteral("INSERT INTO ReceiptFiscal (FkInvoice, CashId, CashRegisterMarking, ExternalNumber,"
+                           " ManufactIdFCU) VALUES (%1, 1, 'KASSA-7', 'CTRL-1', 'FCU-4711')")
+                .arg(paid));
+    for (const bool sweden : {false, true})
+        for (const bool specified : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2")
+                             .arg(sweden ? "sweden" : "elsewhere", specified ? "journal" : "lines")
+                             .toStdString());
+            EXPECT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, sweden ? "1" : "0", -1));
+            THotelSetupTX::CacheClear(true);
+            auto report = Report();
+            report->SetSpecified(specified);
+            ASSERT_TRUE(report->PrepareNew().has_value());
+            const QString text = Pages(*report, QStringLiteral("sweden.pdf"));
+            for (const char* printed : {"Cash Register marking", "Serial no", "Registered", "KASSA-7", "FCU-4711"})
+                EXPECT_EQ(text.contains(QLatin1String(printed)), sweden) << printed;
+            // The bill's registration, day and time.
+            EXPECT_EQ(text.contains(QRegularExpression(QStringLiteral("17\\.05\\.26 \\d\\d:\\d\\d"))), sweden);
+            EXPECT_DOUBLE_EQ(PageHeader(*report).Height, sweden ? 30.163 : 26.194);
+        }
+    // The online agency's header only grows.
     for (const bool sweden : {false, true}) {
-        SCOPED_TRACE(sweden);
         EXPECT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, sweden ? "1" : "0", -1));
+        THotelSetupTX::CacheClear(true);
+        auto report = Report();
+        report->SetExpedia(true);
+        ASSERT_TRUE(report->PrepareNew().has_value());
+        EXPECT_DOUBLE_EQ(PageHeader(*report).Height, sweden ? 45.773 : 36);
+    }
+}
+
+TEST_F(BillJournalReportDb, ExcelOutputKeepsFootersAndLaterHeadersOnlyWhenTheSettingAsks)
+{
+    struct Case {
+        TReportOutputType Output;
+        bool Setting;
+        bool Footer;
+        bool EveryHeader;
+    };
+    const Case cases[] = {
+        {rotPreview, false, true, true},
+        {rotPrint, false, true, true},
+        {rotExcel, false, false, false},
+        {rotExcel, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("output %1, setting %2").arg(int(c.Output)).arg(c.Setting).toStdString());
+        EXPECT_TRUE(THotelSetupTX::SetSetting(hsShowHeaderFooterInExcelExport, c.Setting ? "1" : "0", 0));
         THotelSetupTX::CacheClear(true);
         auto report = Report();
         report->SetSpecified(true);
         ASSERT_TRUE(report->PrepareNew().has_value());
-        EXPECT_EQ(Pages(*report, QStringLiteral("sweden.pdf")).contains(QStringLiteral("Cash Register marking")),
-                  sweden);
+        report->ReportOutputType = c.Output;
+        EXPECT_EQ(Pages(*report, QStringLiteral("excel.pdf")).contains(QStringLiteral("Page 1 of 1")), c.Footer);
+        EXPECT_EQ(PageHeader(*report).Visible, c.EveryHeader ? QString() : QStringLiteral("Page = 1"));
     }
 }
 

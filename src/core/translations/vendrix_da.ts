@@ -8214,6 +8214,18 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
         <translation>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</translation>
     </message>
+    <message>
+        <source>Cash Register marking</source>
+        <translation>Kasseapparatmærkning</translation>
+    </message>
+    <message>
+        <source>Serial no</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registreret</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -12420,6 +12432,14 @@ Kontakt venligst Lumivert.</translation>
     <message>
         <source>Selected to date</source>
         <translation>Valgt til dato</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Afregnet</translation>
     </message>
 </context>
 <context>

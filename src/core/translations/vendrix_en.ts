@@ -8178,6 +8178,18 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cash Register marking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -12359,6 +12371,14 @@ Please contact Lumivert.</source>
     </message>
     <message>
         <source>Selected to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8214,6 +8214,18 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
         <translation>Vi gjør vennligst oppmerksom på at ovennevnte beløp er forfalt til betaling. Vennligst innbetal beløpet omgående.</translation>
     </message>
+    <message>
+        <source>Cash Register marking</source>
+        <translation>Kasseapparatmerking</translation>
+    </message>
+    <message>
+        <source>Serial no</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registrert</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -12420,6 +12432,14 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>Selected to date</source>
         <translation>Valgt til dato</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Avregnet</translation>
     </message>
 </context>
 <context>

@@ -8214,6 +8214,18 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
         <translation>Vi vill vänligen påminna om att ovanstående belopp har förfallit till betalning. Vänligen betala beloppet omgående.</translation>
     </message>
+    <message>
+        <source>Cash Register marking</source>
+        <translation>Kassaregistermärkning</translation>
+    </message>
+    <message>
+        <source>Serial no</source>
+        <translation>Serienr</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registrerad</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -12420,6 +12432,14 @@ Kontakta Lumivert.</translation>
     <message>
         <source>Selected to date</source>
         <translation>Valt till datum</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fakturanummer</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Reglerad</translation>
     </message>
 </context>
 <context>

@@ -8214,6 +8214,18 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
         <translation>Yukarıdaki tutarın ödeme vadesinin geçtiğini hatırlatırız. Lütfen tutarı derhal ödeyiniz.</translation>
     </message>
+    <message>
+        <source>Cash Register marking</source>
+        <translation>Yazar kasa işareti</translation>
+    </message>
+    <message>
+        <source>Serial no</source>
+        <translation>Seri no</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Kaydedildi</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -12420,6 +12432,14 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>Selected to date</source>
         <translation>Seçilen bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Fatura numarası</translation>
+    </message>
+    <message>
+        <source>Settled</source>
+        <translation>Kapatıldı</translation>
     </message>
 </context>
 <context>

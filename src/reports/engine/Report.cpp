@@ -136,6 +136,7 @@ private:
     IReportContext* const FOuterRun;
     int FMaxHeld = 0;
     double FY = 0, FBodyBottom = 0, FBodyTop = 0;
+    bool FFooterShown = false;
     QString FPipeline; // the pipeline of the band printing
     // A pipeline while the run reads it: its dataset, current row, field positions.
     struct TPipe {
@@ -199,16 +200,19 @@ private:
         FPage.Width = FLayout.Width();
         FPage.Height = FLayout.Height();
         FY = FLayout.MarginTop;
+        // A page header or footer whose expression says no is left off this page
+        // (Excel output keeps them on the first page only, or nowhere).
         const TReportBand* footer = FLayout.Band(TBandKind::PageFooter);
-        FBodyBottom = FLayout.Height() - FLayout.MarginBottom - (footer ? footer->Height : 0);
-        if (const TReportBand* header = FLayout.Band(TBandKind::PageHeader))
+        FFooterShown = footer && IsVisible(footer->Visible);
+        FBodyBottom = FLayout.Height() - FLayout.MarginBottom - (FFooterShown ? footer->Height : 0);
+        if (const TReportBand* header = FLayout.Band(TBandKind::PageHeader); header && IsVisible(header->Visible))
             PlaceBand(*header, FLayout.MainPipeline);
         FBodyTop = FY;
     }
 
     void FinishPage()
     {
-        if (const TReportBand* footer = FLayout.Band(TBandKind::PageFooter)) {
+        if (const TReportBand* footer = FLayout.Band(TBandKind::PageFooter); footer && FFooterShown) {
             FY = FLayout.Height() - FLayout.MarginBottom - footer->Height;
             PlaceBand(*footer, FLayout.MainPipeline);
         }

@@ -49,6 +49,10 @@ const QString kFolder = QStringLiteral(":/reports/layouts/");
     QT_TRANSLATE_NOOP("TReportLayouts", "CRM / FCU Se No:"),
     QT_TRANSLATE_NOOP("TReportLayouts", "- Receipt content"),
     QT_TRANSLATE_NOOP("TReportLayouts", "Archive Type List & Abbreviations"),
+    // The bill journal's Swedish cash register columns.
+    QT_TRANSLATE_NOOP("TReportLayouts", "Cash Register marking"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Serial no"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Registered"),
 };
 
 QString Translated(const QString& AText)

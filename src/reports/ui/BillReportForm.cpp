@@ -108,6 +108,9 @@ void TBillReportForm::FormCreate()
     cbRefNo = Make<QCheckBox>(display, "cbRefNo");
     cbRefMain = Make<QCheckBox>(display, "cbRefMain");
     cbRefGuests = Make<QCheckBox>(display, "cbRefGuests");
+    cbInvoiceNo = Make<QCheckBox>(display, "cbInvoiceNo");
+    cbSettled = Make<QCheckBox>(display, "cbSettled");
+    cbSettled->setTristate(true);
     btAll = Make<QPushButton>(display, "btAll");
     btNone = Make<QPushButton>(display, "btNone");
     cbShowHotelName = Make<QCheckBox>(display, "cbShowHotelName");
@@ -119,9 +122,10 @@ void TBillReportForm::FormCreate()
     lblExternalEntityId = Make<QLabel>(display, "lblExternalEntityId");
     eExternalEntityId = Make<QLineEdit>(display, "eExternalEntityId");
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             sbSpecified, sbPagePrDay, sbTodayPayments, cbAproved, cbCancelled, cbCorrections, cbRefNo, cbRefMain,
-             cbRefGuests, btAll, btNone, cbShowHotelName, cbShowDueDate, cbShowOwnerRoomInfo, cbShowAltResNo,
-             cbShowContactName, cbExpedia, lblExternalEntityId, eExternalEntityId})
+             sbSpecified, sbPagePrDay,         sbTodayPayments,  cbAproved,           cbCancelled,    cbCorrections,
+             cbRefNo,     cbRefMain,           cbRefGuests,      cbInvoiceNo,         cbSettled,      btAll,
+             btNone,      cbShowHotelName,     cbShowDueDate,    cbShowOwnerRoomInfo, cbShowAltResNo, cbShowContactName,
+             cbExpedia,   lblExternalEntityId, eExternalEntityId})
         TReportCheckSections::AddToPanel(DisplayPanel, widget);
     // The toggles' rules are the controller's; the boxes show them.
     const auto rule = [this](QAbstractButton* AButton, void (TBillReportXX::*ASetter)(bool)) {
@@ -141,14 +145,19 @@ void TBillReportForm::FormCreate()
     rule(cbRefMain, &TBillReportXX::SetReferenceMain);
     rule(cbRefGuests, &TBillReportXX::SetReferenceGuests);
     connect(cbCorrections, &QCheckBox::stateChanged, this, [this] { ApplyLanguage(); });
+    cbInvoiceNo->setVisible(THotelSetupTX::Setting(hsUseInvoiceNumber, 0) == QLatin1String("1"));
+    connect(cbInvoiceNo, &QCheckBox::toggled, this, [this](bool AOn) {
+        if (FShowing)
+            return;
+        ControlsToController();
+        XX().InvoiceNumber = AOn;
+        ShowTypes();
+    });
     connect(cbShowContactName, &QCheckBox::toggled, this, [this] { ApplyLanguage(); });
     for (auto [button, on] : {std::pair{btAll, true}, std::pair{btNone, false}})
         connect(button, &QPushButton::clicked, this, [this, on = on] {
             ControlsToController();
-            XX().SetAproved(true);
-            if (!XX().Specified())
-                XX().SetCancelled(on);
-            XX().SetReference(on);
+            XX().SetAllTypes(on);
             ShowTypes();
         });
 
@@ -217,6 +226,8 @@ void TBillReportForm::ApplyLanguage()
     cbRefNo->setText(tr("Reference Number"));
     cbRefMain->setText(tr("Main"));
     cbRefGuests->setText(tr("Guests"));
+    cbInvoiceNo->setText(tr("Invoice Number"));
+    cbSettled->setText(tr("Settled"));
     btAll->setText(tr("All"));
     btNone->setText(tr("None"));
     cbShowHotelName->setText(tr("Show hotel name"));
@@ -267,6 +278,11 @@ void TBillReportForm::ShowTypes()
     cbRefGuests->setChecked(xx.ReferenceGuests());
     cbRefMain->setEnabled(xx.Reference());
     cbRefGuests->setEnabled(xx.Reference());
+    cbInvoiceNo->setChecked(xx.InvoiceNumber);
+    cbSettled->setCheckState(xx.Settled == ynYes  ? Qt::Checked
+                             : xx.Settled == ynNo ? Qt::Unchecked
+                                                  : Qt::PartiallyChecked);
+    cbSettled->setVisible(!cbInvoiceNo->isHidden() && xx.InvoiceNumber);
     for (const auto& [button, order] : Sorts())
         button->setChecked(order == xx.Order);
     // While "Specified" is down its rules hold the controls it sets.
@@ -303,6 +319,10 @@ void TBillReportForm::ControlsToController()
     xx.IncludeDeletedPayments = spedIncludeDeletedPayment->isChecked();
     xx.CustomerNumber = eCustomerNumber->text();
     xx.TodayPayments = sbTodayPayments->isChecked();
+    xx.InvoiceNumber = cbInvoiceNo->isChecked();
+    xx.Settled = cbSettled->checkState() == Qt::Checked     ? ynYes
+                 : cbSettled->checkState() == Qt::Unchecked ? ynNo
+                                                            : ynUndefined;
     xx.Corrections = cbCorrections->checkState() == Qt::Checked     ? ynYes
                      : cbCorrections->checkState() == Qt::Unchecked ? ynNo
                                                                     : ynUndefined;

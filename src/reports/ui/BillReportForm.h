@@ -50,6 +50,9 @@ public:
     QCheckBox* cbRefNo = nullptr;
     QCheckBox* cbRefMain = nullptr;
     QCheckBox* cbRefGuests = nullptr;
+    // Shown where invoice numbers are in use; "Settled" is shown while it is on.
+    QCheckBox* cbInvoiceNo = nullptr;
+    QCheckBox* cbSettled = nullptr;
     QPushButton* btAll = nullptr;
     QPushButton* btNone = nullptr;
     QCheckBox* cbShowHotelName = nullptr;

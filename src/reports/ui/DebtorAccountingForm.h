@@ -52,6 +52,8 @@ public:
     // Prints the reminder letters of the selected invoices.
     void PrintReminders();
 
+    // The user's stored settings of the window ("VendrixAccountReceivable").
+    TUIsetting* UISetting() const { return FSetting; }
     QTableView* Invoices() const { return FInvoices; }
     QTableView* Payments() const { return FPayments; }
     QToolButton* spbtnDue = nullptr;

@@ -365,6 +365,44 @@ TEST(ReportEngine, AnyPageOnDemandIsThatPageOfTheWholeRunAndThePageListReplaysIt
     EXPECT_THROW(TReportPageList::FromBlob(QByteArrayLiteral("VXPL\x09garbage")), EOrvantaException);
 }
 
+TEST(ReportEngine, APageHeaderOrFooterWhoseExpressionSaysNoIsLeftOffThatPage)
+{
+    struct Case {
+        const char* Why;
+        QString Header, Footer;
+        bool LaterHeaders, Footers;
+    };
+    const Case cases[] = {
+        {"always", QString(), QString(), true, true},
+        {"header on the first page only", QStringLiteral("Page = 1"), QString(), false, true},
+        {"no footer", QString(), QStringLiteral("1 = 0"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TRowSet lines;
+        FillLines(lines, 60, 60);
+        TReportLayout layout = SalesLayout(150);
+        layout.Bands.push_back(
+            Band(TBandKind::PageFooter, 6, {Text(QStringLiteral("lblFoot"), 0, 60, QStringLiteral("Page end"))}));
+        for (TReportBand& band : layout.Bands) {
+            if (band.Kind == TBandKind::PageHeader)
+                band.Visible = c.Header;
+            if (band.Kind == TBandKind::PageFooter)
+                band.Visible = c.Footer;
+        }
+        TReport report(layout);
+        report.BindPipeline(QStringLiteral("Lines"), &lines);
+        ASSERT_GE(report.Prepare(), 2);
+        std::vector<QString> pages;
+        report.RenderAll([&](const TReportPage& APage) { pages.push_back(DumpReportPage(APage)); });
+        for (size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(pages[i].contains(QStringLiteral("Sales by department")), i == 0 || c.LaterHeaders)
+                << "page " << i + 1;
+            EXPECT_EQ(pages[i].contains(QStringLiteral("Page end")), c.Footers) << "page " << i + 1;
+        }
+    }
+}
+
 // The text of a PDF held in memory.
 QString PdfBytesText(const QByteArray& APdf)
 {
