@@ -10536,6 +10536,29 @@ Please select another hotel number.</source>
 Please select another hotel number.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Multichange cannot yet take place<byte value="xd"/>
+Validation error on customer chosen as base for the multichange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing's changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change settings for the selected customers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These customers are open on another card and were not changed:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected customers were not changed:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>

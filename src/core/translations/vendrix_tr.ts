@@ -10591,6 +10591,32 @@ Please select another hotel number.</source>
         <translation>Bu seride zaten rezervasyonlar var (%1 - %2).&#xd;
 Lütfen başka bir otel numarası seçin.</translation>
     </message>
+    <message>
+        <source>Multichange cannot yet take place<byte value="xd"/>
+Validation error on customer chosen as base for the multichange</source>
+        <translation>Toplu değişiklik henüz yapılamaz<byte value="xd"/>
+Toplu değişikliğin temeli olarak seçilen müşteride doğrulama hatası</translation>
+    </message>
+    <message>
+        <source>Nothing's changed</source>
+        <translation>Hiçbir şey değişmedi</translation>
+    </message>
+    <message>
+        <source>Change settings for the selected customers?</source>
+        <translation>Seçili müşterilerin ayarları değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>These customers are open on another card and were not changed:<byte value="xd"/>
+%1</source>
+        <translation>Bu müşteriler başka bir kartta açık ve değiştirilmedi:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The selected customers were not changed:<byte value="xd"/>
+%1</source>
+        <translation>Seçili müşteriler değiştirilmedi:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
