@@ -72,6 +72,9 @@ public:
     bool ButtonSaveAndFinishClick(TCardSaveCommand ACommand);
     // Deactivate / Reactivate: the flags change, the next save writes them.
     void ButtonMarkRecordAsDeletedClick();
+    // A card of several customers enables only the controls of the field groups
+    // every selected type allows (a control's "Tag" property, else its page's).
+    void EnableMultiEditControls(const QList<int>& AGroups);
     // What the controls hold, over the customer as loaded.
     TCardInput Input() const;
     // The page of ATab, shown and loaded.
