@@ -19386,4 +19386,38 @@ Kontakt Lumivert Support.</translation>
         <translation>Varelinkgruppe</translation>
     </message>
 </context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation>Ingen overskrift nummer %d</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation>Tilføj navn side 1</translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation>Tilføj navn side 2</translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation>Tilføj navn side 3</translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation>Forstør siden</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Side %1</translation>
+    </message>
+</context>
 </TS>

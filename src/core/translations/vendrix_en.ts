@@ -19268,4 +19268,38 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -19386,4 +19386,38 @@ Kontakta Lumivert Support.</translation>
         <translation>Varulänkgrupp</translation>
     </message>
 </context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation>Ingen rubrik nummer %d</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation>Lägg till namn sida 1</translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation>Lägg till namn sida 2</translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation>Lägg till namn sida 3</translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation>Förstora sidan</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sida %1</translation>
+    </message>
+</context>
 </TS>

@@ -19386,4 +19386,38 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Ürün bağlantı grubu</translation>
     </message>
 </context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation>%d numaralı başlık yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation>Sayfa 1'e ad ekle</translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation>Sayfa 2'ye ad ekle</translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation>Sayfa 3'e ad ekle</translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation>Sayfayı büyüt</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sayfa %1</translation>
+    </message>
+</context>
 </TS>

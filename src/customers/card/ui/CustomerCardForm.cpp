@@ -3,6 +3,7 @@
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardCoursesPage.h"
 #include "customers/card/ui/CardLinksPage.h"
+#include "customers/card/ui/CardNotesPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/ui/CustomerRoomsForm.h"
@@ -244,6 +245,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FLinksPage = new TCardLinksPage(*this);
     FAgreementsPage = new TCardAgreementsPage(*this);
     FCoursesPage = new TCardCoursesPage(*this);
+    FNotesPage = new TCardNotesPage(*this);
     FillLists();
     TrackEdits();
     WireHeaderHandlers();

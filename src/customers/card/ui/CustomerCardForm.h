@@ -27,6 +27,7 @@ namespace vendrix {
 
 class TCardAgreementsPage;
 class TCardCoursesPage;
+class TCardNotesPage;
 class TCardLinksPage;
 class TCardCoursesPage;
 class TCardIdentityMailPage;
@@ -136,6 +137,7 @@ public:
     TCardLinksPage& LinksPage() { return *FLinksPage; }
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
     TCardCoursesPage& CoursesPage() { return *FCoursesPage; }
+    TCardNotesPage& NotesPage() { return *FNotesPage; }
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
     QGridLayout* HeaderLeft;
@@ -181,6 +183,7 @@ private:
     TCardOnlinePages* FOnlinePages = nullptr;
     void ShowCustomerRooms();
     TCardCoursesPage* FCoursesPage = nullptr;
+    TCardNotesPage* FNotesPage = nullptr;
 };
 
 } // namespace vendrix
