@@ -106,9 +106,15 @@ void TCustomerCardXX::CopyIntoTarget(TCustomer& ATarget, bool AContactPerson, co
         {cfPaymentAtCheckin, ccPaymentAtCheckin, v.PaymentAtCheckin},
         {cfOnlineBookingAllowed, ccOnlineBookingAllowed, v.OnlineBookingAllowed},
     };
-    for (const auto& field : header)
-        if (FFieldChanged[field.Field])
-            ATarget.SetValue(field.Column, field.Value);
+    for (const auto& field : header) {
+        if (!FFieldChanged[field.Field])
+            continue;
+        // A list without a selection leaves the stored value (the country is
+        // stored as none).
+        if (field.Value.typeId() == QMetaType::Int && field.Value.toInt() < 0 && field.Column != ccCountryNumber)
+            continue;
+        ATarget.SetValue(field.Column, field.Value);
+    }
     // The yield of a guest or a firm; a contact person has none.
     if (FFieldChanged[cfYield] && CustomerType != ctContactPerson && base)
         ATarget.SetYieldNumber(base->YieldNumber());

@@ -615,7 +615,8 @@ QString TCustomerCardXX::DeactivateHint() const
 
 bool TCustomerCardXX::CloseCard(const TCardInput& AInput)
 {
-    if (!FReadOnly && !NewCustomer && FSomethingChange
+    // A card of several customers saves only through its own save.
+    if (!FReadOnly && !NewCustomer && !MultiSelect && FSomethingChange
         && TDialog::MessageDLGCenter(nullptr, Tr("The customer has been modified. Save changes before exiting?"),
                                      mtConfirmation, {mbYes, mbNo})
                == mrYes

@@ -261,4 +261,26 @@ TEST_F(CardMultiEdit, AFailureOnALaterCustomerLeavesEveryCustomerAsItWasAndIsSho
     EXPECT_FALSE(TLockedCustomersFX::HeldHere(500));
 }
 
+TEST_F(CardMultiEdit, CloseDropsTheEditsWithoutAskingAndAListLeftEmptyKeepsTheStoredValue)
+{
+    {
+        auto card = Card({500, 501});
+        TCardInput in = Valid(*card);
+        EditAddress(*card, in);
+        Prompter.Messages.clear();
+        EXPECT_TRUE(card->CloseCard(in));
+        EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(" / ").toStdString();
+        EXPECT_EQ(Row(501), "Old Road|2|0");
+    }
+    db.Exec("UPDATE Customer SET SegmentNumber = 4 WHERE CustomerNumber = 501");
+    auto card = Card({501});
+    TCardInput in = Valid(*card);
+    EditAddress(*card, in);
+    in.Segment = -1;
+    card->FieldEdited(cfSegment, true);
+    ASSERT_TRUE(card->SaveMultipleCustomers(in));
+    EXPECT_EQ(Row(501), "Harbour Road 1|2|0");
+    EXPECT_EQ(Scalar("SELECT SegmentNumber FROM Customer WHERE CustomerNumber = 501"), 4);
+}
+
 } // namespace vendrix
