@@ -493,17 +493,24 @@ QString RetranslatedWhole(const QString& AText, int AFromLanguage, const QString
     }
     // A text with pieces filled in: the same pieces in the new language's text,
     // a pattern of the window's own classes first.
+    // Of other classes' patterns the one with the most text of its own ("Page %1
+    // of %2" over "Page %1" for "Page 1 of 1").
     const TPattern* other = nullptr;
     QRegularExpressionMatch otherMatch;
+    qsizetype otherWords = -1;
     for (const TPattern& pattern : Patterns(AFromLanguage)) {
         const QRegularExpressionMatch match = pattern.Shown.match(AText);
         if (!match.hasMatch() || !HasWords(pattern))
             continue;
         if (AContexts.contains(pattern.Context))
             return Filled(pattern, match);
-        if (!other) {
+        qsizetype words = AText.size();
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            words -= match.capturedLength(i);
+        if (words > otherWords) {
             other = &pattern;
             otherMatch = match;
+            otherWords = words;
         }
     }
     return other ? Filled(*other, otherMatch) : QString();

@@ -101,7 +101,37 @@ void CleanUpOnce()
     std::call_once(once, [] { TLockedCustomersFX::CleanUp(); });
 }
 
+// Tries the lease once; a lease taken is kept among this process's locks.
+std::shared_ptr<THeld> TakeLease(int ACustomer, int AUser, const QString& AUserName, bool& ATaken)
+{
+    ATaken = false;
+    auto held = std::make_shared<THeld>();
+    held->Lease = std::make_unique<TLease>(TLockedCustomersFX::LeaseKind(), LeaseKey(ACustomer));
+    held->User = AUser;
+    TLeaseOwner owner = TLeaseOwner::Current();
+    owner.UserIDNumber = AUser;
+    owner.UserName = AUserName;
+    if (held->Lease->Take(
+            owner, [=](TDbState* state) { WriteRow(state, ACustomer, AUser, AUserName); },
+            [=](TDbState* state) { DeleteRow(state, ACustomer); })) {
+        ATaken = true;
+        std::lock_guard guard(heldLock);
+        Held().insert(ACustomer, held);
+    }
+    return held;
+}
+
 } // namespace
+
+bool TLockedCustomersFX::TryLockCustomer(int ACustomer, int AUser, const QString& AUserName)
+{
+    CleanUpOnce();
+    if (FindHeld(ACustomer))
+        return false;
+    bool taken = false;
+    TakeLease(ACustomer, AUser, AUserName, taken);
+    return taken;
+}
 
 TLockedCustomersFX::TLockedCustomersFX(TDbState* AState) : TBaseLockedCustomersFX(AState, kClass) {}
 
@@ -147,19 +177,10 @@ bool TLockedCustomersFX::LockCustomer(TDbState* AState, bool ASetReadOnly, int A
             if (!holder)
                 holder = TLockRow{mine->User, QString(), QDateTime::currentDateTime()};
         } else {
-            auto held = std::make_shared<THeld>();
-            held->Lease = std::make_unique<TLease>(LeaseKind(), LeaseKey(ACustomer));
-            held->User = AUser;
-            TLeaseOwner owner = TLeaseOwner::Current();
-            owner.UserIDNumber = AUser;
-            owner.UserName = AUserName;
-            if (held->Lease->Take(
-                    owner, [=](TDbState* state) { WriteRow(state, ACustomer, AUser, AUserName); },
-                    [=](TDbState* state) { DeleteRow(state, ACustomer); })) {
-                std::lock_guard guard(heldLock);
-                Held().insert(ACustomer, held);
+            bool taken = false;
+            std::shared_ptr<THeld> held = TakeLease(ACustomer, AUser, AUserName, taken);
+            if (taken)
                 return true;
-            }
             holder = ReadRow(TXState::GetDefaultState(), ACustomer);
             if (!holder) {
                 const TLeaseHolder& lease = held->Lease->Holder();

@@ -34,6 +34,9 @@ public:
     // lives in AState: it is committed at once and stays until Unlock.
     static bool LockCustomer(TDbState* AState, bool ASetReadOnly, int ACustomer, int AUser, const QString& AUserName,
                              bool& AError);
+    // Takes the lock without a word: false when anybody holds it, this process
+    // included; a failure to read or take it is thrown.
+    static bool TryLockCustomer(int ACustomer, int AUser, const QString& AUserName);
     // Lets this process's lock of the customer go; nothing when it holds none.
     static void Unlock(int ACustomer);
     // Whether this process holds the customer's lock.

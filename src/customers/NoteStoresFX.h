@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QStringList>
 
 namespace vendrix {
 
@@ -34,6 +35,8 @@ public:
     static TNoteHeadlineFX& Shared();
     // The headline of the page; empty before the headlines are read or without one.
     QString GetHeaderText(int APageNumber) const { return FHeadlines.value(APageNumber); }
+    // Every headline read, in the table's order.
+    QStringList Headlines() const { return FHeadlines.values(); }
     // Reads every headline.
     void Load();
 

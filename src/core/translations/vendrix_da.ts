@@ -10603,6 +10603,32 @@ Please select another hotel number.</source>
         <translation>Der findes allerede reservationer i denne serie (%1 - %2).&#xd;
 Vælg venligst et andet hotelnummer.</translation>
     </message>
+    <message>
+        <source>Multichange cannot yet take place<byte value="xd"/>
+Validation error on customer chosen as base for the multichange</source>
+        <translation>Samlet ændring kan endnu ikke foretages<byte value="xd"/>
+Valideringsfejl på kunden valgt som grundlag for den samlede ændring</translation>
+    </message>
+    <message>
+        <source>Nothing's changed</source>
+        <translation>Intet er ændret</translation>
+    </message>
+    <message>
+        <source>Change settings for the selected customers?</source>
+        <translation>Ændre indstillinger for de valgte kunder?</translation>
+    </message>
+    <message>
+        <source>These customers are open on another card and were not changed:<byte value="xd"/>
+%1</source>
+        <translation>Disse kunder er åbne på et andet kort og blev ikke ændret:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The selected customers were not changed:<byte value="xd"/>
+%1</source>
+        <translation>De valgte kunder blev ikke ændret:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
@@ -19389,6 +19415,40 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
+    </message>
+</context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation>Ingen overskrift nummer %d</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation>Tilføj navn side 1</translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation>Tilføj navn side 2</translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation>Tilføj navn side 3</translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation>Forstør siden</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Side %1</translation>
     </message>
 </context>
 </TS>

@@ -10546,6 +10546,29 @@ Please select another hotel number.</source>
 Please select another hotel number.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Multichange cannot yet take place<byte value="xd"/>
+Validation error on customer chosen as base for the multichange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing's changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change settings for the selected customers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These customers are open on another card and were not changed:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected customers were not changed:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
@@ -19273,6 +19296,40 @@ Contact Lumivert Support.</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10603,6 +10603,32 @@ Please select another hotel number.</source>
         <translation>Det finnes allerede reservasjoner i denne serien (%1 - %2).&#xd;
 Velg et annet hotellnummer.</translation>
     </message>
+    <message>
+        <source>Multichange cannot yet take place<byte value="xd"/>
+Validation error on customer chosen as base for the multichange</source>
+        <translation>Samlet endring kan ennå ikke utføres<byte value="xd"/>
+Valideringsfeil på kunden valgt som grunnlag for den samlede endringen</translation>
+    </message>
+    <message>
+        <source>Nothing's changed</source>
+        <translation>Ingenting er endret</translation>
+    </message>
+    <message>
+        <source>Change settings for the selected customers?</source>
+        <translation>Endre innstillinger for de valgte kundene?</translation>
+    </message>
+    <message>
+        <source>These customers are open on another card and were not changed:<byte value="xd"/>
+%1</source>
+        <translation>Disse kundene er åpne på et annet kort og ble ikke endret:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The selected customers were not changed:<byte value="xd"/>
+%1</source>
+        <translation>De valgte kundene ble ikke endret:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
@@ -19389,6 +19415,40 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation>Ingen overskrift nummer %d</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation>Legg til navn side 1</translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation>Legg til navn side 2</translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation>Legg til navn side 3</translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation>Forstørr siden</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Side %1</translation>
     </message>
 </context>
 </TS>

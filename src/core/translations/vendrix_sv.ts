@@ -10603,6 +10603,32 @@ Please select another hotel number.</source>
         <translation>Det finns redan bokningar i denna serie (%1 - %2).&#xd;
 Välj ett annat hotellnummer.</translation>
     </message>
+    <message>
+        <source>Multichange cannot yet take place<byte value="xd"/>
+Validation error on customer chosen as base for the multichange</source>
+        <translation>Gemensam ändring kan ännu inte göras<byte value="xd"/>
+Valideringsfel på kunden som valts som grund för den gemensamma ändringen</translation>
+    </message>
+    <message>
+        <source>Nothing's changed</source>
+        <translation>Inget har ändrats</translation>
+    </message>
+    <message>
+        <source>Change settings for the selected customers?</source>
+        <translation>Ändra inställningar för de valda kunderna?</translation>
+    </message>
+    <message>
+        <source>These customers are open on another card and were not changed:<byte value="xd"/>
+%1</source>
+        <translation>Dessa kunder är öppna på ett annat kort och ändrades inte:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The selected customers were not changed:<byte value="xd"/>
+%1</source>
+        <translation>De valda kunderna ändrades inte:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
@@ -19389,6 +19415,40 @@ Kontakta Lumivert Support.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation>Ingen rubrik nummer %d</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation>Lägg till namn sida 1</translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation>Lägg till namn sida 2</translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation>Lägg till namn sida 3</translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation>Förstora sidan</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sida %1</translation>
     </message>
 </context>
 </TS>

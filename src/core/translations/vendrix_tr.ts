@@ -10603,6 +10603,32 @@ Please select another hotel number.</source>
         <translation>Bu seride zaten rezervasyonlar var (%1 - %2).&#xd;
 Lütfen başka bir otel numarası seçin.</translation>
     </message>
+    <message>
+        <source>Multichange cannot yet take place<byte value="xd"/>
+Validation error on customer chosen as base for the multichange</source>
+        <translation>Toplu değişiklik henüz yapılamaz<byte value="xd"/>
+Toplu değişikliğin temeli olarak seçilen müşteride doğrulama hatası</translation>
+    </message>
+    <message>
+        <source>Nothing's changed</source>
+        <translation>Hiçbir şey değişmedi</translation>
+    </message>
+    <message>
+        <source>Change settings for the selected customers?</source>
+        <translation>Seçili müşterilerin ayarları değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>These customers are open on another card and were not changed:<byte value="xd"/>
+%1</source>
+        <translation>Bu müşteriler başka bir kartta açık ve değiştirilmedi:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The selected customers were not changed:<byte value="xd"/>
+%1</source>
+        <translation>Seçili müşteriler değiştirilmedi:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
@@ -19389,6 +19415,40 @@ Lumivert Destek ile iletişime geçin.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>TCardNotes</name>
+    <message>
+        <source>No Headline number %d</source>
+        <translation>%d numaralı başlık yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardNotesPage</name>
+    <message>
+        <source>Add Name page 1</source>
+        <translation>Sayfa 1'e ad ekle</translation>
+    </message>
+    <message>
+        <source>Add Name page 2</source>
+        <translation>Sayfa 2'ye ad ekle</translation>
+    </message>
+    <message>
+        <source>Add Name page 3</source>
+        <translation>Sayfa 3'e ad ekle</translation>
+    </message>
+    <message>
+        <source>Enlarge the page</source>
+        <translation>Sayfayı büyüt</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sayfa %1</translation>
     </message>
 </context>
 </TS>

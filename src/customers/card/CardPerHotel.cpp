@@ -36,6 +36,15 @@ void TCustomerChangesPerHotelList::RegisterControl(QObject* ACtrl, QObject* AIma
     FControls << std::make_shared<TCustomerChangesPerHotelHelper>(ACtrl, AImage, AKey);
 }
 
+bool TCustomerChangesPerHotelList::AgreementChanged(TCardAgreement AAgreement) const
+{
+    for (const auto& control : FControls)
+        if (control->IsAgreement() && control->Key - AgreementKeyBase == AAgreement && control->Ctrl
+            && control->Ctrl->property("Tag").toInt() == 100)
+            return true;
+    return false;
+}
+
 TCustomerChangesPerHotelHelper* TCustomerChangesPerHotelList::RegisterChange(int AHotelNumber, QObject* ACtrl)
 {
     if (Locked)

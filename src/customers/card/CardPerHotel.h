@@ -25,6 +25,26 @@ constexpr int CardProductColumnCount = 5;
 constexpr int ProductKeyLimit = 100;
 constexpr int AgreementKeyLimit = 200;
 
+// The agreement values a card of several customers copies when one of their
+// controls was changed (a registered control's key is 800 + the value).
+enum TCardAgreement : int {
+    caPaymentMonth,
+    caPaymentDays,
+    caSplitBill,
+    caPaymentType,
+    caBonusPayment,
+    caLedgerType,
+    caBillType,
+    caDebtorAccount,
+    caInvoiceFee,
+    caCreditMax,
+    caCurrency,
+    caOnlineRates,
+    caOnlineAvailability,
+};
+constexpr int AgreementKeyBase = ProductKeyLimit * 8;
+constexpr int DiscountKeyBase = AgreementKeyLimit * 8;
+
 using TProductChangeArray = std::array<bool, CardProductKindCount>;
 using TDiscountChangeArray = std::array<bool, DiscountTypeCount>;
 
@@ -78,6 +98,9 @@ public:
     {
         return FControls.at(AIndex).get();
     }
+    int ControlCount() const { return FControls.size(); }
+    // Whether a control of the agreement value was changed (its Tag is 100).
+    bool AgreementChanged(TCardAgreement AAgreement) const;
     void AddHotel(int AHotelNumber);
     void RegisterControl(QObject* ACtrl, QObject* AImage, int AKey);
     // Records that the user changed ACtrl while AHotelNumber is chosen; the

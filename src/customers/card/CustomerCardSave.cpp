@@ -56,16 +56,6 @@ QString WithoutBlanks(QString AText)
     return AText.remove(QLatin1Char(' '));
 }
 
-// A payment term as stored: 0 below 1, at most 32767.
-int PaymentTerm(const QString& AText)
-{
-    bool number = false;
-    const qlonglong value = AText.trimmed().toLongLong(&number);
-    if (!number || value < 1)
-        return 0;
-    return int(std::min<qlonglong>(value, 32767));
-}
-
 bool HasType(TChosenType AType, std::initializer_list<TChosenType> ATypes)
 {
     return std::find(ATypes.begin(), ATypes.end(), AType) != ATypes.end();
@@ -372,14 +362,8 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
     ARow.SetGDPRMailBlocked(v.GDPRMailBlocked);
     ARow.SetPaymentAtCheckin(v.PaymentAtCheckin);
     ARow.SetOnlineBookingAllowed(v.OnlineBookingAllowed);
-    // An empty mode is the default one (-1): it stays empty unless a mode is chosen.
-    const auto mode = [&ARow](TCustomerColumn AColumn, int AMode) {
-        const QVariant stored = ARow.Value(AColumn);
-        if (stored.isNull() ? AMode != -1 : stored.toInt() != AMode)
-            ARow.SetValue(AColumn, AMode);
-    };
-    mode(ccOnlineRates, AInput.OnlineRates);
-    mode(ccOnlineAvailability, AInput.OnlineAvailability);
+    SetOnlineMode(ARow, ccOnlineRates, AInput.OnlineRates);
+    SetOnlineMode(ARow, ccOnlineAvailability, AInput.OnlineAvailability);
     ARow.SetPhoneNumber(v.CustomerPhoneNumber);
     ARow.SetCellPhoneNumber(v.CustomerCellPhoneNumber);
     ARow.SetFaxNumber(v.CustomerFaxNumber);
@@ -403,8 +387,8 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
     if (type >= ctGuest && type <= ctSalesChannel) {
         ARow.SetNBDate(v.NBDate);
         ARow.SetLedgerWareNumber(std::max(AInput.LedgerType, 0));
-        ARow.SetPaymentAfterDays(PaymentTerm(v.PaymentMethodDays));
-        ARow.SetPaymentAfterMonth(PaymentTerm(v.PaymentMethodMonth));
+        ARow.SetPaymentAfterDays(StoredPaymentTerm(v.PaymentMethodDays));
+        ARow.SetPaymentAfterMonth(StoredPaymentTerm(v.PaymentMethodMonth));
     }
     WriteHotelValues(ARow);
     ARow.SetCompanyNumber(v.CompanyNumber);
@@ -437,6 +421,22 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
     default:
         break;
     }
+}
+
+int TCustomerCardXX::StoredPaymentTerm(const QString& AText)
+{
+    bool number = false;
+    const qlonglong value = AText.trimmed().toLongLong(&number);
+    if (!number || value < 1)
+        return 0;
+    return int(std::min<qlonglong>(value, 32767));
+}
+
+void TCustomerCardXX::SetOnlineMode(TCustomer& ARow, int AColumn, int AMode)
+{
+    const QVariant stored = ARow.Value(TCustomerColumn(AColumn));
+    if (stored.isNull() ? AMode != -1 : stored.toInt() != AMode)
+        ARow.SetValue(TCustomerColumn(AColumn), AMode);
 }
 
 void TCustomerCardXX::SetSaveWriter(TCardWriterStep AStep, TCardSaveWriter AWriter)
@@ -615,7 +615,8 @@ QString TCustomerCardXX::DeactivateHint() const
 
 bool TCustomerCardXX::CloseCard(const TCardInput& AInput)
 {
-    if (!FReadOnly && !NewCustomer && FSomethingChange
+    // A card of several customers saves only through its own save.
+    if (!FReadOnly && !NewCustomer && !MultiSelect && FSomethingChange
         && TDialog::MessageDLGCenter(nullptr, Tr("The customer has been modified. Save changes before exiting?"),
                                      mtConfirmation, {mbYes, mbNo})
                == mrYes

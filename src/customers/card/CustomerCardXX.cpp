@@ -187,6 +187,9 @@ bool TCustomerCardXX::LockCustomer()
         FReadOnly = true;
         return true;
     }
+    // A card of several customers takes each one's lease when it saves.
+    if (MultiSelect)
+        return true;
     try {
         bool error = false;
         if (TLockedCustomersFX::LockCustomer(TXState::GetDefaultState(), true, CustomerNumber, user.UserIdNumber,

@@ -240,6 +240,11 @@ public:
     // column 18, to the total column 17.
     static void AddToTurnoverCell(QVector<TCurrency>& ARow, int AColumn, const TCurrency& AAmount);
     static void AddToCountCell(QVector<int>& ARow, int AColumn, int ACount);
+    // A payment term as stored: 0 below 1 (or not a number), at most 32767.
+    static int StoredPaymentTerm(const QString& AText);
+    // An online mode into ARow's column; the default mode (-1) leaves it empty
+    // and nothing is written when it holds the mode already.
+    static void SetOnlineMode(TCustomer& ARow, int AColumn, int AMode);
     // Whether the user may edit this chain hotel's own values.
     bool IsEditableChainHotel() const;
 
@@ -327,6 +332,28 @@ public:
     // Yes whose save fails keeps it open).
     bool CloseCard(const TCardInput& AInput);
 
+    // ------------------------------------------------ several customers at once
+    // With MultiSelect and the selection (SetArrayOfCustomers): asks, then copies
+    // what the user changed on the base customer into every selected customer in
+    // one unit of work, each only while this card holds its lease (a customer open
+    // elsewhere is skipped and named). A failure writes nothing and is shown.
+    // Whatever the outcome the selection is emptied and the card ends.
+    bool SaveMultipleCustomers(const TCardInput& AInput);
+    // What the last multi-customer save wrote and left.
+    struct TMultiSaveResult {
+        QList<int> Written;
+        // No such customer, or neither a first nor a last name.
+        QList<int> Skipped;
+        // Open on another card.
+        QList<int> Held;
+    };
+    const TMultiSaveResult& MultiSaveResult() const { return FMultiSaveResult; }
+    QList<int> ArrayOfCustomers() const { return FArrayOfCustomers; }
+    // The field groups (1..27) a card of customers of these types enables: none
+    // for an empty selection.
+    static QList<int> MultiEditFieldGroups(const QList<TChosenType>& ATypes);
+    static QStringList MultiEditTexts();
+
     // ------------------------------------------------ ending
     // Close: the lease goes; Tag and modal result become cccCancelled. A new
     // customer leaves nothing behind.
@@ -383,6 +410,8 @@ private:
     QString FFailedControl;
     std::optional<TCardTab> FFailedTab;
     QList<TCardProfileChange> FProfileChanges;
+    TMultiSaveResult FMultiSaveResult;
+    void CopyIntoTarget(TCustomer& ATarget, bool AContactPerson, const TCardInput& AInput);
     bool FMarkAsDeleted = false;
     bool FCustomerRestored = false;
     bool FWebLoginExists = false;

@@ -3,6 +3,7 @@
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardCoursesPage.h"
 #include "customers/card/ui/CardLinksPage.h"
+#include "customers/card/ui/CardNotesPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/ui/CustomerRoomsForm.h"
@@ -15,6 +16,7 @@
 #include "customers/CountryFX.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerComponent.h"
+#include "customers/CustomerFX.h"
 #include "products/PointOfSalesFX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelList.h"
@@ -243,6 +245,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FLinksPage = new TCardLinksPage(*this);
     FAgreementsPage = new TCardAgreementsPage(*this);
     FCoursesPage = new TCardCoursesPage(*this);
+    FNotesPage = new TCardNotesPage(*this);
     FillLists();
     TrackEdits();
     WireHeaderHandlers();
@@ -336,9 +339,49 @@ bool TKunde::FormShow()
     ShowPage(FXX->FirstTab());
     if (!FXX->ReadOnly())
         edtLastName->setFocus();
+    if (FXX->MultiSelect) {
+        ButtonSaveAndFinish->hide();
+        ButtonSave->hide();
+        QList<TChosenType> types;
+        for (const int number : FXX->ArrayOfCustomers())
+            types << TCustomerFX::GetCustomerTypeNumber(number);
+        EnableMultiEditControls(TCustomerCardXX::MultiEditFieldGroups(types));
+    }
     FXX->SetInitialized();
     FLinksPage->CardShown();
     return true;
+}
+
+void TKunde::EnableMultiEditControls(const QList<int>& AGroups)
+{
+    // The controls of field group 1: the header lists, the pages of agreements
+    // and products, and the bottom bar's save and close.
+    static const char* const group1[] = {
+        "pnlCustomerMain",     "cbxGuestType", "cbxPurpose",      "cbxSegment", "cbxPOS",
+        "EditFlagA",           "EditFlagB",    "EditFlagC",       "EditFlagD",  "cbxBillDevice",
+        "cbxSalesman",         "cbxLanguage",  "cbxCountry",      "cbxRegion",  "pcCustomer",
+        "cbxYieldGuest",       "cbxYield",     "cxHotelComboBox", "pnlBottom",  "ButtonCustomerCancel",
+        "ButtonUpdateCustomer"};
+    static const char* const groupPages[][2] = {{"tsAgreementsGuest", "1"}, {"tsAgreements", "1"}, {"tsProducts", "21"},
+                                                {"tsCategories", "22"},     {"tsOTA", "7"},        {"EditZipCode", "3"},
+                                                {"edtCVRSE", "27"},         {"edtWindaId", "27"}};
+    for (const char* name : group1)
+        if (QWidget* w = findChild<QWidget*>(QLatin1String(name)))
+            w->setProperty("Tag", 1);
+    for (const auto& page : groupPages)
+        if (QWidget* w = findChild<QWidget*>(QLatin1String(page[0])))
+            w->setProperty("Tag", QString::fromLatin1(page[1]).toInt());
+    // A control without a group of its own takes its page's.
+    for (int i = 0; i < pcCustomer->count(); ++i) {
+        QWidget* sheet = pcCustomer->widget(i);
+        for (QWidget* child : sheet->findChildren<QWidget*>())
+            if (!child->property("Tag").isValid())
+                child->setProperty("Tag", sheet->property("Tag"));
+    }
+    // Only the card's own controls (a list's or a page control's inner parts follow them).
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            w->setEnabled(AGroups.contains(w->property("Tag").toInt()));
 }
 
 void TKunde::ApplyVisibilities()
@@ -538,6 +581,16 @@ bool TKunde::ButtonSaveAndFinishClick(TCardSaveCommand ACommand)
         && isAncestorOf(QApplication::focusWidget()))
         return false;
     FAgreementsPage->StoreShown();
+    if (FXX->MultiSelect) {
+        // The card of several customers ends with its save, whatever it did.
+        const bool saved = FXX->SaveMultipleCustomers(Input());
+        FClosing = true;
+        SetModalResult(saved ? mrYes : mrCancel);
+        if (OnFormClose)
+            OnFormClose(this, IsModal() ? ModalResult() : FXX->CloseCode());
+        close();
+        return saved;
+    }
     if (!FIdentityMail->ValidateBeforeSave())
         return false;
     if (!FXX->Save(Input(), ACommand)) {

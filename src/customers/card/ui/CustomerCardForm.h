@@ -27,6 +27,7 @@ namespace vendrix {
 
 class TCardAgreementsPage;
 class TCardCoursesPage;
+class TCardNotesPage;
 class TCardLinksPage;
 class TCardCoursesPage;
 class TCardIdentityMailPage;
@@ -72,6 +73,9 @@ public:
     bool ButtonSaveAndFinishClick(TCardSaveCommand ACommand);
     // Deactivate / Reactivate: the flags change, the next save writes them.
     void ButtonMarkRecordAsDeletedClick();
+    // A card of several customers enables only the controls of the field groups
+    // every selected type allows (a control's "Tag" property, else its page's).
+    void EnableMultiEditControls(const QList<int>& AGroups);
     // What the controls hold, over the customer as loaded.
     TCardInput Input() const;
     // The page of ATab, shown and loaded.
@@ -133,6 +137,7 @@ public:
     TCardLinksPage& LinksPage() { return *FLinksPage; }
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
     TCardCoursesPage& CoursesPage() { return *FCoursesPage; }
+    TCardNotesPage& NotesPage() { return *FNotesPage; }
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
     QGridLayout* HeaderLeft;
@@ -178,6 +183,7 @@ private:
     TCardOnlinePages* FOnlinePages = nullptr;
     void ShowCustomerRooms();
     TCardCoursesPage* FCoursesPage = nullptr;
+    TCardNotesPage* FNotesPage = nullptr;
 };
 
 } // namespace vendrix
