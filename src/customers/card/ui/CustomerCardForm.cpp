@@ -519,6 +519,7 @@ TCardInput TKunde::Input() const
     FIdentityMail->IntoInput(in);
     FPicturePage->IntoInput(in);
     FOnlinePages->IntoInput(in);
+    FAgreementsPage->IntoInput(in);
     return in;
 }
 
