@@ -656,9 +656,9 @@ QList<TReceptionLinkStatement> TCardLinks::BuildReceptionLinkStatements(int ACar
     return list;
 }
 
-bool TCardLinks::CompareLinkStatements(const TReceptionLinkStatement& A, const TReceptionLinkStatement& B)
+bool TCardLinks::CompareLinkStatements(const TReceptionLinkStatement& ALeft, const TReceptionLinkStatement& ARight)
 {
-    return A.Clears() && !B.Clears();
+    return ALeft.Clears() && !ARight.Clears();
 }
 
 void TCardLinks::CollectReceptionLinks()

@@ -147,7 +147,7 @@ public:
     static void QueueLinkStatements(QList<TReceptionLinkStatement>& AList, TChosenType AOtherType, bool AActive,
                                     int AOther, TChosenType AThisType, int AThis);
     // Orders every clearing before every setting.
-    static bool CompareLinkStatements(const TReceptionLinkStatement& A, const TReceptionLinkStatement& B);
+    static bool CompareLinkStatements(const TReceptionLinkStatement& ALeft, const TReceptionLinkStatement& ARight);
     // The slots from the marked rows.
     void CollectReceptionLinks();
     // Marks to be written at the next save (the grid was loaded).

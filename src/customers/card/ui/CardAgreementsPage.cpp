@@ -1,5 +1,6 @@
 #include "customers/card/ui/CardAgreementsPage.h"
 
+#include "controls/HeaderCL.h"
 #include "core/Dialog.h"
 #include "core/StringFormat.h"
 #include "core/ui/FormRegistry.h"
@@ -321,6 +322,9 @@ void TCardAgreementsPage::SetCaptionsFromSettings()
 {
     for (int which = 0; which < 2; ++which)
         LabelOtherProduct[which]->setText(TCardAgreements::OtherProductCaption(which + 1));
+    // The header's labels that the installation may rename.
+    FCard.lblPOS->setText(THeader::GetPOSHeader(true, true) + QLatin1Char(':'));
+    FCard.LabelIATANumber->setText(THeader::GetIATAHeader(true) + QLatin1Char(':'));
 }
 
 void TCardAgreementsPage::IntoInput(TCardInput& AInput) const

@@ -65,7 +65,8 @@ public:
     void FillCurrencyList();
     // Selects the country's currency (only while the list is enabled).
     void SelectCurrency(int ACountryNumber);
-    // The products page's captions that the settings name.
+    // The captions that the settings name (the other products, the header's point
+    // of sale and IATA number).
     void SetCaptionsFromSettings();
     // Before a save: the credit maximum and the currency, once the page was shown
     // (else the customer keeps its own).

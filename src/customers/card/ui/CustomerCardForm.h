@@ -109,7 +109,9 @@ public:
     QCheckBox* cxcbBlockGDPRMails;
     QCheckBox* cbxPDFConversion;
     QComboBox* cbxPOS;
+    QLabel* lblPOS;
     QLineEdit* EditIATANumber;
+    QLabel* LabelIATANumber;
     QLineEdit* edtCVRSE;
     QLineEdit* edtExternDebitor;
     QLineEdit* edtCard;

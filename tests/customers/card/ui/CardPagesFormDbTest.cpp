@@ -267,6 +267,27 @@ TEST_F(CardAgreementsWindow, TheCurrencyListStartsOnTheInstallationsCountryAndTh
     again->close();
 }
 
+TEST_F(CardAgreementsWindow, TheCaptionsFollowTheSettingsOrKeepTheirOwnTexts)
+{
+    {
+        auto card = Card(700);
+        EXPECT_EQ(card->lblPOS->text(), QStringLiteral("P.O.S.:"));
+        EXPECT_EQ(card->LabelIATANumber->text(), QStringLiteral("IATA no.:"));
+        card->close();
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsChoseNameOfOtherProduct1, QStringLiteral("Parking"), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsChoseNameOfOtherProduct2, QStringLiteral("Sauna"), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHeaderPOS, QStringLiteral("outlet"), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHeaderIATA, QStringLiteral("Agency code"), 0));
+    THotelSetupTX::CacheClear(true);
+    auto card = Card(700);
+    EXPECT_EQ(card->AgreementsPage().LabelOtherProduct[0]->text(), QStringLiteral("Parking:"));
+    EXPECT_EQ(card->AgreementsPage().LabelOtherProduct[1]->text(), QStringLiteral("Sauna:"));
+    EXPECT_EQ(card->lblPOS->text(), QStringLiteral("Outlet:"));
+    EXPECT_EQ(card->LabelIATANumber->text(), QStringLiteral("Agency code:"));
+    card->close();
+}
+
 TEST_F(CardAllotmentsWindow, TicksOfTheDialogAreWrittenByTheCardsSave)
 {
     db.Exec("INSERT INTO Allotments (AllotmentNumber, Name, Description, StartDate, EndDate, Active)"
