@@ -189,6 +189,12 @@ QList<TCardCurrencyItem> TCardAgreements::CurrencyItems()
     return items;
 }
 
+QString TCardAgreements::DefaultCountryCode()
+{
+    const QString code = TCountryFX::CountryCode(THotelSetupTX::SettingInt(hsCountryCode, 0));
+    return code.isEmpty() ? QStringLiteral("DK") : code;
+}
+
 int TCardAgreements::CurrencyIndexOfCode(const QList<TCardCurrencyItem>& AItems, const QString& ACountryCode)
 {
     for (int i = 0; i < AItems.size(); ++i)

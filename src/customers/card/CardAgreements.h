@@ -81,6 +81,8 @@ public:
 
     // The countries with a currency, in the list's order.
     static QList<TCardCurrencyItem> CurrencyItems();
+    // The installation's country (the setting's number), "DK" when it names none.
+    static QString DefaultCountryCode();
     // The first item of the country code / country number; -1 when none.
     static int CurrencyIndexOfCode(const QList<TCardCurrencyItem>& AItems, const QString& ACountryCode);
     static int CurrencyIndexOfNumber(const QList<TCardCurrencyItem>& AItems, int ACountryNumber);

@@ -48,6 +48,9 @@ struct TCardInput {
     QString PaymentMonth;
     QString PaymentDays;
     int LedgerType = -1;
+    TCurrency CreditMax;
+    // The currency's country number (-1: none selected).
+    int Currency = -1;
     QString HotelNumber;
     bool LocalHotel = false;
     QString DIBSHotelID;

@@ -93,7 +93,7 @@ TPendingLink TPendingLink::FromVariant(const QVariant& AValue)
 TCardLinks::TCardLinks(TCustomerCardXX& ACard) : FCard(ACard)
 {
     FCard.SetSaveWriter(cwsLinks, [this](TCardSaveContext& AContext) { Write(AContext); });
-    FCard.SetSaveWriter(cwsAddressHidden, [this](TCardSaveContext& AContext) { WriteAddressHidden(AContext); });
+    FCard.SetSaveWriter(cwsAddressHidden, [this](TCardSaveContext& AContext) { PropagateAddressHidden(AContext); });
 }
 
 // ---------------------------------------------------------------- texts
@@ -652,8 +652,13 @@ QList<TReceptionLinkStatement> TCardLinks::BuildReceptionLinkStatements(int ACar
             QueueLinkStatements(list, type, row.Mark, row.CustomerNumber, CardType(), ACardCustomer);
     }
     // Every clearing before every setting, so a new link is never cleared again.
-    std::stable_partition(list.begin(), list.end(), [](const TReceptionLinkStatement& AS) { return AS.Clears(); });
+    std::stable_sort(list.begin(), list.end(), &TCardLinks::CompareLinkStatements);
     return list;
+}
+
+bool TCardLinks::CompareLinkStatements(const TReceptionLinkStatement& ALeft, const TReceptionLinkStatement& ARight)
+{
+    return ALeft.Clears() && !ARight.Clears();
 }
 
 void TCardLinks::CollectReceptionLinks()
@@ -780,7 +785,7 @@ void TCardLinks::SetAddressHidden(bool AHidden, bool AProtectEnabled)
         FCard.Edit(QString::fromLatin1(kAddressHidden), AHidden);
 }
 
-void TCardLinks::WriteAddressHidden(TCardSaveContext& AContext)
+void TCardLinks::PropagateAddressHidden(TCardSaveContext& AContext)
 {
     const QString name = QString::fromLatin1(kAddressHidden);
     if (!FCard.Changes().Contains(name) || CardType() != ctGuest || !THotelSetupTX::SettingBool(hsAllowProtection, 0))

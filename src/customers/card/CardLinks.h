@@ -146,6 +146,8 @@ public:
     QList<TReceptionLinkStatement> BuildReceptionLinkStatements(int ACardCustomer) const;
     static void QueueLinkStatements(QList<TReceptionLinkStatement>& AList, TChosenType AOtherType, bool AActive,
                                     int AOther, TChosenType AThisType, int AThis);
+    // Orders every clearing before every setting.
+    static bool CompareLinkStatements(const TReceptionLinkStatement& ALeft, const TReceptionLinkStatement& ARight);
     // The slots from the marked rows.
     void CollectReceptionLinks();
     // Marks to be written at the next save (the grid was loaded).
@@ -187,7 +189,7 @@ private:
     void RemoveRows(const QList<TCardLinkRow>& AGrid, const QList<int>& ARows, bool AContactPersons);
     static TPendingLink FirmLink(int AFirm, const QString& AName, TChosenType AType);
     void Write(TCardSaveContext& AContext);
-    void WriteAddressHidden(TCardSaveContext& AContext);
+    void PropagateAddressHidden(TCardSaveContext& AContext);
     void UpdateSlots();
     int RowOf(int ACustomerNumber) const;
     TChosenType CardType() const { return FCard.CustomerType; }

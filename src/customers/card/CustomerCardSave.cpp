@@ -159,6 +159,8 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
         in.PaymentMonth = QString::number(c->PaymentAfterMonth());
         in.PaymentDays = QString::number(c->PaymentAfterDays());
         in.LedgerType = selected(c->LedgerWareNumber());
+        in.CreditMax = c->CreditMax();
+        in.Currency = selected(c->Currency());
         in.PaymentAtCheckin = c->PaymentAtCheckin();
         in.OnlineBookingAllowed = c->OnlineBookingAllowed();
         in.OnlineRates = c->Value(ccOnlineRates).isNull() ? -1 : c->OnlineRates();
@@ -389,6 +391,9 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
         ARow.SetLedgerWareNumber(std::max(AInput.LedgerType, 0));
         ARow.SetPaymentAfterDays(StoredPaymentTerm(v.PaymentMethodDays));
         ARow.SetPaymentAfterMonth(StoredPaymentTerm(v.PaymentMethodMonth));
+        ARow.SetCreditMax(AInput.CreditMax);
+        if (type != ctGuest && AInput.Currency >= 0)
+            ARow.SetCurrency(AInput.Currency);
     }
     WriteHotelValues(ARow);
     ARow.SetCompanyNumber(v.CompanyNumber);

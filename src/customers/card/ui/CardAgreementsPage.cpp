@@ -1,6 +1,8 @@
 #include "customers/card/ui/CardAgreementsPage.h"
 
+#include "controls/HeaderCL.h"
 #include "core/Dialog.h"
+#include "core/StringFormat.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerComponent.h"
 #include "customers/card/ui/CustomerAllotmentsForm.h"
@@ -99,10 +101,11 @@ QPixmap TCurrencyData::CommonFlag()
 TCardAgreementsPage::TCardAgreementsPage(TKunde& ACard)
     : QObject(&ACard), FCard(ACard), FAllotments(std::make_unique<TCardAllotments>(ACard.XX()))
 {
-    FCreditMaxType = TCardAgreements::CreditMaxType();
     BuildAgreements(0);
     BuildAgreements(1);
     BuildProducts();
+    SetCreditMaxType(TCardAgreements::CreditMaxType());
+    SetCaptionsFromSettings();
     const auto agreements = [this](TCustomerCardXX&) { ShowAgreements(); };
     FCard.XX().SetTabLoader(ctbAgreementsGuest, agreements);
     FCard.XX().SetTabLoader(ctbAgreements, agreements);
@@ -159,9 +162,6 @@ void TCardAgreementsPage::BuildAgreements(int ATab)
     grid->addWidget(LabelMaxCredit[ATab], 0, 2);
     grid->addWidget(EditMaxCredit[ATab], 0, 3);
     grid->addWidget(cbHasCredit[ATab], 0, 3);
-    EditMaxCredit[ATab]->setVisible(FCreditMaxType == cmtMoney);
-    cbHasCredit[ATab]->setVisible(FCreditMaxType == cmtBool);
-    LabelMaxCredit[ATab]->setVisible(FCreditMaxType != cmtUnused);
     ArrayOfEdit[0][fieldGroup] = FCreditMaxType == cmtBool ? static_cast<QWidget*>(cbHasCredit[ATab])
                                                            : static_cast<QWidget*>(EditMaxCredit[ATab]);
     connect(EditMaxCredit[ATab], &QLineEdit::textEdited, this,
@@ -196,11 +196,7 @@ void TCardAgreementsPage::BuildAgreements(int ATab)
         cbxCurrency->setObjectName(QStringLiteral("cbxCurrency"));
         cbxCurrency->setIconSize(QSize(27, 18));
         cbxCurrency->setMinimumWidth(160);
-        for (const TCardCurrencyItem& item : TCardAgreements::CurrencyItems()) {
-            auto data = std::make_shared<TCurrencyData>(item.CountryCode, item.CountryNumber);
-            cbxCurrency->addItem(QIcon(data->Flag()), item.Name, item.CountryNumber);
-            FCurrencies << data;
-        }
+        FillCurrencyList();
         connect(cbxCurrency, &QComboBox::activated, this,
                 [this](int AIndex) { FCard.XX().Edit(cbxCurrency->objectName(), cbxCurrency->itemData(AIndex)); });
         grid->addWidget(cbxCurrency, line++, 3);
@@ -224,7 +220,7 @@ void TCardAgreementsPage::BuildProducts()
         grid->addWidget(new QLabel(Tr(kColumns[column]), sheet), 0, column + 1);
     grid->setColumnStretch(6, 1);
     for (int kind = 0; kind < CardProductKindCount; ++kind) {
-        QLabel* label = new QLabel(kind < 6 ? Tr(kKinds[kind]) : TCardAgreements::OtherProductCaption(kind - 5), sheet);
+        QLabel* label = new QLabel(kind < 6 ? Tr(kKinds[kind]) : QString(), sheet);
         if (kind >= 6)
             LabelOtherProduct[kind - 6] = label;
         grid->addWidget(label, kind + 1, 0);
@@ -262,15 +258,83 @@ void TCardAgreementsPage::ShowAgreements()
         cbxProvisionOnGuest->setChecked(values.ProvisionOnGuest);
     }
     if (TCustomer* customer = FCard.XX().Customer()) {
-        const TCurrency credit = customer->CreditMax();
-        EditMaxCredit[tab]->setText(QLocale().toString(credit.ToDouble(), 'f', 2));
-        cbHasCredit[tab]->setChecked(credit != TCurrency());
-        if (tab == 1) {
-            const int item = cbxCurrency->findData(customer->Currency());
-            if (item >= 0)
-                cbxCurrency->setCurrentIndex(item);
-        }
+        DisplayCreditMax(customer->CreditMax());
+        if (tab == 1)
+            SelectCurrency(customer->Currency());
     }
+}
+
+void TCardAgreementsPage::SetCreditMaxType(TCreditMaxType AType)
+{
+    FCreditMaxType = AType;
+    for (int tab = 0; tab < 2; ++tab) {
+        EditMaxCredit[tab]->setVisible(AType == cmtMoney);
+        cbHasCredit[tab]->setVisible(AType == cmtBool);
+        LabelMaxCredit[tab]->setVisible(AType != cmtUnused);
+        LabelMaxCredit[tab]->setText(TCardAgreements::CreditMaxLabel(AType));
+    }
+}
+
+TCurrency TCardAgreementsPage::CreditMaxValue() const
+{
+    const int tab = Tab();
+    if (FCreditMaxType != cmtMoney)
+        return TCardAgreements::CreditFromBox(cbHasCredit[tab]->isChecked());
+    return TString::ToCurrDef(EditMaxCredit[tab]->text(), TCurrency());
+}
+
+void TCardAgreementsPage::DisplayCreditMax(const TCurrency& AValue)
+{
+    const int tab = Tab();
+    if (FCreditMaxType == cmtMoney) {
+        if (!EditMaxCredit[tab]->hasFocus())
+            EditMaxCredit[tab]->setText(TString::FormatPrice(2, AValue));
+    } else if (!cbHasCredit[tab]->hasFocus()) {
+        cbHasCredit[tab]->setChecked(AValue != TCurrency());
+    }
+}
+
+void TCardAgreementsPage::FillCurrencyList()
+{
+    for (const TCardCurrencyItem& item : TCardAgreements::CurrencyItems()) {
+        auto data = std::make_shared<TCurrencyData>(item.CountryCode, item.CountryNumber);
+        cbxCurrency->addItem(QIcon(data->Flag()), item.Name, item.CountryNumber);
+        FCurrencies << data;
+    }
+    const QString code = TCardAgreements::DefaultCountryCode();
+    for (int i = 0; i < FCurrencies.size(); ++i)
+        if (FCurrencies[i]->CountryCode() == code) {
+            cbxCurrency->setCurrentIndex(i);
+            break;
+        }
+}
+
+void TCardAgreementsPage::SelectCurrency(int ACountryNumber)
+{
+    if (!cbxCurrency->isEnabled())
+        return;
+    const int item = cbxCurrency->findData(ACountryNumber);
+    if (item >= 0)
+        cbxCurrency->setCurrentIndex(item);
+}
+
+void TCardAgreementsPage::SetCaptionsFromSettings()
+{
+    for (int which = 0; which < 2; ++which)
+        LabelOtherProduct[which]->setText(TCardAgreements::OtherProductCaption(which + 1));
+    // The header's labels that the installation may rename.
+    FCard.lblPOS->setText(THeader::GetPOSHeader(true, true) + QLatin1Char(':'));
+    FCard.LabelIATANumber->setText(THeader::GetIATAHeader(true) + QLatin1Char(':'));
+}
+
+void TCardAgreementsPage::IntoInput(TCardInput& AInput) const
+{
+    if (!FAgreementsShown)
+        return;
+    if (FCreditMaxType != cmtUnused)
+        AInput.CreditMax = CreditMaxValue();
+    if (Tab() == 1 && cbxCurrency->currentIndex() >= 0)
+        AInput.Currency = cbxCurrency->currentData().toInt();
 }
 
 void TCardAgreementsPage::ShowProducts()

@@ -7,6 +7,7 @@
 
 #include "customers/card/CardAgreements.h"
 #include "customers/card/CardAllotments.h"
+#include "customers/card/CardInput.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -52,6 +53,24 @@ public:
     // The "Allotments" buttons.
     void btnAllotmentsClick();
     const QList<std::shared_ptr<TCurrencyData>>& Currencies() const { return FCurrencies; }
+
+    // The credit maximum in the form the setting chooses: an amount, a "Has
+    // credit:" box (1 or 0), or nothing.
+    void SetCreditMaxType(TCreditMaxType AType);
+    // What the shown agreements page holds (the guest's for a guest).
+    TCurrency CreditMaxValue() const;
+    // Shows the value, except in the control that has the focus.
+    void DisplayCreditMax(const TCurrency& AValue);
+    // The countries with a currency; the installation's country is selected.
+    void FillCurrencyList();
+    // Selects the country's currency (only while the list is enabled).
+    void SelectCurrency(int ACountryNumber);
+    // The captions that the settings name (the other products, the header's point
+    // of sale and IATA number).
+    void SetCaptionsFromSettings();
+    // Before a save: the credit maximum and the currency, once the page was shown
+    // (else the customer keeps its own).
+    void IntoInput(TCardInput& AInput) const;
 
     // Per tab (0 guest, 1 firm): the six discounts.
     std::array<std::array<QLineEdit*, 6>, 2> Discounts{};

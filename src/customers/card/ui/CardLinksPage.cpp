@@ -235,9 +235,20 @@ void TCardLinksPage::ShowLinks()
             }
             StringGridLink->setItem(row, column, item);
         }
+    UpdateLinkButtons();
+}
+
+void TCardLinksPage::UpdateLinkButtons()
+{
     const TCardLinks::TButtons buttons = FLinks->Buttons();
     btnAddLink->setEnabled(buttons.NewLink);
     btnRemoveLink->setEnabled(buttons.RemoveLink);
+}
+
+void TCardLinksPage::UpdateContactPersonButtons()
+{
+    btnAddContactPerson->setEnabled(!FCard.XX().ReadOnly());
+    btnRemoveContactPerson->setEnabled(FLinks->ContactRemoveEnabled());
 }
 
 void TCardLinksPage::ShowContactPersons()
@@ -249,8 +260,7 @@ void TCardLinksPage::ShowContactPersons()
             StringGridContactPerson->setItem(
                 row, column,
                 new QTableWidgetItem(row < rows.size() ? TCardLinks::ContactCellText(rows[row], column) : QString()));
-    btnAddContactPerson->setEnabled(!FCard.XX().ReadOnly());
-    btnRemoveContactPerson->setEnabled(FLinks->ContactRemoveEnabled());
+    UpdateContactPersonButtons();
 }
 
 bool TCardLinksPage::SavedForNewLink()

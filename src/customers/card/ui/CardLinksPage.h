@@ -57,6 +57,8 @@ public:
 private:
     void ShowLinks();
     void ShowContactPersons();
+    void UpdateLinkButtons();
+    void UpdateContactPersonButtons();
     void btnAddLinkClick();
     void btnAddContactPersonClick();
     void OpenLinked(QTableWidget* AGrid, int ARow);

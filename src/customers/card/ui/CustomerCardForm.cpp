@@ -164,11 +164,11 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     left->addLayout(checks, 13, 0, 1, 4);
 
     cbxPOS = Named(new QComboBox(pnlCustomerMain), "cbxPOS");
-    add(right, 0, 0, tr("P.O.S.:"), cbxPOS);
+    lblPOS = add(right, 0, 0, tr("P.O.S.:"), cbxPOS);
     cbxSalesman = Named(new QComboBox(pnlCustomerMain), "cbxSalesman");
     add(right, 11, 0, tr("Salesman:"), cbxSalesman);
     EditIATANumber = edit("EditIATANumber", 20);
-    add(right, 1, 0, tr("IATA no.:"), EditIATANumber);
+    LabelIATANumber = add(right, 1, 0, tr("IATA no.:"), EditIATANumber);
     edtCVRSE = edit("edtCVRSE", 20);
     add(right, 2, 0, tr("CVR no.:"), edtCVRSE);
     edtExternDebitor = edit("edtExternDebitor", 10);
@@ -562,6 +562,7 @@ TCardInput TKunde::Input() const
     FIdentityMail->IntoInput(in);
     FPicturePage->IntoInput(in);
     FOnlinePages->IntoInput(in);
+    FAgreementsPage->IntoInput(in);
     return in;
 }
 

@@ -113,7 +113,9 @@ public:
     QCheckBox* cxcbBlockGDPRMails;
     QCheckBox* cbxPDFConversion;
     QComboBox* cbxPOS;
+    QLabel* lblPOS;
     QLineEdit* EditIATANumber;
+    QLabel* LabelIATANumber;
     QLineEdit* edtCVRSE;
     QLineEdit* edtExternDebitor;
     QLineEdit* edtCard;

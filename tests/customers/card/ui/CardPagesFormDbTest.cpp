@@ -22,6 +22,7 @@
 #include "data/sets/RowSetModel.h"
 #include "controls/ui/sImage.h"
 #include "customers/CustomerPictureFX.h"
+#include "core/StringFormat.h"
 #include "data/XState.h"
 #include "settings/HotelSetupTX.h"
 #include "customers/card/ui/CustomerAllotmentsForm.h"
@@ -47,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace vendrix {
@@ -192,6 +194,98 @@ TEST_F(CardAgreementsWindow, ACountryWithoutAFlagPictureShowsTheCommonFlag)
     const TCurrencyData data(QStringLiteral("XQ"), 999);
     EXPECT_EQ(data.Flag().toImage(), TCurrencyData::CommonFlag().toImage());
     EXPECT_GT(data.Flag().height(), 0);
+}
+
+TEST_F(CardAgreementsWindow, TheCreditMaximumIsStoredInTheFormOfItsSettingAndOnlyOnceItsPageWasShown)
+{
+    const QString amount = TString::FormatPrice(2, TCurrency::FromDouble(2500.5));
+    const struct {
+        const char* Name;
+        TCreditMaxType Type;
+        double Loaded;
+        bool Shown;
+        std::function<void(TCardAgreementsPage&)> Act;
+        double Stored;
+    } cases[] = {
+        {"box ticked", cmtBool, 0, true, [](TCardAgreementsPage& A) { A.cbHasCredit[1]->click(); }, 1},
+        {"box unticked", cmtBool, 5000, true, [](TCardAgreementsPage& A) { A.cbHasCredit[1]->click(); }, 0},
+        {"amount typed", cmtMoney, 0, true,
+         [&](TCardAgreementsPage& A) {
+             A.EditMaxCredit[1]->selectAll();
+             QTest::keyClicks(A.EditMaxCredit[1], amount);
+         },
+         2500.5},
+        {"amount shown and kept", cmtMoney, 5000, true, [](TCardAgreementsPage&) {}, 5000},
+        {"page never shown", cmtMoney, 5000, false, [](TCardAgreementsPage&) {}, 5000},
+        {"form unused", cmtUnused, 5000, true, [](TCardAgreementsPage&) {}, 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsCreditMaxType, c.Type, 0));
+        THotelSetupTX::CacheClear(true);
+        db.Exec(QStringLiteral("UPDATE Customer SET CreditMax = %1 WHERE CustomerNumber = 700").arg(c.Loaded));
+        auto card = Card(700);
+        TCardAgreementsPage& page = card->AgreementsPage();
+        if (c.Shown) {
+            card->ShowPage(ctbAgreements);
+            EXPECT_EQ(page.LabelMaxCredit[1]->text(),
+                      c.Type == cmtBool ? QStringLiteral("Has credit:") : page.LabelMaxCredit[1]->text());
+            EXPECT_EQ(page.cbHasCredit[1]->isChecked(), c.Type != cmtMoney && c.Loaded != 0);
+            if (c.Type == cmtMoney) {
+                EXPECT_EQ(page.EditMaxCredit[1]->text(), TString::FormatPrice(2, TCurrency::FromDouble(c.Loaded)));
+            }
+        }
+        c.Act(page);
+        ASSERT_TRUE(card->ButtonSaveAndFinishClick(cscSave)) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_DOUBLE_EQ(Column("CreditMax", 700).toDouble(), c.Stored);
+        card->close();
+    }
+}
+
+TEST_F(CardAgreementsWindow, TheCurrencyListStartsOnTheInstallationsCountryAndTheChoiceIsSaved)
+{
+    db.Exec("UPDATE Countries SET CurrencyName = NULL");
+    db.Exec("UPDATE Countries SET CurrencyName = 'Danish krone' WHERE CountryNumber = 45");
+    db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CurrencyName, CountryGroupNumber,"
+            " MarkAsDeleted) VALUES (9001, 'XQ', 'Testland', 'Test crown', 0, 0)");
+    TCountryFX::Shared().Close();
+    TCountryFX::Shared().Open();
+    auto card = Card(700);
+    card->ShowPage(ctbAgreements);
+    QComboBox* currencies = card->AgreementsPage().cbxCurrency;
+    ASSERT_EQ(currencies->count(), 2);
+    EXPECT_EQ(currencies->currentText(), QStringLiteral("Danish krone")) << "a customer without a currency";
+    currencies->setCurrentIndex(currencies->findText(QStringLiteral("Test crown")));
+    emit currencies->activated(currencies->currentIndex());
+    ASSERT_TRUE(card->ButtonSaveAndFinishClick(cscSave)) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Column("CurrencyNumber", 700), QStringLiteral("9001"));
+    card->close();
+
+    auto again = Card(700);
+    again->ShowPage(ctbAgreements);
+    EXPECT_EQ(again->AgreementsPage().cbxCurrency->currentText(), QStringLiteral("Test crown"));
+    again->close();
+}
+
+TEST_F(CardAgreementsWindow, TheCaptionsFollowTheSettingsOrKeepTheirOwnTexts)
+{
+    {
+        auto card = Card(700);
+        EXPECT_EQ(card->lblPOS->text(), QStringLiteral("P.O.S.:"));
+        EXPECT_EQ(card->LabelIATANumber->text(), QStringLiteral("IATA no.:"));
+        card->close();
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsChoseNameOfOtherProduct1, QStringLiteral("Parking"), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsChoseNameOfOtherProduct2, QStringLiteral("Sauna"), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHeaderPOS, QStringLiteral("outlet"), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHeaderIATA, QStringLiteral("Agency code"), 0));
+    THotelSetupTX::CacheClear(true);
+    auto card = Card(700);
+    EXPECT_EQ(card->AgreementsPage().LabelOtherProduct[0]->text(), QStringLiteral("Parking:"));
+    EXPECT_EQ(card->AgreementsPage().LabelOtherProduct[1]->text(), QStringLiteral("Sauna:"));
+    EXPECT_EQ(card->lblPOS->text(), QStringLiteral("Outlet:"));
+    EXPECT_EQ(card->LabelIATANumber->text(), QStringLiteral("Agency code:"));
+    card->close();
 }
 
 TEST_F(CardAllotmentsWindow, TicksOfTheDialogAreWrittenByTheCardsSave)
