@@ -6,6 +6,7 @@
 
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
+#include "TablesMainWindow.h"
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "restaurant/ui/NewTableBookForm.h"
@@ -27,15 +28,6 @@
 namespace vendrix {
 
 namespace {
-
-class TBookingMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-
-protected:
-    void StartNightAuditWatcher() override {}
-    void EndProgram() override {}
-};
 
 class TableBookingFormRoad : public TRestaurantTest {
 protected:
@@ -107,17 +99,8 @@ protected:
 
 TEST_F(TableBookingFormRoad, TableBookingFormADoubleClickOnAFreeTableBooksItAndReloadsTheOverview)
 {
-    TPrivateFolders folders;
-    auto gui = std::make_unique<TVendrixGuiModule>();
-    TBookingMainForm main;
-    main.resize(1366, 768);
-    main.show();
-    QApplication::processEvents();
-    auto* tables = main.findChild<QAction*>(QStringLiteral("ActionTables"));
-    ASSERT_TRUE(tables);
-    tables->trigger();
-    QApplication::processEvents();
-    TTablesForm* overview = main.TablesForm();
+    TTablesMainWindow main;
+    TTablesForm* overview = main.PressTables();
     ASSERT_TRUE(overview) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
     QMdiArea* area = main.findChild<QMdiArea*>();
     ASSERT_TRUE(area);
