@@ -23,6 +23,15 @@ const QString kBlocks = QStringLiteral(
     " AND (:Hall <= 0 OR H.ConferenceRoomNumber = :Hall)"
     " AND (HL.ArrivalDate < :EndDay OR (HL.ArrivalDate = :EndDay AND HL.ArrivalTime < :EndTime))"
     " AND (HL.DepartureDate > :StartDay OR (HL.DepartureDate = :StartDay AND HL.DepartureTime > :StartTime))");
+// A table type's maximum and the persons of its open table bookings on the start's
+// day whose times touch or overlap the span, other than the line.
+const QString kTypePax = QStringLiteral(
+    "/*TTableBookingFX.TableExceedsMaxPax*/SELECT COALESCE(T.MaxPax, 0), COALESCE((SELECT"
+    " SUM(COALESCE(L.Adults, 0) + COALESCE(L.Children1, 0) + COALESCE(L.Children2, 0))"
+    " FROM ReservationConferenceLine L WHERE L.TableBooking = 1 AND COALESCE(L.TableStatus, 0) < 6"
+    " AND L.BookedConferenceRoomTypeNumber = T.ConferenceRoomTypeNumber AND L.ArrivalDate = :Day"
+    " AND L.ArrivalTime <= :EndTime AND L.DepartureTime >= :StartTime AND L.ReservationConfLineNumber <> :Line), 0)"
+    " FROM ConferenceRoomTypes T WHERE T.ConferenceRoomTypeNumber = :Type");
 const QString kLock = QStringLiteral("/*TTableBookingFX.LockTable*/SELECT ConferenceRoomNumber FROM ConferenceRooms "
                                      "WHERE ConferenceRoomNumber = :Table");
 const QString kLine = QStringLiteral(
@@ -122,6 +131,30 @@ bool TTableBookingFX::HallBlocksAllTables(TDbState* AState, const QDateTime& ASt
     params.Set(QStringLiteral("StartTime"), TimeText(AStart));
     q.Open();
     return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
+bool TTableBookingFX::TableExceedsMaxPax(TDbState* AState, int ATableTypeNumber, int ATableLineId, int ACurrentPax,
+                                         const QDateTime& AStart, const QDateTime& AEnd, int& ACurrentTotalPax,
+                                         int& AMaxPax)
+{
+    ACurrentTotalPax = 0;
+    AMaxPax = 0;
+    TBaseQuery q(AState);
+    q.SetCommand(kTypePax);
+    TSqlParams& params = q.CommandParams();
+    params.Set(QStringLiteral("Day"), DayText(AStart));
+    params.Set(QStringLiteral("EndTime"), TimeText(AEnd));
+    params.Set(QStringLiteral("StartTime"), TimeText(AStart));
+    params.Set(QStringLiteral("Line"), ATableLineId);
+    params.Set(QStringLiteral("Type"), ATableTypeNumber);
+    q.Open();
+    if (q.Eof())
+        return false;
+    AMaxPax = q.FieldValue(0).toInt();
+    if (AMaxPax <= 0)
+        return false;
+    ACurrentTotalPax = ACurrentPax + q.FieldValue(1).toInt();
+    return AMaxPax < ACurrentTotalPax;
 }
 
 void TTableBookingFX::LockTable(TDbState* AState, int ATableNumber)

@@ -49,6 +49,11 @@ public:
     // WarnIfTableIsBooked) has an open booking overlapping the span; AHallNumber
     // above 0 asks about that hall alone.
     static bool HallBlocksAllTables(TDbState* AState, const QDateTime& AStart, const QDateTime& AEnd, int AHallNumber);
+    // Whether ACurrentPax and the persons of the type's open table bookings on the
+    // start's day whose times touch the span (line ATableLineId left out) exceed
+    // the type's maximum; a maximum of 0 or less is no limit (total 0).
+    static bool TableExceedsMaxPax(TDbState* AState, int ATableTypeNumber, int ATableLineId, int ACurrentPax,
+                                   const QDateTime& AStart, const QDateTime& AEnd, int& ACurrentTotalPax, int& AMaxPax);
     // Holds the table's row until the unit of work ends, so that a second till
     // booking the same table waits for this one and then sees its line.
     static void LockTable(TDbState* AState, int ATableNumber);

@@ -15980,6 +15980,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>A Hall which blocks all tables is booked</source>
         <translation>Der er booket en sal, som blokerer alle borde</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Antal personer %1 overstiger maks. %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

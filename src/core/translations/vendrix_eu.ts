@@ -15894,6 +15894,10 @@ Press Room type name for selecting all rows for this room type</source>
         <source>A Hall which blocks all tables is booked</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

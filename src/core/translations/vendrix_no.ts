@@ -15980,6 +15980,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>A Hall which blocks all tables is booked</source>
         <translation>Det er booket en sal som blokkerer alle bord</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Antall personer %1 overstiger maks. %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -15980,6 +15980,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>A Hall which blocks all tables is booked</source>
         <translation>En sal som blockerar alla bord är bokad</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Antal personer %1 överstiger max. %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -15980,6 +15980,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>A Hall which blocks all tables is booked</source>
         <translation>Tüm masaları engelleyen bir salon rezerve edildi</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Kişi sayısı %1, en fazla %2 sınırını aşıyor</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
