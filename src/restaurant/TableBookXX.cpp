@@ -708,6 +708,8 @@ bool TTableBookXX::SaveReservation()
     bool blocked = false;
     const bool checkMaxPax = THotelSetupTX::SettingBool(hsCheckMaxPaxOnTableType, 0);
     QList<QPair<int, int>> excesses; // total and maximum of the rows above their type's maximum
+    bool dateChanged = false;        // a stored line moved to another day
+    bool arrangements = false;       // ... and the booking has arrangement lines, which stay
     int lastLine = 0;
     bool checkedIn = false;
     QString refusal;
@@ -801,6 +803,9 @@ bool TTableBookXX::SaveReservation()
                 line.Status = Rows.Cell(TTableRows::colStatus, row).toInt();
                 line.Smoker = Rows.Cell(TTableRows::colSmoker, row) == TTableRows::YesText();
                 const bool insert = newLines.contains(line.LineNumber);
+                if (FormState == rEdit && !insert
+                    && TTableBookFX::LineArrivalDate(state, line.LineNumber) != line.ArrivalDate)
+                    dateChanged = true;
                 TTableBookFX::WriteLine(state, line, insert);
                 // Written all the same; the user hears of it once the unit has ended.
                 if (checkMaxPax) {
@@ -840,6 +845,7 @@ bool TTableBookXX::SaveReservation()
                 if (PaymentEnabled)
                     TTableBookFX::WriteRecentChoice(state, login->UserIDNumber(), 11, Payments.Number(0));
             }
+            arrangements = dateChanged && TTableBookFX::HasArrangementLines(state, Referencenumber);
             unit.Commit();
         }
     }
@@ -858,6 +864,12 @@ bool TTableBookXX::SaveReservation()
                    .arg(maximum));
     if (blocked)
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "A Hall which blocks all tables is booked")));
+    if (arrangements)
+        TDialog::MessageDLGCenter(MessageOwner,
+                                  Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX",
+                                                       "There is Arrangements on this reservation, these will NOT be "
+                                                       "moved !!\r\nArrangement must be moved manually")),
+                                  mtWarning, TMsgDlgButtons{mbOK});
     if (FCheckInFlag && !checkedIn) {
         FCheckInRefusal = refusal;
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "The booking was saved but not checked in:"))

@@ -247,6 +247,54 @@ TEST_F(TableBookingForm, TableBookingFormPaxAboveTheTypesMaximumIsToldAfterTheRo
     }
 }
 
+TEST_F(TableBookingForm, TableBookingFormALineMovedToAnotherDayWarnsOfTheArrangementsThatStay)
+{
+    struct TCase {
+        const char* What;
+        bool Arrangements;
+        int Day; // of March, the line's new day
+        const char* Messages;
+    };
+    const TCase cases[] = {
+        {"moved, with arrangement lines", true, 2,
+         "There is Arrangements on this reservation, these will NOT be moved !!\r\nArrangement must be moved "
+         "manually"},
+        {"moved, without", false, 2, ""},
+        {"the same day, with arrangement lines", true, 1, ""},
+    };
+    int reference = 960;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ++reference;
+        const int line = reference * 10;
+        AddLine(line, reference, 312, QStringLiteral("20260301"), QStringLiteral("19:00"), QStringLiteral("20260301"),
+                QStringLiteral("21:00"));
+        db.Exec(QStringLiteral("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 3"
+                               " WHERE ReservationConfLineNumber = %1")
+                    .arg(line));
+        if (c.Arrangements)
+            db.Exec(QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, GuestNumber,"
+                                   " PlusProductLineNumber, ReferenceNumber) VALUES (%1, 0, 0, %2)")
+                        .arg(line)
+                        .arg(reference));
+        TTableBookXX& b = OpenBooking(reference);
+        b.LastName = QStringLiteral("Hansen");
+        const QString day = TTableRows::DateText(QDate(2026, 3, c.Day));
+        b.Rows.SetCell(TTableRows::colArrDate, 1, day);
+        b.Rows.SetCell(TTableRows::colDepDate, 1, day);
+        Prompter.Messages.clear();
+        ASSERT_TRUE(b.Save());
+        EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')).toStdString(), c.Messages);
+        EXPECT_EQ(Value(QStringLiteral("SELECT ArrivalDate FROM ReservationConferenceLine WHERE "
+                                       "ReservationConfLineNumber = %1")
+                            .arg(line))
+                      .toString()
+                      .trimmed(),
+                  QStringLiteral("202603%1").arg(c.Day, 2, 10, QLatin1Char('0')));
+        b.Close();
+    }
+}
+
 TEST_F(TableBookingForm, TableBookingFormThePaymentBoxOffersThePaymentWaresAndOkStoresTheChoice)
 {
     db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"

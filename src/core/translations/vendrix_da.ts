@@ -15984,6 +15984,12 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>Pax number of %1 exceeds max. of %2</source>
         <translation>Antal personer %1 overstiger maks. %2</translation>
     </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Der er arrangementer på denne reservation, de bliver IKKE flyttet !!<byte value="xd"/>
+Arrangementer skal flyttes manuelt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -15898,6 +15898,11 @@ Press Room type name for selecting all rows for this room type</source>
         <source>Pax number of %1 exceeds max. of %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

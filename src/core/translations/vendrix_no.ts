@@ -15984,6 +15984,12 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>Pax number of %1 exceeds max. of %2</source>
         <translation>Antall personer %1 overstiger maks. %2</translation>
     </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Det er arrangementer på denne reservasjonen, de blir IKKE flyttet !!<byte value="xd"/>
+Arrangementer må flyttes manuelt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -15984,6 +15984,12 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>Pax number of %1 exceeds max. of %2</source>
         <translation>Antal personer %1 överstiger max. %2</translation>
     </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Det finns arrangemang på denna bokning, de flyttas INTE !!<byte value="xd"/>
+Arrangemang måste flyttas manuellt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>

@@ -15984,6 +15984,12 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>Pax number of %1 exceeds max. of %2</source>
         <translation>Kişi sayısı %1, en fazla %2 sınırını aşıyor</translation>
     </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Bu rezervasyonda aranjmanlar var, bunlar TAŞINMAYACAK !!<byte value="xd"/>
+Aranjmanlar elle taşınmalıdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
