@@ -16022,6 +16022,14 @@ Arrangement must be moved manually</source>
         <source>Are you sure you wish to delete this line?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>

@@ -16109,6 +16109,14 @@ Arrangementer må flyttes manuelt</translation>
         <source>Are you sure you wish to delete this line?</source>
         <translation>Er du sikker på at du vil slette denne linjen?</translation>
     </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation>Reservasjonen har mer enn én kunde... </translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Velg kunde</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>

@@ -16109,6 +16109,14 @@ Arrangemang måste flyttas manuellt</translation>
         <source>Are you sure you wish to delete this line?</source>
         <translation>Är du säker på att du vill ta bort raden?</translation>
     </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation>Bokningen har mer än en kund... </translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Välj kund</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>

@@ -16109,6 +16109,14 @@ Aranjmanlar elle taşınmalıdır</translation>
         <source>Are you sure you wish to delete this line?</source>
         <translation>Bu satırı silmek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation>Rezervasyonda birden fazla müşteri var... </translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Müşteri seçin</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>
