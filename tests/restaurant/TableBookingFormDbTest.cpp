@@ -306,7 +306,7 @@ TEST_F(TableBookingForm, TableBookingFormThePaymentBoxOffersThePaymentWaresAndOk
     ASSERT_FALSE(offered.isEmpty());
     EXPECT_EQ(offered.takeFirst(), QStringLiteral("None"));
     QStringList wares = Texts(QStringLiteral("SELECT WareName FROM Ware WHERE Payment > 0"
-                                             " AND COALESCE(MarkAsDeleted, 0) = 0"));
+                                             " AND MarkAsDeleted IS NULL"));
     for (QString& ware : wares)
         ware = ware.trimmed();
     offered.sort();
