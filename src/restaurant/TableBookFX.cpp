@@ -41,6 +41,9 @@ const QString kLines = QStringLiteral(
 const QString kLineStatus = QStringLiteral(
     "/*TTableBookFX.LineStatus*/SELECT COALESCE(TableStatus, 0), COALESCE(ArrivalDate, '')"
     " FROM ReservationConferenceLine WHERE ReservationConfLineNumber = :Line");
+const QString kArrangementLines = QStringLiteral(
+    "/*TTableBookFX.HasArrangementLines*/SELECT COUNT(*) FROM ArrangementReservationsXtab"
+    " WHERE ReferenceNumber = :Ref");
 const QString kCustomer = QStringLiteral(
     "/*TTableBookFX.Customer*/SELECT COALESCE(C.CustomerTypeNumber, 0), COALESCE(C.LASTNAME, ''),"
     " COALESCE(C.FIRSTNAME, ''), COALESCE(C.ADDRESS1, ''), COALESCE(C.ADDRESS2, ''), COALESCE(C.ADDRESS3, ''),"
@@ -180,6 +183,14 @@ QString TTableBookFX::LineArrivalDate(TDbState* AState, int ALineNumber)
     Bind(q, kLineStatus, {{"Line", ALineNumber}});
     q.Open();
     return q.Eof() ? QString() : Text(q, 1);
+}
+
+bool TTableBookFX::HasArrangementLines(TDbState* AState, int AReferenceNumber)
+{
+    TBaseQuery q(AState);
+    Bind(q, kArrangementLines, {{"Ref", AReferenceNumber}});
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
 
 std::optional<TTableBookCustomer> TTableBookFX::Customer(int ACustomerNumber)

@@ -108,6 +108,8 @@ public:
     static int LineStatus(int ALineNumber);
     // The line's stored arrival date (yyyyMMdd); "" when there is none.
     static QString LineArrivalDate(TDbState* AState, int ALineNumber);
+    // The reservation has arrangement lines.
+    static bool HasArrangementLines(TDbState* AState, int AReferenceNumber);
     static std::optional<TTableBookCustomer> Customer(int ACustomerNumber);
     // The user's last chosen object of each recently-used type (6 to 11): pairs of
     // type and number.

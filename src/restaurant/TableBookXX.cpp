@@ -10,6 +10,7 @@
 #include "customers/ReservationNoteFX.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
+#include "data/sets/BasicClient.h"
 #include "data/sets/DataSet.h"
 #include "numbers/IdentityFX.h"
 #include "products/PointOfSalesFX.h"
@@ -28,6 +29,7 @@
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/ChosenType.h"
+#include "wares/WareFX.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -187,6 +189,7 @@ void TTableBookXX::FillBoxes()
         PointOfSales.Add(text, number);
     Payments = {};
     Payments.Add(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "None")), 0);
+    FillFrom(Payments, TWareFX::SharedPayment().Client(), "WareNumber", "WareName", false);
     ReservationTypes = {};
     const QList<QPair<TReservationType, QString>> types{
         {rtSingle, QStringLiteral("Single")},   {rtGroup, QStringLiteral("Group")},
@@ -703,6 +706,10 @@ bool TTableBookXX::SaveReservation()
 
     bool busy = false;
     bool blocked = false;
+    const bool checkMaxPax = THotelSetupTX::SettingBool(hsCheckMaxPaxOnTableType, 0);
+    QList<QPair<int, int>> excesses; // total and maximum of the rows above their type's maximum
+    bool dateChanged = false;        // a stored line moved to another day
+    bool arrangements = false;       // ... and the booking has arrangement lines, which stay
     int lastLine = 0;
     bool checkedIn = false;
     QString refusal;
@@ -796,8 +803,19 @@ bool TTableBookXX::SaveReservation()
                 line.Status = Rows.Cell(TTableRows::colStatus, row).toInt();
                 line.Smoker = Rows.Cell(TTableRows::colSmoker, row) == TTableRows::YesText();
                 const bool insert = newLines.contains(line.LineNumber);
+                if (FormState == rEdit && !insert
+                    && TTableBookFX::LineArrivalDate(state, line.LineNumber) != line.ArrivalDate)
+                    dateChanged = true;
                 TTableBookFX::WriteLine(state, line, insert);
                 // Written all the same; the user hears of it once the unit has ended.
+                if (checkMaxPax) {
+                    int total = 0;
+                    int maximum = 0;
+                    if (THallFX::TableExceedsMaxPax(
+                            TableTypeNumber, line.LineNumber, line.Adults + line.Children1 + line.Children2,
+                            Rows.Moment(row, false, false), Rows.Moment(row, true, false), total, maximum, state))
+                        excesses.append({total, maximum});
+                }
                 blocked = blocked
                           || THallFX::HallBlocksAllTables(state, Rows.Moment(row, false, false),
                                                           Rows.Moment(row, true, false), 0);
@@ -827,6 +845,7 @@ bool TTableBookXX::SaveReservation()
                 if (PaymentEnabled)
                     TTableBookFX::WriteRecentChoice(state, login->UserIDNumber(), 11, Payments.Number(0));
             }
+            arrangements = dateChanged && TTableBookFX::HasArrangementLines(state, Referencenumber);
             unit.Commit();
         }
     }
@@ -839,8 +858,18 @@ bool TTableBookXX::SaveReservation()
         return false;
     }
     FormState = rEdit;
+    for (const auto& [total, maximum] : excesses)
+        Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "Pax number of %1 exceeds max. of %2"))
+                   .arg(total)
+                   .arg(maximum));
     if (blocked)
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "A Hall which blocks all tables is booked")));
+    if (arrangements)
+        TDialog::MessageDLGCenter(MessageOwner,
+                                  Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX",
+                                                       "There is Arrangements on this reservation, these will NOT be "
+                                                       "moved !!\r\nArrangement must be moved manually")),
+                                  mtWarning, TMsgDlgButtons{mbOK});
     if (FCheckInFlag && !checkedIn) {
         FCheckInRefusal = refusal;
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "The booking was saved but not checked in:"))

@@ -593,7 +593,7 @@ void TTablesXX::ShowReservation(int AGrid, int ARow, int ARefNo, int AGuestNo, b
 
 // ---------------------------------------------------------------- actions
 
-void TTablesXX::DblClick(int ARow)
+void TTablesXX::DblClick(int ARow, TReservationStatus ANewStatus)
 {
     TRowSet* list = List();
     if (!OnOpenFolio || !list || ARow < 0 || ARow >= list->RecordCount() || Value(ARow, "ChairNumber").isNull())
@@ -609,7 +609,7 @@ void TTablesXX::DblClick(int ARow)
         }
     } else if (FDay >= today) {
         if (chair <= 0) {
-            ShowReservation(kAllocatedGrid, ARow, 0, 0, true, false, false, {}, {}, rsConfirmed);
+            ShowReservation(kAllocatedGrid, ARow, 0, 0, true, false, false, {}, {}, ANewStatus);
             return;
         }
     } else {

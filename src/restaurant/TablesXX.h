@@ -237,8 +237,9 @@ public:
                          bool AAddNewTableLineToExistingRes, bool AMultipleReservation = false,
                          const QDateTime& ADefaultStartTime = {}, const QDateTime& ADefaultEndTime = {},
                          TReservationStatus AStatus = rsConfirmed);
-    // Double-click or Enter on a row of the upper list.
-    void DblClick(int ARow);
+    // Double-click or Enter on a row of the upper list; a free table today or
+    // later opens a new booking of ANewStatus.
+    void DblClick(int ARow, TReservationStatus ANewStatus = rsConfirmed);
     // Double-click on the lower list.
     void DblClickNotAllocated(int ARow);
     void ChangeReservation(int AGrid, int ARow);

@@ -346,8 +346,9 @@ void TTablesXX::StatusDrop(int ASourceGrid, int ASourceRow, const QList<int>& AS
     }
     const QVariant status = GridValue(ASourceGrid, ASourceRow, "TableStatus");
     if (status.isNull() || status.toString().trimmed().isEmpty()) {
-        if (ASourceGrid == kAllocatedGrid && IntValue(ASourceRow, "ChairNumber") < 1 && FDay >= TodayDate())
-            ShowReservation(kAllocatedGrid, ASourceRow, 0, 0, true, false, false, {}, {}, AStatus);
+        // A row without a booking takes the double-click's steps, booking with the status.
+        if (ASourceGrid == kAllocatedGrid)
+            DblClick(ASourceRow, AStatus);
         return;
     }
     if (AStatus == rsInhouse) {

@@ -42,8 +42,9 @@ protected:
         AddSeating(2, QTime(22, 0), QTime(2, 0));
     }
 
-    // A hall or a table of the business date with its own combined-hall row.
-    void AddHall(int AId, int ANumber, int AType, int AIsTable, int AChair)
+    // A hall or a table of the day (the business date unless given) with its own
+    // combined-hall row.
+    void AddHall(int AId, int ANumber, int AType, int AIsTable, int AChair, const QDate& ADay = QDate(2026, 3, 1))
     {
         db.Exec("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, Name, ConferenceRoomTypeNumber, Istable,"
                 " ChairNumber, TableDate, HotelNumber, MarkAsDeleted, WarnIfTableIsBooked)"
@@ -53,7 +54,7 @@ protected:
                    {"t", AType},
                    {"i", AIsTable},
                    {"c", AChair},
-                   {"d", AIsTable ? QVariant(Stamp(QDate(2026, 3, 1), QTime(0, 0))) : QVariant()}}));
+                   {"d", AIsTable ? QVariant(Stamp(ADay, QTime(0, 0))) : QVariant()}}));
         db.Exec("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber) VALUES (:a, :a)",
                 P({{"a", AId}}));
     }

@@ -198,6 +198,129 @@ TEST_F(TableBookingForm, TableBookingFormAHallThatBlocksAllTablesIsToldAfterTheR
     EXPECT_EQ(Lines(2001), 1);
 }
 
+TEST_F(TableBookingForm, TableBookingFormPaxAboveTheTypesMaximumIsToldAfterTheRowWasWritten)
+{
+    // Others booked on the type that day: 5 touching 18:00-19:00 at 19:00, 3
+    // cancelled in the span, 6 later in the evening.
+    for (const auto& [line, reference, arrival, departure, adults, status] :
+         std::initializer_list<std::tuple<int, int, const char*, const char*, int, int>>{
+             {901, 951, "19:00", "21:00", 5, 0},
+             {902, 952, "18:00", "19:00", 3, 7},
+             {903, 953, "21:30", "23:00", 6, 0}}) {
+        AddLine(line, reference, 301, QStringLiteral("20260301"), QLatin1String(arrival), QStringLiteral("20260301"),
+                QLatin1String(departure), 1, adults);
+        db.Exec(QStringLiteral("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 3, Children1 = 0,"
+                               " TableStatus = %1 WHERE ReservationConfLineNumber = %2")
+                    .arg(status)
+                    .arg(line));
+    }
+    struct TCase {
+        const char* What;
+        bool Check; // hsCheckMaxPaxOnTableType
+        int MaxPax;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"without the check", false, 8, ""},
+        {"no maximum", true, 0, ""},
+        {"at the maximum", true, 9, ""},
+        {"above it", true, 8, "Pax number of 9 exceeds max. of 8"},
+    };
+    int reference = 2001;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCheckMaxPaxOnTableType, c.Check, 0));
+        db.Exec(QStringLiteral("UPDATE ConferenceRoomTypes SET MaxPax = %1 WHERE ConferenceRoomTypeNumber = 3")
+                    .arg(c.MaxPax));
+        TTableBookXX& b = NewBooking();
+        b.Referencenumber = ++reference;
+        b.Rows.SetCell(TTableRows::colAdults, 1, QStringLiteral("4"));
+        b.Rows.SetCell(TTableRows::colChildren1, 1, QStringLiteral("0"));
+        b.Rows.SetCell(TTableRows::colChildren2, 1, QStringLiteral("0"));
+        Prompter.Messages.clear();
+        ASSERT_TRUE(b.Save());
+        EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')).toStdString(), c.Message);
+        EXPECT_EQ(Lines(reference), 1) << "the row is written all the same";
+        b.Close();
+        db.Exec(QStringLiteral("UPDATE ReservationConferenceLine SET TableStatus = 7 WHERE ReferenceNumber = %1")
+                    .arg(reference));
+    }
+}
+
+TEST_F(TableBookingForm, TableBookingFormALineMovedToAnotherDayWarnsOfTheArrangementsThatStay)
+{
+    struct TCase {
+        const char* What;
+        bool Arrangements;
+        int Day; // of March, the line's new day
+        const char* Messages;
+    };
+    const TCase cases[] = {
+        {"moved, with arrangement lines", true, 2,
+         "There is Arrangements on this reservation, these will NOT be moved !!\r\nArrangement must be moved "
+         "manually"},
+        {"moved, without", false, 2, ""},
+        {"the same day, with arrangement lines", true, 1, ""},
+    };
+    int reference = 960;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ++reference;
+        const int line = reference * 10;
+        AddLine(line, reference, 312, QStringLiteral("20260301"), QStringLiteral("19:00"), QStringLiteral("20260301"),
+                QStringLiteral("21:00"));
+        db.Exec(QStringLiteral("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 3"
+                               " WHERE ReservationConfLineNumber = %1")
+                    .arg(line));
+        if (c.Arrangements)
+            db.Exec(QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, GuestNumber,"
+                                   " PlusProductLineNumber, ReferenceNumber) VALUES (%1, 0, 0, %2)")
+                        .arg(line)
+                        .arg(reference));
+        TTableBookXX& b = OpenBooking(reference);
+        b.LastName = QStringLiteral("Hansen");
+        const QString day = TTableRows::DateText(QDate(2026, 3, c.Day));
+        b.Rows.SetCell(TTableRows::colArrDate, 1, day);
+        b.Rows.SetCell(TTableRows::colDepDate, 1, day);
+        Prompter.Messages.clear();
+        ASSERT_TRUE(b.Save());
+        EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')).toStdString(), c.Messages);
+        EXPECT_EQ(Value(QStringLiteral("SELECT ArrivalDate FROM ReservationConferenceLine WHERE "
+                                       "ReservationConfLineNumber = %1")
+                            .arg(line))
+                      .toString()
+                      .trimmed(),
+                  QStringLiteral("202603%1").arg(c.Day, 2, 10, QLatin1Char('0')));
+        b.Close();
+    }
+}
+
+TEST_F(TableBookingForm, TableBookingFormThePaymentBoxOffersThePaymentWaresAndOkStoresTheChoice)
+{
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+            " Arrangement, Price) VALUES (60, 1, 1, 2000, 'Cash', 60, 0, 0)");
+    TTableBookXX& b = NewBooking();
+    QStringList offered;
+    for (const TTableBookBox::TItem& item : b.Payments.Items)
+        offered << item.Text;
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered.takeFirst(), QStringLiteral("None"));
+    QStringList wares = Texts(QStringLiteral("SELECT WareName FROM Ware WHERE Payment > 0"
+                                             " AND MarkAsDeleted IS NULL"));
+    for (QString& ware : wares)
+        ware = ware.trimmed();
+    offered.sort();
+    wares.sort();
+    EXPECT_EQ(offered, wares);
+    ASSERT_GE(b.Payments.Items.size(), 2) << "the till has a payment ware";
+    const int ware = b.Payments.Items[1].Number;
+    b.Payments.Index = 1;
+    ASSERT_TRUE(b.Save());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT METHODOFPAYMENT FROM Reservations WHERE ReferenceNumber = 2001"
+                                    " AND GuestNumber = 0")),
+              ware);
+}
+
 TEST_F(TableBookingForm, TableBookingFormTheOneSeatingTickedInTheOverviewGivesTheNewRowsTimes)
 {
     const struct {

@@ -89,16 +89,6 @@ protected:
         return Scalar(QStringLiteral("SELECT Status FROM Reservations WHERE ReferenceNumber = %1 AND GuestNumber = 0")
                           .arg(AReference));
     }
-    // A table of another day (TableDate) with its own combined-hall row.
-    void AddTableOfDay(int AId, int ANumber, const QDate& ADay)
-    {
-        db.Exec("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, Name, ConferenceRoomTypeNumber, Istable,"
-                " ChairNumber, TableDate, HotelNumber, MarkAsDeleted, WarnIfTableIsBooked)"
-                " VALUES (:n, :s, 'T', 3, 1, 0, :d, 1, 0, 0)",
-                P({{"n", AId}, {"s", ANumber}, {"d", Stamp(ADay, QTime(0, 0))}}));
-        db.Exec("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber) VALUES (:a, :a)",
-                P({{"a", AId}}));
-    }
     // A table folio linked to the line, with ALines lines on no bill.
     void AddFolio(int AFolio, int AReference, int ALine, int ATable, int ALines)
     {
@@ -238,8 +228,8 @@ TEST_F(TableOverviewActions, TableMovesADropMovesTheLineUnlessRefused)
 
 TEST_F(TableOverviewActions, TableMovesAnotherDayTakesTheTableOfItsNumber)
 {
-    AddTableOfDay(401, 1, QDate(2026, 3, 2));
-    AddTableOfDay(402, 2, QDate(2026, 3, 2));
+    AddHall(401, 1, 3, 1, 0, QDate(2026, 3, 2));
+    AddHall(402, 2, 3, 1, 0, QDate(2026, 3, 2));
     AddLine(40, 980, 301, "20260301", "23:00", "20260302", "01:00");
     AddLine(41, 981, 302, "20260301", "19:00", "20260301", "21:00");
     AddLine(50, 990, 402, "20260302", "18:00", "20260302", "22:00");
@@ -277,8 +267,8 @@ TEST_F(TableOverviewActions, TableMovesAnotherDayTakesTheTableOfItsNumber)
 
 TEST_F(TableOverviewActions, TableMovesACalendarDropOfTwoRowsMovesBothAndReloadsOnce)
 {
-    AddTableOfDay(401, 1, QDate(2026, 3, 5));
-    AddTableOfDay(402, 2, QDate(2026, 3, 5));
+    AddHall(401, 1, 3, 1, 0, QDate(2026, 3, 5));
+    AddHall(402, 2, 3, 1, 0, QDate(2026, 3, 5));
     AddLine(40, 980, 301, "20260301", "19:00", "20260301", "21:00");
     AddLine(41, 981, 302, "20260301", "19:00", "20260301", "21:00");
     XX.LoadData();
@@ -390,6 +380,42 @@ TEST_F(TableOverviewActions, TableStatusADropChangesTheLineAndTheHeadAsThePartne
     // The log tells the line's change and the head's with the status names.
     EXPECT_EQ(Notes(981), (QStringList{"Table 1: Status changed from Tentative to Confirmed",
                                        "Mainres: Status changed from Tentative to Confirmed"}));
+}
+
+TEST_F(TableOverviewActions, TableStatusAFreeTableDroppedOnAStatusIsBookedWithItFromTodayOn)
+{
+    XX.OnOpenFolio = [] {};
+    struct TCase {
+        const char* What;
+        QDate Today;
+        TReservationStatus Dropped;
+        const char* Message;
+        int Requests; // booking forms asked for, new and with the dropped status
+    };
+    const TCase cases[] = {
+        {"today, provisional", QDate(2026, 3, 1), rsProvisional, "", 1},
+        {"today, waiting list", QDate(2026, 3, 1), rsWaitinglist, "", 1},
+        {"a past day", QDate(2026, 3, 2), rsProvisional, "You can not book in the past!", 0},
+    };
+    const QString lines = QStringLiteral("SELECT COUNT(*) FROM ReservationConferenceLine");
+    const int before = Scalar(lines);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        XX.Today = [c] { return c.Today; };
+        XX.LoadData();
+        Requests.clear();
+        Prompter.Messages.clear();
+        ASSERT_TRUE(XX.AcceptsStatusDrop(6, RowOf(303), false, c.Dropped));
+        XX.StatusDrop(6, RowOf(303), {}, false, c.Dropped);
+        EXPECT_EQ(Joined(Prompter.Messages), std::string(c.Message));
+        ASSERT_EQ(Requests.size(), c.Requests);
+        if (c.Requests) {
+            EXPECT_TRUE(Requests[0].NewRes);
+            EXPECT_EQ(Requests[0].Status, c.Dropped);
+            EXPECT_EQ(Requests[0].TableNumber, 303);
+        }
+        EXPECT_EQ(Scalar(lines), before) << "a drop books nothing by itself";
+    }
 }
 
 TEST_F(TableOverviewActions, TableStatusNoToTheDepositQuestionKeepsTheDepositsAndChargesNothing)

@@ -243,9 +243,10 @@ public:
     // Whether the persons of the open table bookings of the type that overlap the
     // span on its day (touching times included), other than ATableLineId, with
     // ACurrentPax exceed the type's MaxPax; a MaxPax of 0 or less is no limit.
+    // Read on AState (a unit's own lines count), else the shared read-only state.
     static bool TableExceedsMaxPax(int ATableTypeNumber, int ATableLineId, int ACurrentPax,
                                    const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
-                                   int& ACurrentTotalPax, int& AMaxPax);
+                                   int& ACurrentTotalPax, int& AMaxPax, TDbState* AState = nullptr);
     // The free tables of the start's day with room for APax in the hotel and of
     // the listed types (procedure OnlineAvailableTables).
     void SelectAvailableTables(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime, int AHotelNumber,

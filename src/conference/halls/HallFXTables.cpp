@@ -158,13 +158,13 @@ int THallFX::GetScrTableNumber(int ATableNumberID)
 
 bool THallFX::TableExceedsMaxPax(int ATableTypeNumber, int ATableLineId, int ACurrentPax,
                                  const QDateTime& AStartDateTime, const QDateTime& AEndDateTime, int& ACurrentTotalPax,
-                                 int& AMaxPax)
+                                 int& AMaxPax, TDbState* AState)
 {
-    AMaxPax = RoomScalarInt(nullptr, kTypeMaxPax, HallParams({{QStringLiteral("Type"), ATableTypeNumber}}), 0);
+    AMaxPax = RoomScalarInt(AState, kTypeMaxPax, HallParams({{QStringLiteral("Type"), ATableTypeNumber}}), 0);
     ACurrentTotalPax = 0;
     if (AMaxPax <= 0)
         return false;
-    const int booked = RoomScalarInt(nullptr, kTypePax,
+    const int booked = RoomScalarInt(AState, kTypePax,
                                      HallParams({{QStringLiteral("Type"), ATableTypeNumber},
                                                  {QStringLiteral("Day"), HallDayText(AStartDateTime.date())},
                                                  {QStringLiteral("EndTime"), HallTimeText(AEndDateTime.time())},

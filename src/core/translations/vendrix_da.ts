@@ -16026,6 +16026,16 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>A Hall which blocks all tables is booked</source>
         <translation>Der er booket en sal, som blokerer alle borde</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Antal personer %1 overstiger maks. %2</translation>
+    </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Der er arrangementer på denne reservation, de bliver IKKE flyttet !!<byte value="xd"/>
+Arrangementer skal flyttes manuelt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16144,6 +16154,14 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <message>
         <source>Are you sure you wish to delete this line?</source>
         <translation>Er du sikker på, at du vil slette denne linje?</translation>
+    </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation>Reservationen har mere end én kunde... </translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Vælg kunde</translation>
     </message>
 </context>
 <context>

@@ -15937,6 +15937,15 @@ Press Room type name for selecting all rows for this room type</source>
         <source>A Hall which blocks all tables is booked</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16054,6 +16063,14 @@ Press Room type name for selecting all rows for this room type</source>
     </message>
     <message>
         <source>Are you sure you wish to delete this line?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16026,6 +16026,16 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>A Hall which blocks all tables is booked</source>
         <translation>Det er booket en sal som blokkerer alle bord</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Antall personer %1 overstiger maks. %2</translation>
+    </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Det er arrangementer på denne reservasjonen, de blir IKKE flyttet !!<byte value="xd"/>
+Arrangementer må flyttes manuelt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16144,6 +16154,14 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     <message>
         <source>Are you sure you wish to delete this line?</source>
         <translation>Er du sikker på at du vil slette denne linjen?</translation>
+    </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation>Reservasjonen har mer enn én kunde... </translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Velg kunde</translation>
     </message>
 </context>
 <context>

@@ -16026,6 +16026,16 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>A Hall which blocks all tables is booked</source>
         <translation>En sal som blockerar alla bord är bokad</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Antal personer %1 överstiger max. %2</translation>
+    </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Det finns arrangemang på denna bokning, de flyttas INTE !!<byte value="xd"/>
+Arrangemang måste flyttas manuellt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16144,6 +16154,14 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <message>
         <source>Are you sure you wish to delete this line?</source>
         <translation>Är du säker på att du vill ta bort raden?</translation>
+    </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation>Bokningen har mer än en kund... </translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Välj kund</translation>
     </message>
 </context>
 <context>

@@ -16026,6 +16026,16 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>A Hall which blocks all tables is booked</source>
         <translation>Tüm masaları engelleyen bir salon rezerve edildi</translation>
     </message>
+    <message>
+        <source>Pax number of %1 exceeds max. of %2</source>
+        <translation>Kişi sayısı %1, en fazla %2 sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
+Arrangement must be moved manually</source>
+        <translation>Bu rezervasyonda aranjmanlar var, bunlar TAŞINMAYACAK !!<byte value="xd"/>
+Aranjmanlar elle taşınmalıdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16144,6 +16154,14 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
     <message>
         <source>Are you sure you wish to delete this line?</source>
         <translation>Bu satırı silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>The reservation has more than one customer... </source>
+        <translation>Rezervasyonda birden fazla müşteri var... </translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Müşteri seçin</translation>
     </message>
 </context>
 <context>

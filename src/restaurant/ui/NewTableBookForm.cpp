@@ -136,8 +136,9 @@ void TNewTableBookForm::BuildControls()
     Keep(editCustomer, QT_TR_NOOP("Edit Customer"));
     connect(search, &QAction::triggered, this, &TNewTableBookForm::SearchCustomer);
     connect(editCustomer, &QAction::triggered, this, &TNewTableBookForm::EditCustomer);
-    connect(customerMenu, &QMenu::aboutToShow, this,
-            [this, editCustomer] { editCustomer->setEnabled(FXX.CustomerNumber > 0); });
+    connect(customerMenu, &QMenu::aboutToShow, this, [this, editCustomer] {
+        editCustomer->setEnabled(FXX.CustomerNumber > 0 || !FXX.LinkedCustomers().isEmpty());
+    });
     FCustomer->setMenu(customerMenu);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(FLastName, 1);
@@ -445,11 +446,43 @@ void TNewTableBookForm::SearchCustomer()
     ShowData();
 }
 
+int TNewTableBookForm::ChooseLinkedCustomer(const QList<QPair<int, int>>& ALinked)
+{
+    QPointer<TFormOrvanta> choice = qobject_cast<TFormOrvanta*>(
+        TFormRegistry::Create(QStringLiteral("TCustomerTypeSelectForm")));
+    if (!choice)
+        return 0;
+    // Only the kinds of the linked addresses (guest, company, agency, agent) can be chosen.
+    QVariantList kinds;
+    for (const auto& [type, number] : ALinked)
+        if (type >= atGuest && type <= atAgent)
+            kinds << type;
+    choice->setParent(this, Qt::Dialog);
+    choice->setWindowTitle(tr("The reservation has more than one customer... "));
+    choice->setProperty("CaptionText", tr("Choose customer"));
+    choice->setProperty("ChoosableTypes", kinds);
+    TTForm::CenterOverParent(this, choice);
+    const int result = choice->ShowModal();
+    const int chosen = choice ? choice->property("NumberSelected").toInt() : 0;
+    delete choice.data();
+    if (result != mrOk)
+        return 0;
+    for (const auto& [type, number] : ALinked)
+        if (type == chosen)
+            return number;
+    return 0;
+}
+
 void TNewTableBookForm::EditCustomer()
 {
     int customer = FXX.CustomerNumber;
-    if (customer < 1 && !FXX.LinkedCustomers().isEmpty())
-        customer = FXX.LinkedCustomers().first().second;
+    if (customer < 1) {
+        const QList<QPair<int, int>> linked = FXX.LinkedCustomers();
+        if (linked.size() == 1)
+            customer = linked.first().second;
+        else if (linked.size() > 1)
+            customer = ChooseLinkedCustomer(linked);
+    }
     int access = 0;
     if (customer < 1 || !FXX.CustomerCardAccess(customer, access))
         return;

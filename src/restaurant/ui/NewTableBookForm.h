@@ -63,6 +63,8 @@ private:
     void PickTable(int ARow);
     void SearchCustomer();
     void EditCustomer();
+    // The customer of the linked address whose kind the user chooses; 0 when none.
+    int ChooseLinkedCustomer(const QList<QPair<int, int>>& ALinked);
     void InsertLine();
     void DeleteLine();
     void Focus(TTableBookXX::TFocus AFocus);

@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -56,6 +57,35 @@ const QColor kLightGrey(0xE8, 0xE8, 0xE8);
 const QColor kSlateBlue(0x44, 0x4E, 0x69);
 // The status a legend image or label gives a row dropped on it.
 constexpr const char* kDropStatus = "DropStatus";
+// Rows dragged from a grid: "<grid tag>:<window>".
+constexpr const char* kRowsMimeType = "application/x-vendrix-tables-rows";
+
+// A grid's rows; a drag of them names the grid and the window it comes from, so
+// that the targets (the other grid, the legend, the main window's calendar) know
+// the source from the drag's data alone.
+class TTablesRowsModel : public QStandardItemModel {
+public:
+    TTablesRowsModel(const QObject* AForm, int ATag, QObject* AParent)
+        : QStandardItemModel(AParent), FForm(AForm), FTag(ATag)
+    {
+    }
+    QStringList mimeTypes() const override { return {QLatin1String(kRowsMimeType)}; }
+    // A drop changes the database and reloads; the view never takes rows away itself.
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    QMimeData* mimeData(const QModelIndexList& AIndexes) const override
+    {
+        if (AIndexes.isEmpty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(kRowsMimeType),
+                      QByteArray::number(FTag) + ':' + QByteArray::number(quintptr(FForm)));
+        return data;
+    }
+
+private:
+    const QObject* FForm;
+    int FTag;
+};
 
 // A column of a grid: its field, width (below 1: hidden for good) and caption
 // (the field name when none).
@@ -490,7 +520,7 @@ void TTablesForm::BuildControls()
     upperLayout->setContentsMargins(0, 0, 0, 0);
     upperLayout->setSpacing(0);
     FGrid1 = grid("dxDBGrid1", upper, true);
-    FModel1 = new QStandardItemModel(this);
+    FModel1 = new TTablesRowsModel(this, TTablesXX::kAllocatedGrid, this);
     FGrid1->setModel(FModel1);
     FFooter1 = new TTablesFooter(FGrid1, upper);
     upperLayout->addWidget(FGrid1);
@@ -505,7 +535,7 @@ void TTablesForm::BuildControls()
     caption->setAlignment(Qt::AlignCenter);
     lowerLayout->addWidget(caption);
     FGrid2 = grid("dxDBGrid2", FLower, false);
-    FModel2 = new QStandardItemModel(this);
+    FModel2 = new TTablesRowsModel(this, TTablesXX::kNotAllocatedGrid, this);
     FGrid2->setModel(FModel2);
     FFooter2 = new TTablesFooter(FGrid2, FLower);
     lowerLayout->addWidget(FGrid2);
@@ -984,13 +1014,15 @@ bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 
 // ---------------------------------------------------------------- drag and drop
 
-int TTablesForm::GridTag(QObject* AGrid) const
+int TTablesForm::GridTag(const QMimeData* AData) const
 {
-    if (AGrid == FGrid1 || AGrid == FGrid1->viewport())
-        return TTablesXX::kAllocatedGrid;
-    if (AGrid == FGrid2 || AGrid == FGrid2->viewport())
-        return TTablesXX::kNotAllocatedGrid;
-    return 0;
+    if (!AData || !AData->hasFormat(QLatin1String(kRowsMimeType)))
+        return 0;
+    const QList<QByteArray> parts = AData->data(QLatin1String(kRowsMimeType)).split(':');
+    if (parts.size() != 2 || parts[1].toULongLong() != quintptr(static_cast<const QObject*>(this)))
+        return 0;
+    const int tag = parts[0].toInt();
+    return tag == TTablesXX::kAllocatedGrid || tag == TTablesXX::kNotAllocatedGrid ? tag : 0;
 }
 
 int TTablesForm::SourceRow(int ATag) const
@@ -1005,7 +1037,7 @@ bool TTablesForm::HandleDrag(QObject* AWatched, QEvent* AEvent)
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto* drop = static_cast<QDropEvent*>(AEvent);
-    const int source = GridTag(drop->source());
+    const int source = GridTag(drop->mimeData());
     const int row = SourceRow(source);
     bool accepted = false;
     std::function<void()> action;
@@ -1036,14 +1068,14 @@ bool TTablesForm::HandleDrag(QObject* AWatched, QEvent* AEvent)
     return true;
 }
 
-bool TTablesForm::OwnsDragSource(QObject* ASource) const
+bool TTablesForm::OwnsDrag(const QMimeData* AData) const
 {
-    return GridTag(ASource) != 0;
+    return GridTag(AData) != 0;
 }
 
-void TTablesForm::MoveSelectedToDay(QObject* ASource, const QDate& ADay)
+void TTablesForm::MoveSelectedToDay(const QMimeData* AData, const QDate& ADay)
 {
-    const int tag = GridTag(ASource);
+    const int tag = GridTag(AData);
     if (tag == TTablesXX::kAllocatedGrid) {
         QList<int> rows = SelectedRows();
         if (rows.isEmpty() && FocusedRow() >= 0)

@@ -15,6 +15,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QStandardItemModel;
 class QToolButton;
@@ -58,8 +59,8 @@ public:
     void PrechargeSelectedReservations();
     // The main window's calendar: whether a drag comes from one of the grids, and
     // the drop of its selected rows on a day.
-    bool OwnsDragSource(QObject* ASource) const;
-    void MoveSelectedToDay(QObject* ASource, const QDate& ADay);
+    bool OwnsDrag(const QMimeData* AData) const;
+    void MoveSelectedToDay(const QMimeData* AData, const QDate& ADay);
     // The open booking form for a reservation the search found.
     void ShowTableReservation(int AReferenceNumber, int AGuestNumber);
 
@@ -108,7 +109,8 @@ private:
     bool GroupFocused() const;
     QList<int> SelectedRows() const;
     void GridClicked(const QModelIndex& AIndex);
-    int GridTag(QObject* AGrid) const;
+    // The grid a drag of this window's rows comes from; 0 for any other drag.
+    int GridTag(const QMimeData* AData) const;
     int SourceRow(int ATag) const;
     bool HandleDrag(QObject* AWatched, QEvent* AEvent);
     void CheckInClick();

@@ -241,11 +241,11 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     // A table booking dragged from the tables overview onto a day moves there.
     pnlCalendar->AddDropHandler({[this](const QDropEvent& AEvent, const QDate&) {
                                      TTablesForm* tables = TablesForm();
-                                     return tables && tables->OwnsDragSource(AEvent.source());
+                                     return tables && tables->OwnsDrag(AEvent.mimeData());
                                  },
                                  [this](const QDropEvent& AEvent, const QDate& ADate) {
                                      if (TTablesForm* tables = TablesForm())
-                                         tables->MoveSelectedToDay(AEvent.source(), ADate);
+                                         tables->MoveSelectedToDay(AEvent.mimeData(), ADate);
                                  }});
     FStatusBar->Attach(stbVendrix);
     // The base window applied the module theme before this window's controls

@@ -6,13 +6,12 @@
 
 #include "KitchenOrderFixture.h"
 #include "MessageRecorder.h"
+#include "TablesMainWindow.h"
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "restaurant/ui/KitchenForm.h"
 #include "restaurant/ui/KitchenPreviewForm.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
-#include "session/PrivateFolders.h"
-#include "shell/mainwindow/MainForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,15 +24,6 @@
 namespace vendrix {
 
 namespace {
-
-class TKitchenMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-
-protected:
-    void StartNightAuditWatcher() override {}
-    void EndProgram() override {}
-};
 
 class KitchenForm : public TKitchenOrderTest {
 protected:
@@ -158,13 +148,10 @@ TEST_F(KitchenForm, KitchenFormAFolioWithoutTableNeedsACommonNoteAndTheZoomSizes
 
 TEST_F(KitchenForm, KitchenFormOpensAtTheTillsZoomAndFollowsTheMainWindowsZoom)
 {
-    TPrivateFolders folders;
-    auto gui = std::make_unique<TVendrixGuiModule>();
+    TTablesMainWindow main;
+    TVendrixGuiModule* gui = TVendrixGuiModule::Instance();
+    ASSERT_NE(gui, nullptr);
     gui->SetZoomPercentLines(150);
-    TKitchenMainForm main;
-    main.resize(1366, 768);
-    main.show();
-    QApplication::processEvents();
     Sell(kSoup);
     EXPECT_FALSE(Close());
     TKitchenForm* form = nullptr;
@@ -173,7 +160,7 @@ TEST_F(KitchenForm, KitchenFormOpensAtTheTillsZoomAndFollowsTheMainWindowsZoom)
     ASSERT_NE(form, nullptr) << "the kitchen window opens in the main window";
     EXPECT_EQ(form->RowHeight(), 36) << "the till's zoom when it opened";
     gui->SetZoomPercentLines(200);
-    main.RefreshLayout(gui.get());
+    main.RefreshLayout(gui);
     EXPECT_EQ(form->RowHeight(), 48);
     EXPECT_EQ(form->ContentFontSize(), 20);
     form->BtnCancel->click();

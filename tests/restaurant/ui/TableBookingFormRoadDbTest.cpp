@@ -8,11 +8,13 @@
 
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
+#include "TablesMainWindow.h"
 #include "conference/ui/FormSelectConfRoom.h"
 #include "conference/ui/RegisterConferenceForms.h"
 #include "controls/ui/ExtendedStringGrid.h"
 #include "core/Dialog.h"
-#include "support/MouseDoubleClick.h"
+#include "customers/card/ui/CustomerTypeSelectForm.h"
+#include "customers/card/ui/RegisterCardForms.h"
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "restaurant/ui/NewTableBookForm.h"
@@ -20,6 +22,7 @@
 #include "restaurant/ui/TablesForm.h"
 #include "session/PrivateFolders.h"
 #include "shell/mainwindow/MainForm.h"
+#include "support/MouseDoubleClick.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,24 +30,18 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 namespace vendrix {
 
 namespace {
-
-class TBookingMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-
-protected:
-    void StartNightAuditWatcher() override {}
-    void EndProgram() override {}
-};
 
 class TableBookingFormRoad : public TRestaurantTest {
 protected:
@@ -145,17 +142,8 @@ protected:
 
 TEST_F(TableBookingFormRoad, TableBookingFormADoubleClickOnAFreeTableBooksItAndReloadsTheOverview)
 {
-    TPrivateFolders folders;
-    auto gui = std::make_unique<TVendrixGuiModule>();
-    TBookingMainForm main;
-    main.resize(1366, 768);
-    main.show();
-    QApplication::processEvents();
-    auto* tables = main.findChild<QAction*>(QStringLiteral("ActionTables"));
-    ASSERT_TRUE(tables);
-    tables->trigger();
-    QApplication::processEvents();
-    TTablesForm* overview = main.TablesForm();
+    TTablesMainWindow main;
+    TTablesForm* overview = main.PressTables();
     ASSERT_TRUE(overview) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
     QMdiArea* area = main.findChild<QMdiArea*>();
     ASSERT_TRUE(area);
@@ -196,19 +184,81 @@ TEST_F(TableBookingFormRoad, TableBookingFormADoubleClickOnAFreeTableBooksItAndR
     main.close();
 }
 
+TEST_F(TableBookingFormRoad, TableBookingFormEditCustomerAsksWhichOfTheLinkedCustomersToOpen)
+{
+    RegisterCardForms();
+    // Booking 990 at table 2, tentative; its guest address links customer 7001, its
+    // company address the hotel's customer 1.
+    AddLine(60, 990, 302, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 4, BookedConferenceRoomTypeNumber = 3"
+            " WHERE ReservationConfLineNumber = 60");
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME) VALUES (7001, 1, 'Guest')");
+    db.Exec("UPDATE ReservationAddress SET LINK = 7001 WHERE AddressNumber = 501");
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, LINK) VALUES (591, 2, 'Firm', 1)");
+    db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER, REFERENCENUMBER)"
+            " VALUES (591, 2, 0, 990)");
+    TTablesMainWindow main;
+    TTablesForm* overview = main.PressTables();
+    ASSERT_TRUE(overview);
+    QMdiArea* area = main.findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(DoubleClickTable(*overview, 2));
+    TNewTableBookForm* form = BookingForm(area);
+    ASSERT_TRUE(form) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("btnCustomer"));
+    ASSERT_TRUE(button && button->menu());
+    QMenu* menu = button->menu();
+    ASSERT_GE(menu->actions().size(), 2);
+    QAction* edit = menu->actions().at(1);
+    ASSERT_EQ(form->XX().LinkedCustomers().size(), 2);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(edit->isEnabled()) << "the linked customers can be edited before one is chosen";
+
+    struct TCase {
+        const char* What;
+        bool Company; // the company chosen and OK; else Close
+        int Card;     // the customer the card opens; 0 none
+    };
+    const TCase cases[] = {{"closed", false, 0}, {"the company", true, 1}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        QString seen;
+        int card = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* choice = qobject_cast<TCustomerTypeSelectForm*>(modal)) {
+                if (!choice->isVisible() || !seen.isEmpty())
+                    return;
+                seen = choice->windowTitle() + QLatin1Char('|') + choice->pnlCaption->text() + QLatin1Char('|');
+                for (QRadioButton* radio : {choice->GuestButton, choice->CompanyButton, choice->AgencyButton,
+                                            choice->AgentButton, choice->ContactButton})
+                    seen += radio->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+                if (c.Company) {
+                    choice->CompanyButton->setChecked(true);
+                    choice->btnOk->click();
+                } else {
+                    choice->cxButton1->click();
+                }
+            } else if (modal && modal->property("CustomerNumber").isValid()) {
+                card = modal->property("CustomerNumber").toInt();
+                modal->close();
+            }
+        });
+        poll.start();
+        edit->trigger();
+        poll.stop();
+        EXPECT_EQ(seen.toStdString(), "The reservation has more than one customer... |Choose customer|11000");
+        EXPECT_EQ(card, c.Card) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    }
+    main.close();
+}
+
 TEST_F(TableBookingFormRoad, TableBookingFormANumberTheDayHasNotOpensThePickerWhoseTableIsBooked)
 {
-    TPrivateFolders folders;
-    auto gui = std::make_unique<TVendrixGuiModule>();
-    TBookingMainForm main;
-    main.resize(1366, 768);
-    main.show();
-    QApplication::processEvents();
-    auto* tables = main.findChild<QAction*>(QStringLiteral("ActionTables"));
-    ASSERT_TRUE(tables);
-    tables->trigger();
-    QApplication::processEvents();
-    TTablesForm* overview = main.TablesForm();
+    TTablesMainWindow main;
+    TTablesForm* overview = main.PressTables();
     ASSERT_TRUE(overview) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
     QMdiArea* area = main.findChild<QMdiArea*>();
     ASSERT_TRUE(area);

@@ -6,6 +6,7 @@
 #include "FolioTaskFakes.h"
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
+#include "TablesMainWindow.h"
 #include "core/ui/FormRegistry.h"
 #include "folio/client/FolioCX.h"
 #include "folio/screens/RegisterScreens.h"
@@ -30,15 +31,6 @@
 namespace vendrix {
 
 namespace {
-
-class TTablesMainForm : public TMainForm {
-public:
-    using TMainForm::TMainForm;
-
-protected:
-    void StartNightAuditWatcher() override {}
-    void EndProgram() override {}
-};
 
 // The protected layout hooks, for the round trip.
 class TLayoutTablesForm : public TTablesForm {
@@ -137,12 +129,7 @@ TEST_F(TablesOverviewForm, TablesOverviewTheLayoutRoundTripsThroughTheSettings)
 
 TEST_F(TablesOverviewForm, TablesOverviewTheMainWindowsTablesButtonOpensOneOverview)
 {
-    TPrivateFolders folders;
-    auto gui = std::make_unique<TVendrixGuiModule>();
-    TTablesMainForm main;
-    main.resize(1366, 768);
-    main.show();
-    QApplication::processEvents();
+    TTablesMainWindow main;
     auto* tables = main.findChild<QAction*>(QStringLiteral("ActionTables"));
     ASSERT_TRUE(tables);
     tables->trigger();
@@ -178,15 +165,8 @@ TEST_F(TablesOverviewForm, TableBatchMarkAllAndTheMainWindowsPreChargeChargeTheS
 {
     auto script = std::make_shared<TPreChargeScript>();
     TPreChargeForms::Install(std::make_shared<TFakePreChargeForms>(script));
-    TPrivateFolders folders;
-    auto gui = std::make_unique<TVendrixGuiModule>();
-    TTablesMainForm main;
-    main.resize(1366, 768);
-    main.show();
-    QApplication::processEvents();
-    main.findChild<QAction*>(QStringLiteral("ActionTables"))->trigger();
-    QApplication::processEvents();
-    TTablesForm* form = main.TablesForm();
+    TTablesMainWindow main;
+    TTablesForm* form = main.PressTables();
     ASSERT_TRUE(form);
     auto* markAll = form->findChild<QToolButton*>(QStringLiteral("sbMarkAll"));
     ASSERT_TRUE(markAll);

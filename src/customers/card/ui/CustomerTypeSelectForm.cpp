@@ -183,6 +183,36 @@ void TCustomerTypeSelectForm::SetSplitName(const QString& AValue)
     LabelSplitName->setText(AValue);
 }
 
+QString TCustomerTypeSelectForm::CaptionText() const
+{
+    return pnlCaption->text();
+}
+
+void TCustomerTypeSelectForm::SetCaptionText(const QString& AValue)
+{
+    pnlCaption->setText(AValue);
+}
+
+void TCustomerTypeSelectForm::SetChoosableTypes(const QVariantList& AValue)
+{
+    FChoosableTypes = AValue;
+    const std::tuple<int, QToolButton*, QRadioButton*> kinds[] = {{1, cxButtonGuest, GuestButton},
+                                                                  {2, cxButtonCompany, CompanyButton},
+                                                                  {3, cxButtonAgency, AgencyButton},
+                                                                  {4, cxButtonAgent, AgentButton},
+                                                                  {5, cxButtonContact, ContactButton}};
+    bool checked = false;
+    for (const auto& [number, picture, radio] : kinds) {
+        const bool choosable = AValue.isEmpty() || AValue.contains(QVariant(number));
+        picture->setEnabled(choosable);
+        radio->setEnabled(choosable);
+        if (choosable && !checked && !AValue.isEmpty()) {
+            radio->setChecked(true);
+            checked = true;
+        }
+    }
+}
+
 void TCustomerTypeSelectForm::showEvent(QShowEvent* AEvent)
 {
     // The split line is shown only when asked for.

@@ -2,10 +2,14 @@
 // The choice of the kind of customer to create ("Create new customer"): a picture
 // button and a radio button per kind, the split line and OK or Close. The caller
 // may preselect a kind and reads the chosen one after OK; NumberSelected tells
-// whether anything was chosen (0: closed without OK).
+// whether anything was chosen (0: closed without OK). Opened by its registered
+// name, it is set and read through its properties; ChoosableTypes narrows the
+// kinds that can be chosen (a choice among the customers a booking links).
 
 #include "forms/FormOrvanta.h"
 #include "types/ChosenType.h"
+
+#include <QVariantList>
 
 class QKeyEvent;
 class QLabel;
@@ -17,6 +21,10 @@ namespace vendrix {
 
 class TCustomerTypeSelectForm : public TFormOrvanta {
     Q_OBJECT
+    Q_PROPERTY(int NumberSelected READ NumberSelected)
+    Q_PROPERTY(bool ShowContactPerson READ ShowContactPerson WRITE SetShowContactPerson)
+    Q_PROPERTY(QString CaptionText READ CaptionText WRITE SetCaptionText)
+    Q_PROPERTY(QVariantList ChoosableTypes READ ChoosableTypes WRITE SetChoosableTypes)
 public:
     explicit TCustomerTypeSelectForm(QWidget* AOwner = nullptr);
 
@@ -36,6 +44,13 @@ public:
     void SetSplitText(const QString& AValue);
     QString SplitName() const { return FSplitName; }
     void SetSplitName(const QString& AValue);
+    // The caption panel's text.
+    QString CaptionText() const;
+    void SetCaptionText(const QString& AValue);
+    // Only these kinds (numbered as NumberSelected) can be chosen, the first of
+    // them checked; empty: every kind.
+    QVariantList ChoosableTypes() const { return FChoosableTypes; }
+    void SetChoosableTypes(const QVariantList& AValue);
 
     // OK, Close and the hidden "New res."
     void btnOkClick();
@@ -76,6 +91,7 @@ private:
     bool FShowSplit = false;
     QString FSplitText;
     QString FSplitName;
+    QVariantList FChoosableTypes;
 };
 
 } // namespace vendrix

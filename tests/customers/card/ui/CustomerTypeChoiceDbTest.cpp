@@ -72,6 +72,36 @@ TEST_F(CustomerTypeChoice, EnterOnARadioButtonIsOkAndCloseChoosesNothing)
     EXPECT_FALSE(picture.cxButton3->isVisible()) << "New res. is never shown";
 }
 
+TEST_F(CustomerTypeChoice, ChoosableKindsAreSetByPropertyAndTheFirstOfThemIsChecked)
+{
+    const struct {
+        const char* Why;
+        QVariantList Kinds;
+        int Number;          // after OK
+        const char* Enabled; // guest, company, agency, agent, contact: 1 enabled
+    } cases[] = {
+        {"company and agent", {2, 4}, 2, "01010"},
+        {"agency alone", {3}, 3, "00100"},
+        {"every kind", {}, 1, "11111"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TCustomerTypeSelectForm form;
+        ASSERT_TRUE(form.setProperty("ChoosableTypes", c.Kinds));
+        ASSERT_TRUE(form.setProperty("CaptionText", QStringLiteral("Choose customer")));
+        EXPECT_EQ(form.pnlCaption->text(), QStringLiteral("Choose customer"));
+        QString enabled;
+        for (QRadioButton* radio :
+             {form.GuestButton, form.CompanyButton, form.AgencyButton, form.AgentButton, form.ContactButton})
+            enabled += radio->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        EXPECT_EQ(enabled.toStdString(), c.Enabled);
+        EXPECT_EQ(form.cxButtonGuest->isEnabled(), enabled.at(0) == QLatin1Char('1')) << "the picture with its radio";
+        form.show();
+        form.btnOkClick();
+        EXPECT_EQ(form.property("NumberSelected").toInt(), c.Number);
+    }
+}
+
 TEST_F(CustomerTypeChoice, TheFormShrinksWithoutTheSplitLineAndTheContactChoice)
 {
     TCustomerTypeSelectForm form;
