@@ -5009,6 +5009,18 @@ Please wait until completion and try again later</source>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>'%1' is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSystemCL</name>
@@ -10534,6 +10546,29 @@ Please select another hotel number.</source>
     <message>
         <source>There already exist Reservations in this series (%1 - %2).&#xd;
 Please select another hotel number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is invalid (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears to be invalid (%2).<byte value="xd"/>
+<byte value="xd"/>
+Click OK to confirm that the number is correct.<byte value="xd"/>
+Click CANCEL to modify the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to deactivate all the linked contact persons?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to reactivate all the linked contact persons?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
