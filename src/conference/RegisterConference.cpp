@@ -1,6 +1,7 @@
 #include "conference/RegisterConference.h"
 
 #include "conference/arrangements/ArrangementBookingsSource.h"
+#include "conference/halls/CardInstructorHallsService.h"
 #include "conference/halls/ConferenceHallBookings.h"
 #include "conference/procedures/ArrangementDeletionProcedures.h"
 #include "conference/arrangements/ArrangementLineFX.h"
@@ -52,6 +53,7 @@ void RegisterConference()
         return TArrangementLineFX::ExtrasCalculate(AReferenceNumber, AGuestNumber);
     });
     TReservationArrangements::Install(std::make_shared<TReservationArrangementLines>());
+    InstallCardInstructorHalls();
 }
 
 } // namespace vendrix

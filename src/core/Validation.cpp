@@ -4,6 +4,7 @@
 #include "core/StringTokens.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace vendrix {
 
@@ -17,7 +18,10 @@ struct TCreditCardRecord {
     bool Luhn;
 };
 
-constexpr unsigned Len(int ADigits) { return 1u << (ADigits - 12); }
+constexpr unsigned Len(int ADigits)
+{
+    return 1u << (ADigits - 12);
+}
 
 // Searched in this order: a longer prefix stands before the shorter one it extends.
 // enRoute numbers have 15 digits and no check digit.
@@ -157,22 +161,19 @@ bool ValidSingleAddress(const QString& AAddress)
 
 // The GSM 7-bit default alphabet (3GPP TS 23.038), by index.
 const char16_t Gsm7Alphabet[128] = {
-    u'@', u'\u00A3', u'$', u'\u00A5', u'\u00E8', u'\u00E9', u'\u00F9', u'\u00EC',
-    u'\u00F2', u'\u00C7', u'\n', u'\u00D8', u'\u00F8', u'\r', u'\u00C5', u'\u00E5',
-    u'\u0394', u'_', u'\u03A6', u'\u0393', u'\u039B', u'\u03A9', u'\u03A0', u'\u03A8',
-    u'\u03A3', u'\u0398', u'\u039E', u'\u001B', u'\u00C6', u'\u00E6', u'\u00DF', u'\u00C9',
-    u' ', u'!', u'"', u'#', u'\u00A4', u'%', u'&', u'\'',
-    u'(', u')', u'*', u'+', u',', u'-', u'.', u'/',
-    u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
-    u'8', u'9', u':', u';', u'<', u'=', u'>', u'?',
-    u'\u00A1', u'A', u'B', u'C', u'D', u'E', u'F', u'G',
-    u'H', u'I', u'J', u'K', u'L', u'M', u'N', u'O',
-    u'P', u'Q', u'R', u'S', u'T', u'U', u'V', u'W',
-    u'X', u'Y', u'Z', u'\u00C4', u'\u00D6', u'\u00D1', u'\u00DC', u'\u00A7',
-    u'\u00BF', u'a', u'b', u'c', u'd', u'e', u'f', u'g',
-    u'h', u'i', u'j', u'k', u'l', u'm', u'n', u'o',
-    u'p', u'q', u'r', u's', u't', u'u', u'v', u'w',
-    u'x', u'y', u'z', u'\u00E4', u'\u00F6', u'\u00F1', u'\u00FC', u'\u00E0',
+    u'@',      u'\u00A3', u'$',      u'\u00A5', u'\u00E8', u'\u00E9', u'\u00F9', u'\u00EC', u'\u00F2', u'\u00C7',
+    u'\n',     u'\u00D8', u'\u00F8', u'\r',     u'\u00C5', u'\u00E5', u'\u0394', u'_',      u'\u03A6', u'\u0393',
+    u'\u039B', u'\u03A9', u'\u03A0', u'\u03A8', u'\u03A3', u'\u0398', u'\u039E', u'\u001B', u'\u00C6', u'\u00E6',
+    u'\u00DF', u'\u00C9', u' ',      u'!',      u'"',      u'#',      u'\u00A4', u'%',      u'&',      u'\'',
+    u'(',      u')',      u'*',      u'+',      u',',      u'-',      u'.',      u'/',      u'0',      u'1',
+    u'2',      u'3',      u'4',      u'5',      u'6',      u'7',      u'8',      u'9',      u':',      u';',
+    u'<',      u'=',      u'>',      u'?',      u'\u00A1', u'A',      u'B',      u'C',      u'D',      u'E',
+    u'F',      u'G',      u'H',      u'I',      u'J',      u'K',      u'L',      u'M',      u'N',      u'O',
+    u'P',      u'Q',      u'R',      u'S',      u'T',      u'U',      u'V',      u'W',      u'X',      u'Y',
+    u'Z',      u'\u00C4', u'\u00D6', u'\u00D1', u'\u00DC', u'\u00A7', u'\u00BF', u'a',      u'b',      u'c',
+    u'd',      u'e',      u'f',      u'g',      u'h',      u'i',      u'j',      u'k',      u'l',      u'm',
+    u'n',      u'o',      u'p',      u'q',      u'r',      u's',      u't',      u'u',      u'v',      u'w',
+    u'x',      u'y',      u'z',      u'\u00E4', u'\u00F6', u'\u00F1', u'\u00FC', u'\u00E0',
 };
 
 int Base64Value(QChar AC)
@@ -220,7 +221,8 @@ bool ValidCreditCard(const QString& ACardNumber, QString& AMessageText)
     if (number.isEmpty())
         return true;
     if (!IsNumeric(number)) {
-        AMessageText = CardMessage(QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rInvalid characters in cardnumber!"));
+        AMessageText = CardMessage(
+            QT_TRANSLATE_NOOP("TString", "Wrong creditcard number:\r\rInvalid characters in cardnumber!"));
         return false;
     }
     const TCreditCardRecord* card = nullptr;
@@ -400,6 +402,67 @@ QByteArray MIMEDeCode(const QString& ACode, int& ADiscard)
         }
     }
     return bytes;
+}
+
+namespace {
+
+struct TPhoneRule {
+    const char* CallingCode;
+    const char* SystemCountryCode;
+    int MinLength;
+    int MaxLength;
+    bool LeadingZero;
+};
+
+// Tried in this order.
+const TPhoneRule phoneRules[] = {
+    {"45", "DK", 8, 8, false},
+    {"46", "S", 7, 9, true},
+    {"47", "N", 8, 8, false},
+    {"353", "IRL", 7, 9, true},
+};
+
+} // namespace
+
+TValidatePhoneNumberResult CheckPhoneNumber(const QString& ANumber, const QString& ACountryCode,
+                                            bool ACheckNationalLength)
+{
+    QString number = ANumber;
+    number.remove(QLatin1Char(' '));
+    if (number.isEmpty())
+        return {phonenumberEmpty, QString()};
+    bool international = false;
+    if (number.startsWith(QLatin1Char('+'))) {
+        number.remove(0, 1);
+        international = true;
+    } else if (number.startsWith(QLatin1String("00"))) {
+        number.remove(0, 2);
+        international = true;
+    }
+    for (const QChar c : std::as_const(number))
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {phonenumberInvalid, CardMessage("'%1' is not allowed").arg(c)};
+    if (!international && !ACheckNationalLength)
+        return {phonenumberValid, QString()};
+    int minLength = international ? 7 : 6;
+    int maxLength = -1;
+    for (const TPhoneRule& rule : phoneRules) {
+        const QLatin1String callingCode(rule.CallingCode);
+        if (international ? number.startsWith(callingCode) : ACountryCode == QLatin1String(rule.SystemCountryCode)) {
+            if (international)
+                number.remove(0, callingCode.size());
+            if (rule.LeadingZero && number.startsWith(QLatin1Char('0')))
+                number.remove(0, 1);
+            minLength = rule.MinLength;
+            maxLength = rule.MaxLength;
+            break;
+        }
+    }
+    if (number.size() < minLength)
+        return {phonenumberPossiblyInvalid, CardMessage("too short")};
+    if (maxLength >= 0 && number.size() > maxLength)
+        return {phonenumberPossiblyInvalid, CardMessage("too long")};
+    return {phonenumberValid, QString()};
 }
 
 } // namespace TString

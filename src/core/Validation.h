@@ -18,6 +18,18 @@ public:
     using Exception::Exception;
 };
 
+enum TPhoneNumberState {
+    phonenumberEmpty = 0,
+    phonenumberValid = 1,
+    phonenumberPossiblyInvalid = 2,
+    phonenumberInvalid = 3,
+};
+
+struct TValidatePhoneNumberResult {
+    TPhoneNumberState State = phonenumberEmpty;
+    QString Message;
+};
+
 namespace TString {
 
 // Cleans blanks and dashes and checks the card type by prefix, the length and the
@@ -61,6 +73,16 @@ QString MIMEEncode(const void* AP, int ASize);
 // how many bytes at the end are such filler. Raises EMimeError ("Invalid Mime
 // Code") when "=" stands second-last but not last.
 QByteArray MIMEDeCode(const QString& ACode, int& ADiscard);
+
+// Checks a typed phone number (blanks ignored). "+" or "00" starts an
+// international number; any other character than a digit is invalid. The length
+// is checked for international numbers always and for national numbers (of the
+// country with the system's code ACountryCode) only with ACheckNationalLength:
+// the known calling codes have their own limits, other numbers need 7 digits
+// (international) or 6 (national). A wrong length only makes the number
+// possibly invalid.
+TValidatePhoneNumberResult CheckPhoneNumber(const QString& ANumber, const QString& ACountryCode,
+                                            bool ACheckNationalLength);
 
 } // namespace TString
 

@@ -191,6 +191,42 @@ void TCustomerFX::UpdateCompactPhones(TDbState* AState, int ACustomerNumber)
     q.ExecSQL();
 }
 
+QList<int> TCustomerFX::LinkedContactPersons(TDbState* AState, int AFirm, bool ADeleted)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TCustomerFX.LinkedContactPersons*/SELECT CustomerNumber FROM Customer"
+                                " WHERE CustomerTypeNumber = 8 AND COALESCE(MarkAsDeleted, 0) = :pDeleted"
+                                " AND CustomerNumber IN (SELECT CustomerLinkNumber FROM CustomerLinks"
+                                " WHERE CustomerNumber = :pFirm AND LinkTypeNumber = 1) ORDER BY CustomerNumber"));
+    q.CommandParams().Set(QStringLiteral("pDeleted"), ADeleted ? 1 : 0);
+    q.CommandParams().Set(QStringLiteral("pFirm"), AFirm);
+    q.Open();
+    QList<int> numbers;
+    for (q.First(); !q.Eof(); q.Next())
+        numbers << q.FieldValue(0).toInt();
+    return numbers;
+}
+
+void TCustomerFX::SetLinkedContactPersonsDeleted(TDbState* AState, int AFirm, bool ADeleted, const QDate& ADate)
+{
+    TBaseQuery q(AState);
+    if (ADeleted) {
+        q.SetCommand(QStringLiteral("/*TCustomerFX.SetLinkedContactPersonsDeleted*/UPDATE Customer"
+                                    " SET MarkAsDeleted = 1, DeletedDate = :pDate"
+                                    " WHERE CustomerTypeNumber = 8 AND COALESCE(MarkAsDeleted, 0) = 0"
+                                    " AND CustomerNumber IN (SELECT CustomerLinkNumber FROM CustomerLinks"
+                                    " WHERE CustomerNumber = :pFirm AND LinkTypeNumber = 1)"));
+        q.CommandParams().Set(QStringLiteral("pDate"), ADate.toString(QStringLiteral("yyyyMMdd")));
+    } else {
+        q.SetCommand(QStringLiteral("/*TCustomerFX.SetLinkedContactPersonsRestored*/UPDATE Customer"
+                                    " SET MarkAsDeleted = 0 WHERE CustomerTypeNumber = 8 AND MarkAsDeleted = 1"
+                                    " AND CustomerNumber IN (SELECT CustomerLinkNumber FROM CustomerLinks"
+                                    " WHERE CustomerNumber = :pFirm AND LinkTypeNumber = 1)"));
+    }
+    q.CommandParams().Set(QStringLiteral("pFirm"), AFirm);
+    q.ExecSQL();
+}
+
 void TCustomerFX::DeriveWrittenValues()
 {
     const TTableDef* def = TableDef();

@@ -77,6 +77,12 @@ public:
     static int FillCompactPhones(TDbState& AState);
     // The same for one customer, in AState (a writer that changed its phones).
     static void UpdateCompactPhones(TDbState* AState, int ACustomerNumber);
+    // The contact persons linked to the firm that are deactivated (ADeleted) or
+    // active, by customer number.
+    static QList<int> LinkedContactPersons(TDbState* AState, int AFirm, bool ADeleted);
+    // Deactivates (ADeleted, dated ADate) or restores the contact persons
+    // linked to the firm.
+    static void SetLinkedContactPersonsDeleted(TDbState* AState, int AFirm, bool ADeleted, const QDate& ADate);
     // The customer's attachment of the file group (its signature file), read on the
     // caller's state; -1 when it has none.
     static int SignatureFileAttachment(TDbState* AState, int ACustomerNumber, int AFileGroup);

@@ -5037,6 +5037,18 @@ Vent, til den er færdig, og prøv igen senere</translation>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
         <translation>Forkert kreditkortnummer:<byte value="xd"/><byte value="xd"/>Forkert kontrolciffer!</translation>
     </message>
+    <message>
+        <source>'%1' is not allowed</source>
+        <translation>'%1' er ikke tilladt</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>for kort</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>for lang</translation>
+    </message>
 </context>
 <context>
     <name>TSystemCL</name>
@@ -10628,6 +10640,32 @@ Valideringsfejl på kunden valgt som grundlag for den samlede ændring</translat
 %1</source>
         <translation>De valgte kunder blev ikke ændret:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 skal angives</translation>
+    </message>
+    <message>
+        <source>%1 is invalid (%2)</source>
+        <translation>%1 er ugyldigt (%2)</translation>
+    </message>
+    <message>
+        <source>%1 appears to be invalid (%2).<byte value="xd"/>
+<byte value="xd"/>
+Click OK to confirm that the number is correct.<byte value="xd"/>
+Click CANCEL to modify the number</source>
+        <translation>%1 ser ud til at være ugyldigt (%2).<byte value="xd"/>
+<byte value="xd"/>
+Klik OK for at bekræfte at nummeret er korrekt.<byte value="xd"/>
+Klik ANNULLER for at rette nummeret</translation>
+    </message>
+    <message>
+        <source>Do you wish to deactivate all the linked contact persons?</source>
+        <translation>Vil du deaktivere alle de tilknyttede kontaktpersoner?</translation>
+    </message>
+    <message>
+        <source>Do you wish to reactivate all the linked contact persons?</source>
+        <translation>Vil du genaktivere alle de tilknyttede kontaktpersoner?</translation>
     </message>
 </context>
 <context>

@@ -5007,6 +5007,18 @@ Please wait until completion and try again later</source>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>'%1' is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSystemCL</name>
@@ -10567,6 +10579,29 @@ Validation error on customer chosen as base for the multichange</source>
     <message>
         <source>The selected customers were not changed:<byte value="xd"/>
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is invalid (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 appears to be invalid (%2).<byte value="xd"/>
+<byte value="xd"/>
+Click OK to confirm that the number is correct.<byte value="xd"/>
+Click CANCEL to modify the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to deactivate all the linked contact persons?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to reactivate all the linked contact persons?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5037,6 +5037,18 @@ Vent til den er ferdig, og prøv igjen senere</translation>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
         <translation>Feil kredittkortnummer:<byte value="xd"/><byte value="xd"/>Feil kontrollsiffer!</translation>
     </message>
+    <message>
+        <source>'%1' is not allowed</source>
+        <translation>'%1' er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>for kort</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>for langt</translation>
+    </message>
 </context>
 <context>
     <name>TSystemCL</name>
@@ -10628,6 +10640,32 @@ Valideringsfeil på kunden valgt som grunnlag for den samlede endringen</transla
 %1</source>
         <translation>De valgte kundene ble ikke endret:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 må angis</translation>
+    </message>
+    <message>
+        <source>%1 is invalid (%2)</source>
+        <translation>%1 er ugyldig (%2)</translation>
+    </message>
+    <message>
+        <source>%1 appears to be invalid (%2).<byte value="xd"/>
+<byte value="xd"/>
+Click OK to confirm that the number is correct.<byte value="xd"/>
+Click CANCEL to modify the number</source>
+        <translation>%1 ser ut til å være ugyldig (%2).<byte value="xd"/>
+<byte value="xd"/>
+Klikk OK for å bekrefte at nummeret er riktig.<byte value="xd"/>
+Klikk AVBRYT for å endre nummeret</translation>
+    </message>
+    <message>
+        <source>Do you wish to deactivate all the linked contact persons?</source>
+        <translation>Vil du deaktivere alle de tilknyttede kontaktpersonene?</translation>
+    </message>
+    <message>
+        <source>Do you wish to reactivate all the linked contact persons?</source>
+        <translation>Vil du reaktivere alle de tilknyttede kontaktpersonene?</translation>
     </message>
 </context>
 <context>

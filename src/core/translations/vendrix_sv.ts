@@ -5037,6 +5037,18 @@ Vänta tills den är klar och försök igen senare</translation>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
         <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Felaktig kontrollsiffra!</translation>
     </message>
+    <message>
+        <source>'%1' is not allowed</source>
+        <translation>'%1' är inte tillåtet</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>för kort</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>för långt</translation>
+    </message>
 </context>
 <context>
     <name>TSystemCL</name>
@@ -10628,6 +10640,32 @@ Valideringsfel på kunden som valts som grund för den gemensamma ändringen</tr
 %1</source>
         <translation>De valda kunderna ändrades inte:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 måste anges</translation>
+    </message>
+    <message>
+        <source>%1 is invalid (%2)</source>
+        <translation>%1 är ogiltigt (%2)</translation>
+    </message>
+    <message>
+        <source>%1 appears to be invalid (%2).<byte value="xd"/>
+<byte value="xd"/>
+Click OK to confirm that the number is correct.<byte value="xd"/>
+Click CANCEL to modify the number</source>
+        <translation>%1 verkar vara ogiltigt (%2).<byte value="xd"/>
+<byte value="xd"/>
+Klicka OK för att bekräfta att numret är korrekt.<byte value="xd"/>
+Klicka AVBRYT för att ändra numret</translation>
+    </message>
+    <message>
+        <source>Do you wish to deactivate all the linked contact persons?</source>
+        <translation>Vill du inaktivera alla länkade kontaktpersoner?</translation>
+    </message>
+    <message>
+        <source>Do you wish to reactivate all the linked contact persons?</source>
+        <translation>Vill du återaktivera alla länkade kontaktpersoner?</translation>
     </message>
 </context>
 <context>

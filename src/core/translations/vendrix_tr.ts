@@ -5037,6 +5037,18 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
         <translation>Yanlış kredi kartı numarası:<byte value="xd"/><byte value="xd"/>Hatalı sağlama toplamı!</translation>
     </message>
+    <message>
+        <source>'%1' is not allowed</source>
+        <translation>'%1' kullanılamaz</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>çok kısa</translation>
+    </message>
+    <message>
+        <source>too long</source>
+        <translation>çok uzun</translation>
+    </message>
 </context>
 <context>
     <name>TSystemCL</name>
@@ -10628,6 +10640,32 @@ Toplu değişikliğin temeli olarak seçilen müşteride doğrulama hatası</tra
 %1</source>
         <translation>Seçili müşteriler değiştirilmedi:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 gereklidir</translation>
+    </message>
+    <message>
+        <source>%1 is invalid (%2)</source>
+        <translation>%1 geçersiz (%2)</translation>
+    </message>
+    <message>
+        <source>%1 appears to be invalid (%2).<byte value="xd"/>
+<byte value="xd"/>
+Click OK to confirm that the number is correct.<byte value="xd"/>
+Click CANCEL to modify the number</source>
+        <translation>%1 geçersiz görünüyor (%2).<byte value="xd"/>
+<byte value="xd"/>
+Numaranın doğru olduğunu onaylamak için TAMAM'a tıklayın.<byte value="xd"/>
+Numarayı değiştirmek için İPTAL'e tıklayın</translation>
+    </message>
+    <message>
+        <source>Do you wish to deactivate all the linked contact persons?</source>
+        <translation>Bağlı tüm ilgili kişileri devre dışı bırakmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Do you wish to reactivate all the linked contact persons?</source>
+        <translation>Bağlı tüm ilgili kişileri yeniden etkinleştirmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

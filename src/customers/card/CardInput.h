@@ -56,6 +56,9 @@ struct TCardInput {
     QString DIBSHotelID;
     QString Phone;
     QString Mobile;
+    // The captions the phone checks name the fields with.
+    QString PhoneCaption;
+    QString MobileCaption;
     QString Fax;
     QString Web;
     QString Mail;

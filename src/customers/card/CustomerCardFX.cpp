@@ -54,15 +54,4 @@ QStringList TCustomerCardFX::FlagValues()
     return values;
 }
 
-QString TCustomerCardFX::InstructorHallName(int ACustomerNumber)
-{
-    TBaseQuery q(nullptr);
-    q.SetCommand(QStringLiteral("/*TCustomerCardFX.InstructorHallName*/SELECT H.Name FROM CustomerConferenceRoomXtab X"
-                                " INNER JOIN ConferenceRooms H ON H.ConferenceRoomNumber = X.FK_ConferenceRoomNumber"
-                                " WHERE X.FK_CustomerNumber = :pCustomer ORDER BY X.FK_ConferenceRoomNumber"));
-    q.CommandParams().Set(QStringLiteral("pCustomer"), ACustomerNumber);
-    q.Open();
-    return q.Eof() ? QString() : q.FieldValue(0).toString();
-}
-
 } // namespace vendrix

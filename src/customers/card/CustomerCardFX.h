@@ -1,7 +1,6 @@
 #pragma once
 // The customer card's own reads of the customer table: the customers that share
-// a phone number, the zip codes' cities, the values of the flag columns and the
-// name of a customer's instructor hall.
+// a phone number, the zip codes' cities, and the values of the flag columns.
 
 #include <QList>
 #include <QString>
@@ -27,8 +26,6 @@ public:
     static QList<std::pair<QString, QString>> ZipCodeRows(const QString& AZipCode, int ACountryNumber);
     // Every value of the four flag columns, each once.
     static QStringList FlagValues();
-    // The name of the instructor hall the customer is bound to; "" when none.
-    static QString InstructorHallName(int ACustomerNumber);
 };
 
 } // namespace vendrix

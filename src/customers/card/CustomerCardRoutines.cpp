@@ -8,6 +8,7 @@
 #include "core/Dialog.h"
 #include "core/FormatSettings.h"
 #include "core/StringFormat.h"
+#include "core/Validation.h"
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
 #include "customers/ZipCodeFX.h"
@@ -15,6 +16,7 @@
 #include "numbers/CentralOfficeSMX.h"
 #include "reservations/ReservationFX.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingList.h"
 
 #include <QCoreApplication>
 
@@ -81,6 +83,33 @@ int TCustomerCardXX::PhoneCheckMode()
     if (mode != 0)
         return 0;
     return THotelSetupTX::SettingBool(hsTelephoneNoCheckUponNewClient, 0) ? 1 : 0;
+}
+
+bool TCustomerCardXX::ValidatePhoneNumber(const QString& ACaption, const QString& ANumber, const QString& ACountryCode,
+                                          bool ARequired)
+{
+    const TValidatePhoneNumberResult check = TString::CheckPhoneNumber(
+        ANumber, ACountryCode, THotelSetupTX::SettingBool(hsCustomerValidatePhoneNumberLength, 0));
+    switch (check.State) {
+    case phonenumberEmpty:
+        if (!ARequired)
+            return true;
+        TDialog::MessageDLGCenter(nullptr, Tr("%1 is required").arg(ACaption), mtError, {mbOK});
+        return false;
+    case phonenumberValid:
+        return true;
+    case phonenumberPossiblyInvalid:
+        return TDialog::MessageDLGCenter(nullptr,
+                                         Tr("%1 appears to be invalid (%2).\r\n\r\nClick OK to confirm that the "
+                                            "number is correct.\r\nClick CANCEL to modify the number")
+                                             .arg(ACaption, check.Message),
+                                         mtConfirmation, {mbOK, mbCancel})
+               == mrOk;
+    case phonenumberInvalid:
+        break;
+    }
+    TDialog::MessageDLGCenter(nullptr, Tr("%1 is invalid (%2)").arg(ACaption, check.Message), mtError, {mbOK});
+    return false;
 }
 
 bool TCustomerCardXX::PhoneKeyAccepted(QChar AKey)

@@ -91,6 +91,12 @@ QStringList TCustomerCardXX::SaveTexts()
             Tr("This Sales Channel cannot be marked as deleted\r\nThere are active reservations\r\n\r\nPlease "
                "contact Lumivert within office hours"),
             Tr("Are you sure you wish to deactivate this customer?"),
+            Tr("Do you wish to deactivate all the linked contact persons?"),
+            Tr("Do you wish to reactivate all the linked contact persons?"),
+            Tr("%1 is required"),
+            Tr("%1 is invalid (%2)"),
+            Tr("%1 appears to be invalid (%2).\r\n\r\nClick OK to confirm that the number is correct.\r\nClick "
+               "CANCEL to modify the number"),
             Tr("&Reactivate"),
             Tr("Reactivates the customer from a deactivated status"),
             Tr("&Deactivate"),
@@ -166,6 +172,9 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
         in.OnlineRates = c->Value(ccOnlineRates).isNull() ? -1 : c->OnlineRates();
         in.OnlineAvailability = c->Value(ccOnlineAvailability).isNull() ? -1 : c->OnlineAvailability();
         in.BillDevice = int(c->DeviceType());
+    } else {
+        in.Salesman = h.Salesman > 0 ? h.Salesman : -1;
+        in.PointOfSale = h.PointOfSale > 0 ? h.PointOfSale : -1;
     }
     return in;
 }
@@ -301,6 +310,12 @@ bool TCustomerCardXX::ValidateInputAndAssign(const TCardInput& AInput)
         Fail(QStringLiteral("edtPhone"), Tr("Phonenumber must be specified"));
         return false;
     }
+    // 14. A new landline passes the check for the customer's country.
+    if (!phone.isEmpty() && (newCustomer || phone != FHeader.Phone)
+        && !ValidatePhoneNumber(AInput.PhoneCaption, phone, AInput.CountryText, false)) {
+        Fail(QStringLiteral("edtPhone"), QString());
+        return false;
+    }
     v.CustomerPhoneNumber = phone;
     // 15. The mail address.
     if (AInput.Mail.trimmed().isEmpty() && Setting(hsEmailCustomerRequired)) {
@@ -320,7 +335,12 @@ bool TCustomerCardXX::ValidateInputAndAssign(const TCardInput& AInput)
     // 17. The channel hears of the profile after the save's commit, never before.
     if (AInput.NewsletterConsentChanged)
         FProfileChanges << TCardProfileChange{CustomerNumber, QString()};
-    // 18. The rest of the header.
+    // 18. A new mobile passes the same check; then the rest of the header.
+    if (!mobile.isEmpty() && (newCustomer || mobile != FHeader.Mobile)
+        && !ValidatePhoneNumber(AInput.MobileCaption, mobile, AInput.CountryText, false)) {
+        Fail(QStringLiteral("edtMobile"), QString());
+        return false;
+    }
     v.CustomerCellPhoneNumber = mobile;
     v.CustomerFaxNumber = AInput.Fax.trimmed();
     v.CustomerWeb = AInput.Web.trimmed();
@@ -463,6 +483,16 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
                                   mtWarning, {mbOK});
         return false;
     }
+    // The linked contact persons follow a firm's deactivation or reactivation
+    // when the user says so; asked before the unit of work opens.
+    const bool firm = CustomerType >= ctCompany && CustomerType <= ctSalesChannel;
+    const bool deactivating = FMarkAsDeleted && FCustomer && !FCustomer->MarkAsDeleted();
+    const bool reactivating = FCustomerRestored && !FMarkAsDeleted;
+    bool contactPersonsFollow = false;
+    if (firm && !NewCustomer && (deactivating || reactivating)
+        && !TCustomerFX::LinkedContactPersons(nullptr, CustomerNumber, reactivating).isEmpty())
+        contactPersonsFollow = Ask(deactivating ? Tr("Do you wish to deactivate all the linked contact persons?")
+                                                : Tr("Do you wish to reactivate all the linked contact persons?"));
     // Hashed before the unit of work, so no writer waits for it.
     const TOnlinePassword password(FValues.InetPassWord);
     const TCardUser& user = CardUser();
@@ -502,6 +532,15 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
             TUniversalLogMX::CustomerDeleted(state, user.UserName, number);
         else if (FCustomerRestored && !FMarkAsDeleted)
             TUniversalLogMX::CustomerRestored(state, user.UserName, number);
+        if (contactPersonsFollow) {
+            for (const int person : TCustomerFX::LinkedContactPersons(state, number, reactivating)) {
+                if (deactivating)
+                    TUniversalLogMX::CustomerDeleted(state, user.UserName, person);
+                else
+                    TUniversalLogMX::CustomerRestored(state, user.UserName, person);
+            }
+            TCustomerFX::SetLinkedContactPersonsDeleted(state, number, deactivating, THotelSetupTX::SystemDateGet());
+        }
         if (FValues.LogNoMail) {
             const QDateTime now = THotelSetupTX::SystemDateTimeGet();
             TUniversalLogMX::SaveLog(state, now.toString(QStringLiteral("yyyyMMdd")),

@@ -91,6 +91,9 @@ struct TCardHeader {
     QString ZipCode;
     QString City;
     int CountryNumber = 0;
+    // A new customer's salesman and point of sale (a loaded one's are the row's).
+    int Salesman = 0;
+    int PointOfSale = 0;
     QString Phone;
     QString Mobile;
     QString Fax;
@@ -133,6 +136,9 @@ struct TCardPresets {
     QString CVR;
     QString MemberCard;
     QString PassPort;
+    // The country's code; empty for the installation's default country.
+    QString CountryCode;
+    int PointOfSale = 0;
 };
 
 } // namespace vendrix

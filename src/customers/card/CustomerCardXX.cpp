@@ -4,6 +4,7 @@
 #include "core/Dialog.h"
 #include "core/FormatSettings.h"
 #include "core/StringFormat.h"
+#include "customers/CountryFX.h"
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
 #include "customers/InetCustomerMX.h"
@@ -292,6 +293,23 @@ void TCustomerCardXX::ApplyPresets()
         h.PassPort = p.PassPort;
     h.PDFConversion = true;
     h.Created = ShortDate(THotelSetupTX::SystemDateGet());
+    // The preset country (the first live one when its code is unknown), else the installation's.
+    const QString code = p.CountryCode.trimmed().isEmpty() ? DefaultCountryCode() : p.CountryCode.trimmed();
+    h.CountryNumber = TCountryFX::CountryNumber(code);
+    if (h.CountryNumber <= 0) {
+        TCountryFX& countries = TCountryFX::SharedActive();
+        countries.First();
+        h.CountryNumber = countries.Eof() ? 0 : countries.FieldByName(QStringLiteral("CountryNumber")).toInt();
+    }
+    h.Salesman = CardUser().UserIdNumber;
+    h.PointOfSale = p.PointOfSale > 0 ? p.PointOfSale : THotelSetupTX::SettingInt(hsDefaultPOS, 0);
+}
+
+QString TCustomerCardXX::DefaultCountryCode()
+{
+    const int number = THotelSetupTX::SettingInt(hsCountryCode, 0);
+    const QString code = number > 0 ? TCountryFX::CountryCode(number).trimmed() : QString();
+    return code.isEmpty() ? QStringLiteral("DK") : code;
 }
 
 void TCustomerCardXX::SetVisibilities()

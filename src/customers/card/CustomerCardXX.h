@@ -215,8 +215,15 @@ public:
     static bool CheckNumber(const QString& AText, double AMinimum, double AMaximum);
     // NumberCheck: empty when the edit's text passes (an empty text does), else the message.
     static QString NumberCheck(const QString& AText, double AMinimum, double AMaximum);
+    // The code of the installation's country (hsCountryCode holds its number); "DK" without one.
+    static QString DefaultCountryCode();
     // 0: no phone check, 1: a phone or a mobile, 2: a phone.
     static int PhoneCheckMode();
+    // Whether the card may keep a typed phone number (checked for the country
+    // code): an invalid one or a missing required one is refused with a message,
+    // one that only seems wrong is kept when the user confirms it.
+    static bool ValidatePhoneNumber(const QString& ACaption, const QString& ANumber, const QString& ACountryCode,
+                                    bool ARequired);
     // Keys a phone edit takes: control keys, the blank, "+" and digits.
     static bool PhoneKeyAccepted(QChar AKey);
     // The other customers with the phone number, named in a message the user

@@ -7,6 +7,9 @@
 #include "core/TextCipher.h"
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/CustomerCardXX.h"
+#include "settings/SettingList.h"
+#include "settings/HotelSetupTX.h"
+#include "customers/CountryFX.h"
 #include "data/sets/BaseQuery.h"
 #include "session/LeaseService.h"
 #include "settings/SettingsTable.h"
@@ -272,6 +275,56 @@ TEST_F(CustomerCard, CardLoadingGenderTitlesNamesAndCards)
         EXPECT_EQ(card->Header().MemberCard, c.ShowsCard) << c.Case;
         EXPECT_EQ(card->Caption().count(QStringLiteral("&&")), c.LastName.count(QLatin1Char('&'))) << c.Case;
     }
+}
+
+TEST_F(CustomerCard, CardLoadingANewCustomerGetsTheInstallationsDefaults)
+{
+    for (const auto& [number, code] : {std::pair{45, "DK"}, std::pair{46, "S"}, std::pair{47, "N"}})
+        if (Scalar(QStringLiteral("SELECT COUNT(*) FROM Countries WHERE CountryNumber = %1").arg(number)) == 0)
+            db.Exec(QStringLiteral("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber,"
+                                   " MarkAsDeleted) VALUES (%1, '%2', 'Land %2', 0, 0)")
+                        .arg(number)
+                        .arg(QLatin1String(code)));
+    for (TCountryFX* list : {&TCountryFX::Shared(), &TCountryFX::SharedActive()}) {
+        list->Close();
+        list->Open();
+    }
+    const int first = Scalar("SELECT MIN(CountryNumber) FROM Countries WHERE MarkAsDeleted = 0");
+    const struct {
+        const char* Case;
+        const char* CountrySetting; // hsCountryCode: a country number
+        const char* PresetCode;
+        int PresetPOS;
+        const char* POSSetting;
+        int Country;
+        int POS;
+    } cases[] = {
+        {"no installation country: DK", "0", "", 0, "-1", 45, -1},
+        {"the installation's country number", "46", "", 0, "3", 46, 3},
+        {"an unknown installation country: DK", "999", "", 0, "-1", 45, -1},
+        {"a preset code wins", "46", "N", 7, "3", 47, 7},
+        {"an unknown preset code: the first country", "46", "XX", 0, "-1", first, -1},
+    };
+    for (const auto& c : cases) {
+        THotelSetupTX::SetSetting(hsCountryCode, QString::fromLatin1(c.CountrySetting), 0);
+        THotelSetupTX::SetSetting(hsDefaultPOS, QString::fromLatin1(c.POSSetting), 0);
+        THotelSetupTX::CacheClear(true);
+        auto card = Card(0);
+        card->NewCustomer = true;
+        card->CustomerType = ctGuest;
+        card->Presets.CountryCode = QString::fromLatin1(c.PresetCode);
+        card->Presets.PointOfSale = c.PresetPOS;
+        ASSERT_TRUE(card->Open()) << c.Case;
+        EXPECT_EQ(card->Header().CountryNumber, c.Country) << c.Case;
+        const TCardInput in = card->InputAsLoaded();
+        EXPECT_EQ(in.Salesman, 301) << c.Case << ": the clerk is the salesman";
+        EXPECT_EQ(in.PointOfSale, c.POS) << c.Case;
+        EXPECT_FALSE(card->SomethingChange()) << c.Case;
+        card->Cancel();
+    }
+    THotelSetupTX::SetSetting(hsCountryCode, QStringLiteral("0"), 0);
+    THotelSetupTX::SetSetting(hsDefaultPOS, QStringLiteral("-1"), 0);
+    THotelSetupTX::CacheClear(true);
 }
 
 TEST_F(CustomerCard, CardLoadingTellsOnlyWhetherAnOnlinePasswordIsSet)

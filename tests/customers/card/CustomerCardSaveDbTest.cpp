@@ -5,6 +5,7 @@
 #include "support/ScriptedPrompter.h"
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
+#include "core/Validation.h"
 #include "customers/CustomerComponent.h"
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/CustomerCardXX.h"
@@ -14,6 +15,7 @@
 #include "reservations/ReservationTL.h"
 #include "session/LeaseService.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingList.h"
 
 #include <QObject>
 #include <QSqlQuery>
@@ -298,6 +300,110 @@ TEST_F(CardChecks, TheNewsletterQuestionAnsweredNoOpensTheConsentsAndSavesNothin
     }
 }
 
+TEST_F(CardChecks, PhoneNumbersAreCheckedForTheirCountry)
+{
+    const struct {
+        const char* Number;
+        const char* Country;
+        bool NationalLength;
+        TPhoneNumberState State;
+        const char* Message;
+    } cases[] = {
+        {"", "DK", true, phonenumberEmpty, ""},
+        {"   ", "DK", true, phonenumberEmpty, ""},
+        {"+45 12 34 56 78", "S", true, phonenumberValid, ""},
+        {"+4512 3456 7", "DK", true, phonenumberPossiblyInvalid, "too short"},
+        {"+45 12 34 56 789", "DK", true, phonenumberPossiblyInvalid, "too long"},
+        {"0046 0123456789", "DK", true, phonenumberValid, ""},
+        {"0046 01234567890", "DK", true, phonenumberPossiblyInvalid, "too long"},
+        {"+353 01234567", "DK", true, phonenumberValid, ""},
+        {"+353 0123456", "DK", true, phonenumberPossiblyInvalid, "too short"},
+        {"12345", "N", true, phonenumberPossiblyInvalid, "too short"},
+        {"12345", "N", false, phonenumberValid, ""},
+        {"1234 5678", "N", true, phonenumberValid, ""},
+        {"01234567", "S", true, phonenumberValid, ""},
+        {"0123456", "S", true, phonenumberPossiblyInvalid, "too short"},
+        {"123456", "D", true, phonenumberValid, ""},
+        {"12345", "D", true, phonenumberPossiblyInvalid, "too short"},
+        {"+49 1234", "DK", false, phonenumberPossiblyInvalid, "too short"},
+        {"+49 12345", "DK", false, phonenumberValid, ""},
+        {"12-34 56 78", "DK", true, phonenumberInvalid, "'-' is not allowed"},
+        {"+45 1234 567a", "DK", false, phonenumberInvalid, "'a' is not allowed"},
+        {"++4512345678", "DK", true, phonenumberInvalid, "'+' is not allowed"},
+    };
+    for (const auto& c : cases) {
+        const TValidatePhoneNumberResult r = TString::CheckPhoneNumber(
+            QString::fromLatin1(c.Number), QString::fromLatin1(c.Country), c.NationalLength);
+        EXPECT_EQ(r.State, c.State) << c.Number << " " << c.Country;
+        EXPECT_EQ(r.Message, QString::fromLatin1(c.Message)) << c.Number << " " << c.Country;
+    }
+}
+
+TEST_F(CardChecks, ANewPhoneThatFailsItsCheckStopsTheSave)
+{
+    // A box that offers Cancel gets the answer of the case.
+    struct TPhonePrompter : TScriptedPrompter {
+        int MessageDLG(QObject* AOwner, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                       int AHelp) override
+        {
+            if (AButtons.Contains(mbCancel)) {
+                Messages << AMsg;
+                return CancelBoxAnswer;
+            }
+            return TScriptedPrompter::MessageDLG(AOwner, AMsg, AType, AButtons, AHelp);
+        }
+        int CancelBoxAnswer = mrCancel;
+    } prompter;
+    TDialog::SetPrompter(&prompter);
+    Set(hsCustomerValidatePhoneNumberLength, "1");
+    db.Exec("UPDATE Customer SET PhoneNumber = '123', CellPhoneNumber = '45' WHERE CustomerNumber = 500");
+    const QString possibly = QStringLiteral(
+        "Mobile appears to be invalid (too short).\r\n\r\nClick OK to confirm that the number is correct.\r\nClick "
+        "CANCEL to modify the number");
+    const struct {
+        const char* Case;
+        const char* Phone;
+        const char* Mobile;
+        int Answer;
+        bool Saved;
+        QStringList Messages;
+        const char* Control;
+    } cases[] = {
+        {"the loaded numbers are not checked again", "123", "45", mrCancel, true, {}, ""},
+        {"a landline with a hyphen",
+         "12-34 56 78",
+         "45",
+         mrOk,
+         false,
+         {"Telephone is invalid ('-' is not allowed)"},
+         "edtPhone"},
+        {"a short mobile the user modifies", "123", "1234", mrCancel, false, {possibly}, "edtMobile"},
+        {"a short mobile the user keeps", "123", "1234", mrOk, true, {possibly}, ""},
+        {"a valid national number", "12 34 56 78", "+46 70 123 45 67", mrCancel, true, {}, ""},
+    };
+    for (const auto& c : cases) {
+        auto card = Card(500);
+        TCardInput in = Valid(*card);
+        in.PhoneCaption = QStringLiteral("Telephone");
+        in.MobileCaption = QStringLiteral("Mobile");
+        in.Phone = QString::fromLatin1(c.Phone);
+        in.Mobile = QString::fromLatin1(c.Mobile);
+        prompter.CancelBoxAnswer = c.Answer;
+        prompter.Messages.clear();
+        const QString before = Snapshot();
+        EXPECT_EQ(card->Save(in, cscOkSave), c.Saved) << c.Case;
+        EXPECT_EQ(prompter.Messages, c.Messages) << c.Case;
+        if (!c.Saved) {
+            EXPECT_EQ(card->FailedControl(), QString::fromLatin1(c.Control)) << c.Case;
+            EXPECT_EQ(Snapshot(), before) << c.Case << ": nothing is written";
+        } else {
+            EXPECT_EQ(Stored("CellPhoneNumber", 500), QString::fromLatin1(c.Mobile)) << c.Case;
+        }
+        card->Cancel();
+    }
+    TDialog::SetPrompter(&Prompter);
+}
+
 // ---------------------------------------------------------------- save
 
 TEST_F(CardSave, ANewCustomerIsWrittenWithItsNumberHotelRowAndLogInOneUnit)
@@ -432,6 +538,68 @@ TEST_F(CardSave, DeactivateChangesOnlyTheFlagsUntilTheSave)
     EXPECT_TRUE(card->CustomerRestored());
     ASSERT_TRUE(card->Save(Valid(*card), cscOkSave)) << "a second save of a card left open";
     EXPECT_EQ(Stored("MarkAsDeleted", 500), "0");
+}
+
+TEST_F(CardSave, AFirmsContactPersonsFollowItsDeactivationWhenTheUserSaysSo)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
+            " MarkAsDeleted) VALUES (700, 2, 'Fjord Trading', 45, 301, 0)");
+    for (const int person : {701, 702, 703})
+        db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, MarkAsDeleted)"
+                               " VALUES (%1, %2, 'Person %1', 0)")
+                    .arg(person)
+                    .arg(person == 703 ? 1 : 8));
+    // 701 is a contact person of the firm, 702 another firm's, 703 a linked guest.
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (700, 701, 1)");
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (500, 702, 1)");
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (700, 703, 0)");
+    const auto personLogs = [this] {
+        return Scalar("SELECT COUNT(*) FROM UniversalLog WHERE Link IN (701, 702, 703)");
+    };
+    const struct {
+        int Answer;
+        const char* Deleted; // of 701 after the deactivation
+    } cases[] = {{mrNo, "0"}, {mrYes, "1"}};
+    for (const auto& c : cases) {
+        db.Exec("UPDATE Customer SET MarkAsDeleted = 0 WHERE CustomerNumber = 700");
+        auto card = Card(700, ctCompany);
+        Prompter.Answers = {mrYes};
+        Prompter.Messages.clear();
+        const quint64 statements = TBaseQuery::StatementsRun();
+        card->ButtonMarkRecordAsDeletedClick();
+        EXPECT_EQ(TBaseQuery::StatementsRun(), statements) << "nothing is asked or written at the click";
+        const int logs = personLogs();
+        Prompter.Answers = {c.Answer};
+        ASSERT_TRUE(card->Save(Valid(*card), cscOkSave));
+        EXPECT_EQ(Prompter.Messages, (QStringList{"Are you sure you wish to deactivate this customer?",
+                                                  "Do you wish to deactivate all the linked contact persons?"}));
+        EXPECT_EQ(Stored("MarkAsDeleted", 700), "1");
+        EXPECT_EQ(Stored("MarkAsDeleted", 701), c.Deleted);
+        EXPECT_EQ(Stored("DeletedDate", 701) != "NULL", c.Answer == mrYes);
+        EXPECT_EQ(Stored("MarkAsDeleted", 702), "0") << "another firm's contact person";
+        EXPECT_EQ(Stored("MarkAsDeleted", 703), "0") << "a linked customer who is no contact person";
+        EXPECT_EQ(personLogs(), logs + (c.Answer == mrYes ? 1 : 0));
+        card->Cancel();
+    }
+    // Reactivated with its contact person.
+    auto card = Card(700, ctCompany);
+    Prompter.Answers = {mrYes, mrYes};
+    Prompter.Messages.clear();
+    card->ButtonMarkRecordAsDeletedClick();
+    ASSERT_TRUE(card->Save(Valid(*card), cscOkSave));
+    EXPECT_EQ(Prompter.Messages, (QStringList{"Are you sure you wish to reactivate this customer?",
+                                              "Do you wish to reactivate all the linked contact persons?"}));
+    EXPECT_EQ(Stored("MarkAsDeleted", 701), "0");
+    card->Cancel();
+    // A firm without contact persons to follow is not asked.
+    db.Exec("DELETE FROM CustomerLinks WHERE CustomerNumber = 700");
+    auto alone = Card(700, ctCompany);
+    Prompter.Answers = {mrYes};
+    Prompter.Messages.clear();
+    alone->ButtonMarkRecordAsDeletedClick();
+    ASSERT_TRUE(alone->Save(Valid(*alone), cscOkSave));
+    EXPECT_EQ(Prompter.Messages, QStringList{"Are you sure you wish to deactivate this customer?"});
+    alone->Cancel();
 }
 
 TEST_F(CardSave, ASalesChannelWithActiveReservationsIsNotDeactivated)

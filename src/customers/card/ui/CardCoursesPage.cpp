@@ -1,7 +1,7 @@
 #include "customers/card/ui/CardCoursesPage.h"
 
 #include "core/ui/FormRegistry.h"
-#include "customers/card/CustomerCardFX.h"
+#include "customers/card/CardInstructorHalls.h"
 #include "customers/card/CustomerCardTL.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "forms/FormChildBase.h"
@@ -30,7 +30,8 @@ TCardCoursesPage::TCardCoursesPage(TKunde& ACard) : QObject(&ACard), FCard(ACard
     lblEventsInstructorHall->setObjectName(QStringLiteral("lblEventsInstructorHall"));
     cbeEventsInstructorHall = new QLineEdit(pnlEventsInstructorHall);
     cbeEventsInstructorHall->setObjectName(QStringLiteral("cbeEventsInstructorHall"));
-    cbeEventsInstructorHall->setReadOnly(true);
+    // Emptied, the field unbinds the hall at the save; the button chooses one.
+    cbeEventsInstructorHall->setClearButtonEnabled(true);
     btnEventsInstructorHall = new QToolButton(pnlEventsInstructorHall);
     btnEventsInstructorHall->setObjectName(QStringLiteral("btnEventsInstructorHall"));
     btnEventsInstructorHall->setText(QStringLiteral("..."));
@@ -44,12 +45,20 @@ TCardCoursesPage::TCardCoursesPage(TKunde& ACard) : QObject(&ACard), FCard(ACard
     FLayout->setContentsMargins(0, 0, 0, 0);
     FLayout->addWidget(pnlEventsInstructorHall);
     connect(btnEventsInstructorHall, &QToolButton::clicked, this, [this] { ChooseInstructorHall(); });
+    pnlEventsInstructorHall->setVisible(TCardInstructorHalls::Get()->Available());
     ACard.XX().SetTabLoader(ctbEvents, [this](TCustomerCardXX&) {
         ShowInstructorHall();
+        FHallShown = true;
         Load();
     });
     ACard.XX().SetSaveWriter(cwsCourses, [this](TCardSaveContext& AContext) {
-        if (!FXX || FCard.XX().ReadOnly())
+        if (FCard.XX().ReadOnly())
+            return;
+        // Only a field that showed the binding can have been emptied.
+        if (FHallShown && !AContext.NewCustomer && cbeEventsInstructorHall->text().trimmed().isEmpty()
+            && TCardInstructorHalls::Get()->Available())
+            TCardInstructorHalls::Get()->Remove(AContext.State, AContext.CustomerNumber);
+        if (!FXX)
             return;
         // A new customer gets its number in the save.
         FXX->MX().SetCustomerNumber(AContext.CustomerNumber);
@@ -66,7 +75,7 @@ TCardCoursesPage::~TCardCoursesPage() = default;
 
 void TCardCoursesPage::ShowInstructorHall()
 {
-    cbeEventsInstructorHall->setText(TCustomerCardFX::InstructorHallName(FCard.CustomerNumber()));
+    cbeEventsInstructorHall->setText(TCardInstructorHalls::Get()->HallName(FCard.CustomerNumber()));
 }
 
 void TCardCoursesPage::ChooseInstructorHall()

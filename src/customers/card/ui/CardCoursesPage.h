@@ -1,7 +1,8 @@
 #pragma once
 // The card's "Courses" page: the hall an instructor is bound to (used for the
-// instructor's availability), whose button opens the registered instructor hall
-// dialog for the card's customer, and below it the registered course form, placed
+// instructor's availability; shown when the halls area answers), whose button
+// opens the registered instructor hall dialog for the card's customer and whose
+// emptied field unbinds the hall at the card's save, and below it the registered course form, placed
 // in the sheet on the first showing over a course controller the page keeps. The
 // card's save writes the page's passes and prices in its own unit of work.
 
@@ -44,6 +45,7 @@ private:
     TKunde& FCard;
     QVBoxLayout* FLayout = nullptr;
     bool FChoosing = false;
+    bool FHallShown = false;
     std::unique_ptr<TCustomerEventsXX> FXX;
     QWidget* FForm = nullptr;
 };

@@ -459,10 +459,10 @@ void TKunde::InputValuesIntoFields()
     cbxPDFConversion->setChecked(h.PDFConversion);
     cxcbDoAnonymize->setChecked(h.DoAnonymize);
     cxcbBlockGDPRMails->setChecked(h.BlockGDPRMails);
-    const int pos = FXX->Customer() ? FXX->Customer()->PointOfSaleNumber() : 0;
+    const int pos = FXX->Customer() ? FXX->Customer()->PointOfSaleNumber() : h.PointOfSale;
     const int posIndex = cbxPOS->findData(pos);
     cbxPOS->setCurrentIndex(posIndex < 0 ? 0 : posIndex);
-    const int salesman = FXX->Customer() ? FXX->Customer()->SalesmanNumber() : 0;
+    const int salesman = FXX->Customer() ? FXX->Customer()->SalesmanNumber() : h.Salesman;
     const int salesmanIndex = cbxSalesman->findData(salesman > 0 ? salesman : -1);
     cbxSalesman->setCurrentIndex(salesmanIndex < 0 ? 0 : salesmanIndex);
     ButtonMarkRecordAsDeleted->setText(FXX->DeactivateCaption());
@@ -553,6 +553,9 @@ TCardInput TKunde::Input() const
     in.DIBSHotelID = EditDIBSHotelID->text();
     in.Phone = edtPhone->text();
     in.Mobile = edtMobile->text();
+    const auto caption = [](QString AText) { return AText.endsWith(QLatin1Char(':')) ? AText.chopped(1) : AText; };
+    in.PhoneCaption = caption(tr("Telephone:"));
+    in.MobileCaption = caption(tr("Mobile:"));
     in.Fax = edtFax->text();
     in.Web = edtWeb->text();
     in.NotWanted = cbNotWanted->isChecked();

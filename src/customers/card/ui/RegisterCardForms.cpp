@@ -15,6 +15,9 @@
 #include "customers/card/ui/CustomerTypeSelectForm.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 #include "customers/lookup/LookupServices.h"
+#include "customers/card/ui/CardIdentityMailPage.h"
+#include "customers/card/ui/CardLinksPage.h"
+#include "customers/card/CardLinks.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 
@@ -94,6 +97,9 @@ TNewCustomerCardAnswer OpenNewCustomerCard(const TNewCustomerCard& ANew)
     card->SetNewCustomer(true);
     card->SetCustomerType(ANew.Type);
     card->SetAccessLevel(ANew.AccessLevel);
+    card->XX().Presets.CountryCode = ANew.CountryCode;
+    // Linked at the first showing (with the forcing flag or the setting).
+    card->LinksPage().Links().AutomaticLinkNumber = ANew.AutomaticLinkNumber;
     QTimer::singleShot(0, card, [card, ANew] {
         const std::pair<QLineEdit*, QString> fields[] = {{card->edtLastName, ANew.Name},
                                                          {card->edtFirstName, ANew.FirstName},
@@ -105,7 +111,9 @@ TNewCustomerCardAnswer OpenNewCustomerCard(const TNewCustomerCard& ANew)
                                                          {card->EditAddress1, ANew.Address1},
                                                          {card->EditZipCode, ANew.ZipCode},
                                                          {card->EditCity, ANew.City},
-                                                         {card->edtWeb, ANew.WWWAddress}};
+                                                         {card->edtWeb, ANew.WWWAddress},
+                                                         {card->IdentityMail().cxBtnMailAddresses, ANew.Email},
+                                                         {card->IdentityMail().cxBtnEANs, ANew.EANNo}};
         for (const auto& [edit, text] : fields)
             if (!text.isEmpty() && edit->isEnabled())
                 edit->setText(text);

@@ -2,9 +2,11 @@
 // in the page on its first showing, over the customer's courses, and a price typed
 // there written by the card's own save.
 
+#include "conference/halls/CardInstructorHallsService.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/LockedCustomersFX.h"
+#include "customers/card/CardInstructorHalls.h"
 #include "customers/card/ui/CardCoursesPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
@@ -22,6 +24,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -91,6 +94,57 @@ TEST_F(CoursesScreenOnTheCard, APriceTypedOnTheCoursesPageIsWrittenByTheCardsSav
     EXPECT_EQ(q.value(1).toDouble(), 120.0);
     EXPECT_FALSE(q.next());
     card->close();
+}
+
+using CardHostedTabs = CoursesScreenOnTheCard;
+
+TEST_F(CardHostedTabs, AnEmptiedHallFieldUnbindsTheInstructorsHallAtTheSave)
+{
+    db.Exec("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, Name, HotelNumber, MarkAsDeleted)"
+            " VALUES (40, 40, 'Dojo', 0, 0)");
+    const auto bound = [this] {
+        return Scalar("SELECT COUNT(*) FROM CustomerConferenceRoomXtab WHERE FK_CustomerNumber = 500");
+    };
+    const struct {
+        const char* Case;
+        bool HallsArea;
+        bool Empty;
+        bool Shown;
+        int Bound; // after the save
+    } cases[] = {
+        {"no halls area: the panel is hidden, the binding stays", false, false, false, 1},
+        {"the field left as it is", true, false, true, 1},
+        {"the field emptied", true, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        db.Exec("DELETE FROM CustomerConferenceRoomXtab");
+        db.Exec("INSERT INTO CustomerConferenceRoomXtab (FK_ConferenceRoomNumber, FK_CustomerNumber) VALUES (40, 500)");
+        if (c.HallsArea)
+            InstallCardInstructorHalls();
+        else
+            TCardInstructorHalls::Install(nullptr);
+        std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+        ASSERT_NE(card, nullptr);
+        card->SetNewCustomer(false);
+        card->SetCustomerNumber(500);
+        card->SetAccessLevel(alReadWrite);
+        card->show();
+        QApplication::processEvents();
+        card->ShowPage(ctbEvents);
+        QApplication::processEvents();
+        TCardCoursesPage& page = card->CoursesPage();
+        EXPECT_EQ(page.pnlEventsInstructorHall->isVisible(), c.Shown) << c.Case;
+        if (c.Shown) {
+            EXPECT_EQ(page.cbeEventsInstructorHall->text(), "Dojo") << c.Case;
+        }
+        if (c.Empty)
+            page.cbeEventsInstructorHall->clear();
+        EXPECT_EQ(bound(), 1) << c.Case << ": nothing before the save";
+        QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+        EXPECT_EQ(bound(), c.Bound) << c.Case;
+        card->close();
+    }
+    TCardInstructorHalls::Install(nullptr);
 }
 
 } // namespace vendrix

@@ -9,7 +9,11 @@
 #include "core/ui/FormRegistry.h"
 #include "customers/CountryFX.h"
 #include "customers/LockedCustomersFX.h"
+#include "customers/card/CardLinks.h"
+#include "customers/card/ui/CardIdentityMailPage.h"
+#include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
+#include "customers/lookup/LookupServices.h"
 #include "customers/card/ui/RegisterCardForms.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 #include "customers/lookup/ui/CustomerSearchForms.h"
@@ -245,12 +249,15 @@ TEST_F(CustomerCardForm, ANewCustomerIsSavedByKeyboardAndMouseAndTheCardCloses)
     QApplication::processEvents();
     const int customers = Scalar("SELECT COUNT(*) FROM Customer");
     QTest::keyClicks(card->edtLastName, QStringLiteral("Lund"));
-    QTest::keyClicks(card->edtPhone, QStringLiteral("12a34"));
-    EXPECT_EQ(card->edtPhone->text(), QStringLiteral("1234")) << "a phone takes digits only";
+    QTest::keyClicks(card->edtPhone, QStringLiteral("12a345678"));
+    EXPECT_EQ(card->edtPhone->text(), QStringLiteral("12345678")) << "a phone takes digits only";
+    EXPECT_EQ(card->cbxCountry->currentData().toInt(), 45) << "a new customer has the installation's country";
+    card->cbxCountry->setCurrentIndex(-1);
     QTest::mouseClick(card->ButtonSaveAndFinish, Qt::LeftButton);
     EXPECT_EQ(Prompter.Messages.last(), QStringLiteral("Countrycode must be specified"));
     EXPECT_TRUE(card->isVisible()) << "a failed check keeps the card open";
     card->cbxCountry->setCurrentIndex(card->cbxCountry->findData(45));
+    card->cbxSalesman->setCurrentIndex(0);
     QTest::mouseClick(card->ButtonSaveAndFinish, Qt::LeftButton);
     EXPECT_EQ(Prompter.Messages.last(), QStringLiteral("Sales person must be specified"));
     card->cbxSalesman->setCurrentIndex(card->cbxSalesman->findData(310));
@@ -262,7 +269,7 @@ TEST_F(CustomerCardForm, ANewCustomerIsSavedByKeyboardAndMouseAndTheCardCloses)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer"), customers + 1);
     const int number = card->CustomerNumber();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = %1 AND LastName = 'Lund'"
-                                    " AND PhoneNumber = '1234' AND SalesmanNumber = 310 AND CountryNumber = 45")
+                                    " AND PhoneNumber = '12345678' AND SalesmanNumber = 310 AND CountryNumber = 45")
                          .arg(number)),
               1);
 }
@@ -270,6 +277,49 @@ TEST_F(CustomerCardForm, ANewCustomerIsSavedByKeyboardAndMouseAndTheCardCloses)
 } // namespace vendrix
 
 namespace vendrix {
+
+TEST_F(CustomerCardForm, ANewCustomerFromTheSearchIsFilledWithWhatTheSearchHands)
+{
+    for (const auto& [number, code] : {std::pair{45, "DK"}, std::pair{47, "N"}})
+        if (Scalar(QStringLiteral("SELECT COUNT(*) FROM Countries WHERE CountryNumber = %1").arg(number)) == 0)
+            db.Exec(QStringLiteral("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber,"
+                                   " MarkAsDeleted) VALUES (%1, '%2', 'Land %2', 0, 0)")
+                        .arg(number)
+                        .arg(QLatin1String(code)));
+    for (TCountryFX* list : {&TCountryFX::Shared(), &TCountryFX::SharedActive()}) {
+        list->Close();
+        list->Open();
+    }
+    TNewCustomerCard request;
+    request.Type = ctGuest;
+    request.AccessLevel = alReadWrite;
+    request.Name = QStringLiteral("Lund");
+    request.Email = QStringLiteral("per@lund.example");
+    request.EANNo = QStringLiteral("5790000000001");
+    request.CountryCode = QStringLiteral("N");
+    request.AutomaticLinkNumber = 500;
+    QString mail, ean, name;
+    int country = 0, link = -1;
+    // Read once the card has filled itself in.
+    QTimer::singleShot(50, [&] {
+        auto* card = qobject_cast<TKunde*>(QApplication::activeModalWidget());
+        ASSERT_NE(card, nullptr);
+        name = card->edtLastName->text();
+        mail = card->IdentityMail().cxBtnMailAddresses->text();
+        ean = card->IdentityMail().cxBtnEANs->text();
+        country = card->cbxCountry->currentData().toInt();
+        link = card->LinksPage().Links().AutomaticLinkNumber;
+        card->ButtonCustomerCancel->click();
+    });
+    const TNewCustomerCardAnswer answer = TLookupServices::CustomerCard.Get()(request);
+    EXPECT_EQ(name, "Lund");
+    EXPECT_EQ(mail, "per@lund.example");
+    EXPECT_EQ(ean, "5790000000001");
+    EXPECT_EQ(country, 47);
+    EXPECT_EQ(link, 0) << "the link is made (or dropped by the setting) at the first showing";
+    EXPECT_EQ(answer.ModalResult, int(mrCancel));
+    EXPECT_EQ(answer.CustomerNumber, 0);
+}
 
 TEST_F(CustomerCardForm, TheZipCodeListOffersTheCitiesOfTheZipCodeAndOkTakesOne)
 {
