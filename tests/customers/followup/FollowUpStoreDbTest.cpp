@@ -57,8 +57,7 @@ TEST_F(FollowUpStore, TheUsersCountTakesTheWholeDay)
             << c.Why;
     EXPECT_EQ(TFollowUPFX::ShowActiveFollowUpCount(system, kSignedIn, {}, -1, QDate(2026, 6, 10), false), 0)
         << "no type asked for counts none";
-    EXPECT_EQ(TFollowUPFX::ShowActiveFollowUpCount({}, -1, QDate(2026, 6, 10), fussAll), 0)
-        << "nor over every user";
+    EXPECT_EQ(TFollowUPFX::ShowActiveFollowUpCount({}, -1, QDate(2026, 6, 10), fussAll), 0) << "nor over every user";
 }
 
 TEST_F(FollowUpStore, TheCountOfEveryUserFollowsTheShowState)

@@ -464,8 +464,8 @@ QString CellText(const QVariant& AValue)
     const QString text = AValue.toString();
     static const QRegularExpression moment(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:\\d{2}"));
     if (moment.match(text).hasMatch()) {
-        const QDateTime parsed =
-            QDateTime::fromString(text.left(19).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODate);
+        const QDateTime parsed = QDateTime::fromString(text.left(19).replace(QLatin1Char(' '), QLatin1Char('T')),
+                                                       Qt::ISODate);
         if (parsed.isValid())
             return parsed.toString(kMoment);
     }
@@ -500,10 +500,10 @@ TReportSheet GridSheet(const QTableView& AGrid)
 
 } // namespace
 
-bool TNewFollowupForm::Save2File(const QString& AFileName, int aKind)
+bool TNewFollowupForm::Save2File(const QString& AFileName, int AKind)
 {
     void (*write)(const TReportSheet&, const QString&) = nullptr;
-    switch (aKind) {
+    switch (AKind) {
     case 0:
         write = WriteSheetText;
         break;
