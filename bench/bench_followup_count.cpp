@@ -51,6 +51,7 @@ void Fill(int ARows)
     TDbState* s = work.State();
     const TOrvantaDef& c = OrvantaDef();
     CreateBenchTables(s, {&c.FollowUp(), &c.PersonalFollowUpXTab(), &c.System()});
+    RunBenchMigration(s, QStringLiteral("FOLLOWUP_USER_INDEX"));
     s->Execute("INSERT INTO System (Number, SystemDate) VALUES (1, '20260610')");
     const bool pg = s->Dialect().Provider() == TDbProvider::PostgreSQL;
     // Due from 2026-05-01 over 100 days, at an hour of the day.
@@ -102,10 +103,10 @@ void RawTodoCount(benchmark::State& ABench)
     QSqlDatabase db = TXState::GetDefaultState()->Database();
     const TSqlDialect& dialect = TXState::GetDefaultState()->Dialect();
     QSqlQuery count(db);
-    Prepare(count, QStringLiteral("SELECT COUNT(F.FollowUpNumber) FROM FollowUp F INNER JOIN PersonalFollowUpXTab PF"
-                                  " ON PF.FollowUpNumber = F.FollowUpNumber AND PF.UserIDNumber = :u"
-                                  " WHERE F.State NOT IN (3, 4, 5) AND F.Type IN (1, 3, 4, 13)"
-                                  " AND F.Date >= :f AND F.Date < :t"));
+    Prepare(count, QStringLiteral("SELECT COUNT(*) FROM PersonalFollowUpXTab PF WHERE PF.UserIDNumber = :u"
+                                  " AND (SELECT 1 FROM FollowUp F WHERE F.FollowUpNumber = PF.FollowUpNumber"
+                                  " AND F.State NOT IN (3, 4, 5) AND F.Type IN (1, 3, 4, 13)"
+                                  " AND F.Date >= :f AND F.Date < :t) = 1"));
     int run = 0;
     for (auto _ : ABench) {
         const QDate day = DayOf(run++);

@@ -1064,6 +1064,11 @@ protected:
             }
         }
         ExecSession(QStringLiteral("PRAGMA synchronous=FULL"));
+        // A page cache of up to 64 MB, filled only as pages are read. SQLite's
+        // 2 MB holds too few pages for a walk that touches pages all over a big
+        // table (a user's to-dos among a million follow-ups), which would then
+        // read them from the file again on every call.
+        ExecSession(QStringLiteral("PRAGMA cache_size=-65536"));
         if (!Writeable())
             ExecSession(QStringLiteral("PRAGMA query_only=1"));
         // SQLite keeps application functions per connection.

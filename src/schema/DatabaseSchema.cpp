@@ -510,6 +510,14 @@ void CreatePostingIndexes(TDbState& AState)
                              QStringLiteral("DateStamp"));
 }
 
+// A user's open to-dos are counted through the user's links alone: the index
+// holds the follow-up numbers, in order, so the links' rows are never read.
+void CreateFollowUpUserIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_PersonalFollowUpXTab_User_FollowUp"),
+                             QStringLiteral("PersonalFollowUpXTab"), QStringLiteral("UserIDNumber;FollowUpNumber"));
+}
+
 // A customer's order book is rebuilt and read by customer or contact person and
 // day, however many rows the other customers have.
 void CreateOrderBookIndexes(TDbState& AState)
@@ -900,6 +908,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // Whether a line lies within its reservation's stay, and a person's day as text.
         OwnerMigration(73, QStringLiteral("ARRANGEMENT_LINE_FUNCTIONS"),
                        QStringLiteral("the arrangement line functions of the stay and the day text"), true),
+        // The calendar's to-do counts read a user's follow-ups through one index.
+        {80, QStringLiteral("FOLLOWUP_USER_INDEX"), QStringLiteral("the follow-ups' index by user"),
+         [](TDbState& state, const TSchemaProgress&) { CreateFollowUpUserIndex(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateFollowUpUserIndex(state); }},
     };
 }
 

@@ -76,8 +76,9 @@ const QMap<QString, QString>& NotFilledYet()
         "the arrangement manager and the packets are not built yet");
     static const QMap<QString, QString> points{
         {QStringLiteral("folio/client: check-out services"),
-         QStringLiteral("the front desk's relation-manager export, early check-out statistics and power meter "
-                        "form are not built yet")},
+         QStringLiteral("the front desk's early check-out statistics and power meter form are not built yet")},
+        {QStringLiteral("folio/client: relation manager export"),
+         QStringLiteral("the relation manager's export thread is not built yet")},
         {QStringLiteral("core: database log factory"),
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "

@@ -48,7 +48,7 @@ public:
     bool CardAuthorized(int, int) override { return false; }
 };
 
-class TRecordingExport : public IClientCheckoutServices {
+class TRecordingExport : public IRelationManagerExport {
 public:
     QList<TRelationManagerRequest> Started;
     void StartRelationManager(const TRelationManagerRequest& ARequest) override { Started << ARequest; }
@@ -209,7 +209,7 @@ bool AboutNow(const QString& AStored, int ASeconds = 0)
 TEST_F(CheckOutCommand, CheckOutCommandAsTheFolioRunsItCommitsNothingAndCallsOutsideOnlyAfterTheCommit)
 {
     auto exportService = std::make_shared<TRecordingExport>();
-    TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installExport(exportService);
+    TServiceInstall<TRelationManagerExport, IRelationManagerExport> installExport(exportService);
     const auto frontDesk = TFrontDeskCheckout::Get();
     frontDesk->PrepareCheckOut(500, 1);
     {
@@ -500,7 +500,7 @@ TEST_F(CheckOutCommand, CheckOutCommandThatFailsQueuesNothingForTheChannelOrTheE
     auto channel = std::make_shared<TRecordingChannel>();
     TServiceInstall<TReservationChannel, IReservationChannel> installChannel(channel);
     auto exportService = std::make_shared<TRecordingExport>();
-    TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installExport(exportService);
+    TServiceInstall<TRelationManagerExport, IRelationManagerExport> installExport(exportService);
     db.Exec("UPDATE Reservations SET Status = 1 WHERE ReferenceNumber = 500 AND GuestNumber = 1");
     auto failing = Command(500, 1);
     EXPECT_FALSE(failing->Execute());

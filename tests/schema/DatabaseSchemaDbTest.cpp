@@ -279,7 +279,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0066_ORDER_BOOK_INDEXES",
                                 "MIGRATION0068_COURSE_FUNCTIONS",
                                 "MIGRATION0072_RECURRENCE_FUNCTIONS",
-                                "MIGRATION0073_ARRANGEMENT_LINE_FUNCTIONS"}));
+                                "MIGRATION0073_ARRANGEMENT_LINE_FUNCTIONS",
+                                "MIGRATION0080_FOLLOWUP_USER_INDEX"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -294,6 +295,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_reservationconferenceline_hall_days"));
     EXPECT_TRUE(indexes.contains("ix_conferenceroomsxtab_collects"));
     EXPECT_TRUE(indexes.contains("ix_reservationaddress_lastname"));
+    EXPECT_TRUE(indexes.contains("ix_personalfollowupxtab_user_followup"));
     for (const char* name : {"ix_customer_lastname", "ix_customer_phonenumbercompact",
                              "ix_customer_cellphonenumbercompact", "ix_ware_warename"})
         EXPECT_TRUE(indexes.contains(QLatin1String(name))) << name;

@@ -1211,6 +1211,24 @@ QList<TStatementSample> StatementSamples()
                      TFollowUPFX::SelectTodoReports(q, select);
                  },
                  [](TBaseQuery& q) {
+                     TTodoReportSelect select;
+                     select.ShowExtendedResInfo = select.ReservationNote = select.SalesNote = true;
+                     TFollowUPFX::SelectTodoReports(q, select);
+                 },
+                 [](TBaseQuery& q) {
+                     TTodoDepositReportSelect select;
+                     select.ShowState = fussDate;
+                     select.FromDate = kDay.date();
+                     select.ToDate = kDay.date();
+                     select.ReservationTypes = {rtSingle};
+                     select.ReservationStatuses = {rsConfirmed};
+                     select.States = {fusNew};
+                     select.CustomerNumberCSV = QStringLiteral("5,6");
+                     select.ArrangementNote = select.ArrivalDate = true;
+                     select.SortMode = smReference;
+                     TFollowUPFX::SelectTodoReportsDeposit(q, select);
+                 },
+                 [](TBaseQuery& q) {
                      TFollowUPFX::SelectForMaintenanceReport(q, kDay.date(), kDay.date(), fussUntil,
                                                              QStringLiteral("1"), QStringLiteral("2"),
                                                              QStringLiteral("3"), ynNo, {fusNew}, smCompletedBy);

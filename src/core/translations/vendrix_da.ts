@@ -19033,6 +19033,10 @@ Kontakt Lumivert Support.</translation>
         <source>Other product name 2</source>
         <translation>Andet produktnavn 2</translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Gem til fil</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

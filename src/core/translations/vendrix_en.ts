@@ -18911,6 +18911,10 @@ Contact Lumivert Support.</source>
         <source>Other product name 2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

@@ -19033,6 +19033,10 @@ Kontakt Lumivert Support.</translation>
         <source>Other product name 2</source>
         <translation>Annet produktnavn 2</translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Lagre til fil</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

@@ -19033,6 +19033,10 @@ Kontakta Lumivert Support.</translation>
         <source>Other product name 2</source>
         <translation>Annat produktnamn 2</translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Spara till fil</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

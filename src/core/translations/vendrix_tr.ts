@@ -19033,6 +19033,10 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>Other product name 2</source>
         <translation>Diğer ürün adı 2</translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Dosyaya kaydet</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

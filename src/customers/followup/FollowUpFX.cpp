@@ -14,18 +14,21 @@ namespace {
 
 const QString kClass = QStringLiteral("TFollowUPFX");
 
-// The open follow-ups of one user, due from :From up to, not including, :To.
+// The open follow-ups of one user, due from :From up to, not including, :To; %1
+// the list of types. The user's links are walked and each follow-up looked up
+// by its number, however many follow-ups the other users have: as a join the
+// planner may take a scan of every follow-up for the cheaper road.
 const QString kUserCount = QStringLiteral(
-    "/*TFollowUPFX.ShowActiveFollowUpCount*/SELECT COUNT(F.FollowUpNumber) FROM FollowUp F"
-    " INNER JOIN PersonalFollowUpXTab PF ON PF.FollowUpNumber = F.FollowUpNumber AND PF.UserIDNumber = :User"
-    " WHERE F.State NOT IN (3, 4, 5) AND (:AnyHotel = 1 OR F.HotelNumber = :Hotel)"
-    " AND ((CAST(:Types AS BIGINT) >> F.Type) & 1) = 1 AND F.Date >= :From AND F.Date < :To");
+    "/*TFollowUPFX.ShowActiveFollowUpCount*/SELECT COUNT(*) FROM PersonalFollowUpXTab PF"
+    " WHERE PF.UserIDNumber = :User AND (SELECT 1 FROM FollowUp F WHERE F.FollowUpNumber = PF.FollowUpNumber"
+    " AND F.State NOT IN (3, 4, 5) AND (:AnyHotel = 1 OR F.HotelNumber = :Hotel)"
+    " AND F.Type IN (%1) AND F.Date >= :From AND F.Date < :To) = 1");
 
 // The same over every user; :AllDays = 1 leaves the due date alone.
 const QString kAllUsersCount = QStringLiteral(
     "/*TFollowUPFX.ShowActiveFollowUpCountAll*/SELECT COUNT(F.FollowUpNumber) FROM FollowUp F"
     " WHERE F.State NOT IN (3, 4, 5) AND (:AnyHotel = 1 OR F.HotelNumber = :Hotel)"
-    " AND ((CAST(:Types AS BIGINT) >> F.Type) & 1) = 1"
+    " AND F.Type IN (%1)"
     " AND (:AllDays = 1 OR (F.Date >= :From AND F.Date < :To))");
 
 const QString kSubTodos = QStringLiteral(
@@ -47,6 +50,13 @@ const QString kNameListDone = QStringLiteral(
     "/*TFollowUPFX.UpdateNameListStatus*/UPDATE FollowUp SET State = 3 WHERE Type = 14 AND State <> 3"
     " AND FollowUpNumber IN (SELECT X.FollowUpNumber FROM ReservationFollowUpXTab X"
     " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest)");
+
+// The types as the counts list them; no type matches -1.
+QString TypeList(TFollowUpTypeSet ATypes)
+{
+    const QString list = FollowUpTypesCSV(ATypes);
+    return list.isEmpty() ? QStringLiteral("-1") : list;
+}
 
 int FirstInt(TBaseQuery& AQuery)
 {
@@ -105,10 +115,9 @@ int TFollowUPFX::ShowActiveFollowUpCount(const QDate& ASystemDate, int AUserIdNu
 {
     const QDate day = AUntilDate.isValid() ? AUntilDate : ASystemDate;
     TBaseQuery q;
-    q.SetCommand(kUserCount);
+    q.SetCommand(kUserCount.arg(TypeList(AFilterTypes)));
     q.CommandParams().Set(QStringLiteral("User"), AUserIdNumber);
     BindHotel(q, AHotelNumber);
-    q.CommandParams().Set(QStringLiteral("Types"), FollowUpTypeMask(AFilterTypes));
     BindDays(q, AOnlyOnDate ? day : kEarliest, day.addDays(1));
     return FirstInt(q);
 }
@@ -117,9 +126,8 @@ int TFollowUPFX::ShowActiveFollowUpCount(TFollowUpTypeSet AFilterTypes, int AHot
                                          TFollowUpShowState AShowState)
 {
     TBaseQuery q;
-    q.SetCommand(kAllUsersCount);
+    q.SetCommand(kAllUsersCount.arg(TypeList(AFilterTypes)));
     BindHotel(q, AHotelNumber);
-    q.CommandParams().Set(QStringLiteral("Types"), FollowUpTypeMask(AFilterTypes));
     q.CommandParams().Set(QStringLiteral("AllDays"), AShowState == fussAll ? 1 : 0);
     BindDays(q, AShowState == fussDate ? ADate : kEarliest, ADate.addDays(1));
     return FirstInt(q);

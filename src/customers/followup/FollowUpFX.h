@@ -65,6 +65,30 @@ struct TTodoReportSelect {
     TReportOwnerReservation OwnerReservation = rorIncluded;
     QString ResStatusCSV;
     QString UserIdCSV;
+    // The guest type and pax of the guest's first room line, and the note pages
+    // 1 (reception), 2 (arrangement) and 3 (sales) each when asked.
+    bool ShowExtendedResInfo = false;
+    bool ReservationNote = false;
+    bool ArrangementNote = false;
+    bool SalesNote = false;
+};
+
+// The wanted-deposit report's choices; empty sets and lists do not restrict.
+struct TTodoDepositReportSelect {
+    TReservationTypeSet ReservationTypes{};
+    TReservationStatusSet ReservationStatuses{};
+    TFollowUpShowState ShowState = fussAll;
+    TFollowUpStateSet States{};
+    QString HotelNumberCSV{};
+    TTodoReportSortMode SortMode = smUnordered;
+    QDate FromDate{};
+    QDate ToDate{};
+    // The customers linked to the guest's addresses.
+    QString CustomerNumberCSV{};
+    bool ReceptionNote = false;
+    bool ArrangementNote = false;
+    bool SalesNote = false;
+    bool ArrivalDate = false;
 };
 
 // What the to-do list keeps for each of its grids and hands to SelectByRecord.
@@ -147,6 +171,10 @@ public:
     // and each row its room. The owner filter compares the guest's address of
     // type 1 with the owner of the booked room.
     static void SelectTodoReports(TBaseQuery& AQuery, const TTodoReportSelect& ASelect);
+    // The wanted deposits of reservations with their posted (not moved or
+    // deleted) amounts, the guest's shown name, the reservation's status and
+    // project code.
+    static void SelectTodoReportsDeposit(TBaseQuery& AQuery, const TTodoDepositReportSelect& ASelect);
     // The room checks (cleaning sub-to-dos, never their masters) with their room,
     // first picture, creator and completer.
     static void SelectForMaintenanceReport(TBaseQuery& AQuery, const QDate& AFromDate, const QDate& AToDate,

@@ -9,6 +9,7 @@
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/sets/BaseQuery.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -111,6 +112,48 @@ QString CleaningDateCondition(TBaseQuery& AQuery, const QDate& ADate, TCleaningD
     return QStringLiteral(" AND FollowUp.Date %1 :DayEnd").arg(QLatin1String(op));
 }
 
+// The guest of the follow-up's reservation link; its first room line is the one
+// with the lowest number.
+const QString kFirstLine = QStringLiteral(
+    " FROM ReservationRoomLineXTab LX INNER JOIN ReservationRoomline L ON L.LINENUMBER = LX.LINENUMBER"
+    " WHERE LX.ReferenceNumber = ReservationFollowUpXTab.ReferenceNumber"
+    " AND LX.GuestNumber = ReservationFollowUpXTab.GuestNumber");
+
+// ", (note page APage of the guest) AS AName". With notes per hotel the page kept
+// for the hotel owning the booked room type of the guest's first room line.
+QString NotePageColumn(int APage, const char* AName)
+{
+    QString hotel;
+    if (THotelSetupTX::SettingBool(hsNotesPerHotel, 0))
+        hotel = QStringLiteral(" AND N.FK_HotelCustomerNumber = (SELECT HC.CustomerNumber")
+                + QStringLiteral(" FROM ReservationRoomLineXTab LX INNER JOIN ReservationRoomline L"
+                                 " ON L.LINENUMBER = LX.LINENUMBER INNER JOIN RoomTypes RT"
+                                 " ON RT.RoomTypeNumber = L.BookedTypeNumber INNER JOIN Customer HC"
+                                 " ON HC.HotelNumber = RT.HotelNumber AND HC.CustomerTypeNumber = 7"
+                                 " AND COALESCE(HC.MARKASDELETED, 0) = 0"
+                                 " WHERE LX.ReferenceNumber = ReservationFollowUpXTab.ReferenceNumber"
+                                 " AND LX.GuestNumber = ReservationFollowUpXTab.GuestNumber"
+                                 " ORDER BY LX.LINENUMBER, HC.CustomerNumber LIMIT 1)");
+    return QStringLiteral(", (SELECT N.Text FROM ReservationNotes N"
+                          " WHERE N.ReferenceNumber = ReservationFollowUpXTab.ReferenceNumber"
+                          " AND N.GuestNumber = ReservationFollowUpXTab.GuestNumber AND N.NotePage = %1%2"
+                          " ORDER BY N.FK_HotelCustomerNumber LIMIT 1) AS %3")
+        .arg(APage)
+        .arg(hotel, QLatin1String(AName));
+}
+
+QString NotePageColumns(bool AReception, bool AArrangement, bool ASales)
+{
+    QString s;
+    if (AReception)
+        s += NotePageColumn(1, "ReceptionNote");
+    if (AArrangement)
+        s += NotePageColumn(2, "ArrangementNote");
+    if (ASales)
+        s += NotePageColumn(3, "SalesNote");
+    return s;
+}
+
 } // namespace
 
 void TFollowUPFX::SelectTodoReports(TBaseQuery& AQuery, const TTodoReportSelect& ASelect)
@@ -138,11 +181,25 @@ void TFollowUPFX::SelectTodoReports(TBaseQuery& AQuery, const TTodoReportSelect&
                             " ELSE FollowUp.Note END AS Text,");
     else
         s += QStringLiteral(" SUBSTR(FollowUp.Note, 1, 5000) AS Text,");
-    s += QStringLiteral(" PERSONEL.UserIDCode, PerComp.UserIDCode AS UserIdCodeCompleted,"
-                        " TRIM(TRIM(COALESCE(Customer.FIRSTNAME, '')) || ' ' || TRIM(COALESCE(Customer.LASTNAME, '')))"
-                        " AS CustomerName");
+    s += QStringLiteral(
+        " PERSONEL.UserIDCode, PerComp.UserIDCode AS UserIdCodeCompleted,"
+        " TRIM(TRIM(COALESCE(Customer.FIRSTNAME, '')) || ' ' || TRIM(COALESCE(Customer.LASTNAME, '')))"
+        " AS CustomerName,"
+        " (SELECT CC.LASTNAME FROM CustomerLinks CL INNER JOIN Customer CC"
+        " ON CC.CustomerNumber = CL.CustomerLinkNumber WHERE CL.CustomerNumber = Customer.CustomerNumber"
+        " AND CL.LinkTypeNumber = 1 ORDER BY CL.CustomerLinkNumber LIMIT 1) AS ContactCompanyName");
     if (cleaning)
         s += QStringLiteral(", Rooms.Number AS RoomNumber");
+    if (ASelect.ShowExtendedResInfo) {
+        // The head's pax are its room line's, a guest's its own, each times the
+        // line's rooms.
+        s += QStringLiteral(", GuestTypes.Text AS GuestTypeText, (SELECT CASE WHEN LX.GuestNumber = 0"
+                            " THEN COALESCE(L.Adults, 0) + COALESCE(L.Children1, 0) + COALESCE(L.Children2, 0)"
+                            " ELSE COALESCE(Reservations.Adults, 0) + COALESCE(Reservations.Children1, 0)"
+                            " + COALESCE(Reservations.Children2, 0) END * COALESCE(L.NumberOfRooms, 0)")
+             + kFirstLine + QStringLiteral(" ORDER BY LX.LINENUMBER LIMIT 1) AS Pax");
+        s += NotePageColumns(ASelect.ReservationNote, ASelect.ArrangementNote, ASelect.SalesNote);
+    }
     s += QStringLiteral(
         " FROM PERSONEL INNER JOIN FollowUp ON FollowUp.CreatedBy = PERSONEL.UserIDNumber"
         " LEFT OUTER JOIN PERSONEL PerComp ON PerComp.UserIDNumber = FollowUp.CompletedBy"
@@ -155,6 +212,8 @@ void TFollowUPFX::SelectTodoReports(TBaseQuery& AQuery, const TTodoReportSelect&
         " LEFT OUTER JOIN Transactions ON Transactions.DepositfollowupNumber = FollowUp.FollowUpNumber"
         " AND Transactions.ShowOnBillFlag = 1"
         " LEFT OUTER JOIN Countries ON Countries.CountryNumber = Reservations.Currency");
+    if (ASelect.ShowExtendedResInfo)
+        s += QStringLiteral(" LEFT OUTER JOIN GuestTypes ON GuestTypes.TypeNumber = Reservations.GUESTTYPE");
     const QString resTypes = TStringRes::ReservationTypeToCSV(ASelect.ReservationTypes);
     if (!ASelect.ReservationTypes.IsEmpty())
         s += QStringLiteral(" INNER JOIN ReservationMain ON ReservationMain.REFERENCENUMBER"
@@ -204,6 +263,69 @@ void TFollowUPFX::SelectTodoReports(TBaseQuery& AQuery, const TTodoReportSelect&
     s += OrderBy(
         ASelect.SortMode,
         {{smDate, "FollowUp.Date"}, {smName, "LastName"}, {smReference, "ReservationFollowUpXTab.ReferenceNumber"}});
+    AQuery.SetCommand(s);
+}
+
+void TFollowUPFX::SelectTodoReportsDeposit(TBaseQuery& AQuery, const TTodoDepositReportSelect& ASelect)
+{
+    AQuery.Close();
+    AQuery.CommandParams().Clear();
+    QString s = QStringLiteral(
+        "/*TFollowUPFX.SelectTodoReportsDeposit*/SELECT DISTINCT ReservationAddress.PHONE AS Phone,"
+        " ReservationAddress.FIRSTNAME AS FirstName, ReservationAddress.LASTNAME AS Lastname,"
+        " ReservationFollowUpXTab.ReferenceNumber, ReservationFollowUpXTab.GuestNumber, Countries.CurrencyCode,"
+        " Transactions.MovedDeleted, Transactions.Pieces * Transactions.PriceOverwrite AS PriceOverWrite,"
+        " FollowUp.DepositAmount, FollowUp.DepositAmount - (Transactions.Pieces * Transactions.PriceOverwrite) AS Diff,"
+        " FollowUp.FollowUpNumber, FollowUp.Date, FollowUp.Type, FollowUp.Priority, FollowUp.CompletedDate,"
+        " FollowUp.CompletedBy, FollowUp.State, FollowUp.CreatedBy, FollowUp.CreatedDate, FollowUp.UserCreated,"
+        " SUBSTR(FollowUp.Note, 1, 5000) AS Text, Reservations.Status, PERSONEL.UserIDCode");
+    s += NotePageColumns(ASelect.ReceptionNote, ASelect.ArrangementNote, ASelect.SalesNote);
+    // A guest's own arrival; the head's is its first room line's, else the
+    // reservation's.
+    if (ASelect.ArrivalDate)
+        s += QStringLiteral(", CASE WHEN ReservationFollowUpXTab.GuestNumber > 0 THEN Reservations.ArrivalDate"
+                            " ELSE COALESCE((SELECT L.ArrivalDate")
+             + kFirstLine
+             + QStringLiteral(" ORDER BY LX.LINENUMBER LIMIT 1), Reservations.ArrivalDate) END AS ArrivalDate");
+    s += QStringLiteral(
+        ", ProjectCodes.Number AS ProjectCodeNumber"
+        " FROM Reservations INNER JOIN ReservationFollowUpXTab ON ReservationFollowUpXTab.ReferenceNumber"
+        " = Reservations.ReferenceNumber AND ReservationFollowUpXTab.GuestNumber = Reservations.GuestNumber");
+    const QString customers = NumberList(ASelect.CustomerNumberCSV);
+    if (!customers.isEmpty())
+        s += QStringLiteral(" INNER JOIN ReservationAddressXTab cx ON cx.REFERENCENUMBER = Reservations.ReferenceNumber"
+                            " AND cx.GUESTNUMBER = Reservations.GuestNumber"
+                            " INNER JOIN ReservationAddress ca ON ca.AddressNumber = cx.ADDRESSNUMBER")
+             + InList(QStringLiteral("ca.LINK"), customers);
+    s += QStringLiteral(
+        " INNER JOIN FollowUp ON FollowUp.FollowUpNumber = ReservationFollowUpXTab.FollowUpNumber"
+        " INNER JOIN PersonalFollowUpXTab ON PersonalFollowUpXTab.FollowUpNumber = FollowUp.FollowUpNumber"
+        " LEFT OUTER JOIN Transactions ON Transactions.DepositfollowupNumber = FollowUp.FollowUpNumber"
+        " AND Transactions.ShowOnBillFlag = 1 AND Transactions.MovedDeleted = 0"
+        " INNER JOIN PERSONEL ON PERSONEL.UserIDNumber = FollowUp.CreatedBy"
+        " INNER JOIN ReservationMain ON ReservationMain.REFERENCENUMBER = ReservationFollowUpXTab.ReferenceNumber");
+    if (!ASelect.ReservationTypes.IsEmpty())
+        s += QStringLiteral(" AND ReservationMain.ReservationType IN (%1)")
+                 .arg(NumberList(TStringRes::ReservationTypeToCSV(ASelect.ReservationTypes)));
+    s += QStringLiteral(" INNER JOIN Countries ON Countries.CountryNumber = Reservations.Currency"
+                        " AND FollowUp.Type IN (%1)")
+             .arg(int(futDeposit));
+    if (!ASelect.ReservationStatuses.IsEmpty())
+        s += InList(QStringLiteral("Reservations.Status"),
+                    NumberList(TStringRes::ReservationStatusToCSV(ASelect.ReservationStatuses)));
+    s += QStringLiteral(
+        " LEFT OUTER JOIN ProjectCodes ON ProjectCodes.PK_ProjectCode = ReservationMain.FK_ProjectCode"
+        " LEFT OUTER JOIN ReservationAddressXTab ON ReservationAddressXTab.REFERENCENUMBER"
+        " = ReservationFollowUpXTab.ReferenceNumber AND ReservationAddressXTab.GUESTNUMBER"
+        " = ReservationFollowUpXTab.GuestNumber AND ReservationAddressXTab.AddressTypeNumber = FollowUp.Shownname"
+        " LEFT OUTER JOIN ReservationAddress ON ReservationAddress.AddressNumber"
+        " = ReservationAddressXTab.ADDRESSNUMBER WHERE 1 = 1");
+    s += DateCondition(AQuery, QStringLiteral("FollowUp.Date"), ASelect.ShowState, ASelect.FromDate, ASelect.ToDate);
+    s += InList(QStringLiteral("FollowUp.State"), FollowUpStatesCSV(ASelect.States));
+    s += InList(QStringLiteral("FollowUp.HotelNumber"), NumberList(ASelect.HotelNumberCSV));
+    s += OrderBy(
+        ASelect.SortMode,
+        {{smDate, "FollowUp.Date"}, {smName, "Lastname"}, {smReference, "ReservationFollowUpXTab.ReferenceNumber"}});
     AQuery.SetCommand(s);
 }
 

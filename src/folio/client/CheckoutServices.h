@@ -1,9 +1,11 @@
 #pragma once
 // What the check-out, early check-out and energy charge of the folio client
-// controller ask of other areas: the relation manager told of a closed table,
-// the statistics of early check-outs and the room's power meter form (until the
-// front desk installs its own, none is told, kept or there), and the reservation
-// follow-ups with the status a deposit payment asks for (the follow-ups area's).
+// controller ask of other areas, each point filled by the area that owns it: the
+// statistics of early check-outs and the room's power meter form (the front
+// desk's; until it installs its own, none is kept or there), the relation
+// manager told of a check-out (the customer lookups'; until then none is told),
+// and the reservation follow-ups with the status a deposit payment asks for (the
+// follow-ups area's).
 
 #include "core/ServicePoint.h"
 
@@ -39,8 +41,6 @@ struct TPowerMeterReading {
 class IClientCheckoutServices {
 public:
     virtual ~IClientCheckoutServices() = default;
-    // Starts the relation manager's own thread, which frees itself.
-    virtual void StartRelationManager(const TRelationManagerRequest& /*ARequest*/) {}
     // The early check-out's statistics row on AState; true when it was written.
     virtual bool WriteEarlyCheckoutStatistic(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,
                                              int /*ARooms*/, int /*APax*/)
@@ -58,6 +58,22 @@ public:
 };
 
 using TClientCheckoutServices = TServiceInterface<IClientCheckoutServices, TNoClientCheckoutServices>;
+
+// The relation manager's export of a checked-out guest or table.
+class IRelationManagerExport {
+public:
+    virtual ~IRelationManagerExport() = default;
+    // Starts the relation manager's own thread, which frees itself.
+    virtual void StartRelationManager(const TRelationManagerRequest& /*ARequest*/) {}
+};
+
+class TNoRelationManagerExport : public IRelationManagerExport {
+public:
+    static constexpr const char* kServiceName = "folio/client: relation manager export";
+    static constexpr const char* kServiceOwner = "customers/lookup";
+};
+
+using TRelationManagerExport = TServiceInterface<IRelationManagerExport, TNoRelationManagerExport>;
 
 // The reservation follow-ups of the check-out, the early check-out, a table's
 // check-in and a paid deposit.

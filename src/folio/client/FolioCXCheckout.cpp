@@ -191,7 +191,7 @@ void TFolioCX::DoCheckoutReservation(TFolioXX* ASender)
             request.ReferenceNumber = booking;
             request.GuestNumber = guest;
             request.HotelCustomerNumber = hotel;
-            TClientCheckoutServices::Get()->StartRelationManager(request);
+            TRelationManagerExport::Get()->StartRelationManager(request);
         }
         return;
     }

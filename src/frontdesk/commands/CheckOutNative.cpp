@@ -572,7 +572,7 @@ bool TCheckOutNative::AfterCommit()
     }
     if (FExportDue) {
         FExportDue = false;
-        TClientCheckoutServices::Get()->StartRelationManager(FExport);
+        TRelationManagerExport::Get()->StartRelationManager(FExport);
     }
     if (FBlockerLocks)
         FBlockerLocks->ReleaseAll();

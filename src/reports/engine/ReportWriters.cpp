@@ -220,6 +220,35 @@ void WriteSheetXml(const TReportSheet& ASheet, const QString& AFileName)
     WriteWhole("WriteSheetXml", AFileName, xml);
 }
 
+void WriteSheetText(const TReportSheet& ASheet, const QString& AFileName)
+{
+    QString text;
+    for (QStringList row : ASheet.Rows) {
+        // A tab or line break inside a cell would start another cell or line.
+        for (QString& cell : row)
+            cell.replace(QLatin1Char('\t'), QLatin1Char(' '))
+                .replace(QLatin1Char('\r'), QString())
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += row.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    WriteWhole("WriteSheetText", AFileName, text.toUtf8());
+}
+
+void WriteSheetHtml(const TReportSheet& ASheet, const QString& AFileName)
+{
+    QString html = QStringLiteral(
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n<table border=\"1\">\n");
+    for (qsizetype r = 0; r < ASheet.Rows.size(); ++r) {
+        const QLatin1String tag(r == 0 ? "th" : "td");
+        html += QStringLiteral("<tr>");
+        for (const QString& cell : ASheet.Rows.at(r))
+            html += QStringLiteral("<%1>%2</%1>").arg(tag, Html(cell));
+        html += QStringLiteral("</tr>\n");
+    }
+    html += QStringLiteral("</table>\n</body></html>\n");
+    WriteWhole("WriteSheetHtml", AFileName, html.toUtf8());
+}
+
 TReportFileKind ReportFileKindOfDevice(const QString& ADeviceType, bool* AReplaced)
 {
     static const QMap<QString, TReportFileKind> kinds = {

@@ -34,6 +34,10 @@ void WriteReportHtml(TReport& AReport, const QString& AFileName);
 void WriteSheetXlsx(const TReportSheet& ASheet, const QString& AFileName, int AColumnSpacing = 11000);
 void WriteSheetCsv(const TReportSheet& ASheet, const QString& AFileName);
 void WriteSheetXml(const TReportSheet& ASheet, const QString& AFileName);
+// The rows as lines of tab-separated cells (CRLF), and as one HTML table whose
+// first row is its head.
+void WriteSheetText(const TReportSheet& ASheet, const QString& AFileName);
+void WriteSheetHtml(const TReportSheet& ASheet, const QString& AFileName);
 
 // The file kind a device name of TFileInfo writes and its extension. "RTFFile",
 // "GraphicFile", "LotusFile" and "QuattroFile" write PDF (AReplaced is set);

@@ -55,6 +55,9 @@ TEST_F(FollowUpStore, TheUsersCountTakesTheWholeDay)
         EXPECT_EQ(TFollowUPFX::ShowActiveFollowUpCount(system, c.User, kCalendarTypes, c.Hotel, c.Until, c.OnlyOn),
                   c.Expected)
             << c.Why;
+    EXPECT_EQ(TFollowUPFX::ShowActiveFollowUpCount(system, kSignedIn, {}, -1, QDate(2026, 6, 10), false), 0)
+        << "no type asked for counts none";
+    EXPECT_EQ(TFollowUPFX::ShowActiveFollowUpCount({}, -1, QDate(2026, 6, 10), fussAll), 0) << "nor over every user";
 }
 
 TEST_F(FollowUpStore, TheCountOfEveryUserFollowsTheShowState)

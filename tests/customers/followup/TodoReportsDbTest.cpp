@@ -3,7 +3,9 @@
 // and the log statistics counted again from the rows the test wrote.
 
 #include "FollowUpFixture.h"
+#include "core/Currency.h"
 #include "customers/followup/FollowUpFX.h"
+#include "settings/HotelSetupTX.h"
 #include "data/sets/BaseQuery.h"
 
 #include <QMap>
@@ -19,11 +21,13 @@ protected:
         TFollowUpTest::SetUp();
         {
             TXStateGuard work(QStringLiteral("TodoReports.Create"));
-            TDatabaseSchema::CreateTables(work.State(), {QStringLiteral("ReservationMain"), QStringLiteral("Personel"),
-                                                         QStringLiteral("ReservationAddress"),
-                                                         QStringLiteral("ReservationAddressXTab"),
-                                                         QStringLiteral("Rooms"), QStringLiteral("ReservationRoomline"),
-                                                         QStringLiteral("Transactions"), QStringLiteral("Countries")});
+            TDatabaseSchema::CreateTables(
+                work.State(),
+                {QStringLiteral("ReservationMain"), QStringLiteral("Personel"), QStringLiteral("ReservationAddress"),
+                 QStringLiteral("ReservationAddressXTab"), QStringLiteral("Rooms"),
+                 QStringLiteral("ReservationRoomline"), QStringLiteral("Transactions"), QStringLiteral("Countries"),
+                 QStringLiteral("ReservationNotes"), QStringLiteral("GuestTypes"), QStringLiteral("CustomerLinks"),
+                 QStringLiteral("RoomTypes"), QStringLiteral("ProjectCodes")});
             work.Commit();
         }
         db.Exec("INSERT INTO ReservationMain (ReferenceNumber, ReservationType) VALUES (100, 0)");
@@ -80,6 +84,51 @@ protected:
         return Listed(q);
     }
     QDateTime At(int ADay, int AHour = 0) { return QDateTime(QDate(2026, 6, ADay), QTime(AHour, 0)); }
+    void Note(int AReference, int AGuest, int APage, int AHotelCustomer, const char* AText)
+    {
+        db.Exec(QStringLiteral("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage,"
+                               " FK_HotelCustomerNumber, Text) VALUES (%1, %2, %3, %4, '%5')")
+                    .arg(AReference)
+                    .arg(AGuest)
+                    .arg(APage)
+                    .arg(AHotelCustomer)
+                    .arg(QLatin1String(AText)));
+    }
+    // A deposit posting of APieces at APrice on the follow-up.
+    void Posted(int AFollowUp, int APieces, double APrice, bool AMovedDeleted = false)
+    {
+        db.Exec(QStringLiteral("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit,"
+                               " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, MovedDeleted,"
+                               " OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
+                               " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber,"
+                               " DepositfollowupNumber) VALUES (0, 0, :d, 1, 1, 1, 1, %1, 0, 11, %2, :p, :d, 1, '',"
+                               " 11, 4, %3)")
+                    .arg(AMovedDeleted ? 1 : 0)
+                    .arg(APieces)
+                    .arg(AFollowUp),
+                P({{"d", db.Dialect().DateTimeParam(At(10))}, {"p", APrice}}));
+    }
+    // "column=value" of the rows, by follow-up number.
+    QStringList Values(TBaseQuery& AQuery, const QStringList& AFields)
+    {
+        AQuery.Open();
+        QStringList rows;
+        for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
+            QStringList row{AQuery.FieldByName(QStringLiteral("FollowUpNumber")).toString()};
+            for (const QString& field : AFields) {
+                const QVariant value = AQuery.FieldByName(field);
+                // Money as its amount, whatever type the engine answers it in.
+                const bool money = field == QLatin1String("PriceOverWrite") || field == QLatin1String("Diff");
+                row << field + QLatin1Char('=')
+                           + (AQuery.IsNull(field) ? QString()
+                              : money              ? TCurrency::VarToCurrencyDef(value, TCurrency()).ToString()
+                                                   : value.toString());
+            }
+            rows << row.join(QLatin1Char(' '));
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
 };
 
 TEST_F(TodoReports, TheDateChoiceUntilReadsTheFromDateOnly)
@@ -218,6 +267,143 @@ TEST_F(TodoReports, TheCleaningReportsListTheRoomChecksOfTheirRooms)
         TBaseQuery masters;
         TFollowUPFX::SelectSelectFieldsMaster(masters, c.Rooms, kSignedIn, day, c.Mode);
         EXPECT_EQ(Listed(masters), c.Masters);
+    }
+}
+
+TEST_F(TodoReports, TheExtendedColumnsGiveTheGuestsTypePaxNotePagesAndContactCompany)
+{
+    // Line 7 holds 2 adults and a child in 2 rooms; guest 100/1 is one adult and
+    // a small child of its own. The follow-up customer 500's contact company is
+    // the customer linked with link type 1.
+    db.Exec("UPDATE ReservationRoomline SET Adults = 2, Children1 = 1, Children2 = NULL, NumberOfRooms = 2,"
+            " BookedTypeNumber = 3 WHERE LINENUMBER = 7");
+    db.Exec("UPDATE Reservations SET Adults = 1, Children1 = NULL, Children2 = 1, GUESTTYPE = 4"
+            " WHERE ReferenceNumber = 100 AND GuestNumber = 1");
+    db.Exec("INSERT INTO GuestTypes (TypeNumber, Text) VALUES (4, 'Child seat')");
+    db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber) VALUES (3, 2)");
+    for (const auto& [number, type, hotel, name] :
+         {std::tuple{500, 1, 0, "Guest"}, {501, 2, 0, "Acme"}, {502, 2, 0, "Other"}})
+        db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME)"
+                               " VALUES (%1, %2, %3, '%4')")
+                    .arg(number)
+                    .arg(type)
+                    .arg(hotel)
+                    .arg(QLatin1String(name)));
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (500, 502, 2)");
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (500, 501, 1)");
+    Note(100, 0, 1, -1, "Reception");
+    Note(100, 0, 1, 20, "Reception of hotel 2"); // 20: hotel 2's customer
+    Note(100, 0, 3, -1, "Sales");
+    Note(100, 1, 2, -1, "Arrangement");
+    const int head = Todo({});
+    LinkGuest(head, 100, 0);
+    db.Exec(
+        QStringLiteral("INSERT INTO CustomerXTABFollowUP (FollowupNumber, CustomerNumber) VALUES (%1, 500)").arg(head));
+    const int guest = Todo({});
+    LinkGuest(guest, 100, 1);
+    const QStringList fields{
+        QStringLiteral("ContactCompanyName"), QStringLiteral("GuestTypeText"),   QStringLiteral("Pax"),
+        QStringLiteral("ReceptionNote"),      QStringLiteral("ArrangementNote"), QStringLiteral("SalesNote")};
+    const auto row = [](int ANumber, const char* AContact, const char* AType, int APax, const char* AReception,
+                        const char* AArrangement, const char* ASales) {
+        return QStringLiteral("%1 ContactCompanyName=%2 GuestTypeText=%3 Pax=%4 ReceptionNote=%5 ArrangementNote=%6"
+                              " SalesNote=%7")
+            .arg(ANumber)
+            .arg(QLatin1String(AContact), QLatin1String(AType))
+            .arg(APax)
+            .arg(QLatin1String(AReception), QLatin1String(AArrangement), QLatin1String(ASales));
+    };
+    const struct {
+        const char* Why;
+        bool PerHotel;
+        QStringList Rows;
+    } cases[] = {
+        {"the pages kept for every hotel",
+         false,
+         {row(head, "Acme", "", 6, "Reception", "", "Sales"), row(guest, "", "Child seat", 4, "", "Arrangement", "")}},
+        {"the pages of the booked room type's hotel",
+         true,
+         {row(head, "Acme", "", 6, "Reception of hotel 2", "", ""), row(guest, "", "Child seat", 4, "", "", "")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsNotesPerHotel, c.PerHotel, 0));
+        TTodoReportSelect select;
+        select.ShowExtendedResInfo = select.ReservationNote = select.ArrangementNote = select.SalesNote = true;
+        TBaseQuery q;
+        TFollowUPFX::SelectTodoReports(q, select);
+        QStringList rows = Values(q, fields);
+        std::sort(rows.begin(), rows.end());
+        QStringList expected = c.Rows;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    }
+    TTodoReportSelect plain;
+    TBaseQuery q;
+    TFollowUPFX::SelectTodoReports(q, plain);
+    q.Open();
+    EXPECT_LT(q.FieldIndex(QStringLiteral("Pax")), 0) << "no extended columns unless asked";
+}
+
+TEST_F(TodoReports, TheDepositReportListsWantedDepositsWithTheirPostedAmounts)
+{
+    db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, CurrencyCode)"
+            " VALUES (1, 'DK', 'Denmark', 1, 'DKK')");
+    db.Exec("UPDATE Reservations SET Currency = 1, ArrivalDate = '20260611'");
+    db.Exec("UPDATE Reservations SET ArrivalDate = '20260612' WHERE ReferenceNumber = 100 AND GuestNumber = 1");
+    db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Number, Name, Color, Period) VALUES (3, 'P-3', 'P', 0, 0)");
+    db.Exec("UPDATE ReservationMain SET FK_ProjectCode = 3 WHERE ReferenceNumber = 100");
+    GuestAddress(100, 1, 900);
+    // A head arrives with its first room line (the 10th), a guest on its own
+    // day. 100/0 a posted deposit, 100/1 one whose posting was moved, 200/0 (status
+    // 4, type 7) one not posted; a reservation to-do and a deposit without
+    // reservation never.
+    const int posted = Todo({.Type = int(futDeposit), .Deposit = 300});
+    LinkGuest(posted, 100, 0);
+    Posted(posted, 2, 50);
+    const int moved = Todo({.Type = int(futDeposit), .Due = At(12), .Deposit = 80});
+    LinkGuest(moved, 100, 1);
+    Posted(moved, 1, 80, true);
+    const int open = Todo({.Type = int(futDeposit), .State = int(fusDone), .Deposit = 40});
+    LinkGuest(open, 200, 0);
+    const int task = Todo({});
+    LinkGuest(task, 100, 0);
+    Todo({.Type = int(futDeposit), .Deposit = 10});
+    const auto row = [](int ANumber, const char* APrice, const char* ADiff, const char* AArrival,
+                        const char* AProject) {
+        return QStringLiteral("%1 PriceOverWrite=%2 Diff=%3 ArrivalDate=%4 ProjectCodeNumber=%5")
+            .arg(ANumber)
+            .arg(QLatin1String(APrice), QLatin1String(ADiff), QLatin1String(AArrival), QLatin1String(AProject));
+    };
+    const QString p100 = row(posted, "100.0000", "200.0000", "20260610", "P-3");
+    const QString m = row(moved, "", "", "20260612", "P-3");
+    const QString o = row(open, "", "", "20260610", "");
+    const struct {
+        const char* Why;
+        TTodoDepositReportSelect Select;
+        QStringList Rows;
+    } cases[] = {
+        {"every wanted deposit of a reservation", {}, {p100, m, o}},
+        {"of a reservation status", {.ReservationStatuses = {TReservationStatus(4)}}, {o}},
+        {"of a reservation type", {.ReservationTypes = {rtSingle}}, {p100, m}},
+        {"of the open states", {.States = {fusNew}}, {p100, m}},
+        {"of a guest linked to the customer", {.CustomerNumberCSV = QStringLiteral("900")}, {m}},
+        {"due on the day",
+         {.ShowState = fussDate, .FromDate = QDate(2026, 6, 10), .ToDate = QDate(2026, 6, 10)},
+         {p100, o}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TTodoDepositReportSelect select = c.Select;
+        select.ArrivalDate = true;
+        TBaseQuery q;
+        TFollowUPFX::SelectTodoReportsDeposit(q, select);
+        QStringList expected = c.Rows;
+        std::sort(expected.begin(), expected.end());
+        const QStringList fields{QStringLiteral("PriceOverWrite"), QStringLiteral("Diff"),
+                                 QStringLiteral("ArrivalDate"), QStringLiteral("ProjectCodeNumber")};
+        EXPECT_EQ(Values(q, fields).join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
     }
 }
 

@@ -227,7 +227,7 @@ public:
     QStringList Closed;
 };
 
-class TRelationManagerServices : public IClientCheckoutServices {
+class TRelationManagerServices : public IRelationManagerExport {
 public:
     void StartRelationManager(const TRelationManagerRequest& ARequest) override
     {
@@ -625,7 +625,7 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutReservationOfATableFolioClosesIts
     auto services = std::make_shared<TRelationManagerServices>();
     TServiceInstall<TFrontDeskCheckout, IFrontDeskCheckout> installFrontDesk(frontDesk);
     TServiceInstall<TTableBookings, ITableBookings> installTables(tables);
-    TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(services);
+    TServiceInstall<TRelationManagerExport, IRelationManagerExport> installServices(services);
     QObject* form = Client->OpenFolioParam(QStringLiteral("test"), ftTable, 0, -1, 9, 0, -1, false, false);
     ASSERT_TRUE(form) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
     TFolioXX* controller = Host->FolioXXOf(form);

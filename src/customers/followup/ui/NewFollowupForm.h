@@ -45,6 +45,17 @@ public:
     // hint, hotel number.
     std::function<void(int, TFollowUpTypeSet, TFollowUpShowState, const QString&, int)> UpdateFollowupCount;
 
+    // Writes both grids (their shown columns, as shown) to "TODO_" and "DONE_"
+    // followed by AFileName's name in its folder: AKind 0 text, 1 and 8 Excel,
+    // 2 HTML, 3 XML, 4 CSV; other kinds write nothing and answer false. Raises
+    // EOrvantaException when a file cannot be written.
+    bool Save2File(const QString& AFileName, int AKind);
+    // The main window's File action: both grids to the file chosen, in the kind
+    // its extension names (txt, xls, html, xml, csv, xlsx).
+    Q_INVOKABLE void Save2File();
+    // Asks for the file Save2File() writes; empty when none was chosen.
+    std::function<QString(QWidget* AParent)> ChooseExportFile;
+
     // The selected rows of a grid.
     QList<TTodoRow> SelectedRows(QTableView* AGrid) const;
     // The actions as the buttons, the menu and the drops run them.
