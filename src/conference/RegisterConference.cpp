@@ -13,6 +13,7 @@
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
 #include "conference/procedures/HallReportProcedures.h"
+#include "conference/procedures/PacketProcedures.h"
 #include "conference/procedures/RecurrenceProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
 #include "data/SqlFunctions.h"
@@ -30,6 +31,8 @@ void RegisterConference()
     RegisterArrangementProcedures();
     RegisterArrangementDeletionProcedures();
     RegisterRecurrenceProcedures();
+    RegisterPacketProcedures();
+    TSqlFunctionRegistry::Register(GetPacketNumberHotelsStrFunction());
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
     TSqlFunctionRegistry::Register(GetGuestInstructorRolesFunction());
