@@ -31,7 +31,6 @@ void RegisterConference()
     RegisterArrangementProcedures();
     RegisterArrangementDeletionProcedures();
     RegisterRecurrenceProcedures();
-    RegisterPacketProcedures();
     TSqlFunctionRegistry::Register(GetPacketNumberHotelsStrFunction());
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());

@@ -1,7 +1,7 @@
 // The packets on a database: which packet a product uses for each part of a stay
 // on a day (the newest row wins, a row without a packet never does), the ware
 // link groups' rules, the packet list with its name search, the packet report's
-// sums and hotel filter against a recount, and the copy of a packet.
+// sums and hotel filter against a recount, and the hotels of a packet.
 
 #include "HallsFixture.h"
 #include "conference/RegisterConference.h"
@@ -281,6 +281,14 @@ TEST_F(Packets, TheReportSumsThePricedItemsOfTheHotelsAsked)
     }
     EXPECT_EQ(rows, (QList<int>{2, 2, 1, 1, 1, 1})) << "one row per item of the active packets";
 
+    TPacketFX list;
+    list.OpenPackets(true, QString(), false);
+    list.Open();
+    for (const auto& [packet, count] : {std::pair{1, 4}, {2, 2}, {3, 0}}) {
+        ASSERT_TRUE(list.FindNumber(packet));
+        EXPECT_EQ(list.GetPacketItemCount(), count) << packet;
+    }
+
     TPacketFX hotels;
     hotels.SelectHotelNumbers(0);
     hotels.Open();
@@ -355,50 +363,6 @@ TEST_F(Packets, APacketsHotelsAreThoseOfItsItemsDepartments)
     AddLink(3, 5, ptArrival, Day(1, 1), Day(1, 31));
     hotels.SelectWithHotelsCheckedFromProduct(5);
     EXPECT_EQ(Checked(hotels), (QStringList{"1:1", "2:0", "3:0"}));
-}
-
-TEST_F(Packets, ACopyTakesTheItemsWithTheirLinks)
-{
-    AddWare();
-    AddPacket(1, QStringLiteral("Half board"));
-    AddItem(11, 1, QStringLiteral("20"), 0, 1);
-    AddItem(12, 1, QStringLiteral("30"), 0, 2);
-    db.Exec("INSERT INTO PacketItem_NewRoomTypeXTab (PacketItemNumber, RoomTypeNumber) VALUES (12, 4)");
-    TPacketFX source;
-    source.OpenPackets(false, QString(), false);
-    source.Open();
-    ASSERT_TRUE(source.FindNumber(1));
-    {
-        TXStateGuard work(QStringLiteral("Packets.Copy"));
-        source.CopyPacket(work.State(), 2, 0, QStringLiteral("Full board"), QStringLiteral("All meals"));
-        source.CopyPacket(work.State(), 3, 12, QStringLiteral("Dinner"), QString());
-        work.Commit();
-    }
-    {
-        TXStateGuard work(QStringLiteral("Packets.CopyForeignItem"));
-        EXPECT_THROW(source.CopyPacket(work.State(), 3, 99, QStringLiteral("x"), QString()), Exception) << "not of 1";
-    }
-    EXPECT_EQ(TPacketFX::GetPacketNameFromPacketNumber(2), "Full board");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PacketItem_New WHERE PacketNumber = 2")), 2);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PacketItem_New WHERE PacketNumber = 3")), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PacketItem_New I JOIN PacketItem_NewDepartmentXTab X"
-                                    " ON X.PacketItemNumber = I.PacketItemNumber WHERE I.PacketNumber IN (2, 3)")),
-              3);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PacketItem_New I JOIN PacketItem_NewRoomTypeXTab X"
-                                    " ON X.PacketItemNumber = I.PacketItemNumber WHERE I.PacketNumber IN (2, 3)")),
-              2);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PacketItem_New WHERE PacketNumber = 1")), 2) << "kept";
-    source.Close();
-    source.Open();
-    ASSERT_TRUE(source.FindNumber(1));
-    EXPECT_EQ(source.GetPacketItemCount(), 2);
-    TPacketFX missing;
-    missing.OpenPackets(false, QString(), false);
-    missing.Open();
-    ASSERT_TRUE(missing.FindNumber(2));
-    db.Exec("DELETE FROM Packet WHERE PacketNumber = 2");
-    TXStateGuard work(QStringLiteral("Packets.CopyMissing"));
-    EXPECT_THROW(missing.CopyPacket(work.State(), 5, 0, QStringLiteral("x"), QString()), Exception);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "conference/arrangements/ArrangementUtilsFX.h"
 #include "conference/halls/HallLineFX.h"
 #include "core/Log.h"
-#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/StoredProc.h"
 #include "settings/HotelSetupTX.h"
@@ -22,12 +21,6 @@ namespace vendrix {
 namespace {
 
 const QString kClass = QStringLiteral("TArrangementUtilsMX");
-
-const QString kRoomPaidLines = QStringLiteral(
-    "/*TArrangementUtilsMX.RemoveArrangementLinesOnReservation*/SELECT DISTINCT X.ArrangementLineNumber"
-    " FROM ArrangementReservationsXtab X WHERE X.ReferenceNumber = :pReferenceNumber"
-    " AND EXISTS (SELECT 1 FROM ArrangementRoomXtab R WHERE R.ArrangementLineNumber = X.ArrangementLineNumber)"
-    " ORDER BY X.ArrangementLineNumber");
 
 // A time of the rows ("7:30", "07:30", a time or a moment) as "HH:mm"; "" for none.
 QString TimeText(const QVariant& AValue)
@@ -255,15 +248,7 @@ void TArrangementUtilsMX::DeleteArrangementLineForLineNumber(TDbState* AState, i
 
 void TArrangementUtilsMX::RemoveArrangementLinesOnReservation(TDbState* AState, int AReferenceNumber)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(kRoomPaidLines);
-    q.CommandParams().Set(QStringLiteral("pReferenceNumber"), AReferenceNumber);
-    QList<int> lines;
-    for (q.Open(); !q.Eof(); q.Next())
-        lines << q.FieldValue(0).toInt();
-    q.Close();
-    for (const int line : lines)
-        TArrangementLineFX::DeleteArrangementLine(AState, line);
+    TArrangementLineFX::DeleteRoomPaidLines(AState, AReferenceNumber);
 }
 
 void TArrangementUtilsMX::LogUserDeletedArrangementLine(TDbState* AState, int AArrangementLineNumber)

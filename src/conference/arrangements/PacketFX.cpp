@@ -7,7 +7,6 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/SharedQuery.h"
-#include "data/sets/StoredProc.h"
 
 #include <QStringList>
 
@@ -224,9 +223,9 @@ void TPacketFX::SelectHotelNumbers(int APacketNumber)
     }
 }
 
-void TPacketFX::SelectWithHotelsChecked(const QString& AhotelList)
+void TPacketFX::SelectWithHotelsChecked(const QString& AHotelList)
 {
-    const QString hotels = CheckedNumberList(AhotelList, ClassName(), QStringLiteral("SelectWithHotelsChecked"));
+    const QString hotels = CheckedNumberList(AHotelList, ClassName(), QStringLiteral("SelectWithHotelsChecked"));
     ClearSQL(true);
     SetSelectMode({smCustom, smNoIndex});
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotelsChecked"),
@@ -315,18 +314,6 @@ bool TPacketFX::FindNumber(int APacketNumber)
 int TPacketFX::GetPacketItemCount()
 {
     return RoomScalarInt(State(), kItemCount, HallParams({{QStringLiteral("Number"), Properties().PacketNumber()}}), 0);
-}
-
-void TPacketFX::CopyPacket(TDbState* AXState, int ADestPacketNumber, int APacketItemIdNumber, const QString& ANewName,
-                           const QString& ANewDescription)
-{
-    TExtStoredProc proc(QStringLiteral("CopyPacket"), AXState);
-    proc.ParamByName(QStringLiteral("OldPacketNumber")).Value = Properties().PacketNumber();
-    proc.ParamByName(QStringLiteral("NewPacketNumber")).Value = ADestPacketNumber;
-    proc.ParamByName(QStringLiteral("NewPacketName")).Value = ANewName;
-    proc.ParamByName(QStringLiteral("NewDescription")).Value = ANewDescription;
-    proc.ParamByName(QStringLiteral("APacketItemId")).Value = APacketItemIdNumber;
-    proc.ExecProc();
 }
 
 bool TPacketFX::ExistsPacket(const QString& APacketName)

@@ -28,7 +28,7 @@ public:
                           const QString& ASearchStr, const QString& AVisibleFields, bool AAllowWildcards);
     void SelectOnlyActive();
     // The hotels (HotelNumber, Name, Checked) by name: checked those of the list.
-    void SelectWithHotelsChecked(const QString& AhotelList);
+    void SelectWithHotelsChecked(const QString& AHotelList);
     // Checked per item department link of type 1 of the packet: 1 when its
     // department is of the hotel, else 0 (a hotel can come with both).
     void SelectWithHotelsChecked(int APacketNumber);
@@ -48,9 +48,6 @@ public:
     bool FindNumber(int APacketNumber);
     // The items of the current row's packet.
     int GetPacketItemCount();
-    // Copies the current row's packet with its items to ADestPacketNumber.
-    void CopyPacket(TDbState* AXState, int ADestPacketNumber, int APacketItemIdNumber, const QString& ANewName,
-                    const QString& ANewDescription);
 
     // The name trimmed.
     static bool ExistsPacket(const QString& APacketName);

@@ -1,82 +1,12 @@
 #include "conference/procedures/PacketProcedures.h"
 
-#include "conference/halls/HallReads.h"
-#include "core/OrvantaException.h"
-#include "data/sets/BaseQuery.h"
 #include "wares/procedures/SQLiteRows.h"
 
 #include <QByteArray>
-#include <QList>
 
 namespace vendrix {
 
 namespace {
-
-const QString kCopyPacket = QStringLiteral("CopyPacket");
-
-const QString kPacketExists = QStringLiteral(
-    "/*CopyPacket.Exists*/SELECT COUNT(*) FROM Packet WHERE PacketNumber = :Packet");
-const QString kNewPacket = QStringLiteral(
-    "/*CopyPacket.Packet*/INSERT INTO Packet (PacketNumber, Text, Description, AdjustTimeRelative)"
-    " SELECT :New, :Name, :Description, AdjustTimeRelative FROM Packet WHERE PacketNumber = :Old");
-const QString kItems = QStringLiteral(
-    "/*CopyPacket.Items*/SELECT PacketItemNumber FROM PacketItem_New WHERE PacketNumber = :Old"
-    " AND (:Item <= 0 OR PacketItemNumber = :Item) ORDER BY PacketItemNumber");
-const QString kLastItem = QStringLiteral(
-    "/*CopyPacket.LastItem*/SELECT COALESCE(MAX(PacketItemNumber), 0) FROM PacketItem_New");
-const QString kCopyItem = QStringLiteral(
-    "/*CopyPacket.Item*/INSERT INTO PacketItem_New (PacketItemNumber, PacketNumber, WareNumber, Time, PriceOverwrite,"
-    " TextOverwrite, DebType, Arrangement, ArrangementOverwrite, DepartmentServiceOverwrite, DepartureTime,"
-    " IsMandatory, PostForfait, SortNumber) SELECT :NewItem, :New, WareNumber, Time, PriceOverwrite, TextOverwrite,"
-    " DebType, Arrangement, ArrangementOverwrite, DepartmentServiceOverwrite, DepartureTime, IsMandatory,"
-    " PostForfait, SortNumber FROM PacketItem_New WHERE PacketItemNumber = :OldItem");
-const QString kCopyDepartments = QStringLiteral(
-    "/*CopyPacket.Departments*/INSERT INTO PacketItem_NewDepartmentXTab (PacketItemNumber, FK_Department, Type)"
-    " SELECT :NewItem, FK_Department, Type FROM PacketItem_NewDepartmentXTab WHERE PacketItemNumber = :OldItem");
-const QString kCopyRoomTypes = QStringLiteral(
-    "/*CopyPacket.RoomTypes*/INSERT INTO PacketItem_NewRoomTypeXTab (PacketItemNumber, RoomTypeNumber)"
-    " SELECT :NewItem, RoomTypeNumber FROM PacketItem_NewRoomTypeXTab WHERE PacketItemNumber = :OldItem");
-
-int CopyPacket(TDbState& AState, TProcParams& AParams)
-{
-    const int oldPacket = AParams.ParamByName(QStringLiteral("OldPacketNumber")).AsInteger();
-    const int newPacket = AParams.ParamByName(QStringLiteral("NewPacketNumber")).AsInteger();
-    const int item = AParams.ParamByName(QStringLiteral("APacketItemId")).AsInteger();
-    auto exists = [&](int APacket) {
-        return RoomScalarInt(&AState, kPacketExists, HallParams({{QStringLiteral("Packet"), APacket}}), 0) > 0;
-    };
-    if (!exists(oldPacket))
-        throw EOrvantaException(kCopyPacket, QString(), QStringLiteral("there is no packet %1").arg(oldPacket));
-    QList<int> items;
-    TBaseQuery read(&AState);
-    read.SetCommand(kItems);
-    read.CommandParams() = HallParams({{QStringLiteral("Old"), oldPacket}, {QStringLiteral("Item"), item}});
-    for (read.Open(); !read.Eof(); read.Next())
-        items << read.FieldValue(0).toInt();
-    read.Close();
-    if (item > 0 && items.isEmpty())
-        throw EOrvantaException(kCopyPacket, QString(),
-                                QStringLiteral("item %1 is no item of packet %2").arg(item).arg(oldPacket));
-    if (!exists(newPacket))
-        HallExecute(
-            &AState, kNewPacket,
-            HallParams(
-                {{QStringLiteral("New"), newPacket},
-                 {QStringLiteral("Name"), AParams.ParamByName(QStringLiteral("NewPacketName")).AsString()},
-                 {QStringLiteral("Description"), AParams.ParamByName(QStringLiteral("NewDescription")).AsString()},
-                 {QStringLiteral("Old"), oldPacket}}));
-    int next = RoomScalarInt(&AState, kLastItem, TSqlParams(), 0);
-    for (const int oldItem : items) {
-        const TSqlParams params = HallParams({{QStringLiteral("NewItem"), ++next},
-                                              {QStringLiteral("New"), newPacket},
-                                              {QStringLiteral("OldItem"), oldItem}});
-        HallExecute(&AState, kCopyItem, params);
-        TSqlParams links = HallParams({{QStringLiteral("NewItem"), next}, {QStringLiteral("OldItem"), oldItem}});
-        HallExecute(&AState, kCopyDepartments, links);
-        HallExecute(&AState, kCopyRoomTypes, links);
-    }
-    return 0;
-}
 
 const QByteArray kPacketHotels =
     "/*GetPacketNumberHotelsStr.Select*/SELECT DISTINCT D.HotelNumber FROM PacketItem_New I"
@@ -117,15 +47,6 @@ const TSqlFunction kGetPacketNumberHotelsStr{
 const TSqlFunction& GetPacketNumberHotelsStrFunction()
 {
     return kGetPacketNumberHotelsStr;
-}
-
-void RegisterPacketProcedures()
-{
-    TStoredProcRegistry::Register(kCopyPacket,
-                                  {HallProcIn("OldPacketNumber", ftInteger), HallProcIn("NewPacketNumber", ftInteger),
-                                   HallProcIn("NewPacketName", ftString), HallProcIn("NewDescription", ftString),
-                                   HallProcIn("APacketItemId", ftInteger)},
-                                  &CopyPacket);
 }
 
 } // namespace vendrix
