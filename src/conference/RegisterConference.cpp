@@ -14,6 +14,7 @@
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
 #include "conference/procedures/HallReportProcedures.h"
+#include "conference/procedures/PacketProcedures.h"
 #include "conference/procedures/RecurrenceProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
 #include "data/SqlFunctions.h"
@@ -31,6 +32,7 @@ void RegisterConference()
     RegisterArrangementProcedures();
     RegisterArrangementDeletionProcedures();
     RegisterRecurrenceProcedures();
+    TSqlFunctionRegistry::Register(GetPacketNumberHotelsStrFunction());
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());
     TSqlFunctionRegistry::Register(GetGuestInstructorRolesFunction());

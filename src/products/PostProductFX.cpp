@@ -5,6 +5,7 @@
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
+#include "products/ProductPricePacketFX.h"
 #include "schema/fx/BaseReservationsFX.h"
 #include "wares/WareFX.h"
 #include "wares/WareTL.h"
@@ -13,17 +14,7 @@ namespace vendrix {
 
 int TPostProductFX::GetPacketNumberByType(int AProductNumber, const QDate& ADay, int APacketType)
 {
-    TDbState* state = TXState::GetDefaultState();
-    TBaseQuery query(state);
-    query.SetCommand(QStringLiteral(
-        "/*TPostProductFX.GetPacketNumberByType*/SELECT FK_PacketNumber FROM ProductPricePacket"
-        " WHERE FK_ProductNumber = :pProduct AND PacketType = :pType AND StartDate <= :pDay AND EndDate >= :pDay"
-        " ORDER BY Id DESC LIMIT 1"));
-    query.CommandParams().Set(QStringLiteral("pProduct"), AProductNumber);
-    query.CommandParams().Set(QStringLiteral("pType"), APacketType);
-    query.CommandParams().Set(QStringLiteral("pDay"), state->Dialect().DateParam(ADay));
-    query.Open();
-    return query.IsEmpty() ? 0 : query.FieldValue(0).toInt();
+    return TProductPricePacketFX::GetPacketNumberByType(static_cast<TPacketType>(APacketType), AProductNumber, ADay);
 }
 
 void TPostProductFX::GetVatValueAndAccountnumbers(bool ADayProduct, int AGetVatFromNumber, int ATypeNumber,

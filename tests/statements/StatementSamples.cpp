@@ -13,6 +13,7 @@
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
 #include "conference/arrangements/ArrangementReservationXTabFX.h"
 #include "conference/arrangements/ArrangementRoomXTabFX.h"
+#include "conference/arrangements/PacketFX.h"
 #include "conference/halls/HallFX.h"
 #include "conference/halls/HallLineFX.h"
 #include "conference/halls/HallSubTypeFX.h"
@@ -994,6 +995,23 @@ QList<TStatementSample> StatementSamples()
                               [](THallTypeFX& q) { q.SelectForOTATablemapping(); },
                               [](THallTypeFX& q) { q.SelectWithOpenCloseTimeFields(); },
                           });
+    Add<TPacketFX>(
+        all,
+        {
+            [](TPacketFX& q) { q.OpenPackets(false, QStringLiteral("Lu*"), true); },
+            [](TPacketFX& q) { q.OpenPackets(true, QString(), false); },
+            [](TPacketFX& q) { q.SelectForPackageReport(QStringLiteral("1,2"), true, QStringLiteral("Text"), false); },
+            [](TPacketFX& q) { q.SelectForPackageReport(QString(), false, QString(), true); },
+            [](TPacketFX& q) { q.SelectHotelNumbers(5); },
+            [](TPacketFX& q) {
+                q.SelectWithHotels(QStringLiteral("1,2"), false, bfAND, QStringLiteral("B"), QString(), false);
+            },
+            [](TPacketFX& q) { q.SelectWithHotels(QString(), true, bfOR, QString(), QStringLiteral("Text"), true); },
+            [](TPacketFX& q) { q.SelectWithHotelsChecked(QStringLiteral("1,2")); },
+            [](TPacketFX& q) { q.SelectWithHotelsChecked(3); },
+            [](TPacketFX& q) { q.SelectWithHotelsCheckedFromPacket(3); },
+            [](TPacketFX& q) { q.SelectWithHotelsCheckedFromProduct(3); },
+        });
     Add<THallXtabFX>(all, {
                               [](THallXtabFX& q) { q.SelectForHallCollectsSetup(3); },
                               [](THallXtabFX& q) { q.SelectOnlyCollectHall(); },

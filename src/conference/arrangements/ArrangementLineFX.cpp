@@ -58,6 +58,11 @@ const QString kRoomBoundExtras = QStringLiteral(
     " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest AND COALESCE(A.PacketItemNumber, 0) = 0"
     " AND EXISTS (SELECT 1 FROM ArrangementRoomXtab R WHERE R.ArrangementLineNumber = A.ArrangementLineNumber)"
     " ORDER BY A.ArrangementLineNumber");
+const QString kRoomPaidLines = QStringLiteral(
+    "/*TArrangementLineFX.DeleteRoomPaidLines*/SELECT DISTINCT X.ArrangementLineNumber"
+    " FROM ArrangementReservationsXtab X WHERE X.ReferenceNumber = :Reference"
+    " AND EXISTS (SELECT 1 FROM ArrangementRoomXtab R WHERE R.ArrangementLineNumber = X.ArrangementLineNumber)"
+    " ORDER BY X.ArrangementLineNumber");
 const QString kLineTimes = QStringLiteral(
     "/*TArrangementLineFX.UpdateArrangementLineTimes*/UPDATE ArrangementLines SET Time = :Time,"
     " DepartureTime = :DepartureTime WHERE FK_HallLineNumber = :HallLine AND ArrangementLineNumber IN"
@@ -316,19 +321,35 @@ void TArrangementLineFX::ResetArrLinesMoved(TDbState* AState, int AReferenceNumb
                HallParams({{QStringLiteral("Reference"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNumber}}));
 }
 
-void TArrangementLineFX::DeleteAllExtras(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+namespace {
+
+// The lines the statement selects, each with all its links.
+void DeleteSelectedLines(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
 {
     TBaseQuery q(AState);
-    q.SetCommand(kRoomBoundExtras);
-    q.CommandParams() = HallParams(
-        {{QStringLiteral("Reference"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNumber}});
-    q.Open();
+    q.SetCommand(ASql);
+    q.CommandParams() = AParams;
     QList<int> lines;
-    for (; !q.Eof(); q.Next())
+    for (q.Open(); !q.Eof(); q.Next())
         lines << q.FieldValue(0).toInt();
+    q.Close();
+    for (const int line : lines)
+        TArrangementLineFX::DeleteArrangementLine(AState, line);
+}
+
+} // namespace
+
+void TArrangementLineFX::DeleteAllExtras(TDbState* AState, int AReferenceNumber, int AGuestNumber)
+{
     // Every link goes with its line, the department and hall links included.
-    for (int line : lines)
-        DeleteArrangementLine(AState, line);
+    DeleteSelectedLines(
+        AState, kRoomBoundExtras,
+        HallParams({{QStringLiteral("Reference"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNumber}}));
+}
+
+void TArrangementLineFX::DeleteRoomPaidLines(TDbState* AState, int AReferenceNumber)
+{
+    DeleteSelectedLines(AState, kRoomPaidLines, HallParams({{QStringLiteral("Reference"), AReferenceNumber}}));
 }
 
 void TArrangementLineFX::UpdateArrangementLineTimes(TDbState* AXState, const QString& AArrDayStarts,

@@ -120,6 +120,8 @@ public:
     static void ResetArrLinesMoved(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     // The person's room-bound extras with all four kinds of links; free extras stay.
     static void DeleteAllExtras(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // Every line of the reservation paid with a room, with all four kinds of links.
+    static void DeleteRoomPaidLines(TDbState* AState, int AReferenceNumber);
     // The person's lines that follow hall line AHallLineNumber get its times ("hh:mm").
     static void UpdateArrangementLineTimes(TDbState* AXState, const QString& AArrDayStarts, int AReferenceNumber,
                                            int AGuestNumber, int AHallLineNumber, const QDateTime& AArrivalTime,

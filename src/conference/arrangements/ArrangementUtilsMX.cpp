@@ -246,6 +246,11 @@ void TArrangementUtilsMX::DeleteArrangementLineForLineNumber(TDbState* AState, i
     TArrangementLinesDeletedFX::DeleteArrangementLineForLineNumber(AState, ALineNumber);
 }
 
+void TArrangementUtilsMX::RemoveArrangementLinesOnReservation(TDbState* AState, int AReferenceNumber)
+{
+    TArrangementLineFX::DeleteRoomPaidLines(AState, AReferenceNumber);
+}
+
 void TArrangementUtilsMX::LogUserDeletedArrangementLine(TDbState* AState, int AArrangementLineNumber)
 {
     TExtStoredProc proc(QStringLiteral("LogUserDeletedArrangementLine"), AState);

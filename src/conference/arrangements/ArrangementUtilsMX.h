@@ -74,6 +74,9 @@ public:
     static void SaveDepartments(TDbState* AXState, int AReferenceNumber, int AGuestNumber, int AArrangementLineNumber,
                                 const QString& ADepartmentString, int AHotelNumber);
     static void DeleteArrangementLineForLineNumber(TDbState* AState, int ALineNumber);
+    // Every line of the reservation that is paid with a room, with all four
+    // kinds of links (person, room, department, hall).
+    static void RemoveArrangementLinesOnReservation(TDbState* AState, int AReferenceNumber);
     static void LogUserDeletedArrangementLine(TDbState* AState, int AArrangementLineNumber);
     static void LogUserDeletedArrangementLineDepartment(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                         int AArrangementLineNumber, int APK_DepartmentNumber);
