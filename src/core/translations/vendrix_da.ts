@@ -19360,4 +19360,217 @@ Kontakt Lumivert Support.</translation>
         <translation>Varelinkgruppe</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOrdreBookValue</name>
+    <message>
+        <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
+        <translation>TOrdreBookValue.SetActive. Fejl ved læsning af ordrebogen!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameOrdreBook</name>
+    <message>
+        <source>Order book</source>
+        <translation>Ordrebog</translation>
+    </message>
+    <message>
+        <source>Group by this column</source>
+        <translation>Gruppér efter denne kolonne</translation>
+    </message>
+    <message>
+        <source>No grouping</source>
+        <translation>Ingen gruppering</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrdreBookRows</name>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uge</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Ugenummer</translation>
+    </message>
+    <message>
+        <source>DateStamp</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation>Ref. nr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>WareGroup</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>MIS Type</source>
+        <translation>MIS-type</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rooms</source>
+        <translation>Oms. værelser</translation>
+    </message>
+    <message>
+        <source>No. Rooms</source>
+        <translation>Antal værelser</translation>
+    </message>
+    <message>
+        <source>Pax Rooms</source>
+        <translation>Pax værelser</translation>
+    </message>
+    <message>
+        <source>Stay Rooms</source>
+        <translation>Ophold værelser</translation>
+    </message>
+    <message>
+        <source>CXL Rooms</source>
+        <translation>Annull. værelser</translation>
+    </message>
+    <message>
+        <source>Nosh. Rooms</source>
+        <translation>No-show værelser</translation>
+    </message>
+    <message>
+        <source>TurnO. Daym.</source>
+        <translation>Oms. dagsm.</translation>
+    </message>
+    <message>
+        <source>Pax Daym.</source>
+        <translation>Pax dagsm.</translation>
+    </message>
+    <message>
+        <source>Stay Daym.</source>
+        <translation>Ophold dagsm.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Halls</source>
+        <translation>Oms. sale</translation>
+    </message>
+    <message>
+        <source>No. Halls</source>
+        <translation>Antal sale</translation>
+    </message>
+    <message>
+        <source>Pax Halls</source>
+        <translation>Pax sale</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rest.</source>
+        <translation>Oms. rest.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Other</source>
+        <translation>Oms. andet</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrektion</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>BonusPoints</source>
+        <translation>Bonuspoint</translation>
+    </message>
+    <message>
+        <source>ReadOnly</source>
+        <translation>Skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebyrer</translation>
+    </message>
+    <message>
+        <source>Provisions</source>
+        <translation>Provisioner</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Manual Rooms</source>
+        <translation>Manuelle værelser</translation>
+    </message>
+    <message>
+        <source>Manual Halls</source>
+        <translation>Manuelle sale</translation>
+    </message>
+    <message>
+        <source>NotDefined</source>
+        <translation>Ikke defineret</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktiveret)</translation>
+    </message>
+</context>
 </TS>

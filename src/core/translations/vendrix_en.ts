@@ -19245,4 +19245,217 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOrdreBookValue</name>
+    <message>
+        <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameOrdreBook</name>
+    <message>
+        <source>Order book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group by this column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrdreBookRows</name>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateStamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WareGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CXL Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nosh. Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnO. Daym.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax Daym.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Daym.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BonusPoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReadOnly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NotDefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
