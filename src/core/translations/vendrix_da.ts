@@ -19573,4 +19573,123 @@ Kontakt Lumivert Support.</translation>
         <translation> (Deaktiveret)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Årsvisning</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Detaljevisning</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Visning:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Oms.</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Gns.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Pax</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ophold</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>Annull.</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Antal/pax</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Omsætning (værelser)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Gns. omsætning (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Antal nætter (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Antal pax (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Antal ophold (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>Antal annulleringer (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Antal no-show (værelser)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Omsætning (dagsmøder)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Gns. omsætning (dagsmøder)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Antal dagsmøder og pax</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Antal ophold (dagsmøder)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Omsætning (sale)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Antal sale</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Antal pax (sale)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Omsætning (restaurant)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Omsætning (andet)</translation>
+    </message>
+</context>
 </TS>

@@ -19458,4 +19458,123 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

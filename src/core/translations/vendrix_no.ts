@@ -19573,4 +19573,123 @@ Kontakt Lumivert Support.</translation>
         <translation> (Deaktivert)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Årsvisning</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Detaljvisning</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Visning:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Oms.</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Pax</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Opphold</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>Kansell.</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Antall/pax</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Omsetning (rom)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Snittomsetning (rom)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Antall netter (rom)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Antall pax (rom)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Antall opphold (rom)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>Antall kanselleringer (rom)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Antall no-show (rom)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Omsetning (dagsmøter)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Snittomsetning (dagsmøter)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Antall dagsmøter og pax</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Antall opphold (dagsmøter)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Omsetning (saler)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Antall saler</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Antall pax (saler)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Omsetning (restaurant)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Omsetning (annet)</translation>
+    </message>
+</context>
 </TS>

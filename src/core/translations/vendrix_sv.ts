@@ -19573,4 +19573,123 @@ Kontakta Lumivert Support.</translation>
         <translation> (Inaktiverad)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Årsvy</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Detaljvy</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Vy:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Oms.</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Pax</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Vistelse</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>Avbok.</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Antal/pax</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Omsättning (rum)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Snittomsättning (rum)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Antal nätter (rum)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Antal pax (rum)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Antal vistelser (rum)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>Antal avbokningar (rum)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Antal no-show (rum)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Omsättning (dagsmöten)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Snittomsättning (dagsmöten)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Antal dagsmöten och pax</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Antal vistelser (dagsmöten)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Omsättning (salar)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Antal salar</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Antal pax (salar)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Omsättning (restaurang)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Omsättning (övrigt)</translation>
+    </message>
+</context>
 </TS>

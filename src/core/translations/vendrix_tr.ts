@@ -19573,4 +19573,123 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation> (Devre dışı)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Yıl görünümü</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Ayrıntı görünümü</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Görünüm:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Yıl</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Ort.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Sayı</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Kişi</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Konaklama</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>Gelmeyen</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Sayı/kişi</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Ciro (odalar)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Ortalama ciro (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Gece sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Kişi sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Konaklama sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>İptal sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Gelmeyen sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Ciro (günlük toplantılar)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Ortalama ciro (günlük toplantılar)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Günlük toplantı ve kişi sayısı</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Konaklama sayısı (günlük toplantılar)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Ciro (salonlar)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Salon sayısı</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Kişi sayısı (salonlar)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Ciro (restoran)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Ciro (diğer)</translation>
+    </message>
+</context>
 </TS>

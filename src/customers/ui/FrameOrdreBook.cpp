@@ -70,6 +70,18 @@ void TFrameOrdreBook::GetOrdreBookData(int ACustomerNumber, const QString& AYear
     Fill();
 }
 
+void TFrameOrdreBook::ShowOrderBook(int ACustomerNumber, const QString& AYear, const QString& AReservationStatuses,
+                                    bool ACorrection, bool AUseSegments, bool ADisabledSegments, const QString& AHotels)
+{
+    TOrderBookFilterRec filter;
+    filter.ReservationStatusList = AReservationStatuses;
+    filter.Correction = ACorrection;
+    filter.UseSegments = AUseSegments;
+    filter.DisabledSegments = ADisabledSegments;
+    filter.HotelsList = AHotels;
+    GetOrdreBookData(ACustomerNumber, AYear, filter);
+}
+
 void TFrameOrdreBook::GroupBy(int AColumn)
 {
     if (!FRows)

@@ -28,6 +28,10 @@ public:
 
     // Reads and shows the customer's rows of the year with the filter.
     void GetOrdreBookData(int ACustomerNumber, const QString& AYear, const TOrderBookFilterRec& AFilter);
+    // The same for a window that knows the frame only by its registered name: the
+    // filter's fields one by one.
+    Q_INVOKABLE void ShowOrderBook(int ACustomerNumber, const QString& AYear, const QString& AReservationStatuses,
+                                   bool ACorrection, bool AUseSegments, bool ADisabledSegments, const QString& AHotels);
     // Groups the rows by a column (-1: no groups).
     void GroupBy(int AColumn);
 

@@ -2,6 +2,7 @@
 
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardCoursesPage.h"
+#include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/CardPictureForms.h"
@@ -243,6 +244,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FLinksPage = new TCardLinksPage(*this);
     FAgreementsPage = new TCardAgreementsPage(*this);
     FCoursesPage = new TCardCoursesPage(*this);
+    FOrderBookPage = new TCardOrderBookPage(*this);
     FillLists();
     TrackEdits();
     WireHeaderHandlers();

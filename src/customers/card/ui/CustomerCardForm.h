@@ -28,6 +28,7 @@ namespace vendrix {
 class TCardAgreementsPage;
 class TCardCoursesPage;
 class TCardLinksPage;
+class TCardOrderBookPage;
 class TCardCoursesPage;
 class TCardIdentityMailPage;
 class TCardPicturePage;
@@ -133,6 +134,7 @@ public:
     TCardLinksPage& LinksPage() { return *FLinksPage; }
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
     TCardCoursesPage& CoursesPage() { return *FCoursesPage; }
+    TCardOrderBookPage& OrderBookPage() { return *FOrderBookPage; }
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
     QGridLayout* HeaderLeft;
@@ -178,6 +180,7 @@ private:
     TCardOnlinePages* FOnlinePages = nullptr;
     void ShowCustomerRooms();
     TCardCoursesPage* FCoursesPage = nullptr;
+    TCardOrderBookPage* FOrderBookPage = nullptr;
 };
 
 } // namespace vendrix
