@@ -73,7 +73,7 @@ void TOrdreBookRows::DesignColumns()
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Month"), "Month", cgDefault);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Week"), "Week", cgDefault,
         QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Week number"));
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "DateStamp"), "Datestamp", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Date stamp"), "Datestamp", cgDefault);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Hotel"), "HotelCustomer", cgDefault);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Segment"), "Segment", cgDefault);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Guest"), "GuestNumber", cgReservation);
@@ -81,7 +81,7 @@ void TOrdreBookRows::DesignColumns()
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Status"), "ReservationStatus", cgReservation);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Folio"), "FolioNumber", cgOrigin);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Invoice"), "InvoiceNumber", cgOrigin);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "WareGroup"), "WarePayment", cgOrigin);
+    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Ware group"), "WarePayment", cgOrigin);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "MIS Type"), "WareType", cgOrigin);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "TurnOv. Rooms"), "TurnOverRooms", cgRooms);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "No. Rooms"), "NumberOfNightRooms", cgRooms);
@@ -100,8 +100,8 @@ void TOrdreBookRows::DesignColumns()
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Correction"), "Correction", cgDefault);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Customer"), "CustomerNumber", cgDefault);
     add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Contact"), "ContactPersonCustomerNumber", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "BonusPoints"), "BonusPoints", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "ReadOnly"), "ReadOnly", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Bonus points"), "BonusPoints", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Read only"), "ReadOnly", cgDefault);
     FColumns[ColumnOfField(fSegment)].Visible = FShowSegment;
     FDesignedColumns = int(FColumns.size());
 }

@@ -19282,10 +19282,6 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DateStamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hotel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19311,10 +19307,6 @@ Contact Lumivert Support.</source>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WareGroup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -19390,14 +19382,6 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BonusPoints</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ReadOnly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ware</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19455,6 +19439,22 @@ Contact Lumivert Support.</source>
     </message>
     <message>
         <source> (Disabled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

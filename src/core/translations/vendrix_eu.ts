@@ -19284,10 +19284,6 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DateStamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hotel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19313,10 +19309,6 @@ Contact Lumivert Support.</source>
     </message>
     <message>
         <source>Invoice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WareGroup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -19392,14 +19384,6 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BonusPoints</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ReadOnly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ware</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19457,6 +19441,22 @@ Contact Lumivert Support.</source>
     </message>
     <message>
         <source> (Disabled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19397,10 +19397,6 @@ Kontakt Lumivert Support.</translation>
         <translation>Ukenummer</translation>
     </message>
     <message>
-        <source>DateStamp</source>
-        <translation>Dato</translation>
-    </message>
-    <message>
         <source>Hotel</source>
         <translation>Hotell</translation>
     </message>
@@ -19427,10 +19423,6 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>Invoice</source>
         <translation>Faktura</translation>
-    </message>
-    <message>
-        <source>WareGroup</source>
-        <translation>Varegruppe</translation>
     </message>
     <message>
         <source>MIS Type</source>
@@ -19505,14 +19497,6 @@ Kontakt Lumivert Support.</translation>
         <translation>Kontakt</translation>
     </message>
     <message>
-        <source>BonusPoints</source>
-        <translation>Bonuspoeng</translation>
-    </message>
-    <message>
-        <source>ReadOnly</source>
-        <translation>Skrivebeskyttet</translation>
-    </message>
-    <message>
         <source>Ware</source>
         <translation>Vare</translation>
     </message>
@@ -19571,6 +19555,22 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source> (Disabled)</source>
         <translation> (Deaktivert)</translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoeng</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Skrivebeskyttet</translation>
     </message>
 </context>
 <context>

@@ -19397,10 +19397,6 @@ Kontakta Lumivert Support.</translation>
         <translation>Veckonummer</translation>
     </message>
     <message>
-        <source>DateStamp</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
         <source>Hotel</source>
         <translation>Hotell</translation>
     </message>
@@ -19427,10 +19423,6 @@ Kontakta Lumivert Support.</translation>
     <message>
         <source>Invoice</source>
         <translation>Faktura</translation>
-    </message>
-    <message>
-        <source>WareGroup</source>
-        <translation>Varugrupp</translation>
     </message>
     <message>
         <source>MIS Type</source>
@@ -19505,14 +19497,6 @@ Kontakta Lumivert Support.</translation>
         <translation>Kontakt</translation>
     </message>
     <message>
-        <source>BonusPoints</source>
-        <translation>Bonuspoäng</translation>
-    </message>
-    <message>
-        <source>ReadOnly</source>
-        <translation>Skrivskyddad</translation>
-    </message>
-    <message>
         <source>Ware</source>
         <translation>Vara</translation>
     </message>
@@ -19571,6 +19555,22 @@ Kontakta Lumivert Support.</translation>
     <message>
         <source> (Disabled)</source>
         <translation> (Inaktiverad)</translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varugrupp</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoäng</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Skrivskyddad</translation>
     </message>
 </context>
 <context>

@@ -19397,10 +19397,6 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Hafta numarası</translation>
     </message>
     <message>
-        <source>DateStamp</source>
-        <translation>Tarih</translation>
-    </message>
-    <message>
         <source>Hotel</source>
         <translation>Otel</translation>
     </message>
@@ -19427,10 +19423,6 @@ Lumivert Destek ile iletişime geçin.</translation>
     <message>
         <source>Invoice</source>
         <translation>Fatura</translation>
-    </message>
-    <message>
-        <source>WareGroup</source>
-        <translation>Ürün grubu</translation>
     </message>
     <message>
         <source>MIS Type</source>
@@ -19505,14 +19497,6 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>İletişim</translation>
     </message>
     <message>
-        <source>BonusPoints</source>
-        <translation>Bonus puanları</translation>
-    </message>
-    <message>
-        <source>ReadOnly</source>
-        <translation>Salt okunur</translation>
-    </message>
-    <message>
         <source>Ware</source>
         <translation>Ürün</translation>
     </message>
@@ -19571,6 +19555,22 @@ Lumivert Destek ile iletişime geçin.</translation>
     <message>
         <source> (Disabled)</source>
         <translation> (Devre dışı)</translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Ürün grubu</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonus puanları</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Salt okunur</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ const QColor kGrey(128, 128, 128);
 
 } // namespace
 
-TFrameOrdreBook::TFrameOrdreBook(QWidget* AOwner) : QFrame(AOwner)
+TFrameOrdreBook::TFrameOrdreBook(QWidget* AOwner) : QWidget(AOwner)
 {
     setObjectName(QStringLiteral("FrameOrdreBook"));
     setWindowTitle(tr("Order book"));
@@ -192,7 +192,7 @@ void TFrameOrdreBook::cxGrid1DBTableView1CellDblClick(int ARow, int AColumn)
 
 void TFrameOrdreBook::changeEvent(QEvent* AEvent)
 {
-    QFrame::changeEvent(AEvent);
+    QWidget::changeEvent(AEvent);
     if (AEvent->type() == QEvent::LanguageChange)
         setWindowTitle(tr("Order book"));
 }

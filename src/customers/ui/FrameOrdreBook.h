@@ -8,7 +8,7 @@
 
 #include "customers/OrdreBookRows.h"
 
-#include <QFrame>
+#include <QWidget>
 #include <memory>
 
 class QTreeWidget;
@@ -16,7 +16,7 @@ class QTreeWidgetItem;
 
 namespace vendrix {
 
-class TFrameOrdreBook : public QFrame {
+class TFrameOrdreBook : public QWidget {
     Q_OBJECT
 public:
     explicit TFrameOrdreBook(QWidget* AOwner = nullptr);
