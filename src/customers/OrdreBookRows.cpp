@@ -1,6 +1,6 @@
 #include "customers/OrdreBookRows.h"
 
-#include "customers/OrdreBookValue.h"
+#include "customers/OrdreBookValueFX.h"
 #include "customers/procedures/OrderBookProcedures.h"
 #include "settings/HotelSetupTX.h"
 #include "types/ReservationStatusName.h"

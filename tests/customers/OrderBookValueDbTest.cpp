@@ -4,7 +4,7 @@
 
 #include "customers/CustomerDbFixture.h"
 #include "customers/OrdreBookRows.h"
-#include "customers/OrdreBookValue.h"
+#include "customers/OrdreBookValueFX.h"
 #include "customers/services/OrderBookBonusPoints.h"
 #include "support/RecordingPrompter.h"
 

@@ -27,7 +27,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFieldsPerHotelFX.h"
 #include "customers/CustomerOrderBookFX.h"
-#include "customers/OrdreBookValue.h"
+#include "customers/OrdreBookValueFX.h"
 #include "customers/EANFX.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ZipCodeFX.h"

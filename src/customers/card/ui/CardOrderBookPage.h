@@ -7,7 +7,7 @@
 // selected in the total grid. Nothing is read before the page is first shown, and
 // nothing for a customer not yet stored.
 
-#include "customers/OrdreBookValue.h"
+#include "customers/OrdreBookValueFX.h"
 
 #include <QObject>
 #include <QPointer>

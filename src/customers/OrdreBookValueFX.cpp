@@ -1,4 +1,4 @@
-#include "customers/OrdreBookValue.h"
+#include "customers/OrdreBookValueFX.h"
 
 #include "core/Dialog.h"
 #include "core/Log.h"
@@ -283,14 +283,15 @@ QStringList TOrdreBookValue::DisabledSegmentTexts()
     return texts;
 }
 
-QString TOrdreBookValue::Statement(TSqlParams& params, QList<TFieldDef>& fields, QDate& bonusFrom, QDate& bonusTo) const
+QString TOrdreBookValue::Statement(TSqlParams& AParams, QList<TFieldDef>& AFields, QDate& ABonusFrom,
+                                   QDate& ABonusTo) const
 {
     const QString method = QStringLiteral("SetActive");
     const QStringList figures = RowFigures();
-    params = TSqlParams();
-    bonusFrom = bonusTo = QDate();
+    AParams = TSqlParams();
+    ABonusFrom = ABonusTo = QDate();
     const bool forceOnSegment = THotelSetupTX::SettingBool(hsForceOnSegment, 0);
-    fields = {{QStringLiteral("CustomerNumber"), ftInteger, 0}};
+    AFields = {{QStringLiteral("CustomerNumber"), ftInteger, 0}};
     QString sql = QStringLiteral("/*TOrdreBookValue.SetActive*/SELECT ") + Col("CustomerNumber");
     if (FSelectTotals) {
         for (const QString& figure : figures) {
@@ -299,26 +300,26 @@ QString TOrdreBookValue::Statement(TSqlParams& params, QList<TFieldDef>& fields,
                                 ? StateDialect().MoneySumSQL(QStringLiteral("COALESCE(%1, 0)").arg(Col(figure)))
                                 : QStringLiteral("SUM(%1)").arg(Col(figure)),
                             figure);
-            fields << TFieldDef{figure, OrderBook::IsMoney(figure) ? ftBCD : ftInteger, 0};
+            AFields << TFieldDef{figure, OrderBook::IsMoney(figure) ? ftBCD : ftInteger, 0};
         }
         sql += QStringLiteral(", %1 AS TurnOverTotal, %2 AS BonusPoints")
                    .arg(StateDialect().MoneySumSQL(TotalTurnoverSQL()),
                         StateDialect().MoneySumSQL(QStringLiteral("COALESCE(%1, 0)").arg(Col("BonusPoints"))));
-        fields << TFieldDef{QStringLiteral("TurnOverTotal"), ftBCD, 0}
-               << TFieldDef{QStringLiteral("BonusPoints"), ftBCD, 0};
+        AFields << TFieldDef{QStringLiteral("TurnOverTotal"), ftBCD, 0}
+                << TFieldDef{QStringLiteral("BonusPoints"), ftBCD, 0};
     } else {
         sql += QStringLiteral(", %1, %2, %3")
                    .arg(Col("SegmentNumber"), Col("DateForValue"), Col("HotelCustomerNumber"));
-        fields << TFieldDef{QStringLiteral("SegmentNumber"), ftInteger, 0}
-               << TFieldDef{QStringLiteral("DateForValue"), ftString, 8}
-               << TFieldDef{QStringLiteral("HotelCustomerNumber"), ftInteger, 0};
+        AFields << TFieldDef{QStringLiteral("SegmentNumber"), ftInteger, 0}
+                << TFieldDef{QStringLiteral("DateForValue"), ftString, 8}
+                << TFieldDef{QStringLiteral("HotelCustomerNumber"), ftInteger, 0};
         for (const QString& figure : figures) {
             sql += QStringLiteral(", ") + Col(figure);
-            fields << TFieldDef{figure, OrderBook::IsMoney(figure) ? ftBCD : ftInteger, 0};
+            AFields << TFieldDef{figure, OrderBook::IsMoney(figure) ? ftBCD : ftInteger, 0};
         }
         sql += QStringLiteral(", %1, 0 AS BonusPoints").arg(Col("ReadOnly"));
-        fields << TFieldDef{QStringLiteral("ReadOnly"), ftBoolean, 0}
-               << TFieldDef{QStringLiteral("BonusPoints"), ftBCD, 0};
+        AFields << TFieldDef{QStringLiteral("ReadOnly"), ftBoolean, 0}
+                << TFieldDef{QStringLiteral("BonusPoints"), ftBCD, 0};
     }
     sql += QStringLiteral(" FROM ") + kTable;
     const bool segmentRule = forceOnSegment && FSegmentNumber < 1;
@@ -334,7 +335,7 @@ QString TOrdreBookValue::Statement(TSqlParams& params, QList<TFieldDef>& fields,
         const QString linked = links.isEmpty() ? QStringLiteral("-2") : links.join(QLatin1Char(','));
         sql += QStringLiteral(" AND ((%1 = :pCustomer OR %1 IN (%3)) OR (%2 = :pCustomer OR %2 IN (%3)))")
                    .arg(Col("CustomerNumber"), Col("ContactpersonCustomerNumber"), linked);
-        params.Set(QStringLiteral("pCustomer"), qint64(FCustomerNumber));
+        AParams.Set(QStringLiteral("pCustomer"), qint64(FCustomerNumber));
     }
     // A customer counts once even when it is both the customer and the contact
     // person of a row.
@@ -343,7 +344,7 @@ QString TOrdreBookValue::Statement(TSqlParams& params, QList<TFieldDef>& fields,
                    " AND EXISTS (SELECT 1 FROM Customer Cust2 WHERE Cust2.CustomerTypeNumber = :pCustomerType"
                    " AND (Cust2.CustomerNumber = %1 OR Cust2.CustomerNumber = %2))")
                    .arg(Col("CustomerNumber"), Col("ContactpersonCustomerNumber"));
-        params.Set(QStringLiteral("pCustomerType"), int(FSearchCustomerType));
+        AParams.Set(QStringLiteral("pCustomerType"), int(FSearchCustomerType));
     }
     if (forceOnSegment) {
         if (segmentRule) {
@@ -351,15 +352,15 @@ QString TOrdreBookValue::Statement(TSqlParams& params, QList<TFieldDef>& fields,
                                                  : QStringLiteral(" AND COALESCE(Segments.MarkAsDeleted, 0) IN (0)");
         } else {
             sql += QStringLiteral(" AND %1 = :pSegment").arg(Col("SegmentNumber"));
-            params.Set(QStringLiteral("pSegment"), FSegmentNumber);
+            AParams.Set(QStringLiteral("pSegment"), FSegmentNumber);
         }
     }
     if (FSearchHotelCustomerNumber >= 0) {
         sql += QStringLiteral(" AND %1 = :pHotelCustomer").arg(Col("HotelCustomerNumber"));
-        params.Set(QStringLiteral("pHotelCustomer"), FSearchHotelCustomerNumber);
+        AParams.Set(QStringLiteral("pHotelCustomer"), FSearchHotelCustomerNumber);
     } else if (FSearchHotelNumber >= 0) {
         sql += QStringLiteral(" AND Cust1.HotelNumber = :pHotelNumber");
-        params.Set(QStringLiteral("pHotelNumber"), FSearchHotelNumber);
+        AParams.Set(QStringLiteral("pHotelNumber"), FSearchHotelNumber);
     }
     sql += QStringLiteral(" AND %1 IN (%2)").arg(Col("ReservationStatus"), StatusList());
     sql += FOrderBookCorrectionFilter ? QStringLiteral(" AND COALESCE(%1, 0) IN (0, 1)").arg(Col("Correction"))
@@ -369,22 +370,22 @@ QString TOrdreBookValue::Statement(TSqlParams& params, QList<TFieldDef>& fields,
     // first two).
     if (FFullMatch && (FPeriodYear != 0 || FPeriodMonth != 0 || FDay != 0)) {
         sql += QStringLiteral(" AND %1 = :pDay").arg(Col("DateForValue"));
-        params.Set(QStringLiteral("pDay"), PeriodText());
-        bonusFrom = bonusTo = QDate::fromString(PeriodText(), QStringLiteral("yyyyMMdd"));
+        AParams.Set(QStringLiteral("pDay"), PeriodText());
+        ABonusFrom = ABonusTo = QDate::fromString(PeriodText(), QStringLiteral("yyyyMMdd"));
         // A day that does not exist has no bonus rows either.
-        if (!bonusFrom.isValid()) {
-            bonusFrom = QDate(1, 1, 2);
-            bonusTo = QDate(1, 1, 1);
+        if (!ABonusFrom.isValid()) {
+            ABonusFrom = QDate(1, 1, 2);
+            ABonusTo = QDate(1, 1, 1);
         }
     } else if (FPeriodYear != 0) {
         sql += QStringLiteral(" AND %1 LIKE :pYear").arg(Col("DateForValue"));
-        params.Set(QStringLiteral("pYear"), QStringLiteral("%1%").arg(FPeriodYear, 4, 10, QLatin1Char('0')));
-        bonusFrom = QDate(FPeriodYear, 1, 1);
-        bonusTo = QDate(FPeriodYear, 12, 31);
+        AParams.Set(QStringLiteral("pYear"), QStringLiteral("%1%").arg(FPeriodYear, 4, 10, QLatin1Char('0')));
+        ABonusFrom = QDate(FPeriodYear, 1, 1);
+        ABonusTo = QDate(FPeriodYear, 12, 31);
     } else if (FPeriodDaysStart.isValid() && FPeriodDaysEnd.isValid()) {
         sql += QStringLiteral(" AND %1 >= :pFromDay AND %1 <= :pToDay").arg(Col("DateForValue"));
-        params.Set(QStringLiteral("pFromDay"), FPeriodDaysStart.toString(QStringLiteral("yyyyMMdd")));
-        params.Set(QStringLiteral("pToDay"), FPeriodDaysEnd.toString(QStringLiteral("yyyyMMdd")));
+        AParams.Set(QStringLiteral("pFromDay"), FPeriodDaysStart.toString(QStringLiteral("yyyyMMdd")));
+        AParams.Set(QStringLiteral("pToDay"), FPeriodDaysEnd.toString(QStringLiteral("yyyyMMdd")));
     }
 
     if (FSelectTotals) {
@@ -405,7 +406,7 @@ QString TOrdreBookValue::Statement(TSqlParams& params, QList<TFieldDef>& fields,
         if (!ranges.isEmpty())
             sql += QStringLiteral(" AND (%1)").arg(ranges);
         for (int i = 0; i < bounds.size(); ++i)
-            params.Set(QStringLiteral("pRange%1").arg(i), bounds.at(i));
+            AParams.Set(QStringLiteral("pRange%1").arg(i), bounds.at(i));
         sql += QStringLiteral(" ORDER BY ") + Col("CustomerNumber");
     } else {
         sql += QStringLiteral(" ORDER BY %1, %2").arg(Col("DateForValue"), Col("CustomerNumber"));
