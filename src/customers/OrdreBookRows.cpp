@@ -15,26 +15,26 @@ namespace {
 
 QString Tr(const char* AText)
 {
-    return QCoreApplication::translate("vendrix::TOrdreBookRows", AText);
+    return QCoreApplication::translate("vendrix::TFrameOrdreBook", AText);
 }
 
 const char* const kWareGroupTexts[] = {
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Ware"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Payment"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Rooms"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Halls"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Fees"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Provisions"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "SMS"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Manual Rooms"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Manual Halls"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "NotDefined"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Ware"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Payment"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Rooms"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Halls"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Fees"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Provisions"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "SMS"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Manual Rooms"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Manual Halls"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "NotDefined"),
 };
 
 const char* const kMisTypeTexts[] = {
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "None"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Other"),
-    QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Restaurant"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "None"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Other"),
+    QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Restaurant"),
 };
 
 const QString fSegment = QStringLiteral("Segment");
@@ -70,38 +70,38 @@ void TOrdreBookRows::DesignColumns()
                             const char* AHint = nullptr) {
         FColumns << TColumn{Tr(ACaption), QString::fromLatin1(AField), AHint ? Tr(AHint) : QString(), AGroup, true};
     };
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Month"), "Month", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Week"), "Week", cgDefault,
-        QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Week number"));
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Date stamp"), "Datestamp", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Hotel"), "HotelCustomer", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Segment"), "Segment", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Guest"), "GuestNumber", cgReservation);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Ref. No."), "ReferenceNumber", cgReservation);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Status"), "ReservationStatus", cgReservation);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Folio"), "FolioNumber", cgOrigin);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Invoice"), "InvoiceNumber", cgOrigin);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Ware group"), "WarePayment", cgOrigin);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "MIS Type"), "WareType", cgOrigin);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "TurnOv. Rooms"), "TurnOverRooms", cgRooms);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "No. Rooms"), "NumberOfNightRooms", cgRooms);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Pax Rooms"), "NumberOfPaxRooms", cgRooms);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Stay Rooms"), "NumberOfStaysRooms", cgRooms);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "CXL Rooms"), "NumberOfCXLRooms", cgRooms);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Nosh. Rooms"), "NumberOfNoShowRooms", cgRooms);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "TurnO. Daym."), "TurnOverDaymeetings", cgDaymeetings);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Pax Daym."), "NumberOfPaxDaymeetings", cgDaymeetings);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Stay Daym."), "NumberOfStaysDaymeetings", cgDaymeetings);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "TurnOv. Halls"), "TurnOverHalls", cgHalls);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "No. Halls"), "NumberOfHalls", cgHalls);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Pax Halls"), "NumberOfPaxHalls", cgHalls);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "TurnOv. Rest."), "TurnOverRestaurant", cgRestaurant);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "TurnOv. Other"), "TurnOverOther", cgOther);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Correction"), "Correction", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Customer"), "CustomerNumber", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Contact"), "ContactPersonCustomerNumber", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Bonus points"), "BonusPoints", cgDefault);
-    add(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "Read only"), "ReadOnly", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Month"), "Month", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Week"), "Week", cgDefault,
+        QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Week number"));
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Date stamp"), "Datestamp", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Hotel"), "HotelCustomer", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Segment"), "Segment", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Guest"), "GuestNumber", cgReservation);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Ref. No."), "ReferenceNumber", cgReservation);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Status"), "ReservationStatus", cgReservation);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Folio"), "FolioNumber", cgOrigin);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Invoice"), "InvoiceNumber", cgOrigin);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Ware group"), "WarePayment", cgOrigin);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "MIS Type"), "WareType", cgOrigin);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "TurnOv. Rooms"), "TurnOverRooms", cgRooms);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "No. Rooms"), "NumberOfNightRooms", cgRooms);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Pax Rooms"), "NumberOfPaxRooms", cgRooms);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Stay Rooms"), "NumberOfStaysRooms", cgRooms);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "CXL Rooms"), "NumberOfCXLRooms", cgRooms);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Nosh. Rooms"), "NumberOfNoShowRooms", cgRooms);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "TurnO. Daym."), "TurnOverDaymeetings", cgDaymeetings);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Pax Daym."), "NumberOfPaxDaymeetings", cgDaymeetings);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Stay Daym."), "NumberOfStaysDaymeetings", cgDaymeetings);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "TurnOv. Halls"), "TurnOverHalls", cgHalls);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "No. Halls"), "NumberOfHalls", cgHalls);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Pax Halls"), "NumberOfPaxHalls", cgHalls);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "TurnOv. Rest."), "TurnOverRestaurant", cgRestaurant);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "TurnOv. Other"), "TurnOverOther", cgOther);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Correction"), "Correction", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Customer"), "CustomerNumber", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Contact"), "ContactPersonCustomerNumber", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Bonus points"), "BonusPoints", cgDefault);
+    add(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "Read only"), "ReadOnly", cgDefault);
     FColumns[ColumnOfField(fSegment)].Visible = FShowSegment;
     FDesignedColumns = int(FColumns.size());
 }
@@ -189,7 +189,7 @@ QString TOrdreBookRows::StatusText(const QVariant& AValue)
     int value = 0;
     if (!IntValue(AValue, value) || value > 9)
         return QString();
-    return value < 0 ? Tr(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", "No status"))
+    return value < 0 ? Tr(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", "No status"))
                      : ReservationStatusName(TReservationStatus(value));
 }
 
@@ -278,7 +278,7 @@ QList<TOrdreBookRows::TGroup> TOrdreBookRows::Groups() const
             TGroup group;
             if (bySegment) {
                 group.Disabled = FDisabledSegments.contains(key);
-                group.Text = group.Disabled ? key + Tr(QT_TRANSLATE_NOOP("vendrix::TOrdreBookRows", " (Disabled)"))
+                group.Text = group.Disabled ? key + Tr(QT_TRANSLATE_NOOP("vendrix::TFrameOrdreBook", " (Disabled)"))
                                             : key;
             } else {
                 group.Text = column.Caption + QStringLiteral(" : ")

@@ -19381,9 +19381,6 @@ Kontakt Lumivert Support.</translation>
         <source>No grouping</source>
         <translation>Ingen gruppering</translation>
     </message>
-</context>
-<context>
-    <name>vendrix::TOrdreBookRows</name>
     <message>
         <source>Month</source>
         <translation>Måned</translation>
@@ -19573,6 +19570,7 @@ Kontakt Lumivert Support.</translation>
         <translation>Skrivebeskyttet</translation>
     </message>
 </context>
+
 <context>
     <name>vendrix::TCardOrderBookPage</name>
     <message>

@@ -19266,9 +19266,6 @@ Contact Lumivert Support.</source>
         <source>No grouping</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>vendrix::TOrdreBookRows</name>
     <message>
         <source>Month</source>
         <translation type="unfinished"></translation>
@@ -19458,6 +19455,7 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+
 <context>
     <name>vendrix::TCardOrderBookPage</name>
     <message>

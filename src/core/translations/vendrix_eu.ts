@@ -19268,9 +19268,6 @@ Contact Lumivert Support.</source>
         <source>No grouping</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>vendrix::TOrdreBookRows</name>
     <message>
         <source>Month</source>
         <translation type="unfinished"></translation>
@@ -19460,6 +19457,7 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+
 <context>
     <name>vendrix::TCardOrderBookPage</name>
     <message>

@@ -19381,9 +19381,6 @@ Kontakta Lumivert Support.</translation>
         <source>No grouping</source>
         <translation>Ingen gruppering</translation>
     </message>
-</context>
-<context>
-    <name>vendrix::TOrdreBookRows</name>
     <message>
         <source>Month</source>
         <translation>Månad</translation>
@@ -19573,6 +19570,7 @@ Kontakta Lumivert Support.</translation>
         <translation>Skrivskyddad</translation>
     </message>
 </context>
+
 <context>
     <name>vendrix::TCardOrderBookPage</name>
     <message>

@@ -19381,9 +19381,6 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>No grouping</source>
         <translation>Gruplama yok</translation>
     </message>
-</context>
-<context>
-    <name>vendrix::TOrdreBookRows</name>
     <message>
         <source>Month</source>
         <translation>Ay</translation>
@@ -19410,7 +19407,7 @@ Lumivert Destek ile iletişime geçin.</translation>
     </message>
     <message>
         <source>Ref. No.</source>
-        <translation>Ref. No.</translation>
+        <translation>Rez. No.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -19573,6 +19570,7 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Salt okunur</translation>
     </message>
 </context>
+
 <context>
     <name>vendrix::TCardOrderBookPage</name>
     <message>
