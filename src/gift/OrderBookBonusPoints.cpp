@@ -8,21 +8,26 @@ namespace vendrix {
 
 namespace {
 
-QList<TOrderBookBonusRow> ReportRows(int ACustomerNumber, const QDate& AFrom, const QDate& ATo,
+QString NumberText(const QList<int>& ANumbers)
+{
+    QStringList texts;
+    for (int number : ANumbers)
+        texts << QString::number(number);
+    return texts.join(QLatin1Char(','));
+}
+
+QList<TOrderBookBonusRow> ReportRows(const QList<int>& ACustomers, const QDate& AFrom, const QDate& ATo,
                                      const QList<int>& AHotels, bool AIncludeExpired)
 {
-    QStringList hotels;
-    for (int hotel : AHotels)
-        hotels << QString::number(hotel);
     TBonusPointsManualFX q;
-    q.SelectBonusReport(1, QString::number(ACustomerNumber), AFrom, ATo, QStringLiteral("DateStamp"),
-                        hotels.join(QLatin1Char(',')), false, AIncludeExpired);
+    q.SelectBonusReport(1, NumberText(ACustomers), AFrom, ATo, QStringLiteral("DateStamp"), NumberText(AHotels), false,
+                        AIncludeExpired);
     q.Open();
     QList<TOrderBookBonusRow> rows;
     for (q.First(); !q.Eof(); q.Next())
-        rows << TOrderBookBonusRow{q.GetAsDateTime(QStringLiteral("DateStamp")).date(), 0,
-                                   q.GetAsInteger(QStringLiteral("FolioNumber")),
-                                   q.GetAsCurrency(QStringLiteral("BonusPointsMinusTotal"))};
+        rows << TOrderBookBonusRow{
+            q.GetAsDateTime(QStringLiteral("DateStamp")).date(), 0, q.GetAsInteger(QStringLiteral("FolioNumber")),
+            q.GetAsCurrency(QStringLiteral("BonusPointsMinusTotal")), q.GetAsInteger(QStringLiteral("CustomerNumber"))};
     return rows;
 }
 
@@ -31,7 +36,7 @@ QList<TOrderBookBonusRow> ReportRows(int ACustomerNumber, const QDate& AFrom, co
 TCurrency TGiftOrderBookBonusPoints::CustomerTotal(int ACustomerNumber)
 {
     TCurrency total;
-    for (const TOrderBookBonusRow& row : ReportRows(ACustomerNumber, QDate(), QDate(), {}, false))
+    for (const TOrderBookBonusRow& row : ReportRows({ACustomerNumber}, QDate(), QDate(), {}, false))
         total += row.Points;
     return total;
 }
@@ -39,7 +44,13 @@ TCurrency TGiftOrderBookBonusPoints::CustomerTotal(int ACustomerNumber)
 QList<TOrderBookBonusRow> TGiftOrderBookBonusPoints::Rows(int ACustomerNumber, const QDate& AFrom, const QDate& ATo,
                                                           const QList<int>& AHotels)
 {
-    return ReportRows(ACustomerNumber, AFrom, ATo, AHotels, true);
+    return ReportRows({ACustomerNumber}, AFrom, ATo, AHotels, true);
+}
+
+QList<TOrderBookBonusRow> TGiftOrderBookBonusPoints::CustomersRows(const QList<int>& ACustomers, const QDate& AFrom,
+                                                                   const QDate& ATo, const QList<int>& AHotels)
+{
+    return ReportRows(ACustomers, AFrom, ATo, AHotels, true);
 }
 
 } // namespace vendrix

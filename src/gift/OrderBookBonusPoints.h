@@ -15,6 +15,9 @@ public:
     // row, the hotel unknown (0).
     QList<TOrderBookBonusRow> Rows(int ACustomerNumber, const QDate& AFrom, const QDate& ATo,
                                    const QList<int>& AHotels) override;
+    // The report's rows of the customers in the period (expired ones too).
+    QList<TOrderBookBonusRow> CustomersRows(const QList<int>& ACustomers, const QDate& AFrom, const QDate& ATo,
+                                            const QList<int>& AHotels) override;
 };
 
 } // namespace vendrix

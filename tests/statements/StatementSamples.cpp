@@ -28,6 +28,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFieldsPerHotelFX.h"
 #include "customers/CustomerOrderBookFX.h"
+#include "customers/OrdreBookValueFX.h"
 #include "customers/EANFX.h"
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ZipCodeFX.h"
@@ -428,6 +429,31 @@ QList<TStatementSample> StatementSamples()
             [](TCustomerOrderBookFX& q) { q.SelectCustomerInitBonusPoints(1, true, QStringLiteral("20240101"), 1); },
             [](TCustomerOrderBookFX& q) { q.SelectCustomerInitBonusPoints(1, false, QStringLiteral("20240101"), -1); },
         });
+    // The order book dataset: detail mode with every condition, and totals mode
+    // with segments, ranges and the customer type.
+    AddText(all, {
+                     [](TDbState&) {
+                         TOrdreBookValue q;
+                         q.SetCustomerNumber(1);
+                         q.SetSearchHotelNumber(1);
+                         q.SetFullMatch(true);
+                         q.SetPeriodYear(2024);
+                         return q.Statement();
+                     },
+                     [](TDbState&) {
+                         TOrdreBookValue q;
+                         q.SetSelectTotals(true);
+                         q.SetSearchHotelCustomerNumber(1);
+                         q.SetSearchCustomerType(ctCompany);
+                         q.SetSelectTotalWithSegments({QStringLiteral("1")});
+                         q.SetSearchRoomsAVGFrom(TCurrency::FromInt(1));
+                         q.SetSearchTotalTurnOverTo(TCurrency::FromInt(9));
+                         q.SetBooleanOnSearchForTotals(osjOr);
+                         q.SetPeriodDaysStart(kDay.date());
+                         q.SetPeriodDaysEnd(kDay.date());
+                         return q.Statement();
+                     },
+                 });
     Add<TDepartmentFX>(all, {
                                 [](TDepartmentFX& q) { q.SelectEdit(); },
                                 [](TDepartmentFX& q) { q.SelectLast(); },

@@ -19511,4 +19511,333 @@ Kontakt Lumivert Support.</translation>
         <translation>Side %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOrdreBookValue</name>
+    <message>
+        <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
+        <translation>TOrdreBookValue.SetActive. Fejl ved læsning af ordrebogen!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameOrdreBook</name>
+    <message>
+        <source>Order book</source>
+        <translation>Ordrebog</translation>
+    </message>
+    <message>
+        <source>Group by this column</source>
+        <translation>Gruppér efter denne kolonne</translation>
+    </message>
+    <message>
+        <source>No grouping</source>
+        <translation>Ingen gruppering</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uge</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Ugenummer</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation>Ref. nr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>MIS Type</source>
+        <translation>MIS-type</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rooms</source>
+        <translation>Oms. værelser</translation>
+    </message>
+    <message>
+        <source>No. Rooms</source>
+        <translation>Antal værelser</translation>
+    </message>
+    <message>
+        <source>Pax Rooms</source>
+        <translation>Pax værelser</translation>
+    </message>
+    <message>
+        <source>Stay Rooms</source>
+        <translation>Ophold værelser</translation>
+    </message>
+    <message>
+        <source>CXL Rooms</source>
+        <translation>Annull. værelser</translation>
+    </message>
+    <message>
+        <source>Nosh. Rooms</source>
+        <translation>No-show værelser</translation>
+    </message>
+    <message>
+        <source>TurnO. Daym.</source>
+        <translation>Oms. dagsm.</translation>
+    </message>
+    <message>
+        <source>Pax Daym.</source>
+        <translation>Pax dagsm.</translation>
+    </message>
+    <message>
+        <source>Stay Daym.</source>
+        <translation>Ophold dagsm.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Halls</source>
+        <translation>Oms. sale</translation>
+    </message>
+    <message>
+        <source>No. Halls</source>
+        <translation>Antal sale</translation>
+    </message>
+    <message>
+        <source>Pax Halls</source>
+        <translation>Pax sale</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rest.</source>
+        <translation>Oms. rest.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Other</source>
+        <translation>Oms. andet</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrektion</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebyrer</translation>
+    </message>
+    <message>
+        <source>Provisions</source>
+        <translation>Provisioner</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Manual Rooms</source>
+        <translation>Manuelle værelser</translation>
+    </message>
+    <message>
+        <source>Manual Halls</source>
+        <translation>Manuelle sale</translation>
+    </message>
+    <message>
+        <source>NotDefined</source>
+        <translation>Ikke defineret</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktiveret)</translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoint</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Skrivebeskyttet</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Årsvisning</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Detaljevisning</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Visning:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Oms.</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Gns.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Pax</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ophold</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>Annull.</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Antal/pax</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Omsætning (værelser)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Gns. omsætning (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Antal nætter (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Antal pax (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Antal ophold (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>Antal annulleringer (værelser)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Antal no-show (værelser)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Omsætning (dagsmøder)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Gns. omsætning (dagsmøder)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Antal dagsmøder og pax</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Antal ophold (dagsmøder)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Omsætning (sale)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Antal sale</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Antal pax (sale)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Omsætning (restaurant)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Omsætning (andet)</translation>
+    </message>
+</context>
 </TS>

@@ -19391,4 +19391,333 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOrdreBookValue</name>
+    <message>
+        <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameOrdreBook</name>
+    <message>
+        <source>Order book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group by this column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CXL Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nosh. Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnO. Daym.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax Daym.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Daym.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOv. Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NotDefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -19511,4 +19511,333 @@ Kontakt Lumivert Support.</translation>
         <translation>Side %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOrdreBookValue</name>
+    <message>
+        <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
+        <translation>TOrdreBookValue.SetActive. Feil ved lesing av ordreboken!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameOrdreBook</name>
+    <message>
+        <source>Order book</source>
+        <translation>Ordrebok</translation>
+    </message>
+    <message>
+        <source>Group by this column</source>
+        <translation>Grupper etter denne kolonnen</translation>
+    </message>
+    <message>
+        <source>No grouping</source>
+        <translation>Ingen gruppering</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Måned</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uke</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Ukenummer</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation>Ref. nr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>MIS Type</source>
+        <translation>MIS-type</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rooms</source>
+        <translation>Oms. rom</translation>
+    </message>
+    <message>
+        <source>No. Rooms</source>
+        <translation>Antall rom</translation>
+    </message>
+    <message>
+        <source>Pax Rooms</source>
+        <translation>Pax rom</translation>
+    </message>
+    <message>
+        <source>Stay Rooms</source>
+        <translation>Opphold rom</translation>
+    </message>
+    <message>
+        <source>CXL Rooms</source>
+        <translation>Kansell. rom</translation>
+    </message>
+    <message>
+        <source>Nosh. Rooms</source>
+        <translation>No-show rom</translation>
+    </message>
+    <message>
+        <source>TurnO. Daym.</source>
+        <translation>Oms. dagsm.</translation>
+    </message>
+    <message>
+        <source>Pax Daym.</source>
+        <translation>Pax dagsm.</translation>
+    </message>
+    <message>
+        <source>Stay Daym.</source>
+        <translation>Opphold dagsm.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Halls</source>
+        <translation>Oms. saler</translation>
+    </message>
+    <message>
+        <source>No. Halls</source>
+        <translation>Antall saler</translation>
+    </message>
+    <message>
+        <source>Pax Halls</source>
+        <translation>Pax saler</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rest.</source>
+        <translation>Oms. rest.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Other</source>
+        <translation>Oms. annet</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korreksjon</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Saler</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebyrer</translation>
+    </message>
+    <message>
+        <source>Provisions</source>
+        <translation>Provisjoner</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Manual Rooms</source>
+        <translation>Manuelle rom</translation>
+    </message>
+    <message>
+        <source>Manual Halls</source>
+        <translation>Manuelle saler</translation>
+    </message>
+    <message>
+        <source>NotDefined</source>
+        <translation>Ikke definert</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktivert)</translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoeng</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Skrivebeskyttet</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Årsvisning</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Detaljvisning</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Visning:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Oms.</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Pax</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Opphold</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>Kansell.</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Antall/pax</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Omsetning (rom)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Snittomsetning (rom)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Antall netter (rom)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Antall pax (rom)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Antall opphold (rom)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>Antall kanselleringer (rom)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Antall no-show (rom)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Omsetning (dagsmøter)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Snittomsetning (dagsmøter)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Antall dagsmøter og pax</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Antall opphold (dagsmøter)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Omsetning (saler)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Antall saler</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Antall pax (saler)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Omsetning (restaurant)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Omsetning (annet)</translation>
+    </message>
+</context>
 </TS>

@@ -19511,4 +19511,333 @@ Kontakta Lumivert Support.</translation>
         <translation>Sida %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOrdreBookValue</name>
+    <message>
+        <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
+        <translation>TOrdreBookValue.SetActive. Fel vid läsning av orderboken!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameOrdreBook</name>
+    <message>
+        <source>Order book</source>
+        <translation>Orderbok</translation>
+    </message>
+    <message>
+        <source>Group by this column</source>
+        <translation>Gruppera efter denna kolumn</translation>
+    </message>
+    <message>
+        <source>No grouping</source>
+        <translation>Ingen gruppering</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Månad</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Vecka</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Veckonummer</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation>Ref. nr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktura</translation>
+    </message>
+    <message>
+        <source>MIS Type</source>
+        <translation>MIS-typ</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rooms</source>
+        <translation>Oms. rum</translation>
+    </message>
+    <message>
+        <source>No. Rooms</source>
+        <translation>Antal rum</translation>
+    </message>
+    <message>
+        <source>Pax Rooms</source>
+        <translation>Pax rum</translation>
+    </message>
+    <message>
+        <source>Stay Rooms</source>
+        <translation>Vistelser rum</translation>
+    </message>
+    <message>
+        <source>CXL Rooms</source>
+        <translation>Avbok. rum</translation>
+    </message>
+    <message>
+        <source>Nosh. Rooms</source>
+        <translation>No-show rum</translation>
+    </message>
+    <message>
+        <source>TurnO. Daym.</source>
+        <translation>Oms. dagsm.</translation>
+    </message>
+    <message>
+        <source>Pax Daym.</source>
+        <translation>Pax dagsm.</translation>
+    </message>
+    <message>
+        <source>Stay Daym.</source>
+        <translation>Vistelser dagsm.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Halls</source>
+        <translation>Oms. salar</translation>
+    </message>
+    <message>
+        <source>No. Halls</source>
+        <translation>Antal salar</translation>
+    </message>
+    <message>
+        <source>Pax Halls</source>
+        <translation>Pax salar</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rest.</source>
+        <translation>Oms. rest.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Other</source>
+        <translation>Oms. övrigt</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrigering</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salar</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Avgifter</translation>
+    </message>
+    <message>
+        <source>Provisions</source>
+        <translation>Provisioner</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Manual Rooms</source>
+        <translation>Manuella rum</translation>
+    </message>
+    <message>
+        <source>Manual Halls</source>
+        <translation>Manuella salar</translation>
+    </message>
+    <message>
+        <source>NotDefined</source>
+        <translation>Ej definierad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurang</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Ingen status</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Inaktiverad)</translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Varugrupp</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonuspoäng</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Skrivskyddad</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Årsvy</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Detaljvy</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Vy:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Oms.</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Pax</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Vistelse</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>Avbok.</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>No-show</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Antal/pax</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Omsättning (rum)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Snittomsättning (rum)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Antal nätter (rum)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Antal pax (rum)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Antal vistelser (rum)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>Antal avbokningar (rum)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Antal no-show (rum)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Omsättning (dagsmöten)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Snittomsättning (dagsmöten)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Antal dagsmöten och pax</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Antal vistelser (dagsmöten)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Omsättning (salar)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Antal salar</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Antal pax (salar)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Omsättning (restaurang)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Omsättning (övrigt)</translation>
+    </message>
+</context>
 </TS>

@@ -19511,4 +19511,333 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Sayfa %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOrdreBookValue</name>
+    <message>
+        <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
+        <translation>TOrdreBookValue.SetActive. Sipariş defteri okunurken hata!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFrameOrdreBook</name>
+    <message>
+        <source>Order book</source>
+        <translation>Sipariş defteri</translation>
+    </message>
+    <message>
+        <source>Group by this column</source>
+        <translation>Bu sütuna göre grupla</translation>
+    </message>
+    <message>
+        <source>No grouping</source>
+        <translation>Gruplama yok</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Hafta</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Hafta numarası</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation>Rez. No.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>MIS Type</source>
+        <translation>MIS türü</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rooms</source>
+        <translation>Ciro odalar</translation>
+    </message>
+    <message>
+        <source>No. Rooms</source>
+        <translation>Oda sayısı</translation>
+    </message>
+    <message>
+        <source>Pax Rooms</source>
+        <translation>Kişi odalar</translation>
+    </message>
+    <message>
+        <source>Stay Rooms</source>
+        <translation>Konaklama odalar</translation>
+    </message>
+    <message>
+        <source>CXL Rooms</source>
+        <translation>İptal odalar</translation>
+    </message>
+    <message>
+        <source>Nosh. Rooms</source>
+        <translation>Gelmeyen odalar</translation>
+    </message>
+    <message>
+        <source>TurnO. Daym.</source>
+        <translation>Ciro gün. top.</translation>
+    </message>
+    <message>
+        <source>Pax Daym.</source>
+        <translation>Kişi gün. top.</translation>
+    </message>
+    <message>
+        <source>Stay Daym.</source>
+        <translation>Konaklama gün. top.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Halls</source>
+        <translation>Ciro salonlar</translation>
+    </message>
+    <message>
+        <source>No. Halls</source>
+        <translation>Salon sayısı</translation>
+    </message>
+    <message>
+        <source>Pax Halls</source>
+        <translation>Kişi salonlar</translation>
+    </message>
+    <message>
+        <source>TurnOv. Rest.</source>
+        <translation>Ciro rest.</translation>
+    </message>
+    <message>
+        <source>TurnOv. Other</source>
+        <translation>Ciro diğer</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Düzeltme</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>İletişim</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salonlar</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Ücretler</translation>
+    </message>
+    <message>
+        <source>Provisions</source>
+        <translation>Komisyonlar</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Manual Rooms</source>
+        <translation>Manuel odalar</translation>
+    </message>
+    <message>
+        <source>Manual Halls</source>
+        <translation>Manuel salonlar</translation>
+    </message>
+    <message>
+        <source>NotDefined</source>
+        <translation>Tanımsız</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restoran</translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation>Durum yok</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Devre dışı)</translation>
+    </message>
+    <message>
+        <source>Date stamp</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Ware group</source>
+        <translation>Ürün grubu</translation>
+    </message>
+    <message>
+        <source>Bonus points</source>
+        <translation>Bonus puanları</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Salt okunur</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardOrderBookPage</name>
+    <message>
+        <source>Year view</source>
+        <translation>Yıl görünümü</translation>
+    </message>
+    <message>
+        <source>Detail view</source>
+        <translation>Ayrıntı görünümü</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Görünüm:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Yıl</translation>
+    </message>
+    <message>
+        <source>Turnov.</source>
+        <translation>Ciro</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Ort.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Sayı</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Kişi</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Konaklama</translation>
+    </message>
+    <message>
+        <source>Cxl</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Nosh.</source>
+        <translation>Gelmeyen</translation>
+    </message>
+    <message>
+        <source>No/pax.</source>
+        <translation>Sayı/kişi</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Turnover(rooms)</source>
+        <translation>Ciro (odalar)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(rooms)</source>
+        <translation>Ortalama ciro (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of nights(rooms)</source>
+        <translation>Gece sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of pax(rooms)</source>
+        <translation>Kişi sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of stays(rooms)</source>
+        <translation>Konaklama sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of CXL(rooms)</source>
+        <translation>İptal sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Number of no show(rooms)</source>
+        <translation>Gelmeyen sayısı (odalar)</translation>
+    </message>
+    <message>
+        <source>Turnover(daymeetings)</source>
+        <translation>Ciro (günlük toplantılar)</translation>
+    </message>
+    <message>
+        <source>Turnover AVG(daymeetings)</source>
+        <translation>Ortalama ciro (günlük toplantılar)</translation>
+    </message>
+    <message>
+        <source>Number of daymeetings and Pax</source>
+        <translation>Günlük toplantı ve kişi sayısı</translation>
+    </message>
+    <message>
+        <source>Number of stays(daymeetings)</source>
+        <translation>Konaklama sayısı (günlük toplantılar)</translation>
+    </message>
+    <message>
+        <source>Turnover(halls)</source>
+        <translation>Ciro (salonlar)</translation>
+    </message>
+    <message>
+        <source>Number of halls</source>
+        <translation>Salon sayısı</translation>
+    </message>
+    <message>
+        <source>Number of pax(halls)</source>
+        <translation>Kişi sayısı (salonlar)</translation>
+    </message>
+    <message>
+        <source>Turnover(restaurant)</source>
+        <translation>Ciro (restoran)</translation>
+    </message>
+    <message>
+        <source>Turnover(other)</source>
+        <translation>Ciro (diğer)</translation>
+    </message>
+</context>
 </TS>

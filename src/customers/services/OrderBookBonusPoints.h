@@ -12,12 +12,14 @@
 namespace vendrix {
 
 // One bonus row: the day, the hotel customer, the folio it came from (0 for
-// points given by hand) and the points it earned less those it spent.
+// points given by hand), the points it earned less those it spent and the
+// customer it belongs to.
 struct TOrderBookBonusRow {
     QDate Day;
     int HotelCustomerNumber = 0;
     int FolioNumber = 0;
     TCurrency Points;
+    int CustomerNumber = 0;
 };
 
 class IOrderBookBonusPoints {
@@ -29,6 +31,11 @@ public:
     // customers AHotels (empty: every hotel), in date order.
     virtual QList<TOrderBookBonusRow> Rows(int ACustomerNumber, const QDate& AFrom, const QDate& ATo,
                                            const QList<int>& AHotels) = 0;
+    // The bonus rows of the customers ACustomers (empty: every customer) from AFrom
+    // to ATo (both invalid: every day) at the hotel customers AHotels (empty: every
+    // hotel), each naming its customer.
+    virtual QList<TOrderBookBonusRow> CustomersRows(const QList<int>& ACustomers, const QDate& AFrom, const QDate& ATo,
+                                                    const QList<int>& AHotels) = 0;
 };
 
 // Without bonus points a customer has none.
@@ -38,6 +45,10 @@ public:
     static constexpr const char* kServiceOwner = "gift";
     TCurrency CustomerTotal(int) override { return TCurrency(); }
     QList<TOrderBookBonusRow> Rows(int, const QDate&, const QDate&, const QList<int>&) override { return {}; }
+    QList<TOrderBookBonusRow> CustomersRows(const QList<int>&, const QDate&, const QDate&, const QList<int>&) override
+    {
+        return {};
+    }
 };
 
 using TOrderBookBonusPoints = TServiceInterface<IOrderBookBonusPoints, TNoOrderBookBonusPoints>;

@@ -9,6 +9,7 @@
 #include "customers/ui/CategoryForms.h"
 #include "customers/ui/CustomerEventsForms.h"
 #include "customers/ui/ExChangeConverter.h"
+#include "customers/ui/FrameOrdreBook.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 
@@ -87,6 +88,12 @@ void RegisterCustomersForms()
         xx->LoadData();
         form->SetXX(xx);
         return form;
+    });
+    // A customer's order book rows of one year; the card's order book page fills it.
+    TFormRegistry::Register(QStringLiteral("TFrameOrdreBook"), [](QWidget* parent) {
+        auto* frame = new TFrameOrdreBook(parent);
+        frame->SetXX(new TOrdreBookRows);
+        return frame;
     });
     TFormRegistry::Register(QStringLiteral("TCustomerPrintedCertificatesForm"), [](QWidget* parent) {
         auto* form = new TCustomerPrintedCertificatesForm(parent);

@@ -2,6 +2,7 @@
 
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardCoursesPage.h"
+#include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardNotesPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
@@ -246,6 +247,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FAgreementsPage = new TCardAgreementsPage(*this);
     FCoursesPage = new TCardCoursesPage(*this);
     FNotesPage = new TCardNotesPage(*this);
+    FOrderBookPage = new TCardOrderBookPage(*this);
     FillLists();
     TrackEdits();
     WireHeaderHandlers();

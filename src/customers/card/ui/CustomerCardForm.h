@@ -29,6 +29,7 @@ class TCardAgreementsPage;
 class TCardCoursesPage;
 class TCardNotesPage;
 class TCardLinksPage;
+class TCardOrderBookPage;
 class TCardCoursesPage;
 class TCardIdentityMailPage;
 class TCardPicturePage;
@@ -140,6 +141,7 @@ public:
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
     TCardCoursesPage& CoursesPage() { return *FCoursesPage; }
     TCardNotesPage& NotesPage() { return *FNotesPage; }
+    TCardOrderBookPage& OrderBookPage() { return *FOrderBookPage; }
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
     QGridLayout* HeaderLeft;
@@ -186,6 +188,7 @@ private:
     void ShowCustomerRooms();
     TCardCoursesPage* FCoursesPage = nullptr;
     TCardNotesPage* FNotesPage = nullptr;
+    TCardOrderBookPage* FOrderBookPage = nullptr;
 };
 
 } // namespace vendrix

@@ -1,0 +1,66 @@
+#pragma once
+// The card's "O&rderbook" page: the customer's turnover and volumes per year over
+// ten years (the system date's year less 7 to plus 2) in the total grid, summed
+// from the order book dataset (TOrdreBookValue) one year at a time, averaged and
+// rounded to whole numbers; and the detail view, the registered order book frame
+// ("TFrameOrdreBook") placed on the page, filled with the rows of the year
+// selected in the total grid. Nothing is read before the page is first shown, and
+// nothing for a customer not yet stored.
+
+#include "customers/OrdreBookValueFX.h"
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QStackedWidget;
+class QTableWidget;
+class QWidget;
+
+namespace vendrix {
+
+class TKunde;
+
+class TCardOrderBookPage : public QObject {
+public:
+    enum TOrderBookView { obvYear, obvDetail };
+    static constexpr int kYears = 10;
+
+    explicit TCardOrderBookPage(TKunde& ACard);
+    ~TCardOrderBookPage() override;
+
+    // Writes the ten year labels into column 0 of the total grid.
+    void FillOrdreBookYearOnTotalGrid();
+    // Reads the ten years into the total grid, then averages and rounds it.
+    void MadeOrderBookYear();
+    // Shows the view the selector names.
+    void ComboBoxOrderBookViewChange();
+    // The filter of the detail view, from the card's status filter, corrections
+    // and disabled-segments flags, the segment setting and the chosen hotel.
+    TOrderBookFilterRec OrderBookFilter() const;
+
+    TOrdreBookValue* OrdreBookValue() const { return FOrdreBookValue.get(); }
+    QWidget* FrameOrdreBook() const { return fFrameOrdreBook; }
+
+    QComboBox* ComboBoxOrderBookView;
+    QTableWidget* XStringGridTotalOrdreBook;
+
+    // Filter positions: bit p selects the reservation status p - 1.
+    quint16 FOrderBookReservationStatusFilter = 0;
+    bool fOrderBookCorrectionFilter = false;
+    bool fOrderBookIncDisabledSegments = false;
+
+private:
+    void Load();
+    void ShowDetail();
+    bool BonusColumn() const;
+
+    TKunde& FCard;
+    QStackedWidget* FViews = nullptr;
+    QPointer<QWidget> fFrameOrdreBook;
+    std::unique_ptr<TOrdreBookValue> FOrdreBookValue;
+};
+
+} // namespace vendrix
