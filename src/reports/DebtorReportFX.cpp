@@ -9,11 +9,12 @@
 // The cut-off is the start of Date, or of the day after it with IncludeToday.
 //
 // A reservation person's balance is that of every folio of its reference and
-// guest number; any other row's that of its folio. Each branch reads its balances
-// as one grouped sum of the lines, joined to its rows, so NoZero filters on the
-// same figure the row shows. A person or folio gives one row by its joins; a
-// table folio (one link per chair) is made distinct; the branches never share a
-// row.
+// guest number; any other row's that of its folio. The reservation and table
+// branches read their balances as one grouped sum of the lines, joined to their
+// rows; the invoice and sales branches group each folio's own lines with it, read
+// by its index. Either way NoZero filters on the same figure the row shows,
+// computed once. A person or folio gives one row by its joins; a table folio (one
+// link per chair) is made distinct; the branches never share a row.
 
 #include "reports/DebtorReportFX.h"
 
@@ -83,7 +84,7 @@ QString TDebtorReport::PaymentTypeToStr(TSetOfPaymentTypes AValue)
     return numbers.join(QLatin1Char(','));
 }
 
-QString TDebtorReport::BalanceSQL(const QString& AGroupBy) const
+QString TDebtorReport::LineConditionsSQL() const
 {
     QString lines = QStringLiteral("T.ShowOnBillFlag = 1");
     if (!HotelCSV.trimmed().isEmpty())
@@ -95,16 +96,35 @@ QString TDebtorReport::BalanceSQL(const QString& AGroupBy) const
                                  : QStringLiteral(" AND T.RealDateTimeforTransaction < :ACutOff");
     if (!IncludeFutureTransactions)
         lines += QStringLiteral(" AND T.DateStamp < :ACutOff");
-    const QString amount = QStringLiteral(
-        "T.PriceOverwrite * (CASE WHEN A1.AccountType IN (4, 9) THEN -1 ELSE 1 END) * (CASE WHEN T.Debit = 0"
-        " THEN -1 ELSE 1 END)");
+    return lines;
+}
+
+QString TDebtorReport::LineAmountSQL(bool AOuterJoined)
+{
+    // Through an outer join a line without its account row counts nothing, as the
+    // grouped sum's inner join leaves it out.
+    return QStringLiteral("CASE %1WHEN A1.AccountType IN (4, 9) THEN (CASE WHEN T.Debit = 0 THEN T.PriceOverwrite"
+                          " ELSE -T.PriceOverwrite END) WHEN T.Debit = 0 THEN -T.PriceOverwrite ELSE"
+                          " T.PriceOverwrite END")
+        .arg(AOuterJoined ? QStringLiteral("WHEN A1.AccountNumber IS NULL THEN 0 ") : QString());
+}
+
+QString TDebtorReport::BalanceSQL(const QString& AGroupBy) const
+{
     // The folio's own columns are needed only to group by its guest.
     const QString folios = AGroupBy.contains(QLatin1String("F1."))
                                ? QStringLiteral(" INNER JOIN Folios F1 ON F1.FolioNumber = T.FolioNumber")
                                : QString();
     return QStringLiteral("(SELECT %1, %2 AS Total FROM Transactions T%4 INNER JOIN Accounts A1 ON A1.AccountNumber ="
                           " T.AccountNumber WHERE %3 GROUP BY %1) B")
-        .arg(AGroupBy, Dialect().MoneySumSQL(amount), lines, folios);
+        .arg(AGroupBy, Dialect().MoneySumSQL(LineAmountSQL(false)), LineConditionsSQL(), folios);
+}
+
+QString TDebtorReport::FolioLinesSQL() const
+{
+    return QStringLiteral(" LEFT JOIN Transactions T ON T.FolioNumber = F.FolioNumber AND %1 LEFT JOIN Accounts A1 ON"
+                          " A1.AccountNumber = T.AccountNumber")
+        .arg(LineConditionsSQL());
 }
 
 QString TDebtorReport::NoZeroSQL() const
@@ -169,35 +189,35 @@ QString TDebtorReport::ReservationBranchSQL(const QString& AStatusList) const
 
 QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
 {
+    // A folio is one row: its lines are grouped by it, and NoZero filters on that sum.
     const QString notTable = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab FT WHERE"
                                             " FT.FolioNumber = F.FolioNumber)");
-    const QString balance = BalanceSQL(QStringLiteral("T.FolioNumber"));
+    const QString total = QStringLiteral("COALESCE(%1, 0)").arg(Dialect().MoneySumSQL(LineAmountSQL(true)));
+    const QString having = NoZero ? QStringLiteral(" HAVING ROUND(ABS(%1), 2) <> 0").arg(total) : QString();
     const QString common = QStringLiteral(
         " WHERE COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.GuestNumber, 0) = 0");
     if (!AInvoice)
-        return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT COALESCE(B.Total, 0) AS Total, "
-                              "F.ReferenceNumber AS Reference,"
+        return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT %1 AS Total, F.ReferenceNumber AS Reference,"
                               " F.GuestNumber AS Guest, '' AS FullName, '' AS ArrivalDate, '' AS DepartureDate, ''"
                               " AS CompanyName, '' AS AgencyName, F.FolioNumber AS CheckReference, CASE WHEN"
                               " F.OpenFolio = 1 THEN 5 ELSE 6 END AS Status, 0 AS LineType, F.FolioNumber, CAST(NULL "
-                              "AS INTEGER) AS"
-                              " LINK, '' AS PHONE, CAST(NULL AS INTEGER) AS ADDRESSTYPE, '' AS WareName FROM Folios F "
-                              "LEFT JOIN %1 ON"
-                              " B.FolioNumber = F.FolioNumber%2 AND COALESCE(F.ReservationAddressNumber, 0) = 0%3")
-            .arg(balance, common, notTable + OpenFolioSQL() + NoZeroSQL());
+                              "AS INTEGER) AS LINK, '' AS PHONE, CAST(NULL AS INTEGER) AS ADDRESSTYPE, '' AS WareName"
+                              " FROM Folios F%2%3 AND COALESCE(F.ReservationAddressNumber, 0) = 0%4 GROUP BY"
+                              " F.FolioNumber%5")
+            .arg(total, FolioLinesSQL(), common, notTable + OpenFolioSQL(), having);
     const QString owners = IncludeOnlyOwnerFolio ? QStringLiteral(" AND A.LINK > 0 AND EXISTS (SELECT 1 FROM Rooms RM"
                                                                   " WHERE RM.CustomerNumber = A.LINK)")
                                                  : QString();
-    return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT COALESCE(B.Total, 0) AS Total, "
-                          "F.ReferenceNumber AS Reference,"
-                          " F.GuestNumber AS Guest, %1 AS FullName, '' AS ArrivalDate, '' AS DepartureDate, '' AS"
+    return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT %1 AS Total, F.ReferenceNumber AS Reference,"
+                          " F.GuestNumber AS Guest, %2 AS FullName, '' AS ArrivalDate, '' AS DepartureDate, '' AS"
                           " CompanyName, '' AS AgencyName, 0 AS CheckReference, CASE WHEN F.OpenFolio = 1 THEN 5"
                           " ELSE 6 END AS Status, 0 AS LineType, F.FolioNumber, A.LINK, A.PHONE, A.ADDRESSTYPE,"
                           " W.WareName FROM Folios F INNER JOIN ReservationAddress A ON A.AddressNumber ="
                           " F.ReservationAddressNumber LEFT OUTER JOIN Ware W ON W.WareNumber ="
-                          " A.PaymentTypeWareNumber LEFT JOIN %2 ON B.FolioNumber = F.FolioNumber%3 AND"
-                          " F.ReservationAddressNumber > 0%4")
-        .arg(FullNameSQL(QStringLiteral("A")), balance, common, owners + notTable + OpenFolioSQL() + NoZeroSQL());
+                          " A.PaymentTypeWareNumber%3%4 AND F.ReservationAddressNumber > 0%5 GROUP BY F.FolioNumber,"
+                          " A.AddressNumber, W.WareNumber%6")
+        .arg(total, FullNameSQL(QStringLiteral("A")), FolioLinesSQL(), common, owners + notTable + OpenFolioSQL(),
+             having);
 }
 
 QString TDebtorReport::RestaurantTableSQL(const QString& AStatusList) const

@@ -73,7 +73,13 @@ public:
     static QString PaymentTypeToStr(TSetOfPaymentTypes AValue);
 
 private:
+    // The conditions a line meets to count, on Transactions T.
+    QString LineConditionsSQL() const;
+    // A counted line's signed amount, on T and its account A1.
+    static QString LineAmountSQL(bool AOuterJoined);
     QString BalanceSQL(const QString& AGroupBy) const;
+    // The lines of folio F joined to its row, for a branch that groups by F.
+    QString FolioLinesSQL() const;
     QString ReservationBranchSQL(const QString& AStatusList) const;
     QString FolioBranchSQL(bool AInvoice) const;
     QString RestaurantTableSQL(const QString& AStatusList) const;

@@ -184,6 +184,13 @@ protected:
                         .arg(line.Hotel)
                         .arg(at));
         }
+        // A line on an account that has no row counts in no balance (not a seeded line).
+        db.Exec("INSERT INTO Transactions (TransactionNumber, FolioNumber, AccountNumber, PriceOverwrite, Debit,"
+                " ShowOnBillFlag, MovedDeleted, Payment, HotelCustomerNumber, DateStamp,"
+                " RealDateTimeforTransaction, Pieces, GlobalTransactionNumber, CurrencyNumber, FK_DepartmentNumber,"
+                " OriginalGlobalTransactionNumber, TextOverwrite, UserIDNumber, WareNumber) VALUES (100, 7, 9999,"
+                " 500, 1, 1, 0, 0, 1000, '2026-05-16 12:00:00', '2026-05-16 12:00:00', 1, 100, 1, 1, 100, 'Line', 7,"
+                " 1)");
         // The local hotel (customer 1000) and a second hotel; the business day after kDay.
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel,"
                 " MarkAsDeleted) VALUES (1000, 7, 1, 'Seaside Hotel', 1, 0), (1002, 7, 2, 'Harbour Hotel', 0, 0)");
@@ -268,6 +275,13 @@ TEST_F(DebtorReportDb, ListsEachBranchWithItsRecountedBalance)
          },
          {{owner, {6}}}},
         {"sales folios, never a table's", [](TDebtorReport& q) { q.FolioTypeSet = {ftSales}; }, {{sale, {1}}}},
+        {"invoice and sales folios without a counted line left out by NoZero",
+         [](TDebtorReport& q) {
+             q.FolioTypeSet = {ftInvoice, ftSales};
+             q.HotelCSV = QStringLiteral("1000");
+             q.NoZero = true;
+         },
+         {{firm, {7}}, {sale, {1}}}},
         {"restaurant and conference tables",
          [](TDebtorReport& q) { q.FolioTypeSet = {ftTable}; },
          {{restaurant, {3}}, {conference, {8}}}},
