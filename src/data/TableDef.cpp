@@ -9,9 +9,11 @@ namespace vendrix {
 
 namespace {
 
+// Case folding maps each UTF-16 unit to one unit, so names of other lengths
+// differ; the length is looked at first (a column search compares many names).
 bool SameName(const QString& AA, const QString& AB)
 {
-    return AA.compare(AB, Qt::CaseInsensitive) == 0;
+    return AA.size() == AB.size() && AA.compare(AB, Qt::CaseInsensitive) == 0;
 }
 
 QString ValueText(const QVariant& AValue)

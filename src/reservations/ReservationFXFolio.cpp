@@ -89,12 +89,16 @@ void TReservationFX::SelectForFolio()
         " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
         " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount,"));
     // Asked once per row: the functions' own statements as subqueries.
-    const QStringList row{QStringLiteral("R.ReferenceNumber"), QStringLiteral("R.GuestNumber"),
-                          QStringLiteral("S.SystemDate")};
-    SelectSQL().Add(ReservationFunctionExpression(QStringLiteral("GetEarlyCheckoutType"), row)
-                    + QStringLiteral(" AS EarlyCheckoutType, ")
-                    + ReservationFunctionExpression(QStringLiteral("GetRoomIdFromReservation"), row.mid(0, 2))
-                    + QStringLiteral(" AS PkRoom"));
+    // Their text depends on nothing of this object: made once.
+    static const QString functions = [] {
+        const QStringList row{QStringLiteral("R.ReferenceNumber"), QStringLiteral("R.GuestNumber"),
+                              QStringLiteral("S.SystemDate")};
+        return ReservationFunctionExpression(QStringLiteral("GetEarlyCheckoutType"), row)
+               + QStringLiteral(" AS EarlyCheckoutType, ")
+               + ReservationFunctionExpression(QStringLiteral("GetRoomIdFromReservation"), row.mid(0, 2))
+               + QStringLiteral(" AS PkRoom");
+    }();
+    SelectSQL().Add(functions);
     if (person)
         SelectSQL().Add(QStringLiteral(
             ", (SELECT MIN(R1.GuestNumber) FROM ReservationRoomlineXTab X1"
