@@ -19,6 +19,7 @@
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "data/sets/BaseQuery.h"
 #include "customers/CustomerComponent.h"
 #include "customers/RegisterCustomers.h"
 #include "customers/card/CardLinks.h"
@@ -107,6 +108,7 @@ void CardSave(benchmark::State& ABench)
     const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
     int round = 0;
+    quint64 statements = 0;
     for (auto _ : ABench) {
         ABench.PauseTiming();
         TCustomerCardXX card;
@@ -130,13 +132,17 @@ void CardSave(benchmark::State& ABench)
         // A link to the local hotel (no address to copy, no reception link).
         TCardLinks links(card);
         links.LinkCustomer(1, QStringLiteral("Local hotel"), clCustomerLink, ctSalesChannel);
+        const quint64 before = TBaseQuery::StatementsRunOnThisThread();
         ABench.ResumeTiming();
         if (!card.Save(in, cscOkSave))
             ABench.SkipWithError("the card did not save");
         ABench.PauseTiming();
+        statements += TBaseQuery::StatementsRunOnThisThread() - before;
         card.Cancel();
         ABench.ResumeTiming();
     }
+    // The statements one save sends.
+    ABench.counters["statements"] = double(statements) / double(std::max<qint64>(ABench.iterations(), 1));
 }
 
 // A connection of its own to the same database, for the plain statements; on

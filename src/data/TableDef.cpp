@@ -193,6 +193,13 @@ int TTableDef::Exist(const QString& AFieldName) const
     return -1;
 }
 
+int TTableDef::Exist(const QString& AFieldName, int AHint) const
+{
+    if (AHint >= 0 && AHint < Count() && SameName(FItems[static_cast<size_t>(AHint)]->FieldName, AFieldName))
+        return AHint;
+    return Exist(AFieldName);
+}
+
 TAttribute& TTableDef::GetItem(const QString& AFieldName)
 {
     std::as_const(*this).GetItem(AFieldName); // raises for an unknown name

@@ -123,6 +123,11 @@ public:
                           const QString& ALookupResultFieldName);
 
     int Exist(const QString& AFieldName) const;
+    // As Exist, looking at position AHint first: a caller that walks a statement's
+    // columns in the definition's order passes the position after the last one
+    // found and finds each at once. Names are unique in a definition (Add replaces
+    // a column of the same name), so the first match is the only one.
+    int Exist(const QString& AFieldName, int AHint) const;
     // Raises "TTableDef.GetItem: TableDef '<table>' does not contain an item named '<name>'!"
     TAttribute& GetItem(const QString& AFieldName);
     const TAttribute& GetItem(const QString& AFieldName) const;

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 #include <utility>
 
 namespace vendrix {
@@ -204,6 +206,22 @@ TEST(TableDef, DeleteAttributeOfAMissingNameChangesNothing)
     EXPECT_EQ(def.DeleteAttribute(QStringLiteral("roomtype")), 1);
     EXPECT_EQ(def.Count(), 2);
     EXPECT_EQ(def.Exist(QStringLiteral("Floor")), 1);
+}
+
+TEST(TableDef, AColumnIsFoundWhereverTheHintPoints)
+{
+    const TTableDef def = Rooms();
+    // Name, hint, position: a wrong, negative or past-the-end hint still finds the
+    // column; names of another length or case are told apart or matched.
+    const std::initializer_list<std::tuple<const char*, int, int>> cases = {
+        {"RoomType", 1, 1}, {"roomtype", 1, 1}, {"RoomType", 0, 1}, {"RoomType", -1, 1}, {"Floor", 3, 2},
+        {"Floor", 99, 2},   {"Floo", 2, -1},    {"Floors", 2, -1},  {"Nope", 0, -1},
+    };
+    for (const auto& [name, hint, position] : cases) {
+        SCOPED_TRACE(std::string(name) + " at " + std::to_string(hint));
+        EXPECT_EQ(def.Exist(QString::fromLatin1(name), hint), position);
+        EXPECT_EQ(def.Exist(QString::fromLatin1(name)), position);
+    }
 }
 
 TEST(DatabaseDef, FindsTablesByNameInAnyCase)

@@ -88,8 +88,11 @@ struct TResolverColumns {
 TResolverColumns ResolverColumns(const TRowSet& AClient, const TTableDef& ADef)
 {
     TResolverColumns c;
+    int last = -1;
     for (int f = 0; f < AClient.FieldCount(); ++f) {
-        const int index = ADef.Exist(AClient.FieldDefs(f).Name);
+        const int index = ADef.Exist(AClient.FieldDefs(f).Name, last + 1);
+        if (index >= 0)
+            last = index;
         const TAttribute* a = index >= 0 ? &ADef.Items(index) : nullptr;
         c.Attr << a;
         if (!a || !a->Original || a->DataType == ftDataSet || a->DataType == ftUnknown || !a->ResultField.isEmpty()
@@ -235,11 +238,13 @@ void TBasicClient::Open()
     FQuery->Open();
     const TTableDef* def = FQuery->TableDef();
     QList<TFieldDef> fields;
+    int last = -1;
     for (int i = 0; i < FQuery->FieldCount(); ++i) {
         TFieldDef f = FQuery->FieldDefs(i);
         if (def) {
-            const int index = def->Exist(f.Name);
+            const int index = def->Exist(f.Name, last + 1);
             if (index >= 0) {
+                last = index;
                 const TAttribute& a = def->Items(index);
                 f.Name = a.FieldName;
                 f.DataType = a.DataType;
