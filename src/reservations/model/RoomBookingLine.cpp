@@ -423,13 +423,25 @@ void TRoomBookingLine::Delete()
 
 void TRoomBookingLine::DeleteRowsWithoutLineNumber(TBasicClient& ARows)
 {
+    // The rows are read in place: walking them would have the lines follow every
+    // link on the way. Only a row to delete is moved to.
+    const int field = ARows.FieldIndex(kLineNumber);
+    if (field < 0) {
+        if (!ARows.IsEmpty())
+            ARows.FieldByName(kLineNumber); // raises for the missing column
+        return;
+    }
+    QList<int> bare;
+    for (int row = 0; row < ARows.RecordCount(); ++row)
+        if (IsNullValue(ARows.ValueInRow(row, field)))
+            bare << row;
+    if (bare.isEmpty())
+        return;
     const int keep = ARows.RecNo();
     try {
-        for (ARows.First(); !ARows.Eof();) {
-            if (IsNullValue(ARows.FieldByName(kLineNumber)))
-                ARows.Delete();
-            else
-                ARows.Next();
+        for (auto row = bare.crbegin(); row != bare.crend(); ++row) {
+            ARows.SetRecNo(*row);
+            ARows.Delete();
         }
     } catch (...) {
         if (keep >= 0 && keep < ARows.RecordCount())
