@@ -19840,4 +19840,11 @@ Kontakt Lumivert Support.</translation>
         <translation>Omsætning (andet)</translation>
     </message>
 </context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>Fejl ved afsendelse af SMS: </translation>
+    </message>
+</context>
 </TS>

@@ -19720,4 +19720,11 @@ Contact Lumivert Support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -19840,4 +19840,11 @@ Kontakt Lumivert Support.</translation>
         <translation>Omsetning (annet)</translation>
     </message>
 </context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>Feil ved sending av SMS: </translation>
+    </message>
+</context>
 </TS>

@@ -19840,4 +19840,11 @@ Kontakta Lumivert Support.</translation>
         <translation>Omsättning (övrigt)</translation>
     </message>
 </context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>Fel vid sändning av SMS: </translation>
+    </message>
+</context>
 </TS>

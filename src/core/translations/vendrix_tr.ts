@@ -19840,4 +19840,11 @@ Lumivert Destek ile iletişime geçin.</translation>
         <translation>Ciro (diğer)</translation>
     </message>
 </context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>SMS gönderilirken hata: </translation>
+    </message>
+</context>
 </TS>

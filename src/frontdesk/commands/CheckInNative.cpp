@@ -6,6 +6,7 @@
 #include "reservations/model/ReservationPerson.h"
 #include "reservations/model/RoomBookingLine.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
+#include "rooms/KeyCardCL.h"
 #include "rooms/RoomFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -118,6 +119,12 @@ bool TBaseCheckInNative::DoMakeKey()
     // guest of the list has its own.
     if (person.GuestNumber() < 1 && MainReservation().RoomNamelistCreated()) {
         WriteLog(letInfo, FMethodName, QStringLiteral("Keys are made for the guests of the name list"));
+        return true;
+    }
+    // A key that would open nothing is not made.
+    if (!line
+        || !TKeyCardCL::GetDepartureDate(line->DepartureDate(), line->DepartureTime(), RoomHotelNumber()).isValid()) {
+        WriteLog(letInfo, FMethodName, QStringLiteral("Key methods not called because the key card has no expiry"));
         return true;
     }
     FKeyDue = true;
