@@ -10,6 +10,7 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/framework/BaseComponent.h"
+#include "data/framework/RoomInterfaces.h"
 #include "frontdesk/commands/CheckInNative.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "rooms/KeyCardCL.h"
@@ -58,6 +59,41 @@ public:
     bool Works = true;
     QStringList Calls;
     QList<QDateTime> Expires;
+};
+
+// The card manager: records each pin code and whether its unit was open, and
+// answers as told.
+class TCardManager : public IRoomInterfaces {
+public:
+    void SetInterface(TInterfaceParams&) override {}
+    bool HeatFileExists() override { return true; }
+    bool PayTVMessagePossible() override { return false; }
+    void PayTVMessageForReservation(int, int) override {}
+    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
+    bool OpenClosePossible(int, int) override { return false; }
+    bool InterfaceChoicePossible() override { return false; }
+    bool InterfaceChoiceDialog(int) override { return true; }
+    bool InternetAccessExists() override { return false; }
+    void CheckInCampingCard(int, int, int, int) override {}
+    bool FlushRogerKeyQueue(int) override { return true; }
+    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
+    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
+    int ReadRoomKey(int) override { return 0; }
+    bool CardAuthorized(int, int) override { return false; }
+    TPinCodeResult StorePinCode(TDbState* AState, int AReference, int AGuest, const QString& ACode, bool AOnlyWhenEmpty,
+                                bool AConvertToHex) override
+    {
+        Stored << QStringLiteral("%1/%2 %3 digits empty-only %4 hex %5 in unit %6")
+                      .arg(AReference)
+                      .arg(AGuest)
+                      .arg(ACode.size())
+                      .arg(AOnlyWhenEmpty)
+                      .arg(AConvertToHex)
+                      .arg(AState && AState->InTransaction());
+        return Answer;
+    }
+    TPinCodeResult Answer = pcrStored;
+    QStringList Stored;
 };
 
 class CheckinKeyCommand : public TRoomHousekeepingTest {
@@ -409,6 +445,89 @@ TEST_F(CheckinKeyCommand, CheckinKeyCommandTheKeyOpensUntilTheHotelsKeyCardTime)
     SetKeyCardRoutines(&library);
     EXPECT_TRUE(TBatchCommands::Program(nullptr).MakeKey(500, 1, false));
     EXPECT_EQ(library.Expires, QList<QDateTime>{QDateTime(day, QTime(11, 30))});
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandStoresThePinCodeBeforeTheKeyOrFailsWithTheCardError)
+{
+    TCardManager cards;
+    SetRoomInterfaces(&cards);
+    const int keySystem = StoreGlobal(hsKeySystem, int(ksInterface));
+    StoreGlobal(hsTesaPinCodeByOrvanta, 1);
+    struct TCase {
+        const char* Name;
+        int KeySystem;
+        bool Copy;
+        IRoomInterfaces::TPinCodeResult Answer;
+        const char* Stored;
+        QStringList Calls;
+        const char* Error;
+    };
+    const TCase cases[] = {
+        {"encoder",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrStored,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {"room"},
+         nullptr},
+        {"cards unreadable",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrReadError,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {},
+         "It was not possible to read card information"},
+        {"pin code not written",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrWriteError,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {},
+         "It was not possible to write pin code to database"},
+        {"card type disabled",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrCardTypeDisabled,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {},
+         "It is not possible for Orvanta to generate pin code\r\rCard type VIA Payment Adult has to be enabled in "
+         "Hotel setup"},
+        {"tesa, the hotel's digits replace the code",
+         ksTesa,
+         false,
+         IRoomInterfaces::pcrStored,
+         "500/1 6 digits empty-only 0 hex 0 in unit 1",
+         {"tesa 1"},
+         nullptr},
+        {"tesa copy keeps the code", ksTesa, true, IRoomInterfaces::pcrStored, nullptr, {"tesa 1"}, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2")
+                    .arg(c.KeySystem)
+                    .arg(keySystem));
+        THotelSetupTX::CacheClear(true);
+        cards.Answer = c.Answer;
+        cards.Stored.clear();
+        Calls.clear();
+        Errors.clear();
+        auto command = Command(500, 1);
+        command->IsCopy = c.Copy;
+        command->OnMakeTesaKey = [this](TBaseNativeComponent*, TDbState*, TMakeTimeloxKeyParams& AParams) {
+            Calls << QStringLiteral("tesa %1").arg(AParams.RoomNumber);
+            AParams.Success = true;
+        };
+        const bool made = command->Execute();
+        EXPECT_EQ(made, c.Error == nullptr) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(cards.Stored, c.Stored ? QStringList{QString::fromLatin1(c.Stored)} : QStringList());
+        EXPECT_EQ(Calls, c.Calls);
+        if (c.Error) {
+            EXPECT_EQ(command->ErrorCode(), cioecKeyNotCreated);
+            EXPECT_EQ(command->ErrorMessage(),
+                      QStringLiteral("Not possible to create key: ") + QString::fromLatin1(c.Error));
+        }
+    }
+    SetRoomInterfaces(nullptr);
 }
 
 } // namespace vendrix
