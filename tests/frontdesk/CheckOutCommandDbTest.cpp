@@ -12,6 +12,7 @@
 #include "data/DbError.h"
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
+#include "support/NoRoomInterfaces.h"
 #include "data/sets/StoredProc.h"
 #include "folio/client/CheckoutServices.h"
 #include "folio/controller/FrontDeskCheckout.h"
@@ -28,24 +29,10 @@ namespace vendrix {
 
 namespace {
 
-class TRecordingInterfaces : public IRoomInterfaces {
+class TRecordingInterfaces : public TNoRoomInterfaces {
 public:
     QList<TInterfaceParams> Calls;
     void SetInterface(TInterfaceParams& AParams) override { Calls << AParams; }
-    bool HeatFileExists() override { return true; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
-    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
-    bool InterfaceChoiceDialog(int) override { return true; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
-    bool FlushRogerKeyQueue(int) override { return true; }
-    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
-    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
-    int ReadRoomKey(int) override { return 0; }
-    bool CardAuthorized(int, int) override { return false; }
 };
 
 class TRecordingExport : public IRelationManagerExport {

@@ -10,11 +10,11 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/framework/BaseComponent.h"
-#include "data/framework/RoomInterfaces.h"
 #include "frontdesk/commands/CheckInNative.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "rooms/KeyCardCL.h"
 #include "settings/HotelSetupMX.h"
+#include "support/NoRoomInterfaces.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompter.h"
 #include "support/ScriptedPrompter.h"
@@ -63,23 +63,8 @@ public:
 
 // The card manager: records each pin code and whether its unit was open, and
 // answers as told.
-class TCardManager : public IRoomInterfaces {
+class TCardManager : public TNoRoomInterfaces {
 public:
-    void SetInterface(TInterfaceParams&) override {}
-    bool HeatFileExists() override { return true; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
-    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
-    bool InterfaceChoiceDialog(int) override { return true; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
-    bool FlushRogerKeyQueue(int) override { return true; }
-    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
-    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
-    int ReadRoomKey(int) override { return 0; }
-    bool CardAuthorized(int, int) override { return false; }
     TPinCodeResult StorePinCode(TDbState* AState, int AReference, int AGuest, const QString& ACode, bool AOnlyWhenEmpty,
                                 bool AConvertToHex) override
     {
