@@ -12,6 +12,7 @@
 #include "data/DbError.h"
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
+#include "support/NoRoomInterfaces.h"
 #include "data/sets/StoredProc.h"
 #include "folio/client/CheckoutServices.h"
 #include "folio/controller/FrontDeskCheckout.h"
@@ -28,24 +29,10 @@ namespace vendrix {
 
 namespace {
 
-class TRecordingInterfaces : public IRoomInterfaces {
+class TRecordingInterfaces : public TNoRoomInterfaces {
 public:
     QList<TInterfaceParams> Calls;
     void SetInterface(TInterfaceParams& AParams) override { Calls << AParams; }
-    bool HeatFileExists() override { return true; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
-    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
-    bool InterfaceChoiceDialog(int) override { return true; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
-    bool FlushRogerKeyQueue(int) override { return true; }
-    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
-    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
-    int ReadRoomKey(int) override { return 0; }
-    bool CardAuthorized(int, int) override { return false; }
 };
 
 class TRecordingExport : public IRelationManagerExport {
@@ -403,13 +390,16 @@ TEST_F(CheckOutCommand, CheckOutCommandMovesABlockingArrivalOnlyWhenTheUserSaidY
         const char* Name;
         int Answer;
         bool HeldElsewhere;
+        bool Occupied;
         bool Result;
         TCheckInOutErrorCode Code;
     };
     const Case cases[] = {
-        {"Yes moves the arrival to a minute from now", mrYes, false, true, cioecSucces},
-        {"No ends the stay a minute before that arrival", mrNo, false, true, cioecSucces},
-        {"Yes on a reservation locked elsewhere refuses", mrYes, true, false, cioecOtherReservationLocked},
+        {"Yes moves the arrival to a minute from now", mrYes, false, false, true, cioecSucces},
+        {"No ends the stay a minute before that arrival", mrNo, false, false, true, cioecSucces},
+        {"Yes on a reservation locked elsewhere refuses", mrYes, true, false, false, cioecOtherReservationLocked},
+        {"Yes where the room is taken later in that stay refuses", mrYes, false, true, false,
+         cioecArrivaltimeNotAvailable},
     };
     const QString question =
         QStringLiteral("Another reservation (Reference: 700, Arrival time today: %1) is set to arrive before now in "
@@ -429,6 +419,10 @@ TEST_F(CheckOutCommand, CheckOutCommandMovesABlockingArrivalOnlyWhenTheUserSaidY
         if (c.HeldElsewhere) {
             ASSERT_TRUE(elsewhere->LockReservation(700, 1, lbfChangeRes, doClose, afcNo));
         }
+        db.Exec("DELETE FROM ReservationRoomline WHERE LineNumber = 6");
+        if (c.Occupied)
+            AddLine(6, 101, QStringLiteral("20240106"), QStringLiteral("10:00"), QStringLiteral("20240108"),
+                    QStringLiteral("11:00"), 800, 1, 1);
         Prompter.Questions.clear();
         auto command = Command(500, 1);
         command->OnQuestion = [&c, this](TBaseNativeComponent*, int, const QString& AMsg, TMsgDlgButtons) {
@@ -442,7 +436,12 @@ TEST_F(CheckOutCommand, CheckOutCommandMovesABlockingArrivalOnlyWhenTheUserSaidY
         elsewhere->ReleaseAll();
         const QString leftAt = Text("SELECT DepartureTime FROM ReservationRoomline WHERE LineNumber = 1");
         const QString arrivesAt = Text("SELECT ArrivalTime FROM ReservationRoomline WHERE LineNumber = 5");
-        if (c.Code == cioecOtherReservationLocked) {
+        if (c.Code == cioecArrivaltimeNotAvailable) {
+            EXPECT_EQ(command->ErrorMessage(), QStringLiteral("The arrival time can not be changed because the period "
+                                                              "is occupied by another reservation!"));
+            EXPECT_EQ(arrivesAt, arrival.toString(QStringLiteral("hh:mm")));
+            EXPECT_EQ(Status(500, 1), rsInhouse);
+        } else if (c.Code == cioecOtherReservationLocked) {
             EXPECT_EQ(command->ErrorMessage(), QStringLiteral("The arrival time on reservation 700 can not be changed "
                                                               "because it is already locked."));
             EXPECT_EQ(arrivesAt, arrival.toString(QStringLiteral("hh:mm")));
@@ -527,6 +526,32 @@ TEST_F(CheckOutCommand, CheckOutCommandOfTheFolioShowsItsRefusalOnlyWhenTheCalle
     }
     EXPECT_EQ(Prompter.Boxes, QStringList{QStringLiteral("Reservation is not inhouse")});
     EXPECT_EQ(Status(500, 1), rsProvisional);
+}
+
+TEST_F(CheckOutCommand, CheckOutCommandForTheBestWesternChannelTellsOnlyAnEarlyLeaver)
+{
+    StoreGlobal(hsIsBestWestern, 1);
+    THotelSetupTX::CacheClear(true);
+    struct TCase {
+        const char* Name;
+        bool Early;
+        QStringList Sent;
+    };
+    const TCase cases[] = {
+        {"a stay that ends as booked", false, {}},
+        {"an early leaver", true, {QStringLiteral("modify %1").arg(int(OtaResActionCheckOut))}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber = 500");
+        auto channel = std::make_shared<TRecordingChannel>();
+        TServiceInstall<TReservationChannel, IReservationChannel> installChannel(channel);
+        auto command = Command(500, 1);
+        command->EarlyCheckout = c.Early;
+        command->OnEarlyCheckout = [](TBaseNativeComponent*, TDbState*, int, int) { return true; };
+        ASSERT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(channel->Sent, c.Sent);
+    }
 }
 
 } // namespace vendrix

@@ -9,8 +9,15 @@
 
 #include "data/DbState.h"
 #include "data/XState.h"
+#include "data/framework/BaseComponent.h"
 #include "frontdesk/commands/CheckInNative.h"
+#include "frontdesk/multipurpose/MultiPurposeBatch.h"
+#include "rooms/KeyCardCL.h"
+#include "settings/HotelSetupMX.h"
+#include "support/NoRoomInterfaces.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,53 @@ public:
     void MakeKeyCardForParams(TInterfaceParams&) override {}
     bool KeyCardRequestPincode(TMakeTimeloxKeyParams&) override { return false; }
     bool KeyCardSendToKeyPuncher(TMakeTimeloxKeyParams&) override { return false; }
+};
+
+// The key systems as the program's own wrappers reach them: what each was asked.
+class TRecordingLibrary : public IKeyCardRoutines {
+public:
+    void MakeKeyCardForParams(TInterfaceParams& AParams) override
+    {
+        Calls << QStringLiteral("encoder copy %1").arg(AParams.IsCopy);
+        Expires << AParams.Expires;
+        AParams.KeyCreated = Works;
+    }
+    bool KeyCardRequestPincode(TMakeTimeloxKeyParams& AParams) override
+    {
+        Calls << QStringLiteral("tesa room %1 type %2").arg(AParams.RoomNumber).arg(AParams.KeyType);
+        AParams.PinCode = QStringLiteral("2468");
+        return Works;
+    }
+    bool KeyCardSendToKeyPuncher(TMakeTimeloxKeyParams& AParams) override
+    {
+        Calls << QStringLiteral("timelox room %1 type %2").arg(AParams.RoomNumber).arg(AParams.KeyType);
+        AParams.KeyGenerated = Works;
+        AParams.ErrorMessage = QStringLiteral("puncher offline");
+        return Works;
+    }
+    bool Works = true;
+    QStringList Calls;
+    QList<QDateTime> Expires;
+};
+
+// The card manager: records each pin code and whether its unit was open, and
+// answers as told.
+class TCardManager : public TNoRoomInterfaces {
+public:
+    TPinCodeResult StorePinCode(TDbState* AState, int AReference, int AGuest, const QString& ACode, bool AOnlyWhenEmpty,
+                                bool AConvertToHex) override
+    {
+        Stored << QStringLiteral("%1/%2 %3 digits empty-only %4 hex %5 in unit %6")
+                      .arg(AReference)
+                      .arg(AGuest)
+                      .arg(ACode.size())
+                      .arg(AOnlyWhenEmpty)
+                      .arg(AConvertToHex)
+                      .arg(AState && AState->InTransaction());
+        return Answer;
+    }
+    TPinCodeResult Answer = pcrStored;
+    QStringList Stored;
 };
 
 class CheckinKeyCommand : public TRoomHousekeepingTest {
@@ -259,6 +313,206 @@ TEST_F(CheckinKeyCommand, CheckinKeyCommandSendsTheTesaPinCodeOnlyAfterItIsRecor
     EXPECT_EQ(Calls, QStringList{"1"});
     EXPECT_EQ(InUnit, QList<bool>{false});
     EXPECT_EQ(sent, QStringList{"500/1 5 0 key 1 pin 4711"});
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandTheListsKeyCommandsReachEachKeySystem)
+{
+    TRecordingLibrary library;
+    SetKeyCardRoutines(&library);
+    TScriptedPrompter boxes;
+    TDialog::SetPrompter(&boxes);
+    // The list chose to make keys: the hotel's question is not put; a new key
+    // for a guest in house asks it (answered Yes).
+    Setting(hsAskForKeyGeneration, true);
+    const int keySystem = StoreGlobal(hsKeySystem, int(ksInterface));
+    struct TCase {
+        const char* Name;
+        int KeySystem;
+        bool Copy;
+        bool Remake;
+        bool Works;
+        const char* Call;
+        int RoomKey;
+        const char* Box;
+    };
+    const TCase cases[] = {
+        {"encoder, copy", ksInterface, true, false, true, "encoder copy 1", 1, nullptr},
+        {"encoder refuses", ksInterface, false, false, false, "encoder copy 0", 0, "Not possible to create key: "},
+        {"tesa", ksTesa, false, false, true, "tesa room 1 type 0", 1, nullptr},
+        {"timelox copy", ksTimeLox, true, false, true, "timelox room 1 type 1", 1, nullptr},
+        {"timelox refuses", ksTimeLox, false, false, false, "timelox room 1 type 0", 0,
+         "Not possible to create key: puncher offline"},
+        {"remake, encoder", ksInterface, false, true, true, "encoder copy 0", 1,
+         "Do you wish to make keys during checkin?"},
+    };
+    const TBatchCommands commands = TBatchCommands::Program(nullptr);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2")
+                    .arg(c.KeySystem)
+                    .arg(keySystem));
+        db.Exec("UPDATE Reservations SET RoomKey = 0");
+        THotelSetupTX::CacheClear(true);
+        library.Works = c.Works;
+        library.Calls.clear();
+        boxes.Messages.clear();
+        const bool made = c.Remake ? commands.RemakeKey(500, 1) : commands.MakeKey(500, 1, c.Copy);
+        EXPECT_EQ(made, c.Works);
+        EXPECT_EQ(library.Calls, QStringList{QString::fromLatin1(c.Call)});
+        EXPECT_EQ(RoomKey(500, 1), c.RoomKey);
+        if (c.Box) {
+            ASSERT_EQ(boxes.Messages.size(), 1);
+            EXPECT_TRUE(boxes.Messages[0].startsWith(QString::fromLatin1(c.Box))) << boxes.Messages[0].toStdString();
+        } else {
+            EXPECT_EQ(boxes.Messages, QStringList());
+        }
+    }
+    TDialog::SetPrompter(nullptr);
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandARemadeTesaKeyWhoseMessageFailsIsToldAndStands)
+{
+    TRecordingLibrary library;
+    SetKeyCardRoutines(&library);
+    TRecordingPrompter boxes;
+    TDialog::SetPrompter(&boxes);
+    StoreGlobal(hsKeySystem, int(ksTesa));
+    THotelSetupTX::CacheClear(true);
+    const TOperationServices before = OperationServices();
+    TOperationServices services = before;
+    services.SendTextMessage = [](TSMSType, int, int, bool) -> bool { throw std::runtime_error("gateway down"); };
+    SetOperationServices(services);
+    EXPECT_TRUE(TBatchCommands::Program(nullptr).RemakeKey(500, 1));
+    SetOperationServices(before);
+    TDialog::SetPrompter(nullptr);
+    EXPECT_EQ(library.Calls, QStringList{"tesa room 1 type 0"});
+    EXPECT_EQ(Pin(), QStringLiteral("2468"));
+    EXPECT_EQ(RoomKey(500, 1), 1);
+    EXPECT_EQ(boxes.Messages, QStringList{"Error when sending SMS: gateway down"});
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandTheKeyOpensUntilTheHotelsKeyCardTime)
+{
+    const QDate day(2024, 1, 5);
+    const QTime time(9, 15);
+    struct TCase {
+        const char* Name;
+        int Mode;
+        QDateTime Expires;
+    };
+    const TCase cases[] = {
+        {"the stay's time", 0, QDateTime(day, time)},
+        {"the hotel's fixed time", 1, QDateTime(day, QTime(11, 30))},
+        {"the stay's time and minutes", 2, QDateTime(day, QTime(9, 45))},
+        {"the default time and minutes", 3, QDateTime(day, QTime(10, 20))},
+        {"an unknown mode", 9, QDateTime(day, time)},
+    };
+    const int mode = StoreGlobal(hsKeyCardDepartureTime, 0);
+    StoreGlobal(hsKeycardDepartureSpecificTime, QStringLiteral("11:30"));
+    StoreGlobal(hsKeyCardDepartureAddReservation, 30);
+    StoreGlobal(hsKeyCardDepartureAddDefault, 20);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(
+            QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2").arg(c.Mode).arg(mode));
+        THotelSetupTX::CacheClear(true);
+        EXPECT_EQ(TKeyCardCL::GetDepartureDate(day, time, 1), c.Expires);
+    }
+    db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '4' WHERE HotelSetUpNumber = %1").arg(mode));
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(TKeyCardCL::GetDepartureDate(day, time, 1).date(), THotelSetupMX::SystemDate());
+    EXPECT_FALSE(TKeyCardCL::GetDepartureDate(QDate(), time, 1).isValid());
+
+    // The encoder's request carries the key's end.
+    db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '1' WHERE HotelSetUpNumber = %1").arg(mode));
+    THotelSetupTX::CacheClear(true);
+    TRecordingLibrary library;
+    SetKeyCardRoutines(&library);
+    EXPECT_TRUE(TBatchCommands::Program(nullptr).MakeKey(500, 1, false));
+    EXPECT_EQ(library.Expires, QList<QDateTime>{QDateTime(day, QTime(11, 30))});
+}
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandStoresThePinCodeBeforeTheKeyOrFailsWithTheCardError)
+{
+    TCardManager cards;
+    SetRoomInterfaces(&cards);
+    const int keySystem = StoreGlobal(hsKeySystem, int(ksInterface));
+    StoreGlobal(hsTesaPinCodeByOrvanta, 1);
+    struct TCase {
+        const char* Name;
+        int KeySystem;
+        bool Copy;
+        IRoomInterfaces::TPinCodeResult Answer;
+        const char* Stored;
+        QStringList Calls;
+        const char* Error;
+    };
+    const TCase cases[] = {
+        {"encoder",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrStored,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {"room"},
+         nullptr},
+        {"cards unreadable",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrReadError,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {},
+         "It was not possible to read card information"},
+        {"pin code not written",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrWriteError,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {},
+         "It was not possible to write pin code to database"},
+        {"card type disabled",
+         ksInterface,
+         false,
+         IRoomInterfaces::pcrCardTypeDisabled,
+         "500/1 4 digits empty-only 1 hex 0 in unit 1",
+         {},
+         "It is not possible for Orvanta to generate pin code\r\rCard type VIA Payment Adult has to be enabled in "
+         "Hotel setup"},
+        {"tesa, the hotel's digits replace the code",
+         ksTesa,
+         false,
+         IRoomInterfaces::pcrStored,
+         "500/1 6 digits empty-only 0 hex 0 in unit 1",
+         {"tesa 1"},
+         nullptr},
+        {"tesa copy keeps the code", ksTesa, true, IRoomInterfaces::pcrStored, nullptr, {"tesa 1"}, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2")
+                    .arg(c.KeySystem)
+                    .arg(keySystem));
+        THotelSetupTX::CacheClear(true);
+        cards.Answer = c.Answer;
+        cards.Stored.clear();
+        Calls.clear();
+        Errors.clear();
+        auto command = Command(500, 1);
+        command->IsCopy = c.Copy;
+        command->OnMakeTesaKey = [this](TBaseNativeComponent*, TDbState*, TMakeTimeloxKeyParams& AParams) {
+            Calls << QStringLiteral("tesa %1").arg(AParams.RoomNumber);
+            AParams.Success = true;
+        };
+        const bool made = command->Execute();
+        EXPECT_EQ(made, c.Error == nullptr) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(cards.Stored, c.Stored ? QStringList{QString::fromLatin1(c.Stored)} : QStringList());
+        EXPECT_EQ(Calls, c.Calls);
+        if (c.Error) {
+            EXPECT_EQ(command->ErrorCode(), cioecKeyNotCreated);
+            EXPECT_EQ(command->ErrorMessage(),
+                      QStringLiteral("Not possible to create key: ") + QString::fromLatin1(c.Error));
+        }
+    }
+    SetRoomInterfaces(nullptr);
 }
 
 } // namespace vendrix

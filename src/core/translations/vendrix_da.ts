@@ -13366,6 +13366,18 @@ fordi reservationen er booket på en allotment!</translation>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation>Nøglen kan ikke skiftes, da reservationen ikke er indlogeret</translation>
     </message>
+    <message>
+        <source>It was not possible to read card information</source>
+        <translation>Det var ikke muligt at læse kortoplysningerne</translation>
+    </message>
+    <message>
+        <source>It was not possible to write pin code to database</source>
+        <translation>Det var ikke muligt at skrive pinkoden til databasen</translation>
+    </message>
+    <message>
+        <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
+        <translation>Orvanta kan ikke danne en pinkode<byte value="xd"/><byte value="xd"/>Korttypen %1 skal være slået til i hotelopsætningen</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -19838,6 +19850,13 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>Turnover(other)</source>
         <translation>Omsætning (andet)</translation>
+    </message>
+</context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>Fejl ved afsendelse af SMS: </translation>
     </message>
 </context>
 </TS>

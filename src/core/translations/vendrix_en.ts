@@ -13296,6 +13296,18 @@ because Reservation is booked against an Allotment!</source>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It was not possible to read card information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was not possible to write pin code to database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -19715,6 +19727,13 @@ Contact Lumivert Support.</source>
     </message>
     <message>
         <source>Turnover(other)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

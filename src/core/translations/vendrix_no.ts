@@ -13366,6 +13366,18 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation>Nøkkelen kan ikke byttes fordi reservasjonen ikke er innsjekket</translation>
     </message>
+    <message>
+        <source>It was not possible to read card information</source>
+        <translation>Det var ikke mulig å lese kortinformasjonen</translation>
+    </message>
+    <message>
+        <source>It was not possible to write pin code to database</source>
+        <translation>Det var ikke mulig å skrive PIN-koden til databasen</translation>
+    </message>
+    <message>
+        <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
+        <translation>Orvanta kan ikke lage en PIN-kode<byte value="xd"/><byte value="xd"/>Korttypen %1 må være slått på i hotelloppsettet</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -19838,6 +19850,13 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>Turnover(other)</source>
         <translation>Omsetning (annet)</translation>
+    </message>
+</context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>Feil ved sending av SMS: </translation>
     </message>
 </context>
 </TS>

@@ -13366,6 +13366,18 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation>Nyckeln kan inte bytas eftersom bokningen inte är incheckad</translation>
     </message>
+    <message>
+        <source>It was not possible to read card information</source>
+        <translation>Det gick inte att läsa kortinformationen</translation>
+    </message>
+    <message>
+        <source>It was not possible to write pin code to database</source>
+        <translation>Det gick inte att skriva pinkoden till databasen</translation>
+    </message>
+    <message>
+        <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
+        <translation>Orvanta kan inte skapa en pinkod<byte value="xd"/><byte value="xd"/>Korttypen %1 måste vara aktiverad i hotellinställningarna</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -19838,6 +19850,13 @@ Kontakta Lumivert Support.</translation>
     <message>
         <source>Turnover(other)</source>
         <translation>Omsättning (övrigt)</translation>
+    </message>
+</context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>Fel vid sändning av SMS: </translation>
     </message>
 </context>
 </TS>

@@ -13366,6 +13366,18 @@ because Reservation is booked against an Allotment!</source>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
         <translation>Rezervasyon konaklamada olmadığı için anahtar değiştirilemez</translation>
     </message>
+    <message>
+        <source>It was not possible to read card information</source>
+        <translation>Kart bilgileri okunamadı</translation>
+    </message>
+    <message>
+        <source>It was not possible to write pin code to database</source>
+        <translation>PIN kodu veritabanına yazılamadı</translation>
+    </message>
+    <message>
+        <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
+        <translation>Orvanta PIN kodu oluşturamıyor<byte value="xd"/><byte value="xd"/>%1 kart türü otel ayarlarında etkinleştirilmelidir</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -19838,6 +19850,13 @@ Lumivert Destek ile iletişime geçin.</translation>
     <message>
         <source>Turnover(other)</source>
         <translation>Ciro (diğer)</translation>
+    </message>
+</context>
+<context>
+    <name>TRemakeKeyGUI</name>
+    <message>
+        <source>Error when sending SMS: </source>
+        <translation>SMS gönderilirken hata: </translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,11 @@ bool IRoomInterfaces::CardTypeEnabled()
     return false;
 }
 
+IRoomInterfaces::TPinCodeResult IRoomInterfaces::StorePinCode(TDbState*, int, int, const QString&, bool, bool)
+{
+    return pcrStored;
+}
+
 bool IRoomInterfaces::ShowCardManagement(QObject*, const QList<QPair<int, int>>&, bool)
 {
     return false;

@@ -77,6 +77,16 @@ public:
     virtual bool ShowCardManagement(QObject* AOwner, const QList<QPair<int, int>>& APersons, bool AInHouse);
     // The swipe-card window over the reservation persons; false when none is installed.
     virtual bool ShowSwipeCards(QObject* AOwner, const QList<QPair<int, int>>& APersons, bool AAllowCardReuse);
+
+    // ---- pin codes on the guest's cards
+    enum TPinCodeResult { pcrStored, pcrReadError, pcrWriteError, pcrCardTypeDisabled };
+    // ACode becomes the pin code (card type VIA Payment Adult) of the reservation
+    // guest's cards, written on AState inside its unit of work; with
+    // AOnlyWhenEmpty an existing code stays, with AConvertToHex the code is
+    // stored as hexadecimal. Without a card manager nothing is stored and the
+    // answer is pcrStored.
+    virtual TPinCodeResult StorePinCode(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ACode,
+                                        bool AOnlyWhenEmpty, bool AConvertToHex);
 };
 
 // The routines stay the caller's; nullptr goes back to "none installed".

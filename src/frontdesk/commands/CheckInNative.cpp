@@ -1,16 +1,20 @@
 #include "frontdesk/commands/CheckInNative.h"
 
 #include "data/DbState.h"
+#include "customers/CustomerFX.h"
 #include "data/XState.h"
+#include "data/framework/RoomInterfaces.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/model/ReservationPerson.h"
 #include "reservations/model/RoomBookingLine.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
+#include "rooms/KeyCardCL.h"
 #include "rooms/RoomFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 namespace vendrix {
 
@@ -53,6 +57,7 @@ void TBaseCheckInNative::Clear()
     FLineNumber = 0;
     FRoomNumberList.clear();
     FPinCode.clear();
+    FCustomerLink = 0;
 }
 
 void TBaseCheckInNative::Reset()
@@ -120,7 +125,14 @@ bool TBaseCheckInNative::DoMakeKey()
         WriteLog(letInfo, FMethodName, QStringLiteral("Keys are made for the guests of the name list"));
         return true;
     }
+    // A key that would open nothing is not made.
+    if (!line
+        || !TKeyCardCL::GetDepartureDate(line->DepartureDate(), line->DepartureTime(), RoomHotelNumber()).isValid()) {
+        WriteLog(letInfo, FMethodName, QStringLiteral("Key methods not called because the key card has no expiry"));
+        return true;
+    }
     FKeyDue = true;
+    FCustomerLink = person.Address().CustomerLink();
     FillInterfaceParams(FInterfaceRequest);
     FillRogerKey(FRogerRequest);
     FillKeyParams(FKeyRequest);
@@ -209,7 +221,10 @@ bool TBaseCheckInNative::MakeKeyByInterface(bool& AKeyCreated)
     AKeyCreated = false;
     if (!OnMakeKeyCard)
         return !FInterfaceRequest.KeyNeeded;
+    // The guest's pin code is on record before the key that uses it is made.
     TInterfaceParams& request = FInterfaceRequest;
+    if (!StoreGuestPinCode(4, true))
+        return !request.KeyNeeded;
     // The key system is called with no connection: no unit of work is open.
     request.State = nullptr;
     if (FRoomNumberList.isEmpty()) {
@@ -222,6 +237,47 @@ bool TBaseCheckInNative::MakeKeyByInterface(bool& AKeyCreated)
     }
     AKeyCreated = request.KeyCreated;
     return request.KeyCreated || !request.KeyNeeded;
+}
+
+bool TBaseCheckInNative::StoreGuestPinCode(int ADigits, bool AOnlyWhenEmpty)
+{
+    const QString keyCode = FCustomerLink >= 1 ? TCustomerFX::GetKeyCode(FCustomerLink).trimmed() : QString();
+    if (!keyCode.isEmpty())
+        return StorePinCode(keyCode, AOnlyWhenEmpty, true);
+    QString code;
+    for (int digit = 0; digit < qMax(ADigits, 1); ++digit)
+        code += QChar(u'0' + QRandomGenerator::system()->bounded(10));
+    return StorePinCode(code, AOnlyWhenEmpty, false);
+}
+
+bool TBaseCheckInNative::StorePinCode(const QString& ACode, bool AOnlyWhenEmpty, bool AConvertToHex)
+{
+    IRoomInterfaces::TPinCodeResult result = IRoomInterfaces::pcrWriteError;
+    try {
+        TXStateGuard unit(QStringLiteral("TBaseCheckInNative.StorePinCode"));
+        result = RoomInterfaces().StorePinCode(unit.State(), ReferenceNumber, GuestNumber, ACode, AOnlyWhenEmpty,
+                                               AConvertToHex);
+        if (result == IRoomInterfaces::pcrStored)
+            unit.Commit();
+    } catch (const std::exception& e) {
+        WriteLog(letError, FMethodName, QStringLiteral("StorePinCode: %1").arg(QString::fromUtf8(e.what())));
+        result = IRoomInterfaces::pcrWriteError;
+    }
+    switch (result) {
+    case IRoomInterfaces::pcrStored:
+        return true;
+    case IRoomInterfaces::pcrReadError:
+        Fail(cioecReadCardError, Tr("It was not possible to read card information"));
+        return false;
+    case IRoomInterfaces::pcrCardTypeDisabled:
+        Fail(cioecCardTypeDisabled, Tr("It is not possible for Orvanta to generate pin code\r\rCard type %1 has to "
+                                       "be enabled in Hotel setup")
+                                        .arg(QStringLiteral("VIA Payment Adult")));
+        return false;
+    default:
+        Fail(cioecWriteCardError, Tr("It was not possible to write pin code to database"));
+        return false;
+    }
 }
 
 void TBaseCheckInNative::MakeRogerKey()
@@ -250,6 +306,9 @@ void TBaseCheckInNative::SendPerRoom(const TKeyParamsEvent& AEvent, TMakeTimelox
 bool TBaseCheckInNative::MakeTesaKey(bool& APinCodeStored)
 {
     APinCodeStored = false;
+    if (THotelSetupTX::SettingBool(hsTesaPinCodeByOrvanta, RoomHotelCustomerNumber()) && !IsCopy
+        && !StoreGuestPinCode(THotelSetupTX::SettingInt(hsTesaNumberOfDigits, RoomHotelCustomerNumber()), false))
+        return false;
     TMakeTimeloxKeyParams& request = FKeyRequest;
     SendPerRoom(OnMakeTesaKey, request);
     if (!request.Success) {

@@ -72,6 +72,11 @@ private:
     void MakeRogerKey();
     bool MakeTesaKey(bool& APinCodeStored);
     bool MakeTimeLoxKey();
+    // The guest's pin code in one short unit of work of its own; false with the
+    // card error's code and text.
+    bool StorePinCode(const QString& ACode, bool AOnlyWhenEmpty, bool AConvertToHex);
+    // The customer's key code (as hexadecimal), else a random code of ADigits digits.
+    bool StoreGuestPinCode(int ADigits, bool AOnlyWhenEmpty);
     // The request once per sub-room to send, or once for the room.
     void SendPerRoom(const TKeyParamsEvent& AEvent, TMakeTimeloxKeyParams& ARequest);
     void FillKeyParams(TMakeTimeloxKeyParams& AParams);
@@ -86,6 +91,8 @@ private:
     TRogerKey FRogerRequest;
     TMakeTimeloxKeyParams FKeyRequest;
     QString FPinCode;
+    // The customer the guest's address is linked to (below 1: none).
+    int FCustomerLink = 0;
 };
 
 class TCheckinMakeKeyNative : public TBaseCheckInNative {

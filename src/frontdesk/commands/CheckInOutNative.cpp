@@ -7,6 +7,7 @@
 #include "reservations/model/ReservationFollowUps.h"
 #include "reservations/model/ReservationPerson.h"
 #include "reservations/model/RoomBookingLine.h"
+#include "rooms/KeyCardCL.h"
 #include "rooms/RoomFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
@@ -136,7 +137,7 @@ void TBaseCheckInOutNative::FillInterfaceParams(TInterfaceParams& AParams)
     AParams.OldRoomNumber = room > 0 ? QString::number(TRoomFX::GetRoomNumberFromRoomID(room)) : QString();
     AParams.ToBeExecuted = QDateTime::currentDateTime();
     if (line)
-        AParams.Expires = QDateTime(line->DepartureDate(), line->DepartureTime());
+        AParams.Expires = TKeyCardCL::GetDepartureDate(line->DepartureDate(), line->DepartureTime(), RoomHotelNumber());
     AParams.ReferenceNumber = person.ReferenceNumber();
     AParams.GuestNumber = person.GuestNumber();
     AParams.LineNumber = -1;

@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 #include "data/framework/RoomInterfaces.h"
+#include "frontdesk/commands/ChangeStatusNative.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,31 @@ void TBaseCheckInOutGUI::HandleErrorCode(int AErrorCode)
 
 TCheckInOutErrorCode TBaseCheckInOutGUI::ErrorCode() const
 {
-    return static_cast<const TBaseCheckInOutNative&>(*FNative).ErrorCode();
+    if (const auto* stay = dynamic_cast<const TBaseCheckInOutNative*>(FNative.get()))
+        return stay->ErrorCode();
+    if (const auto* status = dynamic_cast<const TChangeStatusNative*>(FNative.get()))
+        return status->ErrorCode();
+    return cioecUnknown;
+}
+
+void TBaseCheckInOutGUI::BindNativeEvents()
+{
+    TBaseGUIReservation::BindNativeEvents();
+    FNative->OnCallInterface = [this](TBaseNativeComponent* sender, TInterfaceParams& params) {
+        CallInterface(sender, params);
+    };
+    FNative->OnSendSMS = [this](TBaseNativeComponent* sender, int reference, int guest, TSMSType smsTemplate,
+                                bool forceSend) { return SendSMS(sender, reference, guest, smsTemplate, forceSend); };
+    FNative->OnSendMail = [this](TBaseNativeComponent* sender, TDbState* state, int reference, int guest,
+                                 TTemplateMode templateMode, bool forceSend) {
+        return DoSendMail(sender, state, reference, guest, templateMode, forceSend);
+    };
+}
+
+void TBaseCheckInOutGUI::CallInterface(TBaseNativeComponent*, TInterfaceParams& AParams)
+{
+    AParams.Form = CallingForm;
+    RoomInterfaces().SetInterface(AParams);
 }
 
 TServicePoint<TCheckOutGUI::TEarlyCheckoutDialog>& TCheckOutGUI::EarlyCheckoutDialog()
@@ -50,9 +75,6 @@ void TCheckOutGUI::BindNativeEvents()
     command.OnCheckHeatFile = [this] { CheckHeatFile(FNative.get()); };
     command.OnRemoveRogerKey = [this](TBaseNativeComponent* sender, TDbState* state, const TRogerKey& key) {
         RemoveRogerKeys(sender, state, key);
-    };
-    command.OnCallInterface = [this](TBaseNativeComponent* sender, TInterfaceParams& params) {
-        CallInterface(sender, params);
     };
     command.OnEarlyCheckout = [this](TBaseNativeComponent* sender, TDbState* state, int reference, int guest) {
         return ShowEarlyCheckout(sender, state, reference, guest);
@@ -116,12 +138,6 @@ void TCheckOutGUI::RemoveRogerKeys(TBaseNativeComponent*, TDbState*, const TRoge
     // The key system is outside the database: its cards go once the check-out stands.
     if (FRemoveKey)
         FKeysToRemove << AParams;
-}
-
-void TCheckOutGUI::CallInterface(TBaseNativeComponent*, TInterfaceParams& AParams)
-{
-    AParams.Form = CallingForm;
-    RoomInterfaces().SetInterface(AParams);
 }
 
 } // namespace vendrix

@@ -33,6 +33,12 @@ class TBaseCheckInOutGUI : public TBaseGUIReservation {
 public:
     void HandleErrorCode(int AErrorCode) override;
     TCheckInOutErrorCode ErrorCode() const;
+    // The command's call of the room interfaces, over the calling form.
+    void CallInterface(TBaseNativeComponent* ASender, TInterfaceParams& AParams);
+
+protected:
+    // The room interfaces, text messages and letters of the stay commands.
+    void BindNativeEvents() override;
 };
 
 class TCheckOutGUI : public TBaseCheckInOutGUI {
@@ -61,7 +67,6 @@ public:
     void CheckHeatFile(TBaseNativeComponent* ASender);
     // The check-out's key request: kept for removal after the commit.
     void RemoveRogerKeys(TBaseNativeComponent* ASender, TDbState* AState, const TRogerKey& AParams);
-    void CallInterface(TBaseNativeComponent* ASender, TInterfaceParams& AParams);
     // The native command's early check-out: the dialog of EarlyCheckoutDialog().
     bool ShowEarlyCheckout(TBaseNativeComponent* ASender, TDbState* AState, int AReferenceNumber, int AGuestNumber);
 

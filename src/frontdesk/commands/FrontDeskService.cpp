@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "frontdesk/commands/ChangeStatusNative.h"
+#include "frontdesk/commands/CheckInGUI.h"
 #include "frontdesk/commands/CheckOutGUI.h"
 #include "frontdesk/commands/CheckOutNative.h"
 
@@ -67,18 +68,18 @@ bool TFrontDeskService::ChangeStatus(TDbState* AState, int AReferenceNumber, int
 {
     if (AStatus < rsConfirmed || AStatus > rsNone)
         return false;
-    auto command = TBaseNativeComponent::Create<TChangeStatusNative>();
-    command->Connection = AState;
-    command->NightAuditRunning = ANightAuditRunning;
+    auto command = CreateOperationComponent<TChangeStatusGUI>();
+    command->SetConnection(AState);
+    command->SetNightAuditRunning(ANightAuditRunning);
     // The folio window that books the deposit holds the reservation's lock; a
     // second lock of the same user would be refused as held elsewhere.
-    command->IgnoreLock = true;
+    command->SetIgnoreLock(true);
     command->ReferenceNumber = AReferenceNumber;
     command->GuestNumber = AGuestNumber;
     command->NewStatus = static_cast<TReservationStatus>(AStatus);
-    // The caller's unit of work is open: the refusal goes to the log, not to a box.
-    command->OnWriteLog = [](TBaseNativeComponent*, TLogEntryType AType, const QString& AMethod,
-                             const QString& AMessage) { Log().Add(AType, AMethod, AMessage); };
+    // The caller's unit of work is open and a deposit import runs unattended:
+    // the refusal goes to the log, not to a box.
+    command->CollectErrorMessages = true;
     return command->Execute();
 }
 

@@ -8,7 +8,7 @@
 #include "data/framework/RoomInterfaces.h"
 #include "folio/store/TransactionFX.h"
 #include "frontdesk/commands/AllocateRoomGUI.h"
-#include "frontdesk/commands/CheckInNative.h"
+#include "frontdesk/commands/CheckInGUI.h"
 #include "reservations/manager/ReservationMX.h"
 #include "reservations/model/ReservationChannel.h"
 #include "reservations/ReservationTL.h"
@@ -278,21 +278,19 @@ TBatchCommands TBatchCommands::Program(QObject* AOwner)
                                                       OtaResActionCheckOut);
         work.Commit();
     };
-    c.MakeKey = [](int AReference, int AGuest, bool AIsCopy) {
-        auto command = TBaseNativeComponent::Create<TCheckinMakeKeyNative>();
+    c.MakeKey = [AOwner](int AReference, int AGuest, bool AIsCopy) {
+        auto command = CreateOperationComponent<TMakeKeyGUI>();
+        command->CallingForm = AOwner;
         command->ReferenceNumber = AReference;
         command->GuestNumber = AGuest;
-        command->MakeKey = true;
         command->IsCopy = AIsCopy;
-        command->CollectAnswers();
         return command->Execute();
     };
-    c.RemakeKey = [](int AReference, int AGuest) {
-        auto command = TBaseNativeComponent::Create<TCheckinRemakeKeyNative>();
+    c.RemakeKey = [AOwner](int AReference, int AGuest) {
+        auto command = CreateOperationComponent<TRemakeKeyGUI>();
+        command->CallingForm = AOwner;
         command->ReferenceNumber = AReference;
         command->GuestNumber = AGuest;
-        command->MakeKey = true;
-        command->CollectAnswers();
         return command->Execute();
     };
     c.GiveResNewNumber = [](int AReference, int AGuest, bool AWholeGroup, int AHotel, int& ANewReference,
