@@ -73,29 +73,11 @@ private:
             return like;
         return QStringLiteral("(%1 >= %2 AND %1 < %3 AND %4)").arg(AColumn, Text(range->From), Text(range->To), like);
     }
-    // A typed pattern: trimmed, "*" and "?" its only wildcards (a typed "%", "_"
-    // or "\" is a character of the text), a beginning unless it holds one.
-    // ALiteral: the typed text before the first wildcard.
+    // A typed pattern (TString::LikePattern); ALiteral: the typed text before the
+    // first wildcard.
     static QString TypedPattern(const QString& AValue, QString& ALiteral)
     {
-        const QString typed = AValue.trimmed();
-        QString pattern;
-        bool wildcard = false;
-        for (QChar c : typed) {
-            if (c == QLatin1Char('*') || c == QLatin1Char('?')) {
-                wildcard = true;
-                pattern += c == QLatin1Char('*') ? QLatin1Char('%') : QLatin1Char('_');
-                continue;
-            }
-            if (!wildcard)
-                ALiteral += c;
-            if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-                pattern += QLatin1Char('\\');
-            pattern += c;
-        }
-        if (!wildcard)
-            pattern += QLatin1Char('%');
-        return pattern;
+        return TString::LikePattern(AValue, &ALiteral);
     }
     QString Pattern(const QString& AColumn, const QString& AValue)
     {
