@@ -420,6 +420,11 @@ void TBuilder::Joins()
     if (FAnd && C.CancellationNumber > 0)
         main += QStringLiteral(" AND RM.CancellationNumber = %1").arg(Bind(C.CancellationNumber));
     s << main;
+    // The address joins that narrow the rows come right after the head: PostgreSQL
+    // keeps the written order of a long join list, and so starts from the name
+    // index instead of joining every reservation first.
+    qsizetype narrowing = s.size();
+    const auto narrow = [&](const QString& AJoin) { s.insert(narrowing++, AJoin); };
 
     const bool roomInner = C.RoomNumber > 0 && FAnd;
     const QString roomJoin = roomInner ? QStringLiteral("INNER JOIN") : QStringLiteral("LEFT OUTER JOIN");
@@ -505,14 +510,17 @@ void TBuilder::Joins()
                 text += QStringLiteral(" AND ") + item;
         if (inner && anonymised)
             text += QStringLiteral(" AND COALESCE(RA1.AddressAnonymized, 0) = %1").arg(Bind(int(C.AddressAnonymized)));
-        s << text;
+        if (inner)
+            narrow(text);
+        else
+            s << text;
     }
     if (FAnd && C.CustomerNo > 0)
-        s << QStringLiteral(
-                 "INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
-                 " AND RAX.GUESTNUMBER = R.GuestNumber"
-                 " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER AND RA.LINK = %1")
-                 .arg(Bind(C.CustomerNo));
+        narrow(
+            QStringLiteral("INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+                           " AND RAX.GUESTNUMBER = R.GuestNumber"
+                           " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER AND RA.LINK = %1")
+                .arg(Bind(C.CustomerNo)));
     if (C.GDPRApproveType != TGDPRatUnknown && C.GDPRIsGeneralApprovementSet == ynNo)
         s << QStringLiteral(
                  "INNER JOIN ReservationAddressXTab raxGDPR ON raxGDPR.REFERENCENUMBER = R.ReferenceNumber"
