@@ -120,6 +120,24 @@ public:
     // (also when a step raises, which reaches the caller) nothing is kept. The
     // current row is the one before.
     bool PreChargeAll();
+    // Upkeep of prices and codes (ReservationPersonUpkeep.cpp).
+    // The person set's, its room lines' and the current person's hall lines'
+    // prices moved from the set's last rate to the latest rate of its currency (a
+    // rate of 0 counts as 100), the persons and room lines written in the set's
+    // unit and the arrangement made again. Nothing when the rates are equal or the
+    // reservation has transactions; false when a step raised.
+    using TBaseReservation::UpdatePricesWithNewCurrencyRate;
+    bool UpdatePricesWithNewCurrencyRate();
+    // The product (nothing below 1) on the current person; on the head on every
+    // row when there are persons, then on the head's room lines.
+    void ReplaceAllProducts(int ANewProduct, const TCurrency& ARateCap, const TCurrency& AFlatDiscount);
+    // For a chain-loyalty hotel: the cancel-by time and guarantee of the product's
+    // policy on the arrival day (the current room line's product on the head);
+    // nothing without a policy.
+    void SetCancelAndQuaranteeCode();
+    // The sums of Price and TotalPrice of the persons linked to the room line;
+    // the current rows stay.
+    void GetTotalPriceForLinked(int ALineNumber, TCurrency& AFirstPrice, TCurrency& ATotalPrice);
     int InternalLineNumber() const;
 
     // ------------------------------------------------------------ search
