@@ -14,7 +14,11 @@
 #include "schema/defs/ProductsDef.h"
 #include "schema/defs/ReservationConferenceLineDef.h"
 #include "schema/defs/TransactionsDef.h"
+#include "core/ServicePoint.h"
+#include "reservations/ReservationArrangements.h"
+#include "schema/defs/CustomerFieldsPerHotelDef.h"
 #include "settings/HotelSetupTX.h"
+#include "types/AddressType.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +212,87 @@ TEST_F(PersonUpkeep, AReplacedProductGoesToThePersonOrToEveryRowAndTheHeadsLines
                                        " AND ProductNumber = 21")),
                   0)
             << c.Why << ": another reservation's line";
+    }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+class TRecordedArrangements : public TNoReservationArrangements {
+public:
+    QList<int> RoomTypes;
+    void GenerateArrangement(TGenerateArrangementParams& AParams) override { RoomTypes << AParams.RoomTypeNumber; }
+};
+
+} // namespace
+
+// Guest 2's line 3 books a double and holds room 102, a single: the room's type;
+// guest 1's line 4 has no room: its booked suite.
+TEST_F(PersonUpkeep, TheArrangementIsMadeForTheRoomsTypeOrTheBookedOne)
+{
+    db.Exec("UPDATE ReservationRoomline SET BookedTypeNumber = 21 WHERE LINENUMBER = 4");
+    const auto recorded = std::make_shared<TRecordedArrangements>();
+    TServiceInstall<TReservationArrangements, IReservationArrangements> installed{recorded};
+    TReservationPerson& set = OpenPersons();
+    for (int guest : {2, 1}) {
+        ASSERT_TRUE(set.GotoGuest(guest));
+        TGenerateArrangementParams params;
+        set.GenerateArrangement(params);
+    }
+    EXPECT_EQ(recorded->RoomTypes, (QList<int>{12, 21}));
+    TReservationPerson closed;
+    TGenerateArrangementParams params;
+    closed.GenerateArrangement(params);
+    EXPECT_EQ(recorded->RoomTypes.size(), 2) << "nothing for a closed set";
+}
+
+// The head's address belongs to customer 900, whose terms at hotel 1 give the
+// provision; without mixed resources nothing is taken.
+TEST_F(PersonUpkeep, TheAddressTakesItsCustomersProvisionOfTheHotel)
+{
+    db.CreateTable(OrvantaDef().CustomerFieldsPerHotel());
+    db.Exec(
+        "UPDATE ReservationAddress SET LINK = 900, PROVISIONTYPE = 0, PROVISIONRATE = NULL WHERE AddressNumber = 71");
+    const struct {
+        const char* Why;
+        bool Mixed;
+        const char* Terms; // the customer's columns at hotel 1, or none
+        int Type;
+        double Rate;
+    } cases[] = {
+        {"a bill provision", true, "ProvisionBill = 12", int(ptBill), 12},
+        {"an account provision", true, "ProvisionAccount = 7", int(ptAccount), 7},
+        {"a restaurant provision", true, "ProvisionRestaurant = 3", int(ptRestaurant), 3},
+        {"no terms at the hotel", true, nullptr, int(ptNone), 0},
+        {"no mixed resources: the one from before stays", false, "ProvisionBill = 12", int(ptNetto), 99},
+    };
+    for (const auto& c : cases) {
+        db.Exec("DELETE FROM CustomerFieldsPerHotel");
+        // A provision from before, which the customer's terms replace.
+        db.Exec("UPDATE ReservationAddress SET PROVISIONTYPE = 1, PROVISIONRATE = 99 WHERE AddressNumber = 71");
+        if (c.Terms) {
+            db.Exec("INSERT INTO CustomerFieldsPerHotel (CustomerNumber, HotelNumber) VALUES (900, 1)");
+            db.Exec(QStringLiteral("UPDATE CustomerFieldsPerHotel SET %1").arg(QString::fromLatin1(c.Terms)));
+        }
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsBookMixedResourcesEnabled, c.Mixed, 0));
+        TReservationPerson& set = OpenPersons();
+        ASSERT_TRUE(set.GotoGuest(0));
+        TReservationAddress& address = set.Address();
+        ASSERT_EQ(address.CustomerLink(), 900) << c.Why;
+        address.Edit();
+        set.UpdateProvision(1);
+        address.Post();
+        SavePersons();
+        EXPECT_EQ(Count(QStringLiteral("SELECT PROVISIONTYPE FROM ReservationAddress WHERE AddressNumber = 71")),
+                  c.Type)
+            << c.Why;
+        QSqlQuery rate = db.Exec(QStringLiteral("SELECT COALESCE(PROVISIONRATE, 0) FROM ReservationAddress"
+                                                " WHERE AddressNumber = 71"));
+        ASSERT_TRUE(rate.next());
+        EXPECT_DOUBLE_EQ(rate.value(0).toDouble(), c.Rate) << c.Why;
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "customers/ReservationAddressComponent.h"
 #include "customers/ReservationNoteFX.h"
+#include "reservations/ReservationArrangements.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/codes/GuaranteeCode.h"
 #include "reservations/model/BaseReservation.h"
@@ -138,6 +139,12 @@ public:
     // The sums of Price and TotalPrice of the persons linked to the room line;
     // the current rows stay.
     void GetTotalPriceForLinked(int ALineNumber, TCurrency& AFirstPrice, TCurrency& ATotalPrice);
+    // With mixed resources booked: the current address row (in edit or insert
+    // state) takes its customer's provision of the hotel.
+    void UpdateProvision(int AHotelNumber);
+    // The arrangement of the current room line, for the room type of its room (or
+    // its booked type without one); nothing on a closed set.
+    void GenerateArrangement(TGenerateArrangementParams& AArrParams);
     int InternalLineNumber() const;
 
     // ------------------------------------------------------------ search

@@ -5,9 +5,11 @@
 #include "reservations/model/ReservationPerson.h"
 
 #include "customers/CountryFX.h"
+#include "customers/CustomerFieldsPerHotelFX.h"
 #include "folio/store/TransactionFX.h"
 #include "reservations/ReservationArrangements.h"
 #include "reservations/codes/GuaranteeCancelPolicyFX.h"
+#include "rooms/RoomFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <exception>
@@ -101,6 +103,39 @@ void TReservationPerson::GetTotalPriceForLinked(int ALineNumber, TCurrency& AFir
             ATotalPrice += TotalPrice();
         }
     GotoBookmark(personPlace);
+}
+
+void TReservationPerson::UpdateProvision(int AHotelNumber)
+{
+    if (!THotelSetupTX::SettingBool(hsBookMixedResourcesEnabled, HotelCustomerNumber()))
+        return;
+    TReservationAddress& address = Address();
+    TCustomerFieldsPerHotelFX terms(XState());
+    terms.OpenCustomerAndHotel(address.CustomerLink(), AHotelNumber);
+    const TProvisionType type = terms.GetProvisionType();
+    TCurrency rate;
+    if (!terms.Eof()) {
+        if (type == ptBill)
+            rate = terms.Properties().ProvisionBill();
+        else if (type == ptAccount)
+            rate = terms.Properties().ProvisionAccount();
+        else if (type == ptRestaurant)
+            rate = terms.Properties().ProvisionRestaurant();
+    }
+    address.SetProvisionType(type);
+    address.SetProvisionRate(rate);
+    address.SetProvisionPostOnGuest(!terms.Eof() && terms.Properties().ProvisionPostOnGuest());
+}
+
+void TReservationPerson::GenerateArrangement(TGenerateArrangementParams& AArrParams)
+{
+    if (!Active())
+        return;
+    RoomLinesOnCurrentGuest();
+    const TRoomBookingLine& line = RoomLine();
+    AArrParams.RoomTypeNumber = line.RoomNumber() > 0 ? TRoomFX::GetRoomTypeNumber(line.RoomNumber())
+                                                      : line.BookedTypeNumber();
+    TReservationArrangements::Get()->GenerateArrangement(AArrParams);
 }
 
 } // namespace vendrix
