@@ -408,16 +408,38 @@ TLikeCriterion FormatCriteria(const QString& AFieldName, const QString& AValue, 
         field = QStringLiteral("REPLACE(%1, ' ', '')").arg(AFieldName);
         value.remove(QLatin1Char(' '));
     }
-    value = value.trimmed();
-    value.replace(QLatin1Char('*'), QLatin1Char('%'));
-    value.replace(QLatin1Char('?'), QLatin1Char('_'));
-    // A value with wildcards is taken as the whole pattern; a plain one searches by
-    // its beginning.
-    if (!CharInString(TSysCharSet(u"%[]_"), value))
-        value += QLatin1Char('%');
+    value = LikePattern(value);
     // Without regard to case by the rule of the text columns on both engines
     // (CITEXT; SQLite's like()), also where REPLACE made plain text of the column.
-    return {QStringLiteral("CAST(%1 AS CITEXT) LIKE CAST(:%2 AS CITEXT)").arg(field, AParamName), AParamName, value};
+    return {QStringLiteral("CAST(%1 AS CITEXT) LIKE CAST(:%2 AS CITEXT) ESCAPE '\\'").arg(field, AParamName),
+            AParamName, value};
+}
+
+QString LikePattern(const QString& AValue, QString* ALiteral)
+{
+    const QString typed = AValue.trimmed();
+    QString pattern;
+    QString literal;
+    bool wildcard = false;
+    for (QChar c : typed) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?')) {
+            wildcard = true;
+            pattern += c == QLatin1Char('*') ? QLatin1Char('%') : QLatin1Char('_');
+            continue;
+        }
+        if (!wildcard)
+            literal += c;
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    // A value with wildcards is taken as the whole pattern; a plain one searches by
+    // its beginning.
+    if (!wildcard)
+        pattern += QLatin1Char('%');
+    if (ALiteral)
+        *ALiteral = literal;
+    return pattern;
 }
 
 QString ConvertParam(const QString& AParam)

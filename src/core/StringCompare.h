@@ -102,12 +102,16 @@ QString RightSubString(const QString& AS, int AIndex);
 // PostgreSQL read brackets literally, so criteria built here bind their patterns.
 QString EscapeString(const QString& AStr, bool AOnlyApostrophe);
 // A case-insensitive LIKE on a search field with the typed value as a bound
-// pattern: "*" and "?" become "%" and "_", and a value without wildcards becomes a
-// prefix search ("Han" -> "Han%"). AReplaceSpaces ignores blanks on both sides.
+// pattern (LikePattern, "\" the escape). AReplaceSpaces ignores blanks on both sides.
 // The field name must be an identifier (letters, digits, "_", "."); anything else
 // raises EOrvantaException.
 TLikeCriterion FormatCriteria(const QString& AFieldName, const QString& AValue, bool AReplaceSpaces,
                               const QString& AParamName = QStringLiteral("pCriteria"));
+// A typed search text as a LIKE pattern with "\" as its escape: trimmed, "*" and
+// "?" its only wildcards ("%" and "_"), a typed "%", "_" or "\" a character of the
+// text, and a text without wildcards a beginning ("Han" -> "Han%"). ALiteral gets
+// the typed text before the first wildcard.
+QString LikePattern(const QString& AValue, QString* ALiteral = nullptr);
 // URL query encoding: blank -> "+", letters, digits and characters above 255 kept,
 // every other unit up to 255 as "%XX".
 QString ConvertParam(const QString& AParam);

@@ -14,6 +14,7 @@
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationTL.h"
+#include "reservations/manager/ReservationMX.h"
 #include "restaurant/FolioRestTableChairXtabFX.h"
 #include "restaurant/RestaurantDay.h"
 #include "restaurant/TableBookingFX.h"
@@ -306,10 +307,13 @@ bool TTableBookingMX::CheckInTable(TDbState* AState, int& AReferenceNumber, int 
             QT_TRANSLATE_NOOP("TTableBookingMX", "The table can not be checked in because of the reservation status."));
         return false;
     }
-    if (line->TableStatus != rsInhouse)
-        THallLineFX::SetTableLineIDStatus(AState, ALineNumber, rsInhouse);
-    if (headStatus < rsInhouse && TTableBookingFX::BooksTablesOnly(AState, AReferenceNumber))
-        TReservationFX::ChangeStatus(AState, AReferenceNumber, 0, rsInhouse);
+    // The reservation's own check-in: the line seated with its bowling lanes, a
+    // reservation of tables only in house with its deposits and fee.
+    if (!TReservationMX::CheckInTable(AState, AReferenceNumber, ALineNumber, QDateTime(), QDateTime())) {
+        AReason = Text(
+            QT_TRANSLATE_NOOP("TTableBookingMX", "The table can not be checked in because of the reservation status."));
+        return false;
+    }
     if (TFolioRestTableChairXtabFX::GetFolioNumber(ALineNumber, AState) < 1) {
         const int folio = TFolioFX::FindFolioNumberSP(AState, AReferenceNumber, 0, SignedInUser(), 0, 0, true,
                                                       TTableBookingFX::GuestAddress(AState, AReferenceNumber), 0);

@@ -183,6 +183,8 @@ TEST_F(Packets, TheListSearchesNamesAndHidesDeletedPackets)
     AddPacket(2, QStringLiteral("O'Brien dinner"));
     AddPacket(3, QStringLiteral("Late lunch"), true);
     AddPacket(4, QStringLiteral("Breakfast"));
+    AddPacket(5, QStringLiteral("Tea 50%"));
+    AddPacket(6, QStringLiteral("Toast 50"));
     struct Case {
         const char* Search;
         bool Wildcards;
@@ -190,7 +192,11 @@ TEST_F(Packets, TheListSearchesNamesAndHidesDeletedPackets)
         QList<int> Packets;
     };
     for (const Case& c :
-         {Case{"", false, false, {4, 1, 2}}, Case{"*", false, false, {4, 1, 2}}, Case{"", false, true, {4, 3, 1, 2}},
+         {Case{"", false, false, {4, 1, 2, 5, 6}}, Case{"*", false, false, {4, 1, 2, 5, 6}},
+          Case{"", false, true, {4, 3, 1, 2, 5, 6}},
+          // A typed "%" or "_" is the character itself; "*" and "?" are the wildcards.
+          Case{"tea 50%", false, false, {5}}, Case{"T%", false, false, {}}, Case{"T_a", false, false, {}},
+          Case{"T?a *", true, false, {5}}, Case{"*50", true, false, {6}}, Case{"*50%", true, false, {5}},
           Case{"lu", false, false, {1}}, Case{"o'b", false, false, {2}}, Case{"*lunch", true, true, {3, 1}},
           Case{"*lunch", false, false, {1}}, Case{"x'; DROP TABLE Packet; --", false, false, {}}}) {
         TPacketFX packets;
@@ -213,7 +219,7 @@ TEST_F(Packets, TheListSearchesNamesAndHidesDeletedPackets)
     EXPECT_EQ(TPacketFX::GetPacketNameFromPacketNumber(2), "O'Brien dinner");
     EXPECT_EQ(TPacketFX::GetPacketNameFromPacketNumber(9), QString());
 
-    EXPECT_EQ(Numbers(TPacketFX::Shared()).size(), 4);
+    EXPECT_EQ(Numbers(TPacketFX::Shared()).size(), 6);
     TPacketFX& shared = TPacketFX::Shared();
     shared.Open();
     ASSERT_TRUE(shared.FindNumber(3));

@@ -114,13 +114,23 @@ TEST(StringCompare, LikeCriteriaBindTheTypedPattern)
         const char *sql, *pattern;
     };
     const Case cases[] = {
-        {"Allotments.Name", " Sum*er ", false, "CAST(Allotments.Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "Sum%er"},
-        {"Allotments.Name", "Han", false, "CAST(Allotments.Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "Han%"},
-        {"Text", "12 34", true, "CAST(REPLACE(Text, ' ', '') AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "1234%"},
-        {"Name", "O'Brien", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "O'Brien%"},
-        {"Name", "H?n", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "H_n"},
+        {"Allotments.Name", " Sum*er ", false,
+         "CAST(Allotments.Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'", "Sum%er"},
+        {"Allotments.Name", "Han", false, "CAST(Allotments.Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'",
+         "Han%"},
+        {"Text", "12 34", true, "CAST(REPLACE(Text, ' ', '') AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'",
+         "1234%"},
+        {"Name", "O'Brien", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'", "O'Brien%"},
+        {"Name", "H?n", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'", "H_n"},
+        // What the user types is never a wildcard of its own: "%", "_" and "\" are
+        // characters of the text; "[" and "]" too.
+        {"Name", "50%_a\\b", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'",
+         "50\\%\\_a\\\\b%"},
+        {"Name", "[x]*", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'", "[x]%"},
+        {"Name", "'); DROP TABLE x;--", false, "CAST(Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'",
+         "'); DROP TABLE x;--%"},
         // The field's own underscore does not turn off the prefix search.
-        {"First_Name", "Ann", false, "CAST(First_Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT)", "Ann%"},
+        {"First_Name", "Ann", false, "CAST(First_Name AS CITEXT) LIKE CAST(:pCriteria AS CITEXT) ESCAPE '\\'", "Ann%"},
     };
     for (const Case& c : cases) {
         const TLikeCriterion criterion = TString::FormatCriteria(c.field, c.value, c.replaceSpaces);

@@ -217,6 +217,30 @@ TEST_F(ResSearchManagerDb, WithoutASavedLayoutTheDefaultColumnsAreSelected)
     EXPECT_EQ(mx.VisibleFieldNames(kGrid), ";Room;");
 }
 
+TEST_F(ResSearchManagerDb, TheHotelColumnComesOnlyWithAHotelSelected)
+{
+    Booking(1234, "Known");
+    const struct {
+        const char* Visible;
+        const char* Hotels;
+        bool Column;
+    } cases[] = {
+        {";Hotel;ReferenceNumber;", "", false},
+        {";ReferenceNumber;Hotel;", " ", false},
+        {";Hotel;ReferenceNumber;", "1", true},
+        {";ReferenceNumber;", "1", false},
+    };
+    for (const auto& c : cases) {
+        TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+        mx.SetVisibleFieldNames(QString::fromLatin1(c.Visible));
+        mx.Criteria()->HotelNumbersSelected = QString::fromLatin1(c.Hotels);
+        mx.Criteria()->SetLastName("Known");
+        mx.RefreshData();
+        EXPECT_EQ(mx.ReservationDataSet()->FieldExists("HotelNumber"), c.Column)
+            << c.Visible << " [" << c.Hotels << "]";
+    }
+}
+
 TEST_F(ResSearchManagerDb, TheConsentKindTellsWhetherAPersonalConsentIsNeeded)
 {
     db.Exec(QStringLiteral("INSERT INTO GDPRApprove (Name, DescriptionShort, GDPRApprovalType, IncludedInCommonTerms,"

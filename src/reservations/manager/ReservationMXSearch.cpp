@@ -64,7 +64,11 @@ bool TReservationMX::RefreshData()
     if (CRSNotFound)
         return false;
 
-    FPersons->SelectSearchResult(criteria, VisibleFieldNames(PropSaverName()));
+    // The hotel column only with a hotel selected, whether shown or not.
+    QString visible = VisibleFieldNames(PropSaverName());
+    if (criteria.HotelNumbersSelected.trimmed().isEmpty())
+        visible.replace(QStringLiteral(";Hotel;"), QStringLiteral(";"), Qt::CaseInsensitive);
+    FPersons->SelectSearchResult(criteria, visible);
     if (reference == 0) {
         // The reference searched; a reference alone is any of its rows.
         const TReservationSearch::TReference searched = TReservationSearch::ParseReference(criteria.ReferenceNo);

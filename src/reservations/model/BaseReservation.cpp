@@ -25,16 +25,20 @@ bool TBaseReservation::UpdatePricesWithNewCurrencyRate(const TCurrency& AOldCurr
                                                        const TCurrency& ANewCurrencyRate)
 {
     const QByteArray place = GetBookmark();
-    for (First(); !IsEOF(); Next()) {
-        Edit();
-        ConvertRowPrices(AOldCurrencyRate, ANewCurrencyRate);
-        if (OnNewCurrency)
-            OnNewCurrency(ANewCurrencyRate);
-        Post();
-    }
+    for (First(); !IsEOF(); Next())
+        ConvertRow(AOldCurrencyRate, ANewCurrencyRate);
     GotoBookmark(place);
     FreeBookmark(place);
     return true;
+}
+
+void TBaseReservation::ConvertRow(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate)
+{
+    Edit();
+    ConvertRowPrices(AOldCurrencyRate, ANewCurrencyRate);
+    if (OnNewCurrency)
+        OnNewCurrency(ANewCurrencyRate);
+    Post();
 }
 
 QByteArray TBaseReservation::RowBookmark(const TRowSet& ARows, bool AOpen)

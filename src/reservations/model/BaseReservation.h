@@ -58,6 +58,8 @@ public:
     bool UpdatePricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate);
 
     virtual void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) = 0;
+    // The current row edited, converted, announced (OnNewCurrency) and posted.
+    void ConvertRow(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate);
     virtual QByteArray GetBookmark() = 0;
     virtual void GotoBookmark(const QByteArray& ASavePlace) = 0;
     virtual void FreeBookmark(const QByteArray& ASavePlace) = 0;

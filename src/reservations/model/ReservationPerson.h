@@ -17,6 +17,7 @@
 
 #include "customers/ReservationAddressComponent.h"
 #include "customers/ReservationNoteFX.h"
+#include "reservations/ReservationArrangements.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/codes/GuaranteeCode.h"
 #include "reservations/model/BaseReservation.h"
@@ -120,6 +121,30 @@ public:
     // (also when a step raises, which reaches the caller) nothing is kept. The
     // current row is the one before.
     bool PreChargeAll();
+    // Upkeep of prices and codes (ReservationPersonUpkeep.cpp).
+    // The person set's, its room lines' and the current person's hall lines'
+    // prices moved from the set's last rate to the latest rate of its currency (a
+    // rate of 0 counts as 100), the persons and room lines written in the set's
+    // unit and the arrangement made again. Nothing when the rates are equal or the
+    // reservation has transactions; false when a step raised.
+    using TBaseReservation::UpdatePricesWithNewCurrencyRate;
+    bool UpdatePricesWithNewCurrencyRate();
+    // The product (nothing below 1) on the current person; on the head on every
+    // row when there are persons, then on the head's room lines.
+    void ReplaceAllProducts(int ANewProduct, const TCurrency& ARateCap, const TCurrency& AFlatDiscount);
+    // For a chain-loyalty hotel: the cancel-by time and guarantee of the product's
+    // policy on the arrival day (the current room line's product on the head);
+    // nothing without a policy.
+    void SetCancelAndQuaranteeCode();
+    // The sums of Price and TotalPrice of the persons linked to the room line;
+    // the current rows stay.
+    void GetTotalPriceForLinked(int ALineNumber, TCurrency& AFirstPrice, TCurrency& ATotalPrice);
+    // With mixed resources booked: the current address row (in edit or insert
+    // state) takes its customer's provision of the hotel.
+    void UpdateProvision(int AHotelNumber);
+    // The arrangement of the current room line, for the room type of its room (or
+    // its booked type without one); nothing on a closed set.
+    void GenerateArrangement(TGenerateArrangementParams& AArrParams);
     int InternalLineNumber() const;
 
     // ------------------------------------------------------------ search

@@ -209,6 +209,9 @@ public:
     void CalculatePrices(TCurrency& ADayPrice, TCurrency& ATotalPrice, int ARoomTypeNumber);
     // Every line (each copy of a shared line) gets the product; nothing below 1.
     void ReplaceAllProducts(int ANewProduct, const TCurrency& ARateCap, const TCurrency& AFlatDiscount);
+    // Each line's prices converted once, however many persons share it (the
+    // base's walk over the links would convert a shared line once per person).
+    bool UpdatePricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate);
     // A value the line's price depends on changed since this set last priced it.
     bool RoomLineStayChanged() const { return FRoomLineStayChanged; }
     void SetRoomLineStayChanged(bool AValue) { FRoomLineStayChanged = AValue; }

@@ -141,4 +141,17 @@ void TRoomBookingLine::ReplaceAllProducts(int ANewProduct, const TCurrency& ARat
     FreeBookmark(place);
 }
 
+bool TRoomBookingLine::UpdatePricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                                       const TCurrency& ANewCurrencyRate)
+{
+    if (!LinesOpen())
+        return true;
+    const QByteArray place = GetBookmark();
+    for (LineFirst(); !LineEOF(); LineNext())
+        ConvertRow(AOldCurrencyRate, ANewCurrencyRate);
+    GotoBookmark(place);
+    FreeBookmark(place);
+    return true;
+}
+
 } // namespace vendrix

@@ -73,29 +73,11 @@ private:
             return like;
         return QStringLiteral("(%1 >= %2 AND %1 < %3 AND %4)").arg(AColumn, Text(range->From), Text(range->To), like);
     }
-    // A typed pattern: trimmed, "*" and "?" its only wildcards (a typed "%", "_"
-    // or "\" is a character of the text), a beginning unless it holds one.
-    // ALiteral: the typed text before the first wildcard.
+    // A typed pattern (TString::LikePattern); ALiteral: the typed text before the
+    // first wildcard.
     static QString TypedPattern(const QString& AValue, QString& ALiteral)
     {
-        const QString typed = AValue.trimmed();
-        QString pattern;
-        bool wildcard = false;
-        for (QChar c : typed) {
-            if (c == QLatin1Char('*') || c == QLatin1Char('?')) {
-                wildcard = true;
-                pattern += c == QLatin1Char('*') ? QLatin1Char('%') : QLatin1Char('_');
-                continue;
-            }
-            if (!wildcard)
-                ALiteral += c;
-            if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-                pattern += QLatin1Char('\\');
-            pattern += c;
-        }
-        if (!wildcard)
-            pattern += QLatin1Char('%');
-        return pattern;
+        return TString::LikePattern(AValue, &ALiteral);
     }
     QString Pattern(const QString& AColumn, const QString& AValue)
     {
@@ -438,6 +420,11 @@ void TBuilder::Joins()
     if (FAnd && C.CancellationNumber > 0)
         main += QStringLiteral(" AND RM.CancellationNumber = %1").arg(Bind(C.CancellationNumber));
     s << main;
+    // The address joins that narrow the rows come right after the head: PostgreSQL
+    // keeps the written order of a long join list, and so starts from the name
+    // index instead of joining every reservation first.
+    qsizetype narrowing = s.size();
+    const auto narrow = [&](const QString& AJoin) { s.insert(narrowing++, AJoin); };
 
     const bool roomInner = C.RoomNumber > 0 && FAnd;
     const QString roomJoin = roomInner ? QStringLiteral("INNER JOIN") : QStringLiteral("LEFT OUTER JOIN");
@@ -523,14 +510,17 @@ void TBuilder::Joins()
                 text += QStringLiteral(" AND ") + item;
         if (inner && anonymised)
             text += QStringLiteral(" AND COALESCE(RA1.AddressAnonymized, 0) = %1").arg(Bind(int(C.AddressAnonymized)));
-        s << text;
+        if (inner)
+            narrow(text);
+        else
+            s << text;
     }
     if (FAnd && C.CustomerNo > 0)
-        s << QStringLiteral(
-                 "INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
-                 " AND RAX.GUESTNUMBER = R.GuestNumber"
-                 " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER AND RA.LINK = %1")
-                 .arg(Bind(C.CustomerNo));
+        narrow(
+            QStringLiteral("INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+                           " AND RAX.GUESTNUMBER = R.GuestNumber"
+                           " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER AND RA.LINK = %1")
+                .arg(Bind(C.CustomerNo)));
     if (C.GDPRApproveType != TGDPRatUnknown && C.GDPRIsGeneralApprovementSet == ynNo)
         s << QStringLiteral(
                  "INNER JOIN ReservationAddressXTab raxGDPR ON raxGDPR.REFERENCENUMBER = R.ReferenceNumber"

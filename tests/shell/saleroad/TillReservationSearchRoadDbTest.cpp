@@ -2,15 +2,17 @@
 // one guest in house: "Res" on the top bar opens the window, a search by the
 // guest's last name hands the rows found to the folio client, and a double click
 // on the guest's recent tile opens the guest's room folio, whose check-out
-// checks the guest out.
+// checks the guest out. A sale paid by a transfer asks for the reservation it goes
+// to in the same window.
 
 #include "support/MouseDoubleClick.h"
-#include "SaleRoadSale.h"
+#include "SaleRoadPay.h"
 
 #include "controls/ui/SlideToggle.h"
 #include "data/DbState.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "rooms/RoomTL.h"
+#include "types/PaymentType.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
 
 #include <QTableWidget>
@@ -31,7 +33,7 @@ namespace {
 constexpr int kReference = 4711;
 constexpr int kGuest = 1;
 
-class TillReservationSearchRoad : public SaleRoadSale {
+class TillReservationSearchRoad : public SaleRoadPay {
 protected:
     // Anne Smith is in house in room 101; the cashier opened her reservation before.
     void BeforeTheTillStarts() override
@@ -340,6 +342,46 @@ TEST_P(TillReservationSearchRoad, PreChargeChargesTheWholeStayToTheRoomFolio)
                                     " F.Note = 'Precharge.'")
                          .arg(kReference)),
               1);
+}
+
+// Two wares sold on a sale and the Transfer payment pressed: the search window
+// opens over the sale for the reservation the payment goes to, for guests in
+// house, its statuses fixed.
+TEST_P(TillReservationSearchRoad, APaymentByTransferOpensTheSearchForTheReservation)
+{
+    TFolioCommonForm* folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    QPointer<QMdiSubWindow> sale = Till()->MdiArea()->activeSubWindow();
+    SellTwoWares(folio);
+    ASSERT_FALSE(HasFailure());
+    const int transfer = Scalar(
+        QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptTransfer)));
+    ASSERT_GT(transfer, 0) << "the sample hotel has no transfer ware";
+    bool padSeen = false;
+    AnswerPadWith(QString(), &padSeen);
+    PressPayment(transfer);
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<TfrmSearchCriteriaResVendrix> search;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* form = qobject_cast<TfrmSearchCriteriaResVendrix*>(widget); form && form->isVisible())
+                    search = form;
+            return !search.isNull();
+        },
+        5000))
+        << "the transfer opened no search: " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(padSeen) << "the transfer showed no number pad";
+    ASSERT_TRUE(search);
+    Picture(QStringLiteral("4-transfer-search"), search);
+    EXPECT_EQ(search->FindFunction(), ffTransfer);
+    EXPECT_EQ(search->DefaultStatus(), TReservationStatusSet{rsInhouse});
+    EXPECT_TRUE(sale && sale->isVisible()) << "the sale closed";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND WareNumber = %2")
+                         .arg(folio->FolioXX()->FolioMX().FolioId())
+                         .arg(transfer)),
+              0)
+        << "the transfer was posted before a reservation was chosen";
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, TillReservationSearchRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
