@@ -3,6 +3,7 @@
 #include "core/ClassNameKey.h"
 #include "core/Currency.h"
 #include "core/Dialog.h"
+#include "core/Log.h"
 #include "core/platform/ModuleComCL.h"
 #include "customers/NoteWindow.h"
 #include "data/sets/RowSetModel.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -383,6 +387,7 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     FXX.HotelNumber = TMultiPurposeXX::PlanHotelNumber;
     FXX.HotelCustomerNumber = FXX.HotelNumber < 0 ? -1 : THotelSMX::CustomerNumberFromHotelNumber(FXX.HotelNumber);
     BuildTitleBar();
+    GetNotificationSMX()->Add(this, {ntKeyCreated, ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
 
     FModel = std::make_unique<TRowSetModel>(&FXX.Rows());
     FShown = new TMultiPurposeModel(FModel.get(), this);
@@ -447,7 +452,58 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     FSetting = new TUIsetting(this, AReportName, false, false, events, false);
 }
 
-TformMultiPurposeNew::~TformMultiPurposeNew() = default;
+TformMultiPurposeNew::~TformMultiPurposeNew()
+{
+    GetNotificationSMX()->Remove(this);
+}
+
+bool TformMultiPurposeNew::IsActiveList() const
+{
+    if (!isVisible() || QApplication::activeModalWidget())
+        return false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            return area->activeSubWindow() == sub && window()->isActiveWindow();
+    return isActiveWindow();
+}
+
+void TformMultiPurposeNew::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
+{
+    // Heard only while the list is the active window.
+    if (!IsActiveList())
+        return;
+    if (ANotifyEvent == ntKeyCreated) {
+        UpdateScreen(false);
+        return;
+    }
+    // Cards are read for the Roger key system only.
+    if (THotelSetupTX::SettingInt(hsKeySystem, FXX.HotelCustomerNumber) != 1)
+        return;
+    switch (ANotifyEvent) {
+    case ntCardReadStart:
+        setCursor(Qt::WaitCursor);
+        break;
+    case ntCardReadCancel:
+    case ntCardReadError:
+        unsetCursor();
+        break;
+    case ntCardReadDone: {
+        unsetCursor();
+        const auto* card = static_cast<const QString*>(ACustomData);
+        if (!card || card->isEmpty())
+            break;
+        // The card's code itself stays out of the log.
+        Log().Add(
+            letDebug, QStringLiteral("TformMultiPurpose.NotifyHandler"),
+            QStringLiteral("TformMultiPurpose.NotifyHandler CardCode: <card of %1 characters>").arg(card->size()));
+        if (HandleCardCode(*card))
+            AStop = true;
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 void TformMultiPurposeNew::BuildTitleBar()
 {
@@ -1415,6 +1471,11 @@ void TformMultiPurposeVendrix::SaldoNulClick()
     // With the balances shown the list keeps its other rows as they are.
     if (balances)
         ShowRows();
+}
+
+bool TformMultiPurposeVendrix::HandleCardCode(const QString& ACardCode)
+{
+    return TformMultiPurposeNew::HandleCardCode(ACardCode) || HandleKeyCard(ACardCode);
 }
 
 bool TformMultiPurposeVendrix::HandleKeyCard(const QString& ACardCode)

@@ -15,6 +15,7 @@
 #include "frontdesk/multipurpose/MultiPurposeBalance.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
+#include "session/Notification.h"
 
 #include <QHash>
 #include <QStringList>
@@ -39,12 +40,19 @@ class TMultiPurposeTillBatch;
 class TRowSetModel;
 class TUIsetting;
 
-class TformMultiPurposeNew : public TFormOrvanta {
+class TformMultiPurposeNew : public TFormOrvanta, public TNotifySubscriberBase {
     Q_OBJECT
 public:
     // AReportName: the name the user's arrangement of this window is kept under.
     TformMultiPurposeNew(QWidget* AOwner, const QString& AReportName);
     ~TformMultiPurposeNew() override;
+    QString ClassName() const override { return QStringLiteral("TformMultiPurposeNew"); }
+    // A new key refreshes the list; while it is the active window a read card is
+    // offered to HandleCardCode (with the Roger key system only), and one it
+    // handled goes to nobody else.
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
+    // True while the list is the window the user works in (the active MDI child).
+    bool IsActiveList() const;
 
     TMultiPurposeXX& XX() { return FXX; }
     // The batch operations on the selection and the balance view.
@@ -120,6 +128,8 @@ protected:
     virtual void OpenMainReservation() = 0;
     // What a menu entry does; a variant binds its own entries, then the base's.
     virtual void RunMenuItem(int AIndex);
+    // A card read while the list is active; true when it was handled.
+    virtual bool HandleCardCode(const QString&) { return false; }
     // "Check-&Out" with rows selected; true when done.
     virtual bool CheckOutSelection() { return true; }
     virtual std::unique_ptr<TMultiPurposeBatch> CreateBatch();
@@ -232,6 +242,7 @@ protected:
     bool CheckOutSelection() override;
     std::unique_ptr<TMultiPurposeBatch> CreateBatch() override;
     void ShowBalanceColumns() override {}
+    bool HandleCardCode(const QString& ACardCode) override;
     void changeEvent(QEvent* AEvent) override;
 
 private:
