@@ -17,6 +17,7 @@
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
 #include "session/Notification.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 
@@ -28,6 +29,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStyledItemDelegate;
 class QToolButton;
 class QTreeView;
 class QWidget;
@@ -35,6 +37,7 @@ class QWidget;
 namespace vendrix {
 
 class TIniText;
+class TPictureList;
 class TMultiPurposeModel;
 class TMultiPurposeTillBatch;
 class TRowSetModel;
@@ -107,6 +110,8 @@ public:
     QLabel* Footer() const { return FFooter; }
     // The column of a field of the list; -1 when it has none.
     int ColumnOf(const QString& AField) const;
+    // The column typing in the grid searches (chosen by a header click); -1 when none.
+    int SearchColumn() const { return FSearchColumn; }
     // The list's row behind a grid row becomes the current one.
     bool MakeCurrent(int AGridRow);
 
@@ -128,6 +133,8 @@ protected:
     virtual void OpenMainReservation() = 0;
     // What a menu entry does; a variant binds its own entries, then the base's.
     virtual void RunMenuItem(int AIndex);
+    // The pictures of the name columns' customer kinds; none here.
+    virtual const TPictureList* NameImageList() const { return nullptr; }
     // A card read while the list is active; true when it was handled.
     virtual bool HandleCardCode(const QString&) { return false; }
     // "Check-&Out" with rows selected; true when done.
@@ -163,6 +170,7 @@ private:
     void UpdateFooter();
     void ShowCaption();
     void UpdateButtons();
+    void SearchTyped(const QString& AText);
     std::optional<TReservationStatusSet> PickInDialog(TReservationStatusSet AChecked, TReservationStatusSet ADefault);
 
     TMultiPurposeXX FXX;
@@ -200,6 +208,10 @@ private:
     QHash<int, QAction*> FMenu;
     bool FMenuBuilt = false;
     int FBusy = 0;
+    QStyledItemDelegate* FNamePictures = nullptr;
+    int FSearchColumn = -1;
+    QString FSearchText;
+    QElapsedTimer FSearchTyped;
 };
 
 // The till's "Rooms" list.
@@ -243,6 +255,7 @@ protected:
     std::unique_ptr<TMultiPurposeBatch> CreateBatch() override;
     void ShowBalanceColumns() override {}
     bool HandleCardCode(const QString& ACardCode) override;
+    const TPictureList* NameImageList() const override;
     void changeEvent(QEvent* AEvent) override;
 
 private:

@@ -19,6 +19,7 @@
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -218,6 +219,48 @@ TEST_P(RoomsListWindowRoad, CheckoutWithTheListInFrontChecksOutTheSelectedRowsFo
         [&] { return prompter.Messages.join(u'|').contains(QStringLiteral("Balance with payment?")); }, 5000))
         << prompter.Messages.join(u'|').toStdString();
     ASSERT_TRUE(list);
+}
+
+// Anne and Bob both leaving today, Anne's name linked to her customer card: her
+// name carries the guest's picture, Bob's none; a click on a header chooses the
+// column that typing searches.
+TEST_P(RoomsListWindowRoad, NamesOfCustomersShowTheirPictureAndTypingSearchesTheClickedColumn)
+{
+    const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
+    db.Exec(QStringLiteral("UPDATE ReservationAddress SET LINK = %1 WHERE AddressNumber = 1")
+                .arg(sample.HotelCustomerNumber));
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(Column(list, QStringLiteral("LastName")),
+              (QStringList{QStringLiteral("Smith"), QStringLiteral("Jones")}));
+    QTreeView* grid = list->Grid();
+    QAbstractItemModel* model = grid->model();
+    const int name = list->ColumnOf(QStringLiteral("LastName"));
+    EXPECT_FALSE(model->index(0, name).data(Qt::DecorationRole).value<QPixmap>().isNull()) << "Anne's card";
+    EXPECT_TRUE(model->index(1, name).data(Qt::DecorationRole).isNull()) << "Bob has no card";
+    Picture(QStringLiteral("1-names"), list);
+
+    const struct {
+        const char* Field;
+        const char* Typed;
+        int Row;
+    } searches[] = {{"LastName", "s", 0}, {"LastName", "J", 1}, {"Room", "101", 0}, {"Room", "102", 1}};
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.Typed);
+        const int column = list->ColumnOf(QLatin1String(search.Field));
+        QHeaderView* header = grid->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(list->SearchColumn(), column);
+        grid->setCurrentIndex(model->index(1 - search.Row, 0));
+        grid->setFocus();
+        QTest::keyClicks(grid, QLatin1String(search.Typed));
+        EXPECT_EQ(grid->currentIndex().row(), search.Row);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    }
 }
 
 // Anne stays on from yesterday for two more nights under product 11, 300 in all:
