@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMenu>
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
@@ -93,6 +94,13 @@ TfrmBaseSearchResult::TfrmBaseSearchResult(QWidget* AOwner) : TTformBasePlan(AOw
     else
         (new QVBoxLayout(PanelMain))->addWidget(FGrid);
     connect(FGrid, &QTableView::doubleClicked, this, [this] { OpenFocusedObject(); });
+    FGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& AAt) {
+        QMenu chooser(this);
+        FillColumnChooser(chooser);
+        if (!chooser.isEmpty())
+            chooser.exec(FGrid->horizontalHeader()->mapToGlobal(AAt));
+    });
     disconnect(bbSaveClose, nullptr, nullptr, nullptr);
     connect(bbSaveClose, &QPushButton::clicked, this, [this] { OpenFocusedObject(); });
     if (auto* criteria = qobject_cast<TformBaseSearchCriteria*>(AOwner)) {
@@ -318,6 +326,23 @@ void TfrmBaseSearchResult::ShowColumn(const QString& AFieldName, bool AShow)
         else
             ColumnsChanged();
         return;
+    }
+}
+
+void TfrmBaseSearchResult::FillColumnChooser(QMenu& AMenu)
+{
+    std::vector<const TResultColumn*> offered;
+    for (const TResultColumn& column : FColumns)
+        if (!column.Hidden)
+            offered.push_back(&column);
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const TResultColumn* A, const TResultColumn* B) { return A->Position < B->Position; });
+    for (const TResultColumn* column : offered) {
+        const QString field = column->Property.FieldName;
+        QAction* action = AMenu.addAction(column->Property.Caption.isEmpty() ? field : column->Property.Caption);
+        action->setCheckable(true);
+        action->setChecked(column->Visible);
+        connect(action, &QAction::toggled, this, [this, field](bool AOn) { ShowColumn(field, AOn); });
     }
 }
 

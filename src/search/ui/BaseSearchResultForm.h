@@ -17,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QTableView;
 
 namespace vendrix {
@@ -69,6 +70,9 @@ public:
     void FormatColumn(const TColumnProperty& AColumn, bool AVisible, bool AHidden, int AIndex, bool AKeepLayout);
     // The column chooser: shows or hides a column that is offered.
     void ShowColumn(const QString& AFieldName, bool AShow);
+    // The chooser's entries (a right click on the grid's header): every offered
+    // column in its order, ticked while shown; a tick shows or hides it.
+    void FillColumnChooser(QMenu& AMenu);
     const TResultColumn* Column(const QString& AFieldName) const;
     // The shown fields as ";A;B;".
     QString VisibleFieldNames();

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTableView>
 
 namespace vendrix {
@@ -159,6 +160,44 @@ TEST_F(SearchResultBase, SearchResultBaseShowingAColumnWhoseFieldWasNotSelectedR
     form.ShowColumn(QStringLiteral("CompanyName"), false);
     form.ReadLayout(ini, QStringLiteral("TformSearchResultReservation"));
     EXPECT_TRUE(form.Column(QStringLiteral("CompanyName"))->Visible);
+}
+
+// The header's chooser lists the offered columns only, ticked while shown; a
+// tick shows its column, the search run again for its field.
+TEST_F(SearchResultBase, SearchResultBaseTheColumnChooserListsTheOfferedColumnsAndATickShowsOne)
+{
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    QMenu chooser;
+    form.FillColumnChooser(chooser);
+    QStringList offered;
+    QStringList ticked;
+    QAction* company = nullptr;
+    for (int i = 0; i < ReservationKL::kReservationResultColumnCount; ++i) {
+        const TColumnProperty property = ReservationKL::ReservationResultColumn(i);
+        const auto* column = form.Column(property.FieldName);
+        if (!column || column->Hidden)
+            continue;
+        offered << property.FieldName;
+        if (column->Visible)
+            ticked << property.FieldName;
+    }
+    ASSERT_EQ(chooser.actions().size(), offered.size());
+    QStringList tickedInMenu;
+    for (QAction* action : chooser.actions()) {
+        if (action->isChecked())
+            tickedInMenu << action->text();
+        if (action->text() == form.Column(QStringLiteral("CompanyName"))->Property.Caption)
+            company = action;
+    }
+    EXPECT_EQ(tickedInMenu.size(), ticked.size());
+    EXPECT_FALSE(offered.contains(QStringLiteral("BWR_Status"))) << "a loyalty column without the loyalty hotel";
+    ASSERT_TRUE(company);
+    EXPECT_FALSE(company->isChecked());
+    company->trigger();
+    EXPECT_TRUE(form.Column(QStringLiteral("CompanyName"))->Visible);
+    EXPECT_TRUE(search->ResXX()->MX()->ReservationDataSet()->FieldExists(QStringLiteral("CompanyName")));
 }
 
 TEST_F(ReservationResultForm, ReservationResultFormOffersLoyaltyAndCourseColumnsByTheHotelsSettings)
