@@ -58,6 +58,8 @@ public:
             FRows->SetRecNo(AIndex.row());
             return FForm->DisplayText(*column, FRows->FieldValue(field));
         }
+        if (ARole == Qt::DecorationRole)
+            return FForm->CellImage(AIndex.row(), *column);
         if (ARole == Qt::ForegroundRole) {
             const QColor color = FForm->CellTextColor(AIndex.row(), *column);
             return color.isValid() ? QVariant(color) : QVariant();
@@ -314,6 +316,14 @@ const TfrmBaseSearchResult::TResultColumn* TfrmBaseSearchResult::Column(const QS
     return nullptr;
 }
 
+int TfrmBaseSearchResult::GridColumnOf(const QString& AFieldName) const
+{
+    for (int column = 0; column < FModel->columnCount(); ++column)
+        if (FModel->ColumnAt(column)->Property.FieldName.compare(AFieldName, Qt::CaseInsensitive) == 0)
+            return column;
+    return -1;
+}
+
 void TfrmBaseSearchResult::ShowColumn(const QString& AFieldName, bool AShow)
 {
     for (TResultColumn& column : FColumns) {
@@ -363,6 +373,7 @@ void TfrmBaseSearchResult::ColumnsChanged()
             i, shown[size_t(i)]->Property.LockedWidth ? QHeaderView::Fixed : QHeaderView::Interactive);
     }
     SetFocusedRow(std::max(0, row));
+    RowsShown();
 }
 
 QString TfrmBaseSearchResult::DisplayText(const TResultColumn&, const QVariant& AValue) const

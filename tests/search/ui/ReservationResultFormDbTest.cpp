@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QTableView>
 
@@ -275,6 +277,26 @@ TEST_F(ReservationResultForm, ReservationResultFormTextsColoursAndTheSerialLayou
     serials.SaveLayout(ini, QStringLiteral("TformSearchResultReservation"));
     EXPECT_TRUE(ini.SectionExists(QStringLiteral("TformSearchResultReservationgroup")));
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("TformSearchResultReservation")));
+}
+
+// The status column shows the status dot beside its name, other cells none; the
+// footer counts the rows under the reference numbers.
+TEST_F(ReservationResultForm, ReservationResultFormShowsTheStatusDotAndCountsTheRows)
+{
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    QAbstractItemModel* model = form.cxGridResult()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const int status = form.GridColumnOf(QStringLiteral("Status"));
+    const int name = form.GridColumnOf(QStringLiteral("LASTNAME"));
+    ASSERT_GE(status, 0);
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(model->index(0, status).data().toString(), QStringLiteral("Out of house"));
+    EXPECT_FALSE(model->index(0, status).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(model->index(0, name).data(Qt::DecorationRole).isValid());
+    EXPECT_EQ(form.lblRowCount()->text(),
+              QString::number(Scalar("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = 4711")));
 }
 
 TEST_F(ReservationResultForm, ReservationResultFormUncheckingAWritesTheResetNoteWithTheNames)
