@@ -14,6 +14,10 @@
 #include "receipts/CriteriaInvoice.h"
 #include "receipts/ui/SearchCriteriaInvoiceForm.h"
 #include "receipts/ui/SearchInvoiceXX.h"
+#include "receipts/ui/SearchResultInvoiceForm.h"
+#include "data/sets/BasicClient.h"
+#include "folio/store/FolioKL.h"
+#include "uisettings/IniText.h"
 #include "session/LoginSMX.h"
 #include "recent/RecentlyUsedObjectFX.h"
 #include "session/SystemConstants.h"
@@ -28,6 +32,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,6 +281,51 @@ TEST_F(InvoiceSearchForm, ARowWithoutReservationOpensWithReferenceZeroAndGuestMi
     form->OpenResultRow(0);
     EXPECT_EQ(reference, 0);
     EXPECT_EQ(guest, -1);
+}
+
+// The result's chooser offers every column the result carries, the first 17 of
+// the list ticked; a tick shows its column and the arrangement kept brings the
+// same columns back in a new window.
+TEST_F(InvoiceSearchForm, TheResultsColumnChooserShowsAColumnAndTheLayoutIsKept)
+{
+    form->eFolioNumber()->setText(QStringLiteral("1"));
+    ASSERT_EQ(Found(), QStringList{QStringLiteral("1")});
+    TformSearchResultInvoice result(form.get());
+    result.ShowResults();
+    const std::vector<TColumnProperty>& columns = TFolioKL::SearchColumns();
+    QStringList first;
+    for (int at = 0; at < TformSearchResultInvoice::kShownColumns; ++at)
+        first << columns[size_t(at)].FieldName;
+    EXPECT_EQ(result.VisibleColumns(), first);
+    QMenu chooser;
+    result.FillColumnChooser(chooser);
+    ASSERT_EQ(chooser.actions().size(), int(columns.size()));
+    int ticked = 0;
+    for (QAction* action : chooser.actions())
+        ticked += action->isChecked();
+    EXPECT_EQ(ticked, first.size());
+    // A column the search did not select: ticking it runs the search again with it.
+    const QString waiting = columns[size_t(first.size())].FieldName;
+    ASSERT_LT(xx->MX().Result().FieldIndex(waiting), 0) << waiting.toStdString();
+    QAction* tick = chooser.actions().at(int(first.size()));
+    EXPECT_FALSE(tick->isChecked());
+    tick->trigger();
+    EXPECT_GE(xx->MX().Result().FieldIndex(waiting), 0);
+    QStringList expected = first;
+    expected << waiting;
+    EXPECT_EQ(result.VisibleColumns(), expected);
+    EXPECT_EQ(result.Grid()->model()->rowCount(), 1);
+    // The first column hidden again.
+    result.SetColumnVisible(first.first(), false);
+    expected.removeFirst();
+    EXPECT_EQ(result.VisibleColumns(), expected);
+
+    TIniText ini;
+    result.SaveLayout(ini);
+    TformSearchResultInvoice again(form.get());
+    again.ReadLayout(ini);
+    again.ShowResults();
+    EXPECT_EQ(again.VisibleColumns(), expected);
 }
 
 TEST_F(InvoiceSearchForm, TheRecentFoliosPutTheirNumberInOnAClickAndOpenOnEnterWithNothingTyped)
