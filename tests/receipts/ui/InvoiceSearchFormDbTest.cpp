@@ -58,6 +58,23 @@ public:
     QString CurrencyCode(int) override { return {}; }
 };
 
+// Two hotels the user may work in.
+class TTwoHotels : public TLoginHotel {
+public:
+    QList<THotelRow> LoginHotels() override
+    {
+        QList<THotelRow> rows;
+        for (const int hotel : {1, 2}) {
+            THotelRow row;
+            row.CustomerNumber = hotel;
+            row.HotelNumber = hotel;
+            row.Name = hotel == 1 ? QStringLiteral("One") : QStringLiteral("Two");
+            rows << row;
+        }
+        return rows;
+    }
+};
+
 class InvoiceSearchForm : public TChainDatabaseTest {
 protected:
     void SetUp() override
@@ -110,6 +127,23 @@ protected:
         QWidget* part = qobject_cast<TCheckedComboBox*>(AField) ? static_cast<TCheckedComboBox*>(AField)->Edit()
                                                                 : AField;
         return part->palette().color(QPalette::Base) == QColor(0xE8, 0xE8, 0xE8);
+    }
+
+    // The clerk who may work in hotel 1's first department; that department.
+    int Department()
+    {
+        const int department = Scalar("SELECT MIN(PK_Department) FROM Departments WHERE HotelNumber = 1");
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK', 'A',"
+                               " 'B', '%1', 4, 1, 1, 0)")
+                    .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
+                    .arg(department));
+        return department;
+    }
+    void SignIn(int ADepartment)
+    {
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "CLERK", "Secret-1", ADepartment, 1), erNone);
     }
 
     // The folio numbers the typed criteria find.
@@ -204,13 +238,7 @@ TEST_F(InvoiceSearchForm, UntickingTheCalenderZeroesThePeriodAndEmptiesTheDateTy
 
 TEST_F(InvoiceSearchForm, ThePaymentAmountTypeFillsAndEnablesThePaymentList)
 {
-    const int department = Scalar("SELECT MIN(PK_Department) FROM Departments WHERE HotelNumber = 1");
-    db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
-                           " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK', 'A',"
-                           " 'B', '%1', 4, 1, 1, 0)")
-                .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
-    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
-                .arg(department));
+    const int department = Department();
     db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (70, 1, 70, 'Payments')");
     db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement)"
             " VALUES (21, 'Visa', 4, 1, 70, 0)");
@@ -223,7 +251,7 @@ TEST_F(InvoiceSearchForm, ThePaymentAmountTypeFillsAndEnablesThePaymentList)
         db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, %2, 1)")
                     .arg(ware)
                     .arg(department));
-    ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "CLERK", "Secret-1", department, 1), erNone);
+    SignIn(department);
 
     EXPECT_FALSE(form->cxccbPayment()->isEnabled());
     EXPECT_FALSE(form->eAmountMin()->isEnabled());
@@ -326,6 +354,37 @@ TEST_F(InvoiceSearchForm, TheResultsColumnChooserShowsAColumnAndTheLayoutIsKept)
     again.ReadLayout(ini);
     again.ShowResults();
     EXPECT_EQ(again.VisibleColumns(), expected);
+}
+
+// The hotel box holds the user's hotels, all ticked; a change of its ticks
+// searches the hotels ticked and starts the criteria anew.
+TEST_F(InvoiceSearchForm, TheHotelBoxChoosesTheHotelsAndStartsTheCriteriaAnew)
+{
+    SignIn(Department());
+    THotelList::SetProvider(std::make_shared<TTwoHotels>());
+    TSearchInvoiceXX two(nullptr, QStringLiteral("RecentInvoice"), QStringLiteral("TformSearchResultInvoice"));
+    TfrmSearchCriteriaInvoiceOld window;
+    window.SetXX(&two);
+    window.show();
+    TCheckedComboBox* box = window.HotelBox();
+    EXPECT_EQ(box->Items(), (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
+    EXPECT_EQ(box->CheckedCount(), 2);
+    EXPECT_EQ(two.Criteria().SelectedHotels.HotelNumbersSelected(), QStringLiteral("1,2"));
+
+    const struct {
+        int Item;
+        bool Tick;
+        const char* Hotels;
+    } steps[] = {{1, false, "1"}, {0, false, ""}, {1, true, "2"}, {0, true, "1,2"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Hotels);
+        two.Criteria().FolioNumber = 7;
+        two.Criteria().Zipcode = QStringLiteral("8000");
+        box->SetChecked(step.Item, step.Tick);
+        EXPECT_EQ(two.Criteria().SelectedHotels.HotelNumbersSelected(), QLatin1String(step.Hotels));
+        EXPECT_EQ(two.Criteria().FolioNumber, 0);
+        EXPECT_TRUE(two.Criteria().Zipcode.isEmpty());
+    }
 }
 
 TEST_F(InvoiceSearchForm, TheRecentFoliosPutTheirNumberInOnAClickAndOpenOnEnterWithNothingTyped)
