@@ -200,4 +200,45 @@ TEST_F(MultiPurposeTill, ARogerCardOfAGuestLeavingTodayIsTakenBackAndTheLastOpen
     SetRoomInterfaces(nullptr);
 }
 
+// The departure is the stay's as the store has it, read at the swipe: a guest
+// staying on past the hotel's day keeps the card and the folio opens.
+TEST_F(MultiPurposeTill, ARogerCardIsTakenBackOnlyFromAGuestTheStoreHasLeavingToday)
+{
+    Stays();
+    TRogerRoom room;
+    SetRoomInterfaces(&room);
+    const struct {
+        const char* Departure;
+        int Removed;
+        int Opened;
+        int Keys;
+    } cases[] = {
+        {"20240610", 1, 0, 1},
+        {"20240611", 0, 1, 2},
+        {"20240609", 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Departure);
+        db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1' WHERE LINENUMBER = 2")
+                    .arg(QLatin1String(c.Departure)));
+        TMultiPurposeTillBatch till(list, nullptr);
+        const auto fromStore = till.DepartureOf;
+        Record(till);
+        till.DepartureOf = fromStore;
+        ASSERT_TRUE(list.Rows().Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {200, 0}));
+        list.Rows().Edit();
+        list.Rows().SetFieldByName(QStringLiteral("RoomKey"), 2);
+        list.Rows().Post();
+        room.Removed.clear();
+        opened = 0;
+
+        EXPECT_TRUE(till.HandleKeyCard(QStringLiteral("R-1")));
+        EXPECT_EQ(room.Removed.size(), c.Removed);
+        EXPECT_EQ(opened, c.Opened);
+        ASSERT_TRUE(list.Rows().Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {200, 0}));
+        EXPECT_EQ(list.Rows().FieldByName(QStringLiteral("RoomKey")).toInt(), c.Keys);
+    }
+    SetRoomInterfaces(nullptr);
+}
+
 } // namespace vendrix

@@ -1,8 +1,10 @@
 #include "frontdesk/ui/MultiPurposeForm.h"
 
+#include "controls/ui/PictureList.h"
 #include "core/ClassNameKey.h"
 #include "core/Currency.h"
 #include "core/Dialog.h"
+#include "core/Log.h"
 #include "core/platform/ModuleComCL.h"
 #include "customers/NoteWindow.h"
 #include "data/sets/RowSetModel.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,8 +34,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -242,6 +248,29 @@ QDate DateOf(const QVariant& AValue)
     return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
+// The name columns and the customer numbers behind their pictures, in the
+// order of the pictures.
+const struct {
+    const char* Name;
+    const char* Customer;
+} kNameFields[] = {{"LastName", "GuestCustomerNumber"},
+                   {"CompanyName", "CompanyCustomerNumber"},
+                   {"AgencyName", "AgencyCustomerNumber"},
+                   {"AgentName", "AgentCustomerNumber"}};
+
+// A name column's customer picture stands at the cell's right edge.
+class TNamePictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        AOption->decorationPosition = QStyleOptionViewItem::Right;
+    }
+};
+
 } // namespace
 
 // How the list's rows look: check boxes, status dots, money, dates, the note
@@ -253,6 +282,19 @@ public:
         setSourceModel(ASource);
     }
     QStringList CheckFields;
+    // The pictures of the name columns' customer kinds (guest, company, agency,
+    // agent); none without a list.
+    const TPictureList* NameImages = nullptr;
+    // The index of a name column's picture, by its customer number; -1 when it has none.
+    int NameImage(int ARow, const QString& AField) const
+    {
+        if (!NameImages)
+            return -1;
+        for (int i = 0; i < int(std::size(kNameFields)); ++i)
+            if (AField.compare(QLatin1String(kNameFields[i].Name), Qt::CaseInsensitive) == 0)
+                return Value(ARow, QLatin1String(kNameFields[i].Customer)).toInt() > 0 ? i : -1;
+        return -1;
+    }
 
     QString FieldOf(int AColumn) const
     {
@@ -323,6 +365,8 @@ public:
                 return DMStyleRepository().GetStatusIcon(TReservationStatus(Value(row, field).toInt()));
             if (field == QLatin1String("CleanStatus") && !Value(row, field).isNull())
                 return DMStyleRepository().GetCleanIcon(TCleaningStatus(Value(row, field).toInt()));
+            if (const int image = NameImage(row, field); image >= 0)
+                return NameImages->Picture(image);
             return {};
         case Qt::ForegroundRole:
             if (kAmountFields.contains(field, Qt::CaseInsensitive) || field == QLatin1String("FieldNote"))
@@ -383,6 +427,7 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     FXX.HotelNumber = TMultiPurposeXX::PlanHotelNumber;
     FXX.HotelCustomerNumber = FXX.HotelNumber < 0 ? -1 : THotelSMX::CustomerNumberFromHotelNumber(FXX.HotelNumber);
     BuildTitleBar();
+    GetNotificationSMX()->Add(this, {ntKeyCreated, ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
 
     FModel = std::make_unique<TRowSetModel>(&FXX.Rows());
     FShown = new TMultiPurposeModel(FModel.get(), this);
@@ -400,6 +445,13 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     FGrid->installEventFilter(this);
     connect(FGrid, &QTreeView::doubleClicked, this, [this] { OpenReservation(); });
     connect(FGrid, &QTreeView::clicked, this, [this](const QModelIndex& AIndex) { CellClicked(AIndex); });
+    FNamePictures = new TNamePictureDelegate(FGrid);
+    // A header clicked chooses the column that typing searches.
+    FGrid->header()->setSectionsClickable(true);
+    connect(FGrid->header(), &QHeaderView::sectionClicked, this, [this](int AColumn) {
+        FSearchColumn = AColumn;
+        FSearchText.clear();
+    });
     connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     FFooter = new QLabel(this);
@@ -447,7 +499,58 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     FSetting = new TUIsetting(this, AReportName, false, false, events, false);
 }
 
-TformMultiPurposeNew::~TformMultiPurposeNew() = default;
+TformMultiPurposeNew::~TformMultiPurposeNew()
+{
+    GetNotificationSMX()->Remove(this);
+}
+
+bool TformMultiPurposeNew::IsActiveList() const
+{
+    if (!isVisible() || QApplication::activeModalWidget())
+        return false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            return area->activeSubWindow() == sub && window()->isActiveWindow();
+    return isActiveWindow();
+}
+
+void TformMultiPurposeNew::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
+{
+    // Heard only while the list is the active window.
+    if (!IsActiveList())
+        return;
+    if (ANotifyEvent == ntKeyCreated) {
+        UpdateScreen(false);
+        return;
+    }
+    // Cards are read for the Roger key system only.
+    if (THotelSetupTX::SettingInt(hsKeySystem, FXX.HotelCustomerNumber) != 1)
+        return;
+    switch (ANotifyEvent) {
+    case ntCardReadStart:
+        setCursor(Qt::WaitCursor);
+        break;
+    case ntCardReadCancel:
+    case ntCardReadError:
+        unsetCursor();
+        break;
+    case ntCardReadDone: {
+        unsetCursor();
+        const auto* card = static_cast<const QString*>(ACustomData);
+        if (!card || card->isEmpty())
+            break;
+        // The card's code itself stays out of the log.
+        Log().Add(
+            letDebug, QStringLiteral("TformMultiPurpose.NotifyHandler"),
+            QStringLiteral("TformMultiPurpose.NotifyHandler CardCode: <card of %1 characters>").arg(card->size()));
+        if (HandleCardCode(*card))
+            AStop = true;
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 void TformMultiPurposeNew::BuildTitleBar()
 {
@@ -550,6 +653,7 @@ QString TformMultiPurposeNew::ModeSection() const
 
 void TformMultiPurposeNew::SetFunctionMode(TMultiPurposeFunctionMode AMode)
 {
+    FSearchColumn = -1;
     ReadControls();
     FXX.SetFunctionMode(AMode);
     ApplyControls();
@@ -934,6 +1038,13 @@ void TformMultiPurposeNew::SetupGridColumns()
     if (!setting(hsIsRidIzavud))
         checks << QStringLiteral("RoomKey");
     FShown->CheckFields = checks;
+    FShown->NameImages = NameImageList();
+    for (int column = 0; column < FShown->columnCount(); ++column)
+        FGrid->setItemDelegateForColumn(column, nullptr);
+    if (FShown->NameImages)
+        for (const auto& name : kNameFields)
+            if (const int column = ColumnOf(QLatin1String(name.Name)); column >= 0)
+                FGrid->setItemDelegateForColumn(column, FNamePictures);
     // The columns in the list's order; those it does not name after them.
     QHeaderView* header = FGrid->header();
     int visual = 0;
@@ -1152,6 +1263,9 @@ void TformMultiPurposeNew::changeEvent(QEvent* AEvent)
         ShowCaption();
         return;
     }
+    // Activation forgets the column chosen for typing.
+    if (AEvent->type() == QEvent::ActivationChange && isActiveWindow())
+        FSearchColumn = -1;
     if (AEvent->type() != QEvent::ActivationChange || !FHotelBox->isVisible())
         return;
     if (isActiveWindow()) {
@@ -1195,13 +1309,39 @@ bool TformMultiPurposeNew::eventFilter(QObject* AWatched, QEvent* AEvent)
         FMulti->setChecked(FXX.Controls.Multi);
     }
     if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        auto* press = static_cast<QKeyEvent*>(AEvent);
+        const int key = press->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OpenReservation();
             return true;
         }
+        // Typing searches the column whose header was clicked.
+        const QString text = press->text();
+        if (FSearchColumn >= 0 && text.size() == 1 && text.at(0).isPrint()
+            && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            SearchTyped(text);
+            return true;
+        }
     }
     return TFormOrvanta::eventFilter(AWatched, AEvent);
+}
+
+void TformMultiPurposeNew::SearchTyped(const QString& AText)
+{
+    // Keys typed in quick succession make one search text.
+    if (!FSearchTyped.isValid() || FSearchTyped.elapsed() > QApplication::keyboardInputInterval())
+        FSearchText.clear();
+    FSearchTyped.start();
+    FSearchText += AText;
+    QAbstractItemModel* model = FGrid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex at = model->index(row, FSearchColumn);
+        if (at.data().toString().startsWith(FSearchText, Qt::CaseInsensitive)) {
+            FGrid->setCurrentIndex(at);
+            FGrid->scrollTo(at);
+            return;
+        }
+    }
 }
 
 bool TformMultiPurposeNew::MakeCurrent(int AGridRow)
@@ -1415,6 +1555,16 @@ void TformMultiPurposeVendrix::SaldoNulClick()
     // With the balances shown the list keeps its other rows as they are.
     if (balances)
         ShowRows();
+}
+
+const TPictureList* TformMultiPurposeVendrix::NameImageList() const
+{
+    return &DMStyleRepository().imgCustomerVendrixSmall();
+}
+
+bool TformMultiPurposeVendrix::HandleCardCode(const QString& ACardCode)
+{
+    return TformMultiPurposeNew::HandleCardCode(ACardCode) || HandleKeyCard(ACardCode);
 }
 
 bool TformMultiPurposeVendrix::HandleKeyCard(const QString& ACardCode)

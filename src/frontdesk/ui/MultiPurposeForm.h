@@ -15,7 +15,9 @@
 #include "frontdesk/multipurpose/MultiPurposeBalance.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
+#include "session/Notification.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 
@@ -27,6 +29,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStyledItemDelegate;
 class QToolButton;
 class QTreeView;
 class QWidget;
@@ -34,17 +37,25 @@ class QWidget;
 namespace vendrix {
 
 class TIniText;
+class TPictureList;
 class TMultiPurposeModel;
 class TMultiPurposeTillBatch;
 class TRowSetModel;
 class TUIsetting;
 
-class TformMultiPurposeNew : public TFormOrvanta {
+class TformMultiPurposeNew : public TFormOrvanta, public TNotifySubscriberBase {
     Q_OBJECT
 public:
     // AReportName: the name the user's arrangement of this window is kept under.
     TformMultiPurposeNew(QWidget* AOwner, const QString& AReportName);
     ~TformMultiPurposeNew() override;
+    QString ClassName() const override { return QStringLiteral("TformMultiPurposeNew"); }
+    // A new key refreshes the list; while it is the active window a read card is
+    // offered to HandleCardCode (with the Roger key system only), and one it
+    // handled goes to nobody else.
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
+    // True while the list is the window the user works in (the active MDI child).
+    bool IsActiveList() const;
 
     TMultiPurposeXX& XX() { return FXX; }
     // The batch operations on the selection and the balance view.
@@ -99,6 +110,8 @@ public:
     QLabel* Footer() const { return FFooter; }
     // The column of a field of the list; -1 when it has none.
     int ColumnOf(const QString& AField) const;
+    // The column typing in the grid searches (chosen by a header click); -1 when none.
+    int SearchColumn() const { return FSearchColumn; }
     // The list's row behind a grid row becomes the current one.
     bool MakeCurrent(int AGridRow);
 
@@ -120,6 +133,10 @@ protected:
     virtual void OpenMainReservation() = 0;
     // What a menu entry does; a variant binds its own entries, then the base's.
     virtual void RunMenuItem(int AIndex);
+    // The pictures of the name columns' customer kinds; none here.
+    virtual const TPictureList* NameImageList() const { return nullptr; }
+    // A card read while the list is active; true when it was handled.
+    virtual bool HandleCardCode(const QString&) { return false; }
     // "Check-&Out" with rows selected; true when done.
     virtual bool CheckOutSelection() { return true; }
     virtual std::unique_ptr<TMultiPurposeBatch> CreateBatch();
@@ -153,6 +170,7 @@ private:
     void UpdateFooter();
     void ShowCaption();
     void UpdateButtons();
+    void SearchTyped(const QString& AText);
     std::optional<TReservationStatusSet> PickInDialog(TReservationStatusSet AChecked, TReservationStatusSet ADefault);
 
     TMultiPurposeXX FXX;
@@ -190,6 +208,10 @@ private:
     QHash<int, QAction*> FMenu;
     bool FMenuBuilt = false;
     int FBusy = 0;
+    QStyledItemDelegate* FNamePictures = nullptr;
+    int FSearchColumn = -1;
+    QString FSearchText;
+    QElapsedTimer FSearchTyped;
 };
 
 // The till's "Rooms" list.
@@ -232,6 +254,8 @@ protected:
     bool CheckOutSelection() override;
     std::unique_ptr<TMultiPurposeBatch> CreateBatch() override;
     void ShowBalanceColumns() override {}
+    bool HandleCardCode(const QString& ACardCode) override;
+    const TPictureList* NameImageList() const override;
     void changeEvent(QEvent* AEvent) override;
 
 private:

@@ -173,6 +173,10 @@ TfrmSearchCriteriaInvoiceOld::TfrmSearchCriteriaInvoiceOld(QWidget* AOwner) : TF
     FPayment = checkList("cxccbPayment");
     FPayment->setToolTip(tr("Choose Payments to search  for within the amount interval"));
     FPayment->setEnabled(false);
+    FHotelBox = new TCheckedComboBox(this);
+    FHotelBox->setObjectName(QStringLiteral("HotelBox"));
+    FHotelBox->SetEmptyValue(QStringLiteral("<ALL>"));
+    FHotelBox->OnChange = [this](TCheckedComboBox*) { HotelsChanged(); };
     FDebtor = edit("eDebtor", true);
     FEan = edit("eEan", false);
     FDebtorAcc = edit("eDebtorAcc", false);
@@ -275,7 +279,11 @@ TfrmSearchCriteriaInvoiceOld::TfrmSearchCriteriaInvoiceOld(QWidget* AOwner) : TF
     });
     recentRows->addWidget(FRecentGrid);
 
+    auto* hotels = new QHBoxLayout;
+    hotels->addStretch();
+    hotels->addWidget(FHotelBox);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(hotels);
     layout->addWidget(recent);
     layout->addWidget(criteria);
     layout->addLayout(buttons);
@@ -309,10 +317,52 @@ void TfrmSearchCriteriaInvoiceOld::SetXX(TSearchInvoiceXX* AXX)
     FAmountType->SetItems({tr("Payment (P)"), tr("Invoice (Inv)"), tr("Reservation (Res)"), tr("Folio (F)")});
     FPanelInvoice->setVisible(THotelSetupTX::SettingBool(hsUseInvoiceNumber, 0));
     FDateType->setEnabled(FCallCalender->isChecked());
+    FHotelBox->Clear();
+}
+
+void TfrmSearchCriteriaInvoiceOld::FillHotelBox()
+{
+    // The hotels of the signed-in user.
+    TLoginSMX* login = GetLoginSMX();
+    if (!FXX || !FHotelBox->Items().isEmpty() || !login || !login->SignedIn())
+        return;
+    TRowSet& hotels = FXX->Hotels();
+    QStringList names;
+    QList<bool> ticked;
+    for (hotels.First(); !hotels.Eof(); hotels.Next()) {
+        names << hotels.FieldByName(QStringLiteral("Name")).toString();
+        ticked << (hotels.FieldByName(QStringLiteral("Checked")).toInt() == 1);
+    }
+    const QScopedValueRollback<bool> filling(FChanging, true);
+    FHotelBox->SetItems(names);
+    for (int i = 0; i < ticked.size(); ++i)
+        FHotelBox->SetChecked(i, ticked.at(i));
+}
+
+void TfrmSearchCriteriaInvoiceOld::HotelsChanged()
+{
+    if (FChanging || !FXX)
+        return;
+    TRowSet& hotels = FXX->Hotels();
+    int item = 0;
+    for (hotels.First(); !hotels.Eof(); hotels.Next(), ++item) {
+        hotels.Edit();
+        hotels.SetFieldByName(QStringLiteral("Checked"), FHotelBox->IsChecked(item) ? 1 : 0);
+        hotels.Post();
+    }
+    // Other hotels: the criteria start anew, the payment list names their wares.
+    FXX->Criteria().Reset();
+    FXX->Criteria().SelectedHotels.SetCheckedHotels(&hotels);
+    if (FAmountType->IsChecked(satPayment)) {
+        FillPayments();
+        FPayment->setEnabled(true);
+    }
 }
 
 void TfrmSearchCriteriaInvoiceOld::showEvent(QShowEvent* AEvent)
 {
+    // The hotels are read once the window shows.
+    FillHotelBox();
     FPanelOwnerHouse->setVisible(THotelSetupTX::SettingBool(hsOwnerFolioUpdateEnabled, 0));
     const QString cpr = THotelSetupTX::Setting(hsCPRText, 0);
     if (!cpr.trimmed().isEmpty())

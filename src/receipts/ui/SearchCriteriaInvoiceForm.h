@@ -111,6 +111,8 @@ public:
     QPushButton* btnSearch() const { return FSearchButton; }
     QPushButton* btnNewInvoice() const { return FNewButton; }
     QTableView* cxGridRecent() const { return FRecentGrid; }
+    // The hotels searched: a change of its ticks starts the criteria anew.
+    TCheckedComboBox* HotelBox() const { return FHotelBox; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -126,6 +128,8 @@ private:
     void ReadPeriod();
     void SetupRecentGrid();
     void RecentClicked(int ARow);
+    void FillHotelBox();
+    void HotelsChanged();
     QList<QWidget*> KeyFields() const;
     QList<QWidget*> DescriptiveFields() const;
 
@@ -147,6 +151,7 @@ private:
     TCheckedComboBox* FDateType;
     TCheckedComboBox* FAmountType;
     TCheckedComboBox* FPayment;
+    TCheckedComboBox* FHotelBox;
     QLineEdit* FAmountMin;
     QLineEdit* FAmountMax;
     QLineEdit* FDebtor;

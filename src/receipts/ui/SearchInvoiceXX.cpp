@@ -59,6 +59,12 @@ void TSearchInvoiceXX::TickLoginHotels()
     Criteria().SelectedHotels.SetCheckedHotels(FHotels.get());
 }
 
+TRowSet& TSearchInvoiceXX::Hotels()
+{
+    TickLoginHotels();
+    return *FHotels;
+}
+
 QString TSearchInvoiceXX::DefaultVisibleFields()
 {
     // The optional ones of the columns the result shows at first.

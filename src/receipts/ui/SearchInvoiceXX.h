@@ -43,6 +43,8 @@ public:
 
     // Ticks the login's hotels in the criteria, once.
     void TickLoginHotels();
+    // The login's hotels the criteria search (HotelNumber, Name, Checked).
+    TRowSet& Hotels();
 
     // The signed-in user's recently opened folios (newest first, one row a folio
     // still stored), read on first use.

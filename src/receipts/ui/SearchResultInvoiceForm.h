@@ -1,20 +1,26 @@
 #pragma once
 // "Invoice search result": the rows a search found, for the search window that
 // ran it. Opening a row (double click, Enter or "&Open") goes back to that
-// window, which tells its opener.
+// window, which tells its opener. The header's column chooser (a right click)
+// shows or hides any of the folio search's columns; the columns shown are kept
+// per user.
 
 #include "forms/FormOrvanta.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
+class QMenu;
 class QPushButton;
 class QTableView;
 
 namespace vendrix {
 
+class TIniText;
 class TRowSetModel;
+class TUIsetting;
 class TfrmSearchCriteriaInvoiceOld;
 
 class TformSearchResultInvoice : public TFormOrvanta {
@@ -44,6 +50,15 @@ public:
     int StatusColumn() const { return FStatusColumn; }
     int BalanceColumn() const { return FBalanceColumn; }
 
+    // The fields of the columns shown, in their order.
+    QStringList VisibleColumns() const;
+    void SetColumnVisible(const QString& AFieldName, bool AVisible);
+    // The chooser's entries: every column of the result, ticked while shown.
+    void FillColumnChooser(QMenu& AMenu);
+    // The columns shown, kept in and read from the user's arrangement.
+    void SaveLayout(TIniText& AIni) const;
+    void ReadLayout(const TIniText& AIni);
+
     QTableView* Grid() const { return FGrid; }
     QPushButton* btnOpen() const { return FOpen; }
 
@@ -53,12 +68,19 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
+    // Runs the search again when a shown column's field was not selected; true
+    // when it ran (the rows are shown then).
+    bool SelectFields();
+
     QPointer<TfrmSearchCriteriaInvoiceOld> FSearchWindow;
     std::unique_ptr<TRowSetModel> FModel;
     QTableView* FGrid;
     QPushButton* FOpen;
     int FStatusColumn = -1;
     int FBalanceColumn = -1;
+    // The fields shown as the user arranged them; none: the first kShownColumns.
+    QStringList FVisible;
+    TUIsetting* FSetting = nullptr;
 };
 
 } // namespace vendrix

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMenu>
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
@@ -57,6 +58,8 @@ public:
             FRows->SetRecNo(AIndex.row());
             return FForm->DisplayText(*column, FRows->FieldValue(field));
         }
+        if (ARole == Qt::DecorationRole)
+            return FForm->CellImage(AIndex.row(), *column);
         if (ARole == Qt::ForegroundRole) {
             const QColor color = FForm->CellTextColor(AIndex.row(), *column);
             return color.isValid() ? QVariant(color) : QVariant();
@@ -93,6 +96,13 @@ TfrmBaseSearchResult::TfrmBaseSearchResult(QWidget* AOwner) : TTformBasePlan(AOw
     else
         (new QVBoxLayout(PanelMain))->addWidget(FGrid);
     connect(FGrid, &QTableView::doubleClicked, this, [this] { OpenFocusedObject(); });
+    FGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& AAt) {
+        QMenu chooser(this);
+        FillColumnChooser(chooser);
+        if (!chooser.isEmpty())
+            chooser.exec(FGrid->horizontalHeader()->mapToGlobal(AAt));
+    });
     disconnect(bbSaveClose, nullptr, nullptr, nullptr);
     connect(bbSaveClose, &QPushButton::clicked, this, [this] { OpenFocusedObject(); });
     if (auto* criteria = qobject_cast<TformBaseSearchCriteria*>(AOwner)) {
@@ -306,6 +316,14 @@ const TfrmBaseSearchResult::TResultColumn* TfrmBaseSearchResult::Column(const QS
     return nullptr;
 }
 
+int TfrmBaseSearchResult::GridColumnOf(const QString& AFieldName) const
+{
+    for (int column = 0; column < FModel->columnCount(); ++column)
+        if (FModel->ColumnAt(column)->Property.FieldName.compare(AFieldName, Qt::CaseInsensitive) == 0)
+            return column;
+    return -1;
+}
+
 void TfrmBaseSearchResult::ShowColumn(const QString& AFieldName, bool AShow)
 {
     for (TResultColumn& column : FColumns) {
@@ -318,6 +336,23 @@ void TfrmBaseSearchResult::ShowColumn(const QString& AFieldName, bool AShow)
         else
             ColumnsChanged();
         return;
+    }
+}
+
+void TfrmBaseSearchResult::FillColumnChooser(QMenu& AMenu)
+{
+    std::vector<const TResultColumn*> offered;
+    for (const TResultColumn& column : FColumns)
+        if (!column.Hidden)
+            offered.push_back(&column);
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const TResultColumn* A, const TResultColumn* B) { return A->Position < B->Position; });
+    for (const TResultColumn* column : offered) {
+        const QString field = column->Property.FieldName;
+        QAction* action = AMenu.addAction(column->Property.Caption.isEmpty() ? field : column->Property.Caption);
+        action->setCheckable(true);
+        action->setChecked(column->Visible);
+        connect(action, &QAction::toggled, this, [this, field](bool AOn) { ShowColumn(field, AOn); });
     }
 }
 
@@ -338,6 +373,7 @@ void TfrmBaseSearchResult::ColumnsChanged()
             i, shown[size_t(i)]->Property.LockedWidth ? QHeaderView::Fixed : QHeaderView::Interactive);
     }
     SetFocusedRow(std::max(0, row));
+    RowsShown();
 }
 
 QString TfrmBaseSearchResult::DisplayText(const TResultColumn&, const QVariant& AValue) const

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QTableView;
 
 namespace vendrix {
@@ -69,7 +70,12 @@ public:
     void FormatColumn(const TColumnProperty& AColumn, bool AVisible, bool AHidden, int AIndex, bool AKeepLayout);
     // The column chooser: shows or hides a column that is offered.
     void ShowColumn(const QString& AFieldName, bool AShow);
+    // The chooser's entries (a right click on the grid's header): every offered
+    // column in its order, ticked while shown; a tick shows or hides it.
+    void FillColumnChooser(QMenu& AMenu);
     const TResultColumn* Column(const QString& AFieldName) const;
+    // The grid column showing a field; -1 when it is not shown.
+    int GridColumnOf(const QString& AFieldName) const;
     // The shown fields as ";A;B;".
     QString VisibleFieldNames();
     // The focused row to the event of the search mode.
@@ -85,12 +91,16 @@ public:
     // The grid's view of a cell, for the concrete windows.
     virtual QString DisplayText(const TResultColumn& AColumn, const QVariant& AValue) const;
     virtual QColor CellTextColor(int ARow, const TResultColumn& AColumn) const;
+    // A cell's picture (an icon or pixmap); none here.
+    virtual QVariant CellImage(int, const TResultColumn&) const { return {}; }
 
 protected:
     // The manager's result rows.
     virtual TDataSet* ResultDataSet() const = 0;
     virtual void SetupColumns(bool AKeepLayout) = 0;
     virtual void AfterLoadSettings() {}
+    // The grid shows the result's rows anew.
+    virtual void RowsShown() {}
     // The section the layout is kept under.
     virtual QString LayoutSection(const QString& AKey) const { return LayoutName(AKey); }
     // The result's key of the focused row (first and second key field).

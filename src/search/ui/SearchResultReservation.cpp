@@ -9,6 +9,7 @@
 #include "data/XState.h"
 #include "data/framework/BaseNativeComponent.h"
 #include "data/framework/RoomInterfaces.h"
+#include "forms/DMStyleRepository.h"
 #include "reservations/ReservationTL.h"
 #include "search/ReservationKL.h"
 #include "session/LoginSMX.h"
@@ -17,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLabel>
+#include <QLayout>
 #include <QTableView>
 
 namespace vendrix {
@@ -35,6 +38,10 @@ TformSearchResultReservation::TformSearchResultReservation(QWidget* AOwner) : Tf
 {
     setObjectName(QStringLiteral("TformSearchResultReservation"));
     bbDelete->setText(tr("Cance&l"));
+    FRowCount = new QLabel(PanelMain);
+    FRowCount->setObjectName(QStringLiteral("lblRowCount"));
+    if (QLayout* layout = PanelMain->layout())
+        layout->addWidget(FRowCount);
     ScreenBinder();
     FKeyMenu = new TReservationKeyMenu(
         this, QT_TRANSLATE_NOOP("vendrix::TReservationKeyMenu", "Remove Key"),
@@ -154,6 +161,25 @@ QString TformSearchResultReservation::DisplayText(const TResultColumn& AColumn, 
         return ok && status >= 0 && status <= 9 ? tr(kNames[status]) : QString();
     }
     return TfrmBaseSearchResult::DisplayText(AColumn, AValue);
+}
+
+QVariant TformSearchResultReservation::CellImage(int ARow, const TResultColumn& AColumn) const
+{
+    if (AColumn.Property.FieldName != QLatin1String("Status"))
+        return {};
+    bool ok = false;
+    const int status = RowValue(ARow, QStringLiteral("Status")).toInt(&ok);
+    if (!ok || status < rsConfirmed || status > rsNone)
+        return {};
+    return DMStyleRepository().GetStatusIcon(TReservationStatus(status));
+}
+
+void TformSearchResultReservation::RowsShown()
+{
+    // The count stands under the reference number column.
+    const int column = GridColumnOf(QStringLiteral("ReferenceNumber"));
+    FRowCount->setIndent(column < 0 ? 0 : std::max(0, cxGridResult()->columnViewportPosition(column)));
+    FRowCount->setText(QString::number(cxGridResult()->model()->rowCount()));
 }
 
 QVariant TformSearchResultReservation::RowValue(int ARow, const QString& AFieldName) const

@@ -14,6 +14,7 @@
 #include "session/Notification.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace vendrix {
@@ -33,6 +34,10 @@ public:
 
     QString DisplayText(const TResultColumn& AColumn, const QVariant& AValue) const override;
     QColor CellTextColor(int ARow, const TResultColumn& AColumn) const override;
+    // The status column's dot.
+    QVariant CellImage(int ARow, const TResultColumn& AColumn) const override;
+    // The footer's count of the rows, under the reference numbers.
+    QLabel* lblRowCount() const { return FRowCount; }
 
     // The serial search (result mode 1) groups its rows by serial.
     bool GroupedBySerial() const;
@@ -54,6 +59,7 @@ protected:
     TDataSet* ResultDataSet() const override;
     void SetupColumns(bool AKeepLayout) override;
     void AfterLoadSettings() override;
+    void RowsShown() override;
     void ScreenBinder() override;
     QString LayoutSection(const QString& AKey) const override;
     void changeEvent(QEvent* AEvent) override;
@@ -64,6 +70,7 @@ private:
     QVariant RowValue(int ARow, const QString& AFieldName) const;
 
     TReservationKeyMenu* FKeyMenu = nullptr;
+    QLabel* FRowCount = nullptr;
     TSearchResultKeyCardHandler FCardHandler;
 };
 

@@ -180,8 +180,9 @@ void TMainForm::aliMainFormUpdate()
         if (payments && payments->isVisible() && payments->isEnabled())
             UpdatePaymentButtons(nullptr);
         EnableWarePanels(true);
-        // The tables overview in front pre-charges the reservations selected in it.
-        if (ActionPreCharge && ActionPreCharge->isVisible() && qobject_cast<TTablesForm*>(child))
+        // The tables overview or the rooms list in front pre-charges the reservations selected in it.
+        if (ActionPreCharge && ActionPreCharge->isVisible()
+            && (qobject_cast<TTablesForm*>(child) || qobject_cast<TformMultiPurposeVendrix*>(child)))
             SetEnabledGuarded(ActionPreCharge, true);
     }
     // After a currency payment the column turns back to the payment buttons.

@@ -19,9 +19,6 @@
 #include <QScopeGuard>
 #include <exception>
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 namespace vendrix {
 
 void TMainForm::tbPreChargeClick()
@@ -29,8 +26,16 @@ void TMainForm::tbPreChargeClick()
     // With the rooms list in front its selection is pre-charged.
     if (QMdiSubWindow* sub = MdiArea() ? MdiArea()->activeSubWindow() : nullptr)
         if (auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(sub->widget())) {
-            if (GetLoginSMX()->SignedIn())
+            if (!GetLoginSMX()->SignedIn())
+                return;
+            // A failed row ends the batch with its unit rolled back; the rows
+            // before it stay charged and the user is told.
+            try {
                 rooms->PrechargeSelectedReservationVendrix();
+            } catch (const std::exception& e) {
+                Log().Add(letError, ClassName() + QStringLiteral(".tbPreChargeClick"), QString::fromUtf8(e.what()));
+                TDialog::MessageDLGCenter(this, QString::fromUtf8(e.what()), mtError, TMsgDlgButtons{mbOK});
+            }
             return;
         }
     TLoginSMX* login = GetLoginSMX();

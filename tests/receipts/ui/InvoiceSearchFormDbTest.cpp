@@ -14,6 +14,10 @@
 #include "receipts/CriteriaInvoice.h"
 #include "receipts/ui/SearchCriteriaInvoiceForm.h"
 #include "receipts/ui/SearchInvoiceXX.h"
+#include "receipts/ui/SearchResultInvoiceForm.h"
+#include "data/sets/BasicClient.h"
+#include "folio/store/FolioKL.h"
+#include "uisettings/IniText.h"
 #include "session/LoginSMX.h"
 #include "recent/RecentlyUsedObjectFX.h"
 #include "session/SystemConstants.h"
@@ -28,6 +32,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +56,23 @@ public:
     void Reset() override {}
     QString CountryCode(int) override { return {}; }
     QString CurrencyCode(int) override { return {}; }
+};
+
+// Two hotels the user may work in.
+class TTwoHotels : public TLoginHotel {
+public:
+    QList<THotelRow> LoginHotels() override
+    {
+        QList<THotelRow> rows;
+        for (const int hotel : {1, 2}) {
+            THotelRow row;
+            row.CustomerNumber = hotel;
+            row.HotelNumber = hotel;
+            row.Name = hotel == 1 ? QStringLiteral("One") : QStringLiteral("Two");
+            rows << row;
+        }
+        return rows;
+    }
 };
 
 class InvoiceSearchForm : public TChainDatabaseTest {
@@ -105,6 +127,23 @@ protected:
         QWidget* part = qobject_cast<TCheckedComboBox*>(AField) ? static_cast<TCheckedComboBox*>(AField)->Edit()
                                                                 : AField;
         return part->palette().color(QPalette::Base) == QColor(0xE8, 0xE8, 0xE8);
+    }
+
+    // The clerk who may work in hotel 1's first department; that department.
+    int Department()
+    {
+        const int department = Scalar("SELECT MIN(PK_Department) FROM Departments WHERE HotelNumber = 1");
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK', 'A',"
+                               " 'B', '%1', 4, 1, 1, 0)")
+                    .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+        db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
+                    .arg(department));
+        return department;
+    }
+    void SignIn(int ADepartment)
+    {
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "CLERK", "Secret-1", ADepartment, 1), erNone);
     }
 
     // The folio numbers the typed criteria find.
@@ -199,13 +238,7 @@ TEST_F(InvoiceSearchForm, UntickingTheCalenderZeroesThePeriodAndEmptiesTheDateTy
 
 TEST_F(InvoiceSearchForm, ThePaymentAmountTypeFillsAndEnablesThePaymentList)
 {
-    const int department = Scalar("SELECT MIN(PK_Department) FROM Departments WHERE HotelNumber = 1");
-    db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
-                           " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (300, 'CLERK', 'A',"
-                           " 'B', '%1', 4, 1, 1, 0)")
-                .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
-    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (300, %1)")
-                .arg(department));
+    const int department = Department();
     db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (70, 1, 70, 'Payments')");
     db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement)"
             " VALUES (21, 'Visa', 4, 1, 70, 0)");
@@ -218,7 +251,7 @@ TEST_F(InvoiceSearchForm, ThePaymentAmountTypeFillsAndEnablesThePaymentList)
         db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, %2, 1)")
                     .arg(ware)
                     .arg(department));
-    ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "CLERK", "Secret-1", department, 1), erNone);
+    SignIn(department);
 
     EXPECT_FALSE(form->cxccbPayment()->isEnabled());
     EXPECT_FALSE(form->eAmountMin()->isEnabled());
@@ -276,6 +309,82 @@ TEST_F(InvoiceSearchForm, ARowWithoutReservationOpensWithReferenceZeroAndGuestMi
     form->OpenResultRow(0);
     EXPECT_EQ(reference, 0);
     EXPECT_EQ(guest, -1);
+}
+
+// The result's chooser offers every column the result carries, the first 17 of
+// the list ticked; a tick shows its column and the arrangement kept brings the
+// same columns back in a new window.
+TEST_F(InvoiceSearchForm, TheResultsColumnChooserShowsAColumnAndTheLayoutIsKept)
+{
+    form->eFolioNumber()->setText(QStringLiteral("1"));
+    ASSERT_EQ(Found(), QStringList{QStringLiteral("1")});
+    TformSearchResultInvoice result(form.get());
+    result.ShowResults();
+    const std::vector<TColumnProperty>& columns = TFolioKL::SearchColumns();
+    QStringList first;
+    for (int at = 0; at < TformSearchResultInvoice::kShownColumns; ++at)
+        first << columns[size_t(at)].FieldName;
+    EXPECT_EQ(result.VisibleColumns(), first);
+    QMenu chooser;
+    result.FillColumnChooser(chooser);
+    ASSERT_EQ(chooser.actions().size(), int(columns.size()));
+    int ticked = 0;
+    for (QAction* action : chooser.actions())
+        ticked += action->isChecked();
+    EXPECT_EQ(ticked, first.size());
+    // A column the search did not select: ticking it runs the search again with it.
+    const QString waiting = columns[size_t(first.size())].FieldName;
+    ASSERT_LT(xx->MX().Result().FieldIndex(waiting), 0) << waiting.toStdString();
+    QAction* tick = chooser.actions().at(int(first.size()));
+    EXPECT_FALSE(tick->isChecked());
+    tick->trigger();
+    EXPECT_GE(xx->MX().Result().FieldIndex(waiting), 0);
+    QStringList expected = first;
+    expected << waiting;
+    EXPECT_EQ(result.VisibleColumns(), expected);
+    EXPECT_EQ(result.Grid()->model()->rowCount(), 1);
+    // The first column hidden again.
+    result.SetColumnVisible(first.first(), false);
+    expected.removeFirst();
+    EXPECT_EQ(result.VisibleColumns(), expected);
+
+    TIniText ini;
+    result.SaveLayout(ini);
+    TformSearchResultInvoice again(form.get());
+    again.ReadLayout(ini);
+    again.ShowResults();
+    EXPECT_EQ(again.VisibleColumns(), expected);
+}
+
+// The hotel box holds the user's hotels, all ticked; a change of its ticks
+// searches the hotels ticked and starts the criteria anew.
+TEST_F(InvoiceSearchForm, TheHotelBoxChoosesTheHotelsAndStartsTheCriteriaAnew)
+{
+    SignIn(Department());
+    THotelList::SetProvider(std::make_shared<TTwoHotels>());
+    TSearchInvoiceXX two(nullptr, QStringLiteral("RecentInvoice"), QStringLiteral("TformSearchResultInvoice"));
+    TfrmSearchCriteriaInvoiceOld window;
+    window.SetXX(&two);
+    window.show();
+    TCheckedComboBox* box = window.HotelBox();
+    EXPECT_EQ(box->Items(), (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
+    EXPECT_EQ(box->CheckedCount(), 2);
+    EXPECT_EQ(two.Criteria().SelectedHotels.HotelNumbersSelected(), QStringLiteral("1,2"));
+
+    const struct {
+        int Item;
+        bool Tick;
+        const char* Hotels;
+    } steps[] = {{1, false, "1"}, {0, false, ""}, {1, true, "2"}, {0, true, "1,2"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Hotels);
+        two.Criteria().FolioNumber = 7;
+        two.Criteria().Zipcode = QStringLiteral("8000");
+        box->SetChecked(step.Item, step.Tick);
+        EXPECT_EQ(two.Criteria().SelectedHotels.HotelNumbersSelected(), QLatin1String(step.Hotels));
+        EXPECT_EQ(two.Criteria().FolioNumber, 0);
+        EXPECT_TRUE(two.Criteria().Zipcode.isEmpty());
+    }
 }
 
 TEST_F(InvoiceSearchForm, TheRecentFoliosPutTheirNumberInOnAClickAndOpenOnEnterWithNothingTyped)

@@ -20,6 +20,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
 #include <QTableView>
 
 namespace vendrix {
@@ -161,6 +164,44 @@ TEST_F(SearchResultBase, SearchResultBaseShowingAColumnWhoseFieldWasNotSelectedR
     EXPECT_TRUE(form.Column(QStringLiteral("CompanyName"))->Visible);
 }
 
+// The header's chooser lists the offered columns only, ticked while shown; a
+// tick shows its column, the search run again for its field.
+TEST_F(SearchResultBase, SearchResultBaseTheColumnChooserListsTheOfferedColumnsAndATickShowsOne)
+{
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    QMenu chooser;
+    form.FillColumnChooser(chooser);
+    QStringList offered;
+    QStringList ticked;
+    QAction* company = nullptr;
+    for (int i = 0; i < ReservationKL::kReservationResultColumnCount; ++i) {
+        const TColumnProperty property = ReservationKL::ReservationResultColumn(i);
+        const auto* column = form.Column(property.FieldName);
+        if (!column || column->Hidden)
+            continue;
+        offered << property.FieldName;
+        if (column->Visible)
+            ticked << property.FieldName;
+    }
+    ASSERT_EQ(chooser.actions().size(), offered.size());
+    QStringList tickedInMenu;
+    for (QAction* action : chooser.actions()) {
+        if (action->isChecked())
+            tickedInMenu << action->text();
+        if (action->text() == form.Column(QStringLiteral("CompanyName"))->Property.Caption)
+            company = action;
+    }
+    EXPECT_EQ(tickedInMenu.size(), ticked.size());
+    EXPECT_FALSE(offered.contains(QStringLiteral("BWR_Status"))) << "a loyalty column without the loyalty hotel";
+    ASSERT_TRUE(company);
+    EXPECT_FALSE(company->isChecked());
+    company->trigger();
+    EXPECT_TRUE(form.Column(QStringLiteral("CompanyName"))->Visible);
+    EXPECT_TRUE(search->ResXX()->MX()->ReservationDataSet()->FieldExists(QStringLiteral("CompanyName")));
+}
+
 TEST_F(ReservationResultForm, ReservationResultFormOffersLoyaltyAndCourseColumnsByTheHotelsSettings)
 {
     auto search = Searched();
@@ -236,6 +277,26 @@ TEST_F(ReservationResultForm, ReservationResultFormTextsColoursAndTheSerialLayou
     serials.SaveLayout(ini, QStringLiteral("TformSearchResultReservation"));
     EXPECT_TRUE(ini.SectionExists(QStringLiteral("TformSearchResultReservationgroup")));
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("TformSearchResultReservation")));
+}
+
+// The status column shows the status dot beside its name, other cells none; the
+// footer counts the rows under the reference numbers.
+TEST_F(ReservationResultForm, ReservationResultFormShowsTheStatusDotAndCountsTheRows)
+{
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    QAbstractItemModel* model = form.cxGridResult()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const int status = form.GridColumnOf(QStringLiteral("Status"));
+    const int name = form.GridColumnOf(QStringLiteral("LASTNAME"));
+    ASSERT_GE(status, 0);
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(model->index(0, status).data().toString(), QStringLiteral("Out of house"));
+    EXPECT_FALSE(model->index(0, status).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(model->index(0, name).data(Qt::DecorationRole).isValid());
+    EXPECT_EQ(form.lblRowCount()->text(),
+              QString::number(Scalar("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = 4711")));
 }
 
 TEST_F(ReservationResultForm, ReservationResultFormUncheckingAWritesTheResetNoteWithTheNames)

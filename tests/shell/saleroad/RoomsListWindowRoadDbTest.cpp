@@ -1,22 +1,79 @@
 // The till's rooms list as the cashier walks it on the sample hotel with one
 // guest leaving today and one staying on: "Rooms" on the top bar opens the list
 // of today's departures, and a double click (or Enter) on the guest's row opens
-// the guest's room folio.
+// the guest's room folio. With the list in front, PreCharge charges the selected
+// guest's stay and a Roger card read at the till is taken back from its guest.
 
 #include "SaleRoadSale.h"
 
+#include "core/Currency.h"
+#include "data/XState.h"
+#include "data/framework/RoomInterfaces.h"
+#include "folio/procedures/FindFolioNumber.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
+#include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
+#include "types/KeyCards.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTreeView>
 
 namespace vendrix {
 
 namespace {
+
+// The lock system of the hotel: every card whose code starts with "R" is a Roger
+// card of Anne's (4711/1).
+class TAnnesRogerCards : public IRoomInterfaces {
+public:
+    void SetInterface(TInterfaceParams&) override {}
+    bool HeatFileExists() override { return false; }
+    bool PayTVMessagePossible() override { return false; }
+    void PayTVMessageForReservation(int, int) override {}
+    bool OpenCloseRoomInterface(int, bool, int, int) override { return false; }
+    bool OpenClosePossible(int, int) override { return false; }
+    bool InterfaceChoicePossible() override { return false; }
+    bool InterfaceChoiceDialog(int) override { return false; }
+    bool InternetAccessExists() override { return false; }
+    void CheckInCampingCard(int, int, int, int) override {}
+    bool FlushRogerKeyQueue(int) override { return false; }
+    bool RemoveRogerCardsFromReservation(int, int) override { return false; }
+    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
+    int ReadRoomKey(int) override { return 0; }
+    bool CardAuthorized(int, int) override { return false; }
+    bool IsRogerCard(const QString& ACode) override { return ACode.startsWith(u'R'); }
+    bool RogerCardAssigned(const QString&, int& AReference, int& AGuest, QString& AKey) override
+    {
+        AReference = 4711;
+        AGuest = 1;
+        AKey = QStringLiteral("K");
+        return true;
+    }
+    bool RemoveSingleRogerCard(TDbState*, const QString& ACard, const QString&, const TRogerKey& AKey, bool) override
+    {
+        Removed << QStringLiteral("%1 of room %2").arg(ACard, AKey.RoomNumber);
+        return true;
+    }
+    QStringList Removed;
+};
+
+// Hears the card notices the windows in front of it leave.
+class TCardListener : public TNotifySubscriberBase {
+public:
+    QString ClassName() const override { return QStringLiteral("TCardListener"); }
+    void NotifyHandler(void*, TNotificationType, void* ACustomData, bool&) override
+    {
+        Heard << *static_cast<const QString*>(ACustomData);
+    }
+    QStringList Heard;
+};
 
 class RoomsListWindowRoad : public SaleRoadSale {
 protected:
@@ -162,6 +219,166 @@ TEST_P(RoomsListWindowRoad, CheckoutWithTheListInFrontChecksOutTheSelectedRowsFo
         [&] { return prompter.Messages.join(u'|').contains(QStringLiteral("Balance with payment?")); }, 5000))
         << prompter.Messages.join(u'|').toStdString();
     ASSERT_TRUE(list);
+}
+
+// Anne and Bob both leaving today, Anne's name linked to her customer card: her
+// name carries the guest's picture, Bob's none; a click on a header chooses the
+// column that typing searches.
+TEST_P(RoomsListWindowRoad, NamesOfCustomersShowTheirPictureAndTypingSearchesTheClickedColumn)
+{
+    const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
+    db.Exec(QStringLiteral("UPDATE ReservationAddress SET LINK = %1 WHERE AddressNumber = 1")
+                .arg(sample.HotelCustomerNumber));
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(Column(list, QStringLiteral("LastName")),
+              (QStringList{QStringLiteral("Smith"), QStringLiteral("Jones")}));
+    QTreeView* grid = list->Grid();
+    QAbstractItemModel* model = grid->model();
+    const int name = list->ColumnOf(QStringLiteral("LastName"));
+    EXPECT_FALSE(model->index(0, name).data(Qt::DecorationRole).value<QPixmap>().isNull()) << "Anne's card";
+    EXPECT_TRUE(model->index(1, name).data(Qt::DecorationRole).isNull()) << "Bob has no card";
+    Picture(QStringLiteral("1-names"), list);
+
+    const struct {
+        const char* Field;
+        const char* Typed;
+        int Row;
+    } searches[] = {{"LastName", "s", 0}, {"LastName", "J", 1}, {"Room", "101", 0}, {"Room", "102", 1}};
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.Typed);
+        const int column = list->ColumnOf(QLatin1String(search.Field));
+        QHeaderView* header = grid->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(list->SearchColumn(), column);
+        grid->setCurrentIndex(model->index(1 - search.Row, 0));
+        grid->setFocus();
+        QTest::keyClicks(grid, QLatin1String(search.Typed));
+        EXPECT_EQ(grid->currentIndex().row(), search.Row);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    }
+}
+
+// Anne stays on from yesterday for two more nights under product 11, 300 in all:
+// the list of the day she leaves, her row clicked, PreCharge, and "Continue" in
+// the pre-charge dialog charge her two nights left to her room folio; without a
+// room folio the refusal is told and nothing is kept.
+TEST_P(RoomsListWindowRoad, PreChargeWithTheListInFrontChargesTheSelectedGuestsStay)
+{
+    const QDate today = THotelSetupTX::SystemDateGet();
+    const QDate leaves = today.addDays(2);
+    const QString arrival = today.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    const QString departure = leaves.toString(QStringLiteral("yyyyMMdd"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET ArrivalDate = '%1', DepartureDate = '%2', ProductNumber = 11,"
+                           " TotalPrice1 = 300, TotalPrice = 300 WHERE ReferenceNumber = 4711")
+                .arg(arrival, departure));
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET ArrivalDate = '%1', DepartureDate = '%2' WHERE LINENUMBER"
+                           " = 1")
+                .arg(arrival, departure));
+    const int ware = Scalar(QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = 0 AND WareNumber <> %1")
+                                .arg(sample.CashWareNumber));
+    db.Exec(QStringLiteral("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (11, %1)").arg(ware));
+
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    // The calendar's day: the list of the departures of that day.
+    list->SetShowEndDate(leaves);
+    list->SetShowDate(leaves);
+    ASSERT_EQ(Column(list, QStringLiteral("LastName")), QStringList{QStringLiteral("Smith")});
+    QTreeView* grid = list->Grid();
+    const QModelIndex row = grid->model()->index(0, list->ColumnOf(QStringLiteral("LastName")));
+    grid->scrollTo(row);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row).center());
+
+    const auto followUps = [this] {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM FollowUp F INNER JOIN ReservationFollowUpXTab X ON"
+                                     " X.FollowUpNumber = F.FollowUpNumber WHERE X.ReferenceNumber = 4711 AND"
+                                     " F.Note = 'Precharge.'"));
+    };
+
+    // Anne has no room folio yet: the charge is refused, the user told, and
+    // nothing of it kept.
+    EXPECT_EQ(PreChargeAndContinue(), QStringLiteral("vendrix::TfrmCheckOutDBX"));
+    EXPECT_TRUE(prompter.Messages.join(u'|').contains(QStringLiteral("has no folio")))
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(followUps(), 0);
+    ASSERT_TRUE(list);
+
+    // Her room folio as her check-in makes it: the charge goes to it.
+    {
+        TXStateGuard work(QStringLiteral("RoomsListWindowRoad"));
+        TFolioPlace place;
+        place.ReferenceNumber = 4711;
+        place.GuestNumber = 1;
+        place.CreateNewFolioIfNotExists = true;
+        place.FirstAddressNumber = 1;
+        place.HotelCustomerNumber = sample.HotelCustomerNumber;
+        ASSERT_GT(FindFolioNumber(*work.State(), place), 0);
+        work.Commit();
+    }
+    prompter.Messages.clear();
+    EXPECT_EQ(PreChargeAndContinue(), QStringLiteral("vendrix::TfrmCheckOutDBX"));
+    EXPECT_FALSE(prompter.Messages.join(u'|').contains(QStringLiteral("Are you sure")))
+        << "one row is charged without the question";
+
+    // A recount of the nights Anne's folio now holds.
+    QSqlQuery nights = db.Exec(QStringLiteral("SELECT t.OriginalDate, t.PriceOverwrite FROM Transactions t INNER JOIN"
+                                              " Folios f ON f.FolioNumber = t.FolioNumber WHERE f.ReferenceNumber ="
+                                              " 4711 AND f.GuestNumber = 1 AND t.ShowOnBillFlag = 1 AND"
+                                              " t.ProductNumber = 11 AND t.MovedDeleted = 0 ORDER BY t.OriginalDate"));
+    QStringList charged;
+    TCurrency sum;
+    while (nights.next()) {
+        charged << nights.value(0).toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
+        sum += TCurrency::VarToCurrencyDef(nights.value(1), {});
+    }
+    EXPECT_EQ(charged, (QStringList{today.toString(QStringLiteral("yyyyMMdd")),
+                                    today.addDays(1).toString(QStringLiteral("yyyyMMdd"))}))
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(sum, TCurrency::FromDouble(100) * 2) << "two of the three nights' shares of 300";
+    EXPECT_EQ(followUps(), 1);
+}
+
+// With the Roger key system a card read while the list is in front: another
+// card goes on to the windows behind it; Anne's card, the last of her room on
+// the day she leaves, is taken back and her folio opens.
+TEST_P(RoomsListWindowRoad, ARogerCardReadWithTheListInFrontIsTakenBackAndOpensTheFolio)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsKeySystem, QStringLiteral("1"), 0));
+    TAnnesRogerCards cards;
+    IRoomInterfaces* before = &RoomInterfaces();
+    SetRoomInterfaces(&cards);
+    const auto restore = qScopeGuard([before] { SetRoomInterfaces(before); });
+    TCardListener behind;
+    GetNotificationSMX()->Add(&behind, {ntCardReadDone});
+    const auto leave = qScopeGuard([&behind] { GetNotificationSMX()->Remove(&behind); });
+
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->IsActiveList());
+    const auto read = [](QString ACode) { GetNotificationSMX()->DoNotify(nullptr, ntCardReadDone, &ACode); };
+    read(QStringLiteral("T-7"));
+    EXPECT_EQ(behind.Heard, QStringList{QStringLiteral("T-7")}) << "not a Roger card";
+    EXPECT_EQ(ActiveFolioWindow(), nullptr);
+
+    read(QStringLiteral("R-1"));
+    EXPECT_EQ(behind.Heard.size(), 1) << "a handled card goes to nobody else";
+    EXPECT_EQ(cards.Removed, QStringList{QStringLiteral("R-1 of room 101")});
+    TFolioCommonForm* folio = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    if (folio) {
+        EXPECT_EQ(folio->FolioXX()->FolioMX().LoadedReferenceNumber(), 4711);
+    }
+
+    // With the folio in front the list hears no card.
+    ASSERT_TRUE(list);
+    read(QStringLiteral("R-2"));
+    EXPECT_EQ(cards.Removed.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),

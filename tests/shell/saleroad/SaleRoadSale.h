@@ -19,8 +19,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <functional>
 
 namespace vendrix {
 
@@ -73,6 +75,47 @@ protected:
             5000);
         EXPECT_TRUE(opened) << AWhat << " did not open " << prompter.Messages.join(u'|').toStdString();
         return window;
+    }
+
+    // The top bar's PreCharge, and "Continue" in the pre-charge dialog it opens
+    // (pictured as step 3): the dialog's class name with what AAtDialog adds to
+    // it while the dialog is up, once no dialog is open any more; empty when none
+    // opened.
+    QString PreChargeAndContinue(const std::function<QString()>& AAtDialog = {})
+    {
+        QString seen;
+        AtNextDialog([&](QWidget* ADialog) {
+            seen = QString::fromLatin1(ADialog->metaObject()->className());
+            if (AAtDialog)
+                seen += AAtDialog();
+            Picture(QStringLiteral("3-pre-charge-dialog"), ADialog);
+            auto* carryOn = ADialog->findChild<QPushButton*>(QStringLiteral("SaveButton"));
+            if (!carryOn) {
+                seen += QStringLiteral(" without Continue");
+                ADialog->close();
+                return;
+            }
+            if (GetParam() == byMouse) {
+                Click(carryOn);
+            } else {
+                carryOn->setFocus();
+                QTest::keyClick(carryOn, Qt::Key_Space);
+            }
+        });
+        auto* button = Till()->findChild<QWidget*>(QStringLiteral("ButtonPreCharge"));
+        EXPECT_TRUE(button && button->isVisible()) << "PreCharge is not offered";
+        if (!button || !button->isVisible())
+            return seen;
+        EXPECT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 5000)) << "PreCharge stays disabled";
+        if (GetParam() == byMouse) {
+            Click(button);
+        } else {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 10000))
+            << seen.toStdString() << " | " << prompter.Messages.join(u'|').toStdString();
+        return seen;
     }
 
     TFolioCommonForm* ActiveFolioWindow() const

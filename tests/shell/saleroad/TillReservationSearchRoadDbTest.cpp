@@ -289,36 +289,11 @@ TEST_P(TillReservationSearchRoad, PreChargeChargesTheWholeStayToTheRoomFolio)
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
     const int number = manager.FolioId();
 
-    QString seen;
-    AtNextDialog([&](QWidget* ADialog) {
-        seen = QString::fromLatin1(ADialog->metaObject()->className());
-        if (folio->FolioXX()->State() && folio->FolioXX()->State()->InTransaction())
-            seen += QStringLiteral(" in a unit");
-        Picture(QStringLiteral("3-pre-charge-dialog"), ADialog);
-        auto* carryOn = ADialog->findChild<QPushButton*>(QStringLiteral("SaveButton"));
-        if (!carryOn) {
-            seen += QStringLiteral(" without Continue");
-            ADialog->close();
-            return;
-        }
-        if (GetParam() == byMouse) {
-            Click(carryOn);
-        } else {
-            carryOn->setFocus();
-            QTest::keyClick(carryOn, Qt::Key_Space);
-        }
+    const QString seen = PreChargeAndContinue([folio] {
+        return folio->FolioXX()->State() && folio->FolioXX()->State()->InTransaction() ? QStringLiteral(" in a unit")
+                                                                                       : QString();
     });
-    auto* button = Till()->findChild<QWidget*>(QStringLiteral("ButtonPreCharge"));
-    ASSERT_TRUE(button && button->isVisible()) << "PreCharge is not offered";
-    ASSERT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 5000)) << "PreCharge stays disabled";
-    if (GetParam() == byMouse) {
-        Click(button);
-    } else {
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }, 10000))
-        << seen.toStdString() << " | " << prompter.Messages.join(u'|').toStdString();
+    ASSERT_FALSE(seen.isEmpty()) << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(seen, QStringLiteral("vendrix::TfrmCheckOutDBX"));
 
     // A recount of the nights the folio now holds.
