@@ -1,6 +1,9 @@
 #include "products/RegisterProducts.h"
 
 #include "customers/PointOfSaleLookup.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "products/PostProductFX.h"
 #include "products/PointOfSalesFX.h"
 #include "products/ProductExtendedFX.h"
 #include "products/ProductMX.h"
@@ -117,6 +120,10 @@ void RegisterProducts()
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
     TDayColourService::Install(std::make_shared<TProductDayColours>());
     TRatePricing::Install(std::make_shared<TProductRatePricing>());
+    TFolioXX::InstallDayProductDepartureCharge([](TFolioMX& AFolio) {
+        return TPostProductFX::NeedDayProductDepartureCharge(AFolio.LoadedReferenceNumber(),
+                                                             AFolio.LoadedGuestNumber());
+    });
 }
 
 } // namespace vendrix
