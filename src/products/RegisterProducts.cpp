@@ -14,6 +14,7 @@
 #include "products/procedures/ProductPriceProcedures.h"
 #include "products/procedures/PostProductProcedures.h"
 #include "products/procedures/ProductProcedures.h"
+#include "products/procedures/ProductReportProcedures.h"
 #include "rooms/availability/AvailabilityServices.h"
 
 namespace vendrix {
@@ -116,6 +117,7 @@ void RegisterProducts()
     RegisterDifferentialProcedures();
     RegisterPostProductProcedures();
     RegisterMaintenanceProcedures();
+    RegisterProductReportProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
     TDayColourService::Install(std::make_shared<TProductDayColours>());
