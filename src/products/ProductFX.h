@@ -344,6 +344,12 @@ public:
     // The products and their packets per day (procedure
     // ProductReportWithPackInfo, its columns at the head of
     // procedures/ProductReportProcedures.h).
+    // A booking's hall lines for the day products' check, on AState: the booking
+    // of a hall line (0 when none), the attendee bookings of a main booking in the
+    // order read, and the product numbers of a booking's hall lines by line.
+    static int HallLineReferenceNumber(TDbState* AState, int AHallLineNumber);
+    static QList<int> SubReservations(TDbState* AState, int AMainReferenceNumber);
+    static QList<int> HallLineProducts(TDbState* AState, int AReferenceNumber);
     static std::shared_ptr<TRowSet> SelectForReportProWithPackInfo(const QDate& AFromDate, const QDate& AToDate,
                                                                    const QString& AProductNumberCSV, bool ADayProduct);
 

@@ -1,6 +1,7 @@
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "products/ProductFX.h"
 
@@ -103,6 +104,48 @@ void TProductFX::SelectForSetup2Report(const TProductReportFilter& AFilter)
                              " LEFT JOIN BillTypes ON BillTypes.BillTypeNumber = Products.BillTypeNumber"
                              " LEFT JOIN GovermentWareType ON GovermentWareType.Id = Products.FK_GovermentWareTypeId"));
     AddReportFilter(AFilter);
+}
+
+namespace {
+
+QList<int> Column(TDbState* AState, const QString& ASql, int ANumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(ASql);
+    q.CommandParams().Set(QStringLiteral("pNumber"), ANumber);
+    QList<int> values;
+    for (q.Open(); !q.Eof(); q.Next())
+        values << (q.FieldValue(0).isNull() ? 0 : q.FieldValue(0).toInt());
+    return values;
+}
+
+} // namespace
+
+int TProductFX::HallLineReferenceNumber(TDbState* AState, int AHallLineNumber)
+{
+    const QList<int> found = Column(AState,
+                                    QStringLiteral("/*TProductFX.HallLineReferenceNumber*/SELECT ReferenceNumber"
+                                                   " FROM ReservationConferenceLine WHERE ReservationConfLineNumber ="
+                                                   " :pNumber"),
+                                    AHallLineNumber);
+    return found.isEmpty() ? 0 : found.first();
+}
+
+QList<int> TProductFX::SubReservations(TDbState* AState, int AMainReferenceNumber)
+{
+    return Column(AState,
+                  QStringLiteral("/*TProductFX.SubReservations*/SELECT FK_ReferenceNumberSub FROM"
+                                 " ReservationReservationXtab WHERE FK_ReferenceNumber = :pNumber"
+                                 " ORDER BY FK_ReferenceNumberSub"),
+                  AMainReferenceNumber);
+}
+
+QList<int> TProductFX::HallLineProducts(TDbState* AState, int AReferenceNumber)
+{
+    return Column(AState,
+                  QStringLiteral("/*TProductFX.HallLineProducts*/SELECT ProductNumber FROM ReservationConferenceLine"
+                                 " WHERE ReferenceNumber = :pNumber ORDER BY ReservationConfLineNumber"),
+                  AReferenceNumber);
 }
 
 std::shared_ptr<TRowSet> TProductFX::SelectForReportProWithPackInfo(const QDate& AFromDate, const QDate& AToDate,
