@@ -30,6 +30,7 @@ void RegisterConference()
     RegisterHallLineProcedures();
     RegisterScheduleProcedures();
     RegisterArrangementProcedures();
+    RegisterPacketProcedures();
     RegisterArrangementDeletionProcedures();
     RegisterRecurrenceProcedures();
     TSqlFunctionRegistry::Register(GetPacketNumberHotelsStrFunction());

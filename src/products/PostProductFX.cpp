@@ -7,6 +7,7 @@
 #include "data/sets/StoredProc.h"
 #include "products/ProductPricePacketFX.h"
 #include "schema/fx/BaseReservationsFX.h"
+#include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
 #include "wares/WareTL.h"
 
@@ -60,6 +61,20 @@ void TPostProductFX::ReservationSegmentAndPOS(int AReferenceNumber, int AGuestNu
         return;
     ASegment = reservation.Properties().MARKETSEGMENT();
     APointOfSale = reservation.Properties().POINTOFSALE();
+}
+
+bool TPostProductFX::NeedDayProductDepartureCharge(int AReferenceNumber, int AGuestNumber)
+{
+    if (AReferenceNumber <= 0)
+        return false;
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TPostProductFX.NeedDayProductDepartureCharge*/SELECT"
+                                " NeedDayProductDepartureCharge(:pReference, :pGuest, :pDay)"));
+    q.CommandParams().Set(QStringLiteral("pReference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("pGuest"), AGuestNumber);
+    q.CommandParams().Set(QStringLiteral("pDay"), THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd")));
+    q.Open();
+    return !q.IsEmpty() && q.FieldValue(0).toInt() == 1;
 }
 
 bool TPostProductFX::PostProductTakesPackages()

@@ -26,6 +26,9 @@ public:
     // The market segment and point of sale of a reservation guest; 0 and 0 when
     // none.
     static void ReservationSegmentAndPOS(int AReferenceNumber, int AGuestNumber, int& ASegment, int& APointOfSale);
+    // Whether the guest still needs the day product's departure charge on the
+    // system date (the SQL function NeedDayProductDepartureCharge).
+    static bool NeedDayProductDepartureCharge(int AReferenceNumber, int AGuestNumber);
     // The posting procedure takes PackageNumber2 (and PackageNumber3).
     static bool PostProductTakesPackages();
 };

@@ -27,6 +27,20 @@ namespace vendrix {
 
 class TDataSet;
 class TExtStoredProc;
+class TRowSet;
+
+// What the product reports are narrowed by; every part left empty asks nothing.
+struct TProductReportFilter {
+    QList<int> ProductNumbers;
+    QList<int> ProductTypeNumbers;
+    int DayProduct = -1; // -1 both kinds, 0 overnight products, 1 day products
+    bool OnlyActive = false;
+    // Priced on a day from PriceFrom to PriceTo (either open), for one of the
+    // room types when RoomTypeNumbers is not empty.
+    QDate PriceFrom;
+    QDate PriceTo;
+    QList<int> RoomTypeNumbers;
+};
 
 // Whether a stay's length is allowed by a product.
 enum TStayIntervalError { sieNone = 0, sieShorter = 1, sieLonger = 2 };
@@ -318,6 +332,27 @@ public:
     // none.
     static QString SelectProductsForOTAUploadCSV(int AHotelNumber);
 
+    // The reports (ProductFXReports.cpp), one row per product of the filter by
+    // name. The conditions: PNO, the board, type and sub-type texts, the price
+    // and stay rules, CurrencyCodeName ("<code> <name>" of the currency's
+    // country), the four times as "hh:mm" and the arrival days.
+    void SelectForConditionReport(const TProductReportFilter& AFilter);
+    // The set-up: PNO, the four bill texts, IsOwnerProduct and OwnerProductName,
+    // the extension's ShowOnSalesNote, SumAdultChild1 and NoChildren,
+    // BillTypeText and HallGovermentWareType.
+    void SelectForSetup2Report(const TProductReportFilter& AFilter);
+    // The products and their packets per day (procedure
+    // ProductReportWithPackInfo, its columns at the head of
+    // procedures/ProductReportProcedures.h).
+    // A booking's hall lines for the day products' check, on AState: the booking
+    // of a hall line (0 when none), the attendee bookings of a main booking in the
+    // order read, and the product numbers of a booking's hall lines by line.
+    static int HallLineReferenceNumber(TDbState* AState, int AHallLineNumber);
+    static QList<int> SubReservations(TDbState* AState, int AMainReferenceNumber);
+    static QList<int> HallLineProducts(TDbState* AState, int AReferenceNumber);
+    static std::shared_ptr<TRowSet> SelectForReportProWithPackInfo(const QDate& AFromDate, const QDate& AToDate,
+                                                                   const QString& AProductNumberCSV, bool ADayProduct);
+
     // Lookup columns of the product grids over an open code list (its Text
     // column), and the hotel name of a search in a chain of hotels.
     void AddPensionTypeLookupField(TDataSet* ADataSet);
@@ -327,6 +362,7 @@ public:
     void AddTableDefLastName(TDataSet* ADataSet);
 
 private:
+    void AddReportFilter(const TProductReportFilter& AFilter);
     // The stay-length condition of the searches: a stay within the product's
     // limits, or the product has none, or they bind online bookings only; its
     // parameters named after AParamPrefix. "" when neither limit is asked.

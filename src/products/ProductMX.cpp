@@ -6,6 +6,7 @@
 #include "products/ProductLinksFX.h"
 #include "products/ProductPriceFX.h"
 #include "products/colours/ColorMX.h"
+#include "reservations/ReservationReservationXtabFX.h"
 #include "reservations/codes/ProductSegmentsXTabFX.h"
 #include "rooms/RoomFX.h"
 #include "rooms/availability/RoomBookingStatusFX.h"
@@ -205,6 +206,39 @@ bool TProductMX::RefreshData()
                                       c.ProductSubType, c.PacketName, c.BooleanFunction);
     FProductFX->ReloadDataset(product);
     return FProductFX->RecordCount() > 0;
+}
+
+bool TProductMX::IsProductsValid(TDbState* AState, int AHallLineNumber, const QDateTime& AArrivalDatetime,
+                                 const QDateTime& ADepartureDatetime, QString& AProductNameList)
+{
+    AProductNameList.clear();
+    const QTime dayStarts = THotelSetupTX::SettingTime(hsArr24HoursStarts, 0);
+    auto dayOf = [&](const QDateTime& AMoment) {
+        return dayStarts.isValid() && AMoment.time() < dayStarts ? AMoment.date().addDays(-1) : AMoment.date();
+    };
+    const QDate arrival = dayOf(AArrivalDatetime);
+    const QDate departure = dayOf(ADepartureDatetime);
+    const int reference = TProductFX::HallLineReferenceNumber(AState, AHallLineNumber);
+    const int main = reference > 0 ? TReservationReservationXtabFX::GetMainReservation(reference) : 0;
+    const QList<int> bookings = main < 1 ? QList<int>{reference} : TProductFX::SubReservations(AState, main);
+    TProductFX& products = TProductFX::Shared();
+    bool anyLine = false;
+    bool anyInvalid = false;
+    for (int booking : bookings)
+        for (int product : TProductFX::HallLineProducts(AState, booking)) {
+            if (product <= 0)
+                continue;
+            anyLine = true;
+            const QString name = TProductFX::GetProductName(product);
+            const bool valid = TProductFX::Lookup(product, true) && products.Find(name, arrival, departure, true);
+            if (valid)
+                continue;
+            anyInvalid = true;
+            if (!AProductNameList.trimmed().isEmpty())
+                AProductNameList += QStringLiteral(", ");
+            AProductNameList += name;
+        }
+    return anyLine && !anyInvalid;
 }
 
 bool TProductMX::RateCalculator(const TPlusProductParams& APlusProductParams, TPlusProductRec& ARec)

@@ -109,6 +109,16 @@ public:
     static bool IsProductValid(int AProductNumber, int AHotelNumber, const QDateTime& AStartDate,
                                const QDateTime& AEndDate, int ARoomType, int AAdults, bool ACheckForMatchingDayColor,
                                bool AVacantRoomsInclAllotment, TProductConditionErrors& AConditionErrors);
+    // Whether the day products of a booking's hall lines are valid from the day
+    // of AArrivalDatetime to the day of ADepartureDatetime (a time before the
+    // hotel's day start, hsArr24HoursStarts, belongs to the day before). The
+    // booking is the hall line's; when it is an attendee of a main booking, every
+    // attendee booking of that main one. A line's product (above 0) is valid when
+    // it is a day product whose validity holds the days. True only when there is
+    // a product line and none is invalid; AProductNameList gets the names of the
+    // invalid ones, ", " between them.
+    static bool IsProductsValid(TDbState* AState, int AHallLineNumber, const QDateTime& AArrivalDatetime,
+                                const QDateTime& ADepartureDatetime, QString& AProductNameList);
     // Whether the product's day colours allow the date at the hotel's vacancy.
     static bool MatchDayColor(int AHotelNumber, int AProductNumber, const QDate& ADate, bool AVacantRoomsInclAllotment);
     // The product's first market segment and point of sale, 0 when none.

@@ -10,8 +10,17 @@ namespace vendrix {
 
 TProductPickerXX::TProductPickerXX() : FProducts(std::make_unique<TProductFX>(TXState::GetDefaultState()))
 {
-    const int option = THotelSetupTX::SettingInt(hsProductSelectShow, 0);
-    FShowOption = option >= soSegmentPOS && option <= soAll ? TShowOption(option) : soSegmentPOS;
+    InitShowOptions();
+}
+
+void TProductPickerXX::InitShowOptions()
+{
+    RestoreShowOption(THotelSetupTX::SettingInt(hsProductSelectShow, 0));
+}
+
+void TProductPickerXX::RestoreShowOption(int AOption)
+{
+    FShowOption = AOption >= soSegmentPOS && AOption <= soAll ? TShowOption(AOption) : soSegmentPOS;
 }
 
 TProductPickerXX::~TProductPickerXX() = default;

@@ -54,6 +54,10 @@ public:
     // A change of the option by the user: the typed name goes and the list is read
     // again.
     void ChangeShowOption(TShowOption AOption);
+    // The option the hotel starts the picker with (hsProductSelectShow, hotel 0).
+    void InitShowOptions();
+    // The option the user's stored arrangement restores; the list is not read.
+    void RestoreShowOption(int AOption);
 
     // Reads the list; the current row is the product named exactly as typed
     // (without its stars), else the first.

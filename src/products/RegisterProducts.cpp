@@ -1,6 +1,9 @@
 #include "products/RegisterProducts.h"
 
 #include "customers/PointOfSaleLookup.h"
+#include "folio/controller/FolioXX.h"
+#include "folio/manager/FolioMX.h"
+#include "products/PostProductFX.h"
 #include "products/PointOfSalesFX.h"
 #include "products/ProductExtendedFX.h"
 #include "products/ProductMX.h"
@@ -11,6 +14,7 @@
 #include "products/procedures/ProductPriceProcedures.h"
 #include "products/procedures/PostProductProcedures.h"
 #include "products/procedures/ProductProcedures.h"
+#include "products/procedures/ProductReportProcedures.h"
 #include "rooms/availability/AvailabilityServices.h"
 
 namespace vendrix {
@@ -113,10 +117,15 @@ void RegisterProducts()
     RegisterDifferentialProcedures();
     RegisterPostProductProcedures();
     RegisterMaintenanceProcedures();
+    RegisterProductReportProcedures();
     TPointOfSaleLookup::SetProvider(&TPointOfSalesFX::GetNumberFromText);
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
     TDayColourService::Install(std::make_shared<TProductDayColours>());
     TRatePricing::Install(std::make_shared<TProductRatePricing>());
+    TFolioXX::InstallDayProductDepartureCharge([](TFolioMX& AFolio) {
+        return TPostProductFX::NeedDayProductDepartureCharge(AFolio.LoadedReferenceNumber(),
+                                                             AFolio.LoadedGuestNumber());
+    });
 }
 
 } // namespace vendrix

@@ -83,8 +83,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "
                         "log goes to files until the writer is safe on its own thread")},
-        {QStringLiteral("folio/controller: day product departure charge"),
-         QStringLiteral("the rate products' rule of a day product's departure charge is not built yet")},
         {QStringLiteral("customers/lookup: directory search"),
          QStringLiteral("the telephone directory search is not built yet")},
         {QStringLiteral("customers/lookup: hostel search"),

@@ -1,7 +1,8 @@
 // The packets on a database: which packet a product uses for each part of a stay
 // on a day (the newest row wins, a row without a packet never does), the ware
 // link groups' rules, the packet list with its name search, the packet report's
-// sums and hotel filter against a recount, and the hotels of a packet.
+// sums and hotel filter against a recount, the hotels of a packet, and a packet
+// copied with its items and their links.
 
 #include "HallsFixture.h"
 #include "conference/RegisterConference.h"
@@ -22,6 +23,9 @@
 #include "schema/defs/WareDef.h"
 #include "schema/defs/WareLinkGroupDef.h"
 #include "schema/defs/WaregroupsDef.h"
+
+#include <QSet>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +373,91 @@ TEST_F(Packets, APacketsHotelsAreThoseOfItsItemsDepartments)
     AddLink(3, 5, ptArrival, Day(1, 1), Day(1, 31));
     hotels.SelectWithHotelsCheckedFromProduct(5);
     EXPECT_EQ(Checked(hotels), (QStringList{"1:1", "2:0", "3:0"}));
+}
+
+TEST_F(Packets, ACopiedPacketTakesItsItemsWithTheirLinksUnderNewNumbers)
+{
+    AddWare();
+    AddPacket(70, QStringLiteral("Day meeting"));
+    AddPacket(80, QStringLiteral("Existing"));
+    AddItem(1, 70, "10", 1, 1);
+    AddItem(2, 70, "20", 2, 2);
+    db.Exec("INSERT INTO PacketItem_NewRoomTypeXTab (PacketItemNumber, RoomTypeNumber) VALUES (2, 4)");
+    // What a packet holds: "ware:price:debtor type:departments:room types" per item.
+    auto items = [&](int APacket) {
+        QStringList out;
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT I.PacketItemNumber, I.WareNumber, I.PriceOverwrite, I.DebType,"
+                                             " I.Time FROM PacketItem_New I WHERE I.PacketNumber = %1"
+                                             " ORDER BY I.SortNumber, I.PacketItemNumber")
+                                  .arg(APacket));
+        while (q.next()) {
+            const int item = q.value(0).toInt();
+            QStringList departments;
+            QSqlQuery d = db.Exec(QStringLiteral("SELECT FK_Department, Type FROM PacketItem_NewDepartmentXTab"
+                                                 " WHERE PacketItemNumber = %1 ORDER BY FK_Department")
+                                      .arg(item));
+            while (d.next())
+                departments << QStringLiteral("%1/%2").arg(d.value(0).toInt()).arg(d.value(1).toInt());
+            QStringList rooms;
+            QSqlQuery r = db.Exec(
+                QStringLiteral("SELECT RoomTypeNumber FROM PacketItem_NewRoomTypeXTab WHERE PacketItemNumber = %1")
+                    .arg(item));
+            while (r.next())
+                rooms << r.value(0).toString();
+            out << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                       .arg(q.value(1).toInt())
+                       .arg(TCurrency::VarToCurrencyDef(q.value(2), {}).ToString())
+                       .arg(q.value(3).toInt())
+                       .arg(q.value(4).toString())
+                       .arg(departments.join(u','), rooms.join(u','));
+        }
+        return out;
+    };
+    const QStringList original = items(70);
+    auto copy = [&](int ADest, int AItem, const QString& AName) {
+        TPacketFX packets;
+        packets.OpenPackets(true, QString(), false);
+        packets.Open();
+        ASSERT_TRUE(packets.FindNumber(70));
+        TXStateGuard work(QStringLiteral("PacketsTest.Copy"));
+        packets.CopyPacket(work.State(), ADest, AItem, AName, AName + QStringLiteral(" copied"));
+        work.Commit();
+    };
+    copy(90, 0, QStringLiteral("Day meeting 2"));
+    EXPECT_EQ(items(90), original);
+    EXPECT_EQ(TPacketFX::GetPacketNameFromPacketNumber(90), QStringLiteral("Day meeting 2"));
+    EXPECT_EQ(items(70), original) << "the original keeps its items";
+    const QList<int> numbers = [&] {
+        QList<int> n;
+        QSqlQuery q = db.Exec("SELECT PacketItemNumber FROM PacketItem_New ORDER BY PacketItemNumber");
+        while (q.next())
+            n << q.value(0).toInt();
+        return n;
+    }();
+    EXPECT_EQ(QSet<int>(numbers.begin(), numbers.end()).size(), numbers.size()) << "every item has its own number";
+    // One item into a packet that exists: its name stays.
+    copy(80, 2, QStringLiteral("Ignored"));
+    EXPECT_EQ(items(80), QStringList{original.at(1)});
+    EXPECT_EQ(TPacketFX::GetPacketNameFromPacketNumber(80), QStringLiteral("Existing"));
+    // Refusals write nothing.
+    struct TRefusal {
+        const char* Why;
+        int Dest;
+        int Item;
+    };
+    for (const TRefusal& r : {TRefusal{"into itself", 70, 0}, TRefusal{"no destination", 0, 0},
+                              TRefusal{"an item of another packet", 95, 99}}) {
+        SCOPED_TRACE(r.Why);
+        TPacketFX packets;
+        packets.OpenPackets(true, QString(), false);
+        packets.Open();
+        ASSERT_TRUE(packets.FindNumber(70));
+        TXStateGuard work(QStringLiteral("PacketsTest.Refused"));
+        EXPECT_ANY_THROW(packets.CopyPacket(work.State(), r.Dest, r.Item, QStringLiteral("X"), QString()));
+        work.Rollback();
+    }
+    EXPECT_TRUE(items(95).isEmpty());
+    EXPECT_EQ(items(70), original);
 }
 
 } // namespace

@@ -530,7 +530,8 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         {"receipts/output: a reservation guest's open deposits",
          "receipts/output",
          {QStringLiteral("customers/followup")}},
-        {"folio/controller: day product departure charge", "folio/controller", {}}, // no area fills it yet
+        {"folio/controller: day product departure charge", "folio/controller", {QStringLiteral("products")}},
+        {"folio/client: relation manager export", "folio/client", {}}, // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));

@@ -28,11 +28,8 @@ const QMap<QString, QString>& NotRegisteredYet()
 {
     static const QString reservationProcedures = QStringLiteral(
         "the reservations' stay postings, cancellation fees and clean-ups are not built yet");
-    static const QString productProcedures = QStringLiteral(
-        "the rate products' prices by account group are not built yet");
     static const QMap<QString, QString> procedures{
         {QStringLiteral("reservations DeleteInvalidCustomers"), reservationProcedures},
-        {QStringLiteral("products GetPriceByAccountGroup4Reservation"), productProcedures},
     };
     return procedures;
 }

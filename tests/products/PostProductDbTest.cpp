@@ -3,13 +3,16 @@
 // the pieces carry the sign, the packages' items are parts of the charge, every
 // line carries the product and one product-ware link, each posting balances in
 // the folio, and a refusal writes nothing. The bookkeeping ware of
-// GetVatValueAndAccountnumbers for a product, a room type and a segment.
+// GetVatValueAndAccountnumbers for a product, a room type and a segment. A stay's
+// price and VAT per account group against a recount, and when a hall guest still
+// needs the day product's departure charge.
 
 #include "ChargeProductFixture.h"
 
 #include "data/XState.h"
 #include "folio/store/TransactionFX.h"
 #include "products/PostProductFX.h"
+#include "reservations/ReservationFX.h"
 #include "wares/WareTL.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +191,167 @@ TEST_F(PostProduct, TheBookkeepingNumberNamesTheWare)
         TPostProductFX::GetVatValueAndAccountnumbers(c.DayProduct, c.Number, c.Type, ware, vat);
         EXPECT_EQ(ware, c.Ware);
     }
+}
+
+// One row of GetPriceByAccountGroup4Reservation.
+struct TGroupRow {
+    int OrderNumber;
+    QString Name;
+    TCurrency Price;
+    TCurrency Tax;
+    bool operator==(const TGroupRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& AOut, const TGroupRow& ARow)
+{
+    return AOut << ARow.OrderNumber << " " << ARow.Name.toStdString() << " " << ARow.Price.ToString().toStdString()
+                << " " << ARow.Tax.ToString().toStdString();
+}
+
+TEST_F(PostProduct, TheStaysPriceIsSplitByAccountGroupWithItsVat)
+{
+    THotelSetupTX::SetSetting(hsVATValue1, QStringLiteral("25"), 0);
+    // Account 2000 (VAT slot 1) is lodging, the new VAT-free 2100 meetings.
+    db.Exec("INSERT INTO AccountGroups (AccountGroupNumber, GroupName, GroupNumber) VALUES (10, 'Lodging', 2)");
+    db.Exec("INSERT INTO AccountGroups (AccountGroupNumber, GroupName, GroupNumber) VALUES (11, 'Meetings', 1)");
+    db.Exec("UPDATE Accounts SET AccountGroupNumber = 10 WHERE AccountNumber = 2000");
+    db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText,"
+            " AccountGroupNumber) VALUES (2100, 3, 0, 0, 'Halls', 11)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+            " Arrangement) VALUES (14, 8, 0, 2100, 'Hall hire', 14, 0)");
+    db.Exec("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (2, 13)");
+    db.Exec("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (1, 14)");
+    // Guest 1 of booking 7: the room product for 300 and product 3 (no ware) for
+    // 50 in its periods, a hall line of the meeting for 200; the head has one
+    // booking line of the room product for 100.
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, FkCustomerHotel, HOTELNUMBER)"
+            " VALUES (7, 1, 1, 1)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, ProductNumber, ProductNumber2, TotalPrice1,"
+            " TotalPrice2, TotalPrice, DiscountCustomerType) VALUES (7, 1, 2, 3, 300, 50, 350, 1)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, ProductNumber, TotalPrice)"
+            " VALUES (7, 0, 2, 100)");
+    db.Exec("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+            " ProductNumber, TotalPrice) VALUES (1, 7, 1, 1, 200)");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms, ProductNumber,"
+            " TotalPrice1, TotalPrice) VALUES (1, '20260517', '20260518', 1, 2, 100, 100)");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (1, 7, 0)");
+    // The guest's room discount: 10 percent.
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, LASTNAME, ADDRESSTYPE, RoomDiscountRate)"
+            " VALUES (50, 'Guest', 1, 10)");
+    db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, REFERENCENUMBER, GUESTNUMBER)"
+            " VALUES (50, 1, 7, 1)");
+
+    // A gross amount at 25 % holds a fifth of itself as VAT: 300 -> 60.
+    struct TCase {
+        const char* Name;
+        int Guest;
+        bool Discount;
+        std::vector<TGroupRow> Rows;
+    };
+    const TCase cases[] = {
+        {"the guest's periods and hall line",
+         1,
+         false,
+         {{0, QString(), Money("50"), {}},
+          {1, QStringLiteral("Meetings"), Money("200"), {}},
+          {2, QStringLiteral("Lodging"), Money("300"), Money("60")}}},
+        {"less the room discount",
+         1,
+         true,
+         {{0, QString(), Money("45"), {}},
+          {1, QStringLiteral("Meetings"), Money("180"), {}},
+          {2, QStringLiteral("Lodging"), Money("270"), Money("54")}}},
+        {"the head's booking lines", 0, false, {{2, QStringLiteral("Lodging"), Money("100"), Money("20")}}},
+        {"an unknown booking", 9, false, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TExtStoredProc proc(QStringLiteral("GetPriceByAccountGroup4Reservation"));
+        proc.ParamByName(QStringLiteral("ReferenceNumber")).Value = c.Guest == 9 ? 9 : 7;
+        proc.ParamByName(QStringLiteral("GuestNumber")).Value = c.Guest == 9 ? 1 : c.Guest;
+        proc.ParamByName(QStringLiteral("DiscountInc")).Value = c.Discount;
+        proc.ExecProc();
+        std::vector<TGroupRow> rows;
+        TCurrency exVat;
+        if (const std::shared_ptr<TRowSet>& r = proc.ResultRows())
+            for (r->First(); !r->Eof(); r->Next()) {
+                rows.push_back({r->FieldByName(QStringLiteral("OrderNumber")).toInt(),
+                                r->FieldByName(QStringLiteral("Name")).toString(),
+                                TCurrency::VarToCurrencyDef(r->FieldByName(QStringLiteral("Price")), {}),
+                                TCurrency::VarToCurrencyDef(r->FieldByName(QStringLiteral("Tax")), {})});
+            }
+        EXPECT_EQ(rows, c.Rows);
+        // The reservation's total without VAT is the recount's.
+        TCurrency expected;
+        for (const TGroupRow& row : c.Rows)
+            expected += row.Price - row.Tax;
+        EXPECT_EQ(
+            TReservationFX::GetReservationTotalPriceExVAT(c.Guest == 9 ? 9 : 7, c.Guest == 9 ? 1 : c.Guest, c.Discount),
+            expected);
+    }
+}
+
+TEST_F(PostProduct, AHallGuestNeedsTheDepartureChargeUntilItIsPosted)
+{
+    // Guest 1 of booking 8 leaves today with the meeting product, whose price
+    // row of the day has a departure add-on of 7; folio 4 is the guest's.
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, ProductNumber, ArrivalDate, DepartureDate)"
+            " VALUES (8, 1, 1, '20260516', '20260517')");
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber)"
+            " VALUES (4, 1, 1, 8, 1)");
+    auto chargeOn = [&](const QDate& ADay) {
+        TTransactionFX::TPostProductArgs a = Args(1, "100");
+        a.AFolioNumber = 4;
+        a.AChargeOnSystemDate = false;
+        a.AProductPriceDate = ADay.startOfDay().addSecs(9 * 3600);
+        Post(a);
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void()> Change;
+        bool Needed;
+    };
+    const TCase cases[] = {
+        {"leaving today with a departure price", [] {}, true},
+        {"a guest without a product",
+         [&] {
+             db.Exec("UPDATE Reservations SET ProductNumber = 0 WHERE"
+                     " ReferenceNumber = 8");
+         },
+         false},
+        {"the product back, charged yesterday",
+         [&] {
+             db.Exec("UPDATE Reservations SET ProductNumber = 1 WHERE ReferenceNumber = 8");
+             chargeOn(Day().addDays(-1));
+         },
+         true},
+        {"charged today", [&] { chargeOn(Day()); }, false},
+        {"leaving tomorrow",
+         [&] {
+             db.Exec("DELETE FROM Transactions");
+             db.Exec("UPDATE Reservations SET DepartureDate = '20260518' WHERE ReferenceNumber = 8");
+         },
+         false},
+        {"today again, without a departure price of the day",
+         [&] {
+             db.Exec("UPDATE Reservations SET DepartureDate = '20260517' WHERE ReferenceNumber = 8");
+             db.Exec("UPDATE ProductPrice SET AdultDepartureAddon = 0 WHERE ProductNumber = 1"
+                     " AND DateStamp = '20260517'");
+         },
+         false},
+        {"a child's departure price",
+         [&] {
+             db.Exec("UPDATE ProductPrice SET Children1DepartureAddon = 4 WHERE ProductNumber = 1"
+                     " AND DateStamp = '20260517'");
+         },
+         true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Change();
+        EXPECT_EQ(TPostProductFX::NeedDayProductDepartureCharge(8, 1), c.Needed);
+    }
+    EXPECT_FALSE(TPostProductFX::NeedDayProductDepartureCharge(8, 2));
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "schema/defs/ColorRGBDef.h"
 #include "schema/defs/CountriesDef.h"
 #include "schema/defs/ProductSegmentsXTabDef.h"
+#include "schema/defs/ReservationConferenceLineDef.h"
+#include "schema/defs/ReservationReservationXtabDef.h"
+#include "settings/HotelSetupTX.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,61 @@ TEST_F(ProductManager, TheSearchListsTheProductsOfTheCriteriaAndKeepsTheCurrentR
     EXPECT_EQ(manager.Products()->GetAsInteger(QStringLiteral("ProductNumber")), 3);
     manager.Criteria()->ProductName = QStringLiteral("Nothing");
     EXPECT_FALSE(manager.RefreshData());
+}
+
+TEST_F(ProductManager, TheHallLinesDayProductsAreValidOnlyWhenNoneIsInvalid)
+{
+    db.CreateTable(OrvantaDef().ReservationConferenceLine());
+    db.CreateTable(OrvantaDef().ReservationReservationXtab());
+    AddProduct({4, "Meeting", true});
+    AddProduct({5, "Old meeting", true, "20230101", "20231231"});
+    TProductFX::RefreshShared();
+    THotelSetupTX::SetSetting(hsArr24HoursStarts, QStringLiteral("06:00"), 0);
+    // Bookings 11-15 with their hall lines' products; 21 and 22 attend main 20.
+    int line = 0;
+    const std::pair<int, QList<int>> bookings[] = {{11, {4}}, {12, {4, 5}}, {13, {5, 4}}, {14, {2}},
+                                                   {15, {0}}, {20, {}},     {21, {4}},    {22, {5}}};
+    for (const auto& [booking, products] : bookings)
+        for (int product : products)
+            db.Exec("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, ProductNumber)"
+                    " VALUES (:l, :r, :p)",
+                    P({{"l", booking * 10 + ++line}, {"r", booking}, {"p", product}}));
+    for (int booking : {20, 21, 22})
+        db.Exec("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub) VALUES (20, :s)",
+                P({{"s", booking}}));
+    auto firstLine = [&](int ABooking) {
+        return Ints(QStringLiteral("SELECT MIN(ReservationConfLineNumber) FROM ReservationConferenceLine"
+                                   " WHERE ReferenceNumber = %1")
+                        .arg(ABooking))
+            .value(0);
+    };
+    const QDateTime morning(QDate(2024, 3, 1), QTime(9, 0));
+    const QDateTime evening(QDate(2024, 3, 1), QTime(18, 0));
+    struct Case {
+        const char* Why;
+        int Booking;
+        QDateTime Arrival;
+        bool Valid;
+        const char* Names;
+    };
+    const Case cases[] = {
+        {"a valid day product", 11, morning, true, ""},
+        {"an invalid one after a valid one", 12, morning, false, "Old meeting"},
+        {"a valid one after an invalid one still fails", 13, morning, false, "Old meeting"},
+        {"an overnight product", 14, morning, false, "Spa Suite"},
+        {"no product lines", 15, morning, false, ""},
+        {"an attendee: every attendee of the main booking", 21, morning, false, "Old meeting"},
+        {"01:30 on New Year's Day is the last day of the old year", 11, QDateTime(QDate(2024, 1, 1), QTime(1, 30)),
+         false, "Meeting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        QString names = QStringLiteral("left over");
+        EXPECT_EQ(
+            TProductMX::IsProductsValid(TXState::GetDefaultState(), firstLine(c.Booking), c.Arrival, evening, names),
+            c.Valid);
+        EXPECT_EQ(names, QString::fromLatin1(c.Names));
+    }
 }
 
 TEST_F(ProductManager, TheResultColumnsShowTheHotelOnlyInAChain)

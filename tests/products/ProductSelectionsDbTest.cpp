@@ -2,12 +2,17 @@
 // product search's result (the products still sold, the expired ones and those
 // without any price row, all under the same criteria), the filter switches and
 // the channel's upload list. A searched text is bound: its quotes and its own
-// "%" and "_" find themselves.
+// "%" and "_" find themselves. The reports take a typed filter and give a
+// product one row; the packet report names each day's packets.
 
 #include "ProductStoreFixture.h"
 #include "core/OrvantaException.h"
 #include "products/ProductFX.h"
 #include "products/procedures/ProductProcedures.h"
+#include "rooms/RoomFXReads.h"
+#include "schema/defs/BILLTYPESDef.h"
+#include "schema/defs/GovermentWareTypeDef.h"
+#include "schema/defs/PensionTypesDef.h"
 #include "schema/defs/CountriesDef.h"
 #include "schema/defs/PacketDef.h"
 #include "schema/defs/ProductProductDiscountXTabDef.h"
@@ -383,6 +388,142 @@ TEST_F(ProductSelections, TheUploadListNamesTheHotelsChannelProducts)
     EXPECT_EQ(TProductFX::SelectProductsForOTAUploadCSV(1), "4,9");
     EXPECT_EQ(TProductFX::SelectProductsForOTAUploadCSV(2), "8");
     EXPECT_EQ(TProductFX::SelectProductsForOTAUploadCSV(3), "");
+}
+
+TEST_F(ProductSelections, TheReportsAreNarrowedByTheirTypedFilterAndGiveAProductOneRow)
+{
+    db.CreateTable(OrvantaDef().PensionTypes());
+    db.CreateTable(OrvantaDef().BILLTYPES());
+    db.CreateTable(OrvantaDef().GovermentWareType());
+    db.Exec("UPDATE Products SET ProductTypeNumber = 2 WHERE ProductNumber IN (1, 3)");
+    // A second price row of product 1, and product 9 priced for room type 4 only.
+    Price(1, "20240601");
+    db.Exec("INSERT INTO ProductPrice (ProductNumber, DateStamp, RoomtypeNumber, AdultPrice1)"
+            " VALUES (9, '20240601', 4, 80)");
+    struct Case {
+        const char* Why;
+        std::function<void(TProductReportFilter&)> Set;
+        QList<int> Expected;
+    };
+    const Case cases[] = {
+        {"no filter: every product", [](TProductReportFilter&) {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}},
+        {"the listed products",
+         [](TProductReportFilter& f) {
+             f.ProductNumbers = {1, 4, 99};
+         },
+         {1, 4}},
+        {"the listed types", [](TProductReportFilter& f) { f.ProductTypeNumbers = {2}; }, {1, 3}},
+        {"day products", [](TProductReportFilter& f) { f.DayProduct = 1; }, {2, 5, 6, 12}},
+        {"overnight products", [](TProductReportFilter& f) { f.DayProduct = 0; }, {1, 3, 4, 7, 8, 9}},
+        {"not deleted", [](TProductReportFilter& f) { f.OnlyActive = true; }, {1, 2, 3, 4, 5, 6, 8, 9}},
+        {"priced from a day", [](TProductReportFilter& f) { f.PriceFrom = QDate(2024, 6, 1); }, {1, 2, 5, 6, 8, 9}},
+        {"priced up to a day", [](TProductReportFilter& f) { f.PriceTo = QDate(2023, 12, 31); }, {3}},
+        {"priced for a room type", [](TProductReportFilter& f) { f.RoomTypeNumbers = {4}; }, {9}},
+        {"priced for the room type before it was",
+         [](TProductReportFilter& f) {
+             f.RoomTypeNumbers = {4};
+             f.PriceTo = QDate(2024, 5, 31);
+         },
+         {}},
+    };
+    for (const bool setup : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(setup ? "set-up: " : "conditions: ") + c.Why);
+            TProductReportFilter filter;
+            c.Set(filter);
+            TProductFX q;
+            if (setup)
+                q.SelectForSetup2Report(filter);
+            else
+                q.SelectForConditionReport(filter);
+            q.Open();
+            QList<int> numbers;
+            for (; !q.Eof(); q.Next())
+                numbers << q.GetAsInteger(QStringLiteral("PNO"));
+            EXPECT_EQ(Sorted(numbers), c.Expected);
+        }
+
+    // The joined texts of one product.
+    db.Exec("INSERT INTO PensionTypes (PensionTypeNumber, Text, SortNumber) VALUES (1, 'Half board', 1)");
+    db.Exec("INSERT INTO Countries (CountryNumber, CountryGroupNumber, CurrencyCode, CurrencyName)"
+            " VALUES (45, 1, 'DKK', 'Kroner')");
+    db.Exec("INSERT INTO ProductTypes (ProductTypeNumber, Text) VALUES (2, 'Leisure')");
+    db.Exec("INSERT INTO BILLTYPES (BillTypeNumber, Text) VALUES (3, 'Invoice')");
+    db.Exec("INSERT INTO GovermentWareType (Id, Name, ExternalWareNumber, SortNumber) VALUES (5, 'Hall hire', '', 1)");
+    db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, ShowOnSalesNote) VALUES (8, 1)");
+    db.Exec("UPDATE Products SET PensionTypeNumber = 1, CurrencyNumber = 45, StartTime = :t WHERE ProductNumber = 1",
+            P({{"t", RoomTimeStamp(QDateTime(QDate(2024, 1, 1), QTime(14, 30)))}}));
+    db.Exec("UPDATE Products SET FK_ProductsOwnerProduct = 1, BillTypeNumber = 3, FK_GovermentWareTypeId = 5"
+            " WHERE ProductNumber = 8");
+    TProductReportFilter one;
+    one.ProductNumbers = {1};
+    TProductFX conditions;
+    conditions.SelectForConditionReport(one);
+    conditions.Open();
+    ASSERT_EQ(conditions.RecordCount(), 1);
+    EXPECT_EQ(conditions.FieldByName(QStringLiteral("PensionTypeName")).toString(), QStringLiteral("Half board"));
+    EXPECT_EQ(conditions.FieldByName(QStringLiteral("ProductTypeName")).toString(), QStringLiteral("Leisure"));
+    EXPECT_EQ(conditions.FieldByName(QStringLiteral("CurrencyCodeName")).toString(), QStringLiteral("DKK Kroner"));
+    EXPECT_EQ(conditions.FieldByName(QStringLiteral("StartTime")).toString(), QStringLiteral("14:30"));
+    one.ProductNumbers = {8};
+    TProductFX setup;
+    setup.SelectForSetup2Report(one);
+    setup.Open();
+    ASSERT_EQ(setup.RecordCount(), 1);
+    EXPECT_EQ(setup.FieldByName(QStringLiteral("OwnerProductName")).toString(), QStringLiteral("Spa Weekend"));
+    EXPECT_EQ(setup.FieldByName(QStringLiteral("BillTypeText")).toString(), QStringLiteral("Invoice"));
+    EXPECT_EQ(setup.FieldByName(QStringLiteral("HallGovermentWareType")).toString(), QStringLiteral("Hall hire"));
+    EXPECT_EQ(setup.FieldByName(QStringLiteral("ShowOnSalesNote")).toInt(), 1);
+}
+
+TEST_F(ProductSelections, ThePacketReportNamesEachDaysPacketsOfTheProducts)
+{
+    db.Exec("INSERT INTO Packet (PacketNumber, Text, Description) VALUES (70, 'Breakfast', ''), (71, 'Dinner', ''),"
+            " (72, 'Lunch', '')");
+    auto link = [&](int AId, int APacket, int AType, int AFirst, int ALast) {
+        db.Exec("INSERT INTO ProductPricePacket (Id, FK_PacketNumber, FK_ProductNumber, PacketType, StartDate,"
+                " EndDate) VALUES (:i, :p, 1, :t, :s, :e)",
+                P({{"i", AId},
+                   {"p", APacket},
+                   {"t", AType},
+                   {"s", RoomTimeStamp(QDate(2024, 6, AFirst).startOfDay())},
+                   {"e", RoomTimeStamp(QDateTime(QDate(2024, 6, ALast), QTime(23, 0)))}}));
+    };
+    // Arrival: 70 on 1-2 June, the newer 71 on 2-3 June; a stay link without a
+    // packet; departure 72 on 3 June.
+    link(1, 70, 0, 1, 2);
+    link(2, 71, 0, 2, 3);
+    link(3, 0, 1, 1, 3);
+    link(4, 72, 2, 3, 3);
+    using TRow = std::tuple<int, QString, int, QString, int, int>; // product, day, arrival (name), stay, departure
+    auto report = [](const QString& ACSV, bool ADay, const QDate& ATo) {
+        std::vector<TRow> rows;
+        const auto result = TProductFX::SelectForReportProWithPackInfo(QDate(2024, 6, 1), ATo, ACSV, ADay);
+        for (result->First(); !result->Eof(); result->Next())
+            rows.emplace_back(result->FieldByName(QStringLiteral("ProductNumber")).toInt(),
+                              result->FieldByName(QStringLiteral("Date")).toString(),
+                              result->FieldByName(QStringLiteral("ArrivalPacketNumber")).toInt(),
+                              result->FieldByName(QStringLiteral("ArrivalPacketName")).toString(),
+                              result->FieldByName(QStringLiteral("StayPacketNumber")).toInt(),
+                              result->FieldByName(QStringLiteral("DeparturePacketNumber")).toInt());
+        return rows;
+    };
+    const std::vector<TRow> expected{
+        {3, "20240601", 0, "", 0, 0},        {3, "20240602", 0, "", 0, 0},
+        {3, "20240603", 0, "", 0, 0},        {1, "20240601", 70, "Breakfast", 0, 0},
+        {1, "20240602", 71, "Dinner", 0, 0}, {1, "20240603", 71, "Dinner", 0, 72},
+    };
+    EXPECT_EQ(report(QStringLiteral("1, 3"), false, QDate(2024, 6, 3)), expected);
+    // A day product asked for as an overnight one, and an end before the start.
+    EXPECT_TRUE(report(QStringLiteral("2"), false, QDate(2024, 6, 3)).empty());
+    EXPECT_TRUE(report(QStringLiteral("1"), false, QDate(2024, 5, 31)).empty());
+    // Every day product not deleted, one day.
+    std::vector<TRow> dayRows = report(QString(), true, QDate(2024, 6, 1));
+    QList<int> dayProducts;
+    for (const TRow& row : dayRows)
+        dayProducts << std::get<0>(row);
+    EXPECT_EQ(Sorted(dayProducts), (QList<int>{2, 5, 6}));
+    EXPECT_ANY_THROW(report(QStringLiteral("1) OR (1=1"), false, QDate(2024, 6, 3)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/SharedQuery.h"
+#include "data/sets/StoredProc.h"
 
 #include <QStringList>
 
@@ -329,6 +330,23 @@ int TPacketFX::GetPacketNumber(const QString& APacketName)
 QString TPacketFX::GetPacketNameFromPacketNumber(int APacketNumber)
 {
     return RoomScalar(nullptr, kNameOfNumber, HallParams({{QStringLiteral("Number"), APacketNumber}})).toString();
+}
+
+void TPacketFX::CopyPacket(TDbState* AXState, int ADestPacketNumber, int APacketItemIdNumber, const QString& ANewName,
+                           const QString& ANewDescription)
+{
+    TExtStoredProc proc(QStringLiteral("CopyPacket"), AXState);
+    proc.ParamByName(QStringLiteral("OldPacketNumber")).Value = FieldByName(QStringLiteral("PacketNumber")).toInt();
+    proc.ParamByName(QStringLiteral("NewPacketNumber")).Value = ADestPacketNumber;
+    proc.ParamByName(QStringLiteral("NewPacketName")).Value = ANewName;
+    proc.ParamByName(QStringLiteral("NewDescription")).Value = ANewDescription;
+    proc.ParamByName(QStringLiteral("APacketItemId")).Value = APacketItemIdNumber;
+    proc.ExecProc();
+    AXState->AfterCommit([] {
+        TPacketFX& shared = Shared();
+        shared.Close();
+        shared.Open();
+    });
 }
 
 void TPacketFX::EnablePacket(TDbState* AState, int APacketNumber)

@@ -55,6 +55,10 @@ public:
     static int GetPacketNumber(const QString& APacketName);
     static QString GetPacketNameFromPacketNumber(int APacketNumber);
     static void EnablePacket(TDbState* AState, int APacketNumber);
+    // The procedure CopyPacket on AXState from the current row's packet; the
+    // shared list is read again after the unit commits.
+    void CopyPacket(TDbState* AXState, int ADestPacketNumber, int APacketItemIdNumber, const QString& ANewName,
+                    const QString& ANewDescription);
 
 private:
     void SearchName(const QString& ASearchStr, bool AAllowWildcards);

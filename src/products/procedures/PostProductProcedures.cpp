@@ -2,6 +2,7 @@
 
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
+#include "data/SqlFunctions.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "folio/procedures/PostingModel.h"
@@ -9,8 +10,12 @@
 #include "settings/HotelSetupTX.h"
 #include "types/PaymentType.h"
 #include "wares/WareTL.h"
+#include "wares/procedures/SQLiteRows.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace vendrix {
@@ -40,6 +45,88 @@ const QString kCityTaxLines = QStringLiteral(
     "/*CityTaxGetAmount.Lines*/SELECT T.WareNumber, T.Debit, T.PriceOverwrite FROM Transactions T"
     " JOIN Ware W ON W.WareNumber = T.WareNumber WHERE T.ProductWareLinkNumber = :pLink AND T.ShowOnBillFlag = 1"
     " AND COALESCE(T.MovedDeleted, 0) = 0 AND W.Type = :pType ORDER BY T.TransactionNumber");
+
+// The priced periods of a stay: the four products of the guest's row (of the
+// booking lines for the head, guest 0) and the guest's hall lines.
+const QString kStayPeriods = QStringLiteral(
+    "/*GetPriceByAccountGroup4Reservation.Periods*/SELECT R.ProductNumber, R.ProductNumber2, R.ProductNumber3,"
+    " R.ProductNumber4, R.TotalPrice1, R.TotalPrice2, R.TotalPrice3, R.TotalPrice4, R.TotalPrice FROM Reservations R"
+    " WHERE R.ReferenceNumber = :pReference AND R.GuestNumber = :pGuest AND R.GuestNumber > 0"
+    " UNION ALL SELECT RL.ProductNumber, RL.ProductNumber2, RL.ProductNumber3, RL.ProductNumber4, RL.TotalPrice1,"
+    " RL.TotalPrice2, RL.TotalPrice3, RL.TotalPrice4, RL.TotalPrice FROM ReservationRoomline RL"
+    " INNER JOIN ReservationRoomLineXTab X ON X.LINENUMBER = RL.LINENUMBER"
+    " WHERE X.ReferenceNumber = :pReference AND X.GuestNumber = :pGuest AND X.GuestNumber = 0"
+    " UNION ALL SELECT CL.ProductNumber, 0, 0, 0, CL.TotalPrice, 0, 0, 0, CL.TotalPrice"
+    " FROM ReservationConferenceLine CL"
+    " WHERE CL.ReferenceNumber = :pReference AND COALESCE(CL.GuestNo, 0) = :pGuest");
+const QString kProductGroup = QStringLiteral(
+    "/*GetPriceByAccountGroup4Reservation.Group*/SELECT A.AccountNumber, A.VatAccountNumber, A.VATValueNumber,"
+    " COALESCE(AG.AccountGroupNumber, 0), COALESCE(AG.GroupNumber, 0), COALESCE(AG.GroupName, ''), A.AccountText"
+    " FROM ProductWareXtab X INNER JOIN Ware W ON W.WareNumber = X.WareNumber"
+    " INNER JOIN Accounts A ON A.AccountNumber = W.ResultAccountNumber"
+    " LEFT JOIN AccountGroups AG ON AG.AccountGroupNumber = A.AccountGroupNumber"
+    " WHERE X.ProductNumber = :pNumber ORDER BY X.ProductWareXtabID LIMIT 1");
+const QString kReservationHotel = QStringLiteral(
+    "/*GetPriceByAccountGroup4Reservation.Hotel*/SELECT FkCustomerHotel FROM ReservationMain"
+    " WHERE REFERENCENUMBER = :pNumber");
+
+// SQLite's body of NeedDayProductDepartureCharge: ?1 reference, ?2 guest, ?3 the
+// day as yyyyMMdd, ?4 and ?5 the day and the next as SQLite keeps time stamps.
+const QByteArray kDepartureCharge =
+    "/*NeedDayProductDepartureCharge.Select*/SELECT 1 FROM Reservations R"
+    " WHERE R.ReferenceNumber = ?1 AND R.GuestNumber = ?2 AND R.DepartureDate = ?3 AND R.ProductNumber > 0"
+    " AND EXISTS (SELECT 1 FROM ProductPrice P WHERE P.ProductNumber = R.ProductNumber AND P.DateStamp = ?3"
+    " AND (COALESCE(P.AdultDepartureAddon, 0) <> 0 OR COALESCE(P.Children1DepartureAddon, 0) <> 0"
+    " OR COALESCE(P.Children2DepartureAddon, 0) <> 0))"
+    " AND NOT EXISTS (SELECT 1 FROM Transactions T INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+    " WHERE F.ReferenceNumber = R.ReferenceNumber AND F.GuestNumber = R.GuestNumber"
+    " AND T.ProductNumber = R.ProductNumber AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0"
+    " AND T.OriginalDate >= ?4 AND T.OriginalDate < ?5)";
+
+void SQLiteNeedDayProductDepartureCharge(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    const QByteArray text = AArgc == 3 && sqlite3_value_type(AArgv[2]) != SQLITE_NULL
+                                ? QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(AArgv[2])))
+                                : QByteArray();
+    const QDate day = QDate::fromString(QString::fromLatin1(text.trimmed()), QStringLiteral("yyyyMMdd"));
+    if (!day.isValid() || sqlite3_value_type(AArgv[0]) == SQLITE_NULL || sqlite3_value_type(AArgv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(AContext, 0);
+        return;
+    }
+    const QByteArray from = day.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+    const QByteArray to = day.addDays(1).toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+    const QByteArray dayText = text.trimmed();
+    bool needed = false;
+    const bool read = SQLiteEachRowBound(
+        AContext, kDepartureCharge,
+        [&](sqlite3_stmt* AStatement) {
+            sqlite3_bind_int64(AStatement, 1, sqlite3_value_int64(AArgv[0]));
+            sqlite3_bind_int64(AStatement, 2, sqlite3_value_int64(AArgv[1]));
+            sqlite3_bind_text(AStatement, 3, dayText.constData(), int(dayText.size()), SQLITE_STATIC);
+            sqlite3_bind_text(AStatement, 4, from.constData(), int(from.size()), SQLITE_STATIC);
+            sqlite3_bind_text(AStatement, 5, to.constData(), int(to.size()), SQLITE_STATIC);
+        },
+        [&](sqlite3_stmt*) { needed = true; });
+    if (read)
+        sqlite3_result_int(AContext, needed ? 1 : 0);
+}
+
+const TSqlFunction kNeedDayProductDepartureCharge{
+    QStringLiteral("NeedDayProductDepartureCharge"), 3, &SQLiteNeedDayProductDepartureCharge,
+    QStringLiteral(
+        "/*NeedDayProductDepartureCharge.Create*/CREATE OR REPLACE FUNCTION NeedDayProductDepartureCharge("
+        "AReferenceNumber INTEGER, AGuestNumber INTEGER, ASystemDate VARCHAR) RETURNS INTEGER LANGUAGE sql STABLE AS"
+        " $body$ SELECT CASE WHEN EXISTS (SELECT 1 FROM Reservations R"
+        " WHERE R.ReferenceNumber = AReferenceNumber AND R.GuestNumber = AGuestNumber"
+        " AND R.DepartureDate = ASystemDate AND R.ProductNumber > 0"
+        " AND EXISTS (SELECT 1 FROM ProductPrice P WHERE P.ProductNumber = R.ProductNumber"
+        " AND P.DateStamp = ASystemDate AND (COALESCE(P.AdultDepartureAddon, 0) <> 0"
+        " OR COALESCE(P.Children1DepartureAddon, 0) <> 0 OR COALESCE(P.Children2DepartureAddon, 0) <> 0))"
+        " AND NOT EXISTS (SELECT 1 FROM Transactions T INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+        " WHERE F.ReferenceNumber = R.ReferenceNumber AND F.GuestNumber = R.GuestNumber"
+        " AND T.ProductNumber = R.ProductNumber AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0"
+        " AND T.OriginalDate >= to_date(ASystemDate, 'YYYYMMDD')"
+        " AND T.OriginalDate < to_date(ASystemDate, 'YYYYMMDD') + 1)) THEN 1 ELSE 0 END $body$")};
 
 struct TLineToPost {
     int Ware = 0;
@@ -223,7 +310,109 @@ int CityTaxGetAmount(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+struct TAccountGroupSum {
+    int OrderNumber = 0;
+    QString Name;
+    QString Description;
+    TCurrency Price;
+    TCurrency Tax;
+};
+
+int GetPriceByAccountGroup4Reservation(TDbState& AState, TProcParams& AParams)
+{
+    const int reference = IntParam(AParams, QStringLiteral("ReferenceNumber"));
+    const int guest = IntParam(AParams, QStringLiteral("GuestNumber"));
+    int discount = 0;
+    if (BoolParam(AParams, QStringLiteral("DiscountInc"))) {
+        TExtStoredProc rate(QStringLiteral("GetRoomDiscountRate"), &AState);
+        rate.ParamByName(QStringLiteral("AReferenceNumber")).Value = reference;
+        rate.ParamByName(QStringLiteral("AGuestNumber")).Value = guest;
+        rate.ParamByName(QStringLiteral("ASplitBillNumber")).Value = 0;
+        rate.ExecProc();
+        discount = std::clamp(rate.ParamByName(QStringLiteral("ARoomDiscountRate")).AsInteger(), 0, 100);
+    }
+    const QVariant hotelValue = Scalar(AState, kReservationHotel, Params(QStringLiteral("pNumber"), reference));
+    const int hotel = hotelValue.isNull() ? 0 : hotelValue.toInt();
+
+    // The amount of each product, in the order met.
+    std::vector<std::pair<int, TCurrency>> amounts;
+    TSqlParams stay = Params(QStringLiteral("pReference"), reference);
+    stay.Set(QStringLiteral("pGuest"), guest);
+    TBaseQuery periods(&AState);
+    periods.SetCommand(kStayPeriods);
+    periods.CommandParams() = stay;
+    for (periods.Open(); !periods.Eof(); periods.Next()) {
+        TCurrency parts;
+        for (int i = 0; i < 4; ++i) {
+            const TCurrency price = TCurrency::VarToCurrencyDef(periods.FieldValue(4 + i), {});
+            if (price == TCurrency())
+                continue;
+            amounts.emplace_back(periods.FieldValue(i).toInt(), price);
+            parts += price;
+        }
+        // A row priced only as a whole is the first product's.
+        const TCurrency whole = TCurrency::VarToCurrencyDef(periods.FieldValue(8), {});
+        if (parts == TCurrency() && whole != TCurrency())
+            amounts.emplace_back(periods.FieldValue(0).toInt(), whole);
+    }
+
+    std::map<int, size_t> groupOf; // account group -> index in groups
+    std::vector<TAccountGroupSum> groups;
+    for (const auto& [product, gross] : amounts) {
+        TBaseQuery group(&AState);
+        group.SetCommand(kProductGroup);
+        group.CommandParams() = Params(QStringLiteral("pNumber"), product);
+        group.Open();
+        TCurrency rate;
+        int key = 0;
+        TAccountGroupSum found;
+        if (!group.IsEmpty()) {
+            rate = SaleVatRate({group.FieldValue(0).toInt(), group.FieldValue(1).toInt(), group.FieldValue(2).toInt()},
+                               hotel);
+            key = group.FieldValue(3).toInt();
+            found.OrderNumber = group.FieldValue(4).toInt();
+            found.Name = group.FieldValue(5).toString();
+            found.Description = group.FieldValue(6).toString();
+        }
+        const TCurrency price = TCurrency::FromUnits(Scaled(gross.Units(), 100 - discount, 100));
+        // The price holds its VAT: the net is rounded once, the VAT is the rest.
+        const TCurrency net = TCurrency::FromUnits(Scaled(price.Units(), 1000000, 1000000 + rate.Units()));
+        auto [at, added] = groupOf.emplace(key, groups.size());
+        if (added)
+            groups.push_back(found);
+        groups[at->second].Price += price;
+        groups[at->second].Tax += price - net;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const TAccountGroupSum& A, const TAccountGroupSum& B) {
+        return A.OrderNumber < B.OrderNumber;
+    });
+
+    AParams.ResultRows = std::make_shared<TRowSet>();
+    QList<TFieldDef> fields;
+    for (const auto& [name, type] :
+         std::initializer_list<std::pair<const char*, TFieldType>>{{"OrderNumber", ftInteger},
+                                                                   {"Name", ftString},
+                                                                   {"Description", ftString},
+                                                                   {"Price", ftBCD},
+                                                                   {"Tax", ftBCD}}) {
+        TFieldDef field;
+        field.Name = QString::fromLatin1(name);
+        field.DataType = type;
+        fields << field;
+    }
+    AParams.ResultRows->SetFields(fields);
+    for (const TAccountGroupSum& g : groups)
+        AParams.ResultRows->LoadRow(
+            {g.OrderNumber, g.Name, g.Description, QVariant::fromValue(g.Price), QVariant::fromValue(g.Tax)});
+    return 0;
+}
+
 } // namespace
+
+const TSqlFunction& NeedDayProductDepartureChargeFunction()
+{
+    return kNeedDayProductDepartureCharge;
+}
 
 void RegisterPostProductProcedures()
 {
@@ -272,6 +461,12 @@ void RegisterPostProductProcedures()
         QStringLiteral("CityTaxGetAmount"),
         {in("AProductWareLinkNumber", ftInteger), out("ACityTaxWareNumber", ftInteger), out("ACityTaxAmount", ftBCD)},
         &CityTaxGetAmount);
+    TStoredProcRegistry::Register(
+        QStringLiteral("GetPriceByAccountGroup4Reservation"),
+        {in("ReferenceNumber", ftInteger), in("GuestNumber", ftInteger), in("DiscountInc", ftBoolean)},
+        &GetPriceByAccountGroup4Reservation, true);
+    // The products' answer in place of the reservations' neutral one.
+    TSqlFunctionRegistry::Register(kNeedDayProductDepartureCharge);
 }
 
 } // namespace vendrix

@@ -36,9 +36,30 @@
 //     wtCityTax) of the first live shown line carrying the product-ware link and
 //     the sum of those lines, debit positive; 0 and 0 when there is none. It
 //     takes the place of the folio's least answer.
+//   GetPriceByAccountGroup4Reservation(ReferenceNumber, GuestNumber,
+//     DiscountInc): a stay's price and VAT per account group, one row each
+//     (OrderNumber, Name, Description, Price, Tax) by the group's number. The
+//     stay is what the stay total counts: the four priced periods of the guest's
+//     row (for guest 0, of the head's booking lines) and the guest's hall lines;
+//     a row priced only as a whole goes to its first product. Each amount is
+//     booked on the product's first ware, its result account and that account's
+//     group (Name the group's name, Description the account's text; no ware or
+//     account gives group 0 without names). With DiscountInc the guest's room
+//     discount percent (GetRoomDiscountRate) comes off each amount first. The
+//     prices hold their VAT at the account's rate in the reservation's hotel: the
+//     net is rounded once to 4 decimals and Tax is the rest, as a posting books it.
+//   NeedDayProductDepartureCharge(reference, guest, system date yyyyMMdd), an SQL
+//     function in place of the reservations' neutral one: 1 when the guest leaves
+//     on that day, the guest's product has a departure-day price that day (a
+//     ProductPrice row of the day with a first adult, child 1 or child 2
+//     departure add-on other than 0), and no live shown line of that product
+//     with that service day is on the guest's folios; else 0.
 
 namespace vendrix {
 
+struct TSqlFunction;
+
 void RegisterPostProductProcedures();
+const TSqlFunction& NeedDayProductDepartureChargeFunction();
 
 } // namespace vendrix

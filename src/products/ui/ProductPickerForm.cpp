@@ -1,6 +1,8 @@
 #include "products/ui/ProductPickerForm.h"
 
+#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
+#include "forms/UIsetting.h"
 #include "products/ProductMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -78,6 +80,7 @@ TformSelectProduct::TformSelectProduct(QWidget* AOwner) : TFormOrvanta(AOwner)
                               QT_TR_NOOP("All")};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QRadioButton(tr(captions[i]), FOptions);
+        button->setObjectName(QStringLiteral("rgShowOptions%1").arg(i));
         FOptionButtons->addButton(button, i);
         options->addWidget(button);
     }
@@ -109,6 +112,18 @@ TformSelectProduct::TformSelectProduct(QWidget* AOwner) : TFormOrvanta(AOwner)
         FillGrid();
     });
     resize(860, 420);
+    // The user's arrangement keeps the chosen show option; without one the hotel's
+    // option stands.
+    TUIsetting::TEvents events;
+    events.OnSetFormComponents = [this] {
+        FPicker.InitShowOptions();
+        FOptionButtons->button(FPicker.ShowOption())->setChecked(true);
+    };
+    events.ComponentFilter = [this](QWidget* AControl) { return AControl->parentWidget() == FOptions; };
+    FSetting = new TUIsetting(this, ClassNameKey(metaObject()), false, false, events, true);
+    FSetting->LoadUserSetting();
+    if (FOptionButtons->checkedId() >= 0)
+        FPicker.RestoreShowOption(FOptionButtons->checkedId());
 }
 
 void TformSelectProduct::SetMessage(const QString& AValue)

@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace vendrix {
 
+class TUIsetting;
+
 class TformSelectProduct : public TFormOrvanta {
     Q_OBJECT
     Q_PROPERTY(int SelectedProductNumber READ SelectedProductNumber)
@@ -44,6 +46,8 @@ public:
     QTableWidget* ProductGrid() const { return FGrid; }
     QGroupBox* rgShowOptions() const { return FOptions; }
     QPushButton* bbOK() const { return FOK; }
+    // The keeper of the user's arrangement (the chosen show option).
+    TUIsetting* UISetting() const { return FSetting; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -60,6 +64,7 @@ private:
     QPushButton* FCancel;
     bool FColours = false;
     bool FFilling = false;
+    TUIsetting* FSetting = nullptr;
 };
 
 } // namespace vendrix

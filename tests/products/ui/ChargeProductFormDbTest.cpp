@@ -8,6 +8,7 @@
 
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "forms/UIsetting.h"
 #include "products/ui/PostProductForm.h"
 #include "products/ui/ProductPickerForm.h"
 #include "products/ui/RegisterProductsForms.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -160,6 +162,41 @@ TEST_F(ChargeProductForm, ThePickerListsTheProductsAndOKChoosesTheRow)
     EXPECT_EQ(picker->ModalResult(), mrOk);
     EXPECT_EQ(picker->SelectedProductNumber(), 2);
     EXPECT_EQ(picker->SelectedProduct(), QStringLiteral("Room"));
+}
+
+TEST_F(ChargeProductForm, ThePickerStartsWithTheHotelsOptionOrTheUsersStoredOne)
+{
+    THotelSetupTX::SetSettingInt(hsProductSelectShow, 2, 0);
+    auto open = [] {
+        std::unique_ptr<TformSelectProduct> picker(
+            qobject_cast<TformSelectProduct*>(TFormRegistry::Create(QStringLiteral("TformSelectProduct"))));
+        picker->SetHotelNumber(1);
+        picker->SetStartDate(QStringLiteral("20260517"));
+        picker->Picker().SegmentNumber = 5;
+        picker->show();
+        QApplication::processEvents();
+        return picker;
+    };
+    auto checked = [](TformSelectProduct& APicker) {
+        const QList<QRadioButton*> buttons = APicker.rgShowOptions()->findChildren<QRadioButton*>();
+        for (int i = 0; i < buttons.size(); ++i)
+            if (buttons.at(i)->isChecked())
+                return i;
+        return -1;
+    };
+    {
+        auto picker = open();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(checked(*picker), 2);
+        EXPECT_EQ(picker->Picker().ShowOption(), TProductPickerXX::soOnlyWithPrices);
+        picker->rgShowOptions()->findChildren<QRadioButton*>().at(1)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(picker->Picker().ShowOption(), TProductPickerXX::soCustomer);
+        ASSERT_TRUE(picker->UISetting()->SaveUserSetting());
+    }
+    auto picker = open();
+    EXPECT_EQ(checked(*picker), 1);
+    EXPECT_EQ(picker->Picker().ShowOption(), TProductPickerXX::soCustomer);
 }
 
 } // namespace
