@@ -5,6 +5,7 @@
 #include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardNotesPage.h"
+#include "customers/card/ui/CardCategoriesPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/ui/CustomerRoomsForm.h"
@@ -247,6 +248,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FAgreementsPage = new TCardAgreementsPage(*this);
     FCoursesPage = new TCardCoursesPage(*this);
     FNotesPage = new TCardNotesPage(*this);
+    FCategoriesPage = new TCardCategoriesPage(*this);
     FOrderBookPage = new TCardOrderBookPage(*this);
     FillLists();
     TrackEdits();
