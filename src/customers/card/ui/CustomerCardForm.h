@@ -115,6 +115,9 @@ public:
     QCheckBox* cxcbBlockGDPRMails;
     QCheckBox* cbxPDFConversion;
     QComboBox* cbxPOS;
+    QComboBox* cbxSegment;
+    QComboBox* cbxPurpose;
+    QComboBox* cbxGuestType;
     QLabel* lblPOS;
     QLineEdit* EditIATANumber;
     QLabel* LabelIATANumber;
