@@ -10446,6 +10446,18 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Temporary</source>
         <translation>Midlertidig</translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Markedssegment:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Formål:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gæstetype:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -19969,7 +19981,7 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation>Allotments</translation>
+        <translation>Kontingenter</translation>
     </message>
     <message>
         <source>Paymentterm, currency and creditmax</source>
@@ -20054,6 +20066,22 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>Split bill</source>
         <translation>Delt regning</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Markedssegment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation>Formålskode</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gæstetype</translation>
     </message>
 </context>
 </TS>

@@ -10398,6 +10398,18 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Temporary</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -19929,6 +19941,22 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>Split bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10446,6 +10446,18 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Temporary</source>
         <translation>Tillfällig</translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Marknadssegment:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Ändamål:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gästtyp:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -20054,6 +20066,22 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>Split bill</source>
         <translation>Delad nota</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Marknadssegment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Försäljningsställe</translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation>Ändamålskod</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gästtyp</translation>
     </message>
 </context>
 </TS>

@@ -10446,6 +10446,18 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Temporary</source>
         <translation>Geçici</translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Pazar segmenti:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Amaç:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Misafir türü:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -20054,6 +20066,22 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>Split bill</source>
         <translation>Bölünmüş hesap</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Pazar segmenti</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Satış noktası</translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation>Amaç kodu</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Misafir türü</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,5 @@
 #include "customers/card/ui/CopyProfileForm.h"
 
-#include "controls/HeaderCL.h"
 #include "core/Dialog.h"
 
 #include <QCheckBox>
@@ -30,10 +29,10 @@ const TValueBox kBoxes[] = {
      QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Paymentterm, currency and creditmax")},
     {TCopyProfileXX::pvProvision, "cbProvision",
      QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Discount rates and provision terms")},
-    {TCopyProfileXX::pvMarketSegment, "cbMarketSegment", nullptr},
-    {TCopyProfileXX::pvPOS, "cbPOS", nullptr},
-    {TCopyProfileXX::pvPurposeCode, "cbPurposeCode", nullptr},
-    {TCopyProfileXX::pvGuestType, "cbGuestType", nullptr},
+    {TCopyProfileXX::pvMarketSegment, "cbMarketSegment", QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Segment")},
+    {TCopyProfileXX::pvPOS, "cbPOS", QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Point of sale")},
+    {TCopyProfileXX::pvPurposeCode, "cbPurposeCode", QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Purpose code")},
+    {TCopyProfileXX::pvGuestType, "cbGuestType", QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Guest type")},
     {TCopyProfileXX::pvIATANumber, "cbIATANumber", QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "IATA number")},
     {TCopyProfileXX::pvCategories, "cbCategories", QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Categories")},
     {TCopyProfileXX::pvDebitorNumber, "cbDebitorNumber",
@@ -61,20 +60,6 @@ const TCopyToBox kCopyTo[] = {
     {ctAgent, "cbCopyToAgent", QT_TRANSLATE_NOOP("vendrix::TCopyProfileForm", "Agent")},
 };
 
-QString HeaderCaption(int APosition)
-{
-    switch (APosition) {
-    case TCopyProfileXX::pvMarketSegment:
-        return THeader::GetSegmentHeader(true) + QLatin1Char(':');
-    case TCopyProfileXX::pvPOS:
-        return THeader::GetPOSHeader(false, true) + QLatin1Char(':');
-    case TCopyProfileXX::pvPurposeCode:
-        return THeader::GetPurposeHeader(false, true) + QLatin1Char(':');
-    default:
-        return THeader::GetGuestTypeHeader(true) + QLatin1Char(':');
-    }
-}
-
 } // namespace
 
 TCopyProfileForm::TCopyProfileForm(QWidget* AOwner) : TFormOrvanta(AOwner)
@@ -101,7 +86,7 @@ TCopyProfileForm::TCopyProfileForm(QWidget* AOwner) : TFormOrvanta(AOwner)
     grid->addWidget(notes, 0, 0, 1, 2);
     int at = 0;
     for (const TValueBox& box : kBoxes) {
-        auto* check = new QCheckBox(box.Caption ? tr(box.Caption) : HeaderCaption(box.Position), values);
+        auto* check = new QCheckBox(tr(box.Caption), values);
         check->setObjectName(QLatin1String(box.Name));
         cbValue[box.Position] = check;
         if (!TCopyProfileXX::Shown(box.Position)) {

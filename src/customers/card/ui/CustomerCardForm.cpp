@@ -6,7 +6,6 @@
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardNotesPage.h"
 #include "settings/HotelSetupTX.h"
-#include "controls/HeaderCL.h"
 #include "reservations/codes/GuestTypeFX.h"
 #include "reservations/codes/PurposeCodeFX.h"
 #include "reservations/codes/SegmentFX.h"
@@ -175,11 +174,11 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     cbxSalesman = Named(new QComboBox(pnlCustomerMain), "cbxSalesman");
     add(right, 11, 0, tr("Salesman:"), cbxSalesman);
     cbxSegment = Named(new QComboBox(pnlCustomerMain), "cbxSegment");
-    add(right, 12, 0, THeader::GetSegmentHeader(true) + QLatin1Char(':'), cbxSegment);
+    add(right, 12, 0, tr("Segment:"), cbxSegment);
     cbxPurpose = Named(new QComboBox(pnlCustomerMain), "cbxPurpose");
-    add(right, 13, 0, THeader::GetPurposeHeader(false, true) + QLatin1Char(':'), cbxPurpose);
+    add(right, 13, 0, tr("Purpose:"), cbxPurpose);
     cbxGuestType = Named(new QComboBox(pnlCustomerMain), "cbxGuestType");
-    add(right, 14, 0, THeader::GetGuestTypeHeader(true) + QLatin1Char(':'), cbxGuestType);
+    add(right, 14, 0, tr("Guest type:"), cbxGuestType);
     EditIATANumber = edit("EditIATANumber", 20);
     LabelIATANumber = add(right, 1, 0, tr("IATA no.:"), EditIATANumber);
     edtCVRSE = edit("edtCVRSE", 20);
