@@ -93,6 +93,28 @@ const QString kAddPosition[3] = {
     QStringLiteral("/*TCategoryDialogsFX.AddCategoryPosition*/INSERT INTO CategoryXTabCustomer"
                    " (CategoryNumber, CustomerNumber, SortNumber) VALUES (:pNumber, -1, :pSortNumber)")};
 
+// A customer's own links, by level from the bottom: categories, groups.
+const QString kCustomerPositions[2] = {
+    QStringLiteral("/*TCategoryDialogsFX.CustomerCategories*/SELECT CategoryNumber, SortNumber"
+                   " FROM CategoryXTabCustomer WHERE CustomerNumber = :pCustomer"),
+    QStringLiteral("/*TCategoryDialogsFX.CustomerGroups*/SELECT GroupNumber, SortNumber"
+                   " FROM CategoryGroupXTabCustomer WHERE CustomerNumber = :pCustomer")};
+const QString kRemoveCustomerPosition[2] = {
+    QStringLiteral("/*TCategoryDialogsFX.RemoveCustomerCategory*/DELETE FROM CategoryXTabCustomer"
+                   " WHERE CategoryNumber = :pNumber AND CustomerNumber = :pCustomer"),
+    QStringLiteral("/*TCategoryDialogsFX.RemoveCustomerGroup*/DELETE FROM CategoryGroupXTabCustomer"
+                   " WHERE GroupNumber = :pNumber AND CustomerNumber = :pCustomer")};
+const QString kAddCustomerPosition[2] = {
+    QStringLiteral("/*TCategoryDialogsFX.AddCustomerCategory*/INSERT INTO CategoryXTabCustomer"
+                   " (CategoryNumber, CustomerNumber, SortNumber) VALUES (:pNumber, :pCustomer, :pSortNumber)"),
+    QStringLiteral("/*TCategoryDialogsFX.AddCustomerGroup*/INSERT INTO CategoryGroupXTabCustomer"
+                   " (GroupNumber, CustomerNumber, SortNumber) VALUES (:pNumber, :pCustomer, :pSortNumber)")};
+
+int CustomerLevel(int ALevel)
+{
+    return ALevel == 1 ? 1 : 0;
+}
+
 void Write(TDbState* AState, const QString& AStatement, int ANumber, const QString& AText = QString(),
            const QString& ADescription = QString(), TCategoryGroupType AType = cgtUnknown)
 {
@@ -176,6 +198,37 @@ void TCategoryDialogsFX::ClearCommonPositions(TDbState* AState, int ALevel)
 void TCategoryDialogsFX::AddCommonPosition(TDbState* AState, int ALevel, int ANumber, int ASortNumber)
 {
     WriteFlag(AState, kAddPosition[2 - ALevel], ANumber, QStringLiteral("pSortNumber"), ASortNumber);
+}
+
+QList<QPair<int, int>> TCategoryDialogsFX::CustomerPositions(TDbState* AState, int ALevel, int ACustomer)
+{
+    QList<QPair<int, int>> positions;
+    TBaseQuery q(AState);
+    q.SetCommand(kCustomerPositions[CustomerLevel(ALevel)]);
+    q.CommandParams().Set(QStringLiteral("pCustomer"), ACustomer);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        positions << qMakePair(q.FieldValue(0).toInt(), q.FieldValue(1).toInt());
+    return positions;
+}
+
+void TCategoryDialogsFX::RemoveCustomerPosition(TDbState* AState, int ALevel, int ANumber, int ACustomer)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kRemoveCustomerPosition[CustomerLevel(ALevel)]);
+    q.CommandParams().Set(QStringLiteral("pNumber"), ANumber);
+    q.CommandParams().Set(QStringLiteral("pCustomer"), ACustomer);
+    q.ExecSQL();
+}
+
+void TCategoryDialogsFX::AddCustomerPosition(TDbState* AState, int ALevel, int ANumber, int ACustomer, int ASortNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kAddCustomerPosition[CustomerLevel(ALevel)]);
+    q.CommandParams().Set(QStringLiteral("pNumber"), ANumber);
+    q.CommandParams().Set(QStringLiteral("pCustomer"), ACustomer);
+    q.CommandParams().Set(QStringLiteral("pSortNumber"), ASortNumber);
+    q.ExecSQL();
 }
 
 } // namespace vendrix

@@ -32,6 +32,10 @@ public:
     // The common (customer -1) position rows of the level's items.
     static void ClearCommonPositions(TDbState* AState, int ALevel);
     static void AddCommonPosition(TDbState* AState, int ALevel, int ANumber, int ASortNumber);
+    // A customer's own categories (level 0) or groups (level 1): (number, position).
+    static QList<QPair<int, int>> CustomerPositions(TDbState* AState, int ALevel, int ACustomer);
+    static void RemoveCustomerPosition(TDbState* AState, int ALevel, int ANumber, int ACustomer);
+    static void AddCustomerPosition(TDbState* AState, int ALevel, int ANumber, int ACustomer, int ASortNumber);
 };
 
 } // namespace vendrix

@@ -10446,6 +10446,18 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Temporary</source>
         <translation>Midlertidig</translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Markedssegment:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Formål:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gæstetype:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17858,6 +17870,14 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
         <source>Save changes made so far?</source>
         <translation>Gem de hidtidige ændringer?</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Profile All</source>
+        <translation>Profil til alle</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
@@ -19857,6 +19877,230 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>Error when sending SMS: </source>
         <translation>Fejl ved afsendelse af SMS: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategories</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Du har kun læseadgang til denne del af Orvanta</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>Ingen elementer er markeret</translation>
+    </message>
+    <message>
+        <source>The dragged objects have various states</source>
+        <translation>De trukne elementer har forskellige niveauer</translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation>Gruppe </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategoriesPage</name>
+    <message>
+        <source>Mark all</source>
+        <translation>Markér alle</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>Fjern alle markeringer</translation>
+    </message>
+    <message>
+        <source>Before changes</source>
+        <translation>Før ændringer</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>Create a new category</source>
+        <translation>Opret en ny kategori</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Ny gruppe</translation>
+    </message>
+    <message>
+        <source>Create a new category group</source>
+        <translation>Opret en ny kategorigruppe</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigér</translation>
+    </message>
+    <message>
+        <source>Modify existing category or category group</source>
+        <translation>Ret eksisterende kategori eller kategorigruppe</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileXX</name>
+    <message>
+        <source>There have not been selected some profile values.<byte value="xd"/>Select less one profile value.</source>
+        <translation>Der er ikke valgt nogen profilværdier.<byte value="xd"/>Vælg mindst én profilværdi.</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to %0:d link(s)<byte value="xd"/>
+%1:d link(s) are in use by another application</source>
+        <translation>Profilen er kopieret til %0:d link(s)<byte value="xd"/>
+%1:d link(s) er i brug i et andet program</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to all link(s)</source>
+        <translation>Profilen er kopieret til alle links</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied</source>
+        <translation>Profilen er kopieret</translation>
+    </message>
+    <message>
+        <source>You cannot multi-profile these links<byte value="xd"/>
+Not all of them are DownLinks</source>
+        <translation>Du kan ikke kopiere profilen til alle disse links<byte value="xd"/>
+Ikke alle er nedadgående links</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileForm</name>
+    <message>
+        <source>Copy profile</source>
+        <translation>Kopiér profil</translation>
+    </message>
+    <message>
+        <source>Copy profile from</source>
+        <translation>Kopiér profil fra</translation>
+    </message>
+    <message>
+        <source>Copy profile from </source>
+        <translation>Kopiér profil fra </translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>append</source>
+        <translation>tilføj</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>erstat</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkter</translation>
+    </message>
+    <message>
+        <source>Nextproducts and date next product</source>
+        <translation>Næste produkter og dato for næste produkt</translation>
+    </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontingenter</translation>
+    </message>
+    <message>
+        <source>Paymentterm, currency and creditmax</source>
+        <translation>Betalingsbetingelse, valuta og kreditmaks</translation>
+    </message>
+    <message>
+        <source>Discount rates and provision terms</source>
+        <translation>Rabatsatser og provisionsbetingelser</translation>
+    </message>
+    <message>
+        <source>IATA number</source>
+        <translation>IATA-nummer</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorier</translation>
+    </message>
+    <message>
+        <source>Debtor number</source>
+        <translation>Debitornummer</translation>
+    </message>
+    <message>
+        <source>E-mail and homepage</source>
+        <translation>E-mail og hjemmeside</translation>
+    </message>
+    <message>
+        <source>Company number</source>
+        <translation>Firmanummer</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Bilag</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Ryd alle</translation>
+    </message>
+    <message>
+        <source> Copy profile to </source>
+        <translation> Kopiér profil til </translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Bureaukoncern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation>Delt regning</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Markedssegment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation>Formålskode</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gæstetype</translation>
     </message>
 </context>
 </TS>

@@ -10400,6 +10400,18 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Temporary</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17759,6 +17771,14 @@ Please enter a valid date or remove input</source>
         <source>Save changes made so far?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile All</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
@@ -19736,6 +19756,228 @@ Contact Lumivert Support.</source>
     <name>TRemakeKeyGUI</name>
     <message>
         <source>Error when sending SMS: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategories</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dragged objects have various states</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategoriesPage</name>
+    <message>
+        <source>Mark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new category group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify existing category or category group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileXX</name>
+    <message>
+        <source>There have not been selected some profile values.<byte value="xd"/>Select less one profile value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to %0:d link(s)<byte value="xd"/>
+%1:d link(s) are in use by another application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to all link(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot multi-profile these links<byte value="xd"/>
+Not all of them are DownLinks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileForm</name>
+    <message>
+        <source>Copy profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy profile from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy profile from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>append</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nextproducts and date next product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paymentterm, currency and creditmax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount rates and provision terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IATA number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail and homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Copy profile to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

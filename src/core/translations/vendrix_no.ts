@@ -10446,6 +10446,18 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Temporary</source>
         <translation>Midlertidig</translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Markedssegment:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Formål:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gjestetype:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17858,6 +17870,14 @@ Skriv inn en gyldig dato eller fjern inndata</translation>
         <source>Save changes made so far?</source>
         <translation>Lagre endringene så langt?</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Profile All</source>
+        <translation>Profil til alle</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
@@ -19857,6 +19877,230 @@ Kontakt Lumivert Support.</translation>
     <message>
         <source>Error when sending SMS: </source>
         <translation>Feil ved sending av SMS: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategories</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Du har kun lesetilgang til denne delen av Orvanta</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>Ingen elementer er merket</translation>
+    </message>
+    <message>
+        <source>The dragged objects have various states</source>
+        <translation>De dratte elementene har ulike nivåer</translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation>Gruppe </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategoriesPage</name>
+    <message>
+        <source>Mark all</source>
+        <translation>Merk alle</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>Fjern alle merker</translation>
+    </message>
+    <message>
+        <source>Before changes</source>
+        <translation>Før endringer</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>Create a new category</source>
+        <translation>Opprett en ny kategori</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Ny gruppe</translation>
+    </message>
+    <message>
+        <source>Create a new category group</source>
+        <translation>Opprett en ny kategorigruppe</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Modify existing category or category group</source>
+        <translation>Endre eksisterende kategori eller kategorigruppe</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileXX</name>
+    <message>
+        <source>There have not been selected some profile values.<byte value="xd"/>Select less one profile value.</source>
+        <translation>Det er ikke valgt noen profilverdier.<byte value="xd"/>Velg minst én profilverdi.</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to %0:d link(s)<byte value="xd"/>
+%1:d link(s) are in use by another application</source>
+        <translation>Profilen er kopiert til %0:d kobling(er)<byte value="xd"/>
+%1:d kobling(er) er i bruk i et annet program</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to all link(s)</source>
+        <translation>Profilen er kopiert til alle koblinger</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied</source>
+        <translation>Profilen er kopiert</translation>
+    </message>
+    <message>
+        <source>You cannot multi-profile these links<byte value="xd"/>
+Not all of them are DownLinks</source>
+        <translation>Du kan ikke kopiere profilen til alle disse koblingene<byte value="xd"/>
+Ikke alle er nedadgående koblinger</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileForm</name>
+    <message>
+        <source>Copy profile</source>
+        <translation>Kopier profil</translation>
+    </message>
+    <message>
+        <source>Copy profile from</source>
+        <translation>Kopier profil fra</translation>
+    </message>
+    <message>
+        <source>Copy profile from </source>
+        <translation>Kopier profil fra </translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notater</translation>
+    </message>
+    <message>
+        <source>append</source>
+        <translation>legg til</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>erstatt</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkter</translation>
+    </message>
+    <message>
+        <source>Nextproducts and date next product</source>
+        <translation>Neste produkter og dato for neste produkt</translation>
+    </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kvoter</translation>
+    </message>
+    <message>
+        <source>Paymentterm, currency and creditmax</source>
+        <translation>Betalingsbetingelse, valuta og kredittmaks</translation>
+    </message>
+    <message>
+        <source>Discount rates and provision terms</source>
+        <translation>Rabattsatser og provisjonsbetingelser</translation>
+    </message>
+    <message>
+        <source>IATA number</source>
+        <translation>IATA-nummer</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorier</translation>
+    </message>
+    <message>
+        <source>Debtor number</source>
+        <translation>Debitornummer</translation>
+    </message>
+    <message>
+        <source>E-mail and homepage</source>
+        <translation>E-post og hjemmeside</translation>
+    </message>
+    <message>
+        <source>Company number</source>
+        <translation>Firmanummer</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Vedlegg</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flagg</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Fjern alle</translation>
+    </message>
+    <message>
+        <source> Copy profile to </source>
+        <translation> Kopier profil til </translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Konsern</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Byråkonsern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation>Delt regning</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Markedssegment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Salgssted</translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation>Formålskode</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gjestetype</translation>
     </message>
 </context>
 </TS>

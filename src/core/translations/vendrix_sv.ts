@@ -10446,6 +10446,18 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Temporary</source>
         <translation>Tillfällig</translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Marknadssegment:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Ändamål:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Gästtyp:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17858,6 +17870,14 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
         <source>Save changes made so far?</source>
         <translation>Spara ändringarna hittills?</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Profile All</source>
+        <translation>Profil till alla</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
@@ -19857,6 +19877,230 @@ Kontakta Lumivert Support.</translation>
     <message>
         <source>Error when sending SMS: </source>
         <translation>Fel vid sändning av SMS: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategories</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Du har endast läsbehörighet till denna del av Orvanta</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>Inga poster är markerade</translation>
+    </message>
+    <message>
+        <source>The dragged objects have various states</source>
+        <translation>De dragna objekten har olika nivåer</translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation>Grupp </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategoriesPage</name>
+    <message>
+        <source>Mark all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>Before changes</source>
+        <translation>Före ändringar</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Ny kategori</translation>
+    </message>
+    <message>
+        <source>Create a new category</source>
+        <translation>Skapa en ny kategori</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Ny grupp</translation>
+    </message>
+    <message>
+        <source>Create a new category group</source>
+        <translation>Skapa en ny kategorigrupp</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Modify existing category or category group</source>
+        <translation>Ändra befintlig kategori eller kategorigrupp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileXX</name>
+    <message>
+        <source>There have not been selected some profile values.<byte value="xd"/>Select less one profile value.</source>
+        <translation>Inga profilvärden har valts.<byte value="xd"/>Välj minst ett profilvärde.</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to %0:d link(s)<byte value="xd"/>
+%1:d link(s) are in use by another application</source>
+        <translation>Profilen har kopierats till %0:d länk(ar)<byte value="xd"/>
+%1:d länk(ar) används av ett annat program</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to all link(s)</source>
+        <translation>Profilen har kopierats till alla länkar</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied</source>
+        <translation>Profilen har kopierats</translation>
+    </message>
+    <message>
+        <source>You cannot multi-profile these links<byte value="xd"/>
+Not all of them are DownLinks</source>
+        <translation>Du kan inte kopiera profilen till alla dessa länkar<byte value="xd"/>
+Alla är inte nedåtgående länkar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileForm</name>
+    <message>
+        <source>Copy profile</source>
+        <translation>Kopiera profil</translation>
+    </message>
+    <message>
+        <source>Copy profile from</source>
+        <translation>Kopiera profil från</translation>
+    </message>
+    <message>
+        <source>Copy profile from </source>
+        <translation>Kopiera profil från </translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>append</source>
+        <translation>lägg till</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>ersätt</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkter</translation>
+    </message>
+    <message>
+        <source>Nextproducts and date next product</source>
+        <translation>Nästa produkter och datum för nästa produkt</translation>
+    </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Paymentterm, currency and creditmax</source>
+        <translation>Betalningsvillkor, valuta och kreditgräns</translation>
+    </message>
+    <message>
+        <source>Discount rates and provision terms</source>
+        <translation>Rabattsatser och provisionsvillkor</translation>
+    </message>
+    <message>
+        <source>IATA number</source>
+        <translation>IATA-nummer</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorier</translation>
+    </message>
+    <message>
+        <source>Debtor number</source>
+        <translation>Kundreskontranummer</translation>
+    </message>
+    <message>
+        <source>E-mail and homepage</source>
+        <translation>E-post och webbplats</translation>
+    </message>
+    <message>
+        <source>Company number</source>
+        <translation>Företagsnummer</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Bilagor</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flaggor</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Välj alla</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Rensa alla</translation>
+    </message>
+    <message>
+        <source> Copy profile to </source>
+        <translation> Kopiera profil till </translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Byråkoncern</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation>Delad nota</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Marknadssegment</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Försäljningsställe</translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation>Ändamålskod</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gästtyp</translation>
     </message>
 </context>
 </TS>

@@ -10446,6 +10446,18 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Temporary</source>
         <translation>Geçici</translation>
     </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Pazar segmenti:</translation>
+    </message>
+    <message>
+        <source>Purpose:</source>
+        <translation>Amaç:</translation>
+    </message>
+    <message>
+        <source>Guest type:</source>
+        <translation>Misafir türü:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -17858,6 +17870,14 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
         <source>Save changes made so far?</source>
         <translation>Şimdiye kadarki değişiklikler kaydedilsin mi?</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Profile All</source>
+        <translation>Tümüne profil</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
@@ -19857,6 +19877,230 @@ Lumivert Destek ile iletişime geçin.</translation>
     <message>
         <source>Error when sending SMS: </source>
         <translation>SMS gönderilirken hata: </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategories</name>
+    <message>
+        <source>You have only read access to this part of Orvanta</source>
+        <translation>Orvanta'nın bu bölümüne yalnızca okuma erişiminiz var</translation>
+    </message>
+    <message>
+        <source>No items are marked</source>
+        <translation>İşaretli öğe yok</translation>
+    </message>
+    <message>
+        <source>The dragged objects have various states</source>
+        <translation>Sürüklenen öğeler farklı düzeylerde</translation>
+    </message>
+    <message>
+        <source>Group </source>
+        <translation>Grup </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardCategoriesPage</name>
+    <message>
+        <source>Mark all</source>
+        <translation>Tümünü işaretle</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>Tüm işaretleri kaldır</translation>
+    </message>
+    <message>
+        <source>Before changes</source>
+        <translation>Değişikliklerden önce</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Yeni kategori</translation>
+    </message>
+    <message>
+        <source>Create a new category</source>
+        <translation>Yeni bir kategori oluştur</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Yeni grup</translation>
+    </message>
+    <message>
+        <source>Create a new category group</source>
+        <translation>Yeni bir kategori grubu oluştur</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Modify existing category or category group</source>
+        <translation>Mevcut kategoriyi veya kategori grubunu değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileXX</name>
+    <message>
+        <source>There have not been selected some profile values.<byte value="xd"/>Select less one profile value.</source>
+        <translation>Hiçbir profil değeri seçilmedi.<byte value="xd"/>En az bir profil değeri seçin.</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to %0:d link(s)<byte value="xd"/>
+%1:d link(s) are in use by another application</source>
+        <translation>Profil %0:d bağlantıya kopyalandı<byte value="xd"/>
+%1:d bağlantı başka bir uygulama tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied to all link(s)</source>
+        <translation>Profil tüm bağlantılara kopyalandı</translation>
+    </message>
+    <message>
+        <source>Profile has been succesfully copied</source>
+        <translation>Profil kopyalandı</translation>
+    </message>
+    <message>
+        <source>You cannot multi-profile these links<byte value="xd"/>
+Not all of them are DownLinks</source>
+        <translation>Profil bu bağlantıların hepsine kopyalanamaz<byte value="xd"/>
+Hepsi alt bağlantı değil</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCopyProfileForm</name>
+    <message>
+        <source>Copy profile</source>
+        <translation>Profili kopyala</translation>
+    </message>
+    <message>
+        <source>Copy profile from</source>
+        <translation>Profili şuradan kopyala</translation>
+    </message>
+    <message>
+        <source>Copy profile from </source>
+        <translation>Profili şuradan kopyala: </translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>append</source>
+        <translation>ekle</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>değiştir</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Ürünler</translation>
+    </message>
+    <message>
+        <source>Nextproducts and date next product</source>
+        <translation>Sonraki ürünler ve sonraki ürün tarihi</translation>
+    </message>
+    <message>
+        <source>Allotments</source>
+        <translation>Kontenjanlar</translation>
+    </message>
+    <message>
+        <source>Paymentterm, currency and creditmax</source>
+        <translation>Ödeme vadesi, para birimi ve kredi limiti</translation>
+    </message>
+    <message>
+        <source>Discount rates and provision terms</source>
+        <translation>İndirim oranları ve komisyon koşulları</translation>
+    </message>
+    <message>
+        <source>IATA number</source>
+        <translation>IATA numarası</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>Debtor number</source>
+        <translation>Borçlu numarası</translation>
+    </message>
+    <message>
+        <source>E-mail and homepage</source>
+        <translation>E-posta ve ana sayfa</translation>
+    </message>
+    <message>
+        <source>Company number</source>
+        <translation>Şirket numarası</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Ekler</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Bayraklar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tümünü temizle</translation>
+    </message>
+    <message>
+        <source> Copy profile to </source>
+        <translation> Profili şuraya kopyala </translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Şirketler grubu</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Agency Corp.</source>
+        <translation>Acente grubu</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Temsilci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Split bill</source>
+        <translation>Bölünmüş hesap</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Pazar segmenti</translation>
+    </message>
+    <message>
+        <source>Point of sale</source>
+        <translation>Satış noktası</translation>
+    </message>
+    <message>
+        <source>Purpose code</source>
+        <translation>Amaç kodu</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Misafir türü</translation>
     </message>
 </context>
 </TS>

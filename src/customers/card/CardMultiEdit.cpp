@@ -165,12 +165,15 @@ void TCustomerCardXX::CopyIntoTarget(TCustomer& ATarget, bool AContactPerson, co
             {caBonusPayment, ccBonusPaymentNumber, base ? base->Value(ccBonusPaymentNumber) : QVariant()},
             {caBillType, ccBillTypeNumber, base ? base->Value(ccBillTypeNumber) : QVariant()},
             {caInvoiceFee, ccInvoiceFee, base ? base->Value(ccInvoiceFee) : QVariant()},
-            {caCreditMax, ccCreditMax, base ? base->Value(ccCreditMax) : QVariant()},
-            {caCurrency, ccCurrency, base ? base->Value(ccCurrency) : QVariant()},
         };
         for (const auto& agreement : agreements)
             if (FChangesPerHotel.AgreementChanged(agreement.Agreement))
                 ATarget.SetValue(agreement.Column, agreement.Value);
+        // The credit maximum and the currency as typed on the card.
+        if (FChangesPerHotel.AgreementChanged(caCreditMax))
+            ATarget.SetCreditMax(AInput.CreditMax);
+        if (FChangesPerHotel.AgreementChanged(caCurrency) && AInput.Currency >= 0)
+            ATarget.SetCurrency(AInput.Currency);
     }
     if (FChangesPerHotel.AgreementChanged(caOnlineRates))
         SetOnlineMode(ATarget, ccOnlineRates, AInput.OnlineRates);

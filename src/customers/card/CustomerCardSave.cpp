@@ -175,6 +175,9 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
     } else {
         in.Salesman = h.Salesman > 0 ? h.Salesman : -1;
         in.PointOfSale = h.PointOfSale > 0 ? h.PointOfSale : -1;
+        in.Segment = h.Segment > 0 ? h.Segment : -1;
+        in.Purpose = h.Purpose > 0 ? h.Purpose : -1;
+        in.GuestType = h.GuestType > 0 ? h.GuestType : -1;
     }
     return in;
 }

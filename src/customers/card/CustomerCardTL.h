@@ -91,9 +91,13 @@ struct TCardHeader {
     QString ZipCode;
     QString City;
     int CountryNumber = 0;
-    // A new customer's salesman and point of sale (a loaded one's are the row's).
+    // A new customer's salesman, point of sale, segment, purpose and guest type
+    // (a loaded one's are the row's).
     int Salesman = 0;
     int PointOfSale = 0;
+    int Segment = 0;
+    int Purpose = 0;
+    int GuestType = 0;
     QString Phone;
     QString Mobile;
     QString Fax;
@@ -139,6 +143,9 @@ struct TCardPresets {
     // The country's code; empty for the installation's default country.
     QString CountryCode;
     int PointOfSale = 0;
+    int Segment = 0;
+    int Purpose = 0;
+    int GuestType = 0;
 };
 
 } // namespace vendrix

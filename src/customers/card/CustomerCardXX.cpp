@@ -303,6 +303,9 @@ void TCustomerCardXX::ApplyPresets()
     }
     h.Salesman = CardUser().UserIdNumber;
     h.PointOfSale = p.PointOfSale > 0 ? p.PointOfSale : THotelSetupTX::SettingInt(hsDefaultPOS, 0);
+    h.Segment = p.Segment > 0 ? p.Segment : THotelSetupTX::SettingInt(hsDefaultSegment, 0);
+    h.Purpose = p.Purpose > 0 ? p.Purpose : THotelSetupTX::SettingInt(hsDefaultPurpose, 0);
+    h.GuestType = p.GuestType > 0 ? p.GuestType : THotelSetupTX::SettingInt(hsDefaultGuestType, 0);
 }
 
 QString TCustomerCardXX::DefaultCountryCode()

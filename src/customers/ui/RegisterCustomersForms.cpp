@@ -3,7 +3,9 @@
 #include "customers/NoteWindow.h"
 #include "customers/ui/FormNotes.h"
 
+#include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "customers/CategoryDialogs.h"
 #include "customers/CategoryLinksFX.h"
 #include "customers/ui/CalenderNoteFormNew.h"
 #include "customers/ui/CategoryForms.h"
@@ -72,6 +74,30 @@ void RegisterCustomersForms()
         auto* form = new TfrmCategoryLinks(parent);
         form->SetXX(new TCategoryLinksXX(false, 1, kCommonCategoryCustomer));
         return form;
+    });
+    TCategoryDialogs::Entry.Install([](TCategoryEntryCall& ACall) {
+        auto* xx = new TCategoryMaintenanceXX(ACall.Level, ACall.Mode, cgtSales);
+        xx->Text = ACall.Text;
+        xx->Description = ACall.Description;
+        xx->DisplayType = ACall.Type;
+        TfrmCategoryMaintenance dialog(ACall.Owner);
+        dialog.SetXX(xx);
+        if (dialog.ShowModal() != mrOk)
+            return false;
+        ACall.Text = dialog.XX()->Text;
+        ACall.Description = dialog.XX()->Description;
+        ACall.Type = dialog.XX()->DisplayType;
+        return true;
+    });
+    TCategoryDialogs::GroupLinks.Install([](TCategoryGroupLinksCall& ACall) {
+        if (!ACall.Group)
+            return false;
+        auto* xx = new TCategoryLinksXX(true, 1, ACall.CustomerNumber);
+        xx->SetGroup(ACall.Group);
+        TfrmCategoryLinks dialog(ACall.Owner);
+        dialog.setWindowTitle(ACall.Caption);
+        dialog.SetXX(xx);
+        return dialog.ShowModal() == mrOk;
     });
     // The courses of a customer: the card's "Courses" page gives the course form
     // its controller; the two dialogs are opened from a course row.

@@ -196,6 +196,25 @@ TEST_F(CardMultiEdit, ThePaymentTermIsStoredBetweenZeroAnd32767)
     }
 }
 
+TEST_F(CardMultiEdit, TheCreditMaximumAndCurrencyTypedOnTheCardAreCopied)
+{
+    db.Exec("UPDATE Customer SET CREDITMAX = 100, CurrencyNumber = 1 WHERE CustomerNumber IN (500, 501)");
+    auto card = Card({501});
+    QObject creditMax, currency;
+    card->ChangesPerHotel().RegisterControl(&creditMax, &Marker, AgreementKeyBase + caCreditMax);
+    card->ChangesPerHotel().RegisterControl(&currency, &Marker, AgreementKeyBase + caCurrency);
+    TCardInput in = Valid(*card);
+    in.CreditMax = TCurrency::FromDouble(2500.50);
+    in.Currency = 3;
+    card->EditExtSingleONProductChange(&creditMax);
+    card->EditExtSingleONProductChange(&currency);
+    ASSERT_TRUE(card->SaveMultipleCustomers(in));
+    QSqlQuery q = db.Exec("SELECT CREDITMAX, CurrencyNumber FROM Customer WHERE CustomerNumber = 501");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 2500.50) << "as typed, not the base customer's stored 100";
+    EXPECT_EQ(q.value(1).toInt(), 3);
+}
+
 TEST_F(CardMultiEdit, WithOnlyTheBaseCustomerItsOwnRowTakesTheChange)
 {
     auto card = Card({500});

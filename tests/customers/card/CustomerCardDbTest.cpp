@@ -327,6 +327,39 @@ TEST_F(CustomerCard, CardLoadingANewCustomerGetsTheInstallationsDefaults)
     THotelSetupTX::CacheClear(true);
 }
 
+TEST_F(CustomerCard, CardLoadingANewCustomerTakesThePresetClassificationElseTheInstallationsDefault)
+{
+    const struct {
+        const char* Case;
+        int Preset; // the same for segment, purpose and guest type
+        const char* Setting;
+        int Expected;
+    } cases[] = {
+        {"no preset, no default", 0, "-1", -1},
+        {"the installation's defaults", 0, "4", 4},
+        {"a preset wins", 6, "4", 6},
+    };
+    for (const auto& c : cases) {
+        for (TSetting setting : {hsDefaultSegment, hsDefaultPurpose, hsDefaultGuestType})
+            THotelSetupTX::SetSetting(setting, QString::fromLatin1(c.Setting), 0);
+        THotelSetupTX::CacheClear(true);
+        auto card = Card(0);
+        card->NewCustomer = true;
+        card->CustomerType = ctGuest;
+        card->Presets.Segment = card->Presets.Purpose = card->Presets.GuestType = c.Preset;
+        ASSERT_TRUE(card->Open()) << c.Case;
+        const TCardInput in = card->InputAsLoaded();
+        EXPECT_EQ(in.Segment, c.Expected) << c.Case;
+        EXPECT_EQ(in.Purpose, c.Expected) << c.Case;
+        EXPECT_EQ(in.GuestType, c.Expected) << c.Case;
+        EXPECT_FALSE(card->SomethingChange()) << c.Case;
+        card->Cancel();
+    }
+    for (TSetting setting : {hsDefaultSegment, hsDefaultPurpose, hsDefaultGuestType})
+        THotelSetupTX::SetSetting(setting, QStringLiteral("-1"), 0);
+    THotelSetupTX::CacheClear(true);
+}
+
 TEST_F(CustomerCard, CardLoadingTellsOnlyWhetherAnOnlinePasswordIsSet)
 {
     THotelSetupTX::SetSettingBool(hsEnableInetLogin, true, 0);

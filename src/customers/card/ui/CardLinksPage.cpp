@@ -4,9 +4,12 @@
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
+#include "customers/card/ui/CopyProfileForm.h"
 #include "customers/card/ui/CustomerCardForm.h"
+#include "data/XState.h"
 #include "customers/card/ui/CustomerLinkForm.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,9 +101,15 @@ TCardLinksPage::TCardLinksPage(TKunde& ACard)
     btnAddLink->setObjectName(QStringLiteral("btnAddLink"));
     btnRemoveLink = new QPushButton(Tr("Remove link"), links);
     btnRemoveLink->setObjectName(QStringLiteral("btnRemoveLink"));
+    btnProfile = new QPushButton(Tr("Profile"), links);
+    btnProfile->setObjectName(QStringLiteral("btnProfile"));
+    btnProfileAll = new QPushButton(Tr("Profile All"), links);
+    btnProfileAll->setObjectName(QStringLiteral("btnProfileAll"));
     auto* linkButtons = new QHBoxLayout;
     linkButtons->addWidget(btnAddLink);
     linkButtons->addWidget(btnRemoveLink);
+    linkButtons->addWidget(btnProfile);
+    linkButtons->addWidget(btnProfileAll);
     linkButtons->addStretch();
     auto* linkLayout = new QVBoxLayout(links);
     linkLayout->addWidget(StringGridLink, 1);
@@ -165,6 +174,8 @@ TCardLinksPage::TCardLinksPage(TKunde& ACard)
             ShowContactPersons();
     });
     connect(btnAddLink, &QPushButton::clicked, this, [this] { btnAddLinkClick(); });
+    connect(btnProfile, &QPushButton::clicked, this, [this] { btnProfileClick(false); });
+    connect(btnProfileAll, &QPushButton::clicked, this, [this] { btnProfileClick(true); });
     connect(btnRemoveLink, &QPushButton::clicked, this, [this] {
         FLinks->RemoveLinks(SelectedRows(StringGridLink));
         ShowLinks();
@@ -243,6 +254,83 @@ void TCardLinksPage::UpdateLinkButtons()
     const TCardLinks::TButtons buttons = FLinks->Buttons();
     btnAddLink->setEnabled(buttons.NewLink);
     btnRemoveLink->setEnabled(buttons.RemoveLink);
+    const bool copies = !FCard.XX().ReadOnly() && !FCard.XX().MultiSelect && !FLinks->Rows().isEmpty();
+    btnProfile->setEnabled(copies);
+    btnProfileAll->setEnabled(copies);
+}
+
+void TCardLinksPage::btnProfileClick(bool AAll)
+{
+    const QList<TCardLinkRow>& rows = FLinks->Rows();
+    if (rows.isEmpty() || FCard.XX().ReadOnly())
+        return;
+    const TChosenType cardType = FCard.XX().CustomerType;
+    const QString downlink = QCoreApplication::translate("vendrix::TCardLinks", "Downlink");
+    const auto isDownlink = [&](const TCardLinkRow& ARow) {
+        return TCardLinks::LinkTypeText(cardType, ARow.Type) == downlink;
+    };
+    int current = StringGridLink->currentRow();
+    if (AAll) {
+        for (const TCardLinkRow& row : rows)
+            if (!isDownlink(row)) {
+                TDialog::MessageDLGCenter(TCardProfileCopy::NotAllDownlinksText());
+                btnProfileAll->setEnabled(false);
+                return;
+            }
+    } else {
+        // The selection is reduced to its last row.
+        const QList<int> selected = SelectedRows(StringGridLink);
+        if (!selected.isEmpty())
+            current = selected.last();
+        if (current >= 0 && current < StringGridLink->rowCount())
+            StringGridLink->selectRow(current);
+    }
+    if (current < 0 || current >= rows.size())
+        current = 0;
+    const TCardLinkRow& row = rows.at(current);
+    const bool uplink = !isDownlink(row);
+    TCopyProfileForm dialog(&FCard);
+    dialog.SetUp(uplink, cardType, row.Type, uplink ? row.Name : FCard.XX().FullName());
+    if (dialog.ShowModal() != mrOk)
+        return;
+    FCard.XX().SetSomethingChange(true);
+    if (uplink)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The card is stored first; a failed check has said why.
+    if (!FCard.ButtonSaveAndFinishClick(cscSave)) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    const TCopyProfileXX& chosen = dialog.XX();
+    const TCardUser user = TCardUser::SignedIn();
+    const int source = FCard.XX().CustomerNumber;
+    const int hotel = FCard.XX().SelectedHotelNumber();
+    QString message;
+    try {
+        TXStateGuard work(QStringLiteral("TKunde.btnProfileClick"));
+        if (AAll) {
+            int locks = 0;
+            for (const TCardLinkRow& target : rows)
+                locks += TCardProfileCopy::CopyProfileToLink(work.State(), target.CustomerNumber, source,
+                                                             TCopyProfileXX::TargetTypeMask(true, row.Type),
+                                                             chosen.ProfileText(), row.Type, hotel, user.UserName,
+                                                             FCard.XX().FullName())
+                             .Locks;
+            message = TCardProfileCopy::ProfileAllMessage(int(rows.size()), locks);
+        } else {
+            message = TCardProfileCopy::ProfileOneMessage(TCardProfileCopy::CopyProfileToLink(
+                work.State(), row.CustomerNumber, source, TCopyProfileXX::TargetTypeMask(false, row.Type),
+                chosen.ProfileText(), row.Type, hotel, user.UserName, FCard.XX().FullName()));
+        }
+        work.Commit();
+    } catch (const std::exception& AError) {
+        QApplication::restoreOverrideCursor();
+        TDialog::MessageDLGCenter(&FCard, QString::fromUtf8(AError.what()), mtError, {mbOK});
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    TDialog::MessageDLGCenter(message);
 }
 
 void TCardLinksPage::UpdateContactPersonButtons()

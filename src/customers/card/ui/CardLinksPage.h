@@ -45,11 +45,18 @@ public:
     // The card has been shown to the end: a new customer's automatic link.
     void CardShown();
     void LoadLinkGrid();
+    // "Profile" (AAll false: to the current link) and "Profile All" (to every link,
+    // all of them downlinks): the values chosen in "Copy profile" are copied after
+    // the card is stored, in one unit of work; links open on another card are left
+    // and counted.
+    void btnProfileClick(bool AAll);
     void FillContactPersonGrid();
 
     QTableWidget* StringGridLink;
     QPushButton* btnAddLink;
     QPushButton* btnRemoveLink;
+    QPushButton* btnProfile;
+    QPushButton* btnProfileAll;
     QTableWidget* StringGridContactPerson;
     QPushButton* btnAddContactPerson;
     QPushButton* btnRemoveContactPerson;

@@ -5,6 +5,11 @@
 #include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardNotesPage.h"
+#include "settings/HotelSetupTX.h"
+#include "reservations/codes/GuestTypeFX.h"
+#include "reservations/codes/PurposeCodeFX.h"
+#include "reservations/codes/SegmentFX.h"
+#include "customers/card/ui/CardCategoriesPage.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/ui/CustomerRoomsForm.h"
@@ -168,6 +173,12 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     lblPOS = add(right, 0, 0, tr("P.O.S.:"), cbxPOS);
     cbxSalesman = Named(new QComboBox(pnlCustomerMain), "cbxSalesman");
     add(right, 11, 0, tr("Salesman:"), cbxSalesman);
+    cbxSegment = Named(new QComboBox(pnlCustomerMain), "cbxSegment");
+    add(right, 12, 0, tr("Segment:"), cbxSegment);
+    cbxPurpose = Named(new QComboBox(pnlCustomerMain), "cbxPurpose");
+    add(right, 13, 0, tr("Purpose:"), cbxPurpose);
+    cbxGuestType = Named(new QComboBox(pnlCustomerMain), "cbxGuestType");
+    add(right, 14, 0, tr("Guest type:"), cbxGuestType);
     EditIATANumber = edit("EditIATANumber", 20);
     LabelIATANumber = add(right, 1, 0, tr("IATA no.:"), EditIATANumber);
     edtCVRSE = edit("edtCVRSE", 20);
@@ -247,6 +258,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FAgreementsPage = new TCardAgreementsPage(*this);
     FCoursesPage = new TCardCoursesPage(*this);
     FNotesPage = new TCardNotesPage(*this);
+    FCategoriesPage = new TCardCategoriesPage(*this);
     FOrderBookPage = new TCardOrderBookPage(*this);
     FillLists();
     TrackEdits();
@@ -305,6 +317,20 @@ void TKunde::FillLists()
     cbxPOS->addItem(tr("None"), -1);
     for (const auto& [number, text] : TPointOfSalesFX::LivePoints())
         cbxPOS->addItem(text, number);
+    // The classification lists: "None" unless the setting requires a choice.
+    const auto fill = [this](QComboBox* ACombo, TSetting ARequired, TDataSet& ARows, const char* ANumber) {
+        if (!THotelSetupTX::SettingBool(ARequired, 0))
+            ACombo->addItem(tr("None"), -1);
+        for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+            const int number = ARows.FieldByName(QLatin1String(ANumber)).toInt();
+            const QString text = ARows.FieldByName(QStringLiteral("Text")).toString().trimmed();
+            if (number != 0 && !text.isEmpty() && !ARows.FieldByName(QStringLiteral("MarkAsDeleted")).toBool())
+                ACombo->addItem(text, number);
+        }
+    };
+    fill(cbxSegment, hsForceOnSegment, TSegmentFX::Shared(), "Number");
+    fill(cbxPurpose, hsPurposeCode, TPurposeCodeFX::Shared(), "PurposeCodeNumber");
+    fill(cbxGuestType, hsGuestType, TGuestTypeFX::Shared(), "TypeNumber");
     cbxSalesman->addItem(QString(), -1);
     for (const TPersonnelFX::TUserListRow& user : TPersonnelFX::SelectForPersonnelPicker())
         cbxSalesman->addItem((user.FirstName.trimmed() + QLatin1Char(' ') + user.LastName.trimmed()).trimmed(),
@@ -464,6 +490,15 @@ void TKunde::InputValuesIntoFields()
     const int pos = FXX->Customer() ? FXX->Customer()->PointOfSaleNumber() : h.PointOfSale;
     const int posIndex = cbxPOS->findData(pos);
     cbxPOS->setCurrentIndex(posIndex < 0 ? 0 : posIndex);
+    // A value the list lacks selects "None" (nothing where the list has none).
+    const auto select = [](QComboBox* ACombo, int AValue) {
+        const int at = ACombo->findData(AValue > 0 ? AValue : -1);
+        ACombo->setCurrentIndex(at >= 0 ? at : ACombo->findData(-1));
+    };
+    const TCustomer* row = FXX->Customer();
+    select(cbxSegment, row ? row->SegmentNumber() : h.Segment);
+    select(cbxPurpose, row ? row->PurposeCodeNumber() : h.Purpose);
+    select(cbxGuestType, row ? row->GuestTypeNumber() : h.GuestType);
     const int salesman = FXX->Customer() ? FXX->Customer()->SalesmanNumber() : h.Salesman;
     const int salesmanIndex = cbxSalesman->findData(salesman > 0 ? salesman : -1);
     cbxSalesman->setCurrentIndex(salesmanIndex < 0 ? 0 : salesmanIndex);
@@ -550,6 +585,12 @@ TCardInput TKunde::Input() const
     in.WindaId = edtWindaId->text();
     in.Salesman = cbxSalesman->currentData().toInt() > 0 ? cbxSalesman->currentData().toInt() : -1;
     in.PointOfSale = cbxPOS->currentData().toInt() >= 0 ? cbxPOS->currentData().toInt() : -1;
+    const auto chosen = [](const QComboBox* ACombo) {
+        return ACombo->currentIndex() >= 0 && ACombo->currentData().toInt() > 0 ? ACombo->currentData().toInt() : -1;
+    };
+    in.Segment = chosen(cbxSegment);
+    in.Purpose = chosen(cbxPurpose);
+    in.GuestType = chosen(cbxGuestType);
     in.HotelNumber = EditHotelNumber->text();
     in.LocalHotel = cbxIsLocalHotel->isChecked();
     in.DIBSHotelID = EditDIBSHotelID->text();

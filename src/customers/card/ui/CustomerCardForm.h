@@ -28,6 +28,7 @@ namespace vendrix {
 class TCardAgreementsPage;
 class TCardCoursesPage;
 class TCardNotesPage;
+class TCardCategoriesPage;
 class TCardLinksPage;
 class TCardOrderBookPage;
 class TCardCoursesPage;
@@ -114,6 +115,9 @@ public:
     QCheckBox* cxcbBlockGDPRMails;
     QCheckBox* cbxPDFConversion;
     QComboBox* cbxPOS;
+    QComboBox* cbxSegment;
+    QComboBox* cbxPurpose;
+    QComboBox* cbxGuestType;
     QLabel* lblPOS;
     QLineEdit* EditIATANumber;
     QLabel* LabelIATANumber;
@@ -141,6 +145,7 @@ public:
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
     TCardCoursesPage& CoursesPage() { return *FCoursesPage; }
     TCardNotesPage& NotesPage() { return *FNotesPage; }
+    TCardCategoriesPage& CategoriesPage() { return *FCategoriesPage; }
     TCardOrderBookPage& OrderBookPage() { return *FOrderBookPage; }
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
@@ -188,6 +193,7 @@ private:
     void ShowCustomerRooms();
     TCardCoursesPage* FCoursesPage = nullptr;
     TCardNotesPage* FNotesPage = nullptr;
+    TCardCategoriesPage* FCategoriesPage = nullptr;
     TCardOrderBookPage* FOrderBookPage = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "customers/card/ui/RegisterCardForms.h"
 
 #include "customers/card/ui/CardDialogs.h"
+#include "customers/card/ui/CopyProfileForm.h"
 #include "customers/card/ui/CardPages.h"
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/ui/CustomerRoomsForm.h"
@@ -156,6 +157,8 @@ void RegisterCardForms()
     // The card's list dialogs and pages (the folio opens the EAN picker by name).
     TFormRegistry::Register(QStringLiteral("TfrmMailAddresses"),
                             [](QWidget* AParent) { return new TfrmMailAddresses(AParent); });
+    TFormRegistry::Register(QStringLiteral("TCopyProfileForm"),
+                            [](QWidget* AParent) { return new TCopyProfileForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmEANs"), [](QWidget* AParent) { return new TfrmEANs(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmPreferences"),
                             [](QWidget* AParent) { return new TfrmPreferences(AParent); });
