@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -33,6 +34,7 @@ namespace vendrix {
 class TDbState;
 class TPreCharge;
 
+class TKitchenNoteFX;
 class TRowSet;
 class TTable;
 
@@ -172,9 +174,17 @@ public:
     bool SaldoUpdateStatus = false;
     // Reloads both lists of the day (nothing unless signed in), keeping the tree
     // state; a failure still restores the tree state and reaches the caller.
-    // ALoadAvailableTables and ALoadUserSettings have no effect of their own.
+    // ALoadAvailableTables (the "Search" button) keeps in the upper list only the
+    // tables free from SearchFromTime to SearchToTime of the business day (a
+    // time before the day start is the next morning's) that seat SearchPax;
+    // ALoadUserSettings has no effect of its own.
     void LoadData(bool ALoadAvailableTables = false, bool ALoadUserSettings = false);
+    QTime SearchFromTime;
+    QTime SearchToTime;
+    int SearchPax = 0;
     int LoadCount() const { return FLoadCount; }
+    // The last load found active kitchen notes: the kitchen columns are shown.
+    bool ActiveKitchenNotesExists() const { return FActiveKitchenNotes; }
     // Tells the window before a reload (to read its tree into this) and after it
     // (to show the reloaded tree).
     std::function<void()> OnSaveGridState;
@@ -377,6 +387,8 @@ private:
     int FFocusDistance = 0;
     int FTopNode = 0;
     int FLoadCount = 0;
+    bool FActiveKitchenNotes = false;
+    std::unique_ptr<TKitchenNoteFX> FKitchenNote;
     int FTimerRefreshInterval = 0;
     std::unique_ptr<QTimer> FTimer;
     bool FRefreshDataNeeded = false;

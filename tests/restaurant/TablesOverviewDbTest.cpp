@@ -346,4 +346,47 @@ TEST_F(TablesOverview, TablesOverviewANewBookingWithoutATableNeedsExactlyOneHote
     }
 }
 
+TEST_F(TablesOverview, TablesOverviewTheSearchKeepsTheTablesFreeInThePeriodForTheParty)
+{
+    // Table 1 (4 seats) booked 19:00-21:00, table 2 (2 seats) booked 23:00-01:00,
+    // table 3 and chair 1 of table 1 free with unknown seats.
+    AddLine(170, 1990, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(171, 1991, 302, "20260301", "23:00", "20260302", "01:00");
+    db.Exec("UPDATE ConferenceRooms SET Pax = 4 WHERE ConferenceRoomNumber = 301");
+    db.Exec("UPDATE ConferenceRooms SET Pax = 2 WHERE ConferenceRoomNumber = 302");
+    struct TCase {
+        const char* What;
+        QTime From;
+        QTime To;
+        int Pax;
+        QList<int> Tables; // ids shown, in list order
+    };
+    const TCase cases[] = {
+        {"early evening", QTime(17, 0), QTime(19, 0), 0, {301, 304, 302, 303}},
+        {"over the first booking", QTime(20, 0), QTime(22, 0), 0, {304, 302, 303}},
+        {"past midnight", QTime(0, 0), QTime(2, 0), 0, {301, 304, 303}},
+        {"the end before the start runs past midnight", QTime(22, 30), QTime(0, 30), 0, {301, 304, 303}},
+        {"a party of three", QTime(17, 0), QTime(19, 0), 3, {301, 304, 303}},
+        {"a party of five", QTime(17, 0), QTime(19, 0), 5, {304, 303}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        XX.SearchFromTime = c.From;
+        XX.SearchToTime = c.To;
+        XX.SearchPax = c.Pax;
+        XX.LoadData(true);
+        QList<int> shown;
+        TRowSet& list = Table().List();
+        for (list.First(); !list.Eof(); list.Next()) {
+            shown << list.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt();
+            EXPECT_EQ(list.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt(), 0) << "shown free";
+        }
+        EXPECT_EQ(shown, c.Tables);
+    }
+    // Without the search every table shows with its bookings again.
+    XX.LoadData(false);
+    EXPECT_EQ(ListValue(RowOf(301), "ReservationConfLineNumber").toInt(), 170);
+    EXPECT_GE(RowOf(302), 0);
+}
+
 } // namespace vendrix

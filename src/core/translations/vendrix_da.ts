@@ -14419,6 +14419,26 @@ fordi reservationen er booket på en allotment!</translation>
         <source>Undo Checkin...</source>
         <translation>Fortryd indtjekning...</translation>
     </message>
+    <message>
+        <source>KN</source>
+        <translation>KN</translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation>KTid</translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation>KNr</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søg</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFollowUpMX</name>

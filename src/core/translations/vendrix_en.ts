@@ -14349,6 +14349,26 @@ because Reservation is booked against an Allotment!</source>
         <source>Undo Checkin...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>KN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFollowUpMX</name>

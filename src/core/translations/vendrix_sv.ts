@@ -14419,6 +14419,26 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>Undo Checkin...</source>
         <translation>Ångra incheckning...</translation>
     </message>
+    <message>
+        <source>KN</source>
+        <translation>KN</translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation>KTid</translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation>KNr</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFollowUpMX</name>

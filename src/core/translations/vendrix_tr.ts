@@ -14419,6 +14419,26 @@ because Reservation is booked against an Allotment!</source>
         <source>Undo Checkin...</source>
         <translation>Girişi geri al...</translation>
     </message>
+    <message>
+        <source>KN</source>
+        <translation>MN</translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation>MSaat</translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation>MNo</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Kişi:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFollowUpMX</name>

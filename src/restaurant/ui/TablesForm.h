@@ -18,6 +18,7 @@ class QMenu;
 class QMimeData;
 class QPushButton;
 class QStandardItemModel;
+class QTimeEdit;
 class QToolButton;
 class QTreeView;
 class QWidget;
@@ -129,6 +130,10 @@ private:
     TCheckedComboBox* FHotelBox = nullptr;
     TCheckedComboBox* FTableTypes = nullptr;
     TCheckedComboBox* FSeatings = nullptr;
+    QWidget* FSearchBar = nullptr;
+    QTimeEdit* FFromTime = nullptr;
+    QTimeEdit* FToTime = nullptr;
+    QLineEdit* FPax = nullptr;
     QLabel* FTableNote = nullptr;
     QToolButton* FCheckin = nullptr;
     QToolButton* FMarkAll = nullptr;
