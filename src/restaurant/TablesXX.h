@@ -35,6 +35,7 @@ class TDbState;
 class TPreCharge;
 
 class TKitchenNoteFX;
+class TTableChairXX;
 class TRowSet;
 class TTable;
 
@@ -183,6 +184,25 @@ public:
     QTime SearchToTime;
     int SearchPax = 0;
     int LoadCount() const { return FLoadCount; }
+
+    // ---- The tables and chairs of the day (TablesXXTables.cpp)
+    // A new table whose number and chair the day already has (of the same hotel
+    // with central booking across hotels) is refused with the reason: the dialog
+    // asks again.
+    bool TableChairTaken(const TTableChairXX& ADialog) const;
+    // Writes the dialog's table in one unit: a new one under the next id of the
+    // hall series, or the changed one; its links are the chosen tables, itself
+    // always among them. Reloads afterwards. A failure rolls back and reaches the
+    // caller, its message after "SearchresultTableChair.NewBitBtnClick. \r".
+    void SaveTableChair(const TTableChairXX& ADialog);
+    // Deletes the row's table or chair of the day, asked first: refused for a
+    // booked row and for another hotel's table. The row leaves the list.
+    bool DeleteTableChair(int ARow);
+    // Copies the source day's tables of the one ticked hotel (every hotel
+    // otherwise) to every day after it up to the target (AToPeriod), or to the
+    // target alone, in one unit; AStep hears each day. The days copied.
+    int CopyTables(const QDate& ASource, const QDate& ATarget, bool AKeepExisting, bool AToPeriod,
+                   const std::function<void(const QDate&)>& AStep = {});
     // The last load found active kitchen notes: the kitchen columns are shown.
     bool ActiveKitchenNotesExists() const { return FActiveKitchenNotes; }
     // Tells the window before a reload (to read its tree into this) and after it

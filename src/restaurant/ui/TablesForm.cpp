@@ -14,6 +14,7 @@
 #include "forms/TForm.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/NewTableBookForm.h"
+#include "restaurant/ui/TableChairForm.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
@@ -465,6 +466,10 @@ void TTablesForm::BuildControls()
         bar->addWidget(b);
         return b;
     };
+    QToolButton* deleteTable = action("DeleteTableChairBitBtn", tr("&Del."));
+    connect(deleteTable, &QToolButton::clicked, this, [this] { DeleteTableChair(); });
+    QToolButton* newTable = action("NewBitBtn", tr("&New"));
+    connect(newTable, &QToolButton::clicked, this, [this] { NewTableChair(false); });
     FMarkAll = action("sbMarkAll", tr("&Mark all"));
     connect(FMarkAll, &QToolButton::clicked, this, [this] { MarkAll(); });
     FCheckin = action("CheckinBitBtn", tr("&Chk. in"));
@@ -655,6 +660,22 @@ void TTablesForm::BuildControls()
         ->setObjectName(QStringLiteral("Cancelreservation1"));
     FPopup1->addAction(tr("Undo Checkin..."), this, [this] { FXX.UndoCheckin(FocusedRow()); })
         ->setObjectName(QStringLiteral("UndoCheckin1"));
+    FPopup1->addSeparator();
+    FPopup1->addAction(tr("New table"), this, [this] { NewTableChair(false); })
+        ->setObjectName(QStringLiteral("mniNewtable"));
+    FPopup1->addAction(tr("Change table/chair..."), this, [this] { NewTableChair(true); })
+        ->setObjectName(QStringLiteral("Edittablechair1"));
+    FPopup1->addAction(tr("Delete table"), this, [this] { DeleteTableChair(); })
+        ->setObjectName(QStringLiteral("mniDeleteTableChair"));
+    const bool tableBooking = THotelSetupTX::SettingBool(hsTableBookingEnabled, 0);
+    for (const auto& [name, caption, toPeriod] :
+         {std::tuple{"Copytablestoperiod1", QT_TR_NOOP("Copy tables to period..."), true},
+          std::tuple{"Copytablestootherday1", QT_TR_NOOP("Copy tables to other day..."), false}}) {
+        QAction* copy = FPopup1->addAction(tr(caption), this, [this, toPeriod] { CopyTables(toPeriod); });
+        copy->setObjectName(QLatin1String(name));
+        copy->setVisible(tableBooking);
+        copy->setEnabled(tableBooking);
+    }
     connect(FGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& APos) {
         const bool past = FXX.Day() < THotelSetupMX::SystemDate();
         FNewRes1->setEnabled(!past);
@@ -1386,6 +1407,58 @@ void TTablesForm::ReadProperties(TIniText& APSFile, const QString& AKey)
                     c, !APSFile.ReadBool(section, field + QStringLiteral(".Visible"), !view->isColumnHidden(c)));
         }
     }
+}
+
+// ---------------------------------------------------------------- the day's tables
+
+void TTablesForm::NewTableChair(bool AChange)
+{
+    const int row = FocusedRow();
+    if (AChange && row < 0)
+        return;
+    TfrmTableChair dialog(this);
+    TTableChairXX& table = dialog.XX();
+    table.TableDate = FXX.Day();
+    if (AChange) {
+        table.Editing = true;
+        table.TableNumberID =
+            FXX.List()->ValueInRow(row, FXX.List()->FieldIndex(QStringLiteral("ConferenceRoomNumber"))).toInt();
+    }
+    dialog.Prepare();
+    if (!AChange && FXX.HotelBoxVisible() && FXX.CheckedHotelCount() == 1 && table.HotelBoxVisible()) {
+        table.SetHotelNumber(FXX.HotelNumberCSV().toInt());
+        dialog.HotelBox->setCurrentIndex(table.HotelIndex);
+    }
+    // A new table asks again while its number is taken.
+    while (dialog.ShowModal() == mrOk) {
+        if (!AChange && FXX.TableChairTaken(table))
+            continue;
+        try {
+            FXX.SaveTableChair(table);
+        } catch (const std::exception& AError) {
+            TDialog::MessageDLGCenter(this, QString::fromUtf8(AError.what()), mtError, TMsgDlgButtons{mbOK});
+        }
+        FillModels();
+        return;
+    }
+}
+
+void TTablesForm::DeleteTableChair()
+{
+    if (FXX.DeleteTableChair(FocusedRow()))
+        FillModels();
+}
+
+void TTablesForm::CopyTables(bool AToPeriod)
+{
+    TFormCopyTables dialog(this);
+    dialog.SetCopyToPeriod(AToPeriod);
+    dialog.SetSourceDate(FXX.Day());
+    dialog.SetTargetDate(FXX.Day().addDays(7));
+    if (dialog.ShowModal() != mrOk)
+        return;
+    FXX.CopyTables(dialog.SourceDate(), dialog.TargetDate(), dialog.KeepExistingTables(), dialog.CopyToPeriod());
+    LoadData();
 }
 
 } // namespace vendrix

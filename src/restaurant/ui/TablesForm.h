@@ -115,6 +115,11 @@ private:
     int SourceRow(int ATag) const;
     bool HandleDrag(QObject* AWatched, QEvent* AEvent);
     void CheckInClick();
+    // The day's tables: a new one (or the focused one changed) through the table
+    // and chair dialog, the focused one deleted, the day's tables copied.
+    void NewTableChair(bool AChange);
+    void DeleteTableChair();
+    void CopyTables(bool AToPeriod);
     void MarkAll();
     void ShowProgress(const QString& ACaption);
 

@@ -13,6 +13,7 @@
 #include "folio/screens/VendrixGuiModule.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
+#include "restaurant/ui/TableChairForm.h"
 #include "restaurant/ui/TablesForm.h"
 #include "session/PrivateFolders.h"
 #include "settings/HotelSetupTX.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -30,6 +33,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 
 namespace vendrix {
@@ -292,6 +296,57 @@ TEST_F(TablesOverviewForm, TableBatchMarkAllAndTheMainWindowsPreChargeChargeTheS
     EXPECT_EQ(Scalar("SELECT TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 41"),
               int(rsCancelled));
     main.close();
+}
+
+TEST_F(TablesOverviewForm, TablesOverviewTheNewButtonEntersATableThroughTheTableDialog)
+{
+    TTable table;
+    TTablesForm form;
+    form.SetTableController(&table);
+    form.XX().SetDay(QDate(2026, 3, 1));
+    form.LoadData();
+    form.resize(1000, 600);
+    form.show();
+    QApplication::processEvents();
+    // The dialog is driven once it is up: a taken number first, then a free one.
+    int shown = 0;
+    std::function<void()> drive = [&] {
+        TfrmTableChair* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<TfrmTableChair*>(window); candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog) {
+            QTimer::singleShot(10, drive);
+            return;
+        }
+        ++shown;
+        if (shown == 1)
+            Keep(*dialog, QStringLiteral("TfrmTableChair"));
+        if (shown == 1) {
+            EXPECT_FALSE(dialog->btnOK1->isEnabled()) << "no number yet";
+        }
+        dialog->edtTableNr->clear();
+        dialog->EdTableName->clear();
+        QTest::keyClicks(dialog->edtTableNr, shown == 1 ? QStringLiteral("2") : QStringLiteral("8"));
+        QTest::keyClicks(dialog->EdTableName, QStringLiteral("Bar"));
+        dialog->cbTableType->setCurrentIndex(dialog->cbTableType->findText(QStringLiteral("T")));
+        EXPECT_TRUE(dialog->btnOK1->isEnabled());
+        QTest::mouseClick(dialog->btnOK1, Qt::LeftButton);
+        if (shown == 1)
+            QTimer::singleShot(10, drive);
+    };
+    QTimer::singleShot(10, drive);
+    Prompter.Messages.clear();
+    QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("NewBitBtn")), Qt::LeftButton);
+    EXPECT_EQ(shown, 2) << "a taken number asks again";
+    EXPECT_EQ(Prompter.Messages,
+              QStringList{"The typed TableNumber or Chairnumber already exists.\rPlease type another."});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE Istable = 1 AND Number = 8"
+                                    " AND Name = 'Bar'")),
+              1);
+    form.dxDBGrid1()->expandAll();
+    EXPECT_EQ(form.dxDBGrid1()->model()->rowCount(form.dxDBGrid1()->model()->index(0, 0)), 5)
+        << "the overview shows the new table";
 }
 
 } // namespace vendrix
