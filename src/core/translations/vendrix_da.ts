@@ -16138,6 +16138,10 @@ Arrangement must be moved manually</source>
         <translation>Der er arrangementer på denne reservation, de bliver IKKE flyttet !!<byte value="xd"/>
 Arrangementer skal flyttes manuelt</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Intet projekt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16264,6 +16268,10 @@ Arrangementer skal flyttes manuelt</translation>
     <message>
         <source>Choose customer</source>
         <translation>Vælg kunde</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
     </message>
 </context>
 <context>

@@ -16045,6 +16045,10 @@ Press Room type name for selecting all rows for this room type</source>
 Arrangement must be moved manually</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16170,6 +16174,10 @@ Arrangement must be moved manually</source>
     </message>
     <message>
         <source>Choose customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16138,6 +16138,10 @@ Arrangement must be moved manually</source>
         <translation>Det er arrangementer på denne reservasjonen, de blir IKKE flyttet !!<byte value="xd"/>
 Arrangementer må flyttes manuelt</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Ingen prosjekt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16264,6 +16268,10 @@ Arrangementer må flyttes manuelt</translation>
     <message>
         <source>Choose customer</source>
         <translation>Velg kunde</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Prosjekt:</translation>
     </message>
 </context>
 <context>

@@ -16138,6 +16138,10 @@ Arrangement must be moved manually</source>
         <translation>Det finns arrangemang på denna bokning, de flyttas INTE !!<byte value="xd"/>
 Arrangemang måste flyttas manuellt</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Inget projekt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16264,6 +16268,10 @@ Arrangemang måste flyttas manuellt</translation>
     <message>
         <source>Choose customer</source>
         <translation>Välj kund</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
     </message>
 </context>
 <context>

@@ -16138,6 +16138,10 @@ Arrangement must be moved manually</source>
         <translation>Bu rezervasyonda aranjmanlar var, bunlar TAŞINMAYACAK !!<byte value="xd"/>
 Aranjmanlar elle taşınmalıdır</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Proje yok</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16264,6 +16268,10 @@ Aranjmanlar elle taşınmalıdır</translation>
     <message>
         <source>Choose customer</source>
         <translation>Müşteri seçin</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Proje:</translation>
     </message>
 </context>
 <context>
