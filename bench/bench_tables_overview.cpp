@@ -11,6 +11,7 @@
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "conference/RegisterConference.h"
 #include "core/CodeTexts.h"
 #include "core/Currency.h"
 #include "data/DbState.h"
@@ -199,6 +200,8 @@ int main(int argc, char** argv)
     RegisterSchema();
     RegisterSettings();
     RegisterStore();
+    // The arrangement text of a booking is the conference area's function.
+    RegisterConference();
     RegisterTablesProcedures();
     InitBenchPool();
     TDatabaseSchema::Update();

@@ -1,11 +1,13 @@
 #include "conference/RegisterConference.h"
 
 #include "conference/arrangements/ArrangementBookingsSource.h"
+#include "conference/arrangements/ArrangementLines.h"
 #include "conference/halls/CardInstructorHallsService.h"
 #include "conference/halls/ConferenceHallBookings.h"
 #include "conference/procedures/ArrangementDeletionProcedures.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ReservationArrangementLines.h"
+#include "reservations/model/ReservationPerson.h"
 #include "conference/procedures/ArrangementCopyProcedures.h"
 #include "conference/procedures/ArrangementObjects.h"
 #include "conference/procedures/ArrangementPlanProcedures.h"
@@ -56,6 +58,13 @@ void RegisterConference()
         return TArrangementLineFX::ExtrasCalculate(AReferenceNumber, AGuestNumber);
     });
     TReservationArrangements::Install(std::make_shared<TReservationArrangementLines>());
+    TReservationPerson::InstallArrangementLines([](TDbState* AState, int AReferenceNumber, int AGuestNumber) {
+        auto lines = std::make_unique<TArrangementLines>(AState);
+        lines->ReferenceNumber = AReferenceNumber;
+        lines->GuestNumber = AGuestNumber;
+        lines->Open();
+        return std::unique_ptr<TBaseReservation>(std::move(lines));
+    });
     InstallCardInstructorHalls();
 }
 

@@ -13,6 +13,7 @@
 #include "reservations/ReservationMainFX.h"
 #include "schema/fx/BaseRoomBookingStatusYieldFX.h"
 #include "restaurant/FolioRestTableChairXtabFX.h"
+#include "restaurant/KitchenStatementFX.h"
 #include "restaurant/RestaurantDay.h"
 #include "restaurant/SeatingFX.h"
 #include "restaurant/TableBookingFX.h"
@@ -20,6 +21,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace vendrix {
 
@@ -200,15 +202,104 @@ void TTable::FilterBySeatings(const QDate& AFromDate, const QString& ASeatingCSV
 
 void TTable::LoadData(const QString& AHotelNumberCSV, TReservationStatusSet AReservationStatusSet,
                       const QDate& AFromDate, bool AShowRoomNumber, bool AShowRoomName, const QString& ATypeNumbers,
-                      const QString& ASeatingCSV)
+                      const QString& ASeatingCSV, const TAvailableTableSearch& ASearch)
 {
     const QString statuses = ReservationStatusToCSV(AReservationStatusSet);
     LoadFrom(FListNotAllocated, QStringLiteral("GetVendrixTablesDatasetUnAllocated"), AHotelNumberCSV, statuses,
              AFromDate, AShowRoomNumber, AShowRoomName, ATypeNumbers, nullptr);
     LoadFrom(FList, QStringLiteral("GetVendrixTablesDataset"), AHotelNumberCSV, statuses, AFromDate, AShowRoomNumber,
              AShowRoomName, ATypeNumbers, &ASeatingCSV);
+    if (ASearch.Active)
+        FilterByAvailability(ASearch);
     if (!ASeatingCSV.trimmed().isEmpty())
         FilterBySeatings(AFromDate, ASeatingCSV);
+}
+
+void TTable::FilterByAvailability(const TAvailableTableSearch& ASearch)
+{
+    if (!FList.Active() || !FList.FieldExists(kDoNotShow))
+        return;
+    const auto at = [this](const char* ADate, const char* ATime) {
+        return QDateTime(
+            QDate::fromString(FList.FieldByName(QLatin1String(ADate)).toString(), QStringLiteral("yyyyMMdd")),
+            QTime::fromString(FList.FieldByName(QLatin1String(ATime)).toString().trimmed(), QStringLiteral("H:mm")));
+    };
+    // The tables taken within the period or too small, over all their rows first.
+    QSet<int> excluded;
+    for (FList.First(); !FList.Eof(); FList.Next()) {
+        const int table = FList.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt();
+        const int seats = FList.FieldByName(QStringLiteral("TablePax")).toInt();
+        if (ASearch.Pax > 0 && seats > 0 && seats < ASearch.Pax)
+            excluded.insert(table);
+        if (FList.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt() <= 0)
+            continue;
+        const QDateTime start = at("ArrivalDate", "ArrivalTime");
+        const QDateTime end = at("DepartureDate", "DepartureTime");
+        // A booking without a readable period occupies the table all day.
+        if (!start.isValid() || !end.isValid() || (end > ASearch.Start && start < ASearch.End))
+            excluded.insert(table);
+    }
+    QSet<int> shown;
+    for (FList.First(); !FList.Eof(); FList.Next()) {
+        const int table = FList.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt();
+        FList.Edit();
+        if (excluded.contains(table) || shown.contains(table)) {
+            FList.SetFieldByName(kDoNotShow, true);
+        } else {
+            shown.insert(table);
+            for (const QString& column : BookingColumns())
+                if (FList.FieldExists(column))
+                    FList.SetFieldByName(column, QVariant());
+        }
+        FList.Post();
+    }
+    ShowOnlyShown(FList);
+    FList.First();
+}
+
+bool TTable::ActiveKitchenNotesExists()
+{
+    const int field = FList.FieldIndex(QStringLiteral("ActiveKitchenNote"));
+    if (!FList.Active() || field < 0)
+        return false;
+    // Every row counts, those the seating filter hides too; the filter the list
+    // had stays (dropping it would show the hidden rows again).
+    const TRowFilter filter = FList.Filter();
+    const bool filtered = FList.Filtered();
+    FList.SetFiltered(false);
+    int count = 0;
+    for (int row = 0; row < FList.RecordCount(); ++row)
+        if (FList.ValueInRow(row, field).toInt() == 1)
+            ++count;
+    FList.SetFilter(filter);
+    FList.SetFiltered(filtered);
+    FList.First();
+    return count > 0;
+}
+
+void TTable::LoadKitchenData(TKitchenNoteFX& AKitchenNote)
+{
+    if (!FList.Active())
+        return;
+    AKitchenNote.Close();
+    AKitchenNote.Open();
+    if (AKitchenNote.ActiveDataset().RecordCount() == 0)
+        AKitchenNote.Close();
+    const int current = FList.RecNo();
+    for (FList.First(); !FList.Eof(); FList.Next()) {
+        if (FList.FieldByName(QStringLiteral("Status")).toInt() != rsInhouse)
+            continue;
+        // The kitchen query names the table by its id.
+        AKitchenNote.FillKitchenInfoByTableChair(FList,
+                                                 FList.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt(),
+                                                 FList.FieldByName(QStringLiteral("ChairNumber")).toInt());
+        if (FList.State() != dsBrowse)
+            FList.Post();
+    }
+    if (current >= 0)
+        FList.SetRecNo(current);
+    else
+        FList.First();
 }
 
 void TTable::UpdateSaldo(const std::function<void()>& AStep)

@@ -16,6 +16,16 @@
 namespace vendrix {
 
 class TDbState;
+class TKitchenNoteFX;
+
+// The free-table search of the overview: the tables free from Start to End that
+// seat Pax (0: any party).
+struct TAvailableTableSearch {
+    bool Active = false;
+    QDateTime Start;
+    QDateTime End;
+    int Pax = 0;
+};
 
 class TTable {
 public:
@@ -26,6 +36,9 @@ public:
     // hsTableAutoRefreshInterval, read at creation.
     int AutoRefreshInterval() const { return FAutoRefreshInterval; }
     bool IsGraphicTable() const { return true; }
+    // Whether a List row, shown or hidden, has an active kitchen note
+    // (ActiveKitchenNote 1); List keeps its filter.
+    bool ActiveKitchenNotesExists();
 
     // Loads both lists for the business day of AFromDate: the tables of the types
     // in ATypeNumbers (every type when empty) of the hotels in AHotelNumberCSV
@@ -33,11 +46,22 @@ public:
     // bookings without a table; Index numbers the rows from 1 and DoNotShow is
     // false. With seatings, the seating filter then hides the bookings outside
     // them. Errors of the reads reach the caller.
+    // With an active search, List keeps only the tables the search finds
+    // (FilterByAvailability), before the seating filter.
     void LoadData(const QString& AHotelNumberCSV, TReservationStatusSet AReservationStatusSet, const QDate& AFromDate,
-                  bool AShowRoomNumber, bool AShowRoomName, const QString& ATypeNumbers, const QString& ASeatingCSV);
+                  bool AShowRoomNumber, bool AShowRoomName, const QString& ATypeNumbers, const QString& ASeatingCSV,
+                  const TAvailableTableSearch& ASearch = {});
+    // Keeps in List the tables (and chairs) that no loaded booking occupies within
+    // the search's period (bounds strict) and whose TablePax, when set, seats the
+    // party; each shows once, free. The other rows are hidden (DoNotShow).
+    void FilterByAvailability(const TAvailableTableSearch& ASearch);
     // Sets Balance of every List row with a folio to the folio's balance, read
     // for all the folios together; AStep (when given) hears every row.
     void UpdateSaldo(const std::function<void()>& AStep = {});
+    // Writes the latest kitchen statement of each in-house row's table and chair
+    // (LastKitchenNote, LastKitchenStatement, LastKitchenTime), reading the
+    // kitchen note query afresh; the current row stays.
+    void LoadKitchenData(TKitchenNoteFX& AKitchenNote);
 
     // Whether the booking from AStartDateTime to AEndDateTime touches one of the
     // seatings of the comma list on the business day of ACurrentDate (both bounds

@@ -21,6 +21,10 @@ const QString kGuest = QStringLiteral(
     " COALESCE(R.PURPOSECODE, 0), COALESCE(R.METHODOFPAYMENT, 0), COALESCE(R.USERID, '')"
     " FROM Reservations R INNER JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
     " WHERE R.ReferenceNumber = :Ref AND R.GuestNumber = :Guest");
+const QString kProjectCode = QStringLiteral(
+    "/*TTableBookFX.ProjectCode*/SELECT COALESCE(FK_ProjectCode, 0) FROM ReservationMain WHERE REFERENCENUMBER = :Ref");
+const QString kSetProjectCode = QStringLiteral(
+    "/*TTableBookFX.SetProjectCode*/UPDATE ReservationMain SET FK_ProjectCode = :Code WHERE REFERENCENUMBER = :Ref");
 const QString kAddresses = QStringLiteral(
     "/*TTableBookFX.Addresses*/SELECT A.AddressNumber, X.AddressTypeNumber, COALESCE(A.LASTNAME, ''),"
     " COALESCE(A.FIRSTNAME, ''), COALESCE(A.PHONE, ''), COALESCE(A.ADDRESS1, ''), COALESCE(A.ADDRESS2, ''),"
@@ -256,6 +260,25 @@ void TTableBookFX::UpdateHead(TDbState* AState, int AReferenceNumber, int AType,
     head.Properties().SetReservationType(AType);
     head.Properties().SetHOTELNUMBER(AHotelNumber);
     head.ExecSQL();
+}
+
+int TTableBookFX::ProjectCode(int AReferenceNumber)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(kProjectCode);
+    q.CommandParams().Set(QStringLiteral("Ref"), AReferenceNumber);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+void TTableBookFX::SetProjectCode(TDbState* AState, int AReferenceNumber, int AProjectCode)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kSetProjectCode);
+    q.CommandParams().Set(QStringLiteral("Ref"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Code"),
+                          AProjectCode > 0 ? QVariant(AProjectCode) : QVariant(QMetaType::fromType<int>()));
+    q.ExecSQL();
 }
 
 bool TTableBookFX::GuestExists(TDbState* AState, int AReferenceNumber, int AGuestNumber)

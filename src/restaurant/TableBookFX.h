@@ -119,6 +119,10 @@ public:
     static bool HeadExists(TDbState* AState, int AReferenceNumber);
     static void InsertHead(TDbState* AState, int AReferenceNumber, int AStaffId, int AType, int AHotelNumber,
                            int AHotelCustomerNumber);
+    // The reservation's project code (ReservationMain.FK_ProjectCode); 0 when none.
+    static int ProjectCode(int AReferenceNumber);
+    // Sets it on the state; 0 clears it.
+    static void SetProjectCode(TDbState* AState, int AReferenceNumber, int AProjectCode);
     static void UpdateHead(TDbState* AState, int AReferenceNumber, int AType, int AHotelNumber);
     static bool GuestExists(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     static void InsertGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ADay,

@@ -29,7 +29,9 @@
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/ChosenType.h"
+#include "wares/ProjectCodesFX.h"
 #include "wares/WareFX.h"
+#include "folio/store/TransactionFX.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -199,6 +201,15 @@ void TTableBookXX::FillBoxes()
     for (const auto& [type, text] : types)
         ReservationTypes.Add(text, int(type));
     ReservationTypes.Sort();
+    ProjectCodes = {};
+    ProjectCodeVisible = THotelSetupTX::SettingBool(hsProjectSystemAdvancedEnabled, 0);
+    ProjectCodeEnabled = ProjectCodeVisible;
+    if (ProjectCodeVisible) {
+        ProjectCodes.Add(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "No project")), 0);
+        for (const TProjectObject& project : TProjectCodesFX::ActiveProjects())
+            ProjectCodes.Add(project.ProjectName, project.ProjectNumberPK);
+        ProjectCodes.Index = 0;
+    }
     Hotels = {};
     for (const THotelRow& hotel : THotelList::Hotels())
         Hotels.Add(hotel.Name.trimmed(), hotel.HotelNumber);
@@ -435,6 +446,13 @@ void TTableBookXX::LoadBooking()
     select(GuestTypes, guest->GuestType);
     select(PurposeCodes, guest->PurposeCode);
     select(Payments, guest->Payment);
+    if (ProjectCodeVisible) {
+        ProjectCodes.Index = 0;
+        ProjectCodes.SelectNumber(TTableBookFX::ProjectCode(Referencenumber));
+        // Billed lines carry the project they were billed under: the code stays.
+        TTransactionFX lines;
+        ProjectCodeEnabled = lines.CountOnRes(ynYes, Referencenumber, GuestNumber, true) == 0;
+    }
     FStoredStatus = guest->Status;
     StatusEnabled = guest->Status < 5 || guest->Status > 8;
     SetReservationStatus(TReservationStatus(guest->Status));
@@ -737,6 +755,8 @@ bool TTableBookXX::SaveReservation()
                                          ReservationTypes.Number(0), hotel, HotelCustomerNumber);
             else
                 TTableBookFX::UpdateHead(state, Referencenumber, ReservationTypes.Number(0), hotel);
+            if (ProjectCodeVisible && ProjectCodeEnabled)
+                TTableBookFX::SetProjectCode(state, Referencenumber, ProjectCodes.Number(0));
             std::optional<TTableBookGuest> stored;
             if (!TTableBookFX::GuestExists(state, Referencenumber, GuestNumber)) {
                 const QString arrival = TString::QualifyTime(Rows.Cell(TTableRows::colArrTime, 1));

@@ -82,6 +82,12 @@ public:
     QString FirstName, LastName, Phone, MobilePhone, Address, Address2, Address3, Email;
     QString Notes[3];
     TTableBookBox GuestTypes, PurposeCodes, Segments, PointOfSales, Payments, ReservationTypes, Statuses, Hotels;
+    // The project code box ("No project" first), shown with
+    // hsProjectSystemAdvancedEnabled and open to a change until a line of the
+    // booking's folios is on a bill.
+    TTableBookBox ProjectCodes;
+    bool ProjectCodeVisible = false;
+    bool ProjectCodeEnabled = false;
     bool PaymentEnabled = true;
     bool StatusEnabled = true;
     bool CheckinEnabled = false;

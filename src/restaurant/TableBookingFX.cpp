@@ -43,6 +43,28 @@ const QString kOpenFolios = QStringLiteral(
     "/*TTableBookingFX.OpenFolios*/SELECT COUNT(*) FROM Folios WHERE ReferenceNumber = :Ref"
     " AND COALESCE(OpenFolio, 0) = 1");
 
+const QString kTableIdOfDay = QStringLiteral(
+    "/*TTableBookingFX.TableIdOfDay*/SELECT ConferenceRoomNumber FROM ConferenceRooms WHERE Istable = 1"
+    " AND COALESCE(MarkAsDeleted, 0) = 0 AND Number = :Number AND COALESCE(ChairNumber, 0) = :Chair"
+    " AND SUBSTR(CAST(TableDate AS VARCHAR(30)), 1, 10) = :Day AND (:Hotel < 0 OR HotelNumber = :Hotel)"
+    " ORDER BY ConferenceRoomNumber");
+const QString kTableValues = QStringLiteral(
+    "/*TTableBookingFX.TableValues*/SELECT Number, COALESCE(ChairNumber, 0), COALESCE(ConferenceRoomTypeNumber, 0),"
+    " Name, COALESCE(Color, 0), COALESCE(Pax, 0), COALESCE(HotelNumber, -1) FROM ConferenceRooms"
+    " WHERE ConferenceRoomNumber = :Table");
+const QString kInsertTable = QStringLiteral(
+    "/*TTableBookingFX.InsertTable*/INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, ChairNumber,"
+    " ConferenceRoomTypeNumber, TableDate, Name, Istable, Color, Pax, HotelNumber, MarkAsDeleted)"
+    " VALUES (:Table, :Number, :Chair, :Type, :Day, :Name, 1, :Color, :Pax, :Hotel, 0)");
+const QString kUpdateTable = QStringLiteral(
+    "/*TTableBookingFX.UpdateTable*/UPDATE ConferenceRooms SET Name = :Name, Color = :Color,"
+    " ConferenceRoomTypeNumber = :Type, HotelNumber = :Hotel, Pax = :Pax WHERE ConferenceRoomNumber = :Table");
+const QString kCollected = QStringLiteral(
+    "/*TTableBookingFX.Collected*/SELECT CollectsConferenceRoomNumber FROM ConferenceroomsXTab"
+    " WHERE ConferenceRoomNumber = :Table ORDER BY CollectsConferenceRoomNumber");
+const QString kAddLink = QStringLiteral(
+    "/*TTableBookingFX.AddLink*/INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber)"
+    " VALUES (:Table, :Collects)");
 const QString kTableOfDay = QStringLiteral(
     "/*TTableBookingFX.TableOfDay*/SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = :Table"
     " AND COALESCE(ChairNumber, 0) = :Chair AND Istable = 1 AND SUBSTR(CAST(TableDate AS VARCHAR(30)), 1, 10) = :Day");
@@ -290,6 +312,89 @@ void TTableBookingFX::SetRestaurantReservationStatus(TDbState* AState, int ANumb
     q.SetCommand(kRestaurantReservationStatus);
     q.CommandParams().Set(QStringLiteral("Status"), AStatus);
     q.CommandParams().Set(QStringLiteral("Ref"), ANumber);
+    q.ExecSQL();
+}
+
+// ---- The tables and chairs of a day ----------------------------------------------------
+
+namespace {
+
+void BindValues(TBaseQuery& AQuery, int ATableId, const TTableChairValues& AValues)
+{
+    AQuery.CommandParams().Set(QStringLiteral("Table"), ATableId);
+    AQuery.CommandParams().Set(QStringLiteral("Name"), AValues.Name);
+    AQuery.CommandParams().Set(QStringLiteral("Color"), AValues.Color);
+    AQuery.CommandParams().Set(QStringLiteral("Type"), AValues.TypeNumber);
+    AQuery.CommandParams().Set(QStringLiteral("Pax"), AValues.Pax);
+    AQuery.CommandParams().Set(QStringLiteral("Hotel"), AValues.HotelNumber >= 0
+                                                            ? QVariant(AValues.HotelNumber)
+                                                            : QVariant(QMetaType::fromType<int>()));
+}
+
+} // namespace
+
+int TTableBookingFX::TableIdOfDay(TDbState* AState, const QDate& ADay, int ANumber, int AChairNumber, int AHotelNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kTableIdOfDay);
+    q.CommandParams().Set(QStringLiteral("Number"), ANumber);
+    q.CommandParams().Set(QStringLiteral("Chair"), AChairNumber);
+    q.CommandParams().Set(QStringLiteral("Day"), ADay.toString(QStringLiteral("yyyy-MM-dd")));
+    q.CommandParams().Set(QStringLiteral("Hotel"), AHotelNumber);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+std::optional<TTableChairValues> TTableBookingFX::TableValues(int ATableId)
+{
+    TBaseQuery q(nullptr);
+    q.SetCommand(kTableValues);
+    q.CommandParams().Set(QStringLiteral("Table"), ATableId);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return TTableChairValues{q.FieldValue(0).toInt(),    q.FieldValue(1).toInt(), q.FieldValue(2).toInt(),
+                             q.FieldValue(3).toString(), q.FieldValue(4).toInt(), q.FieldValue(5).toInt(),
+                             q.FieldValue(6).toInt()};
+}
+
+void TTableBookingFX::InsertTable(TDbState* AState, int ATableId, const QDate& ADay, const TTableChairValues& AValues)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kInsertTable);
+    BindValues(q, ATableId, AValues);
+    q.CommandParams().Set(QStringLiteral("Number"), AValues.Number);
+    q.CommandParams().Set(QStringLiteral("Chair"), AValues.ChairNumber);
+    q.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADay, QTime(0, 0)));
+    q.ExecSQL();
+}
+
+void TTableBookingFX::UpdateTable(TDbState* AState, int ATableId, const TTableChairValues& AValues)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kUpdateTable);
+    BindValues(q, ATableId, AValues);
+    q.ExecSQL();
+}
+
+QList<int> TTableBookingFX::Collected(TDbState* AState, int ATableId)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kCollected);
+    q.CommandParams().Set(QStringLiteral("Table"), ATableId);
+    q.Open();
+    QList<int> ids;
+    for (q.First(); !q.Eof(); q.Next())
+        ids << q.FieldValue(0).toInt();
+    return ids;
+}
+
+void TTableBookingFX::AddLink(TDbState* AState, int ATableId, int ACollectsTableId)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kAddLink);
+    q.CommandParams().Set(QStringLiteral("Table"), ATableId);
+    q.CommandParams().Set(QStringLiteral("Collects"), ACollectsTableId);
     q.ExecSQL();
 }
 

@@ -41,6 +41,17 @@ struct TTableLineRow {
     int Adults = 0;
 };
 
+// What the table and chair dialog enters for a table of a day.
+struct TTableChairValues {
+    int Number = 0;
+    int ChairNumber = 0;
+    int TypeNumber = 0;
+    QString Name;
+    int Color = 0;
+    int Pax = 0;
+    int HotelNumber = -1; // none when below 0
+};
+
 class TTableBookingFX {
 public:
     static constexpr const char* kClassName = "TTableBookingFX";
@@ -72,6 +83,21 @@ public:
     // Open table lines (below out of house) and open folios of the reservation, on the state.
     static int OpenTableLines(TDbState* AState, int AReferenceNumber);
     static int OpenFolios(TDbState* AState, int AReferenceNumber);
+
+    // --- The tables overview's tables and chairs of a day
+    // The id of the table (or chair) with the shown number and chair on the day,
+    // of the hotel when AHotelNumber is 0 or more; 0 when none. On the state.
+    static int TableIdOfDay(TDbState* AState, const QDate& ADay, int ANumber, int AChairNumber, int AHotelNumber);
+    // A table's own values; nullopt when the id is none.
+    static std::optional<TTableChairValues> TableValues(int ATableId);
+    // Writes a new table row of the day with the id (Istable 1), or changes the
+    // name, colour, type, hotel (none when below 0) and pax of one.
+    static void InsertTable(TDbState* AState, int ATableId, const QDate& ADay, const TTableChairValues& AValues);
+    static void UpdateTable(TDbState* AState, int ATableId, const TTableChairValues& AValues);
+    // The tables the table collects (its combined-hall rows), itself included.
+    static QList<int> Collected(TDbState* AState, int ATableId);
+    // A combined-hall row of the table, on the state (the unit's own removals count).
+    static void AddLink(TDbState* AState, int ATableId, int ACollectsTableId);
 
     // --- The tables overview's writes
     // The table (or chair) of the day exists, on the state.

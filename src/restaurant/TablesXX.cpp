@@ -12,6 +12,7 @@
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationTL.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
+#include "restaurant/KitchenStatementFX.h"
 #include "restaurant/RestaurantDay.h"
 #include "restaurant/SeatingFX.h"
 #include "restaurant/Table.h"
@@ -243,7 +244,7 @@ TRowSet* TTablesXX::ListNotAllocated() const
     return FTable ? &FTable->ListNotAllocated() : nullptr;
 }
 
-void TTablesXX::LoadData(bool /*ALoadAvailableTables*/, bool /*ALoadUserSettings*/)
+void TTablesXX::LoadData(bool ALoadAvailableTables, bool /*ALoadUserSettings*/)
 {
     if (!FTable || !SignedIn())
         return;
@@ -260,8 +261,24 @@ void TTablesXX::LoadData(bool /*ALoadAvailableTables*/, bool /*ALoadUserSettings
         }
     } restore{*this};
     FGroups.clear();
+    TAvailableTableSearch search;
+    if (ALoadAvailableTables && SearchFromTime.isValid() && SearchToTime.isValid()) {
+        search.Active = true;
+        const QString dayStart = RestaurantDayStart();
+        search.Start = RestaurantMoment(FDay, SearchFromTime, dayStart, false);
+        search.End = RestaurantMoment(FDay, SearchToTime, dayStart, true);
+        if (search.End <= search.Start)
+            search.End = search.End.addDays(1);
+        search.Pax = SearchPax;
+    }
     FTable->LoadData(HotelNumberCSV(), LoadStatuses(FDay), FDay, ShowRoomNumber, ShowRoomName, TypeNumbersCSV(),
-                     SeatingCSV());
+                     SeatingCSV(), search);
+    if (!FKitchenNote) {
+        FKitchenNote = std::make_unique<TKitchenNoteFX>();
+        FKitchenNote->SelectForTableChair();
+    }
+    FTable->LoadKitchenData(*FKitchenNote);
+    FActiveKitchenNotes = FTable->ActiveKitchenNotesExists();
     if (SaldoUpdateStatus)
         FTable->UpdateSaldo();
     BuildGroups();

@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -33,6 +34,8 @@ namespace vendrix {
 class TDbState;
 class TPreCharge;
 
+class TKitchenNoteFX;
+class TTableChairXX;
 class TRowSet;
 class TTable;
 
@@ -172,9 +175,36 @@ public:
     bool SaldoUpdateStatus = false;
     // Reloads both lists of the day (nothing unless signed in), keeping the tree
     // state; a failure still restores the tree state and reaches the caller.
-    // ALoadAvailableTables and ALoadUserSettings have no effect of their own.
+    // ALoadAvailableTables (the "Search" button) keeps in the upper list only the
+    // tables free from SearchFromTime to SearchToTime of the business day (a
+    // time before the day start is the next morning's) that seat SearchPax;
+    // ALoadUserSettings has no effect of its own.
     void LoadData(bool ALoadAvailableTables = false, bool ALoadUserSettings = false);
+    QTime SearchFromTime;
+    QTime SearchToTime;
+    int SearchPax = 0;
     int LoadCount() const { return FLoadCount; }
+
+    // ---- The tables and chairs of the day (TablesXXTables.cpp)
+    // A new table whose number and chair the day already has (of the same hotel
+    // with central booking across hotels) is refused with the reason: the dialog
+    // asks again.
+    bool TableChairTaken(const TTableChairXX& ADialog) const;
+    // Writes the dialog's table in one unit: a new one under the next id of the
+    // hall series, or the changed one; its links are the chosen tables, itself
+    // always among them. Reloads afterwards. A failure rolls back and reaches the
+    // caller, its message after "SearchresultTableChair.NewBitBtnClick. \r".
+    void SaveTableChair(const TTableChairXX& ADialog);
+    // Deletes the row's table or chair of the day, asked first: refused for a
+    // booked row and for another hotel's table. The row leaves the list.
+    bool DeleteTableChair(int ARow);
+    // Copies the source day's tables of the one ticked hotel (every hotel
+    // otherwise) to every day after it up to the target (AToPeriod), or to the
+    // target alone, in one unit; AStep hears each day. The days copied.
+    int CopyTables(const QDate& ASource, const QDate& ATarget, bool AKeepExisting, bool AToPeriod,
+                   const std::function<void(const QDate&)>& AStep = {});
+    // The last load found active kitchen notes: the kitchen columns are shown.
+    bool ActiveKitchenNotesExists() const { return FActiveKitchenNotes; }
     // Tells the window before a reload (to read its tree into this) and after it
     // (to show the reloaded tree).
     std::function<void()> OnSaveGridState;
@@ -377,6 +407,8 @@ private:
     int FFocusDistance = 0;
     int FTopNode = 0;
     int FLoadCount = 0;
+    bool FActiveKitchenNotes = false;
+    std::unique_ptr<TKitchenNoteFX> FKitchenNote;
     int FTimerRefreshInterval = 0;
     std::unique_ptr<QTimer> FTimer;
     bool FRefreshDataNeeded = false;

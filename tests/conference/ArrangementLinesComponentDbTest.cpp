@@ -5,6 +5,10 @@
 
 #include "ArrangementFixture.h"
 #include "conference/arrangements/ArrangementLines.h"
+#include "reservations/model/ReservationPerson.h"
+#include "schema/defs/ReservationAddressDef.h"
+#include "schema/defs/ReservationAddressXTabDef.h"
+#include "schema/defs/ReservationNotesDef.h"
 
 #include <gtest/gtest.h>
 
@@ -223,5 +227,50 @@ TEST_F(ArrangementLinesComponent, ExtrasAreCopiedToTheOtherPersons)
 }
 
 } // namespace
+
+TEST_F(ArrangementLinesComponent, TheReservationPersonsLinesFollowThePersonItsCancelAndItsClose)
+{
+    // The person set reads its addresses with it.
+    db.CreateTable(OrvantaDef().ReservationAddress());
+    db.CreateTable(OrvantaDef().ReservationAddressXTab());
+    db.CreateTable(OrvantaDef().ReservationNotes());
+    // The maker RegisterConference() installs.
+    TReservationPerson persons;
+    persons.SetSearchReferenceNumber(kReference);
+    persons.Open();
+    ASSERT_TRUE(persons.GotoGuest(0));
+    auto* head = dynamic_cast<TArrangementLines*>(persons.ArrangementLines());
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->Active());
+    EXPECT_EQ(head->ReferenceNumber, kReference);
+    EXPECT_EQ(head->GuestNumber, 0);
+    const int headLines = head->Count();
+    auto own = Head();
+    EXPECT_EQ(headLines, own->Count()) << "the head sees every line of the reservation";
+    EXPECT_EQ(persons.ArrangementLines(), head) << "made once for the person";
+
+    // The person's Cancel drops the lines' pending row edit.
+    ASSERT_TRUE(head->Find(FreeExtra));
+    const TCurrency price = head->Price();
+    head->Edit();
+    head->SetPrice(TCurrency::FromDouble(99));
+    persons.Cancel();
+    EXPECT_EQ(head->Price(), price);
+
+    // A new currency rate converts the lines once, with the head's row.
+    persons.UpdatePricesWithNewCurrencyRate(TCurrency::FromDouble(1), TCurrency::FromDouble(2));
+    ASSERT_TRUE(head->Find(FreeExtra));
+    own->UpdatePricesWithNewCurrencyRate(TCurrency::FromDouble(1), TCurrency::FromDouble(2));
+    ASSERT_TRUE(own->Find(FreeExtra));
+    EXPECT_EQ(head->Price(), own->Price());
+
+    // Another person gets lines of its own; closing the persons closes them.
+    ASSERT_TRUE(persons.GotoGuest(1));
+    TBaseReservation* person1 = persons.ArrangementLines();
+    ASSERT_NE(person1, nullptr);
+    EXPECT_EQ(dynamic_cast<TArrangementLines*>(person1)->GuestNumber, 1);
+    persons.Close();
+    EXPECT_FALSE(person1->Active());
+}
 
 } // namespace vendrix

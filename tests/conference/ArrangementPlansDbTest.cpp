@@ -131,6 +131,48 @@ TEST_F(ArrangementPlans, TheWarePlansLinesByListsTimesAndDepartments)
     EXPECT_THROW(q.SelectForWarePlan(bad), EOrvantaException);
 }
 
+TEST_F(ArrangementPlans, TheBanquetPlanByStatusesDaysAndTheEveningsOverlap)
+{
+    const int lunch = June("20240603", 50, 2, {}, "12:00");
+    const int dinner = June("20240603", 51, 2, {}, "19:00");
+    const int wine = June("20240603", 52, 1, {}, "20:00"); // no end time
+    const int later = June("20240605", 50, 1);
+    db.Exec("UPDATE ArrangementLines SET DepartureTime = '14:00' WHERE ArrangementLineNumber = :l", P({{"l", lunch}}));
+    db.Exec("UPDATE ArrangementLines SET DepartureTime = '22:00' WHERE ArrangementLineNumber = :l", P({{"l", dinner}}));
+    const auto at = [](int ADay, int AHour) { return QDateTime(QDate(2024, 6, ADay), QTime(AHour, 0)); };
+    struct Case {
+        const char* Name;
+        QDateTime From;
+        QDateTime To;
+        const char* Statuses;
+        QList<int> Lines;
+    };
+    const Case cases[] = {
+        {"the whole day", at(3, 0), at(3, 0), "0,1", {lunch, dinner, wine}},
+        {"the evening overlaps the dinner; the wine has no end", at(3, 18), at(3, 23), "0", {dinner, wine}},
+        {"the days 3 to 5", at(3, 0), at(5, 0), "0", {lunch, dinner, wine, later}},
+        {"other statuses only", at(3, 0), at(5, 0), "1, 5", {}},
+        {"no status", at(3, 0), at(5, 0), "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TArrangementLineFX q;
+        q.SelectForBanketPlan(c.From, c.To, QLatin1String(c.Statuses), false, QString(), QString(), QString(), 0,
+                              false);
+        q.Open();
+        QList<int> lines;
+        for (; !q.Eof(); q.Next())
+            lines << q.FieldByName(QStringLiteral("ArrangementLineNumber")).toInt();
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, c.Lines);
+    }
+    // The statuses are numbers only.
+    TArrangementLineFX q;
+    EXPECT_THROW(q.SelectForBanketPlan(at(3, 0), at(3, 0), QStringLiteral("0) OR (1=1"), false, QString(), QString(),
+                                       QString(), 0, false),
+                 EOrvantaException);
+}
+
 TEST_F(ArrangementPlans, LinkedWaresPerGroupAndDayAndTheWareStatistics)
 {
     EXPECT_TRUE(TArrangementLineFX::SP_ArrangementCalcLinkedWaresExists());

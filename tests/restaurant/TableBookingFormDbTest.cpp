@@ -460,4 +460,50 @@ TEST_F(TableBookingForm, TableBookingFormABookingHeldByAnotherTerminalIsReadOnly
     EXPECT_FALSE(OpenBooking(950).ReadOnly());
 }
 
+TEST_F(TableBookingForm, TableBookingFormTheProjectCodeShowsWithItsSettingAndStaysOnceALineIsBilled)
+{
+    db.Exec("INSERT INTO ProjectCodes (PK_ProjectCode, Name, Number, Color, Period) VALUES (7, 'Gala', 'G1', 0, 0),"
+            " (8, 'Wedding', 'W1', 0, 0)");
+    {
+        TTableBookXX& b = NewBooking();
+        EXPECT_FALSE(b.ProjectCodeVisible) << "without the project system";
+        EXPECT_TRUE(b.ProjectCodes.Items.isEmpty());
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsProjectSystemAdvancedEnabled, true, 0));
+    TTableBookXX& b = NewBooking();
+    ASSERT_TRUE(b.ProjectCodeVisible);
+    QStringList offered;
+    for (const TTableBookBox::TItem& item : b.ProjectCodes.Items)
+        offered << item.Text;
+    EXPECT_EQ(offered, (QStringList{"No project", "Gala", "Wedding"}));
+    EXPECT_TRUE(b.ProjectCodeEnabled);
+    ASSERT_TRUE(b.ProjectCodes.SelectNumber(7));
+    ASSERT_TRUE(b.Save());
+    const QString stored = QStringLiteral("SELECT COALESCE(FK_ProjectCode, 0) FROM ReservationMain"
+                                          " WHERE REFERENCENUMBER = 2001");
+    EXPECT_EQ(Scalar(stored), 7);
+    Booking.reset();
+    EXPECT_EQ(OpenBooking(2001).ProjectCodes.Number(0), 7) << "read back";
+    Booking.reset();
+
+    // A line of the booking's folio on a bill: the code stays as it was billed.
+    db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber)"
+            " VALUES (90, 1, 1, 2001, 0)");
+    const QVariant when = db.Dialect().DateTimeParam(QDateTime(QDate(2026, 3, 1), QTime(19, 30)));
+    db.Exec("INSERT INTO Transactions (TransactionNumber, AccountNumber, CurrencyNumber, DateStamp, Debit,"
+            " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber,"
+            " Payment, Pieces, PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber,"
+            " WareNumber) VALUES (9001, 50, 1, :w, 1, 1, 90, 9001, 0, 9001, 0, 1, 10, :w, 1, 'x', 1, 1)",
+            P({{"w", when}}));
+    db.Exec("INSERT INTO Invoice (PkInvoice, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff, ReceiptNumber,"
+            " ReceiptType) VALUES (77, :w, 1, 1, 1, 1, 1)",
+            P({{"w", when}}));
+    db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) VALUES (77, 9001)");
+    TTableBookXX& billed = OpenBooking(2001);
+    EXPECT_FALSE(billed.ProjectCodeEnabled);
+    billed.ProjectCodes.SelectNumber(8);
+    ASSERT_TRUE(billed.Save());
+    EXPECT_EQ(Scalar(stored), 7);
+}
+
 } // namespace vendrix

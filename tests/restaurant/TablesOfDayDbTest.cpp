@@ -9,6 +9,7 @@
 #include "core/Currency.h"
 #include "folio/client/FolioCX.h"
 #include "restaurant/FolioRestTableChairXtabFX.h"
+#include "restaurant/KitchenStatementFX.h"
 #include "restaurant/RestaurantTableBookings.h"
 #include "restaurant/Table.h"
 #include "reports/RegisterReports.h"
@@ -451,6 +452,165 @@ TEST_F(TablesOfDay, TablesOfDayTheTableNoteIsKeptPerDayAndHotel)
     db.Exec("ALTER TABLE RoomBookingStatusYield DROP COLUMN TableBookingNote");
     EXPECT_ANY_THROW(TTable::SetTableNote(day.addDays(3), 1, QStringLiteral("Lost")));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RoomBookingStatusYield")), 2);
+}
+
+// The value of a column in the List row of the booking line.
+QVariant OfLine(TRowSet& ARows, int ALine, const char* AColumn)
+{
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        if (ARows.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt() == ALine)
+            return ARows.FieldByName(QLatin1String(AColumn));
+    ADD_FAILURE() << "no row of line " << ALine;
+    return {};
+}
+
+TEST_F(TablesOfDay, TablesOfDayABookingShowsItsHotelNotesRoomAndArrangementOfTheDay)
+{
+    // Line 50 (reservation 990) in room 12 "Sea" with the product "Double", notes
+    // 1 and 3 and two arrangement lines of the day and one of the next; line 51
+    // (reservation 991) has none of it; line 52 waits for a table.
+    AddLine(50, 990, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(51, 991, 302, "20260301", "19:00", "20260301", "21:00");
+    AddLine(52, 990, 0, "20260301", "18:30", "20260301", "20:00");
+    db.Exec("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 3"
+            " WHERE ReservationConfLineNumber = 52");
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME, MARKASDELETED) VALUES"
+            " (9001, 7, 1, 'Hotel Nord', 0), (9002, 7, 2, 'Hotel Syd', 0)");
+    // Every other sales channel customer of hotel 1 is deleted.
+    db.Exec("UPDATE Customer SET MARKASDELETED = 1 WHERE CustomerTypeNumber = 7 AND HotelNumber = 1"
+            " AND CustomerNumber <> 9001");
+    db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+            " VALUES (990, 0, 1, -1, 'Nut allergy'), (990, 0, 3, -1, 'Late'), (991, 0, 2, -1, '')");
+    db.Exec("INSERT INTO Rooms (RoomNumber, Number, Name) VALUES (701, 12, 'Sea')");
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
+            " VALUES (61, 'Double', 0, 0, 0, 0)");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, RoomNumber, ProductNumber, ArrivalDate, DepartureDate,"
+            " NumberOfRooms) VALUES (9101, 701, 61, '20260228', '20260303', 1)");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (990, 0, 9101)");
+    db.Exec(
+        "INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareText) VALUES"
+        " (801, '20260301', '19:30', 'Menu'), (802, '20260301', '19:00', 'Wine'), (803, '20260302', '08:00', 'Tea')");
+    db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+            " PlusProductLineNumber) VALUES (801, 990, 0, 0), (802, 990, 0, 0), (803, 990, 0, 0)");
+
+    struct TCase {
+        bool ShowRoomNumber;
+        bool ShowRoomName;
+        const char* RoomNumber;
+        const char* RoomName;
+    };
+    const TCase cases[] = {
+        {false, false, "", ""}, {true, false, "12", ""}, {false, true, "", "Sea"}, {true, true, "12", "Sea"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ShowRoomNumber) + std::to_string(c.ShowRoomName));
+        TTable table;
+        table.LoadData(QStringLiteral("-1"), OpenStatuses(), QDate(2026, 3, 1), c.ShowRoomNumber, c.ShowRoomName,
+                       QString(), QString());
+        for (TRowSet* rows : {&table.List(), &table.ListNotAllocated()}) {
+            const int line = rows == &table.List() ? 50 : 52;
+            SCOPED_TRACE(line);
+            EXPECT_EQ(OfLine(*rows, line, "RoomNumber").toString(), QLatin1String(c.RoomNumber));
+            EXPECT_EQ(OfLine(*rows, line, "RoomName").toString(), QLatin1String(c.RoomName));
+            EXPECT_EQ(OfLine(*rows, line, "Roomproduct").toString(), QStringLiteral("Double"));
+            EXPECT_EQ(OfLine(*rows, line, "HotelName").toString(), QStringLiteral("Hotel Nord"));
+            EXPECT_EQ(OfLine(*rows, line, "Note1").toString(), QStringLiteral("Nut allergy"));
+            EXPECT_EQ(OfLine(*rows, line, "Note2").toString(), QString());
+            EXPECT_EQ(OfLine(*rows, line, "Note3").toString(), QStringLiteral("Late"));
+            EXPECT_EQ(OfLine(*rows, line, "Text_1").toString(), QStringLiteral("Nut allergy"));
+            EXPECT_EQ(OfLine(*rows, line, "NoteExists").toString(), QStringLiteral("*"));
+            EXPECT_EQ(OfLine(*rows, line, "ArrangementLineText").toString(),
+                      QStringLiteral("19:00 Wine\r\n19:30 Menu"));
+        }
+        // An empty note page is no note; a free table's row has no hotel booking data.
+        EXPECT_EQ(OfLine(table.List(), 51, "NoteExists").toString(), QString());
+        EXPECT_EQ(OfLine(table.List(), 51, "Roomproduct").toString(), QString());
+        EXPECT_EQ(OfLine(table.List(), 51, "ArrangementLineText").toString(), QString());
+        EXPECT_EQ(OfLine(table.List(), 51, "HotelName").toString(), QStringLiteral("Hotel Nord"));
+    }
+
+    // Notes kept per hotel: only the reservation's hotel's page counts.
+    db.Exec("UPDATE ReservationNotes SET FK_HotelCustomerNumber = 2 WHERE NotePage = 3");
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsNotesPerHotel, true, 0));
+    TTable table;
+    table.LoadData(QStringLiteral("-1"), OpenStatuses(), QDate(2026, 3, 1), false, false, QString(), QString());
+    EXPECT_EQ(OfLine(table.List(), 50, "Note3").toString(), QString());
+    EXPECT_EQ(OfLine(table.List(), 50, "Note1").toString(), QString()) << "page 1 is of no hotel";
+    db.Exec("UPDATE ReservationNotes SET FK_HotelCustomerNumber = 1");
+    table.LoadData(QStringLiteral("-1"), OpenStatuses(), QDate(2026, 3, 1), false, false, QString(), QString());
+    EXPECT_EQ(OfLine(table.List(), 50, "Note3").toString(), QStringLiteral("Late"));
+}
+
+TEST_F(TablesOfDay, TablesOfDayTheKitchenColumnsCarryTheLatestStatementOfAnInHouseTable)
+{
+    // Table 1 in house at open folio 81, table 2 in house at open folio 82, table 3
+    // booked, not in house, at folio 83 that also sent a statement.
+    AddLine(60, 995, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(61, 996, 302, "20260301", "19:00", "20260301", "21:00");
+    AddLine(62, 997, 303, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 5 WHERE ReservationConfLineNumber IN (60, 61)");
+    for (const auto& [folio, line, table] :
+         std::initializer_list<std::tuple<int, int, int>>{{81, 60, 301}, {82, 61, 302}, {83, 62, 303}}) {
+        db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio) VALUES (:f, 1, 1)",
+                P({{"f", folio}}));
+        db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+                " ChairNumber) VALUES (:f, :l, :t, 0)",
+                P({{"f", folio}, {"l", line}, {"t", table}}));
+    }
+    db.Exec("INSERT INTO KitchenNote (KitchenNoteNumber, Text, SortNumber, Type, Init) VALUES"
+            " (5, 'Starter', 1, 0, 'ST'), (6, 'Main course', 2, 0, 'MC')");
+    const auto load = [](TTable& ATable) {
+        ATable.LoadData(QStringLiteral("-1"), OpenStatuses(), QDate(2026, 3, 1), false, false, QString(), QString());
+        TKitchenNoteFX kitchen;
+        kitchen.SelectForTableChair();
+        ATable.LoadKitchenData(kitchen);
+    };
+
+    // Without statements nothing is active and the columns stay empty.
+    TTable table;
+    load(table);
+    EXPECT_FALSE(table.ActiveKitchenNotesExists());
+    EXPECT_EQ(OfLine(table.List(), 60, "LastKitchenNote").toString(), QString());
+
+    // Folio 81 sent the starter and later the main course; folio 82 a statement
+    // without a call note; folio 83 is not in house.
+    db.Exec("INSERT INTO KitchenStatement (KitchenStatementNumber, FolioNumber, KitchenNoteNumber, Printed) VALUES"
+            " (71, 81, 5, :a), (72, 81, 6, :b), (73, 82, 0, :b), (74, 83, 5, :b)",
+            P({{"a", Stamp(QDate(2026, 3, 1), QTime(19, 10))}, {"b", Stamp(QDate(2026, 3, 1), QTime(19, 40))}}));
+    load(table);
+    const int rows = table.List().RecordCount();
+    EXPECT_TRUE(table.ActiveKitchenNotesExists());
+    EXPECT_EQ(table.List().RecordCount(), rows);
+
+    struct TCase {
+        int Line;
+        int Active;
+        const char* Note;
+        int Statement;
+    };
+    const TCase cases[] = {{60, 1, "MC", 72}, {61, 0, "", 73}, {62, 1, "", 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_EQ(OfLine(table.List(), c.Line, "ActiveKitchenNote").toInt(), c.Active);
+        EXPECT_EQ(OfLine(table.List(), c.Line, "LastKitchenNote").toString(), QLatin1String(c.Note));
+        EXPECT_EQ(OfLine(table.List(), c.Line, "LastKitchenStatement").toInt(), c.Statement);
+    }
+    EXPECT_EQ(OfLine(table.List(), 60, "LastKitchenTime").toDateTime(), QDateTime(QDate(2026, 3, 1), QTime(19, 40)));
+
+    // The seating filter stays: in the late seating table 1 shows its late booking
+    // and hides line 60, whose note still counts.
+    AddLine(63, 998, 301, "20260301", "22:30", "20260301", "23:30");
+    table.LoadData(QStringLiteral("-1"), OpenStatuses(), QDate(2026, 3, 1), false, false, QString(),
+                   QStringLiteral("2"));
+    const int seated = table.List().RecordCount();
+    EXPECT_TRUE(table.ActiveKitchenNotesExists()) << "the hidden row still counts";
+    EXPECT_TRUE(table.List().Filtered());
+    EXPECT_EQ(table.List().RecordCount(), seated);
+    EXPECT_EQ(Shown(table.List()).filter(QStringLiteral(":60:")), QStringList()) << "line 60 stays hidden";
+    // A closed folio's statements are no longer active.
+    db.Exec("UPDATE Folios SET OpenFolio = 0 WHERE FolioNumber IN (81, 83)");
+    load(table);
+    EXPECT_FALSE(table.ActiveKitchenNotesExists());
+    EXPECT_EQ(OfLine(table.List(), 60, "LastKitchenNote").toString(), QString());
 }
 
 } // namespace vendrix

@@ -5,8 +5,11 @@
 
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
+#include "core/Dialog.h"
+#include "customers/CustomerFX.h"
 #include "data/sets/DataSet.h"
 #include "restaurant/Table.h"
+#include "restaurant/TableChairXX.h"
 #include "restaurant/TablesXX.h"
 
 #include <QTimer>
@@ -344,6 +347,181 @@ TEST_F(TablesOverview, TablesOverviewANewBookingWithoutATableNeedsExactlyOneHote
             EXPECT_TRUE(Requests[0].NewRes);
         }
     }
+}
+
+TEST_F(TablesOverview, TablesOverviewTheSearchKeepsTheTablesFreeInThePeriodForTheParty)
+{
+    // Table 1 (4 seats) booked 19:00-21:00, table 2 (2 seats) booked 23:00-01:00,
+    // table 3 and chair 1 of table 1 free with unknown seats.
+    AddLine(170, 1990, 301, "20260301", "19:00", "20260301", "21:00");
+    AddLine(171, 1991, 302, "20260301", "23:00", "20260302", "01:00");
+    db.Exec("UPDATE ConferenceRooms SET Pax = 4 WHERE ConferenceRoomNumber = 301");
+    db.Exec("UPDATE ConferenceRooms SET Pax = 2 WHERE ConferenceRoomNumber = 302");
+    struct TCase {
+        const char* What;
+        QTime From;
+        QTime To;
+        int Pax;
+        QList<int> Tables; // ids shown, in list order
+    };
+    const TCase cases[] = {
+        {"early evening", QTime(17, 0), QTime(19, 0), 0, {301, 304, 302, 303}},
+        {"over the first booking", QTime(20, 0), QTime(22, 0), 0, {304, 302, 303}},
+        {"past midnight", QTime(0, 0), QTime(2, 0), 0, {301, 304, 303}},
+        {"the end before the start runs past midnight", QTime(22, 30), QTime(0, 30), 0, {301, 304, 303}},
+        {"a party of three", QTime(17, 0), QTime(19, 0), 3, {301, 304, 303}},
+        {"a party of five", QTime(17, 0), QTime(19, 0), 5, {304, 303}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        XX.SearchFromTime = c.From;
+        XX.SearchToTime = c.To;
+        XX.SearchPax = c.Pax;
+        XX.LoadData(true);
+        QList<int> shown;
+        TRowSet& list = Table().List();
+        for (list.First(); !list.Eof(); list.Next()) {
+            shown << list.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt();
+            EXPECT_EQ(list.FieldByName(QStringLiteral("ReservationConfLineNumber")).toInt(), 0) << "shown free";
+        }
+        EXPECT_EQ(shown, c.Tables);
+    }
+    // Without the search every table shows with its bookings again.
+    XX.LoadData(false);
+    EXPECT_EQ(ListValue(RowOf(301), "ReservationConfLineNumber").toInt(), 170);
+    EXPECT_GE(RowOf(302), 0);
+}
+
+TEST_F(TablesOverview, TablesOverviewTheTableDialogChecksItsFieldsAndOffersTheDaysTablesToLink)
+{
+    // One hotel: no hotel box, its number is the dialog's.
+    TCustomerFX::ResetSharedHotels();
+    TTableChairXX dialog;
+    dialog.TableDate = QDate(2026, 3, 1);
+    dialog.Load(3);
+    EXPECT_FALSE(dialog.HotelBoxVisible());
+    EXPECT_EQ(dialog.HotelNumber(), 1);
+    EXPECT_EQ(dialog.TableTypeNumber(), 3) << "the default type";
+    QStringList links;
+    for (const TTableChairLink& link : dialog.Links)
+        links << link.Caption + QLatin1Char('=') + QString::number(link.Id);
+    EXPECT_EQ(links, (QStringList{" 1=301", " 1,1=304", " 2=302", " 3=303"}));
+    struct TCase {
+        const char* Table;
+        const char* Chair;
+        bool Enabled;
+        const char* Message; // "" passes
+    };
+    const TCase cases[] = {
+        {"", "", false, "TableNumber or chairnumber should bee greater then 0"},
+        {"12a", "0", true, "TableNumber or chairnumber should bee greater then 0"},
+        {"0", "2", true, ""},
+        {"7", "", true, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Table) + "/" + c.Chair);
+        dialog.TableNumberText = QLatin1String(c.Table);
+        dialog.ChairNumberText = QLatin1String(c.Chair);
+        EXPECT_EQ(dialog.SaveEnabled(), c.Enabled);
+        Prompter.Messages.clear();
+        EXPECT_EQ(dialog.Validate(nullptr), QLatin1String(c.Message).isEmpty());
+        EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')), QLatin1String(c.Message));
+    }
+}
+
+TEST_F(TablesOverview, TablesOverviewANewTableIsWrittenWithItsLinksAndAChangeKeepsItsNumbers)
+{
+    XX.LoadData();
+    TTableChairXX dialog;
+    dialog.TableDate = QDate(2026, 3, 1);
+    dialog.Load(3);
+    dialog.TableNumberText = QStringLiteral("1");
+    Prompter.Messages.clear();
+    EXPECT_TRUE(XX.TableChairTaken(dialog));
+    EXPECT_EQ(Prompter.Messages,
+              QStringList{"The typed TableNumber or Chairnumber already exists.\rPlease type another."});
+    dialog.TableNumberText = QStringLiteral("5");
+    dialog.TableName = QStringLiteral("Window");
+    dialog.PaxText = QStringLiteral("6");
+    dialog.TableColor = TTableChairXX::HallColors()[3];
+    dialog.Links[2].Checked = true; // table 2
+    EXPECT_FALSE(XX.TableChairTaken(dialog));
+    XX.SaveTableChair(dialog);
+    const int id = Scalar(QStringLiteral("SELECT ConferenceRoomNumber FROM ConferenceRooms WHERE Istable = 1"
+                                         " AND Number = 5"));
+    ASSERT_GT(id, 0);
+    EXPECT_GE(RowOf(id), 0) << "the overview reloaded";
+    EXPECT_EQ(ListValue(RowOf(id), "TableName").toString(), QStringLiteral("Window"));
+    EXPECT_EQ(ListValue(RowOf(id), "TablePax").toInt(), 6);
+    EXPECT_EQ(ListValue(RowOf(id), "Color").toInt(), TTableChairXX::HallColors()[3]);
+    const auto collected = [this](int AId) {
+        return Texts(QStringLiteral("SELECT CollectsConferenceRoomNumber FROM ConferenceroomsXTab"
+                                    " WHERE ConferenceRoomNumber = %1 ORDER BY 1")
+                         .arg(AId));
+    };
+    QStringList expected{"302", QString::number(id)};
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& A, const QString& B) { return A.toInt() < B.toInt(); });
+    EXPECT_EQ(collected(id), expected);
+
+    // A change reads the table back, keeps its numbers and rewrites its links.
+    TTableChairXX change;
+    change.TableDate = QDate(2026, 3, 1);
+    change.Editing = true;
+    change.TableNumberID = id;
+    change.Load(0);
+    EXPECT_EQ(change.TableNumberText, QStringLiteral("5"));
+    EXPECT_EQ(change.TableName, QStringLiteral("Window"));
+    EXPECT_EQ(change.PaxText, QStringLiteral("6"));
+    EXPECT_EQ(change.LinksText(), QStringLiteral(" 2, 5"));
+    for (TTableChairLink& link : change.Links)
+        link.Checked = false;
+    change.TableName = QStringLiteral("Terrace");
+    XX.SaveTableChair(change);
+    EXPECT_EQ(collected(id), QStringList{QString::number(id)}) << "no links: the table collects itself only";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE Number = 5")), 1);
+    EXPECT_EQ(ListValue(RowOf(id), "TableName").toString(), QStringLiteral("Terrace"));
+}
+
+TEST_F(TablesOverview, TablesOverviewDeletingATableRefusesABookedOneAndAsksFirst)
+{
+    AddLine(172, 1992, 302, "20260301", "19:00", "20260301", "21:00");
+    XX.LoadData();
+    Prompter.Messages.clear();
+    EXPECT_FALSE(XX.DeleteTableChair(RowOf(302)));
+    EXPECT_EQ(Prompter.Messages, QStringList{"Deleting a booked table is not allowed."});
+    Prompter.Messages.clear();
+    Prompter.Answers = {mrNo};
+    EXPECT_FALSE(XX.DeleteTableChair(RowOf(303)));
+    EXPECT_EQ(Prompter.Messages, QStringList{"Are you sure you wish to delete table 3?"});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = 303")), 1);
+    Prompter.Answers = {mrYes};
+    EXPECT_TRUE(XX.DeleteTableChair(RowOf(303)));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = 303")), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceroomsXTab WHERE ConferenceRoomNumber = 303")), 0);
+    EXPECT_EQ(RowOf(303), -1) << "the row left the list";
+}
+
+TEST_F(TablesOverview, TablesOverviewCopyingTablesToAPeriodCopiesOncePerDay)
+{
+    const auto tablesOn = [this](const QDate& ADay) {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE Istable = 1"
+                                     " AND SUBSTR(CAST(TableDate AS VARCHAR(30)), 1, 10) = '%1'")
+                          .arg(ADay.toString(QStringLiteral("yyyy-MM-dd"))));
+    };
+    const QDate day(2026, 3, 1);
+    QList<QDate> steps;
+    EXPECT_EQ(XX.CopyTables(day, day.addDays(7), false, true, [&steps](const QDate& ADay) { steps << ADay; }), 7);
+    ASSERT_EQ(steps.size(), 7);
+    EXPECT_EQ(steps.first(), day.addDays(1));
+    EXPECT_EQ(steps.last(), day.addDays(7));
+    for (int d = 1; d <= 7; ++d)
+        EXPECT_EQ(tablesOn(day.addDays(d)), 4) << d;
+    EXPECT_EQ(tablesOn(day.addDays(8)), 0);
+    // To another day: that day alone.
+    EXPECT_EQ(XX.CopyTables(day, day.addDays(10), false, false), 1);
+    EXPECT_EQ(tablesOn(day.addDays(10)), 4);
+    EXPECT_EQ(tablesOn(day.addDays(9)), 0);
 }
 
 } // namespace vendrix

@@ -1183,6 +1183,15 @@ QList<TStatementSample> StatementSamples()
                 q.SelectForWarePlan(filter);
             },
             [=](TArrangementLineFX& q) {
+                q.SelectForBanketPlan(QDateTime(arrangementDay, QTime(18, 0)), QDateTime(arrangementDay, QTime(23, 0)),
+                                      QStringLiteral("0,1,5"), true, QStringLiteral("3"), QStringLiteral("1"),
+                                      QString(), 5, true);
+            },
+            [=](TArrangementLineFX& q) {
+                q.OpenBetweenDates(QDateTime(arrangementDay, QTime(0, 0)), QDateTime(arrangementDay, QTime(0, 0)),
+                                   false, false, QStringLiteral("3"), QString(), QString(), false, true, 5, false);
+            },
+            [=](TArrangementLineFX& q) {
                 TRoomServiceSelect filter;
                 filter.FromDate = QDateTime(arrangementDay, QTime());
                 filter.ToDate = filter.FromDate;

@@ -87,6 +87,15 @@ public:
                           const QString& AWareTypes, bool ADepartureTimeRequired, bool AIncludeOutOfHouse,
                           int AReferenceNumber, bool ASearchMainCourseReference);
 
+    // The banquet plan: the lines of OpenBetweenDates's columns, joins and ware,
+    // hotel and main-course handling from AStartDate's day to AEndDate's day of
+    // the reservations in AStatuses (a list of status numbers), overlapping the
+    // period when the start has a time of day (lines without an end time always
+    // in). No order.
+    void SelectForBanketPlan(const QDateTime& AStartDate, const QDateTime& AEndDate, const QString& AStatuses,
+                             bool AUseWareGroups, const QString& AItems, const QString& AHotelNumbersCSV,
+                             const QString& AWareTypes, int AReferenceNumber, bool ASearchMainCourseReference);
+
     // --- One value of one line
     static bool Exists(TDbState* AState, int AArrangementLineNumber);
     static int GetPieces(int AArrangementLineNumber);
@@ -265,6 +274,13 @@ public:
                                        const QString& AColumn);
 
 private:
+    // The statement of OpenBetweenDates and SelectForBanketPlan under AMethod's
+    // origin comment; AStatusCriterion is the reservations' status rule.
+    void ComposeBetweenDates(const QString& AMethod, const QDateTime& AStartDate, const QDateTime& AEndDate,
+                             const QString& AStatusCriterion, bool AUseWareGroups, const QString& AItems,
+                             const QString& AHotelNumbersCSV, const QString& AWareTypes, bool ADepartureTimeRequired,
+                             int AReferenceNumber, bool ASearchMainCourseReference);
+
     bool FindBy(const QString& AFields, const QVariantList& AValues);
 };
 

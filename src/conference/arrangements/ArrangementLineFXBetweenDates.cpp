@@ -15,7 +15,37 @@ void TArrangementLineFX::OpenBetweenDates(const QDateTime& AStartDate, const QDa
                                           bool AIncludeOutOfHouse, int AReferenceNumber,
                                           bool ASearchMainCourseReference)
 {
-    const QString method = QStringLiteral("OpenBetweenDates");
+    QString statuses = AIncludeOutOfHouse ? QStringLiteral("  AND Reservations.Status NOT IN (7, 8)")
+                                          : QStringLiteral("  AND Reservations.Status NOT IN (6, 7, 8)");
+    if (!AIncludeTentativeInArrReports)
+        statuses += QStringLiteral("  AND Reservations.Status <> 4");
+    ComposeBetweenDates(QStringLiteral("OpenBetweenDates"), AStartDate, AEndDate, statuses, AUseWareGroups, AItems,
+                        AHotelNumbersCSV, AWareTypes, ADepartureTimeRequired, AReferenceNumber,
+                        ASearchMainCourseReference);
+}
+
+void TArrangementLineFX::SelectForBanketPlan(const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                             const QString& AStatuses, bool AUseWareGroups, const QString& AItems,
+                                             const QString& AHotelNumbersCSV, const QString& AWareTypes,
+                                             int AReferenceNumber, bool ASearchMainCourseReference)
+{
+    const QString method = QStringLiteral("SelectForBanketPlan");
+    // The statuses are numbers written anew; an empty list admits none.
+    const QString statuses = CheckedNumberList(AStatuses, ClassName(), method, true);
+    ComposeBetweenDates(
+        method, AStartDate, AEndDate,
+        QStringLiteral("  AND Reservations.Status IN (%1)").arg(statuses.isEmpty() ? QStringLiteral("-1") : statuses),
+        AUseWareGroups, AItems, AHotelNumbersCSV, AWareTypes, false, AReferenceNumber, ASearchMainCourseReference);
+}
+
+void TArrangementLineFX::ComposeBetweenDates(const QString& AMethod, const QDateTime& AStartDate,
+                                             const QDateTime& AEndDate, const QString& AStatusCriterion,
+                                             bool AUseWareGroups, const QString& AItems,
+                                             const QString& AHotelNumbersCSV, const QString& AWareTypes,
+                                             bool ADepartureTimeRequired, int AReferenceNumber,
+                                             bool ASearchMainCourseReference)
+{
+    const QString& method = AMethod;
     const QString items = CheckedNumberList(AItems, ClassName(), method, true);
     const QString hotels = AHotelNumbersCSV.trimmed() == QLatin1String("-4")
                                ? QString()
@@ -48,8 +78,7 @@ void TArrangementLineFX::OpenBetweenDates(const QDateTime& AStartDate, const QDa
                                        " = ReservationMain.ReferenceNumber"
                                        " AND ReservationReservationXtab.FK_ReferenceNumber = :Reference"));
     SelectSQL().Add(QStringLiteral("WHERE ArrangementLines.Date >= :FromDay AND ArrangementLines.Date <= :ToDay"));
-    SelectSQL().Add(AIncludeOutOfHouse ? QStringLiteral("  AND Reservations.Status NOT IN (7, 8)")
-                                       : QStringLiteral("  AND Reservations.Status NOT IN (6, 7, 8)"));
+    SelectSQL().Add(AStatusCriterion);
     if (AStartDate.time() > QTime(0, 0)) {
         SelectSQL().Add(QStringLiteral("  AND ((ArrangementLines.Time < :ToTime AND ArrangementLines.DepartureTime"
                                        " > :FromTime)")
@@ -59,8 +88,6 @@ void TArrangementLineFX::OpenBetweenDates(const QDateTime& AStartDate, const QDa
         Params().Set(QStringLiteral("FromTime"), AStartDate.time().toString(QStringLiteral("HH:mm")));
         Params().Set(QStringLiteral("ToTime"), AEndDate.time().toString(QStringLiteral("HH:mm")));
     }
-    if (!AIncludeTentativeInArrReports)
-        SelectSQL().Add(QStringLiteral("  AND Reservations.Status <> 4"));
     if (AUseWareGroups) {
         if (types.toInt() > 0)
             SelectSQL().Add(QStringLiteral("  AND Ware.Type IN (%1)").arg(types));

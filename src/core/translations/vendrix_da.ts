@@ -14228,6 +14228,22 @@ fordi reservationen er booket på en allotment!</translation>
         <source>Check out rooms...</source>
         <translation>Tjekker ud...</translation>
     </message>
+    <message>
+        <source>The typed TableNumber or Chairnumber already exists.<byte value="xd"/>Please type another.</source>
+        <translation>Det indtastede bordnummer eller stolnummer findes allerede.<byte value="xd"/>Indtast venligst et andet.</translation>
+    </message>
+    <message>
+        <source>Deleting a booked table is not allowed.</source>
+        <translation>Det er ikke tilladt at slette et booket bord.</translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the operation.</source>
+        <translation>Kun LUMIVERT-brugeren kan slette borde på tværs af hoteller. Log venligst på bordets hotel for at udføre handlingen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete table %1?</source>
+        <translation>Er du sikker på, at du vil slette bord %1?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14442,6 +14458,54 @@ fordi reservationen er booket på en allotment!</translation>
     <message>
         <source>Undo Checkin...</source>
         <translation>Fortryd indtjekning...</translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <translation>KN</translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation>KTid</translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation>KNr</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>&amp;Del.</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation>Nyt bord</translation>
+    </message>
+    <message>
+        <source>Change table/chair...</source>
+        <translation>Ret bord/stol...</translation>
+    </message>
+    <message>
+        <source>Delete table</source>
+        <translation>Slet bord</translation>
+    </message>
+    <message>
+        <source>Copy tables to period...</source>
+        <translation>Kopiér borde til periode...</translation>
+    </message>
+    <message>
+        <source>Copy tables to other day...</source>
+        <translation>Kopiér borde til anden dag...</translation>
     </message>
 </context>
 <context>
@@ -16098,6 +16162,10 @@ Arrangement must be moved manually</source>
         <translation>Der er arrangementer på denne reservation, de bliver IKKE flyttet !!<byte value="xd"/>
 Arrangementer skal flyttes manuelt</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Intet projekt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16224,6 +16292,10 @@ Arrangementer skal flyttes manuelt</translation>
     <message>
         <source>Choose customer</source>
         <translation>Vælg kunde</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
     </message>
 </context>
 <context>
@@ -20101,6 +20173,143 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>Guest type</source>
         <translation>Gæstetype</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableChairXX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>TableNumber or chairnumber should bee greater then 0</source>
+        <translation>Bordnummer eller stolnummer skal være større end 0</translation>
+    </message>
+    <message>
+        <source>Please choose a hotel for the table </source>
+        <translation>Vælg venligst et hotel til bordet </translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one </source>
+        <translation>Kun LUMIVERT-login kan oprette/rette borde på andre hoteller end det, der er logget på </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmTableChair</name>
+    <message>
+        <source> New Table / Chair</source>
+        <translation> Nyt bord / stol</translation>
+    </message>
+    <message>
+        <source>Table fields </source>
+        <translation>Bordfelter </translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotel:</translation>
+    </message>
+    <message>
+        <source>Table type:</source>
+        <translation>Bordtype:</translation>
+    </message>
+    <message>
+        <source>TableNumber:</source>
+        <translation>Bordnummer:</translation>
+    </message>
+    <message>
+        <source>ChairNumber:</source>
+        <translation>Stolnummer:</translation>
+    </message>
+    <message>
+        <source>Table name:</source>
+        <translation>Bordnavn:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farve:</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>= required</source>
+        <translation>= påkrævet</translation>
+    </message>
+    <message>
+        <source>Link table to other tables</source>
+        <translation>Knyt bordet til andre borde</translation>
+    </message>
+    <message>
+        <source>&lt;Linked tables&gt;</source>
+        <translation>&lt;Tilknyttede borde&gt;</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Gem/Luk</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Gem reservation og luk formularen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annullér</translation>
+    </message>
+    <message>
+        <source>Cancel changes and close form</source>
+        <translation>Annullér ændringer og luk formularen</translation>
+    </message>
+    <message>
+        <source>Change table / chair</source>
+        <translation>Ret bord / stol</translation>
+    </message>
+    <message>
+        <source>New table / chair</source>
+        <translation>Nyt bord / stol</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCopyTables</name>
+    <message>
+        <source>Copy tables to other day</source>
+        <translation>Kopiér borde til anden dag</translation>
+    </message>
+    <message>
+        <source>Copy tables to period</source>
+        <translation>Kopiér borde til periode</translation>
+    </message>
+    <message>
+        <source> Choose dates </source>
+        <translation> Vælg datoer </translation>
+    </message>
+    <message>
+        <source>Keep existing tables on target day:</source>
+        <translation>Behold eksisterende borde på måldagen:</translation>
+    </message>
+    <message>
+        <source>Source date:</source>
+        <translation>Kildedato:</translation>
+    </message>
+    <message>
+        <source>Target date:</source>
+        <translation>Måldato:</translation>
+    </message>
+    <message>
+        <source> (only if the above option is not checked)</source>
+        <translation> (kun hvis ovenstående ikke er valgt)</translation>
+    </message>
+    <message>
+        <source>Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated</source>
+        <translation>Bemærk: Hvis et bord på måldagen ikke findes på kildedagen, fjernes bookinger på det fra bordet</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Gem/Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annullér</translation>
     </message>
 </context>
 </TS>

@@ -14160,6 +14160,22 @@ because Reservation is booked against an Allotment!</source>
         <source>Check out rooms...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The typed TableNumber or Chairnumber already exists.<byte value="xd"/>Please type another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting a booked table is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete table %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14373,6 +14389,54 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>Undo Checkin...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Del.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change table/chair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy tables to period...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy tables to other day...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16005,6 +16069,10 @@ Press Room type name for selecting all rows for this room type</source>
 Arrangement must be moved manually</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16130,6 +16198,10 @@ Arrangement must be moved manually</source>
     </message>
     <message>
         <source>Choose customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19978,6 +20050,143 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>Guest type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableChairXX</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TableNumber or chairnumber should bee greater then 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a hotel for the table </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmTableChair</name>
+    <message>
+        <source> New Table / Chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table fields </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TableNumber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChairNumber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link table to other tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Linked tables&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel changes and close form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change table / chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New table / chair</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCopyTables</name>
+    <message>
+        <source>Copy tables to other day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy tables to period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Choose dates </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep existing tables on target day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (only if the above option is not checked)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

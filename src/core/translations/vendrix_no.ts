@@ -14228,6 +14228,22 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <source>Check out rooms...</source>
         <translation>Sjekker ut...</translation>
     </message>
+    <message>
+        <source>The typed TableNumber or Chairnumber already exists.<byte value="xd"/>Please type another.</source>
+        <translation>Det innskrevne bordnummeret eller stolnummeret finnes allerede.<byte value="xd"/>Skriv inn et annet.</translation>
+    </message>
+    <message>
+        <source>Deleting a booked table is not allowed.</source>
+        <translation>Det er ikke tillatt å slette et booket bord.</translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the operation.</source>
+        <translation>Bare LUMIVERT-brukeren kan slette bord på tvers av hoteller. Logg på bordets hotell for å utføre handlingen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete table %1?</source>
+        <translation>Er du sikker på at du vil slette bord %1?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14442,6 +14458,54 @@ fordi reservasjonen er booket mot en allotment!</translation>
     <message>
         <source>Undo Checkin...</source>
         <translation>Angre innsjekking...</translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <translation>KN</translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation>KTid</translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation>KNr</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>&amp;Del.</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation>Nytt bord</translation>
+    </message>
+    <message>
+        <source>Change table/chair...</source>
+        <translation>Endre bord/stol...</translation>
+    </message>
+    <message>
+        <source>Delete table</source>
+        <translation>Slett bord</translation>
+    </message>
+    <message>
+        <source>Copy tables to period...</source>
+        <translation>Kopier bord til periode...</translation>
+    </message>
+    <message>
+        <source>Copy tables to other day...</source>
+        <translation>Kopier bord til annen dag...</translation>
     </message>
 </context>
 <context>
@@ -16098,6 +16162,10 @@ Arrangement must be moved manually</source>
         <translation>Det er arrangementer på denne reservasjonen, de blir IKKE flyttet !!<byte value="xd"/>
 Arrangementer må flyttes manuelt</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Ingen prosjekt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16224,6 +16292,10 @@ Arrangementer må flyttes manuelt</translation>
     <message>
         <source>Choose customer</source>
         <translation>Velg kunde</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Prosjekt:</translation>
     </message>
 </context>
 <context>
@@ -20101,6 +20173,143 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>Guest type</source>
         <translation>Gjestetype</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableChairXX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>TableNumber or chairnumber should bee greater then 0</source>
+        <translation>Bordnummer eller stolnummer må være større enn 0</translation>
+    </message>
+    <message>
+        <source>Please choose a hotel for the table </source>
+        <translation>Velg et hotell for bordet </translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one </source>
+        <translation>Bare LUMIVERT-pålogging kan opprette/endre bord på andre hoteller enn det som er pålogget </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmTableChair</name>
+    <message>
+        <source> New Table / Chair</source>
+        <translation> Nytt bord / stol</translation>
+    </message>
+    <message>
+        <source>Table fields </source>
+        <translation>Bordfelt </translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotell:</translation>
+    </message>
+    <message>
+        <source>Table type:</source>
+        <translation>Bordtype:</translation>
+    </message>
+    <message>
+        <source>TableNumber:</source>
+        <translation>Bordnummer:</translation>
+    </message>
+    <message>
+        <source>ChairNumber:</source>
+        <translation>Stolnummer:</translation>
+    </message>
+    <message>
+        <source>Table name:</source>
+        <translation>Bordnavn:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farge:</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>= required</source>
+        <translation>= påkrevd</translation>
+    </message>
+    <message>
+        <source>Link table to other tables</source>
+        <translation>Knytt bordet til andre bord</translation>
+    </message>
+    <message>
+        <source>&lt;Linked tables&gt;</source>
+        <translation>&lt;Tilknyttede bord&gt;</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Lagre reservasjonen og lukk skjemaet</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel changes and close form</source>
+        <translation>Avbryt endringene og lukk skjemaet</translation>
+    </message>
+    <message>
+        <source>Change table / chair</source>
+        <translation>Endre bord / stol</translation>
+    </message>
+    <message>
+        <source>New table / chair</source>
+        <translation>Nytt bord / stol</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCopyTables</name>
+    <message>
+        <source>Copy tables to other day</source>
+        <translation>Kopier bord til annen dag</translation>
+    </message>
+    <message>
+        <source>Copy tables to period</source>
+        <translation>Kopier bord til periode</translation>
+    </message>
+    <message>
+        <source> Choose dates </source>
+        <translation> Velg datoer </translation>
+    </message>
+    <message>
+        <source>Keep existing tables on target day:</source>
+        <translation>Behold eksisterende bord på måldagen:</translation>
+    </message>
+    <message>
+        <source>Source date:</source>
+        <translation>Kildedato:</translation>
+    </message>
+    <message>
+        <source>Target date:</source>
+        <translation>Måldato:</translation>
+    </message>
+    <message>
+        <source> (only if the above option is not checked)</source>
+        <translation> (bare hvis valget over ikke er krysset av)</translation>
+    </message>
+    <message>
+        <source>Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated</source>
+        <translation>Merk: Hvis et bord på måldagen ikke finnes på kildedagen, fjernes bookinger på det fra bordet</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Lagre/Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -14228,6 +14228,22 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>Check out rooms...</source>
         <translation>Checkar ut...</translation>
     </message>
+    <message>
+        <source>The typed TableNumber or Chairnumber already exists.<byte value="xd"/>Please type another.</source>
+        <translation>Det angivna bordsnumret eller stolsnumret finns redan.<byte value="xd"/>Ange ett annat.</translation>
+    </message>
+    <message>
+        <source>Deleting a booked table is not allowed.</source>
+        <translation>Det är inte tillåtet att ta bort ett bokat bord.</translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the operation.</source>
+        <translation>Endast LUMIVERT-användaren kan ta bort bord mellan hotell. Logga in på bordets hotell för att utföra åtgärden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete table %1?</source>
+        <translation>Är du säker på att du vill ta bort bord %1?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14442,6 +14458,54 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <message>
         <source>Undo Checkin...</source>
         <translation>Ångra incheckning...</translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <translation>KN</translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation>KTid</translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation>KNr</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>&amp;Del.</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation>Nytt bord</translation>
+    </message>
+    <message>
+        <source>Change table/chair...</source>
+        <translation>Ändra bord/stol...</translation>
+    </message>
+    <message>
+        <source>Delete table</source>
+        <translation>Ta bort bord</translation>
+    </message>
+    <message>
+        <source>Copy tables to period...</source>
+        <translation>Kopiera bord till period...</translation>
+    </message>
+    <message>
+        <source>Copy tables to other day...</source>
+        <translation>Kopiera bord till annan dag...</translation>
     </message>
 </context>
 <context>
@@ -16098,6 +16162,10 @@ Arrangement must be moved manually</source>
         <translation>Det finns arrangemang på denna bokning, de flyttas INTE !!<byte value="xd"/>
 Arrangemang måste flyttas manuellt</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Inget projekt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16224,6 +16292,10 @@ Arrangemang måste flyttas manuellt</translation>
     <message>
         <source>Choose customer</source>
         <translation>Välj kund</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
     </message>
 </context>
 <context>
@@ -20101,6 +20173,143 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>Guest type</source>
         <translation>Gästtyp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableChairXX</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>TableNumber or chairnumber should bee greater then 0</source>
+        <translation>Bordsnummer eller stolsnummer måste vara större än 0</translation>
+    </message>
+    <message>
+        <source>Please choose a hotel for the table </source>
+        <translation>Välj ett hotell för bordet </translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one </source>
+        <translation>Endast LUMIVERT-inloggning kan skapa/ändra bord på andra hotell än det inloggade </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmTableChair</name>
+    <message>
+        <source> New Table / Chair</source>
+        <translation> Nytt bord / stol</translation>
+    </message>
+    <message>
+        <source>Table fields </source>
+        <translation>Bordfält </translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotell:</translation>
+    </message>
+    <message>
+        <source>Table type:</source>
+        <translation>Bordtyp:</translation>
+    </message>
+    <message>
+        <source>TableNumber:</source>
+        <translation>Bordsnummer:</translation>
+    </message>
+    <message>
+        <source>ChairNumber:</source>
+        <translation>Stolsnummer:</translation>
+    </message>
+    <message>
+        <source>Table name:</source>
+        <translation>Bordsnamn:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Färg:</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Pax:</translation>
+    </message>
+    <message>
+        <source>= required</source>
+        <translation>= obligatoriskt</translation>
+    </message>
+    <message>
+        <source>Link table to other tables</source>
+        <translation>Koppla bordet till andra bord</translation>
+    </message>
+    <message>
+        <source>&lt;Linked tables&gt;</source>
+        <translation>&lt;Kopplade bord&gt;</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Spara/Stäng</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Spara bokningen och stäng formuläret</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancel changes and close form</source>
+        <translation>Avbryt ändringarna och stäng formuläret</translation>
+    </message>
+    <message>
+        <source>Change table / chair</source>
+        <translation>Ändra bord / stol</translation>
+    </message>
+    <message>
+        <source>New table / chair</source>
+        <translation>Nytt bord / stol</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCopyTables</name>
+    <message>
+        <source>Copy tables to other day</source>
+        <translation>Kopiera bord till annan dag</translation>
+    </message>
+    <message>
+        <source>Copy tables to period</source>
+        <translation>Kopiera bord till period</translation>
+    </message>
+    <message>
+        <source> Choose dates </source>
+        <translation> Välj datum </translation>
+    </message>
+    <message>
+        <source>Keep existing tables on target day:</source>
+        <translation>Behåll befintliga bord på måldagen:</translation>
+    </message>
+    <message>
+        <source>Source date:</source>
+        <translation>Källdatum:</translation>
+    </message>
+    <message>
+        <source>Target date:</source>
+        <translation>Måldatum:</translation>
+    </message>
+    <message>
+        <source> (only if the above option is not checked)</source>
+        <translation> (endast om alternativet ovan inte är markerat)</translation>
+    </message>
+    <message>
+        <source>Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated</source>
+        <translation>Obs: Om ett bord på måldagen inte finns på källdagen tas bokningar på det bort från bordet</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Spara/Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

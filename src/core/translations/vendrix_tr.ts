@@ -14228,6 +14228,22 @@ because Reservation is booked against an Allotment!</source>
         <source>Check out rooms...</source>
         <translation>Çıkış yapılıyor...</translation>
     </message>
+    <message>
+        <source>The typed TableNumber or Chairnumber already exists.<byte value="xd"/>Please type another.</source>
+        <translation>Yazılan masa numarası veya sandalye numarası zaten var.<byte value="xd"/>Lütfen başka bir tane yazın.</translation>
+    </message>
+    <message>
+        <source>Deleting a booked table is not allowed.</source>
+        <translation>Rezerve edilmiş bir masayı silmeye izin verilmez.</translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the operation.</source>
+        <translation>Yalnızca LUMIVERT kullanıcısı oteller arasında masa silebilir. İşlemi yapmak için lütfen masanın otelinde oturum açın.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete table %1?</source>
+        <translation>%1 numaralı masayı silmek istediğinizden emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -14442,6 +14458,54 @@ because Reservation is booked against an Allotment!</source>
     <message>
         <source>Undo Checkin...</source>
         <translation>Girişi geri al...</translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <translation>MN</translation>
+    </message>
+    <message>
+        <source>KTime</source>
+        <translation>MSaat</translation>
+    </message>
+    <message>
+        <source>KNo</source>
+        <translation>MNo</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Kişi:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>&amp;Del.</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation>Yeni masa</translation>
+    </message>
+    <message>
+        <source>Change table/chair...</source>
+        <translation>Masayı/sandalyeyi değiştir...</translation>
+    </message>
+    <message>
+        <source>Delete table</source>
+        <translation>Masayı sil</translation>
+    </message>
+    <message>
+        <source>Copy tables to period...</source>
+        <translation>Masaları döneme kopyala...</translation>
+    </message>
+    <message>
+        <source>Copy tables to other day...</source>
+        <translation>Masaları başka güne kopyala...</translation>
     </message>
 </context>
 <context>
@@ -16098,6 +16162,10 @@ Arrangement must be moved manually</source>
         <translation>Bu rezervasyonda aranjmanlar var, bunlar TAŞINMAYACAK !!<byte value="xd"/>
 Aranjmanlar elle taşınmalıdır</translation>
     </message>
+    <message>
+        <source>No project</source>
+        <translation>Proje yok</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16224,6 +16292,10 @@ Aranjmanlar elle taşınmalıdır</translation>
     <message>
         <source>Choose customer</source>
         <translation>Müşteri seçin</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Proje:</translation>
     </message>
 </context>
 <context>
@@ -20101,6 +20173,143 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>Guest type</source>
         <translation>Misafir türü</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTableChairXX</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>TableNumber or chairnumber should bee greater then 0</source>
+        <translation>Masa numarası veya sandalye numarası 0'dan büyük olmalı</translation>
+    </message>
+    <message>
+        <source>Please choose a hotel for the table </source>
+        <translation>Lütfen masa için bir otel seçin </translation>
+    </message>
+    <message>
+        <source>Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one </source>
+        <translation>Yalnızca LUMIVERT girişi, oturum açılmış olandan başka otellerde masa oluşturabilir/düzenleyebilir </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmTableChair</name>
+    <message>
+        <source> New Table / Chair</source>
+        <translation> Yeni masa / sandalye</translation>
+    </message>
+    <message>
+        <source>Table fields </source>
+        <translation>Masa alanları </translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Otel:</translation>
+    </message>
+    <message>
+        <source>Table type:</source>
+        <translation>Masa türü:</translation>
+    </message>
+    <message>
+        <source>TableNumber:</source>
+        <translation>Masa numarası:</translation>
+    </message>
+    <message>
+        <source>ChairNumber:</source>
+        <translation>Sandalye numarası:</translation>
+    </message>
+    <message>
+        <source>Table name:</source>
+        <translation>Masa adı:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Renk:</translation>
+    </message>
+    <message>
+        <source>Pax:</source>
+        <translation>Kişi:</translation>
+    </message>
+    <message>
+        <source>= required</source>
+        <translation>= zorunlu</translation>
+    </message>
+    <message>
+        <source>Link table to other tables</source>
+        <translation>Masayı diğer masalara bağla</translation>
+    </message>
+    <message>
+        <source>&lt;Linked tables&gt;</source>
+        <translation>&lt;Bağlı masalar&gt;</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>Save reservation and close form</source>
+        <translation>Rezervasyonu kaydet ve formu kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Cancel changes and close form</source>
+        <translation>Değişiklikleri iptal et ve formu kapat</translation>
+    </message>
+    <message>
+        <source>Change table / chair</source>
+        <translation>Masayı / sandalyeyi değiştir</translation>
+    </message>
+    <message>
+        <source>New table / chair</source>
+        <translation>Yeni masa / sandalye</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormCopyTables</name>
+    <message>
+        <source>Copy tables to other day</source>
+        <translation>Masaları başka güne kopyala</translation>
+    </message>
+    <message>
+        <source>Copy tables to period</source>
+        <translation>Masaları döneme kopyala</translation>
+    </message>
+    <message>
+        <source> Choose dates </source>
+        <translation> Tarihleri seçin </translation>
+    </message>
+    <message>
+        <source>Keep existing tables on target day:</source>
+        <translation>Hedef gündeki mevcut masaları koru:</translation>
+    </message>
+    <message>
+        <source>Source date:</source>
+        <translation>Kaynak tarih:</translation>
+    </message>
+    <message>
+        <source>Target date:</source>
+        <translation>Hedef tarih:</translation>
+    </message>
+    <message>
+        <source> (only if the above option is not checked)</source>
+        <translation> (yalnızca yukarıdaki seçenek işaretli değilse)</translation>
+    </message>
+    <message>
+        <source>Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated</source>
+        <translation>Not: Hedef gündeki bir masa kaynak günde yoksa, ona atanmış rezervasyonların ataması kaldırılır</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 </TS>

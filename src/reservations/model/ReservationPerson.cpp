@@ -160,6 +160,8 @@ void TReservationPerson::SetActive(bool AValue)
         if (FRoomLine && FRoomLine->Active())
             FRoomLine->Close();
         FConfRoomLines.clear();
+        if (FArrangementLines)
+            FArrangementLines->SetActive(false);
         return;
     }
     if (Active())
@@ -316,6 +318,8 @@ void TReservationPerson::Cancel()
         FAddress->Cancel();
     if (FRoomLine)
         FRoomLine->Cancel();
+    if (FArrangementLines && FArrangementLines->Active())
+        FArrangementLines->Cancel();
 }
 
 void TReservationPerson::Delete()
@@ -526,6 +530,44 @@ TConfRoomBookingLine& TReservationPerson::ConfRoomLines()
         lines->Open();
     }
     return *lines;
+}
+
+namespace {
+
+TReservationPerson::TArrangementLinesMaker& ArrangementLinesMaker()
+{
+    static TReservationPerson::TArrangementLinesMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void TReservationPerson::InstallArrangementLines(TArrangementLinesMaker AMaker)
+{
+    ArrangementLinesMaker() = std::move(AMaker);
+}
+
+TBaseReservation* TReservationPerson::ArrangementLines()
+{
+    if (FArrangementLines && (FArrangementReference != ReferenceNumber() || FArrangementGuest != GuestNumber())) {
+        FArrangementLines->SetActive(false);
+        FArrangementLines.reset();
+    }
+    if (!FArrangementLines && ArrangementLinesMaker()) {
+        FArrangementLines = ArrangementLinesMaker()(XState(), ReferenceNumber(), GuestNumber());
+        FArrangementReference = ReferenceNumber();
+        FArrangementGuest = GuestNumber();
+    }
+    return FArrangementLines.get();
+}
+
+void TReservationPerson::ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate)
+{
+    TBaseReservationPerson::ConvertRowPrices(AOldCurrencyRate, ANewCurrencyRate);
+    // Once, with the row of the person the lines belong to.
+    if (FArrangementLines && FArrangementLines->Active() && FArrangementReference == ReferenceNumber()
+        && FArrangementGuest == GuestNumber())
+        FArrangementLines->UpdatePricesWithNewCurrencyRate(AOldCurrencyRate, ANewCurrencyRate);
 }
 
 QList<TConfRoomBookingLine*> TReservationPerson::ConfRoomLinesMade() const

@@ -167,6 +167,17 @@ public:
     TConfRoomBookingLine& ConfRoomLines();
     // Every person's hall lines made so far.
     QList<TConfRoomBookingLine*> ConfRoomLinesMade() const;
+    // The arrangement lines of the current person (the head: every line of the
+    // reservation), made by the arrangement area's maker with the person's numbers
+    // and state and opened on first use; another person's replace them. Closing
+    // the set closes them, Cancel cancels their row edit and a new currency rate
+    // converts their prices with the person's row. nullptr without a maker.
+    TBaseReservation* ArrangementLines();
+    using TArrangementLinesMaker =
+        std::function<std::unique_ptr<TBaseReservation>(TDbState* AState, int AReferenceNumber, int AGuestNumber)>;
+    // Installed by the area that owns the arrangement lines.
+    static void InstallArrangementLines(TArrangementLinesMaker AMaker);
+    void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) override;
 
     // ------------------------------------------------------------ note pages
     QString GetNotePage(int APageNo, int AHotelCustomerNumber);
@@ -334,6 +345,10 @@ public:
     TReservationNoteFX& qNotes() { return *FNotes; }
 
 private:
+    std::unique_ptr<TBaseReservation> FArrangementLines;
+    int FArrangementReference = -1;
+    int FArrangementGuest = -1;
+
     TBasicClient& Rows() const;
     TBasicClient& Notes() const;
     bool RowsOpen() const;

@@ -5,6 +5,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "restaurant/RestaurantDay.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QDateTime>
 
@@ -24,6 +25,55 @@ struct TTablesColumn {
     const char* WithoutTable;
 };
 
+// The hotel's name: its sales channel customer (type 7).
+constexpr const char* kHotelNameOfTable =
+    "(SELECT HC.LASTNAME FROM Customer HC WHERE HC.CustomerTypeNumber = 7 AND COALESCE(HC.MARKASDELETED, 0) = 0"
+    " AND HC.HotelNumber = T.HotelNumber ORDER BY HC.CustomerNumber LIMIT 1)";
+constexpr const char* kHotelNameOfLine =
+    "(SELECT HC.LASTNAME FROM Customer HC WHERE HC.CustomerTypeNumber = 7 AND COALESCE(HC.MARKASDELETED, 0) = 0"
+    " AND HC.HotelNumber = M.HOTELNUMBER ORDER BY HC.CustomerNumber LIMIT 1)";
+// The booking guest's first room of the reservation (number and name only when
+// the overview shows them: {ROOMNUMBER} and {ROOMNAME} turn to NULL otherwise)
+// and the first room line's product.
+constexpr const char* kRoomNumber =
+    "{ROOMNUMBER}(SELECT RO.Number FROM ReservationRoomLineXTab RX"
+    " INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+    " INNER JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
+    " WHERE RX.ReferenceNumber = L.ReferenceNumber AND RX.GuestNumber = COALESCE(L.GuestNo, 0)"
+    " ORDER BY RL.ScreenLine LIMIT 1)";
+constexpr const char* kRoomName =
+    "{ROOMNAME}(SELECT RO.Name FROM ReservationRoomLineXTab RX"
+    " INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+    " INNER JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
+    " WHERE RX.ReferenceNumber = L.ReferenceNumber AND RX.GuestNumber = COALESCE(L.GuestNo, 0)"
+    " ORDER BY RL.ScreenLine LIMIT 1)";
+constexpr const char* kRoomProduct =
+    "(SELECT P.ProductName FROM ReservationRoomLineXTab RX"
+    " INNER JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+    " INNER JOIN Products P ON P.ProductNumber = RL.ProductNumber"
+    " WHERE RX.ReferenceNumber = L.ReferenceNumber AND RX.GuestNumber = COALESCE(L.GuestNo, 0)"
+    " ORDER BY RL.ScreenLine LIMIT 1)";
+// The booking guest's note pages; {HOTELKEY} narrows them to the reservation's
+// hotel when notes are kept per hotel.
+constexpr const char* kNote1 = "(SELECT MAX(N.Text) FROM ReservationNotes N WHERE N.ReferenceNumber = L.ReferenceNumber"
+                               " AND N.GuestNumber = COALESCE(L.GuestNo, 0) AND N.NotePage = 1{HOTELKEY})";
+constexpr const char* kNote2 = "(SELECT MAX(N.Text) FROM ReservationNotes N WHERE N.ReferenceNumber = L.ReferenceNumber"
+                               " AND N.GuestNumber = COALESCE(L.GuestNo, 0) AND N.NotePage = 2{HOTELKEY})";
+constexpr const char* kNote3 = "(SELECT MAX(N.Text) FROM ReservationNotes N WHERE N.ReferenceNumber = L.ReferenceNumber"
+                               " AND N.GuestNumber = COALESCE(L.GuestNo, 0) AND N.NotePage = 3{HOTELKEY})";
+constexpr const char* kNoteExists =
+    "CASE WHEN EXISTS (SELECT 1 FROM ReservationNotes N WHERE N.ReferenceNumber = L.ReferenceNumber"
+    " AND N.GuestNumber = COALESCE(L.GuestNo, 0) AND N.NotePage BETWEEN 1 AND 3"
+    " AND COALESCE(N.Text, '') <> ''{HOTELKEY}) THEN '*' END";
+// A booking at an open folio that sent a call note to the kitchen.
+constexpr const char* kActiveKitchenNote =
+    "CASE WHEN FO.OpenFolio = 1 AND EXISTS (SELECT 1 FROM KitchenStatement KS"
+    " WHERE KS.FolioNumber = FO.FolioNumber AND COALESCE(KS.KitchenNoteNumber, 0) > 0) THEN 1 ELSE 0 END";
+// The booking guest's arrangement lines of the day, one "time text" per line.
+constexpr const char* kArrangementLineText =
+    "CASE WHEN L.ReferenceNumber IS NULL THEN NULL ELSE"
+    " GetArrangementLineText(CAST(:Day AS VARCHAR(8)), L.ReferenceNumber, COALESCE(L.GuestNo, 0)) END";
+
 // The summed columns come in the order Balance, Adults, Children1, Children2,
 // IsOpenTable: the overview's group rows take the sums by position.
 const TTablesColumn kColumns[] = {
@@ -37,10 +87,11 @@ const TTablesColumn kColumns[] = {
     {"TableName", ftString, "T.Name", "NULL"},
     {"TableDate", ftString, "SUBSTR(CAST(T.TableDate AS VARCHAR(30)), 1, 10)", "NULL"},
     {"HotelNumber", ftInteger, "T.HotelNumber", "M.HOTELNUMBER"},
-    {"HotelName", ftString, "NULL", "NULL"},
+    {"HotelName", ftString, kHotelNameOfTable, kHotelNameOfLine},
     {"ConferenceRoomTypeNumber", ftInteger, "T.ConferenceRoomTypeNumber", "L.BookedConferenceRoomTypeNumber"},
     {"Type", ftString, "CT.Type", "CT.Type"},
     {"Color", ftInteger, "T.Color", "NULL"},
+    {"TablePax", ftInteger, "T.Pax", "NULL"},
     {"CollectsConferenceRoomNumber", ftInteger, "NULL", "NULL"},
     {"Status", ftInteger, "L.TableStatus", "L.TableStatus"},
     {"TableBooking", ftInteger, "L.TableBooking", "L.TableBooking"},
@@ -63,32 +114,47 @@ const TTablesColumn kColumns[] = {
     {"DepartureTime", ftString, "L.DepartureTime", "L.DepartureTime"},
     {"ArrivalDate", ftString, "L.ArrivalDate", "L.ArrivalDate"},
     {"DepartureDate", ftString, "L.DepartureDate", "L.DepartureDate"},
-    {"RoomNumber", ftString, "NULL", "NULL"},
-    {"RoomName", ftString, "NULL", "NULL"},
+    {"RoomNumber", ftString, kRoomNumber, kRoomNumber},
+    {"RoomName", ftString, kRoomName, kRoomName},
     {"GuestType", ftString, "R.GUESTTYPE", "R.GUESTTYPE"},
     {"Text", ftString, "R.GUESTTYPE", "R.GUESTTYPE"},
     {"CountryCode", ftString, "A.COUNTRYCODE", "A.COUNTRYCODE"},
     {"FolioNumber", ftInteger, "F.FolioNumber", "F.FolioNumber"},
-    {"Note1", ftString, "NULL", "NULL"},
-    {"Note2", ftString, "NULL", "NULL"},
-    {"Note3", ftString, "NULL", "NULL"},
-    {"Text_1", ftString, "NULL", "NULL"},
-    {"Text_2", ftString, "NULL", "NULL"},
-    {"Text_3", ftString, "NULL", "NULL"},
-    {"NoteExists", ftString, "NULL", "NULL"},
+    {"Note1", ftString, kNote1, kNote1},
+    {"Note2", ftString, kNote2, kNote2},
+    {"Note3", ftString, kNote3, kNote3},
+    {"Text_1", ftString, kNote1, kNote1},
+    {"Text_2", ftString, kNote2, kNote2},
+    {"Text_3", ftString, kNote3, kNote3},
+    {"NoteExists", ftString, kNoteExists, kNoteExists},
     {"Plenum", ftBoolean, "COALESCE(L.Plenum, CT.IsPlenum)", "L.Plenum"},
     {"IsOpenTable", ftInteger, "CASE WHEN FO.OpenFolio = 1 THEN 1 ELSE 0 END",
      "CASE WHEN FO.OpenFolio = 1 THEN 1 ELSE 0 END"},
     {"Segment", ftString, "R.MARKETSEGMENT", "R.MARKETSEGMENT"},
     {"PointOfSale", ftString, "R.POINTOFSALE", "R.POINTOFSALE"},
     {"PurposeCode", ftString, "R.PURPOSECODE", "R.PURPOSECODE"},
-    {"Roomproduct", ftString, "NULL", "NULL"},
+    {"Roomproduct", ftString, kRoomProduct, kRoomProduct},
     {"PHONE", ftString, "A.PHONE", "A.PHONE"},
     {"Cell", ftString, "A.Cell", "A.Cell"},
-    {"ActiveKitchenNote", ftInteger, "0", "0"},
-    {"ArrangementLineText", ftString, "NULL", "NULL"},
+    {"ActiveKitchenNote", ftInteger, kActiveKitchenNote, kActiveKitchenNote},
+    {"ArrangementLineText", ftString, kArrangementLineText, kArrangementLineText},
     {"ArrangementLineText2", ftString, "NULL", "NULL"},
+    {"LastKitchenNote", ftString, "NULL", "NULL"},
+    {"LastKitchenStatement", ftInteger, "NULL", "NULL"},
+    {"LastKitchenTime", ftDateTime, "NULL", "NULL"},
 };
+
+// Texts that may be long (the notes, the arrangement text) keep their length.
+int ColumnSize(const TTablesColumn& AColumn)
+{
+    if (AColumn.Type != ftString)
+        return 0;
+    const QLatin1String name(AColumn.Name);
+    return name.startsWith(QLatin1String("Note")) || name.startsWith(QLatin1String("Text_"))
+                   || name.startsWith(QLatin1String("ArrangementLineText"))
+               ? 8000
+               : 100;
+}
 
 // The booking lines of the business day: from the day start on the day to the
 // day start the next morning, in the given statuses.
@@ -105,13 +171,23 @@ const QString kGuest = QStringLiteral(
     " LEFT JOIN FolioRestResTableChairsXTab F ON F.RestaurantReservationNumber = L.ReservationConfLineNumber"
     " LEFT JOIN Folios FO ON FO.FolioNumber = F.FolioNumber");
 
-QString Select(const QString& AOrigin, bool AOfTable)
+QString Select(const QString& AOrigin, bool AOfTable, const TTablesShownColumns& AChoice)
 {
+    const QString hotelKey = AChoice.NotesPerHotel ? QStringLiteral(
+                                 " AND N.FK_HotelCustomerNumber = (SELECT HM.FkCustomerHotel"
+                                 " FROM ReservationMain HM WHERE HM.REFERENCENUMBER = L.ReferenceNumber)")
+                                                   : QString();
     QStringList columns;
-    for (const TTablesColumn& column : kColumns)
-        columns << QStringLiteral("%1 AS C%2")
-                       .arg(QLatin1String(AOfTable ? column.OfTable : column.WithoutTable))
-                       .arg(columns.size());
+    for (const TTablesColumn& column : kColumns) {
+        QString expression = QLatin1String(AOfTable ? column.OfTable : column.WithoutTable);
+        if ((expression.startsWith(QLatin1String("{ROOMNUMBER}")) && !AChoice.ShowRoomNumber)
+            || (expression.startsWith(QLatin1String("{ROOMNAME}")) && !AChoice.ShowRoomName))
+            expression = QStringLiteral("NULL");
+        expression.remove(QStringLiteral("{ROOMNUMBER}"));
+        expression.remove(QStringLiteral("{ROOMNAME}"));
+        expression.replace(QStringLiteral("{HOTELKEY}"), hotelKey);
+        columns << QStringLiteral("%1 AS C%2").arg(expression).arg(columns.size());
+    }
     return QStringLiteral("/*%1*/SELECT ").arg(AOrigin) + columns.join(QStringLiteral(", "));
 }
 
@@ -124,14 +200,14 @@ QString NumbersOrAll(const QString& AList, const QString& AMethod)
 } // namespace
 
 QString TablesDatasetStatement(bool AOfTable, const QString& AStatusCSV, const QString& ATypeNumbers,
-                               const QString& AHotelNumberCSV)
+                               const QString& AHotelNumberCSV, const TTablesShownColumns& AChoice)
 {
     const QString statuses = CheckedNumberList(AStatusCSV, kAllocated, QStringLiteral("StatusCSV"), true);
     const QString types = NumbersOrAll(ATypeNumbers, QStringLiteral("TypeNumbers"));
     const QString hotels = NumbersOrAll(AHotelNumberCSV, QStringLiteral("HotelNumberCSV"));
     const QString lines = kLineOfDay.arg(statuses.isEmpty() ? QStringLiteral("-1") : statuses);
     if (AOfTable) {
-        QString sql = Select(QStringLiteral("GetVendrixTablesDataset.Tables"), true)
+        QString sql = Select(QStringLiteral("GetVendrixTablesDataset.Tables"), true, AChoice)
                       + QStringLiteral(" FROM ConferenceRooms T"
                                        " LEFT JOIN ConferenceRoomTypes CT"
                                        " ON CT.ConferenceRoomTypeNumber = T.ConferenceRoomTypeNumber"
@@ -148,7 +224,7 @@ QString TablesDatasetStatement(bool AOfTable, const QString& AStatusCSV, const Q
                + QStringLiteral(" ORDER BY T.Number, T.ChairNumber, T.ConferenceRoomNumber, L.ArrivalDate,"
                                 " L.ArrivalTime, L.ReservationConfLineNumber");
     }
-    QString sql = Select(QStringLiteral("GetVendrixTablesDatasetUnAllocated.Lines"), false)
+    QString sql = Select(QStringLiteral("GetVendrixTablesDatasetUnAllocated.Lines"), false, AChoice)
                   + QStringLiteral(" FROM ReservationConferenceLine L"
                                    " LEFT JOIN ConferenceRoomTypes CT"
                                    " ON CT.ConferenceRoomTypeNumber = L.BookedConferenceRoomTypeNumber"
@@ -186,14 +262,18 @@ int TablesOfDay(TDbState& AState, TProcParams& AParams, bool AOfTable)
     const QDate day = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime().date();
     QList<TFieldDef> fields;
     for (const TTablesColumn& column : kColumns)
-        fields << TFieldDef{QLatin1String(column.Name), column.Type, column.Type == ftString ? 100 : 0};
+        fields << TFieldDef{QLatin1String(column.Name), column.Type, ColumnSize(column)};
     AParams.ResultRows = std::make_shared<TRowSet>();
     TRowSet& out = *AParams.ResultRows;
     out.SetFields(fields);
+    TTablesShownColumns choice;
+    choice.ShowRoomNumber = AParams.ParamByName(QStringLiteral("ShowRoomNumber")).Value.toBool();
+    choice.ShowRoomName = AParams.ParamByName(QStringLiteral("ShowRoomName")).Value.toBool();
+    choice.NotesPerHotel = THotelSetupTX::SettingBool(hsNotesPerHotel, 0);
     TBaseQuery q(&AState);
     q.SetCommand(TablesDatasetStatement(AOfTable, AParams.ParamByName(QStringLiteral("StatusCSV")).AsString(),
                                         AParams.ParamByName(QStringLiteral("TypeNumbers")).AsString(),
-                                        AParams.ParamByName(QStringLiteral("HotelNumberCSV")).AsString()));
+                                        AParams.ParamByName(QStringLiteral("HotelNumberCSV")).AsString(), choice));
     q.CommandParams().Set(QStringLiteral("Day"), day.toString(QStringLiteral("yyyyMMdd")));
     q.CommandParams().Set(QStringLiteral("NextDay"), day.addDays(1).toString(QStringLiteral("yyyyMMdd")));
     q.CommandParams().Set(QStringLiteral("DayStart"), RestaurantDayStart());

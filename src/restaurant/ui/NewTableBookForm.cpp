@@ -168,6 +168,7 @@ void TNewTableBookForm::BuildControls()
     FPayment = box("cbPayment");
     FHotel = box("cbHotel");
     FHotel->setEnabled(false);
+    FProjectCode = box("ProjectCodeLookupFrame");
     head->addRow(Label(QT_TR_NOOP("Type:")), FType);
     head->addRow(Label(QT_TR_NOOP("Status:")), FStatus);
     head->addRow(Label(QT_TR_NOOP("Segment:")), FSegment);
@@ -175,6 +176,8 @@ void TNewTableBookForm::BuildControls()
     head->addRow(Label(QT_TR_NOOP("Guest type:")), FGuestType);
     head->addRow(Label(QT_TR_NOOP("Purpose:")), FPurpose);
     head->addRow(Label(QT_TR_NOOP("Payment:")), FPayment);
+    FProjectCodeLabel = Label(QT_TR_NOOP("Project:"));
+    head->addRow(FProjectCodeLabel, FProjectCode);
     FHotelLabel = Label(QT_TR_NOOP("Hotel:"));
     head->addRow(FHotelLabel, FHotel);
     top->addLayout(head, 1);
@@ -281,6 +284,10 @@ void TNewTableBookForm::ShowData()
     FillBox(FGuestType, FXX.GuestTypes);
     FillBox(FPurpose, FXX.PurposeCodes);
     FillBox(FPayment, FXX.Payments);
+    FillBox(FProjectCode, FXX.ProjectCodes);
+    FProjectCode->setVisible(FXX.ProjectCodeVisible);
+    FProjectCodeLabel->setVisible(FXX.ProjectCodeVisible);
+    FProjectCode->setEnabled(FXX.ProjectCodeEnabled);
     FillBox(FHotel, FXX.Hotels);
     FHotel->setVisible(FXX.HotelBoxVisible());
     FHotelLabel->setVisible(FXX.HotelBoxVisible());
@@ -307,6 +314,7 @@ void TNewTableBookForm::ReadData()
     FXX.GuestTypes.Index = BoxIndex(FGuestType);
     FXX.PurposeCodes.Index = BoxIndex(FPurpose);
     FXX.Payments.Index = BoxIndex(FPayment);
+    FXX.ProjectCodes.Index = BoxIndex(FProjectCode);
     FXX.ReservationTypes.Index = BoxIndex(FType);
 }
 

@@ -91,6 +91,8 @@ private:
     QComboBox* FPurpose = nullptr;
     QComboBox* FPayment = nullptr;
     QComboBox* FHotel = nullptr;
+    QComboBox* FProjectCode = nullptr;
+    QLabel* FProjectCodeLabel = nullptr;
     QLabel* FHotelLabel = nullptr;
     QTabWidget* FTabs = nullptr;
     QTableWidget* FGrid = nullptr;

@@ -5,6 +5,7 @@
 #include "restaurant/Table.h"
 #include "restaurant/ui/KitchenForm.h"
 #include "restaurant/ui/NewTableBookForm.h"
+#include "restaurant/ui/TableChairForm.h"
 #include "restaurant/ui/TablesForm.h"
 
 namespace vendrix {
@@ -47,6 +48,15 @@ void RegisterRestaurantForms()
     // The overview fills in the booking and opens it (TTablesForm::ShowReservationForm).
     TFormRegistry::Register(QStringLiteral("TNewTableBookForm"),
                             [](QWidget* parent) -> QWidget* { return new TNewTableBookForm(parent); });
+    // The overview's dialogs for its day's tables (TTablesForm::NewTableChair, CopyTables).
+    TFormRegistry::Register(QStringLiteral("TfrmTableChair"), [](QWidget* parent) -> QWidget* {
+        auto* dialog = new TfrmTableChair(parent);
+        dialog->XX().TableDate = QDate::currentDate();
+        dialog->Prepare();
+        return dialog;
+    });
+    TFormRegistry::Register(QStringLiteral("TFormCopyTables"),
+                            [](QWidget* parent) -> QWidget* { return new TFormCopyTables(parent); });
     TFolioClientHost::TTablesCalls calls;
     calls.Make = [](QWidget* AOwner, const TTablesFormRequest& ARequest) -> QWidget* {
         return MakeOverview(AOwner, ARequest);

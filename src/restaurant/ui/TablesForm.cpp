@@ -14,6 +14,7 @@
 #include "forms/TForm.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/NewTableBookForm.h"
+#include "restaurant/ui/TableChairForm.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
@@ -41,6 +42,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QTimeEdit>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTimer>
@@ -117,6 +119,7 @@ const TColumnSetup kAllocated[] = {
     {"ConferenceRoomNumber", kHidden, nullptr},
     {"TableNumber", kHidden, nullptr},
     {"Color", kHidden, nullptr},
+    {"TablePax", kHidden, nullptr},
     {"Status", kHidden, nullptr},
     {"Plenum", kHidden, nullptr},
     {"ArrivalDate", kHidden, nullptr},
@@ -155,6 +158,9 @@ const TColumnSetup kAllocated[] = {
     {"Type", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Type")},
     {"Smoker", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "Smo")},
     {"Balance", 60, nullptr},
+    {"LastKitchenNote", 30, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "KN")},
+    {"LastKitchenTime", 32, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "KTime")},
+    {"LastKitchenStatement", 35, QT_TRANSLATE_NOOP("vendrix::TTablesForm", "KNo")},
 };
 
 const TColumnSetup kNotAllocated[] = {
@@ -164,6 +170,7 @@ const TColumnSetup kNotAllocated[] = {
     {"Note2", kHidden, nullptr},
     {"Note3", kHidden, nullptr},
     {"ReservationConfLineNumber", kHidden, nullptr},
+    {"TablePax", kHidden, nullptr},
     {"Plenum", kHidden, nullptr},
     {"ArrivalDate", kHidden, nullptr},
     {"DepartureDate", kHidden, nullptr},
@@ -386,6 +393,9 @@ TTablesForm::TTablesForm(QWidget* AOwner, const QString& AReportName) : TUIsetti
     FXX.SetTimerRefreshInterval(THotelSetupTX::SettingInt(hsAutoRefreshPlans, 0));
     connect(FXX.TimerRefresh(), &QTimer::timeout, this, [this] { ScheduleIdleUpdate(); });
     FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
+    FSearchBar->setVisible(THotelSetupTX::SettingBool(hsShowSearchAvailableTables, 0));
+    FFromTime->setTime(QTime::fromString(THotelSetupTX::Setting(hsTimeOfArrivalForTables, 0), QStringLiteral("H:mm")));
+    FToTime->setTime(QTime::fromString(THotelSetupTX::Setting(hsTimeOfDepartureForTables, 0), QStringLiteral("H:mm")));
     if (TVendrixGuiModule* gui = TVendrixGuiModule::Instance())
         FLower->setVisible(gui->TableGridPendingVisible());
     UpdateTimerCaption();
@@ -456,6 +466,10 @@ void TTablesForm::BuildControls()
         bar->addWidget(b);
         return b;
     };
+    QToolButton* deleteTable = action("DeleteTableChairBitBtn", tr("&Del."));
+    connect(deleteTable, &QToolButton::clicked, this, [this] { DeleteTableChair(); });
+    QToolButton* newTable = action("NewBitBtn", tr("&New"));
+    connect(newTable, &QToolButton::clicked, this, [this] { NewTableChair(false); });
     FMarkAll = action("sbMarkAll", tr("&Mark all"));
     connect(FMarkAll, &QToolButton::clicked, this, [this] { MarkAll(); });
     FCheckin = action("CheckinBitBtn", tr("&Chk. in"));
@@ -493,6 +507,33 @@ void TTablesForm::BuildControls()
             }
         };
     layout->addWidget(toolbar);
+
+    // The free-table search (hsShowSearchAvailableTables): the tables free in a
+    // period of the day for a party.
+    FSearchBar = new QWidget(this);
+    FSearchBar->setObjectName(QStringLiteral("pnlSearch"));
+    auto* search = new QHBoxLayout(FSearchBar);
+    search->setContentsMargins(2, 0, 2, 0);
+    search->setSpacing(3);
+    FFromTime = new QTimeEdit(FSearchBar);
+    FFromTime->setObjectName(QStringLiteral("teFromTime"));
+    FFromTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    FToTime = new QTimeEdit(FSearchBar);
+    FToTime->setObjectName(QStringLiteral("teToTime"));
+    FToTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto* paxLabel = new QLabel(tr("Pax:"), FSearchBar);
+    paxLabel->setObjectName(QStringLiteral("lblPax"));
+    FPax = new QLineEdit(FSearchBar);
+    FPax->setObjectName(QStringLiteral("edPax"));
+    FPax->setFixedWidth(40);
+    auto* find = new QPushButton(tr("Search"), FSearchBar);
+    find->setObjectName(QStringLiteral("bbSearch"));
+    connect(find, &QPushButton::clicked, this, [this] { LoadData(true); });
+    for (QWidget* control : std::initializer_list<QWidget*>{FFromTime, FToTime, paxLabel, FPax, find})
+        search->addWidget(control);
+    search->addStretch(1);
+    FSearchBar->hide();
+    layout->addWidget(FSearchBar);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -619,6 +660,22 @@ void TTablesForm::BuildControls()
         ->setObjectName(QStringLiteral("Cancelreservation1"));
     FPopup1->addAction(tr("Undo Checkin..."), this, [this] { FXX.UndoCheckin(FocusedRow()); })
         ->setObjectName(QStringLiteral("UndoCheckin1"));
+    FPopup1->addSeparator();
+    FPopup1->addAction(tr("New table"), this, [this] { NewTableChair(false); })
+        ->setObjectName(QStringLiteral("mniNewtable"));
+    FPopup1->addAction(tr("Change table/chair..."), this, [this] { NewTableChair(true); })
+        ->setObjectName(QStringLiteral("Edittablechair1"));
+    FPopup1->addAction(tr("Delete table"), this, [this] { DeleteTableChair(); })
+        ->setObjectName(QStringLiteral("mniDeleteTableChair"));
+    const bool tableBooking = THotelSetupTX::SettingBool(hsTableBookingEnabled, 0);
+    for (const auto& [name, caption, toPeriod] :
+         {std::tuple{"Copytablestoperiod1", QT_TR_NOOP("Copy tables to period..."), true},
+          std::tuple{"Copytablestootherday1", QT_TR_NOOP("Copy tables to other day..."), false}}) {
+        QAction* copy = FPopup1->addAction(tr(caption), this, [this, toPeriod] { CopyTables(toPeriod); });
+        copy->setObjectName(QLatin1String(name));
+        copy->setVisible(tableBooking);
+        copy->setEnabled(tableBooking);
+    }
     connect(FGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& APos) {
         const bool past = FXX.Day() < THotelSetupMX::SystemDate();
         FNewRes1->setEnabled(!past);
@@ -711,6 +768,9 @@ void TTablesForm::LoadData(bool ALoadAvailableTables, bool ALoadUserSettings)
         ~TCursor() { QApplication::restoreOverrideCursor(); }
     } cursor;
     ReadChoices();
+    FXX.SearchFromTime = FFromTime->time();
+    FXX.SearchToTime = FToTime->time();
+    FXX.SearchPax = FPax->text().trimmed().toInt();
     FXX.LoadData(ALoadAvailableTables, ALoadUserSettings);
     FTableNote->setText(FXX.TableNote());
     if (FFirstTime) {
@@ -905,6 +965,9 @@ void TTablesForm::SetupGridAllocated()
         if (field == QLatin1String("HotelName") && !FXX.HotelBoxVisible())
             width = kHidden;
         if (field == QLatin1String("TableName") && !FXX.ShowTableName)
+            width = kHidden;
+        // The kitchen columns only while a table has an active kitchen note.
+        if (field.startsWith(QLatin1String("LastKitchen")) && !FXX.ActiveKitchenNotesExists())
             width = kHidden;
         if (!listed)
             width = 60;
@@ -1324,6 +1387,11 @@ void TTablesForm::SaveProperties(TIniText& APSFile, const QString& AKey)
 void TTablesForm::ReadProperties(TIniText& APSFile, const QString& AKey)
 {
     SetZoomed(APSFile.ReadBool(AKey, QStringLiteral("Zoomed"), FZoomed));
+    // The saved heights of the two grids, in the proportion they were saved.
+    const int upper = APSFile.ReadInteger(AKey, QStringLiteral("dxDBGrid1Height"), 0);
+    const int lower = APSFile.ReadInteger(AKey, QStringLiteral("dxDBGrid2Height"), 0);
+    if (auto* splitter = qobject_cast<QSplitter*>(FLower->parentWidget()); splitter && upper > 0 && lower > 0)
+        splitter->setSizes({upper, lower});
     for (QTreeView* view : {FGrid1, FGrid2}) {
         const QString section = AKey + QStringLiteral("\\GridLayout") + view->objectName();
         if (!APSFile.SectionExists(section))
@@ -1339,6 +1407,58 @@ void TTablesForm::ReadProperties(TIniText& APSFile, const QString& AKey)
                     c, !APSFile.ReadBool(section, field + QStringLiteral(".Visible"), !view->isColumnHidden(c)));
         }
     }
+}
+
+// ---------------------------------------------------------------- the day's tables
+
+void TTablesForm::NewTableChair(bool AChange)
+{
+    const int row = FocusedRow();
+    if (AChange && row < 0)
+        return;
+    TfrmTableChair dialog(this);
+    TTableChairXX& table = dialog.XX();
+    table.TableDate = FXX.Day();
+    if (AChange) {
+        table.Editing = true;
+        table.TableNumberID =
+            FXX.List()->ValueInRow(row, FXX.List()->FieldIndex(QStringLiteral("ConferenceRoomNumber"))).toInt();
+    }
+    dialog.Prepare();
+    if (!AChange && FXX.HotelBoxVisible() && FXX.CheckedHotelCount() == 1 && table.HotelBoxVisible()) {
+        table.SetHotelNumber(FXX.HotelNumberCSV().toInt());
+        dialog.HotelBox->setCurrentIndex(table.HotelIndex);
+    }
+    // A new table asks again while its number is taken.
+    while (dialog.ShowModal() == mrOk) {
+        if (!AChange && FXX.TableChairTaken(table))
+            continue;
+        try {
+            FXX.SaveTableChair(table);
+        } catch (const std::exception& AError) {
+            TDialog::MessageDLGCenter(this, QString::fromUtf8(AError.what()), mtError, TMsgDlgButtons{mbOK});
+        }
+        FillModels();
+        return;
+    }
+}
+
+void TTablesForm::DeleteTableChair()
+{
+    if (FXX.DeleteTableChair(FocusedRow()))
+        FillModels();
+}
+
+void TTablesForm::CopyTables(bool AToPeriod)
+{
+    TFormCopyTables dialog(this);
+    dialog.SetCopyToPeriod(AToPeriod);
+    dialog.SetSourceDate(FXX.Day());
+    dialog.SetTargetDate(FXX.Day().addDays(7));
+    if (dialog.ShowModal() != mrOk)
+        return;
+    FXX.CopyTables(dialog.SourceDate(), dialog.TargetDate(), dialog.KeepExistingTables(), dialog.CopyToPeriod());
+    LoadData();
 }
 
 } // namespace vendrix

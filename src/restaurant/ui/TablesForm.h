@@ -18,6 +18,7 @@ class QMenu;
 class QMimeData;
 class QPushButton;
 class QStandardItemModel;
+class QTimeEdit;
 class QToolButton;
 class QTreeView;
 class QWidget;
@@ -114,6 +115,11 @@ private:
     int SourceRow(int ATag) const;
     bool HandleDrag(QObject* AWatched, QEvent* AEvent);
     void CheckInClick();
+    // The day's tables: a new one (or the focused one changed) through the table
+    // and chair dialog, the focused one deleted, the day's tables copied.
+    void NewTableChair(bool AChange);
+    void DeleteTableChair();
+    void CopyTables(bool AToPeriod);
     void MarkAll();
     void ShowProgress(const QString& ACaption);
 
@@ -129,6 +135,10 @@ private:
     TCheckedComboBox* FHotelBox = nullptr;
     TCheckedComboBox* FTableTypes = nullptr;
     TCheckedComboBox* FSeatings = nullptr;
+    QWidget* FSearchBar = nullptr;
+    QTimeEdit* FFromTime = nullptr;
+    QTimeEdit* FToTime = nullptr;
+    QLineEdit* FPax = nullptr;
     QLabel* FTableNote = nullptr;
     QToolButton* FCheckin = nullptr;
     QToolButton* FMarkAll = nullptr;

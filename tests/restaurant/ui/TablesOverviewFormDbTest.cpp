@@ -13,8 +13,10 @@
 #include "folio/screens/VendrixGuiModule.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
+#include "restaurant/ui/TableChairForm.h"
 #include "restaurant/ui/TablesForm.h"
 #include "session/PrivateFolders.h"
+#include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/MainForm.h"
 
 #include <QAction>
@@ -22,10 +24,16 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QTest>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 
 namespace vendrix {
@@ -115,6 +123,12 @@ TEST_F(TablesOverviewForm, TablesOverviewTheLayoutRoundTripsThroughTheSettings)
         ASSERT_GE(nameColumn, 0);
         form.SetZoomed(true);
         form.dxDBGrid1()->setColumnWidth(nameColumn, 222);
+        form.resize(1000, 700);
+        form.show();
+        auto* splitter = form.findChild<QSplitter*>(QStringLiteral("Splitter1"));
+        ASSERT_TRUE(splitter);
+        splitter->setSizes({500, 120});
+        QApplication::processEvents();
         form.SaveProperties(settings, key);
     }
     TLayoutTablesForm again;
@@ -122,9 +136,68 @@ TEST_F(TablesOverviewForm, TablesOverviewTheLayoutRoundTripsThroughTheSettings)
     again.XX().SetDay(QDate(2026, 3, 1));
     again.LoadData();
     EXPECT_FALSE(again.Zoomed());
+    again.resize(1000, 700);
+    again.show();
+    QApplication::processEvents();
+    const int lowerBefore = again.findChild<QWidget*>(QStringLiteral("PnlLower"))->height();
     again.ReadProperties(settings, key);
+    QApplication::processEvents();
     EXPECT_TRUE(again.Zoomed());
     EXPECT_EQ(again.dxDBGrid1()->columnWidth(nameColumn), 222);
+    // The saved grid heights come back (within the grid's footer).
+    const int lower = again.findChild<QWidget*>(QStringLiteral("PnlLower"))->height();
+    EXPECT_NE(lower, lowerBefore);
+    EXPECT_NEAR(lower, 120, 30);
+}
+
+TEST_F(TablesOverviewForm, TablesOverviewKitchenColumnsAndTheSearchRowShowOnlyWhenTheyApply)
+{
+    // Columns of the upper grid by field, and whether each is hidden.
+    const auto hidden = [](TTablesForm& AForm, const QString& AField) {
+        QAbstractItemModel* model = AForm.dxDBGrid1()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == AField)
+                return AForm.dxDBGrid1()->isColumnHidden(c);
+        ADD_FAILURE() << "no column " << AField.toStdString();
+        return true;
+    };
+    TTable table;
+    {
+        TTablesForm form;
+        form.SetTableController(&table);
+        form.XX().SetDay(QDate(2026, 3, 1));
+        form.XX().SetStatusText(QStringLiteral("CGPTWI"));
+        form.LoadData();
+        for (const char* field : {"LastKitchenNote", "LastKitchenTime", "LastKitchenStatement"})
+            EXPECT_TRUE(hidden(form, QLatin1String(field))) << field;
+        EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("pnlSearch"))->isVisibleTo(&form));
+
+        // Line 40 is in house at an open folio that sent the main course.
+        db.Exec("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio) VALUES (81, 1, 1)");
+        db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+                " ChairNumber) VALUES (81, 40, 301, 0)");
+        db.Exec("INSERT INTO KitchenNote (KitchenNoteNumber, Text, SortNumber, Type, Init) VALUES"
+                " (6, 'Main course', 2, 0, 'MC')");
+        db.Exec("INSERT INTO KitchenStatement (KitchenStatementNumber, FolioNumber, KitchenNoteNumber, Printed)"
+                " VALUES (72, 81, 6, '2026-03-01 19:40:00')");
+        form.LoadData();
+        for (const char* field : {"LastKitchenNote", "LastKitchenTime", "LastKitchenStatement"})
+            EXPECT_FALSE(hidden(form, QLatin1String(field))) << field;
+    }
+    // With the setting the search row shows and its button keeps the free tables.
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowSearchAvailableTables, true, 0));
+    TTablesForm form;
+    form.SetTableController(&table);
+    form.XX().SetDay(QDate(2026, 3, 1));
+    form.XX().SetStatusText(QStringLiteral("CGPTWI"));
+    form.LoadData();
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("pnlSearch"))->isVisibleTo(&form));
+    form.findChild<QTimeEdit*>(QStringLiteral("teFromTime"))->setTime(QTime(20, 0));
+    form.findChild<QTimeEdit*>(QStringLiteral("teToTime"))->setTime(QTime(21, 0));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("bbSearch")), Qt::LeftButton);
+    // Tables 1 and 2 are booked over 20:00-21:00: table 3 and the chair are left.
+    form.dxDBGrid1()->expandAll();
+    EXPECT_EQ(form.dxDBGrid1()->model()->rowCount(form.dxDBGrid1()->model()->index(0, 0)), 2);
 }
 
 TEST_F(TablesOverviewForm, TablesOverviewTheMainWindowsTablesButtonOpensOneOverview)
@@ -223,6 +296,57 @@ TEST_F(TablesOverviewForm, TableBatchMarkAllAndTheMainWindowsPreChargeChargeTheS
     EXPECT_EQ(Scalar("SELECT TableStatus FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 41"),
               int(rsCancelled));
     main.close();
+}
+
+TEST_F(TablesOverviewForm, TablesOverviewTheNewButtonEntersATableThroughTheTableDialog)
+{
+    TTable table;
+    TTablesForm form;
+    form.SetTableController(&table);
+    form.XX().SetDay(QDate(2026, 3, 1));
+    form.LoadData();
+    form.resize(1000, 600);
+    form.show();
+    QApplication::processEvents();
+    // The dialog is driven once it is up: a taken number first, then a free one.
+    int shown = 0;
+    std::function<void()> drive = [&] {
+        TfrmTableChair* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<TfrmTableChair*>(window); candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog) {
+            QTimer::singleShot(10, drive);
+            return;
+        }
+        ++shown;
+        if (shown == 1)
+            Keep(*dialog, QStringLiteral("TfrmTableChair"));
+        if (shown == 1) {
+            EXPECT_FALSE(dialog->btnOK1->isEnabled()) << "no number yet";
+        }
+        dialog->edtTableNr->clear();
+        dialog->EdTableName->clear();
+        QTest::keyClicks(dialog->edtTableNr, shown == 1 ? QStringLiteral("2") : QStringLiteral("8"));
+        QTest::keyClicks(dialog->EdTableName, QStringLiteral("Bar"));
+        dialog->cbTableType->setCurrentIndex(dialog->cbTableType->findText(QStringLiteral("T")));
+        EXPECT_TRUE(dialog->btnOK1->isEnabled());
+        QTest::mouseClick(dialog->btnOK1, Qt::LeftButton);
+        if (shown == 1)
+            QTimer::singleShot(10, drive);
+    };
+    QTimer::singleShot(10, drive);
+    Prompter.Messages.clear();
+    QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("NewBitBtn")), Qt::LeftButton);
+    EXPECT_EQ(shown, 2) << "a taken number asks again";
+    EXPECT_EQ(Prompter.Messages,
+              QStringList{"The typed TableNumber or Chairnumber already exists.\rPlease type another."});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE Istable = 1 AND Number = 8"
+                                    " AND Name = 'Bar'")),
+              1);
+    form.dxDBGrid1()->expandAll();
+    EXPECT_EQ(form.dxDBGrid1()->model()->rowCount(form.dxDBGrid1()->model()->index(0, 0)), 5)
+        << "the overview shows the new table";
 }
 
 } // namespace vendrix
