@@ -23,6 +23,7 @@ namespace vendrix {
 
 class TGiftCertificateXX;
 class TRowSetModel;
+class TUIsetting;
 
 // "Select months": how many months a prolongation adds.
 class TProlongGiftCertificateForm : public TFormOrvanta {
@@ -63,6 +64,11 @@ public:
     // Run once before the list's folio is made.
     std::function<void()> OnChargeEvent;
 
+    // The per-user arrangement (the pressed day button), read when the list is
+    // bound to its controller.
+    static QString SettingsKey() { return QStringLiteral("GiftCertificateForm"); }
+    TUIsetting* UISetting() const { return FSetting; }
+
     QTableView* Grid() const { return FGrid; }
     QToolButton* btnAll() const { return FAll; }
     QToolButton* btnDate() const { return FDate; }
@@ -98,6 +104,7 @@ private:
     QPushButton* FProlong;
     QPushButton* FCancel;
     QAction* FCancelAction;
+    TUIsetting* FSetting = nullptr;
 };
 
 } // namespace vendrix
