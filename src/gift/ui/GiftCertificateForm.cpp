@@ -418,8 +418,11 @@ void TGiftCertificateForm::Cancel()
                                   mtConfirmation, TMsgDlgButtons{mbOK, mbCancel})
         != mrOk)
         return;
-    if (xx->FolioNumber() <= 0 && OnChargeEvent)
-        OnChargeEvent();
+    if (xx->FolioNumber() <= 0) {
+        if (OnChargeEvent)
+            OnChargeEvent();
+        emit ChargeRequested();
+    }
     if (!xx->CreateFolio())
         return;
     QList<TGiftCertificateXX::TCancelRow> rows;
