@@ -93,4 +93,54 @@ TGiftCertificateStatus TGiftCertificateMX::ViewStatus(TBasicClient& ARows, const
     return static_cast<TGiftCertificateStatus>(first);
 }
 
+TGiftCertificateMX::TGiftCertificateMX(TDbState* AState) : TBaseMX(AState) {}
+
+TGiftCertificateMX::~TGiftCertificateMX() = default;
+
+bool TGiftCertificateMX::RefreshData(TDbState* AState, TGiftCertificateStatusSet AStatusSet,
+                                     const QString& AGiftTokenTypeCSV, const QDate& AShowDate,
+                                     TDateSearchMode AShowDateType, int AHotelCustomerNumber)
+{
+    if (FList)
+        FList->Client().Close();
+    else
+        FList = std::make_unique<TGiftTokenFX>(AState);
+    if (AStatusSet.Contains(gcsExpire))
+        FList->SelectForExpired(AGiftTokenTypeCSV, AShowDateType == dsmAll ? QDate() : AShowDate, AShowDateType,
+                                AHotelCustomerNumber);
+    else
+        FList->SelectByStatusSet(AStatusSet);
+    FList->Open();
+    FList->Client().Open();
+    return true;
+}
+
+bool TGiftCertificateMX::ApplyData()
+{
+    if (!FList || !FList->Client().Active())
+        return false;
+    FList->Client().Post();
+    return FList->Client().ApplyUpdates(0) == 0;
+}
+
+TBasicClient* TGiftCertificateMX::GetDetailDataset()
+{
+    return FList ? &FList->Client() : nullptr;
+}
+
+bool TGiftCertificateMX::ValidateData()
+{
+    TValidateDataSet& errors = ValidateDataSet();
+    while (errors.Count() > 0)
+        errors.ErrorDeleteAll(errors.Items(0).DataSetName, errors.Items(0).RecordNo);
+    return true;
+}
+
+std::vector<TBasicClient*> TGiftCertificateMX::Clients()
+{
+    if (!FList)
+        return {};
+    return {&FList->Client()};
+}
+
 } // namespace vendrix

@@ -1,18 +1,22 @@
 #pragma once
-// The gift certificate manager's class functions that the posting and the windows
-// share.
+// The gift certificate manager: the certificate list the list window shows, and
+// the class functions that the posting and the windows share.
 
 #include "types/GiftCertificateStatus.h"
 
 #include "core/ServicePoint.h"
+#include "data/framework/BaseMX.h"
+#include "receipts/ReceiptFX.h"
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 
 namespace vendrix {
 
 class TBasicClient;
 class TDbState;
+class TGiftTokenFX;
 
 // The card register's insert of a new card (TCardFX.CardAdd: the card string, the
 // change-log entry's number) on the caller's state; the card's key.
@@ -31,8 +35,29 @@ struct TGiftCardCertificate {
     QString CardString;
 };
 
-class TGiftCertificateMX {
+class TGiftCertificateMX : public TBaseMX {
 public:
+    explicit TGiftCertificateMX(TDbState* AState = nullptr);
+    ~TGiftCertificateMX() override;
+    QString ClassName() const override { return QStringLiteral("TGiftCertificateMX"); }
+
+    // Reads the list again on AState (the list is made on it at the first call):
+    // with gcsExpire in the set the certificates still open by type, expiry day
+    // (not asked with dsmAll) and hotel (below 0 every hotel), else the rows of
+    // the states of the set. True.
+    bool RefreshData(TDbState* AState, TGiftCertificateStatusSet AStatusSet, const QString& AGiftTokenTypeCSV,
+                     const QDate& AShowDate, TDateSearchMode AShowDateType, int AHotelCustomerNumber);
+    // Writes the list's changes; false before the first read.
+    bool ApplyData() override;
+    void DiscardData() override {}
+    TBasicClient* GetMasterDataset() override { return nullptr; }
+    // The list; null before the first read.
+    TBasicClient* GetDetailDataset() override;
+    void ValidateRowData(TDataSet*) override {}
+    // No rule: the earlier errors are dropped.
+    bool ValidateData() override;
+    std::vector<TBasicClient*> Clients() override;
+
     // The business date with the server's time of day, moved on by the months of
     // hsGiftCertificateMonth.
     static QDateTime CalcExpireDate();
@@ -60,6 +85,9 @@ public:
     // rows say; otherwise its first row's (the highest state, an expiry above the
     // issue). gcsUnknown when the view holds none of its rows.
     static TGiftCertificateStatus ViewStatus(TBasicClient& ARows, const QString& ANumber);
+
+private:
+    std::unique_ptr<TGiftTokenFX> FList;
 };
 
 } // namespace vendrix

@@ -19,7 +19,10 @@
 
 namespace vendrix {
 
-TGiftCertificateXX::TGiftCertificateXX() : TBaseXX(false, QStringLiteral("TGiftCertificateXX")) {}
+TGiftCertificateXX::TGiftCertificateXX() : TBaseXX(false, QStringLiteral("TGiftCertificateXX"))
+{
+    FMX = std::make_unique<TGiftCertificateMX>(FState);
+}
 
 TGiftCertificateXX::~TGiftCertificateXX() = default;
 
@@ -36,22 +39,40 @@ bool TGiftCertificateXX::LoadData(TGiftCertificateStatusSet AStatusSet, const QS
 
 bool TGiftCertificateXX::RefreshData()
 {
-    if (!FList)
-        FList = std::make_unique<TGiftTokenFX>(TXState::GetDefaultState());
-    FList->Client().Close();
-    if (StatusSet.Contains(gcsExpire))
-        FList->SelectForExpired(GiftCertificateTypeCSV, ShowDateType == dsmAll ? QDate() : ShowDate, ShowDateType,
-                                HotelCustomerNumber);
-    else
-        FList->SelectByStatusSet(StatusSet);
-    FList->Open();
-    FList->Client().Open();
-    return true;
+    const bool loaded = FMX->RefreshData(FState, StatusSet, GiftCertificateTypeCSV, ShowDate, ShowDateType,
+                                         HotelCustomerNumber);
+    if (!loaded)
+        FEditable = false;
+    return loaded;
+}
+
+bool TGiftCertificateXX::ApplyData()
+{
+    return Editable() && FMX->ApplyData();
+}
+
+bool TGiftCertificateXX::GetModified()
+{
+    return Editable() && FMX->Modified();
+}
+
+bool TGiftCertificateXX::ValidateData()
+{
+    return Editable() && FMX->ValidateData();
+}
+
+void TGiftCertificateXX::SetHandleInvalidData(THandleInvalidData AValue)
+{
+    // The base hands the handler no error list: this one hands it the manager's.
+    FMX->HandleInvalidData = AValue;
+    TBaseXX::SetHandleInvalidData([this, AValue](TDataSet* ADataSet, TValidateDataSet*) {
+        return AValue ? AValue(ADataSet ? ADataSet : FMX->GetDetailDataset(), &FMX->ValidateDataSet()) : false;
+    });
 }
 
 TBasicClient* TGiftCertificateXX::List() const
 {
-    return FList ? &FList->Client() : nullptr;
+    return FMX->GetDetailDataset();
 }
 
 bool TGiftCertificateXX::ProlongOne(const TProlongRow& ARow, int AMonths, QDateTime& AOld, QDateTime& ANew,

@@ -11,6 +11,7 @@
 // from its first cancellation until CloseFolio; each line is a unit of its own.
 
 #include "data/framework/BaseXX.h"
+#include "gift/GiftCertificateMX.h"
 #include "gift/GiftTokenFX.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ public:
     TGiftCertificateXX();
     ~TGiftCertificateXX() override;
     QString ClassName() const override { return QStringLiteral("TGiftCertificateXX"); }
+    TGiftCertificateMX* MX() const { return FMX.get(); }
 
     // The list's filter: type ids ("" for every type), the expiry day and how it
     // counts, the hotel's customer number (below 0 for every hotel).
@@ -36,7 +38,15 @@ public:
     // Stores the filter and reads the list.
     bool LoadData(TGiftCertificateStatusSet AStatusSet, const QString& AGiftTokenTypeCSV, const QDate& AShowDate,
                   TDateSearchMode AShowDateType, int AHotelCustomerNumber);
+    // The manager's list read again on the controller's state with the filter; a
+    // failed read leaves the controller read-only.
     bool RefreshData() override;
+    // Only while editable: the manager's.
+    bool ApplyData() override;
+    bool GetModified() override;
+    bool ValidateData() override;
+    void DiscardData() override {}
+    void SetHandleInvalidData(THandleInvalidData AValue) override;
     // The certificate list; null before the first read.
     TBasicClient* List() const;
 
@@ -70,6 +80,9 @@ public:
     // posted without the folio's lease. The list is read again.
     QList<TCancelOutcome> Cancel(const QList<TCancelRow>& ARows);
 
+protected:
+    std::vector<TBasicClient*> Clients() override { return FMX->Clients(); }
+
 private:
     TCancelOutcome CancelOne(const TCancelRow& ARow);
     // One certificate's new expiry and log row, committed; false without an
@@ -77,7 +90,7 @@ private:
     bool ProlongOne(const TProlongRow& ARow, int AMonths, QDateTime& AOld, QDateTime& ANew, QDateTime& AAt);
     void UndoProlong(int AId, const QDateTime& AOld, const QDateTime& ANew, const QDateTime& AAt);
 
-    std::unique_ptr<TGiftTokenFX> FList;
+    std::unique_ptr<TGiftCertificateMX> FMX;
     std::unique_ptr<TFolioFX> FFolio;
     int FFolioNumber = 0;
 };

@@ -11,6 +11,7 @@
 #include "reservations/procedures/LockedReservationCleanUp.h"
 #include "reservations/procedures/ReservationFunctions.h"
 #include "reservations/procedures/ReservationPriceProcedures.h"
+#include "reservations/procedures/MISBookedFigures.h"
 #include "reservations/procedures/PostDays.h"
 #include "reservations/procedures/ReservationStays.h"
 #include "reservations/procedures/RoomMarkers.h"
@@ -55,6 +56,7 @@ void RegisterReservations()
     RegisterLockedReservationCleanUp();
     RegisterReservationStays();
     RegisterPostDays();
+    InstallMISBookedFigures();
     RegisterRoomMarkers();
     RegisterRoomOrder();
     RegisterDeleteOldReservations();

@@ -95,8 +95,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is not built yet")},
-        {QStringLiteral("reports: booked figures of the statistics"),
-         QStringLiteral("the reservations' booked stay days with their rate products' prices are not built yet")},
     };
     return points;
 }

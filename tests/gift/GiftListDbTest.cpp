@@ -94,6 +94,31 @@ TEST_F(GiftList, TheTypesAndTheExpiryDayNarrowTheListAndNoTypeCheckedShowsEveryT
     }
 }
 
+TEST_F(GiftList, WithoutTheExpiredStateTheManagerReadsTheRowsOfTheStatesAsked)
+{
+    TGiftCertificateMX manager;
+    EXPECT_EQ(manager.GetDetailDataset(), nullptr);
+    EXPECT_FALSE(manager.ApplyData()) << "nothing read yet";
+    struct Case {
+        TGiftCertificateStatusSet Set;
+        QStringList Shown;
+    };
+    // Every certificate was issued; none was cancelled or redeemed.
+    const std::vector<Case> cases = {
+        {{gcsIssue}, {"C1", "L1", "L2", "N1"}},
+        {{gcsCancel, gcsRedeem}, {}},
+        {{gcsIssue, gcsExpire}, {"C1", "L1", "L2", "N1"}},
+    };
+    TGiftCertificateXX list;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(list.LoadData(c.Set, QString(), QDate(), dsmAll, -1));
+        EXPECT_EQ(Numbers(list), c.Shown) << TGiftTokenFX::StatusSetToCSV(c.Set).toStdString();
+    }
+    EXPECT_EQ(list.List(), list.MX()->GetDetailDataset());
+    EXPECT_FALSE(list.Modified());
+    EXPECT_TRUE(list.ValidateData());
+}
+
 TEST_F(GiftList, ALocalProlongationMovesTheExpiryAndLogsItAndZeroMonthsWriteNothing)
 {
     TGiftCertificateXX list;

@@ -12,19 +12,23 @@
 #include "schema/defs/FoliosDef.h"
 #include "schema/defs/MISTableDef.h"
 #include "schema/defs/PensionTypesDef.h"
+#include "schema/defs/ProductWareXtabDef.h"
 #include "schema/defs/ProductsDef.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationFollowUpXTabDef.h"
+#include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/TransactionsDef.h"
 #include "schema/defs/WareDef.h"
 #include "schema/defs/WaregroupsDef.h"
+#include "settings/HotelSetupTX.h"
 #include "settings/SettingsFixture.h"
 #include "support/GoldenFile.h"
 
+#include <cmath>
 #include <functional>
 
 namespace vendrix {
@@ -77,7 +81,7 @@ protected:
                  &c.MISTable(), &c.Accounts(), &c.Reservations(), &c.ReservationAddressXTab(), &c.ReservationAddress(),
                  &c.FollowUp(), &c.ReservationFollowUpXTab(), &c.Products(), &c.PensionTypes(),
                  &c.ReservationRoomLineXTab(), &c.ReservationRoomline(), &c.Transactions(), &c.Folios(), &c.Ware(),
-                 &c.Waregroups()})
+                 &c.Waregroups(), &c.ReservationMain(), &c.ProductWareXtab()})
             db.CreateTable(*def);
         TXStateGuard work(QStringLiteral("MisQueriesDb.Objects"));
         if (TTestDatabase::UsePostgres())
@@ -620,6 +624,97 @@ TEST_F(MisQueriesDb, GenerateTurnoverMISWritesThePostedFiguresPerDayAndGuest)
         EXPECT_EQ(q.value(4).toInt(), 3);
         EXPECT_EQ(q.value(5).toInt(), 1);
         EXPECT_EQ(q.value(6).toInt(), 5); // the first room line's
+    }
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(MisQueriesDb, GenerateTurnoverMISWritesTheBookedNightsFromTheSystemDateWithTheirVat)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingFloat(hsVATValue1, 25, 10));
+    db.Exec("DELETE FROM System");
+    db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, '20240105')");
+    db.Exec("INSERT INTO Accounts (AccountNumber, AccountText, TurnOverGroupNumber, VatAccountNumber, VATValueNumber)"
+            " VALUES (3010, 'Lodging', 1, 2700, 1), (2700, 'VAT', 0, 0, 0)");
+    db.Exec("INSERT INTO WareGroups (WareGroupNumber, Text, Payment, SortNumber) VALUES (1, 'Rooms', 0, 1)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, Type, Arrangement, Payment, SortNumber,"
+            " ResultAccountNumber) VALUES (1, 'Night', 1, 0, 0, 0, 1, 3010)");
+    // Products 7 and 8 are sold with ware 1; product 9 has no ware.
+    db.Exec("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (7, 1), (8, 1)");
+    db.Exec("INSERT INTO ReservationMain (ReferenceNumber, ReservationType, HOTELNUMBER, FkCustomerHotel) VALUES"
+            " (200, 0, 1, 10), (201, 0, 1, 10)");
+    struct TStay {
+        int Reference, Guest, Status;
+        const char* Arrival;
+        const char* Departure;
+        int Day2, Product, Product2;
+        QVariant Total1, Total2, Total;
+        int Adults, Children1;
+    };
+    // 200/1: two nights of product 7 for 201.00, then three of product 8 for
+    // 100.00; 200/2 cancelled; 201/1 tentative, one period kept in TotalPrice.
+    const QList<TStay> stays = {
+        {200, 1, 0, "20240103", "20240108", 3, 7, 8, 201, 100, 301, 2, 1},
+        {200, 2, 7, "20240103", "20240108", 0, 7, 0, 500, QVariant(), 500, 1, 0},
+        {201, 1, 4, "20240104", "20240106", 0, 9, 0, QVariant(), QVariant(), 90, 1, 0},
+    };
+    for (const TStay& r : stays)
+        db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, DepartureDate, Day2,"
+                " ProductNumber, ProductNumber2, TotalPrice1, TotalPrice2, TotalPrice, Adults, Children1,"
+                " MARKETSEGMENT, POINTOFSALE) VALUES (:r, :g, :s, :a, :d, :d2, :p1, :p2, :t1, :t2, :t, :ad, :c1, 3, 4)",
+                P({{"r", r.Reference},
+                   {"g", r.Guest},
+                   {"s", r.Status},
+                   {"a", r.Arrival},
+                   {"d", r.Departure},
+                   {"d2", r.Day2},
+                   {"p1", r.Product},
+                   {"p2", r.Product2},
+                   {"t1", r.Total1},
+                   {"t2", r.Total2},
+                   {"t", r.Total},
+                   {"ad", r.Adults},
+                   {"c1", r.Children1}}));
+    // 200/1 has one room the whole stay and two more from the 6th.
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, BookedTypeNumber, NumberOfRooms, ArrivalDate, DepartureDate)"
+            " VALUES (50, 4, 1, '20240103', '20240108'), (51, 9, 2, '20240106', '20240108')");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (200, 1, 50),"
+            " (200, 1, 51)");
+    {
+        TXStateGuard work(QStringLiteral("MisQueriesDb.GenerateBooked"));
+        ASSERT_TRUE(TMISTableFX::GenerateTurnoverMIS(work.State(), false, false, 0, QDate(2024, 1, 4), false, false,
+                                                     QDate(2024, 1, 7)));
+        work.Commit();
+    }
+    // The recount: each period's total over its nights, the last night taking the
+    // rest; the 4th lies before the system date; VAT 25 % of product 7's and 8's
+    // ware's account, none for product 9.
+    const auto vat = [](double AGross) { return std::round(AGross * 25 / 125 * 100) / 100; };
+    const double night8 = std::round(100.0 / 3 * 100) / 100;
+    const QStringList expected = {
+        QStringLiteral("20240105 200/1 8 %1 %2 1 2 1 4").arg(night8, 0, 'f', 2).arg(vat(night8), 0, 'f', 2),
+        QStringLiteral("20240105 201/1 9 45.00 0.00 0 1 0 0"),
+        QStringLiteral("20240106 200/1 8 %1 %2 3 2 1 4").arg(night8, 0, 'f', 2).arg(vat(night8), 0, 'f', 2),
+        QStringLiteral("20240107 200/1 8 %1 %2 3 2 1 4")
+            .arg(100 - 2 * night8, 0, 'f', 2)
+            .arg(vat(100 - 2 * night8), 0, 'f', 2),
+    };
+    QStringList found;
+    QSqlQuery q = db.Exec("SELECT DateStamp, ReferenceNumber, GuestNumber, ProductNumber, BookedPrice,"
+                          " BookedVatOfPrice, BookedNumberOfRooms, BookedAdult, BookedChildren1, RoomTypeNumber,"
+                          " HotelCustomerNumber, SegmentNumber, PointOfSaleNumber, BookedWareCount, ActualPrice"
+                          " FROM MISTable ORDER BY DateStamp, ReferenceNumber");
+    while (q.next()) {
+        found << QStringLiteral("%1 %2/%3 %4 %5 %6 %7 %8 %9 %10")
+                     .arg(q.value(0).toString().trimmed(), q.value(1).toString(), q.value(2).toString(),
+                          q.value(3).toString(), QString::number(q.value(4).toDouble(), 'f', 2),
+                          QString::number(q.value(5).toDouble(), 'f', 2), q.value(6).toString(), q.value(7).toString(),
+                          q.value(8).toString())
+                     .arg(q.value(9).toInt());
+        EXPECT_EQ(q.value(10).toInt(), 10);
+        EXPECT_EQ(q.value(11).toInt(), 3);
+        EXPECT_EQ(q.value(12).toInt(), 4);
+        EXPECT_EQ(q.value(13).toInt(), 1);
+        EXPECT_EQ(q.value(14).toDouble(), 0.0);
     }
     EXPECT_EQ(found, expected);
 }

@@ -65,6 +65,17 @@ protected:
     void closeEvent(QCloseEvent* AEvent) override { AEvent->setAccepted(!Refuse); }
 };
 
+// A child that posts on a folio of its own, as the gift certificate list does.
+class TPostingChild : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void SetShowDate(const QDate& AValue) { Shown = AValue; }
+    QDate Shown;
+signals:
+    void ChargeRequested();
+};
+
 QStringList Texts(const QMenu* AMenu)
 {
     QStringList texts;
@@ -103,6 +114,8 @@ protected:
         QApplication::processEvents();
         return form;
     }
+
+    void OpenPostingChild(bool AForced);
 
     TPrivateFolders folders;
     TScriptedPrompter prompter;
@@ -431,4 +444,62 @@ TEST_F(MainFormDb, RegisteredFormsStandInTheirMenusAndOpenByNameWithTheirRight)
     EXPECT_TRUE(open->isEnabled());
 }
 
+// A child posting on a folio of its own opened from the menu, with the department
+// forcing the operator to be chosen or not: the window fills the document area,
+// follows the calendar's day and, before its first posting, the operator is asked
+// for only when forced.
+void MainFormDb::OpenPostingChild(bool AForced)
+{
+    TPostingChild* child = nullptr;
+    TFormRegistry::Register({QStringLiteral("TGiftCertificateForm"),
+                             "Posting window",
+                             "&Action",
+                             {afExecVendrix, -1},
+                             [&child](QWidget* parent) {
+                                 child = new TPostingChild(parent);
+                                 child->setWindowTitle(QStringLiteral("Posting window"));
+                                 return child;
+                             }});
+    // Before the first sign-in reads the departments.
+    db.Exec(QStringLiteral("UPDATE Departments SET ForceOnVendrixID = %1 WHERE PK_Department = %2")
+                .arg(AForced ? 1 : 0)
+                .arg(department));
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    ASSERT_EQ(GetLoginSMX()->ForceUponOperator(), AForced);
+    auto form = ShownWindow();
+    ASSERT_NE(form->OpenForm(QStringLiteral("TGiftCertificateForm")), nullptr);
+    ASSERT_NE(child, nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(form->MdiArea()->subWindowList().first()->size(), form->MdiArea()->viewport()->size());
+
+    const QDate day(2027, 2, 3);
+    emit form->pnlCalendar->SelectedDateChanged(day);
+    EXPECT_EQ(child->Shown, day);
+
+    int asked = 0;
+    TMainForm::SetSignInDialog([&](QWidget*, bool) {
+        ++asked;
+        return GetLoginSMX()->Login(afExecVendrix, QStringLiteral("WAITER"), QStringLiteral("Secret-1"), department, 1)
+                       == erNone
+                   ? int(mrOk)
+                   : int(mrCancel);
+    });
+    emit child->ChargeRequested();
+    EXPECT_EQ(asked, AForced ? 1 : 0);
+    EXPECT_EQ(GetLoginSMX()->UserName(), QLatin1String(AForced ? "WAITER" : "CLERK"));
+}
+
+TEST_F(MainFormDb, AChildPostingOnItsOwnFolioAsksForTheOperatorWhenTheDepartmentForcesIt)
+{
+    OpenPostingChild(true);
+}
+
+TEST_F(MainFormDb, AChildPostingOnItsOwnFolioKeepsTheUserOtherwise)
+{
+    OpenPostingChild(false);
+}
+
 } // namespace vendrix
+
+#include "MainFormDbTest.moc"

@@ -19021,6 +19021,10 @@ Contact Lumivert Support.</source>
         <source>Save to file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

@@ -19141,6 +19141,10 @@ Kontakt Lumivert Support.</translation>
         <source>Save to file</source>
         <translation>Lagre til fil</translation>
     </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation>Følgende e-postadresser er ugyldige og kan ikke brukes</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

@@ -19141,6 +19141,10 @@ Kontakta Lumivert Support.</translation>
         <source>Save to file</source>
         <translation>Spara till fil</translation>
     </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation>Följande e-postadresser är ogiltiga och kan inte användas</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

@@ -19141,6 +19141,10 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>Save to file</source>
         <translation>Dosyaya kaydet</translation>
     </message>
+    <message>
+        <source>The following email-addresses are not valid and cannot be used</source>
+        <translation>Aşağıdaki e-posta adresleri geçersizdir ve kullanılamaz</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TRecurringPatternFX</name>

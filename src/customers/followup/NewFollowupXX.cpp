@@ -1,5 +1,6 @@
 #include "customers/followup/NewFollowupXX.h"
 
+#include "customers/ReservationAddressMX.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
 #include "settings/HotelSetupMX.h"
@@ -141,6 +142,23 @@ void TNewFollowupXX::SelectDone(TBaseQuery& AQuery) const
 bool TNewFollowupXX::MayDragToDone(const QList<TTodoRow>& ARows)
 {
     return !ARows.isEmpty() && std::none_of(ARows.begin(), ARows.end(), IsDeposit);
+}
+
+void TNewFollowupXX::CollectMailAddresses(const QList<TTodoRow>& ARows, TGetMailAddress& ACollector)
+{
+    for (const TTodoRow& row : ARows)
+        ACollector.Add(
+            TReservationAddressMX::GetEmailAddressFromReservation(row.ReferenceNumber, row.GuestNumber, atGuest));
+}
+
+void TNewFollowupXX::CollectSMSData(const QList<TTodoRow>& ARows, TSMSResolverDataList& ADataList)
+{
+    for (const TTodoRow& row : ARows) {
+        TSMSResolverData data;
+        data.ReferenceNumber = row.ReferenceNumber;
+        data.GuestNumber = row.GuestNumber;
+        ADataList.Items << data;
+    }
 }
 
 QList<int> TNewFollowupXX::MultiChangeNumbers(const QList<TTodoRow>& ARows)

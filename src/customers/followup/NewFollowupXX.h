@@ -5,6 +5,7 @@
 // every row in one unit of work or none: any error rolls all of them back and
 // is shown as it is. No question or box is shown while the unit is open.
 
+#include "customers/ContactCollectors.h"
 #include "customers/followup/FollowUpFX.h"
 #include "uisettings/IniText.h"
 
@@ -68,6 +69,11 @@ public:
     // The rows a drag onto the done grid may take: at least one, and no wanted
     // deposit or cancelled deposit among them.
     static bool MayDragToDone(const QList<TTodoRow>& ARows);
+    // The mail addresses of the rows' guests (their guest address) given to
+    // ACollector, which keeps the valid apart from the others.
+    static void CollectMailAddresses(const QList<TTodoRow>& ARows, TGetMailAddress& ACollector);
+    // One entry per row with its reference and guest number.
+    static void CollectSMSData(const QList<TTodoRow>& ARows, TSMSResolverDataList& ADataList);
     // The rows a multi change edits: all but wanted deposits, cancelled deposits
     // and faxes.
     static QList<int> MultiChangeNumbers(const QList<TTodoRow>& ARows);

@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -163,18 +162,6 @@ QString ReservationText(int AReference, int AGuest)
 } // namespace
 
 // ------------------------------------------------------------------ collectors
-
-void TGetMailAddress::Add(const QString& AAddress)
-{
-    const QString address = AAddress.trimmed().toLower();
-    if (address.isEmpty())
-        return;
-    static const QRegularExpression valid(QStringLiteral("^[^@\\s,;]+@[^@\\s,;]+\\.[^@\\s,;]+$"));
-    if (valid.match(address).hasMatch())
-        Addresses << address;
-    else
-        Invalid << address;
-}
 
 // ------------------------------------------------------------------ the walker
 

@@ -17,6 +17,7 @@
 // channel's check-out message, the room interfaces); the tests replace them.
 
 #include "core/Currency.h"
+#include "customers/ContactCollectors.h"
 #include "data/framework/FirstSpotCommand.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
 #include "types/KeyCards.h"
@@ -86,38 +87,10 @@ enum TTraverseMode : int {
     tmGetSMSData,
 };
 
-// What an operation hands to each row; its starter owns it.
-class TTraverseObject {
-public:
-    virtual ~TTraverseObject() = default;
-};
-
 // The reservation persons of a card window.
 class TCardPersons : public TTraverseObject {
 public:
     QList<QPair<int, int>> Persons;
-};
-
-// The mail addresses of the rows (for one person only, when its numbers are set).
-class TGetMailAddress : public TTraverseObject {
-public:
-    int ReferenceNumber = 0;
-    int GuestNumber = 0;
-    // Trimmed and in lower case; an address that is no mail address is kept apart.
-    void Add(const QString& AAddress);
-    QStringList Addresses;
-    QStringList Invalid;
-};
-
-struct TSMSResolverData {
-    int ReferenceNumber = 0;
-    int GuestNumber = 0;
-    void Clear() { *this = TSMSResolverData{}; }
-};
-
-class TSMSResolverDataList : public TTraverseObject {
-public:
-    QList<TSMSResolverData> Items;
 };
 
 // A selected row of the grid: a record, or a group row with its children.

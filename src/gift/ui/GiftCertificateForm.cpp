@@ -4,9 +4,11 @@
 #include "core/Dialog.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "forms/UIsetting.h"
 #include "gift/GiftCertificateKL.h"
 #include "gift/GiftCertificateXX.h"
 #include "gift/GiftTokenTypeFX.h"
+#include "uisettings/IniText.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
@@ -145,13 +147,19 @@ TGiftCertificateForm::TGiftCertificateForm(QWidget* AOwner) : TFormChild(AOwner)
     FCancel = new QPushButton(this);
     FCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(FCancel, &QPushButton::clicked, this, &TGiftCertificateForm::Cancel);
+    // On the right: "Until", "Date" and "All" without gaps, 15 pixels, then
+    // "&Prolong", "&Cancel" and "&Mark all" 8 pixels apart; the hotel box follows
+    // in the title.
+    bar->setSpacing(0);
     bar->addWidget(FTypes);
     bar->addStretch(1);
-    for (QToolButton* button : {FAll, FDate, FUntil})
+    for (QToolButton* button : {FUntil, FDate, FAll})
         bar->addWidget(button);
     bar->addSpacing(15);
     bar->addWidget(FProlong);
+    bar->addSpacing(8);
     bar->addWidget(FCancel);
+    bar->addSpacing(8);
     bar->addWidget(FMarkAll);
     main->addLayout(bar);
 
@@ -180,6 +188,26 @@ TGiftCertificateForm::TGiftCertificateForm(QWidget* AOwner) : TFormChild(AOwner)
     PanelZoom->hide();
     Retranslate();
     resize(1000, 480);
+
+    // The user's arrangement: which day button is pressed; "Until" by default.
+    TUIsetting::TEvents events;
+    events.OnSetFormComponents = [this] {
+        FUntil->setChecked(true);
+        SetShowDate(FShowDate);
+    };
+    events.OnPropSaveMain1SaveProperties = [this](TIniText& AIni, const QString& AKey) {
+        AIni.WriteBool(AKey, QStringLiteral("Until"), FUntil->isChecked());
+        AIni.WriteBool(AKey, QStringLiteral("Date"), FDate->isChecked());
+        AIni.WriteBool(AKey, QStringLiteral("All"), FAll->isChecked());
+    };
+    events.OnPropSaveMain1ReadProperties = [this](TIniText& AIni, const QString& AKey) {
+        QToolButton* pressed = AIni.ReadBool(AKey, QStringLiteral("All"), false)    ? FAll
+                               : AIni.ReadBool(AKey, QStringLiteral("Date"), false) ? FDate
+                                                                                    : FUntil;
+        pressed->setChecked(true);
+        SetShowDate(FShowDate);
+    };
+    FSetting = new TUIsetting(this, SettingsKey(), false, false, events, false);
 }
 
 TGiftCertificateForm::~TGiftCertificateForm()
@@ -241,6 +269,11 @@ void TGiftCertificateForm::ScreenBinder()
     FGrid->actions().value(0)->setEnabled(mayWrite);
     FCancel->setEnabled(mayWrite);
     FCancelAction->setEnabled(mayWrite);
+    try {
+        FSetting->LoadUserSetting();
+    } catch (const std::exception&) {
+        // An arrangement that cannot be read leaves the built-in one.
+    }
 }
 
 void TGiftCertificateForm::HotelChosen()
@@ -385,8 +418,11 @@ void TGiftCertificateForm::Cancel()
                                   mtConfirmation, TMsgDlgButtons{mbOK, mbCancel})
         != mrOk)
         return;
-    if (xx->FolioNumber() <= 0 && OnChargeEvent)
-        OnChargeEvent();
+    if (xx->FolioNumber() <= 0) {
+        if (OnChargeEvent)
+            OnChargeEvent();
+        emit ChargeRequested();
+    }
     if (!xx->CreateFolio())
         return;
     QList<TGiftCertificateXX::TCancelRow> rows;

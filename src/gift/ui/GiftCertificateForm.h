@@ -23,6 +23,7 @@ namespace vendrix {
 
 class TGiftCertificateXX;
 class TRowSetModel;
+class TUIsetting;
 
 // "Select months": how many months a prolongation adds.
 class TProlongGiftCertificateForm : public TFormOrvanta {
@@ -48,7 +49,8 @@ public:
 
     TGiftCertificateXX* GiftCertificateXX() const;
     // A date of 0 is the business date; the pressed button says how it counts.
-    void SetShowDate(const QDate& AValue);
+    // The main window's calendar sets it.
+    Q_INVOKABLE void SetShowDate(const QDate& AValue);
     // The types ticked in the type list become the list's filter (none ticked:
     // every type).
     void TypesChosen();
@@ -60,8 +62,14 @@ public:
     // folio (made, and OnChargeEvent run, before the first one); a message per row
     // that posted nothing, shown after the postings.
     void Cancel();
-    // Run once before the list's folio is made.
+    // Run once before the list's folio is made, ChargeRequested emitted after it
+    // (the main window asks for the operator then, when the department wants it).
     std::function<void()> OnChargeEvent;
+
+    // The per-user arrangement (the pressed day button), read when the list is
+    // bound to its controller.
+    static QString SettingsKey() { return QStringLiteral("GiftCertificateForm"); }
+    TUIsetting* UISetting() const { return FSetting; }
 
     QTableView* Grid() const { return FGrid; }
     QToolButton* btnAll() const { return FAll; }
@@ -72,6 +80,9 @@ public:
     QPushButton* btnMarkAll() const { return FMarkAll; }
     QPushButton* btnProlong() const { return FProlong; }
     QPushButton* btnCancel() const { return FCancel; }
+
+signals:
+    void ChargeRequested();
 
 protected:
     void ScreenBinder() override;
@@ -98,6 +109,7 @@ private:
     QPushButton* FProlong;
     QPushButton* FCancel;
     QAction* FCancelAction;
+    TUIsetting* FSetting = nullptr;
 };
 
 } // namespace vendrix

@@ -8,7 +8,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/TaxAmountFX.h"
-#include "reports/procedures/MISBookedFigures.h"
+#include "reservations/procedures/MISBookedFigures.h"
 
 #include <QDateTime>
 #include <QStringList>

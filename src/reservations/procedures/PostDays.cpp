@@ -6,6 +6,7 @@
 #include "folio/procedures/FindFolioNumber.h"
 #include "folio/procedures/PostingModel.h"
 #include "numbers/IdentityFX.h"
+#include "reservations/procedures/StayNights.h"
 #include "types/PaymentType.h"
 
 #include <vector>
@@ -18,10 +19,9 @@ namespace {
 
 const QString kPostDays = QStringLiteral("PostDays");
 
-const QString kRow = QStringLiteral(
-    "/*PostDays.Row*/SELECT ArrivalDate, DepartureDate, Day2, Day3, Day4, ProductNumber, ProductNumber2,"
-    " ProductNumber3, ProductNumber4, TotalPrice1, TotalPrice2, TotalPrice3, TotalPrice4, TotalPrice, Adults,"
-    " Children1, Children2 FROM Reservations WHERE ReferenceNumber = :pReference AND GuestNumber = :pGuest");
+const QString kRow = QStringLiteral("/*PostDays.Row*/SELECT %1, Adults FROM Reservations"
+                                    " WHERE ReferenceNumber = :pReference AND GuestNumber = :pGuest")
+                         .arg(QLatin1String(kStayNightColumns));
 const QString kWare = QStringLiteral(
     "/*PostDays.Ware*/SELECT WareNumber FROM ProductWareXtab WHERE ProductNumber = :pProduct"
     " ORDER BY ProductWareXtabID");
@@ -30,23 +30,12 @@ const QString kPosted = QStringLiteral(
     " WHERE F.ReferenceNumber = :pReference AND F.GuestNumber = :pGuest AND T.ProductNumber = :pProduct"
     " AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.OriginalDate >= :pDay AND T.OriginalDate < :pNextDay");
 
-struct TNight {
-    QDate Day;
-    int Product = 0;
-    TCurrency Price;
-};
-
-QDate DateOf(const QVariant& AValue)
-{
-    return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd"));
-}
-
 int PostDays(TDbState& AState, TProcParams& AParams)
 {
     const int reference = IntParam(AParams, QStringLiteral("ReferenceNumber"));
     const int guest = IntParam(AParams, QStringLiteral("GuestNumber"));
-    const QDate from = DateOf(AParams.ParamByName(QStringLiteral("PostFromDateStr")).Value);
-    const QDate to = DateOf(AParams.ParamByName(QStringLiteral("PostToDateStr")).Value);
+    const QDate from = StayDateOf(AParams.ParamByName(QStringLiteral("PostFromDateStr")).Value);
+    const QDate to = StayDateOf(AParams.ParamByName(QStringLiteral("PostToDateStr")).Value);
     if (!from.isValid() || !to.isValid() || to < from)
         return 0;
     TSqlParams rowParams = Params(QStringLiteral("pReference"), reference);
@@ -57,47 +46,17 @@ int PostDays(TDbState& AState, TProcParams& AParams)
     row.Open();
     if (row.IsEmpty())
         Refuse(kPostDays, QStringLiteral("there is no reservation %1/%2").arg(reference).arg(guest));
-    const QDate arrival = DateOf(row.FieldValue(0));
-    const QDate departure = DateOf(row.FieldValue(1));
-    if (!arrival.isValid() || !departure.isValid())
-        return 0;
-    // The first night of each period (1 to 4) and where the next one starts.
-    int starts[5] = {0, 0, 0, 0, int(arrival.daysTo(departure))};
-    for (int period = 1; period < 4; ++period) {
-        const int day = row.FieldValue(1 + period).toInt();
-        starts[period] = day >= 1 ? day - 1 : starts[4];
-    }
-    for (int period = 3; period >= 1; --period)
-        if (starts[period] < starts[period - 1] || starts[period] > starts[4])
-            starts[period] = starts[4];
-    const int adults = row.FieldValue(14).toInt();
-    std::vector<TNight> nights;
-    for (int period = 0; period < 4; ++period) {
-        const int first = starts[period];
-        const int end = period < 3 ? starts[period + 1] : starts[4];
-        const int count = end - first;
-        if (count <= 0)
-            continue;
-        const int product = row.FieldValue(5 + period).toInt();
-        TCurrency total = TCurrency::VarToCurrencyDef(row.FieldValue(9 + period), {});
-        // A stay of one period keeps its total in TotalPrice when the period
-        // column is empty.
-        if (period == 0 && row.FieldValue(9).isNull())
-            total = TCurrency::VarToCurrencyDef(row.FieldValue(13), {});
-        const TCurrency night = total.Div(TDecimal::FromParts(count, 0)).Round(2);
-        for (int i = 0; i < count; ++i) {
-            const QDate day = arrival.addDays(first + i);
-            const TCurrency price = i == count - 1 ? total - night * (count - 1) : night;
-            if (day >= from && day <= to && day < departure)
-                nights.push_back({day, product, price});
-        }
-    }
+    const int adults = row.FieldValue(kStayNightColumnCount).toInt();
+    std::vector<TStayNight> nights;
+    for (const TStayNight& night : StayNightsOf(row, 0))
+        if (night.Day >= from && night.Day <= to)
+            nights.push_back(night);
     if (nights.empty())
         return 0;
 
     const TSqlDialect& dialect = AState.Dialect();
-    std::vector<TNight> missing;
-    for (const TNight& night : nights) {
+    std::vector<TStayNight> missing;
+    for (const TStayNight& night : nights) {
         TSqlParams posted = rowParams;
         posted.Set(QStringLiteral("pProduct"), night.Product);
         posted.Set(QStringLiteral("pDay"), dialect.DateParam(night.Day));
@@ -122,7 +81,7 @@ int PostDays(TDbState& AState, TProcParams& AParams)
     for (int i = 0; i < int(missing.size()); ++i)
         model.CheckUnused(firstGtn + i);
     int gtn = firstGtn;
-    for (const TNight& night : missing) {
+    for (const TStayNight& night : missing) {
         const int wareNumber = Scalar(AState, kWare, Params(QStringLiteral("pProduct"), night.Product)).toInt();
         if (wareNumber <= 0)
             Refuse(kPostDays, QStringLiteral("the product %1 has no ware").arg(night.Product));

@@ -55,6 +55,8 @@ namespace vendrix {
 namespace {
 
 std::atomic<bool> fiscalPrinterNorway{false};
+// The child windows whose shown day follows the calendar's.
+const QStringList kFollowsCalendar{QStringLiteral("TNewFollowupForm"), QStringLiteral("TGiftCertificateForm")};
 TServicePoint<std::function<int(QWidget*, bool)>> signInDialog("shell: sign-in dialog",
                                                                TServicePoints::kStandInAnswers);
 
@@ -228,8 +230,7 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
     connect(pnlCalendar, &TCalendarPanel::TodoRequested, this, [this] { OpenTodoList(); });
     connect(pnlCalendar, &TCalendarPanel::SelectedDateChanged, this, [this](const QDate& ADay) {
         for (QMdiSubWindow* sub : MdiArea()->subWindowList())
-            if (sub->widget()
-                && sub->widget()->property("VendrixOpenedAs").toString() == QLatin1String("TNewFollowupForm"))
+            if (sub->widget() && kFollowsCalendar.contains(sub->widget()->property("VendrixOpenedAs").toString()))
                 QMetaObject::invokeMethod(sub->widget(), "SetShowDate", Q_ARG(QDate, ADay));
     });
     connect(pnlCalendar, &TCalendarPanel::AddNoteRequested, this,
@@ -470,8 +471,13 @@ QWidget* TMainForm::ShowChildForm(QWidget* AForm, const QString& AClassName)
         });
     });
     sub->show();
+    // A window posting on a folio of its own asks first whether the operator must
+    // be chosen, and takes the whole document area.
+    const bool posts = form->metaObject()->indexOfSignal("ChargeRequested()") >= 0;
+    if (posts)
+        connect(form, SIGNAL(ChargeRequested()), this, SLOT(ChargeEvent()));
     // A report window takes the whole document area, as the plans do.
-    if (form->metaObject()->indexOfMethod("SetPeriod(QDate,QDate)") >= 0)
+    if (posts || form->metaObject()->indexOfMethod("SetPeriod(QDate,QDate)") >= 0)
         Maximize(form);
     return form;
 }
@@ -756,6 +762,13 @@ void TMainForm::DoQuickLogin(TLoginSMX* ASender)
         if (answer != mrNo)
             return;
     }
+}
+
+void TMainForm::ChargeEvent()
+{
+    TLoginSMX* login = GetLoginSMX();
+    if (login->SignedIn() && login->ForceUponOperator() && !login->IsMasterLogin())
+        ToolButtonChangeUserClick();
 }
 
 void TMainForm::ToolButtonChangeUserClick()

@@ -94,6 +94,10 @@ public:
     void DoQuickLogin(TLoginSMX* ASender);
     // Logs out (with a user change) and asks for the next user.
     void ToolButtonChangeUserClick();
+    // Before a child window posts on a folio of its own (its ChargeRequested()):
+    // the user change when the department forces the operator to be chosen and the
+    // login is not the master login.
+    Q_SLOT void ChargeEvent();
     // Ends the program when every child window agrees.
     void LogOff1Click();
     // How many times the after-login steps ran, and the first login's steps.

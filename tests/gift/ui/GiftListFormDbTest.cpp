@@ -12,6 +12,7 @@
 #include "gift/GiftTokenTypeFX.h"
 #include "gift/ui/GiftCertificateForm.h"
 #include "folio/store/FolioFX.h"
+#include "forms/UIsetting.h"
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelList.h"
 #include "customers/CustomerFX.h"
@@ -122,6 +123,61 @@ TEST_F(GiftListForm, TheDayButtonsAndTheTypeListNarrowTheList)
     form->btnMarkAll()->click();
     EXPECT_FALSE(form->Grid()->selectionModel()->hasSelection());
     EXPECT_EQ(form->btnMarkAll()->text(), QStringLiteral("&Mark all"));
+}
+
+TEST_F(GiftListForm, TheUsersDayButtonIsKeptAndUntilIsPressedWithoutOne)
+{
+    struct Case {
+        const char* Button;
+        TDateSearchMode Mode;
+        QStringList Shown;
+    };
+    const std::vector<Case> cases = {
+        {"btnAll", dsmAll, {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("N1")}},
+        {"btnDate", dsmDate, {}},
+        {"btnUntil", dsmUntil, {QStringLiteral("L1")}},
+    };
+    {
+        auto form = Window();
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->btnUntil()->isChecked()) << "nothing stored yet";
+        EXPECT_EQ(form->GiftCertificateXX()->ShowDateType, dsmUntil);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button);
+        {
+            auto form = Window();
+            ASSERT_TRUE(form);
+            form->findChild<QToolButton*>(QLatin1String(c.Button))->click();
+            form->UISetting()->ForceSaveUISetting = true;
+            ASSERT_TRUE(form->UISetting()->SaveUserSetting());
+        }
+        auto again = Window();
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->findChild<QToolButton*>(QLatin1String(c.Button))->isChecked());
+        EXPECT_EQ(again->GiftCertificateXX()->ShowDateType, c.Mode);
+        EXPECT_EQ(Shown(*again), c.Shown);
+    }
+}
+
+TEST_F(GiftListForm, TheButtonsKeepToTheRightInTheirOrderAtEveryWidth)
+{
+    auto form = Window();
+    ASSERT_TRUE(form);
+    for (int width : {900, 1400}) {
+        SCOPED_TRACE(width);
+        form->resize(width, 480);
+        QApplication::processEvents();
+        const auto at = [&](QWidget* AWidget) { return AWidget->mapTo(form.get(), QPoint(0, 0)).x(); };
+        const auto end = [&](QWidget* AWidget) { return at(AWidget) + AWidget->width(); };
+        EXPECT_EQ(end(form->btnUntil()), at(form->btnDate()));
+        EXPECT_EQ(end(form->btnDate()), at(form->btnAll()));
+        EXPECT_EQ(end(form->btnAll()) + 15, at(form->btnProlong()));
+        EXPECT_EQ(end(form->btnProlong()) + 8, at(form->btnCancel()));
+        EXPECT_EQ(end(form->btnCancel()) + 8, at(form->btnMarkAll()));
+        EXPECT_GT(width - end(form->btnMarkAll()), 0);
+        EXPECT_LT(width - end(form->btnMarkAll()), 20) << "the bar keeps to the right";
+    }
 }
 
 TEST_F(GiftListForm, ProlongAsksTheMonthsAndMovesTheChosenExpiries)

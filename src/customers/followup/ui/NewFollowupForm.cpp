@@ -603,6 +603,24 @@ void TNewFollowupForm::Refresh()
     emit TodoCountChanged(tr("Number of Todo's"));
 }
 
+void TNewFollowupForm::CollectMailAddresses(QStringList& ADataList)
+{
+    TGetMailAddress collector;
+    TNewFollowupXX::CollectMailAddresses(SelectedRows(TodoGrid), collector);
+    ADataList = collector.Addresses;
+    if (!collector.Invalid.isEmpty())
+        TDialog::MessageDLGCenter(
+            this,
+            QStringLiteral("%1:%2%3").arg(tr("The following email-addresses are not valid and cannot be used"),
+                                          QStringLiteral("\n\n"), collector.Invalid.join(QLatin1Char('\n'))),
+            mtInformation, {mbOK}, 0);
+}
+
+void TNewFollowupForm::CollectSMSData(TSMSResolverDataList& ADataList)
+{
+    TNewFollowupXX::CollectSMSData(SelectedRows(TodoGrid), ADataList);
+}
+
 QList<TTodoRow> TNewFollowupForm::SelectedRows(QTableView* AGrid) const
 {
     auto* model = static_cast<TRowSetModel*>(AGrid->model());

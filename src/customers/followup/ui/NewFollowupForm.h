@@ -56,6 +56,12 @@ public:
     // Asks for the file Save2File() writes; empty when none was chosen.
     std::function<QString(QWidget* AParent)> ChooseExportFile;
 
+    // The mail addresses of the guests of the selected to-do rows: the valid ones
+    // in ADataList; the others are named in a message.
+    void CollectMailAddresses(QStringList& ADataList);
+    // One entry per selected to-do row with its reference and guest number.
+    void CollectSMSData(TSMSResolverDataList& ADataList);
+
     // The selected rows of a grid.
     QList<TTodoRow> SelectedRows(QTableView* AGrid) const;
     // The actions as the buttons, the menu and the drops run them.

@@ -3,6 +3,9 @@
 // Excel sheet read back (xlsx2csv) gives the cells of the CSV file.
 
 #include "FollowUpFixture.h"
+#include "core/Dialog.h"
+#include "support/RecordingPrompter.h"
+#include "types/AddressType.h"
 #include "customers/followup/NewFollowupXX.h"
 #include "customers/followup/ui/NewFollowupForm.h"
 #include "support/GoldenFile.h"
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTableView>
 
 namespace vendrix {
 
@@ -92,6 +96,87 @@ TEST_F(TodoListExports, BothGridsAreWrittenInEveryKindAsShown)
     }
     EXPECT_FALSE(list.Save2File(folder.filePath(QStringLiteral("list.pdf")), 5)) << "another kind writes nothing";
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("TODO_list.pdf"))));
+}
+
+// The mail addresses and message receivers of the selected to-do rows' guests.
+class TodoListContacts : public TodoListExports {
+protected:
+    void SetUp() override
+    {
+        TodoListExports::SetUp();
+        TDialog::SetPrompter(&prompter);
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        TodoListExports::TearDown();
+    }
+    TRecordingPrompter prompter;
+};
+
+TEST_F(TodoListContacts, TheSelectedRowsGiveTheirGuestsValidAddressesNameTheOthersAndListTheReceivers)
+{
+    struct TGuest {
+        int Reference, Guest;
+        const char* Mail;
+        bool Done;
+    };
+    // 100/0 has a good address but its to-do is done, so it is not in the to-do grid.
+    const QList<TGuest> guests = {{100, 1, " Anna@Example.com ", false},
+                                  {100, 2, "anna at example", false},
+                                  {200, 0, "bo@hotel.dk", false},
+                                  {100, 0, "head@hotel.dk", true}};
+    int address = 0;
+    for (const TGuest& g : guests) {
+        const int number = Add({.Type = int(futInternal), .State = g.Done ? int(fusDone) : int(fusNew)});
+        LinkUser(number, kSignedIn);
+        LinkGuest(number, g.Reference, g.Guest);
+        ++address;
+        db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, EMAIL) VALUES (:a, 1, 'G', :m)",
+                P({{"a", address}, {"m", QString::fromLatin1(g.Mail)}}));
+        db.Exec("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, ADDRESSNUMBER, AddressTypeNumber)"
+                " VALUES (:r, :g, :a, :t)",
+                P({{"r", g.Reference}, {"g", g.Guest}, {"a", address}, {"t", int(atGuest)}}));
+    }
+    // A guest without any address.
+    const int bare = Add({.Type = int(futInternal)});
+    LinkUser(bare, kSignedIn);
+    LinkGuest(bare, 100, 3);
+
+    TNewFollowupForm list;
+    list.resize(1000, 600);
+    list.show();
+    list.SetShowDate(kDay.date());
+    QApplication::processEvents();
+    ASSERT_EQ(list.TodoGrid->model()->rowCount(), 4);
+
+    list.TodoGrid->selectAll();
+    QStringList mails;
+    list.CollectMailAddresses(mails);
+    mails.sort();
+    EXPECT_EQ(mails, (QStringList{QStringLiteral("anna@example.com"), QStringLiteral("bo@hotel.dk")}));
+    EXPECT_EQ(prompter.Messages,
+              QStringList{QStringLiteral("The following email-addresses are not valid and cannot be used:\n\n"
+                                         "anna at example")});
+    EXPECT_EQ(prompter.Types, QList<TMsgDlgType>{mtInformation});
+    TSMSResolverDataList receivers;
+    list.CollectSMSData(receivers);
+    QList<std::pair<int, int>> pairs;
+    for (const TSMSResolverData& r : receivers.Items)
+        pairs << std::pair{r.ReferenceNumber, r.GuestNumber};
+    std::sort(pairs.begin(), pairs.end());
+    EXPECT_EQ(pairs, (QList<std::pair<int, int>>{{100, 1}, {100, 2}, {100, 3}, {200, 0}}));
+
+    // Nothing selected: no addresses, no message, no receivers.
+    prompter.Messages.clear();
+    prompter.Types.clear();
+    list.TodoGrid->clearSelection();
+    list.CollectMailAddresses(mails);
+    EXPECT_TRUE(mails.isEmpty());
+    EXPECT_TRUE(prompter.Messages.isEmpty());
+    TSMSResolverDataList none;
+    list.CollectSMSData(none);
+    EXPECT_TRUE(none.Items.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,156 @@
+#include "reservations/procedures/MISBookedFigures.h"
+
+#include "core/CodeTexts.h"
+#include "customers/CustomerFX.h"
+#include "data/DbState.h"
+#include "data/sets/BaseQuery.h"
+#include "folio/procedures/PostingModel.h"
+#include "reservations/procedures/StayNights.h"
+
+#include <QMap>
+
+namespace vendrix {
+
+using namespace PostingModel;
+
+namespace {
+
+TServicePoint<TMISBookedFigures> bookedFigures("reservations: booked figures of the statistics", "reservations",
+                                               [](TDbState*, const QDate&, const QDate&) {
+                                                   return QList<TMISBookedRow>();
+                                               });
+
+const QString kProcedure = QStringLiteral("GenerateTurnoverMIS");
+
+const QString kSystemDay = QStringLiteral("/*ReservationBookedFigures.SystemDate*/SELECT MAX(SystemDate) FROM System");
+const QString kStays =
+    QStringLiteral("/*ReservationBookedFigures.Stays*/SELECT R.ReferenceNumber, R.GuestNumber, COALESCE(R.Status, 0),"
+                   " COALESCE(R.Adults, 0), COALESCE(R.Children1, 0), COALESCE(R.Children2, 0),"
+                   " COALESCE(R.MARKETSEGMENT, 0), COALESCE(R.POINTOFSALE, 0), COALESCE(M.HOTELNUMBER, 0),"
+                   " COALESCE(M.FkCustomerHotel, 0), %1 FROM Reservations R INNER JOIN ReservationMain M"
+                   " ON M.ReferenceNumber = R.ReferenceNumber WHERE R.Status IN (:AConfirmed, :AProvisional,"
+                   " :AGuaranteed, :ATentative, :AInhouse) AND R.ArrivalDate <= :AToDay AND R.DepartureDate > :AFromDay"
+                   " ORDER BY R.ReferenceNumber, R.GuestNumber")
+        .arg(QStringLiteral("R.ArrivalDate, R.DepartureDate, R.Day2, R.Day3, R.Day4, R.ProductNumber,"
+                            " R.ProductNumber2, R.ProductNumber3, R.ProductNumber4, R.TotalPrice1, R.TotalPrice2,"
+                            " R.TotalPrice3, R.TotalPrice4, R.TotalPrice"));
+const QString kRoomLines = QStringLiteral(
+    "/*ReservationBookedFigures.RoomLines*/SELECT RL.ArrivalDate, RL.DepartureDate, COALESCE(RL.NumberOfRooms, 0),"
+    " COALESCE(RL.BookedTypeNumber, 0) FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline RL"
+    " ON RL.LINENUMBER = X.LINENUMBER WHERE X.ReferenceNumber = :ARef AND X.GuestNumber = :AGuest"
+    " ORDER BY RL.LINENUMBER");
+const QString kWare = QStringLiteral(
+    "/*ReservationBookedFigures.Ware*/SELECT WareNumber FROM ProductWareXtab WHERE ProductNumber = :pProduct"
+    " ORDER BY ProductWareXtabID");
+
+constexpr int kStayColumn = 10;
+
+struct TRoomLine {
+    QDate Arrival;
+    QDate Departure;
+    int Rooms = 0;
+};
+
+} // namespace
+
+TServicePoint<TMISBookedFigures>& BookedFigures()
+{
+    return bookedFigures;
+}
+
+QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFromDate, const QDate& AToDate)
+{
+    QList<TMISBookedRow> rows;
+    if (!AState || !AFromDate.isValid() || !AToDate.isValid() || AToDate < AFromDate)
+        return rows;
+    TBaseQuery system(AState);
+    system.SetCommand(kSystemDay);
+    system.Open();
+    const QDate systemDay = system.Eof() ? QDate() : StayDateOf(system.FieldValue(0));
+    const QDate from = systemDay.isValid() && systemDay > AFromDate ? systemDay : AFromDate;
+    if (AToDate < from)
+        return rows;
+
+    TBaseQuery stays(AState);
+    stays.SetCommand(kStays);
+    TSqlParams& p = stays.CommandParams();
+    p.Set(QStringLiteral("AConfirmed"), int(rsConfirmed));
+    p.Set(QStringLiteral("AProvisional"), int(rsProvisional));
+    p.Set(QStringLiteral("AGuaranteed"), int(rsGuaranteed));
+    p.Set(QStringLiteral("ATentative"), int(rsTentative));
+    p.Set(QStringLiteral("AInhouse"), int(rsInhouse));
+    p.Set(QStringLiteral("AFromDay"), from.toString(QStringLiteral("yyyyMMdd")));
+    p.Set(QStringLiteral("AToDay"), AToDate.toString(QStringLiteral("yyyyMMdd")));
+    stays.Open();
+
+    TPostingModel model(*AState, kProcedure);
+    // The VAT rate of a product in a hotel (by its customer number), read once.
+    QMap<std::pair<int, int>, TCurrency> rates;
+    const auto rateOf = [&](int AProduct, int AHotel) {
+        const auto key = std::make_pair(AProduct, AHotel);
+        if (const auto found = rates.constFind(key); found != rates.constEnd())
+            return *found;
+        const int ware = Scalar(*AState, kWare, Params(QStringLiteral("pProduct"), AProduct)).toInt();
+        TCurrency rate;
+        if (ware > 0) {
+            const TWare w = model.Ware(ware);
+            rate = SaleVatRate(model.Account(w.ResultAccount, w), AHotel);
+        }
+        rates.insert(key, rate);
+        return rate;
+    };
+
+    for (stays.First(); !stays.Eof(); stays.Next()) {
+        TMISBookedRow base;
+        base.ReferenceNumber = stays.FieldValue(0).toInt();
+        base.GuestNumber = stays.FieldValue(1).toInt();
+        base.ReservationStatus = stays.FieldValue(2).toInt();
+        base.Adult = stays.FieldValue(3).toInt();
+        base.Children1 = stays.FieldValue(4).toInt();
+        base.Children2 = stays.FieldValue(5).toInt();
+        base.SegmentNumber = stays.FieldValue(6).toInt();
+        base.PointOfSaleNumber = stays.FieldValue(7).toInt();
+        const int hotel = stays.FieldValue(8).toInt();
+        base.HotelCustomerNumber = stays.FieldValue(9).toInt();
+        if (base.HotelCustomerNumber <= 0)
+            TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, base.HotelCustomerNumber);
+        std::vector<TStayNight> nights = StayNightsOf(stays, kStayColumn);
+        std::erase_if(nights, [&](const TStayNight& ANight) { return ANight.Day < from || ANight.Day > AToDate; });
+        if (nights.empty())
+            continue;
+
+        QList<TRoomLine> lines;
+        TBaseQuery roomLines(AState);
+        roomLines.SetCommand(kRoomLines);
+        roomLines.CommandParams().Set(QStringLiteral("ARef"), base.ReferenceNumber);
+        roomLines.CommandParams().Set(QStringLiteral("AGuest"), base.GuestNumber);
+        roomLines.Open();
+        for (roomLines.First(); !roomLines.Eof(); roomLines.Next()) {
+            if (lines.isEmpty())
+                base.RoomTypeNumber = roomLines.FieldValue(3).toInt();
+            lines << TRoomLine{StayDateOf(roomLines.FieldValue(0)), StayDateOf(roomLines.FieldValue(1)),
+                               roomLines.FieldValue(2).toInt()};
+        }
+
+        for (const TStayNight& night : nights) {
+            TMISBookedRow row = base;
+            row.Day = night.Day;
+            row.ProductNumber = night.Product;
+            row.Price = night.Price;
+            const TCurrency rate = night.Product > 0 ? rateOf(night.Product, base.HotelCustomerNumber) : TCurrency();
+            row.VatOfPrice = rate == TCurrency() ? TCurrency() : SplitGross2(night.Price, rate).VAT;
+            for (const TRoomLine& line : lines)
+                if (line.Arrival <= night.Day && night.Day < line.Departure)
+                    row.Rooms += line.Rooms;
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+void InstallMISBookedFigures()
+{
+    bookedFigures.Install(&ReservationBookedFigures);
+}
+
+} // namespace vendrix

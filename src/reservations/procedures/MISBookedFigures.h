@@ -1,0 +1,51 @@
+#pragma once
+// The booked figures the statistics add to the posted ones: per stay night and
+// reservation guest the rooms, persons and the price of the rate product with its
+// VAT. RegisterReservations() installs the reservations' own answer (the nights
+// from the system date on, priced as the night posting prices them); the rate
+// products may install one that adds the package share.
+
+#include "core/Currency.h"
+#include "core/ServicePoint.h"
+
+#include <QDate>
+#include <QList>
+#include <functional>
+
+namespace vendrix {
+
+class TDbState;
+
+struct TMISBookedRow {
+    QDate Day;
+    int HotelCustomerNumber = 0;
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    int ProductNumber = 0;
+    int ValueType = 1;
+    int SegmentNumber = 0;
+    int PointOfSaleNumber = 0;
+    int RoomTypeNumber = 0;
+    int ReservationStatus = 0;
+    bool OwnerReservation = false;
+    TCurrency Price, VatOfPrice, Package, VatOfPackage;
+    int Rooms = 0, Adult = 0, Children1 = 0, Children2 = 0;
+};
+
+// The booked rows of the days from AFromDate to AToDate, read on the state.
+using TMISBookedFigures =
+    std::function<QList<TMISBookedRow>(TDbState* AState, const QDate& AFromDate, const QDate& AToDate)>;
+
+TServicePoint<TMISBookedFigures>& BookedFigures();
+
+// The nights from AFromDate to AToDate, not before the system date, of the
+// reservation rows that are confirmed, provisional, guaranteed, tentative or in
+// house: per night the period's product, its price as the night posting splits
+// the period's total, the VAT of that price at the rate of the product's first
+// ware's account in the reservation's hotel (0 for a product without a ware), the
+// rooms of the guest's room lines that cover the night, the row's persons, its
+// segment, point of sale and status, and the room type of its first room line.
+QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFromDate, const QDate& AToDate);
+void InstallMISBookedFigures();
+
+} // namespace vendrix
