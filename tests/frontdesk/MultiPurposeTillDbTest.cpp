@@ -7,29 +7,15 @@
 #include "data/framework/RoomInterfaces.h"
 #include "frontdesk/multipurpose/MultiPurposeTill.h"
 #include "types/KeyCards.h"
+#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 
 namespace {
 
 // Roger cards: every card is one of 200/0's.
-class TRogerRoom : public IRoomInterfaces {
+class TRogerRoom : public TNoRoomInterfaces {
 public:
-    void SetInterface(TInterfaceParams&) override {}
-    bool HeatFileExists() override { return true; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
-    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
-    bool InterfaceChoiceDialog(int) override { return true; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
-    bool FlushRogerKeyQueue(int) override { return true; }
-    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
-    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
-    int ReadRoomKey(int) override { return 0; }
-    bool CardAuthorized(int, int) override { return false; }
     bool IsRogerCard(const QString& ACode) override { return ACode.startsWith(QLatin1String("R")); }
     bool RogerCardAssigned(const QString& ACode, int& AReference, int& AGuest, QString& AKey) override
     {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 
@@ -56,24 +57,9 @@ public:
 };
 
 // The lock system: writes the room on the unit, then answers as told.
-class TFakeLockSystem : public IRoomInterfaces {
+class TFakeLockSystem : public TNoRoomInterfaces {
 public:
     enum TAnswer { aAssign, aRefuse, aRaise };
-    void SetInterface(TInterfaceParams&) override {}
-    bool HeatFileExists() override { return true; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
-    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
-    bool InterfaceChoiceDialog(int) override { return true; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
-    bool FlushRogerKeyQueue(int) override { return true; }
-    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
-    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
-    int ReadRoomKey(int) override { return 0; }
-    bool CardAuthorized(int, int) override { return false; }
     bool AssignRogerCard(TDbState* AState, const QString& ACardString, const TRogerKey& AKey) override
     {
         Cards << ACardString;

@@ -19,30 +19,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 
 namespace {
 
 // The room key reader of a hotel with key cards; the devices area is not built.
-class TKeyReader : public IRoomInterfaces {
+class TKeyReader : public TNoRoomInterfaces {
 public:
     int Room = 0;
-    void SetInterface(TInterfaceParams&) override {}
-    bool HeatFileExists() override { return true; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
-    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
-    bool InterfaceChoiceDialog(int) override { return true; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
-    bool FlushRogerKeyQueue(int) override { return true; }
-    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
-    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
     int ReadRoomKey(int) override { return Room; }
-    bool CardAuthorized(int, int) override { return false; }
 };
 
 // A window whose saved settings were read.

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTreeView>
+#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 
@@ -31,23 +32,13 @@ namespace {
 
 // The lock system of the hotel: every card whose code starts with "R" is a Roger
 // card of Anne's (4711/1).
-class TAnnesRogerCards : public IRoomInterfaces {
+class TAnnesRogerCards : public TNoRoomInterfaces {
 public:
-    void SetInterface(TInterfaceParams&) override {}
     bool HeatFileExists() override { return false; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
     bool OpenCloseRoomInterface(int, bool, int, int) override { return false; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
     bool InterfaceChoiceDialog(int) override { return false; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
     bool FlushRogerKeyQueue(int) override { return false; }
     bool RemoveRogerCardsFromReservation(int, int) override { return false; }
-    bool MakeKeyFromParams(TMakeKeyParams&) override { return false; }
-    int ReadRoomKey(int) override { return 0; }
-    bool CardAuthorized(int, int) override { return false; }
     bool IsRogerCard(const QString& ACode) override { return ACode.startsWith(u'R'); }
     bool RogerCardAssigned(const QString&, int& AReference, int& AGuest, QString& AKey) override
     {
