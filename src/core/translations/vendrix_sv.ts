@@ -14449,7 +14449,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Pax:</source>
-        <translation>Pax:</translation>
+        <translation>Personer:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -19967,7 +19967,7 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Pax:</source>
-        <translation>Pax:</translation>
+        <translation>Personer:</translation>
     </message>
     <message>
         <source>= required</source>
