@@ -58,7 +58,7 @@ void RegisterConference()
         return TArrangementLineFX::ExtrasCalculate(AReferenceNumber, AGuestNumber);
     });
     TReservationArrangements::Install(std::make_shared<TReservationArrangementLines>());
-    TReservationPerson::InstallArrangementLines([](TDbState* AState, int AReferenceNumber, int AGuestNumber) {
+    TReservationPerson::ArrangementLinesMaker.Install([](TDbState* AState, int AReferenceNumber, int AGuestNumber) {
         auto lines = std::make_unique<TArrangementLines>(AState);
         lines->ReferenceNumber = AReferenceNumber;
         lines->GuestNumber = AGuestNumber;

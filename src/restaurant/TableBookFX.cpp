@@ -23,8 +23,6 @@ const QString kGuest = QStringLiteral(
     " WHERE R.ReferenceNumber = :Ref AND R.GuestNumber = :Guest");
 const QString kProjectCode = QStringLiteral(
     "/*TTableBookFX.ProjectCode*/SELECT COALESCE(FK_ProjectCode, 0) FROM ReservationMain WHERE REFERENCENUMBER = :Ref");
-const QString kSetProjectCode = QStringLiteral(
-    "/*TTableBookFX.SetProjectCode*/UPDATE ReservationMain SET FK_ProjectCode = :Code WHERE REFERENCENUMBER = :Ref");
 const QString kAddresses = QStringLiteral(
     "/*TTableBookFX.Addresses*/SELECT A.AddressNumber, X.AddressTypeNumber, COALESCE(A.LASTNAME, ''),"
     " COALESCE(A.FIRSTNAME, ''), COALESCE(A.PHONE, ''), COALESCE(A.ADDRESS1, ''), COALESCE(A.ADDRESS2, ''),"
@@ -273,12 +271,11 @@ int TTableBookFX::ProjectCode(int AReferenceNumber)
 
 void TTableBookFX::SetProjectCode(TDbState* AState, int AReferenceNumber, int AProjectCode)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(kSetProjectCode);
-    q.CommandParams().Set(QStringLiteral("Ref"), AReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("Code"),
-                          AProjectCode > 0 ? QVariant(AProjectCode) : QVariant(QMetaType::fromType<int>()));
-    q.ExecSQL();
+    TReservationMainFX head(AState);
+    head.Properties().SetREFERENCENUMBER(AReferenceNumber);
+    head.Edit();
+    head.Properties().SetFK_ProjectCode(AProjectCode);
+    head.ExecSQL();
 }
 
 bool TTableBookFX::GuestExists(TDbState* AState, int AReferenceNumber, int AGuestNumber)

@@ -52,19 +52,9 @@ const QString kTableValues = QStringLiteral(
     "/*TTableBookingFX.TableValues*/SELECT Number, COALESCE(ChairNumber, 0), COALESCE(ConferenceRoomTypeNumber, 0),"
     " Name, COALESCE(Color, 0), COALESCE(Pax, 0), COALESCE(HotelNumber, -1) FROM ConferenceRooms"
     " WHERE ConferenceRoomNumber = :Table");
-const QString kInsertTable = QStringLiteral(
-    "/*TTableBookingFX.InsertTable*/INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, ChairNumber,"
-    " ConferenceRoomTypeNumber, TableDate, Name, Istable, Color, Pax, HotelNumber, MarkAsDeleted)"
-    " VALUES (:Table, :Number, :Chair, :Type, :Day, :Name, 1, :Color, :Pax, :Hotel, 0)");
-const QString kUpdateTable = QStringLiteral(
-    "/*TTableBookingFX.UpdateTable*/UPDATE ConferenceRooms SET Name = :Name, Color = :Color,"
-    " ConferenceRoomTypeNumber = :Type, HotelNumber = :Hotel, Pax = :Pax WHERE ConferenceRoomNumber = :Table");
 const QString kCollected = QStringLiteral(
     "/*TTableBookingFX.Collected*/SELECT CollectsConferenceRoomNumber FROM ConferenceroomsXTab"
     " WHERE ConferenceRoomNumber = :Table ORDER BY CollectsConferenceRoomNumber");
-const QString kAddLink = QStringLiteral(
-    "/*TTableBookingFX.AddLink*/INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber)"
-    " VALUES (:Table, :Collects)");
 const QString kTableOfDay = QStringLiteral(
     "/*TTableBookingFX.TableOfDay*/SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = :Table"
     " AND COALESCE(ChairNumber, 0) = :Chair AND Istable = 1 AND SUBSTR(CAST(TableDate AS VARCHAR(30)), 1, 10) = :Day");
@@ -317,22 +307,6 @@ void TTableBookingFX::SetRestaurantReservationStatus(TDbState* AState, int ANumb
 
 // ---- The tables and chairs of a day ----------------------------------------------------
 
-namespace {
-
-void BindValues(TBaseQuery& AQuery, int ATableId, const TTableChairValues& AValues)
-{
-    AQuery.CommandParams().Set(QStringLiteral("Table"), ATableId);
-    AQuery.CommandParams().Set(QStringLiteral("Name"), AValues.Name);
-    AQuery.CommandParams().Set(QStringLiteral("Color"), AValues.Color);
-    AQuery.CommandParams().Set(QStringLiteral("Type"), AValues.TypeNumber);
-    AQuery.CommandParams().Set(QStringLiteral("Pax"), AValues.Pax);
-    AQuery.CommandParams().Set(QStringLiteral("Hotel"), AValues.HotelNumber >= 0
-                                                            ? QVariant(AValues.HotelNumber)
-                                                            : QVariant(QMetaType::fromType<int>()));
-}
-
-} // namespace
-
 int TTableBookingFX::TableIdOfDay(TDbState* AState, const QDate& ADay, int ANumber, int AChairNumber, int AHotelNumber)
 {
     TBaseQuery q(AState);
@@ -358,23 +332,38 @@ std::optional<TTableChairValues> TTableBookingFX::TableValues(int ATableId)
                              q.FieldValue(6).toInt()};
 }
 
+// The values the dialog enters; a hotel below 0 is left as it is (none for a new table).
+static void SetValues(TBaseConferenceRoomsFX& ATable, const TTableChairValues& AValues)
+{
+    ATable.Properties().SetName(AValues.Name);
+    ATable.Properties().SetColor(AValues.Color);
+    ATable.Properties().SetConferenceRoomTypeNumber(AValues.TypeNumber);
+    ATable.Properties().SetPax(AValues.Pax);
+    if (AValues.HotelNumber >= 0)
+        ATable.Properties().SetHotelNumber(AValues.HotelNumber);
+}
+
 void TTableBookingFX::InsertTable(TDbState* AState, int ATableId, const QDate& ADay, const TTableChairValues& AValues)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(kInsertTable);
-    BindValues(q, ATableId, AValues);
-    q.CommandParams().Set(QStringLiteral("Number"), AValues.Number);
-    q.CommandParams().Set(QStringLiteral("Chair"), AValues.ChairNumber);
-    q.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADay, QTime(0, 0)));
-    q.ExecSQL();
+    TBaseConferenceRoomsFX table(AState);
+    table.Insert();
+    table.Properties().SetConferenceRoomNumber(ATableId);
+    table.Properties().SetNumber(AValues.Number);
+    table.Properties().SetChairNumber(AValues.ChairNumber);
+    table.Properties().SetTableDate(QDateTime(ADay, QTime(0, 0)));
+    table.Properties().SetIstable(1);
+    table.Properties().SetMarkAsDeleted(false);
+    SetValues(table, AValues);
+    table.ExecSQL();
 }
 
 void TTableBookingFX::UpdateTable(TDbState* AState, int ATableId, const TTableChairValues& AValues)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(kUpdateTable);
-    BindValues(q, ATableId, AValues);
-    q.ExecSQL();
+    TBaseConferenceRoomsFX table(AState);
+    table.Properties().SetConferenceRoomNumber(ATableId);
+    table.Edit();
+    SetValues(table, AValues);
+    table.ExecSQL();
 }
 
 QList<int> TTableBookingFX::Collected(TDbState* AState, int ATableId)
@@ -391,11 +380,11 @@ QList<int> TTableBookingFX::Collected(TDbState* AState, int ATableId)
 
 void TTableBookingFX::AddLink(TDbState* AState, int ATableId, int ACollectsTableId)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(kAddLink);
-    q.CommandParams().Set(QStringLiteral("Table"), ATableId);
-    q.CommandParams().Set(QStringLiteral("Collects"), ACollectsTableId);
-    q.ExecSQL();
+    TBaseConferenceroomsXTabFX link(AState);
+    link.Insert();
+    link.Properties().SetConferenceRoomNumber(ATableId);
+    link.Properties().SetCollectsConferenceRoomNumber(ACollectsTableId);
+    link.ExecSQL();
 }
 
 } // namespace vendrix

@@ -91,7 +91,7 @@ public:
     // A table's own values; nullopt when the id is none.
     static std::optional<TTableChairValues> TableValues(int ATableId);
     // Writes a new table row of the day with the id (Istable 1), or changes the
-    // name, colour, type, hotel (none when below 0) and pax of one.
+    // name, colour, type, hotel (kept when below 0) and pax of one.
     static void InsertTable(TDbState* AState, int ATableId, const QDate& ADay, const TTableChairValues& AValues);
     static void UpdateTable(TDbState* AState, int ATableId, const TTableChairValues& AValues);
     // The tables the table collects (its combined-hall rows), itself included.

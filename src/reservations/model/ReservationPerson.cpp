@@ -532,29 +532,14 @@ TConfRoomBookingLine& TReservationPerson::ConfRoomLines()
     return *lines;
 }
 
-namespace {
-
-TReservationPerson::TArrangementLinesMaker& ArrangementLinesMaker()
-{
-    static TReservationPerson::TArrangementLinesMaker maker;
-    return maker;
-}
-
-} // namespace
-
-void TReservationPerson::InstallArrangementLines(TArrangementLinesMaker AMaker)
-{
-    ArrangementLinesMaker() = std::move(AMaker);
-}
-
 TBaseReservation* TReservationPerson::ArrangementLines()
 {
     if (FArrangementLines && (FArrangementReference != ReferenceNumber() || FArrangementGuest != GuestNumber())) {
         FArrangementLines->SetActive(false);
         FArrangementLines.reset();
     }
-    if (!FArrangementLines && ArrangementLinesMaker()) {
-        FArrangementLines = ArrangementLinesMaker()(XState(), ReferenceNumber(), GuestNumber());
+    if (!FArrangementLines && ArrangementLinesMaker.Installed()) {
+        FArrangementLines = ArrangementLinesMaker.Get()(XState(), ReferenceNumber(), GuestNumber());
         FArrangementReference = ReferenceNumber();
         FArrangementGuest = GuestNumber();
     }

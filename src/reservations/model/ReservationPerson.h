@@ -23,6 +23,7 @@
 #include "reservations/model/BaseReservation.h"
 #include "reservations/model/ConfRoomBookingLine.h"
 #include "reservations/model/RoomBookingLine.h"
+#include "core/ServicePoint.h"
 
 #include <functional>
 #include <map>
@@ -175,8 +176,9 @@ public:
     TBaseReservation* ArrangementLines();
     using TArrangementLinesMaker =
         std::function<std::unique_ptr<TBaseReservation>(TDbState* AState, int AReferenceNumber, int AGuestNumber)>;
-    // Installed by the area that owns the arrangement lines.
-    static void InstallArrangementLines(TArrangementLinesMaker AMaker);
+    // Filled by the area that owns the arrangement lines.
+    static inline TServicePoint<TArrangementLinesMaker> ArrangementLinesMaker{
+        "reservations: person's arrangement lines", "conference"};
     void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) override;
 
     // ------------------------------------------------------------ note pages

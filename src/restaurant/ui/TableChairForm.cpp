@@ -245,10 +245,10 @@ TFormCopyTables::TFormCopyTables(QWidget* AOwner) : TFormOrvanta(AOwner)
     grid->addWidget(dtpToDate, 1, 1);
     grid->addWidget(cbKeepExisting, 2, 0, 1, 2);
     layout->addLayout(grid);
-    auto* note = new QLabel(tr(" (only if the above option is not checked)") + QLatin1Char('\n')
-                                + tr("Note: If a table on target day does not exist on source day, allocated bookings "
-                                     "to it will be deallocated"),
-                            this);
+    layout->addWidget(new QLabel(tr(" (only if the above option is not checked)"), this));
+    auto* note = new QLabel(
+        tr("Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated"),
+        this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QHBoxLayout;
