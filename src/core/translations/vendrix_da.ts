@@ -20234,7 +20234,7 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Pax:</source>
-        <translation>Pax:</translation>
+        <translation>Personer:</translation>
     </message>
     <message>
         <source>= required</source>

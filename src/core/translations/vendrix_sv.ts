@@ -20234,7 +20234,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Pax:</source>
-        <translation>Pax:</translation>
+        <translation>Personer:</translation>
     </message>
     <message>
         <source>= required</source>
