@@ -12,7 +12,6 @@
 #include "data/DbError.h"
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
-#include "support/NoRoomInterfaces.h"
 #include "data/sets/StoredProc.h"
 #include "folio/client/CheckoutServices.h"
 #include "folio/controller/FrontDeskCheckout.h"

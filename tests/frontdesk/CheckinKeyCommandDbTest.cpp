@@ -14,7 +14,7 @@
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "rooms/KeyCardCL.h"
 #include "settings/HotelSetupMX.h"
-#include "support/NoRoomInterfaces.h"
+#include "data/framework/RoomInterfaces.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompter.h"
 #include "support/ScriptedPrompter.h"

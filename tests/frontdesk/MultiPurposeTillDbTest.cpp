@@ -7,7 +7,6 @@
 #include "data/framework/RoomInterfaces.h"
 #include "frontdesk/multipurpose/MultiPurposeTill.h"
 #include "types/KeyCards.h"
-#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 

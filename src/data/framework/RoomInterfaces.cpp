@@ -59,30 +59,6 @@ bool IRoomInterfaces::ShowSwipeCards(QObject*, const QList<QPair<int, int>>&, bo
 
 namespace {
 
-// A hotel without room devices: nothing to call, nothing read.
-class TNoRoomInterfaces final : public IRoomInterfaces {
-public:
-    void SetInterface(TInterfaceParams&) override {}
-    bool HeatFileExists() override { return true; }
-    bool PayTVMessagePossible() override { return false; }
-    void PayTVMessageForReservation(int, int) override {}
-    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
-    bool OpenClosePossible(int, int) override { return false; }
-    bool InterfaceChoicePossible() override { return false; }
-    bool InterfaceChoiceDialog(int) override { return true; }
-    bool InternetAccessExists() override { return false; }
-    void CheckInCampingCard(int, int, int, int) override {}
-    bool FlushRogerKeyQueue(int) override { return true; }
-    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
-    bool MakeKeyFromParams(TMakeKeyParams& AParams) override
-    {
-        AParams.KeyGenerated = false;
-        return false;
-    }
-    int ReadRoomKey(int) override { return 0; }
-    bool CardAuthorized(int, int) override { return false; }
-};
-
 TServicePoint<IRoomInterfaces*> installed("data: room interfaces", "devices");
 
 } // namespace

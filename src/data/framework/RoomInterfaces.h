@@ -89,6 +89,32 @@ public:
                                         bool AOnlyWhenEmpty, bool AConvertToHex);
 };
 
+// A hotel without room devices: nothing to call, nothing read. The stand-in
+// until a device area installs its own; a fake derives from it and overrides
+// only what it records.
+class TNoRoomInterfaces : public IRoomInterfaces {
+public:
+    void SetInterface(TInterfaceParams&) override {}
+    bool HeatFileExists() override { return true; }
+    bool PayTVMessagePossible() override { return false; }
+    void PayTVMessageForReservation(int, int) override {}
+    bool OpenCloseRoomInterface(int, bool, int, int) override { return true; }
+    bool OpenClosePossible(int, int) override { return false; }
+    bool InterfaceChoicePossible() override { return false; }
+    bool InterfaceChoiceDialog(int) override { return true; }
+    bool InternetAccessExists() override { return false; }
+    void CheckInCampingCard(int, int, int, int) override {}
+    bool FlushRogerKeyQueue(int) override { return true; }
+    bool RemoveRogerCardsFromReservation(int, int) override { return true; }
+    bool MakeKeyFromParams(TMakeKeyParams& AParams) override
+    {
+        AParams.KeyGenerated = false;
+        return false;
+    }
+    int ReadRoomKey(int) override { return 0; }
+    bool CardAuthorized(int, int) override { return false; }
+};
+
 // The routines stay the caller's; nullptr goes back to "none installed".
 void SetRoomInterfaces(IRoomInterfaces* AInterfaces);
 IRoomInterfaces& RoomInterfaces();

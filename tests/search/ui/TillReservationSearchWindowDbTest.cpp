@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 

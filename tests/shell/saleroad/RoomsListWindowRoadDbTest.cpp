@@ -24,7 +24,6 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTreeView>
-#include "support/NoRoomInterfaces.h"
 
 namespace vendrix {
 
