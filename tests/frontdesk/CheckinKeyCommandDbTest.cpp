@@ -12,6 +12,8 @@
 #include "data/framework/BaseComponent.h"
 #include "frontdesk/commands/CheckInNative.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
+#include "core/ServicePoint.h"
+#include "reservations/ReservationArrangements.h"
 #include "rooms/KeyCardCL.h"
 #include "settings/HotelSetupMX.h"
 #include "data/framework/RoomInterfaces.h"
@@ -20,6 +22,8 @@
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace vendrix {
 
@@ -112,6 +116,15 @@ protected:
     void Setting(TSetting ASetting, bool AValue)
     {
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(ASetting, AValue, 0));
+        THotelSetupTX::CacheClear(true);
+    }
+
+    // Sets the global setting row AKeySetting (as StoreGlobal answered it) to AValue.
+    void SetGlobal(int AKeySetting, int AValue)
+    {
+        db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2")
+                    .arg(AValue)
+                    .arg(AKeySetting));
         THotelSetupTX::CacheClear(true);
     }
 
@@ -348,11 +361,8 @@ TEST_F(CheckinKeyCommand, CheckinKeyCommandTheListsKeyCommandsReachEachKeySystem
     const TBatchCommands commands = TBatchCommands::Program(nullptr);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2")
-                    .arg(c.KeySystem)
-                    .arg(keySystem));
+        SetGlobal(keySystem, c.KeySystem);
         db.Exec("UPDATE Reservations SET RoomKey = 0");
-        THotelSetupTX::CacheClear(true);
         library.Works = c.Works;
         library.Calls.clear();
         boxes.Messages.clear();
@@ -488,10 +498,7 @@ TEST_F(CheckinKeyCommand, CheckinKeyCommandStoresThePinCodeBeforeTheKeyOrFailsWi
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2")
-                    .arg(c.KeySystem)
-                    .arg(keySystem));
-        THotelSetupTX::CacheClear(true);
+        SetGlobal(keySystem, c.KeySystem);
         cards.Answer = c.Answer;
         cards.Stored.clear();
         Calls.clear();
@@ -513,6 +520,74 @@ TEST_F(CheckinKeyCommand, CheckinKeyCommandStoresThePinCodeBeforeTheKeyOrFailsWi
         }
     }
     SetRoomInterfaces(nullptr);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// The arrangement lines: the add-ons of each person asked for.
+class TAddOnArrangements : public TNoReservationArrangements {
+public:
+    QString AddOnsForKeyCard(int AReference, int AGuest) override
+    {
+        Asked << QStringLiteral("%1/%2").arg(AReference).arg(AGuest);
+        return QStringLiteral(";3;7;");
+    }
+    QStringList Asked;
+};
+
+} // namespace
+
+TEST_F(CheckinKeyCommand, CheckinKeyCommandTesaGetsTheRoomsMailsAndTimeLoxTheAddOns)
+{
+    // Guests 1 and 2 share line 1; guest 3 is in another room.
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, Adults, Children1) VALUES"
+            " (500, 2, 5, 1, 0), (500, 3, 5, 1, 0)");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LineNumber, ReferenceNumber, GuestNumber) VALUES (1, 500, 2),"
+            " (2, 500, 3)");
+    for (const auto& [address, guest, mail] :
+         {std::tuple{40, 1, "berg@example.dk"}, std::tuple{41, 2, "dahl@example.dk"},
+          std::tuple{42, 3, "holm@example.dk"}}) {
+        db.Exec("INSERT INTO ReservationAddress (AddressNumber, LastName, EMAIL) VALUES (:a, :n, :m)",
+                P({{"a", address}, {"n", QStringLiteral("G%1").arg(guest)}, {"m", QLatin1String(mail)}}));
+        db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                " REFERENCENUMBER) VALUES (:a, 1, :g, 500)",
+                P({{"a", address}, {"g", guest}}));
+    }
+    auto arrangements = std::make_shared<TAddOnArrangements>();
+    TServiceInstall<TReservationArrangements, IReservationArrangements> installed{arrangements};
+    const int keySystem = StoreGlobal(hsKeySystem, int(ksTesa));
+    struct TCase {
+        const char* Name;
+        int KeySystem;
+        const char* KeyCode;
+        const char* AddOns;
+        QStringList Asked;
+    };
+    const TCase cases[] = {
+        {"tesa", ksTesa, "berg@example.dk;dahl@example.dk", "", {}},
+        {"timelox", ksTimeLox, "", ";3;7;", {"500/1"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetGlobal(keySystem, c.KeySystem);
+        arrangements->Asked.clear();
+        auto command = Command(500, 1);
+        QStringList sent;
+        const auto record = [&](TBaseNativeComponent*, TDbState*, TMakeTimeloxKeyParams& AParams) {
+            sent << AParams.KeyCode << AParams.AddOns;
+            AParams.Success = true;
+            AParams.KeyGenerated = true;
+        };
+        command->OnMakeTesaKey = record;
+        command->OnMakeTimeLoxKey = record;
+        EXPECT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(sent, (QStringList{QString::fromLatin1(c.KeyCode), QString::fromLatin1(c.AddOns)}));
+        EXPECT_EQ(arrangements->Asked, c.Asked);
+    }
 }
 
 } // namespace vendrix

@@ -4,7 +4,9 @@
 #include "customers/CustomerFX.h"
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
+#include "reservations/ReservationArrangements.h"
 #include "reservations/ReservationFX.h"
+#include "reservations/manager/ReservationMX.h"
 #include "reservations/model/ReservationPerson.h"
 #include "reservations/model/RoomBookingLine.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
@@ -154,6 +156,12 @@ void TBaseCheckInNative::FillKeyParams(TMakeTimeloxKeyParams& AParams)
     AParams.FirstName = person.Address().FirstName();
     AParams.KeyType = IsCopy ? 1 : 0;
     AParams.NoGUI = true;
+    // Tesa sends the key to the room's guests by mail; TimeLox writes the
+    // arrangement's add-ons on the card.
+    if (FKeySystem == ksTesa)
+        AParams.KeyCode = TReservationMX::GetMailAddressesForAllGuestInSameRoom(FLineNumber);
+    else if (FKeySystem == ksTimeLox)
+        AParams.AddOns = TReservationArrangements::Get()->AddOnsForKeyCard(ReferenceNumber, GuestNumber);
     const TBaseReservationPerson* stay = GuestNumber != 0 || !line ? static_cast<TBaseReservationPerson*>(&person)
                                                                    : line;
     AParams.ArrivalDate = QDateTime(stay->ArrivalDate(), stay->ArrivalTime());
