@@ -54,6 +54,18 @@ public:
         Sent << QStringLiteral("person %1/%2 %3").arg(AReference).arg(AGuest).arg(int(AAction));
         return true;
     }
+    bool SendCancel(TDbState*, int AHotel, const QList<TChannelReservationInfo>& AList, int ACancelCode,
+                    TReservationStatus AStatus) override
+    {
+        for (const TChannelReservationInfo& info : AList)
+            Sent << QStringLiteral("cancel hotel %1 %2/%3 code %4 status %5")
+                        .arg(AHotel)
+                        .arg(info.ReferenceNumber)
+                        .arg(info.GuestNumber)
+                        .arg(ACancelCode)
+                        .arg(int(AStatus));
+        return true;
+    }
 };
 
 // Answers the questions in turn (No when none is left) and records every box.
@@ -390,16 +402,21 @@ TEST_F(CheckOutCommand, CheckOutCommandMovesABlockingArrivalOnlyWhenTheUserSaidY
         int Answer;
         bool HeldElsewhere;
         bool Occupied;
+        bool Unreadable;
         bool Result;
         TCheckInOutErrorCode Code;
     };
     const Case cases[] = {
-        {"Yes moves the arrival to a minute from now", mrYes, false, false, true, cioecSucces},
-        {"No ends the stay a minute before that arrival", mrNo, false, false, true, cioecSucces},
-        {"Yes on a reservation locked elsewhere refuses", mrYes, true, false, false, cioecOtherReservationLocked},
-        {"Yes where the room is taken later in that stay refuses", mrYes, false, true, false,
+        {"Yes moves the arrival to a minute from now", mrYes, false, false, false, true, cioecSucces},
+        {"No ends the stay a minute before that arrival", mrNo, false, false, false, true, cioecSucces},
+        {"Yes on a reservation locked elsewhere refuses", mrYes, true, false, false, false,
+         cioecOtherReservationLocked},
+        {"Yes where the room is taken later in that stay refuses", mrYes, false, true, false, false,
          cioecArrivaltimeNotAvailable},
+        {"Yes where the room's bookings cannot be read refuses", mrYes, false, false, true, false,
+         cioecDeparturetimeNotAvailable},
     };
+    const TStoredProcRegistry::Entry roomStatus = *TStoredProcRegistry::Find(QStringLiteral("GetRoomStatus"));
     const QString question =
         QStringLiteral("Another reservation (Reference: 700, Arrival time today: %1) is set to arrive before now in "
                        "the room\r\rShould Orvanta automatically modify the arrival time on the arriving room ?")
@@ -430,12 +447,24 @@ TEST_F(CheckOutCommand, CheckOutCommandMovesABlockingArrivalOnlyWhenTheUserSaidY
         };
         command->CollectAnswers();
         EXPECT_EQ(Prompter.Questions, QStringList{question});
+        if (c.Unreadable)
+            TStoredProcRegistry::Register(roomStatus.Name, roomStatus.Params, [](TDbState&, TProcParams&) -> int {
+                throw EDbError(QStringLiteral("connection reset"), "08006", -1);
+            });
         EXPECT_EQ(command->Execute(), c.Result);
+        TStoredProcRegistry::Register(roomStatus.Name, roomStatus.Params, roomStatus.Body);
         EXPECT_EQ(command->ErrorCode(), c.Code);
         elsewhere->ReleaseAll();
         const QString leftAt = Text("SELECT DepartureTime FROM ReservationRoomline WHERE LineNumber = 1");
         const QString arrivesAt = Text("SELECT ArrivalTime FROM ReservationRoomline WHERE LineNumber = 5");
-        if (c.Code == cioecArrivaltimeNotAvailable) {
+        if (c.Code == cioecDeparturetimeNotAvailable) {
+            EXPECT_TRUE(command->ErrorMessage().startsWith(QStringLiteral("Unhandled exception: "))
+                        && command->ErrorMessage().contains(QStringLiteral("connection reset")))
+                << command->ErrorMessage().toStdString();
+            EXPECT_EQ(arrivesAt, arrival.toString(QStringLiteral("hh:mm")));
+            EXPECT_EQ(leftAt, QStringLiteral("00:01"));
+            EXPECT_EQ(Status(500, 1), rsInhouse);
+        } else if (c.Code == cioecArrivaltimeNotAvailable) {
             EXPECT_EQ(command->ErrorMessage(), QStringLiteral("The arrival time can not be changed because the period "
                                                               "is occupied by another reservation!"));
             EXPECT_EQ(arrivesAt, arrival.toString(QStringLiteral("hh:mm")));
@@ -531,25 +560,35 @@ TEST_F(CheckOutCommand, CheckOutCommandForTheBestWesternChannelTellsOnlyAnEarlyL
 {
     StoreGlobal(hsIsBestWestern, 1);
     THotelSetupTX::CacheClear(true);
+    // Guest 1 of 600 in the plain room 301 comes and goes today.
+    db.Exec("UPDATE Reservations SET ArrivalDate = '20240105', DepartureDate = '20240105' WHERE ReferenceNumber = 600");
+    db.Exec("UPDATE ReservationRoomline SET ArrivalDate = '20240105', DepartureDate = '20240105' WHERE LineNumber = 2");
     struct TCase {
         const char* Name;
+        int Reference;
         bool Early;
         QStringList Sent;
     };
     const TCase cases[] = {
-        {"a stay that ends as booked", false, {}},
-        {"an early leaver", true, {QStringLiteral("modify %1").arg(int(OtaResActionCheckOut))}},
+        {"a stay that ends as booked", 500, false, {}},
+        {"an early leaver", 500, true, {QStringLiteral("modify %1").arg(int(OtaResActionCheckOut))}},
+        {"a stay of one day is cancelled at the channel",
+         600,
+         false,
+         {QStringLiteral("cancel hotel 1 600/1 code -1 status %1").arg(int(rsCancelled))}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        db.Exec("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber = 500");
+        db.Exec("UPDATE Reservations SET Status = 5 WHERE ReferenceNumber IN (500, 600)");
         auto channel = std::make_shared<TRecordingChannel>();
         TServiceInstall<TReservationChannel, IReservationChannel> installChannel(channel);
-        auto command = Command(500, 1);
+        auto command = Command(c.Reference, 1);
         command->EarlyCheckout = c.Early;
         command->OnEarlyCheckout = [](TBaseNativeComponent*, TDbState*, int, int) { return true; };
         ASSERT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
         EXPECT_EQ(channel->Sent, c.Sent);
+        // The early leaver's dialog is the caller's: it ends the stay.
+        EXPECT_EQ(Status(c.Reference, 1), c.Early ? rsInhouse : rsOutOfHouse);
     }
 }
 

@@ -88,6 +88,9 @@ int UpdateArrivalAndDeparture2(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// The person's lines take the person's stay, and the head spans its lines. A
+// folio keeps no dates of its own (its stay is read from its reservation row),
+// so nothing of the folios needs to move.
 int UpdateArrivalAndDeparture(TDbState& AState, TProcParams& AParams)
 {
     const int reference = AParams.ParamByName(QStringLiteral("ReferenceNumber")).AsInteger();
