@@ -185,8 +185,8 @@ bool TFolioMX::CanCancelBill(bool& ACancelBillByCreditNote, bool& ACancelBillTod
     }
     if (code == rcfNone && AFinalCheck && TFolioHooks::HasFiscalUnit(HotelCustomerNumber()) && HasTransaction()
         && Transaction().ActiveDataset().Active())
-        AFiscalPaymentsExists =
-            TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, AFkInvoice, true);
+        AFiscalPaymentsExists = TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()),
+                                                                 true, AFkInvoice, true);
     if (AFiscalPaymentsExists)
         ACancelBillByCreditNote = true;
     ACancelBillToday = ACancelBillToday && !AFiscalPaymentsExists && (ABillPrintedToday || master);
@@ -261,8 +261,10 @@ bool TFolioMX::CanMakeReceipt(const TCurrency& ABalance, bool ALogin, bool AChec
         code = rcfAccess;
     else if (OutputDeviceUser() == pdEInvoice && !ValidateEan())
         code = FValidEanCode;
-    else if (ACheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction() && Transaction().ActiveDataset().Active()
-             && TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, -1, true)) {
+    else if (ACheckDb && TFolioHooks::FiscalUnitOf(hotel) == ynNo && HasTransaction()
+             && Transaction().ActiveDataset().Active()
+             && TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()), true, -1,
+                                                 true)) {
         code = rcfFcuNotReady;
         Log().Add(letError, ClassName() + QStringLiteral(".CanMakeReceipt"), QStringLiteral("ResultCode;FCU_Active"),
                   TConstArray{int(code), false}, ppsBasic);
@@ -345,7 +347,8 @@ bool TFolioMX::CanTransfer(bool ACheckCreditAtTransfer, TCreditMaxType ACreditMa
     case cmtBool:
         allowed = reservation.CreditMax >= TCurrency::FromInt(1) ? TCurrency::FromInt(999999999) : TCurrency();
         break;
-    default: break;
+    default:
+        break;
     }
     AAllowedAmount = allowed;
     if (ACreditMaxType == cmtMoney)
@@ -360,8 +363,8 @@ TSetOfPaymentTypes TFolioMX::InitialPaymentTypeSet()
     TSetOfPaymentTypes set;
     for (int type = ptNotDefined; type <= ptBonus; ++type)
         set.Include(TPaymentType(type));
-    for (TPaymentType type : {ptCheckInDeposit, ptWantedDeposit, ptGiftCertificateCancel, ptChargeCard,
-                              ptAccountReceivable, ptNoCredit})
+    for (TPaymentType type :
+         {ptCheckInDeposit, ptWantedDeposit, ptGiftCertificateCancel, ptChargeCard, ptAccountReceivable, ptNoCredit})
         set.Exclude(type);
     return set;
 }
@@ -400,14 +403,14 @@ void TFolioMX::UpdateValidPaymentTypeSet(TYesNo AActiveDisabledOrDrawless)
                 follow(ptTransfer, !(FReservation.CreditMax == TCurrency()));
             if (!s.DontAllowPaymentWhenStatusIn.IsEmpty()) {
                 if (s.DontAllowPaymentWhenStatusIn.Contains(status)) {
-                    for (TPaymentType type : {ptNotDefined, ptVoucher, ptCash, ptCreditCard, ptCurrency, ptOther, ptTips,
-                                              ptExpenses, ptCreditor})
+                    for (TPaymentType type : {ptNotDefined, ptVoucher, ptCash, ptCreditCard, ptCurrency, ptOther,
+                                              ptTips, ptExpenses, ptCreditor})
                         set.Exclude(type);
                     follow(ptLedger, status < rsInhouse);
                     follow(ptReceivedDeposit, status < rsInhouse);
                 } else {
-                    for (TPaymentType type : {ptNotDefined, ptCash, ptCreditCard, ptTransfer, ptCurrency, ptOther,
-                                              ptTips, ptExpenses})
+                    for (TPaymentType type :
+                         {ptNotDefined, ptCash, ptCreditCard, ptTransfer, ptCurrency, ptOther, ptTips, ptExpenses})
                         set.Include(type);
                 }
             }
@@ -419,9 +422,9 @@ void TFolioMX::UpdateValidPaymentTypeSet(TYesNo AActiveDisabledOrDrawless)
         if (Transaction().CashedRecordcount() != loaded) {
             // With transfer wares, only while no transfer line waits for its bill.
             TSetOfPaymentTypes transfers{ptTransfer};
-            follow(ptTransfer, !TFolioReservationFX::WareOfTypeExists(wtTransfer)
-                                   || Transaction().CountOnFolio(transfers, QDate(), {coUnprinted, coBreakOnFirstMatch})
-                                          == 0);
+            follow(ptTransfer,
+                   !TFolioReservationFX::WareOfTypeExists(wtTransfer)
+                       || Transaction().CountOnFolio(transfers, QDate(), {coUnprinted, coBreakOnFirstMatch}) == 0);
         }
     }
     if (AActiveDisabledOrDrawless != FActiveDisabledOrDrawless) {
@@ -479,7 +482,7 @@ bool TFolioMX::CanCheckOut()
             code = rcfFolioRollback;
     } else if (result) {
         code = TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, folioGuest, EarlyCheckoutStatus() != ecsNo,
-                                                loadedGuest);
+                                           loadedGuest);
         const TReservationStatus status = Status();
         if (code == rcfReservationNotDeparture
             && (status == rsOutOfHouse || status == rsCancelled || status == rsNoShow))
@@ -508,13 +511,17 @@ bool TFolioMX::CanCheckOut(TResultCodeFolio AResultCode, const TCurrency& ABalan
     if (!IsRoomOrHall(FFolioType))
         return true;
     const int loadedGuest = FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber;
-    if (AForBtnUpdate || Status() == rsCancelled
-        || TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, loadedGuest, EarlyCheckoutStatus() != ecsNo,
-                                            loadedGuest)
-               == rcfNone)
+    if (AForBtnUpdate || Status() == rsCancelled)
         return true;
+    const TResultCodeFolio answer = TFolioHooks::CheckoutAnswer(FItem.ReferenceNumber, loadedGuest,
+                                                                EarlyCheckoutStatus() != ecsNo, loadedGuest);
+    if (answer == rcfNone)
+        return true;
+    // A caller without a code of its own gets the reservation's reason (a guest who
+    // leaves on a later day is told so), and a second press tells it again.
+    SetStatusCode(rcfNone);
     StatusMethodName = ClassName() + QStringLiteral(".CanCheckOut");
-    SetStatusCode(AResultCode);
+    SetStatusCode(AResultCode != rcfNone ? AResultCode : answer);
     return false;
 }
 
@@ -559,7 +566,8 @@ bool TFolioMX::CheckoutMX()
     try {
         if (guestOnly) {
             const int guestField = rows.FieldIndex(TFoliosDef::GuestNumber());
-            rows.SetFilter([guestField](const QVariantList& AValues) { return AValues.value(guestField).toInt() != 0; });
+            rows.SetFilter(
+                [guestField](const QVariantList& AValues) { return AValues.value(guestField).toInt() != 0; });
             rows.SetFiltered(true);
             FFolio->Find(folio);
         }
@@ -635,8 +643,7 @@ bool TFolioMX::ValidateEan()
     if (FValidEan == ynUndefined) {
         const TFolioReservationFX::TInvoiceAddress address = TFolioReservationFX::InvoiceAddress(FolioId());
         const bool valid = ValidateEANClass(FValidEanCode, address.CompanyForm, address.AttentionName,
-                                            HotelCustomerNumber(), address.CompanyNumber,
-                                            address.ExternDebitorNumber);
+                                            HotelCustomerNumber(), address.CompanyNumber, address.ExternDebitorNumber);
         FValidEan = valid ? ynYes : ynNo;
     }
     StatusMethodName = ClassName() + QStringLiteral(".ValidateEan");
@@ -675,8 +682,8 @@ bool TFolioMX::GetOnlineLoginInfo(TResultCodeFolio& AResultCode, int& ALoginDepa
     if (ALoginDepartmentId < 1) {
         int hotelNumber = 0;
         ALoginDepartmentId = TCustomerFX::GetHotelNumberFromCustomerNumber(hotel, hotelNumber) && hotelNumber > 0
-                                ? TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber)
-                                : -1;
+                                 ? TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber)
+                                 : -1;
     }
     AResultCode = ALoginUserId > 0 && ALoginDepartmentId > 0 ? rcfNone : rcfIsLoggedIn;
     return AResultCode == rcfNone;

@@ -264,6 +264,34 @@ TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutChecksTheGuestOut)
         << "the checked-out folio is still open in the store";
 }
 
+// Plain Checkout on a guest who leaves on a later day checks nothing out and
+// says why, each time it is pressed; the early check-out is the way for her.
+TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutOfAGuestLeavingLaterSaysSheIsNotAtDeparture)
+{
+    const QDate later = THotelSetupTX::SystemDateGet().addDays(2);
+    const QString stored = later.toString(QStringLiteral("yyyyMMdd"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(stored));
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(stored));
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    TFolioMX& manager = folio->FolioXX()->FolioMX();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+    const QString where =
+        QStringLiteral(" WHERE ReferenceNumber = %1 AND GuestNumber = %2").arg(kReference).arg(kGuest);
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        prompter.Messages.clear();
+        Press("ButtonCheckOut", "ActionCheckout");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompter.Messages.isEmpty(); }, 3000));
+        ASSERT_EQ(prompter.Messages.size(), 1) << prompter.Messages.join(u'|').toStdString();
+        EXPECT_TRUE(prompter.Messages[0].startsWith(QStringLiteral("The reservation is not at departure")))
+            << prompter.Messages[0].toStdString();
+        EXPECT_TRUE(prompter.Messages[0].contains(stored)) << prompter.Messages[0].toStdString();
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Status FROM Reservations") + where), int(rsInhouse));
+    }
+}
+
 // PreCharge on the room folio: the pre-charge dialog opens over the till with no
 // unit of work open, and "Continue" with the whole stay charges each night left
 // of it to the guest's folio at its share of the stay's price, with the
