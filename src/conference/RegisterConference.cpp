@@ -4,6 +4,7 @@
 #include "conference/arrangements/ArrangementLines.h"
 #include "conference/halls/CardInstructorHallsService.h"
 #include "conference/halls/ConferenceHallBookings.h"
+#include "conference/halls/HallMX.h"
 #include "conference/procedures/ArrangementDeletionProcedures.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ReservationArrangementLines.h"
@@ -20,6 +21,7 @@
 #include "conference/procedures/RecurrenceProcedures.h"
 #include "conference/procedures/ScheduleProcedures.h"
 #include "data/SqlFunctions.h"
+#include "folio/client/CheckoutServices.h"
 #include "reservations/ReservationFX.h"
 #include "schema/DatabaseSchema.h"
 
@@ -46,6 +48,7 @@ void RegisterConference()
         QString::fromLatin1(kRecurrenceFunctionsMigration),
         [](TDbState& state, const TSchemaProgress&) { CreateRecurrenceFunctions(state); });
     THallBookings::Install(std::make_shared<TConferenceHallBookings>());
+    TClientHallBookings::AnyWithResourceType.Install(&THallMX::AnyWithResourceType);
     InstallArrangementBookings();
     RegisterArrangementCopyProcedures();
     RegisterArrangementPlanProcedures();

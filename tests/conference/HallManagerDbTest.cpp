@@ -9,6 +9,7 @@
 #include "conference/RegisterConference.h"
 #include "conference/halls/HallMX.h"
 #include "data/XState.h"
+#include "folio/client/CheckoutServices.h"
 #include "reservations/model/HallBookings.h"
 #include "rooms/RoomFXReads.h"
 #include "schema/defs/ArrangementLinesDef.h"
@@ -340,9 +341,12 @@ TEST_F(HallManager, TableBookingsAtCheckOut)
     EXPECT_TRUE(THallMX::TableExistsAfterDate(100, 0, kDay.addDays(1)));
     EXPECT_FALSE(THallMX::TableExistsAfterDate(100, 0, kDay.addDays(2)));
     EXPECT_FALSE(THallMX::AnyWithResourceType(100, htrtBowling));
+    EXPECT_FALSE(TClientHallBookings::AnyWithResourceType.Get()(100, htrtBowling));
     db.Exec(
         "UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 9 WHERE ReservationConfLineNumber = 1");
     EXPECT_TRUE(THallMX::AnyWithResourceType(100, htrtBowling));
+    EXPECT_TRUE(TClientHallBookings::AnyWithResourceType.Get()(100, htrtBowling))
+        << "the till's pre-charge asks through the program's own registration";
     {
         TXStateGuard work(QStringLiteral("HallManagerTest"));
         THallMX::CancelTableBookings(work.State(), 100, 0, kDay.addDays(1));

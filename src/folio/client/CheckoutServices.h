@@ -5,11 +5,14 @@
 // desk's; until it installs its own, none is kept or there), the relation
 // manager told of a check-out (the customer lookups'; until then none is told),
 // and the reservation follow-ups with the status a deposit payment asks for (the
-// follow-ups area's).
+// follow-ups area's), and whether a reservation books a hall of a resource type
+// (the halls'; a pre-charge of a bowling booking runs unseen).
 
 #include "core/ServicePoint.h"
+#include "types/HallTypeResourceType.h"
 
 #include <QString>
+#include <functional>
 
 namespace vendrix {
 
@@ -98,5 +101,12 @@ public:
 };
 
 using TClientReservationFollowUps = TServiceInterface<IClientReservationFollowUps, TNoClientReservationFollowUps>;
+
+struct TClientHallBookings {
+    // Whether the reservation has a hall line of that resource type.
+    static inline TServicePoint<std::function<bool(int AReferenceNumber, THallTypeResourceType AResourceType)>>
+        AnyWithResourceType{"folio/client: hall lines of a resource type", "conference",
+                            [](int, THallTypeResourceType) { return false; }};
+};
 
 } // namespace vendrix

@@ -1,6 +1,8 @@
 #include "frontdesk/ui/CheckOutForm.h"
 
+#include "cashbox/cards/KeyboardReader.h"
 #include "controls/ColorCL.h"
+#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/StringFormat.h"
 #include "customers/NoteWindow.h"
@@ -185,6 +187,7 @@ TCheckOutFormBase::TCheckOutFormBase(QWidget* AOwner, TDbState* AXState) : TForm
     FMemo = new QPlainTextEdit(this);
     FMemo->setObjectName(QStringLiteral("Memo"));
     FMemo->setMaximumHeight(90);
+    FMemo->installEventFilter(this);
     auto* enlarge = new QPushButton(this);
     enlarge->setObjectName(QStringLiteral("bbEnlargeNote"));
     noteRow->addWidget(FMemo, 1);
@@ -370,6 +373,18 @@ void TCheckOutFormBase::changeEvent(QEvent* AEvent)
     TFormOrvanta::changeEvent(AEvent);
     if (AEvent->type() == QEvent::LanguageChange)
         Retranslate();
+}
+
+bool TCheckOutFormBase::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    // The card reader would take the typed note for a card.
+    if (AWatched == FMemo && (AEvent->type() == QEvent::FocusIn || AEvent->type() == QEvent::FocusOut))
+        if (TKeyboardReader* reader = TKeyboardReader::Instance()) {
+            const bool enter = AEvent->type() == QEvent::FocusIn;
+            reader->SetOnOff(!enter, ClassNameKey(metaObject())
+                                         + (enter ? QStringLiteral(".MemoEnter") : QStringLiteral(".MemoExit")));
+        }
+    return TFormOrvanta::eventFilter(AWatched, AEvent);
 }
 
 bool TCheckOutFormBase::Continue()

@@ -60,6 +60,7 @@ public:
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void Refresh();
 
 private:

@@ -60,7 +60,9 @@ void TMainForm::tbPreChargeClick()
     TPreCharge preCharge(this, controller->State());
     preCharge.ReferenceNumber = reference;
     preCharge.GuestNumber = guest;
-    preCharge.ShowPreChargeForm = true;
+    // A table folio whose reservation books a bowling lane is pre-charged unseen.
+    preCharge.ShowPreChargeForm = manager.FolioType() != ftTable
+                                  || !TClientHallBookings::AnyWithResourceType.Get()(reference, htrtBowling);
     preCharge.CenterOverForm = this;
     preCharge.GuestLeave = coWholeStay;
     preCharge.GuestPay = coWholeStay;

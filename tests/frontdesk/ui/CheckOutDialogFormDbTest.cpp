@@ -6,6 +6,7 @@
 
 #include "ReservationManagerFixture.h"
 
+#include "cashbox/cards/KeyboardReader.h"
 #include "core/StringFormat.h"
 #include "customers/NoteWindow.h"
 #include "customers/ui/FormNotes.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -137,6 +139,17 @@ TEST_F(PreChargeDialogForm, TheEarlyCheckOutGetsTheCheckOutDialog)
     EXPECT_TRUE(dialog->LeaveButton(coToday)->isChecked());
     EXPECT_NE(dialog->sgAfter()->item(0, kcoDeparture)->text(), dialog->sgBefore()->item(0, kcoDeparture)->text());
     Keep(*dialog, QStringLiteral("TfrmCheckOut"));
+    // The card reader is off while the note is typed, and back as it was after.
+    TKeyboardReader* reader = TKeyboardReader::Instance();
+    ASSERT_NE(reader, nullptr);
+    reader->SetEnabled(true, QStringLiteral("PreChargeDialogForm"));
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(dialog->Memo(), &in);
+    EXPECT_FALSE(reader->Enabled());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(dialog->Memo(), &out);
+    EXPECT_TRUE(reader->Enabled());
+    reader->SetEnabled(false, QStringLiteral("PreChargeDialogForm"));
     dialog->hide();
 }
 
