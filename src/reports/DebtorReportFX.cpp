@@ -32,6 +32,18 @@ namespace {
 
 const QString kClass = QStringLiteral("TDebtorReport");
 
+// A text column a branch has no value for: no empty text is made and converted
+// on every fetch. The sort puts it where an empty text would be (NullsFirst).
+const QString kNoText = QStringLiteral("CAST(NULL AS TEXT)");
+
+// Whether a balance of four decimals shows as a non-zero amount of cents: what
+// rounding it to two decimals and comparing with zero answers, without the
+// rounding (SQLite formats the number as text to round it to decimals).
+QString NonZeroSQL(const QString& ATotal)
+{
+    return QStringLiteral("ABS(%1) >= 0.005").arg(ATotal);
+}
+
 // "Last, First" of an address (the last name alone when there is no first name).
 QString FullNameSQL(const QString& AAddress)
 {
@@ -129,7 +141,7 @@ QString TDebtorReport::FolioLinesSQL() const
 
 QString TDebtorReport::NoZeroSQL() const
 {
-    return NoZero ? QStringLiteral(" AND ROUND(ABS(COALESCE(B.Total, 0)), 2) <> 0") : QString();
+    return NoZero ? QStringLiteral(" AND %1").arg(NonZeroSQL(QStringLiteral("COALESCE(B.Total, 0)"))) : QString();
 }
 
 QString TDebtorReport::OpenFolioSQL() const
@@ -193,31 +205,31 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
     const QString notTable = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab FT WHERE"
                                             " FT.FolioNumber = F.FolioNumber)");
     const QString total = QStringLiteral("COALESCE(%1, 0)").arg(Dialect().MoneySumSQL(LineAmountSQL(true)));
-    const QString having = NoZero ? QStringLiteral(" HAVING ROUND(ABS(%1), 2) <> 0").arg(total) : QString();
+    const QString having = NoZero ? QStringLiteral(" HAVING %1").arg(NonZeroSQL(total)) : QString();
     const QString common = QStringLiteral(
         " WHERE COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.GuestNumber, 0) = 0");
     if (!AInvoice)
         return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT %1 AS Total, F.ReferenceNumber AS Reference,"
-                              " F.GuestNumber AS Guest, '' AS FullName, '' AS ArrivalDate, '' AS DepartureDate, ''"
-                              " AS CompanyName, '' AS AgencyName, F.FolioNumber AS CheckReference, CASE WHEN"
+                              " F.GuestNumber AS Guest, %6 AS FullName, %6 AS ArrivalDate, %6 AS DepartureDate, %6"
+                              " AS CompanyName, %6 AS AgencyName, F.FolioNumber AS CheckReference, CASE WHEN"
                               " F.OpenFolio = 1 THEN 5 ELSE 6 END AS Status, 0 AS LineType, F.FolioNumber, CAST(NULL "
-                              "AS INTEGER) AS LINK, '' AS PHONE, CAST(NULL AS INTEGER) AS ADDRESSTYPE, '' AS WareName"
+                              "AS INTEGER) AS LINK, %6 AS PHONE, CAST(NULL AS INTEGER) AS ADDRESSTYPE, %6 AS WareName"
                               " FROM Folios F%2%3 AND COALESCE(F.ReservationAddressNumber, 0) = 0%4 GROUP BY"
                               " F.FolioNumber%5")
-            .arg(total, FolioLinesSQL(), common, notTable + OpenFolioSQL(), having);
+            .arg(total, FolioLinesSQL(), common, notTable + OpenFolioSQL(), having, kNoText);
     const QString owners = IncludeOnlyOwnerFolio ? QStringLiteral(" AND A.LINK > 0 AND EXISTS (SELECT 1 FROM Rooms RM"
                                                                   " WHERE RM.CustomerNumber = A.LINK)")
                                                  : QString();
     return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT %1 AS Total, F.ReferenceNumber AS Reference,"
-                          " F.GuestNumber AS Guest, %2 AS FullName, '' AS ArrivalDate, '' AS DepartureDate, '' AS"
-                          " CompanyName, '' AS AgencyName, 0 AS CheckReference, CASE WHEN F.OpenFolio = 1 THEN 5"
+                          " F.GuestNumber AS Guest, %2 AS FullName, %7 AS ArrivalDate, %7 AS DepartureDate, %7 AS"
+                          " CompanyName, %7 AS AgencyName, 0 AS CheckReference, CASE WHEN F.OpenFolio = 1 THEN 5"
                           " ELSE 6 END AS Status, 0 AS LineType, F.FolioNumber, A.LINK, A.PHONE, A.ADDRESSTYPE,"
                           " W.WareName FROM Folios F INNER JOIN ReservationAddress A ON A.AddressNumber ="
                           " F.ReservationAddressNumber LEFT OUTER JOIN Ware W ON W.WareNumber ="
                           " A.PaymentTypeWareNumber%3%4 AND F.ReservationAddressNumber > 0%5 GROUP BY F.FolioNumber,"
                           " A.AddressNumber, W.WareNumber%6")
         .arg(total, FullNameSQL(QStringLiteral("A")), FolioLinesSQL(), common, owners + notTable + OpenFolioSQL(),
-             having);
+             having, kNoText);
 }
 
 QString TDebtorReport::RestaurantTableSQL(const QString& AStatusList) const
@@ -225,10 +237,13 @@ QString TDebtorReport::RestaurantTableSQL(const QString& AStatusList) const
     return QStringLiteral(
                "/*TDebtorReport.SelectDebtor*/SELECT DISTINCT COALESCE(B.Total, 0) AS Total, "
                "RR.RestaurantReservationNumber AS Reference,"
-               " F.GuestNumber AS Guest, '' AS FullName, COALESCE(%1, '') AS ArrivalDate, COALESCE(%2, '') AS"
-               " DepartureDate, '' AS CompanyName, '' AS AgencyName, F.FolioNumber AS CheckReference, RR.Status,"
-               " 5 AS LineType, F.FolioNumber, CAST(NULL AS INTEGER) AS LINK, '' AS PHONE, CAST(NULL AS INTEGER) AS "
-               "ADDRESSTYPE, '' AS WareName FROM"
+               " F.GuestNumber AS Guest, CAST(NULL AS TEXT) AS FullName, COALESCE(%1, '') AS ArrivalDate, COALESCE(%2, "
+               "'') AS"
+               " DepartureDate, CAST(NULL AS TEXT) AS CompanyName, CAST(NULL AS TEXT) AS AgencyName, F.FolioNumber AS "
+               "CheckReference, RR.Status,"
+               " 5 AS LineType, F.FolioNumber, CAST(NULL AS INTEGER) AS LINK, CAST(NULL AS TEXT) AS PHONE, CAST(NULL "
+               "AS INTEGER) AS "
+               "ADDRESSTYPE, CAST(NULL AS TEXT) AS WareName FROM"
                " Folios F INNER JOIN FolioRestResTableChairsXTab FT ON FT.FolioNumber = F.FolioNumber INNER JOIN"
                " RestaurantReservations RR ON RR.RestaurantReservationNumber = FT.RestaurantReservationNumber LEFT"
                " JOIN %3 ON B.FolioNumber = F.FolioNumber WHERE COALESCE(F.GuestNumber, 0) = 0%4%5")
@@ -243,9 +258,11 @@ QString TDebtorReport::ConferenceTableSQL(const QString& AStatusList) const
     return QStringLiteral(
                "/*TDebtorReport.SelectDebtor*/SELECT DISTINCT COALESCE(B.Total, 0) AS Total, CL.ReferenceNumber AS "
                "Reference, COALESCE(CL.GuestNo,"
-               " 0) AS Guest, %1 AS FullName, COALESCE(%2, '') AS ArrivalDate, COALESCE(%3, '') AS DepartureDate, ''"
-               " AS CompanyName, '' AS AgencyName, F.FolioNumber AS CheckReference, CL.TableStatus AS Status, 5 AS"
-               " LineType, F.FolioNumber, CAST(NULL AS INTEGER) AS LINK, '' AS PHONE, A.ADDRESSTYPE, '' AS WareName "
+               " 0) AS Guest, %1 AS FullName, COALESCE(%2, '') AS ArrivalDate, COALESCE(%3, '') AS DepartureDate,"
+               " CAST(NULL AS TEXT) AS CompanyName, CAST(NULL AS TEXT) AS AgencyName, F.FolioNumber AS CheckReference, "
+               "CL.TableStatus AS Status, 5 AS"
+               " LineType, F.FolioNumber, CAST(NULL AS INTEGER) AS LINK, CAST(NULL AS TEXT) AS PHONE, A.ADDRESSTYPE, "
+               "CAST(NULL AS TEXT) AS WareName "
                "FROM Folios F"
                " INNER JOIN FolioRestResTableChairsXTab FT ON FT.FolioNumber = F.FolioNumber INNER JOIN"
                " ReservationConferenceLine CL ON CL.ReservationConfLineNumber = FT.RestaurantReservationNumber AND"
@@ -280,11 +297,29 @@ void TDebtorReport::SelectDebtor()
         branches << FolioBranchSQL(false);
     if (FolioTypeSet.Contains(ftTable))
         branches << RestaurantTableSQL(statuses) << ConferenceTableSQL(statuses);
-    SelectSQL().Add(
-        kClass, QStringLiteral("SelectDebtor"),
-        QStringLiteral("SELECT * FROM (%1) D %2").arg(branches.join(QStringLiteral(" UNION ALL ")), OrderByStr));
+    SelectSQL().Add(kClass, QStringLiteral("SelectDebtor"),
+                    OrderByStr.trimmed().isEmpty()
+                        ? branches.join(QStringLiteral(" UNION ALL "))
+                        : QStringLiteral("SELECT * FROM (%1) D%2")
+                              .arg(branches.join(QStringLiteral(" UNION ALL ")), NullsFirst(OrderByStr)));
     if (NightAuditType > 0 || !IncludeFutureTransactions)
         Params().Set(QStringLiteral("ACutOff"), Dialect().DateTimeParam(cutOff.startOfDay()));
+}
+
+QString TDebtorReport::NullsFirst(const QString& AOrderBy)
+{
+    static const QString kOrderBy = QStringLiteral("ORDER BY ");
+    const QString order = AOrderBy.trimmed();
+    if (!order.startsWith(kOrderBy, Qt::CaseInsensitive))
+        return order.isEmpty() ? QString() : QLatin1Char(' ') + order;
+    QStringList terms = order.mid(kOrderBy.size()).split(QLatin1Char(','));
+    for (QString& term : terms) {
+        term = term.trimmed();
+        if (!term.contains(QLatin1String(" NULLS "), Qt::CaseInsensitive))
+            term += term.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive) ? QStringLiteral(" NULLS LAST")
+                                                                               : QStringLiteral(" NULLS FIRST");
+    }
+    return QLatin1Char(' ') + kOrderBy + terms.join(QStringLiteral(", "));
 }
 
 QString TDebtorReport::OrderBySQL(TDebtorSort ASort)

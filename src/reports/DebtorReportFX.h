@@ -86,6 +86,10 @@ private:
     QString ConferenceTableSQL(const QString& AStatusList) const;
     QString NoZeroSQL() const;
     QString OpenFolioSQL() const;
+    // The clause with a term that names no null order sorting a row without a
+    // value before every other (after them when descending), as an empty text
+    // sorts, on both engines; with its leading space, "" when there is none.
+    static QString NullsFirst(const QString& AOrderBy);
 };
 
 } // namespace vendrix

@@ -433,6 +433,8 @@ public:
     // The counts of a reservation (criterion ReferenceNumber): RLCount, HLCount,
     // RCount; RlCount, HlCount, TlCount, RCount; ResCount.
     void SelectCount(TReservationStatusSet AStatusSet);
+    // SelectCount's statement, without its origin comment.
+    static QString CountSQL(const TSqlDialect& ADialect, const QString& AHint);
     void SelectCountTable();
     void SelectCourseCompanyCount(TReservationStatusSet AStatusSet);
     // The ordinals of the set ascending, joined by "," ("(" and ")" around them).

@@ -55,27 +55,30 @@ QString TReservationFX::StatusSetToCSV(TReservationStatusSet AStatusSet, bool AP
     return AParenthesis ? QLatin1Char('(') + list + QLatin1Char(')') : list;
 }
 
-void TReservationFX::SelectCount(TReservationStatusSet AStatusSet)
+QString TReservationFX::CountSQL(const TSqlDialect& ADialect, const QString& AHint)
 {
-    const QString hint = GetTableHintSQL();
     const QString arrived = QStringLiteral(
         " R.ReferenceNumber = :ReferenceNumber AND COALESCE(R.ArrivalDate, '') <> ''");
     // The status list travels as one text, ",0,5,", each status between commas.
-    SelectSQL().Add(
-        ClassName(), QStringLiteral("SelectCount"),
-        QStringLiteral("SELECT CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationRoomlineXtab X") + hint
-            + QStringLiteral(" WHERE X.ReferenceNumber = :ReferenceNumber AND X.GuestNumber > 0) END AS RLCount,"
-                             " CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationMeetingXTab M")
-            + hint
-            + QStringLiteral(" WHERE M.ReferenceNumber = :ReferenceNumber) END AS HLCount,"
-                             " (SELECT COUNT(*) FROM Reservations R")
-            + hint + QStringLiteral(" WHERE") + arrived
-            + QStringLiteral(" AND R.GuestNumber > 0 AND R.Status < 6) AS RCount"
-                             " FROM (SELECT COUNT(*) AS Qualifying FROM Reservations R")
-            + hint + QStringLiteral(" WHERE") + arrived + QStringLiteral(" AND (:Status = ',' OR ")
-            + Dialect().PositionSQL(QStringLiteral("',' || CAST(R.Status AS VARCHAR(3)) || ','"),
-                                    QStringLiteral(":Status"))
-            + QStringLiteral(" > 0)) Q"));
+    return QStringLiteral("SELECT CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationRoomlineXtab X")
+           + AHint
+           + QStringLiteral(" WHERE X.ReferenceNumber = :ReferenceNumber AND X.GuestNumber > 0) END AS RLCount,"
+                            " CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationMeetingXTab M")
+           + AHint
+           + QStringLiteral(" WHERE M.ReferenceNumber = :ReferenceNumber) END AS HLCount,"
+                            " (SELECT COUNT(*) FROM Reservations R")
+           + AHint + QStringLiteral(" WHERE") + arrived
+           + QStringLiteral(" AND R.GuestNumber > 0 AND R.Status < 6) AS RCount"
+                            " FROM (SELECT COUNT(*) AS Qualifying FROM Reservations R")
+           + AHint + QStringLiteral(" WHERE") + arrived + QStringLiteral(" AND (:Status = ',' OR ")
+           + ADialect.PositionSQL(QStringLiteral("',' || CAST(R.Status AS VARCHAR(3)) || ','"),
+                                  QStringLiteral(":Status"))
+           + QStringLiteral(" > 0)) Q");
+}
+
+void TReservationFX::SelectCount(TReservationStatusSet AStatusSet)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectCount"), CountSQL(Dialect(), GetTableHintSQL()));
     SetOrderBySQL(QString());
     CreateSQL();
     Params().Set(QStringLiteral("Status"), QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));
@@ -153,21 +156,24 @@ bool TReservationFX::IsMainInGroupReservation(bool ARefresh, int AGuestNumber)
 int TReservationFX::SubReservationsCount(int AReferenceNumber, TReservationStatusSet AStatusSet, int& AHLCount,
                                          int& ARLCount)
 {
-    TReservationFX& q = Named(QStringLiteral("TReservationFX_ReservationCountStatus"),
-                              [](TReservationFX& AQuery) { AQuery.SelectCount(TReservationStatusSet{}); });
-    q.Close();
-    q.Params().Set(QStringLiteral("Status"), QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));
-    q.Properties().SetReferenceNumber(AReferenceNumber);
+    // One plain statement, kept prepared by the connection: a business object
+    // would build its whole table definition for three numbers.
+    TBaseQuery q;
+    const TSqlDialect& dialect = q.StateDialect();
+    q.SetCommand(QStringLiteral("/*TReservationFX.SelectCount*/")
+                 + CountSQL(dialect, dialect.TableHintSQL(TSQLTableHintSet{sthNoLock})));
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Status"),
+                          QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));
     q.Open();
     int persons = 0;
     AHLCount = 0;
     ARLCount = 0;
     if (!q.IsEmpty()) {
-        AHLCount = q.FieldByName(QStringLiteral("HLCount")).toInt();
-        ARLCount = q.FieldByName(QStringLiteral("RLCount")).toInt();
-        persons = q.FieldByName(QStringLiteral("RCount")).toInt();
+        ARLCount = q.FieldValue(0).toInt();
+        AHLCount = q.FieldValue(1).toInt();
+        persons = q.FieldValue(2).toInt();
     }
-    q.Close();
     return std::max(persons, 0);
 }
 

@@ -58,36 +58,33 @@ void TReservationFX::SelectForFolio()
 {
     TableDef()->PrefixAllAttr(QStringLiteral("R"));
     const bool person = Properties().GuestNumber() > 0;
-    const QString lines = QStringLiteral(" INNER JOIN Reservations RX") + GetTableHintSQL()
-                          + QStringLiteral(
-                              " ON RX.ReferenceNumber = X.ReferenceNumber AND RX.GuestNumber = X.GuestNumber"
-                              " WHERE X.")
-                          + kHeadOrPerson.arg(QStringLiteral("X."));
-    // One table expression gives both the count of the row's booking lines and
-    // their last departure: SQLite joins two grouped expressions by building an
-    // index on one of them on every run.
+    // The row's booking lines are counted, and their last departure read, by
+    // subqueries on the row's own keys; the system date is the row of the lowest
+    // number, joined by its key. A table expression joined to the rows, or one
+    // ordered for its first row, makes SQLite build a temporary table (and an
+    // index on it) on every run.
+    const QString rowLines = QStringLiteral(" FROM ReservationRoomlineXTab X") + GetTableHintSQL();
+    const QString onRow = QStringLiteral(
+        " WHERE X.ReferenceNumber = R.ReferenceNumber AND X.GuestNumber = R.GuestNumber)");
+    const QString count = QStringLiteral("(SELECT COUNT(*)") + rowLines + onRow;
+    const QString departure = QStringLiteral("(SELECT MAX(RL.DepartureDate)") + rowLines
+                              + QStringLiteral(" INNER JOIN ReservationRoomline RL") + GetTableHintSQL()
+                              + QStringLiteral(" ON RL.LINENUMBER = X.LINENUMBER") + onRow;
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForFolio"),
-        QStringLiteral("WITH RoomlineCTE (Reference, Guest, RecCount, DepartureDate) AS (SELECT X.ReferenceNumber,"
-                       " X.GuestNumber, COUNT(*), MAX(RL.DepartureDate) FROM ReservationRoomlineXTab X")
-            + GetTableHintSQL() + QStringLiteral(" LEFT JOIN ReservationRoomline RL") + GetTableHintSQL()
-            + QStringLiteral(" ON RL.LINENUMBER = X.LINENUMBER") + lines
-            + QStringLiteral(" GROUP BY X.ReferenceNumber, X.GuestNumber),"
-                             " SystemCTE (SystemDate) AS (SELECT SystemDate FROM System")
-            + GetTableHintSQL() + QStringLiteral(" ORDER BY Number LIMIT 1)"));
-    SelectSQL().Add(QStringLiteral(
-        " SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.SPLITBILL, R.Currency,"
-        " R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime, R.AltResNo,"
-        " R.FK_InvoiceAutoSettingId,"
-        " CASE WHEN R.GuestNumber = 0 AND RC.RecCount = 1 THEN RC.DepartureDate ELSE R.DepartureDate END"
-        " AS DepartureDate,"
-        " RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS HotelCustomerNumber, RC.RecCount AS RoomlineCount,"
-        " NeedDayProductDepartureCharge(R.ReferenceNumber, R.GuestNumber, S.SystemDate)"
-        " AS NeedDayProductDepartureCharge,"
-        " (SELECT MIN(RRX.FK_ReferenceNumberSub) FROM ReservationReservationXtab RRX"
-        " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS FK_ReferenceNumberSub,"
-        " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
-        " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount,"));
+        QStringLiteral(
+            "SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.SPLITBILL, R.Currency,"
+            " R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime, R.AltResNo,"
+            " R.FK_InvoiceAutoSettingId, CASE WHEN R.GuestNumber = 0 AND %1 = 1 THEN %2 ELSE R.DepartureDate END"
+            " AS DepartureDate, RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS HotelCustomerNumber,"
+            " NULLIF(%1, 0) AS RoomlineCount,")
+            .arg(count, departure));
+    SelectSQL().Add(QStringLiteral(" NeedDayProductDepartureCharge(R.ReferenceNumber, R.GuestNumber, S.SystemDate)"
+                                   " AS NeedDayProductDepartureCharge,"
+                                   " (SELECT MIN(RRX.FK_ReferenceNumberSub) FROM ReservationReservationXtab RRX"
+                                   " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS FK_ReferenceNumberSub,"
+                                   " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
+                                   " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount,"));
     // Asked once per row: the functions' own statements as subqueries.
     // Their text depends on nothing of this object: made once.
     static const QString functions = [] {
@@ -107,10 +104,9 @@ void TReservationFX::SelectForFolio()
             " AND R1.DepartureDate = R.DepartureDate) AS LinkedGuestNumber"));
     SelectSQL().Add(QStringLiteral("FROM Reservations R") + GetTableHintSQL()
                     + QStringLiteral(" INNER JOIN ReservationMain RM") + GetTableHintSQL()
-                    + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber"
-                                     " LEFT JOIN RoomlineCTE RC ON RC.Reference = R.ReferenceNumber"
-                                     " AND RC.Guest = R.GuestNumber"
-                                     " LEFT JOIN SystemCTE S ON 1 = 1"));
+                    + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber LEFT JOIN System S")
+                    + GetTableHintSQL() + QStringLiteral(" ON S.Number = (SELECT MIN(SN.Number) FROM System SN")
+                    + GetTableHintSQL() + QStringLiteral(")"));
     if (person)
         SelectSQL().Add(QStringLiteral("LEFT JOIN ReservationRoomlineXTab RLX") + GetTableHintSQL()
                         + QStringLiteral(" ON RLX.ReferenceNumber = R.ReferenceNumber"

@@ -350,6 +350,40 @@ TEST_F(DebtorReportDb, ListsEachBranchWithItsRecountedBalance)
     }
 }
 
+TEST_F(DebtorReportDb, RowsWithoutANameAddressTypeOrDateSortAsAnEmptyTextOnBothEngines)
+{
+    // The sales folio and the restaurant table have no name or address type, the
+    // invoice folios no arrival.
+    struct TSortCase {
+        const char* OrderBy;
+        const char* Column;
+        const char* Expected;
+    };
+    const TSortCase cases[] = {
+        {"ORDER BY ADDRESSTYPE", "ADDRESSTYPE", ",,1,2,2"},
+        {"ORDER BY FullName", "FullName", ",,Firm,\"Hall, Hanna\",Owner"},
+        {"ORDER BY ArrivalDate", "ArrivalDate", ",,,20260516,20260517"},
+        {"ORDER BY ArrivalDate DESC", "ArrivalDate", "20260517,20260516,,,"},
+        {"ORDER BY LineType Asc, ADDRESSTYPE DESC", "ADDRESSTYPE", "2,2,,1,"},
+    };
+    for (const TSortCase& c : cases) {
+        SCOPED_TRACE(c.OrderBy);
+        TXStateGuard work(QStringLiteral("DebtorReportDb.Sort"));
+        TDebtorReport query(work.State());
+        query.Date = kDay;
+        query.FolioTypeSet = {ftSales, ftInvoice, ftTable};
+        query.OrderByStr = QLatin1String(c.OrderBy);
+        query.SelectDebtor();
+        query.Open();
+        QStringList values;
+        for (query.First(); !query.Eof(); query.Next()) {
+            const QString value = query.GetAsString(QLatin1String(c.Column)).trimmed();
+            values << (value.contains(QLatin1Char(',')) ? QLatin1Char('"') + value + QLatin1Char('"') : value);
+        }
+        EXPECT_EQ(values.join(QLatin1Char(',')).toStdString(), c.Expected);
+    }
+}
+
 TEST(DebtorReport, PaymentTypeToStrListsTheOrdinalsAscending)
 {
     EXPECT_EQ(TDebtorReport::PaymentTypeToStr({}), QString());

@@ -31,10 +31,12 @@ constexpr TScalarFunction kScalars[] = {
      " WHEN EC.Status = 5 AND EC.DepartureDate > ?3 THEN 1 ELSE 0 END"
      " FROM Reservations EC WHERE EC.ReferenceNumber = ?1 AND EC.GuestNumber = ?2"},
     {"GetRoomIdFromReservation", 2, "AReferenceNumber INTEGER, AGuestNumber INTEGER",
+     // The first line with a room, by its number: a minimum, as an ORDER BY with
+     // LIMIT would sort the person's lines in a temporary table on every call.
      "/*GetRoomIdFromReservation.Select*/SELECT GRL.RoomNumber FROM ReservationRoomline GRL"
-     " INNER JOIN ReservationRoomLineXTab GRX ON GRX.LINENUMBER = GRL.LINENUMBER"
-     " WHERE GRX.ReferenceNumber = ?1 AND GRX.GuestNumber = ?2 AND GRL.RoomNumber > 0"
-     " ORDER BY GRL.LINENUMBER LIMIT 1"},
+     " WHERE GRL.LINENUMBER = (SELECT MIN(GRX.LINENUMBER) FROM ReservationRoomLineXTab GRX"
+     " INNER JOIN ReservationRoomline G2 ON G2.LINENUMBER = GRX.LINENUMBER"
+     " WHERE GRX.ReferenceNumber = ?1 AND GRX.GuestNumber = ?2 AND G2.RoomNumber > 0)"},
     {"IsNamelistNeeded", 1, "AReferenceNumber INTEGER",
      "/*IsNamelistNeeded.Select*/SELECT CASE WHEN EXISTS (SELECT 1 FROM Reservations R"
      " INNER JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
