@@ -20316,4 +20316,11 @@ Ikke alle er nedadgående links</translation>
         <translation>&amp;Annullér</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Nøglen er ikke tildelt nogen reservation</translation>
+    </message>
+</context>
 </TS>

@@ -20194,4 +20194,11 @@ Not all of them are DownLinks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

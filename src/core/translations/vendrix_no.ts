@@ -20316,4 +20316,11 @@ Ikke alle er nedadgående koblinger</translation>
         <translation>&amp;Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Nøkkelen er ikke tildelt noen reservasjon</translation>
+    </message>
+</context>
 </TS>

@@ -20316,4 +20316,11 @@ Alla är inte nedåtgående länkar</translation>
         <translation>&amp;Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Nyckeln är inte tilldelad någon bokning</translation>
+    </message>
+</context>
 </TS>

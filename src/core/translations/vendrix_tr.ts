@@ -20316,4 +20316,11 @@ Hepsi alt bağlantı değil</translation>
         <translation>&amp;İptal</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Anahtar hiçbir rezervasyona atanmamış</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "search/ui/SearchCriteriaReservationForm.h"
 
 #include "controls/ui/SlideToggle.h"
+#include "core/platform/ModuleComCL.h"
 #include "core/ui/FormRegistry.h"
 #include "data/framework/RoomInterfaces.h"
 #include "forms/FormOrvanta.h"
@@ -13,7 +14,9 @@
 #include "session/SystemConstants.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -275,11 +278,34 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     // first polished.
     SetFormComponents();
     SetXX(FResXX.get());
+
+    FCardRead.IsActiveWindow = [this] {
+        return isVisible() && QApplication::activeWindow() && window() == QApplication::activeWindow();
+    };
+    FCardRead.SetWaitCursor = [this](bool AWait) {
+        if (AWait)
+            setCursor(Qt::WaitCursor);
+        else
+            unsetCursor();
+    };
+    FCardRead.OpenReservation = [this](int AReferenceNumber, int AGuestNumber) {
+        TModuleComCL::OpenOtherModule(caOpenReservation, AReferenceNumber, AGuestNumber, 0, QString(), QString(),
+                                      QDateTime(), ppReception, QCoreApplication::applicationFilePath(), this, window(),
+                                      QDateTime());
+    };
+    FCardRead.MessageParent = this;
+    GetNotificationSMX()->Add(this, {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
 }
 
 TfrmSearchCriteriaRes::~TfrmSearchCriteriaRes()
 {
+    GetNotificationSMX()->Remove(this);
     SetXX(nullptr);
+}
+
+void TfrmSearchCriteriaRes::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
+{
+    FCardRead.NotifyHandler(ANotifyEvent, ACustomData, AStop);
 }
 
 void TfrmSearchCriteriaRes::RetranslateTexts()

@@ -6,8 +6,10 @@
 
 #include "folio/client/TableRoomSearch.h"
 #include "search/ReservationSearchCL.h"
+#include "search/SearchCriteriaCardRead.h"
 #include "search/SearchReservationXX.h"
 #include "search/ui/BaseSearchCriteriaForm.h"
+#include "session/Notification.h"
 
 #include <QHash>
 #include <memory>
@@ -16,7 +18,7 @@ class QLineEdit;
 
 namespace vendrix {
 
-class TfrmSearchCriteriaRes : public TformBaseSearchCriteria {
+class TfrmSearchCriteriaRes : public TformBaseSearchCriteria, public TNotifySubscriberBase {
     Q_OBJECT
 public:
     TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APropSaverName, TFindFunction AFindFunction);
@@ -50,6 +52,10 @@ public:
     QLineEdit* ClassicEdit(TClassicEdit AEdit) const { return FEdits.value(AEdit); }
     QPushButton* sbStatusDefault() const { return FStatusDefault; }
     QPushButton* sbKeyCard() const { return FKeyCard; }
+    QString ClassName() const override { return QStringLiteral("TfrmSearchCriteriaRes"); }
+    // A swiped Roger key card opens its reservation in the reception module.
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
+    const TSearchCriteriaCardRead& CardRead() const { return FCardRead; }
 
 protected:
     QString ObjectName() const override;
@@ -86,6 +92,7 @@ private:
     QWidget* FStatusPanel = nullptr;
     QPushButton* FStatusDefault = nullptr;
     QPushButton* FKeyCard = nullptr;
+    TSearchCriteriaCardRead FCardRead;
 };
 
 } // namespace vendrix
