@@ -14,6 +14,8 @@
 #include <QHash>
 #include <memory>
 
+class QButtonGroup;
+class QComboBox;
 class QLineEdit;
 
 namespace vendrix {
@@ -50,6 +52,9 @@ public:
     TSlideToggle* Toggle(TResSearchToggle AToggle) const { return FToggles.value(AToggle); }
     TSlideToggle* StatusToggle(TReservationStatus AStatus) const { return FStatusToggles.value(AStatus); }
     QLineEdit* ClassicEdit(TClassicEdit AEdit) const { return FEdits.value(AEdit); }
+    QComboBox* cbCountry() const { return FCountry; }
+    // The "Search for:" choice: 0 reservations, 1 serials.
+    QButtonGroup* SearchFor() const { return FSearchFor; }
     QPushButton* sbStatusDefault() const { return FStatusDefault; }
     QPushButton* sbKeyCard() const { return FKeyCard; }
     QString ClassName() const override { return QStringLiteral("TfrmSearchCriteriaRes"); }
@@ -79,6 +84,9 @@ private:
     void FocusFirstClassicField();
     void RoomEditLeft();
     void HallEditLeft();
+    void FillCountries();
+    // The number of the listed country of that name (case ignored), else -1.
+    int CountryNumber(const QString& AName) const;
 
     TFindFunction FFindFunction;
     std::unique_ptr<TSearchReservationXX> FResXX;
@@ -92,6 +100,9 @@ private:
     QWidget* FStatusPanel = nullptr;
     QPushButton* FStatusDefault = nullptr;
     QPushButton* FKeyCard = nullptr;
+    QComboBox* FCountry = nullptr;
+    QWidget* FSerialBox = nullptr;
+    QButtonGroup* FSearchFor = nullptr;
     TSearchCriteriaCardRead FCardRead;
 };
 
