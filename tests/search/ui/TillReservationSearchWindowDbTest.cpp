@@ -237,7 +237,8 @@ namespace vendrix {
 // is no number searches no cancellation, and the country list gives its number.
 TEST_F(TillReservationSearchWindow, TheClassicEditsFillTheirCriteria)
 {
-    db.Exec("INSERT INTO Countries (CountryNumber, CountryName, CountryCode, CountryGroupNumber) VALUES (9047, 'Norway', 'NO', 1)");
+    db.Exec("INSERT INTO Countries (CountryNumber, CountryName, CountryCode, CountryGroupNumber) VALUES (9047, "
+            "'Norway', 'NO', 1)");
     auto form = Shown(ffChange);
     form->SetCriteriaMode(2);
     ASSERT_GT(form->cbCountry()->count(), 1);
