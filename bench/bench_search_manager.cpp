@@ -25,6 +25,10 @@ namespace vendrix {
 namespace {
 
 constexpr int kRange = 25;
+// The searches asked, one after another and again: the manager and the raw read
+// run the same values, so that both find their rows equally often in the
+// server's cache.
+constexpr int kAsked = 64;
 const QString kGrid = QStringLiteral("TformSearchResultReservation");
 
 void Fill(int ARows)
@@ -73,7 +77,7 @@ void ManagerSearch(benchmark::State& ABench, TKind AKind)
     // The search window keeps its controller and searches again.
     TSearchReservationXX xx(false, kGrid, RecentReservationFind);
     for (auto _ : ABench) {
-        Ask(*xx.MX()->Criteria(), AKind, rows, run++);
+        Ask(*xx.MX()->Criteria(), AKind, rows, run++ % kAsked);
         if (!xx.ReloadData() || ReadAll(*xx.MX()->ReservationDataSet()) != Found(AKind))
             throw std::runtime_error("the search found another number of rows");
     }
@@ -84,7 +88,6 @@ void RawSearch(benchmark::State& ABench, TKind AKind)
     const int rows = static_cast<int>(ABench.range(0));
     Fill(rows);
     // The statement and values of the manager's searches, taken before the runs.
-    constexpr int kAsked = 64;
     TSearchReservationXX xx(false, kGrid, RecentReservationFind);
     QString statement;
     std::vector<TSqlParams> values;

@@ -6,6 +6,7 @@
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
 #include "frontdesk/commands/KeyCardRight.h"
+#include "search/SearchCriteriaCardRead.h"
 #include "wares/CardTemplates.h"
 
 #include <exception>
@@ -34,25 +35,12 @@ QString Reservation(const TRogerKey& AKey)
 
 void TSearchResultKeyCardHandler::NotifyHandler(TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    switch (ANotifyEvent) {
-    case ntCardReadStart:
-        Cursor(true);
-        break;
-    case ntCardReadCancel:
-    case ntCardReadError:
-        Cursor(false);
-        break;
-    case ntCardReadDone: {
-        Cursor(false);
-        FLastOutcome = kcoNone;
-        const auto* card = static_cast<const QString*>(ACustomData);
-        if (card && !card->isEmpty() && IsActiveWindow && IsActiveWindow())
-            CardRead(*card, AStop);
-        break;
-    }
-    default:
-        break;
-    }
+    if (!CardReadEnded(ANotifyEvent, SetWaitCursor))
+        return;
+    FLastOutcome = kcoNone;
+    const auto* card = static_cast<const QString*>(ACustomData);
+    if (card && !card->isEmpty() && IsActiveWindow && IsActiveWindow())
+        CardRead(*card, AStop);
 }
 
 void TSearchResultKeyCardHandler::CardRead(const QString& ACardString, bool& AStop)
@@ -108,12 +96,6 @@ TSearchResultKeyCardHandler::TOutcome TSearchResultKeyCardHandler::AssignCard(co
         assigned = false;
     }
     return assigned ? kcoAssigned : kcoFailed;
-}
-
-void TSearchResultKeyCardHandler::Cursor(bool AWait) const
-{
-    if (SetWaitCursor)
-        SetWaitCursor(AWait);
 }
 
 void TSearchResultKeyCardHandler::Message(const QString& AText, TMsgDlgType AType) const

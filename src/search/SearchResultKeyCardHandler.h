@@ -60,7 +60,6 @@ public:
 private:
     void CardRead(const QString& ACardString, bool& AStop);
     TOutcome AssignCard(const QString& ACardString, const TRogerKey& AKey);
-    void Cursor(bool AWait) const;
     void Message(const QString& AText, TMsgDlgType AType) const;
 
     TOutcome FLastOutcome = kcoNone;

@@ -4,6 +4,7 @@
 // of a reference, typed texts taken literally, and the consent criterion.
 
 #include "ReservationSearchFixture.h"
+#include "customers/CustomerFX.h"
 #include "reservations/codes/ReservationExternalRefXtabMX.h"
 #include "schema/defs/ExternalReferenceDef.h"
 #include "schema/defs/GDPRApproveDef.h"
@@ -238,6 +239,49 @@ TEST_F(ResSearchManagerDb, TheHotelColumnComesOnlyWithAHotelSelected)
         mx.RefreshData();
         EXPECT_EQ(mx.ReservationDataSet()->FieldExists("HotelNumber"), c.Column)
             << c.Visible << " [" << c.Hotels << "]";
+    }
+}
+
+// The hotel column names each row's hotel: the room's hotel, the booked type's
+// for a line without a room. The same manager searched with other columns keeps
+// the name on the hotel number, and drops the column once no hotel is selected.
+TEST_F(ResSearchManagerDb, TheHotelColumnNamesEachRowsHotel)
+{
+    for (const auto& [customer, hotel, name] : {std::tuple{101, 1, "Harbour Hotel"}, std::tuple{102, 2, "Fjord Hotel"}})
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel,"
+                " MarkAsDeleted) VALUES (:c, :k, :h, :n, 0, 0)",
+                P({{"c", customer}, {"k", int(ctHotelKind)}, {"h", hotel}, {"n", QString::fromLatin1(name)}}));
+    db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type) VALUES (7, 2, 'DBL')");
+    TCustomerFX::ResetSharedHotels();
+    Booking(1234, "Known");
+    db.Exec("UPDATE ReservationRoomline SET BookedTypeNumber = 7 WHERE LINENUMBER = 1234");
+    Room(11, 101, 1);
+    Booking(1240, "Known");
+    db.Exec("UPDATE ReservationRoomline SET RoomNumber = 11 WHERE LINENUMBER = 1240");
+    const struct {
+        const char* Visible;
+        const char* Hotels;
+        QStringList Rows; // reference=hotel, by reference
+    } steps[] = {
+        {";Hotel;ReferenceNumber;", "1,2", {"1234=Fjord Hotel", "1240=Harbour Hotel"}},
+        {";CompanyName;AgencyName;Hotel;", "1,2", {"1234=Fjord Hotel", "1240=Harbour Hotel"}},
+        {";Hotel;ReferenceNumber;", "", {"1234=-", "1240=-"}},
+        {";ReferenceNumber;Hotel;", "2", {"1234=Fjord Hotel"}},
+    };
+    TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+    for (const auto& step : steps) {
+        mx.SetVisibleFieldNames(QString::fromLatin1(step.Visible));
+        mx.Criteria()->HotelNumbersSelected = QString::fromLatin1(step.Hotels);
+        mx.Criteria()->SetLastName("Known");
+        ASSERT_TRUE(mx.RefreshData()) << step.Visible;
+        TReservationFX& q = *mx.ReservationDataSet();
+        QStringList rows;
+        for (q.First(); !q.Eof(); q.Next())
+            rows << QStringLiteral("%1=%2")
+                        .arg(q.GetAsInteger("ReferenceNumber"))
+                        .arg(q.FieldExists("Hotel") ? q.FieldByName("Hotel").toString() : QStringLiteral("-"));
+        rows.sort();
+        EXPECT_EQ(rows, step.Rows) << step.Visible << " [" << step.Hotels << "]";
     }
 }
 

@@ -13221,6 +13221,38 @@ Kontakt venligst Lumivert.</translation>
         <source>Nothing was found matching specified criteria!</source>
         <translation>Intet fundet der matcher de angivne kriterier!</translation>
     </message>
+    <message>
+        <source>Company/Contact</source>
+        <translation>Firma/Kontakt</translation>
+    </message>
+    <message>
+        <source>Agency/Contact</source>
+        <translation>Bureau/Kontakt</translation>
+    </message>
+    <message>
+        <source>Agent/Contact</source>
+        <translation>Agent/Kontakt</translation>
+    </message>
+    <message>
+        <source>From/to zipcode</source>
+        <translation>Fra/til postnr.</translation>
+    </message>
+    <message>
+        <source>C.no./Card</source>
+        <translation>Ann.nr./Kort</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Søg efter:</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservationer</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Serier</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaResVendrix</name>
@@ -20314,6 +20346,13 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annullér</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Nøglen er ikke tildelt nogen reservation</translation>
     </message>
 </context>
 </TS>

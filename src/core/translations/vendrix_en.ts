@@ -13155,6 +13155,38 @@ Please contact Lumivert.</source>
         <source>Nothing was found matching specified criteria!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Company/Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency/Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent/Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From/to zipcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C.no./Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaResVendrix</name>
@@ -20189,6 +20221,13 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

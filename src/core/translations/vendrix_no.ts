@@ -13221,6 +13221,38 @@ Vennligst kontakt Lumivert.</translation>
         <source>Nothing was found matching specified criteria!</source>
         <translation>Ingenting ble funnet som samsvarer med angitte kriterier!</translation>
     </message>
+    <message>
+        <source>Company/Contact</source>
+        <translation>Firma/Kontakt</translation>
+    </message>
+    <message>
+        <source>Agency/Contact</source>
+        <translation>Byrå/Kontakt</translation>
+    </message>
+    <message>
+        <source>Agent/Contact</source>
+        <translation>Agent/Kontakt</translation>
+    </message>
+    <message>
+        <source>From/to zipcode</source>
+        <translation>Fra/til postnr.</translation>
+    </message>
+    <message>
+        <source>C.no./Card</source>
+        <translation>Kans.nr./Kort</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Søk etter:</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservasjoner</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Serier</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaResVendrix</name>
@@ -20314,6 +20346,13 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Nøkkelen er ikke tildelt noen reservasjon</translation>
     </message>
 </context>
 </TS>

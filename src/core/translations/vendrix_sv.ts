@@ -13221,6 +13221,38 @@ Kontakta Lumivert.</translation>
         <source>Nothing was found matching specified criteria!</source>
         <translation>Inget hittades som matchar angivna kriterier!</translation>
     </message>
+    <message>
+        <source>Company/Contact</source>
+        <translation>Företag/Kontakt</translation>
+    </message>
+    <message>
+        <source>Agency/Contact</source>
+        <translation>Byrå/Kontakt</translation>
+    </message>
+    <message>
+        <source>Agent/Contact</source>
+        <translation>Agent/Kontakt</translation>
+    </message>
+    <message>
+        <source>From/to zipcode</source>
+        <translation>Från/till postnr.</translation>
+    </message>
+    <message>
+        <source>C.no./Card</source>
+        <translation>Avb.nr./Kort</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Sök efter:</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Bokningar</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Serier</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaResVendrix</name>
@@ -20314,6 +20346,13 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Nyckeln är inte tilldelad någon bokning</translation>
     </message>
 </context>
 </TS>

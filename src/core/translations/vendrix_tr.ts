@@ -13221,6 +13221,38 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <source>Nothing was found matching specified criteria!</source>
         <translation>Belirtilen ölçütlere uyan bir şey bulunamadı!</translation>
     </message>
+    <message>
+        <source>Company/Contact</source>
+        <translation>Firma/İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Agency/Contact</source>
+        <translation>Acente/İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Agent/Contact</source>
+        <translation>Temsilci/İlgili kişi</translation>
+    </message>
+    <message>
+        <source>From/to zipcode</source>
+        <translation>Posta kodu başlangıç/bitiş</translation>
+    </message>
+    <message>
+        <source>C.no./Card</source>
+        <translation>İpt.no./Kart</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Aranacak:</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Rezervasyonlar</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Seriler</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaResVendrix</name>
@@ -20314,6 +20346,13 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSearchCriteriaCardRead</name>
+    <message>
+        <source>Key not assigned to any reservation</source>
+        <translation>Anahtar hiçbir rezervasyona atanmamış</translation>
     </message>
 </context>
 </TS>

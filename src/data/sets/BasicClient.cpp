@@ -255,23 +255,29 @@ void TBasicClient::Open()
         }
         fields << f;
     }
-    // The lookup fields come back after the data fields, as they were.
-    std::vector<std::pair<TFieldDef, Lookup>> lookups;
-    for (const Lookup& l : FLookups)
-        lookups.emplace_back(FieldDefs(l.Field), l);
+    // The lookup fields come back after the data fields, as they were, keyed by
+    // their key fields' names: a statement of another shape moves the columns.
+    struct Kept {
+        TFieldDef Def;
+        Lookup Of;
+        QStringList Keys;
+    };
+    std::vector<Kept> lookups;
+    for (const Lookup& l : FLookups) {
+        QStringList keys;
+        for (int k : l.KeyFields)
+            keys << FieldDefs(k).Name;
+        lookups.push_back(Kept{FieldDefs(l.Field), l, keys});
+    }
     FLookups.clear();
     SetFields(fields);
     FDataFieldCount = FieldCount();
     // The query's rows move over: a large list is never held twice.
     LoadRows(FQuery->Result().TakeRows());
     FQuery->Close();
-    for (const auto& [def, l] : lookups) {
-        QStringList keys;
-        for (int k : l.KeyFields)
-            keys << fields.value(k).Name;
-        AddLookupField(def.Name, def.DataType, def.Size, keys.join(QLatin1Char(';')), l.DataSet, l.LookupKeyFields,
-                       l.ResultField);
-    }
+    for (const Kept& l : lookups)
+        AddLookupField(l.Def.Name, l.Def.DataType, l.Def.Size, l.Keys.join(QLatin1Char(';')), l.Of.DataSet,
+                       l.Of.LookupKeyFields, l.Of.ResultField);
     FQuery->CreateCustomFields(true);
     First();
     DoEvent(reAfterOpen);

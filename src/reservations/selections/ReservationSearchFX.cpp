@@ -5,6 +5,7 @@
 #include "data/CaselessText.h"
 #include "data/SqlDialect.h"
 #include "reservations/ReservationFX.h"
+#include "types/ChosenType.h"
 
 #include <QSet>
 #include <optional>
@@ -172,6 +173,14 @@ private:
     QString FHotels;
     QString FFrom, FTo; // the arrival day or period, 'yyyymmdd'
 };
+
+// The hotel of a result row: the head's without a room line, the booked type's
+// for a line without a room, else the room's.
+QString RowHotel()
+{
+    return QStringLiteral("CASE WHEN RL.LINENUMBER IS NULL THEN RM.HOTELNUMBER WHEN COALESCE(RL.RoomNumber, 0) = 0"
+                          " THEN RT.HotelNumber ELSE Rooms.HotelNumber END");
+}
 
 QStringList TBuilder::KindItems(TKind AKind, bool AOrGroup)
 {
@@ -341,10 +350,14 @@ void TBuilder::Columns()
             Add(QString::fromLatin1(kind.Contact), ftString, 50);
         }
     if (FRooms && FHotelVisible) {
-        FSql.SelectLines << QStringLiteral(
-            ", CASE WHEN RL.LINENUMBER IS NULL THEN RM.HOTELNUMBER WHEN COALESCE(RL.RoomNumber, 0) = 0"
-            " THEN RT.HotelNumber ELSE Rooms.HotelNumber END AS HotelNumber");
+        // The row's hotel and the hotel's name, read from the hotel customer.
+        const QString hotel = RowHotel();
+        FSql.SelectLines << QStringLiteral(", %1 AS HotelNumber, (SELECT MIN(HC.LASTNAME) FROM Customer HC WHERE"
+                                           " HC.HotelNumber = %1 AND %2 AND COALESCE(HC.MarkAsDeleted, 0) = 0)"
+                                           " AS Hotel")
+                                .arg(hotel, HotelKindCondition(QStringLiteral("HC")));
         Add(QStringLiteral("HotelNumber"), ftInteger);
+        Add(QStringLiteral("Hotel"), ftString, 50);
     }
     if (FRooms) {
         FSql.SelectLines << QStringLiteral(", CASE WHEN COALESCE(RL.RoomNumber, 0) = 0 THEN RL.BookedTypeNumber"
@@ -562,10 +575,7 @@ void TBuilder::Where()
             w << QStringLiteral("AND BestWestern.BWR_CustomerID = %1").arg(Text(C.BWRCustomerId));
     }
     if (FRooms && FHotelVisible && !FHotels.isEmpty())
-        w << QStringLiteral(
-                 "AND CASE WHEN RL.LINENUMBER IS NULL THEN RM.HOTELNUMBER WHEN COALESCE(RL.RoomNumber, 0) = 0"
-                 " THEN RT.HotelNumber ELSE Rooms.HotelNumber END IN (%1)")
-                 .arg(FHotels);
+        w << QStringLiteral("AND %1 IN (%2)").arg(RowHotel(), FHotels);
     // A person is found for a day only through a room line arriving that day.
     if (!FFrom.isEmpty()) {
         w << HeadArrivalTest();

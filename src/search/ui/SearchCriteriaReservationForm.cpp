@@ -1,7 +1,9 @@
 #include "search/ui/SearchCriteriaReservationForm.h"
 
 #include "controls/ui/SlideToggle.h"
+#include "core/platform/ModuleComCL.h"
 #include "core/ui/FormRegistry.h"
+#include "customers/CountryFX.h"
 #include "data/framework/RoomInterfaces.h"
 #include "forms/FormOrvanta.h"
 #include "recent/RecentlyUsedObjectFX.h"
@@ -13,13 +15,18 @@
 #include "session/SystemConstants.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -90,19 +97,29 @@ const TTypeItem kTypes[] = {
 struct TEditItem {
     TClassicEdit Edit;
     const char* Name;
-    const char* Caption;
+    const char* Caption; // none: beside the edit before it, on its row
 };
 const TEditItem kEdits[] = {
     {ceReference, "edReferenceNo", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Reference no.")},
     {ceAltResNo, "edAltResNo", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Alt. res.no.")},
     {ceRoom, "edRoomNo", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Room number")},
     {ceHall, "edConfRoomNo", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Hall number")},
-    {ceCompany, "edCompany", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Company")},
+    {ceCompany, "edCompany", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Company/Contact")},
+    {ceCompanyContact, "edCompanyContact", nullptr},
+    {ceAgency, "edAgency", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Agency/Contact")},
+    {ceAgencyContact, "edAgencyContact", nullptr},
+    {ceAgent, "edAgent", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Agent/Contact")},
+    {ceAgentContact, "edAgentContact", nullptr},
     {ceLastName, "edLastName", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Last name/Arr.")},
     {ceFirstName, "edFirstName", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "First name")},
+    {ceAddress, "edAddress", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Address")},
+    {ceFromZip, "edFromZipCode", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "From/to zipcode")},
+    {ceToZip, "edToZipCode", nullptr},
     {cePhone, "edPhone", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Phone")},
     {ceEMail, "edEmail", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "EMail")},
     {ceCustomerNo, "edCustNo", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Customer no")},
+    {ceCancellationNo, "edCancellationNumber", QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "C.no./Card")},
+    {ceCardNumber, "edCardNumber", nullptr},
 };
 
 int IntegerOf(const QString& AText, int ADefault)
@@ -244,16 +261,57 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     auto* classic = new QWidget(CriteriaClassicPanel());
     auto* form = new QFormLayout(classic);
     CriteriaClassicPanel()->layout()->addWidget(classic);
+    // The serial box: reservations or their serials, and the serial's name.
+    FSerialBox = new QWidget(classic);
+    auto* serialLayout = new QHBoxLayout(FSerialBox);
+    serialLayout->setContentsMargins(0, 0, 0, 0);
+    auto* searchFor = new QLabel(FSerialBox);
+    KeepText(searchFor, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Search for:"));
+    serialLayout->addWidget(searchFor);
+    FSearchFor = new QButtonGroup(FSerialBox);
+    for (const char* caption : {QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Reservations"),
+                                QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Serials")}) {
+        auto* button = new QRadioButton(FSerialBox);
+        KeepText(button, kContext, caption);
+        FSearchFor->addButton(button, FSearchFor->buttons().size());
+        serialLayout->addWidget(button);
+    }
+    FSearchFor->button(0)->setChecked(true);
+    auto* serialLabel = new QLabel(classic);
+    KeepText(serialLabel, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Serial no."));
+    auto* serial = new QLineEdit(classic);
+    serial->setObjectName(QStringLiteral("edGroupName"));
+    FEdits[ceSerial] = serial;
+    form->addRow(FSerialBox);
+    form->addRow(serialLabel, serial);
+    QHBoxLayout* row = nullptr;
     for (const TEditItem& item : kEdits) {
         auto* edit = new QLineEdit(classic);
         edit->setObjectName(QString::fromLatin1(item.Name));
-        auto* label = new QLabel(classic);
-        KeepText(label, kContext, item.Caption);
-        form->addRow(label, edit);
+        if (item.Caption) {
+            auto* label = new QLabel(classic);
+            KeepText(label, kContext, item.Caption);
+            row = new QHBoxLayout();
+            form->addRow(label, row);
+        }
+        row->addWidget(edit);
         FEdits[item.Edit] = edit;
         const TClassicEdit which = item.Edit;
         connect(edit, &QLineEdit::textChanged, this, [this, which] { ClassicEditChanged(which); });
+        if (item.Edit == ceAddress) {
+            // The country list below the address.
+            auto* label = new QLabel(classic);
+            KeepText(label, kContext, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaRes", "Country"));
+            FCountry = new QComboBox(classic);
+            FCountry->setObjectName(QStringLiteral("cbCountryList"));
+            form->addRow(label, FCountry);
+        }
     }
+    FillCountries();
+    const bool serials = THotelSetupTX::SettingBool(hsEnableGroupingOfReservations, 0);
+    FSerialBox->setVisible(serials);
+    serialLabel->setVisible(serials);
+    serial->setVisible(serials);
     ClassicEdit(ceReference)->setToolTip(QStringLiteral("(xxxxxx/yyy)"));
     connect(ClassicEdit(ceRoom), &QLineEdit::editingFinished, this, [this] { RoomEditLeft(); });
     connect(ClassicEdit(ceHall), &QLineEdit::editingFinished, this, [this] { HallEditLeft(); });
@@ -275,11 +333,34 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     // first polished.
     SetFormComponents();
     SetXX(FResXX.get());
+
+    FCardRead.IsActiveWindow = [this] {
+        return isVisible() && QApplication::activeWindow() && window() == QApplication::activeWindow();
+    };
+    FCardRead.SetWaitCursor = [this](bool AWait) {
+        if (AWait)
+            setCursor(Qt::WaitCursor);
+        else
+            unsetCursor();
+    };
+    FCardRead.OpenReservation = [this](int AReferenceNumber, int AGuestNumber) {
+        TModuleComCL::OpenOtherModule(caOpenReservation, AReferenceNumber, AGuestNumber, 0, QString(), QString(),
+                                      QDateTime(), ppReception, QCoreApplication::applicationFilePath(), this, window(),
+                                      QDateTime());
+    };
+    FCardRead.MessageParent = this;
+    GetNotificationSMX()->Add(this, {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
 }
 
 TfrmSearchCriteriaRes::~TfrmSearchCriteriaRes()
 {
+    GetNotificationSMX()->Remove(this);
     SetXX(nullptr);
+}
+
+void TfrmSearchCriteriaRes::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
+{
+    FCardRead.NotifyHandler(ANotifyEvent, ACustomData, AStop);
 }
 
 void TfrmSearchCriteriaRes::RetranslateTexts()
@@ -361,11 +442,35 @@ void TfrmSearchCriteriaRes::SetFormComponents()
     SetTypeSet(FDefaultType);
 }
 
+void TfrmSearchCriteriaRes::FillCountries()
+{
+    FCountry->clear();
+    FCountry->addItem(QString(), -1);
+    TCountryFX& countries = TCountryFX::Shared();
+    if (!countries.Active())
+        return;
+    const int keep = countries.RecNo();
+    for (countries.First(); !countries.Eof(); countries.Next())
+        FCountry->addItem(countries.FieldByName(QStringLiteral("CountryName")).toString(),
+                          countries.FieldByName(QStringLiteral("CountryNumber")).toInt());
+    if (keep >= 0)
+        countries.SetRecNo(keep);
+}
+
+int TfrmSearchCriteriaRes::CountryNumber(const QString& AName) const
+{
+    for (int i = 1; i < FCountry->count(); ++i)
+        if (FCountry->itemText(i).compare(AName.trimmed(), Qt::CaseInsensitive) == 0)
+            return FCountry->itemData(i).toInt();
+    return -1;
+}
+
 void TfrmSearchCriteriaRes::ClearCriteria()
 {
     if (GetCriteriaMode() == 2) {
         for (QLineEdit* edit : FEdits)
             edit->clear();
+        FCountry->setCurrentIndex(0);
         for (QLineEdit* edit : FEdits)
             edit->setEnabled(true);
     }
@@ -409,7 +514,7 @@ void TfrmSearchCriteriaRes::FillCriteria(TBaseCriteria* ACriteria)
     criteria->TypeSet = TypeSet();
     if (GetCriteriaMode() == 2) {
         const auto text = [this](TClassicEdit AEdit) { return ClassicEdit(AEdit)->text(); };
-        criteria->ResultMode = 0;
+        criteria->ResultMode = FSerialBox->isVisibleTo(this) ? std::max(0, FSearchFor->checkedId()) : 0;
         criteria->RoomNumber = std::max(0, IntegerOf(text(ceRoom), 0));
         criteria->ExactRoomOnly = FExactRoomOnly;
         criteria->ConfRoomNumber = std::max(0, IntegerOf(text(ceHall), 0));
@@ -422,19 +527,19 @@ void TfrmSearchCriteriaRes::FillCriteria(TBaseCriteria* ACriteria)
         criteria->SetGuestPhone(text(cePhone));
         criteria->SetEMail(text(ceEMail));
         criteria->SetCompany(text(ceCompany));
-        criteria->SetCompanyContact(QString());
-        criteria->SetAgency(QString());
-        criteria->SetAgencyContact(QString());
-        criteria->SetAgent(QString());
-        criteria->SetAgentContact(QString());
-        criteria->SetGroupName(QString());
-        criteria->SetAddress1(QString());
-        criteria->SetFromZipCode(QString());
-        criteria->SetToZipCode(QString());
-        criteria->SetCardNumber(QString());
-        criteria->CancellationNumber = -1;
+        criteria->SetCompanyContact(text(ceCompanyContact));
+        criteria->SetAgency(text(ceAgency));
+        criteria->SetAgencyContact(text(ceAgencyContact));
+        criteria->SetAgent(text(ceAgent));
+        criteria->SetAgentContact(text(ceAgentContact));
+        criteria->SetGroupName(text(ceSerial));
+        criteria->SetAddress1(text(ceAddress));
+        criteria->SetFromZipCode(text(ceFromZip));
+        criteria->SetToZipCode(text(ceToZip));
+        criteria->SetCardNumber(text(ceCardNumber));
+        criteria->CancellationNumber = IntegerOf(text(ceCancellationNo), -1);
         criteria->CustomerNo = std::max(0, IntegerOf(text(ceCustomerNo), 0));
-        criteria->CountryID = -1;
+        criteria->CountryID = FCountry->currentIndex() > 0 ? FCountry->currentData().toInt() : -1;
         criteria->AddressAnonymized = rorIncluded;
         return;
     }
@@ -449,6 +554,7 @@ void TfrmSearchCriteriaRes::FillCriteria(TBaseCriteria* ACriteria)
     in.SerialBoxShown = Toggle(rtgSerial)->Visible();
     in.SearchForGroupsOnly = FSearchForGroupsOnly;
     in.Anonymized = Toggle(rtgAnonymized)->OwnerState();
+    in.CountryNumber = [this](const QString& AName) { return CountryNumber(AName); };
     TReservationSearchCL::FillMySearch(in, *criteria);
 }
 

@@ -6,17 +6,21 @@
 
 #include "folio/client/TableRoomSearch.h"
 #include "search/ReservationSearchCL.h"
+#include "search/SearchCriteriaCardRead.h"
 #include "search/SearchReservationXX.h"
 #include "search/ui/BaseSearchCriteriaForm.h"
+#include "session/Notification.h"
 
 #include <QHash>
 #include <memory>
 
+class QButtonGroup;
+class QComboBox;
 class QLineEdit;
 
 namespace vendrix {
 
-class TfrmSearchCriteriaRes : public TformBaseSearchCriteria {
+class TfrmSearchCriteriaRes : public TformBaseSearchCriteria, public TNotifySubscriberBase {
     Q_OBJECT
 public:
     TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APropSaverName, TFindFunction AFindFunction);
@@ -48,8 +52,15 @@ public:
     TSlideToggle* Toggle(TResSearchToggle AToggle) const { return FToggles.value(AToggle); }
     TSlideToggle* StatusToggle(TReservationStatus AStatus) const { return FStatusToggles.value(AStatus); }
     QLineEdit* ClassicEdit(TClassicEdit AEdit) const { return FEdits.value(AEdit); }
+    QComboBox* cbCountry() const { return FCountry; }
+    // The "Search for:" choice: 0 reservations, 1 serials.
+    QButtonGroup* SearchFor() const { return FSearchFor; }
     QPushButton* sbStatusDefault() const { return FStatusDefault; }
     QPushButton* sbKeyCard() const { return FKeyCard; }
+    QString ClassName() const override { return QStringLiteral("TfrmSearchCriteriaRes"); }
+    // A swiped Roger key card opens its reservation in the reception module.
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
+    const TSearchCriteriaCardRead& CardRead() const { return FCardRead; }
 
 protected:
     QString ObjectName() const override;
@@ -73,6 +84,9 @@ private:
     void FocusFirstClassicField();
     void RoomEditLeft();
     void HallEditLeft();
+    void FillCountries();
+    // The number of the listed country of that name (case ignored), else -1.
+    int CountryNumber(const QString& AName) const;
 
     TFindFunction FFindFunction;
     std::unique_ptr<TSearchReservationXX> FResXX;
@@ -86,6 +100,10 @@ private:
     QWidget* FStatusPanel = nullptr;
     QPushButton* FStatusDefault = nullptr;
     QPushButton* FKeyCard = nullptr;
+    QComboBox* FCountry = nullptr;
+    QWidget* FSerialBox = nullptr;
+    QButtonGroup* FSearchFor = nullptr;
+    TSearchCriteriaCardRead FCardRead;
 };
 
 } // namespace vendrix

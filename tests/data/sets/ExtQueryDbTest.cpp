@@ -1,5 +1,6 @@
 // Business-object queries on the engine under test.
 
+#include "data/sets/BasicClient.h"
 #include "data/sets/DataSetHelpers.h"
 #include "data/DbState.h"
 #include "data/sets/ExtQuery.h"
@@ -145,6 +146,35 @@ TEST_F(ExtQuery, ReopeningAfterACriterionChangedReadsTheRowsOfTheNewCriteria)
     room.Open();
     ASSERT_EQ(room.RecordCount(), 2);
     EXPECT_EQ(room.GetAsString("Name"), QStringLiteral("Room 2"));
+}
+
+// A lookup column stays on its key column by name when the statement is composed
+// anew with the columns in another order.
+TEST_F(ExtQuery, ALookupFollowsItsKeyColumnWhenTheColumnsMove)
+{
+    TBasicClient floors(nullptr);
+    floors.SetFields({{QStringLiteral("Key"), ftInteger}, {QStringLiteral("Text"), ftString, 20}});
+    for (const auto& [key, text] : {std::pair{1, "first"}, std::pair{2, "second"}, std::pair{3, "third"}})
+        floors.LoadRow({key, QString::fromLatin1(text)});
+    TRoomFX room;
+    TBasicClient& rows = room.Client();
+    const auto shown = [&rows]() {
+        QStringList texts;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            texts << rows.FieldByName("Name").toString() + QLatin1Char('=') + rows.FieldByName("FloorText").toString();
+        return texts;
+    };
+    const QStringList all{"Room 1=first", "Room 2=second", "Room 3=third"};
+    room.SelectSQL().Add(QStringLiteral("SELECT Name, Floor FROM Rooms ORDER BY Floor"));
+    rows.Open();
+    rows.AddLookupField(QStringLiteral("FloorText"), ftString, 20, QStringLiteral("Floor"), &floors,
+                        QStringLiteral("Key"), QStringLiteral("Text"));
+    EXPECT_EQ(shown(), all);
+    rows.Close();
+    room.ClearSQL(false);
+    room.SelectSQL().Add(QStringLiteral("SELECT Floor, Name, RoomNumber FROM Rooms ORDER BY Floor"));
+    rows.Open();
+    EXPECT_EQ(shown(), all) << "keyed on Floor, not on the second column";
 }
 
 // An open by key runs a statement kept on the connection together with its
@@ -321,8 +351,8 @@ TEST(SQLErrorCode, TextsOfOurOwnProceduresAreClassifiedCaseSensitively)
         {TDbProvider::PostgreSQL, "55P03", 1222}, {TDbProvider::PostgreSQL, "40P01", 1205},
         {TDbProvider::PostgreSQL, "08006", 1200}, {TDbProvider::PostgreSQL, "57P01", 1200},
         {TDbProvider::PostgreSQL, "28P01", 1201}, {TDbProvider::PostgreSQL, "23505", 0},
-        {TDbProvider::SQLite, "5", 1222},          {TDbProvider::SQLite, "517", 1222},
-        {TDbProvider::SQLite, "6", 1222},          {TDbProvider::SQLite, "19", 0},
+        {TDbProvider::SQLite, "5", 1222},         {TDbProvider::SQLite, "517", 1222},
+        {TDbProvider::SQLite, "6", 1222},         {TDbProvider::SQLite, "19", 0},
     };
     for (const CodeCase& c : codes)
         EXPECT_EQ(TBaseQuery::ClassifyNativeCode(c.provider, c.native), c.code) << c.native;
@@ -359,7 +389,8 @@ TEST(ValidateDataSet, AnErrorIsKeptOncePerDataSetRecordAndCode)
 TEST_F(ExtQuery, ServerVersionNamesTheEngine)
 {
     const QString version = TSQLCL::ServerVersion(TXState::GetDefaultState());
-    EXPECT_TRUE(version.startsWith(TTestDatabase::UsePostgres() ? "PostgreSQL 15" : "SQLite 3")) << version.toStdString();
+    EXPECT_TRUE(version.startsWith(TTestDatabase::UsePostgres() ? "PostgreSQL 15" : "SQLite 3"))
+        << version.toStdString();
     EXPECT_TRUE(TTDataSet::SQLObjectExists("Rooms", sotUserTable, TXState::GetDefaultState()));
     EXPECT_FALSE(TTDataSet::SQLObjectExists("Rooms", sotView, TXState::GetDefaultState()));
 }

@@ -16,6 +16,7 @@
 #include "session/LoginSMX.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -226,6 +227,57 @@ TEST_F(TillReservationSearchWindow, AKeyCardHandsTheRoomsGuestOverAsSwipedAndInH
     EXPECT_EQ(rows.first().Status, rsInhouse);
     EXPECT_EQ(form->GetCriteriaMode(), mode) << "the mode comes back";
     EXPECT_EQ(form->StatusSet(), TReservationSearchCL::InitialDefaultStatus());
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// Every classic edit goes into the criteria as typed; a cancellation number that
+// is no number searches no cancellation, and the country list gives its number.
+TEST_F(TillReservationSearchWindow, TheClassicEditsFillTheirCriteria)
+{
+    db.Exec("INSERT INTO Countries (CountryNumber, CountryName, CountryCode, CountryGroupNumber) VALUES (9047, "
+            "'Norway', 'NO', 1)");
+    auto form = Shown(ffChange);
+    form->SetCriteriaMode(2);
+    ASSERT_GT(form->cbCountry()->count(), 1);
+    const int norway = form->cbCountry()->findText(QStringLiteral("Norway"));
+    ASSERT_GT(norway, 0);
+    using C = TSearchReservationCriteria;
+    const struct {
+        TClassicEdit Edit;
+        const char* Text;
+        std::function<QString(const C&)> Read;
+        const char* Expected;
+    } cases[] = {
+        {ceCompanyContact, "Kim", [](const C& c) { return c.CompanyContact; }, "Kim"},
+        {ceAgency, "Travel Co", [](const C& c) { return c.Agency; }, "Travel Co"},
+        {ceAgencyContact, "Ola", [](const C& c) { return c.AgencyContact; }, "Ola"},
+        {ceAgent, "Nordic", [](const C& c) { return c.Agent; }, "Nordic"},
+        {ceAgentContact, "Per", [](const C& c) { return c.AgentContact; }, "Per"},
+        {ceAddress, "Main Street", [](const C& c) { return c.Address1; }, "Main Street"},
+        {ceFromZip, "2000", [](const C& c) { return c.FromZipCode; }, "2000"},
+        {ceToZip, "2999", [](const C& c) { return c.ToZipCode; }, "2999"},
+        {ceCardNumber, " 4571 ", [](const C& c) { return c.CardNumber; }, " 4571 "},
+        {ceCancellationNo, "77", [](const C& c) { return QString::number(c.CancellationNumber); }, "77"},
+        {ceCancellationNo, "x7", [](const C& c) { return QString::number(c.CancellationNumber); }, "-1"},
+    };
+    auto* clear = form->findChild<QPushButton*>(QStringLiteral("sbClearClassicCriteria"));
+    ASSERT_TRUE(clear);
+    for (const auto& c : cases) {
+        QTest::mouseClick(clear, Qt::LeftButton);
+        form->cbCountry()->setCurrentIndex(norway);
+        form->ClassicEdit(c.Edit)->setText(QString::fromLatin1(c.Text));
+        QTest::mouseClick(form->sbSearch(), Qt::LeftButton);
+        EXPECT_EQ(c.Read(*form->Criteria()), QString::fromLatin1(c.Expected)) << c.Text;
+        EXPECT_EQ(form->Criteria()->CountryID, 9047) << c.Text;
+    }
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(form->cbCountry()->currentIndex(), 0);
+    form->ClassicEdit(ceLastName)->setText(QStringLiteral("Smith"));
+    QTest::mouseClick(form->sbSearch(), Qt::LeftButton);
+    EXPECT_EQ(form->Criteria()->CountryID, -1) << "no country chosen";
 }
 
 } // namespace vendrix
