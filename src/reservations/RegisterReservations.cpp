@@ -11,6 +11,7 @@
 #include "reservations/procedures/LockedReservationCleanUp.h"
 #include "reservations/procedures/ReservationFunctions.h"
 #include "reservations/procedures/ReservationPriceProcedures.h"
+#include "reservations/procedures/RecalculateResPrices.h"
 #include "reservations/procedures/MISBookedFigures.h"
 #include "reservations/procedures/PostDays.h"
 #include "reservations/procedures/ReservationStays.h"
@@ -68,6 +69,7 @@ void RegisterReservations()
     RegisterLongStayReservations();
     TSqlFunctionRegistry::Register(FullNoteFunction());
     RegisterReservationPriceProcedures();
+    RegisterRecalculateResPrices();
     RegisterCancellationFeeCharge();
     RegisterCopyReservationProcedures();
     InstallReservationServices();

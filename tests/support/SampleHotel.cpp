@@ -665,4 +665,12 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     return written;
 }
 
+void TSampleHotel::AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel)
+{
+    const int type = PrinterTypeOf(AState, AKind);
+    AddRule(AState, AHotel.TerminalNumber, type, pdFile, 0, 0,
+            AddBillTemplate(AState, type, AHotel.HotelCustomerNumber),
+            QStringLiteral("%1 bills as PDF").arg(DocumentTypeNames[AKind]), 3);
+}
+
 } // namespace vendrix

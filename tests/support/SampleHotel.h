@@ -9,6 +9,8 @@
 // database a first start made: one without wares, postings or users beside the
 // supervisor, so that no real hotel's data is ever mixed with it.
 
+#include "core/DomainCheck.h"
+
 #include <QString>
 #include <optional>
 
@@ -51,6 +53,9 @@ public:
     // when the database refuses it: ARefusal says why and the answer is empty.
     // Raises, with everything rolled back, when a write fails.
     static std::optional<TWritten> Write(const QString& ATerminalName, QString& ARefusal);
+    // Bills of the document kind AKind (a room's, an invoice's) go to PDF files
+    // as the bar's do, at the terminal of AHotel, in the caller's unit of work.
+    static void AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel);
 };
 
 } // namespace vendrix

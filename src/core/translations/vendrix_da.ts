@@ -3221,6 +3221,10 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>New task</source>
         <translation>Ny opgave</translation>
     </message>
+    <message>
+        <source>Find product</source>
+        <translation>Find produkt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -20353,6 +20357,116 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>Key not assigned to any reservation</source>
         <translation>Nøglen er ikke tildelt nogen reservation</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaProduct</name>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Udløbet</translation>
+    </message>
+    <message>
+        <source>All products</source>
+        <translation>Alle produkter</translation>
+    </message>
+    <message>
+        <source>Product Kind:</source>
+        <translation>Produktart:</translation>
+    </message>
+    <message>
+        <source>Include products:</source>
+        <translation>Medtag produkter:</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktnavn</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Overnatning</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Dagsprodukt</translation>
+    </message>
+    <message>
+        <source>Pension Type</source>
+        <translation>Pensionstype</translation>
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation>Produkttype</translation>
+    </message>
+    <message>
+        <source>Product Sub Type</source>
+        <translation>Produktundertype</translation>
+    </message>
+    <message>
+        <source>Packet name</source>
+        <translation>Pakkenavn</translation>
+    </message>
+    <message>
+        <source>Include products</source>
+        <translation>Medtag produkter</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Genberegn</translation>
+    </message>
+    <message>
+        <source>Onl. Priority</source>
+        <translation>Onl. prioritet</translation>
+    </message>
+    <message>
+        <source>Edit priority (sorting) of products in online availability searches</source>
+        <translation>Rediger prioritet (sortering) af produkter i online tilgængelighedssøgninger</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <translation>Find %1</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Product info</source>
+        <translation>Produktinfo</translation>
+    </message>
+    <message>
+        <source>Do you wish to recalculate prices for all future arriving reservations?<byte value="xd"/><byte value="xd"/>You should close all active Orvanta programs before choosing Yes!</source>
+        <translation>Vil du genberegne priserne for alle fremtidige ankommende reservationer?<byte value="xd"/><byte value="xd"/>Du bør lukke alle aktive Orvanta-programmer, før du vælger Ja!</translation>
+    </message>
+    <message>
+        <source>Recalculating prices...</source>
+        <translation>Genberegner priser...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultProduct</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Søgeresultat - %s</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Show deleted</source>
+        <translation>Vis slettede</translation>
+    </message>
+    <message>
+        <source>Online priority</source>
+        <translation>Online prioritet</translation>
     </message>
 </context>
 </TS>

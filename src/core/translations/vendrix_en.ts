@@ -3203,6 +3203,10 @@ Last there are font options only related to the user for payment and ware bars a
         <source>New task</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Find product</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -20228,6 +20232,116 @@ Not all of them are DownLinks</source>
     <name>vendrix::TSearchCriteriaCardRead</name>
     <message>
         <source>Key not assigned to any reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaProduct</name>
+    <message>
+        <source>Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include products:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pension Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include products</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onl. Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit priority (sorting) of products in online availability searches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to recalculate prices for all future arriving reservations?<byte value="xd"/><byte value="xd"/>You should close all active Orvanta programs before choosing Yes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculating prices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultProduct</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online priority</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3221,6 +3221,10 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>New task</source>
         <translation>Ny oppgave</translation>
     </message>
+    <message>
+        <source>Find product</source>
+        <translation>Finn produkt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -20353,6 +20357,116 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>Key not assigned to any reservation</source>
         <translation>Nøkkelen er ikke tildelt noen reservasjon</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaProduct</name>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Utløpt</translation>
+    </message>
+    <message>
+        <source>All products</source>
+        <translation>Alle produkter</translation>
+    </message>
+    <message>
+        <source>Product Kind:</source>
+        <translation>Produkttype:</translation>
+    </message>
+    <message>
+        <source>Include products:</source>
+        <translation>Ta med produkter:</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktnavn</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Overnatting</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Dagsprodukt</translation>
+    </message>
+    <message>
+        <source>Pension Type</source>
+        <translation>Pensjonstype</translation>
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation>Produkttype</translation>
+    </message>
+    <message>
+        <source>Product Sub Type</source>
+        <translation>Produktundertype</translation>
+    </message>
+    <message>
+        <source>Packet name</source>
+        <translation>Pakkenavn</translation>
+    </message>
+    <message>
+        <source>Include products</source>
+        <translation>Ta med produkter</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Beregn på nytt</translation>
+    </message>
+    <message>
+        <source>Onl. Priority</source>
+        <translation>Onl. prioritet</translation>
+    </message>
+    <message>
+        <source>Edit priority (sorting) of products in online availability searches</source>
+        <translation>Rediger prioritet (sortering) av produkter i søk etter ledighet på nett</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <translation>Finn %1</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Product info</source>
+        <translation>Produktinfo</translation>
+    </message>
+    <message>
+        <source>Do you wish to recalculate prices for all future arriving reservations?<byte value="xd"/><byte value="xd"/>You should close all active Orvanta programs before choosing Yes!</source>
+        <translation>Vil du beregne prisene på nytt for alle fremtidige ankommende reservasjoner?<byte value="xd"/><byte value="xd"/>Du bør lukke alle aktive Orvanta-programmer før du velger Ja!</translation>
+    </message>
+    <message>
+        <source>Recalculating prices...</source>
+        <translation>Beregner priser på nytt...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultProduct</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Søkeresultat - %s</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Show deleted</source>
+        <translation>Vis slettede</translation>
+    </message>
+    <message>
+        <source>Online priority</source>
+        <translation>Online prioritet</translation>
     </message>
 </context>
 </TS>

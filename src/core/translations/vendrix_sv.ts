@@ -3221,6 +3221,10 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>New task</source>
         <translation>Ny uppgift</translation>
     </message>
+    <message>
+        <source>Find product</source>
+        <translation>Sök produkt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -20353,6 +20357,116 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>Key not assigned to any reservation</source>
         <translation>Nyckeln är inte tilldelad någon bokning</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaProduct</name>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Utgången</translation>
+    </message>
+    <message>
+        <source>All products</source>
+        <translation>Alla produkter</translation>
+    </message>
+    <message>
+        <source>Product Kind:</source>
+        <translation>Produktslag:</translation>
+    </message>
+    <message>
+        <source>Include products:</source>
+        <translation>Ta med produkter:</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktnamn</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Övernattning</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Dagsprodukt</translation>
+    </message>
+    <message>
+        <source>Pension Type</source>
+        <translation>Pensionstyp</translation>
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation>Produkttyp</translation>
+    </message>
+    <message>
+        <source>Product Sub Type</source>
+        <translation>Produktundertyp</translation>
+    </message>
+    <message>
+        <source>Packet name</source>
+        <translation>Paketnamn</translation>
+    </message>
+    <message>
+        <source>Include products</source>
+        <translation>Ta med produkter</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Räkna om</translation>
+    </message>
+    <message>
+        <source>Onl. Priority</source>
+        <translation>Onl. prioritet</translation>
+    </message>
+    <message>
+        <source>Edit priority (sorting) of products in online availability searches</source>
+        <translation>Redigera prioritet (sortering) av produkter i tillgänglighetssökningar online</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <translation>Sök %1</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Product info</source>
+        <translation>Produktinfo</translation>
+    </message>
+    <message>
+        <source>Do you wish to recalculate prices for all future arriving reservations?<byte value="xd"/><byte value="xd"/>You should close all active Orvanta programs before choosing Yes!</source>
+        <translation>Vill du räkna om priserna för alla framtida ankommande reservationer?<byte value="xd"/><byte value="xd"/>Du bör stänga alla aktiva Orvanta-program innan du väljer Ja!</translation>
+    </message>
+    <message>
+        <source>Recalculating prices...</source>
+        <translation>Räknar om priser...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultProduct</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Sökresultat - %s</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Show deleted</source>
+        <translation>Visa borttagna</translation>
+    </message>
+    <message>
+        <source>Online priority</source>
+        <translation>Online-prioritet</translation>
     </message>
 </context>
 </TS>

@@ -3221,6 +3221,10 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>New task</source>
         <translation>Yeni görev</translation>
     </message>
+    <message>
+        <source>Find product</source>
+        <translation>Ürün bul</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -20353,6 +20357,116 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>Key not assigned to any reservation</source>
         <translation>Anahtar hiçbir rezervasyona atanmamış</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmSearchCriteriaProduct</name>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Çevrimiçi</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Süresi dolmuş</translation>
+    </message>
+    <message>
+        <source>All products</source>
+        <translation>Tüm ürünler</translation>
+    </message>
+    <message>
+        <source>Product Kind:</source>
+        <translation>Ürün çeşidi:</translation>
+    </message>
+    <message>
+        <source>Include products:</source>
+        <translation>Dahil edilecek ürünler:</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Ürün adı</translation>
+    </message>
+    <message>
+        <source>Overnight</source>
+        <translation>Konaklama</translation>
+    </message>
+    <message>
+        <source>Day product</source>
+        <translation>Günlük ürün</translation>
+    </message>
+    <message>
+        <source>Pension Type</source>
+        <translation>Pansiyon tipi</translation>
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation>Ürün tipi</translation>
+    </message>
+    <message>
+        <source>Product Sub Type</source>
+        <translation>Ürün alt tipi</translation>
+    </message>
+    <message>
+        <source>Packet name</source>
+        <translation>Paket adı</translation>
+    </message>
+    <message>
+        <source>Include products</source>
+        <translation>Dahil edilecek ürünler</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Yeniden hesapla</translation>
+    </message>
+    <message>
+        <source>Onl. Priority</source>
+        <translation>Çevrimiçi öncelik</translation>
+    </message>
+    <message>
+        <source>Edit priority (sorting) of products in online availability searches</source>
+        <translation>Çevrimiçi müsaitlik aramalarında ürünlerin önceliğini (sıralamasını) düzenle</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <translation>%1 bul</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Product info</source>
+        <translation>Ürün bilgisi</translation>
+    </message>
+    <message>
+        <source>Do you wish to recalculate prices for all future arriving reservations?<byte value="xd"/><byte value="xd"/>You should close all active Orvanta programs before choosing Yes!</source>
+        <translation>Gelecekte gelecek tüm rezervasyonların fiyatlarını yeniden hesaplamak istiyor musunuz?<byte value="xd"/><byte value="xd"/>Evet'i seçmeden önce tüm etkin Orvanta programlarını kapatmalısınız!</translation>
+    </message>
+    <message>
+        <source>Recalculating prices...</source>
+        <translation>Fiyatlar yeniden hesaplanıyor...</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TformSearchResultProduct</name>
+    <message>
+        <source>Search Result - %s</source>
+        <translation>Arama sonucu - %s</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Show deleted</source>
+        <translation>Silinenleri göster</translation>
+    </message>
+    <message>
+        <source>Online priority</source>
+        <translation>Çevrimiçi öncelik</translation>
     </message>
 </context>
 </TS>

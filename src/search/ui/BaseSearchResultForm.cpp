@@ -9,6 +9,8 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <algorithm>
+#include <QItemSelectionModel>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -395,6 +397,23 @@ void TfrmBaseSearchResult::SetFocusedRow(int ARow)
 {
     if (ARow >= 0 && ARow < FModel->rowCount())
         FGrid->setCurrentIndex(FModel->index(ARow, 0));
+}
+
+void TfrmBaseSearchResult::SetMultiSelect(bool AValue)
+{
+    FGrid->setSelectionMode(AValue ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QList<int> TfrmBaseSearchResult::SelectedRows() const
+{
+    QList<int> rows;
+    if (FGrid->selectionModel())
+        for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
+            rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty() && FocusedRow() >= 0)
+        rows << FocusedRow();
+    return rows;
 }
 
 bool TfrmBaseSearchResult::FocusedKeys(int& AKey1, int& AKey2) const

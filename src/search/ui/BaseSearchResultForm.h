@@ -79,7 +79,11 @@ public:
     // The shown fields as ";A;B;".
     QString VisibleFieldNames();
     // The focused row to the event of the search mode.
-    void OpenFocusedObject();
+    virtual void OpenFocusedObject();
+    // Whether the grid selects several rows (Ctrl and Shift with the mouse).
+    void SetMultiSelect(bool AValue);
+    // The selected rows in grid order; the focused one when none is selected.
+    QList<int> SelectedRows() const;
     int FocusedRow() const;
     void SetFocusedRow(int ARow);
 

@@ -5,6 +5,8 @@
 #include "core/Dialog.h"
 #include "search/ui/ReservationList.h"
 #include "search/ui/RoomInhouseXP.h"
+#include "search/ui/SearchCriteriaProductForm.h"
+#include "search/ui/SearchResultProduct.h"
 #include "search/ui/SearchResultReservation.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
 
@@ -17,6 +19,9 @@
 namespace vendrix {
 
 namespace {
+
+// The management area's function of the rate products.
+constexpr int kProductsFunction = 4;
 
 TfrmSearchCriteriaResVendrix* SearchOf(QObject* AWindow)
 {
@@ -105,6 +110,16 @@ void RegisterSearchForms()
                             [](QWidget* AParent) -> QWidget* { return new TformSearchResultReservation(AParent); });
     TFormRegistry::Register(QStringLiteral("TReservationList"),
                             [](QWidget* AParent) -> QWidget* { return new TReservationList(AParent); });
+    // The product search, from the Action menu with the products right.
+    TFormRegistry::TEntry products;
+    products.ClassName = QStringLiteral("TfrmSearchCriteriaProduct");
+    products.Caption = QT_TRANSLATE_NOOP("TFormMenu", "Find product");
+    products.MenuPlace = QT_TRANSLATE_NOOP("TFormMenu", "&Action");
+    products.Right = {afExecManagement, kProductsFunction};
+    products.Factory = [](QWidget* AParent) -> QWidget* { return new TfrmSearchCriteriaProduct(AParent); };
+    TFormRegistry::Register(std::move(products));
+    TFormRegistry::Register(QStringLiteral("TformSearchResultProduct"),
+                            [](QWidget* AParent) -> QWidget* { return new TformSearchResultProduct(AParent); });
 
     TFolioClientHost::TReservationSearchCalls calls;
     calls.Make = [](QWidget* AOwner, TFindFunction AFunction) -> QWidget* {

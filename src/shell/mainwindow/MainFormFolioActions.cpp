@@ -4,6 +4,7 @@
 // the next bill print, bill cancel, the correction-only menu, the marks and the
 // folio housekeeping commands. The decisions are FolioActionRules'.
 
+#include "controls/ui/SpeedButtonPanel.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/platform/ModuleComCL.h"
@@ -709,9 +710,17 @@ void TMainForm::BatchCheckout()
                                                        mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, mrYes, 0)
                              == mrYes;
         }
-        // Without a default the user picks a payment button next (its batch path).
-        if (!useDefault)
+        // Without a default the user picks a payment button next (its batch path);
+        // the keyboard goes to the payment column, since the list keeps Tab to itself.
+        if (!useDefault) {
             SetEnviroment(ccftCheckoutPayment);
+            if (dsbPanelPaymentList)
+                for (TColorSpeedButton* button : dsbPanelPaymentList->Buttons())
+                    if (button->isVisible() && button->isEnabled()) {
+                        button->setFocus(Qt::OtherFocusReason);
+                        break;
+                    }
+        }
         checkOutNow = useDefault;
     }
     if (!checkOutNow)

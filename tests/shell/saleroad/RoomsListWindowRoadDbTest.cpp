@@ -4,7 +4,7 @@
 // the guest's room folio. With the list in front, PreCharge charges the selected
 // guest's stay and a Roger card read at the till is taken back from its guest.
 
-#include "SaleRoadSale.h"
+#include "SaleRoadPay.h"
 
 #include "core/Currency.h"
 #include "data/XState.h"
@@ -65,11 +65,17 @@ public:
     QStringList Heard;
 };
 
-class RoomsListWindowRoad : public SaleRoadSale {
+class RoomsListWindowRoad : public SaleRoadPay {
 protected:
-    // Anne Smith leaves room 101 today; Bob Jones stays in room 102.
+    // Anne Smith leaves room 101 today; Bob Jones stays in room 102. Room bills
+    // go to files as the bar's do.
     void BeforeTheTillStarts() override
     {
+        {
+            TXStateGuard work(QStringLiteral("RoomsListWindowRoad"));
+            TSampleHotel::AddFileBills(work.State(), dtRoom, sample);
+            work.Commit();
+        }
         const int hotel = sample.HotelNumber;
         const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
         db.Exec(QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, MaxPax, SortNumber,"
@@ -209,6 +215,92 @@ TEST_P(RoomsListWindowRoad, CheckoutWithTheListInFrontChecksOutTheSelectedRowsFo
         [&] { return prompter.Messages.join(u'|').contains(QStringLiteral("Balance with payment?")); }, 5000))
         << prompter.Messages.join(u'|').toStdString();
     ASSERT_TRUE(list);
+}
+
+// Anne has bought two wares on her room folio; her row clicked in the list and
+// the cash button pressed: her folio is paid with the sum of its lines, billed
+// and closed, and the list refreshed without her.
+TEST_P(RoomsListWindowRoad, APaymentButtonWithTheListInFrontPaysAndClosesTheSelectedRowsFolio)
+{
+    {
+        TXStateGuard work(QStringLiteral("RoomsListWindowRoad"));
+        TFolioPlace place;
+        place.ReferenceNumber = 4711;
+        place.GuestNumber = 1;
+        place.CreateNewFolioIfNotExists = true;
+        place.FirstAddressNumber = 1;
+        place.HotelCustomerNumber = sample.HotelCustomerNumber;
+        ASSERT_GT(FindFolioNumber(*work.State(), place), 0);
+        work.Commit();
+    }
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    QTreeView* grid = list->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    const QModelIndex row = grid->model()->index(0, list->ColumnOf(QStringLiteral("LastName")));
+    grid->setFocus();
+    grid->setCurrentIndex(row);
+    QTest::keyClick(grid, Qt::Key_Return);
+    TFolioCommonForm* folio = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    ASSERT_GT(number, 0);
+    SellTwoWares(folio);
+    ASSERT_FALSE(HasFailure());
+    // The sold lines as the store holds them, summed by the test.
+    const auto sum = [this, number](const char* AKind) {
+        QSqlQuery lines = db.Exec(QStringLiteral("SELECT Pieces, PriceOverwrite FROM Transactions WHERE FolioNumber"
+                                                 " = %1 AND %2 AND MovedDeleted = 0")
+                                      .arg(number)
+                                      .arg(QLatin1String(AKind)));
+        TCurrency total;
+        while (lines.next())
+            total += TCurrency::VarToCurrencyDef(lines.value(1), {}) * lines.value(0).toInt();
+        return total;
+    };
+    const TCurrency sold = sum("Payment = 0");
+    ASSERT_NE(sold, TCurrency());
+    // The cashier closes the folio's window.
+    QMdiSubWindow* sub = Till()->MdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    sub->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ActiveFolioWindow(); }, 5000));
+    ASSERT_TRUE(list);
+    // "Rooms" brings the list, hidden behind the folio, to the front again; her row clicked.
+    ASSERT_EQ(OpenRooms(), list.data());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->IsActiveList(); }, 5000));
+    grid->scrollTo(row);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row).center());
+    ASSERT_EQ(list->GetSelectedFolioItemArray().size(), 1u);
+    EXPECT_EQ(list->GetSelectedFolioItemArray().front().FolioNumber, number);
+
+    // Check-Out, Yes to "Balance with payment?": the payment column shows, and
+    // the cash button pays the selection.
+    prompter.Answers = {mrYes};
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return PaymentButton(sample.CashWareNumber) && PaymentButton(sample.CashWareNumber)->isVisible(); },
+        5000))
+        << "no payment column after the question: " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(prompter.Messages.join(u'|').contains(QStringLiteral("Balance with payment?")));
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment <> 0").arg(number)),
+        0)
+        << "nothing is paid before the payment is chosen";
+    PressPayment(sample.CashWareNumber);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsValidBill(NewestBill(number)); }, 10000))
+        << "the batch wrote no bill: " << prompter.Messages.join(u'|').toStdString();
+    const TCurrency paid = sum("Payment <> 0");
+    EXPECT_TRUE(paid == sold || paid == -sold)
+        << "paid " << paid.ToString().toStdString() << " for " << sold.ToString().toStdString();
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio = 1").arg(number)), 0)
+        << "her folio stays open: " << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(Column(list, QStringLiteral("LastName")).isEmpty()) << "the list still shows her";
 }
 
 // Anne and Bob both leaving today, Anne's name linked to her customer card: her
