@@ -39,7 +39,8 @@ protected:
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Packet(), &c.PacketItem_New(), &c.PacketItem_NewDepartmentXTab(), &c.ProductPricePacket()})
             db.CreateTable(*def);
-        CreateLeaseTables();
+        CreateLeaseTables({QStringLiteral("FollowUp"), QStringLiteral("ReservationFollowUpXTab"),
+                           QStringLiteral("FollowupRoomsXtab"), QStringLiteral("ReservationsExt")});
         TLeaseService::SetTimes({});
         // The fixture's own lines are not this test's.
         for (const char* table : {"ArrangementReservationsXtab", "ArrangementRoomXtab", "ArrangementLineDepartmentXTab",
@@ -141,6 +142,12 @@ protected:
                 QStringLiteral("20240112 21 w50 07:30 x%1 12.5  p1 r1 d5").arg(x),
                 QStringLiteral("20240112 22 w51 19:00 x%1 10  p1 r1 d2").arg(x),
                 QStringLiteral("20240113 31 w50 07:30 x%1 10  p1 r1 d5").arg(x)};
+    }
+
+    QString Text(const QString& ASql)
+    {
+        QSqlQuery q = db.Exec(ASql);
+        return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
     }
 
     static std::string J(const QStringList& ALines) { return ALines.join(QLatin1Char('\n')).toStdString(); }
@@ -249,6 +256,11 @@ TEST_F(ArrangementGeneration, MoreAdultsRecreateTheLinesAndKeepTheUsersChanges)
         TArrangementLineFX::DeleteArrangementLine(AState, dinner);
     });
 
+    // One more breakfast on 12 January, three fewer on 13 January.
+    db.Exec("UPDATE ArrangementLines SET IsPiecesUserModified = 1, PiecesModifiedDiff = 1, Pieces = 3"
+            " WHERE Date = '20240112' AND PacketItemNumber = 21");
+    db.Exec("UPDATE ArrangementLines SET IsPiecesUserModified = 1, PiecesModifiedDiff = -3, Pieces = 0"
+            " WHERE Date = '20240113' AND PacketItemNumber = 31");
     db.Exec("UPDATE ReservationRoomline SET Adults = 3 WHERE LINENUMBER = 7000");
     TGenerateArrangementParams more = FirstBooking(nullptr);
     more.Old_ProductNumber = 30;
@@ -259,13 +271,26 @@ TEST_F(ArrangementGeneration, MoreAdultsRecreateTheLinesAndKeepTheUsersChanges)
     });
     EXPECT_EQ(more.ArrangementResult, uarRecreateCalled);
     EXPECT_TRUE(more.ErrorText.isEmpty()) << more.ErrorText.toStdString();
+    // The dinner stays deleted, the breakfast of 12 January has 3 + 1, and the one
+    // of 13 January, left with none, goes.
     QStringList expected = Expected(3, QStringLiteral("08:00"), QStringLiteral("Late"));
+    expected[3].replace(QStringLiteral(" x3 "), QStringLiteral(" x4 "));
+    expected.removeAt(5);
     expected.removeAt(4);
     EXPECT_EQ(J(Lines()), J(expected));
 
-    // Forced, the deletion is forgotten: the dinner comes back; the time stays.
+    // Forced, the deletion and the pieces differences are forgotten: the dinner
+    // comes back, every line has the persons; the time stays.
     InUnit([&](TDbState* AState) { TArrangementUtilsMX::RecreateArrangement(AState, kReference, 0, false, true); });
     EXPECT_EQ(J(Lines()), J(Expected(3, QStringLiteral("08:00"), QStringLiteral("Late"))));
+    // The reservation's log keeps the old lines' notes.
+    EXPECT_EQ(Text(QStringLiteral("SELECT F.Note FROM FollowUp F INNER JOIN ReservationFollowUpXTab X"
+                                  " ON X.FollowUpNumber = F.FollowUpNumber WHERE X.ReferenceNumber = 100")),
+              QStringLiteral("Notes from Arrangement lines before recreation (with Force recreate): \r\n"
+                             "Date: 20240110 Time: 18:00 WareNo: 52 Note: \r\n"
+                             "Date: 20240111 Time: 08:00 WareNo: 50 Note: Late\r\n"
+                             "Date: 20240111 Time: 19:00 WareNo: 51 Note: \r\n"
+                             "Date: 20240112 Time: 07:30 WareNo: 50 Note: "));
 
     // Without recreation allowed the caller is told that one is due.
     more.RecreateArrangement = false;

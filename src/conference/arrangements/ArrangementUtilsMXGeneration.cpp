@@ -8,6 +8,7 @@
 #include "conference/arrangements/ArrangementUtilsMX.h"
 #include "conference/procedures/ArrangementGenerationProcedures.h"
 #include "core/ErrorReport.h"
+#include "customers/followup/FollowUpMX.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/DbError.h"
@@ -20,6 +21,8 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
 #include <QThread>
 #include <memory>
 
@@ -206,6 +209,35 @@ void RunRecreate(const TGenerateArrangementParams& AParams)
     }
 }
 
+// The reservation's log entry of the old lines before they are made anew, one
+// text line per old line (a line of several booking lines once).
+void LogOldLines(const TGenerateArrangementParams& AParams, const QList<TOldPacketLine>& AOld, bool AForced)
+{
+    QStringList lines;
+    QSet<int> seen;
+    for (const TOldPacketLine& old : AOld)
+        if (!seen.contains(old.Line)) {
+            seen.insert(old.Line);
+            lines << QStringLiteral("Date: %1 Time: %2 WareNo: %3 Note: %4")
+                         .arg(old.Date, old.Time)
+                         .arg(old.WareNumber)
+                         .arg(old.Note);
+        }
+    TCreateResFollowupParams followUp;
+    followUp.Clear();
+    followUp.AState = AParams.State;
+    followUp.AReferenceNumber = AParams.Referencenumber;
+    followUp.AGuestNumber = AParams.GuestNumber;
+    followUp.AReservationAction = raChange;
+    followUp.ANote = QStringLiteral("Notes from Arrangement lines before recreation")
+                     + (AForced ? QStringLiteral(" (with Force recreate)") : QString()) + QStringLiteral(": \r\n")
+                     + lines.join(QStringLiteral("\r\n"));
+    followUp.AFollowupType = futLogReservation;
+    followUp.AFollowupSubType = fustChanged;
+    followUp.AAddDetailedLog = true;
+    TFollowUpMX::CreateReservationFollowUp(followUp);
+}
+
 } // namespace
 
 TServicePoint<std::function<void(int)>> TArrangementUtilsMX::RecreationWait{
@@ -303,7 +335,6 @@ void TArrangementUtilsMX::GenerateHallArrangement(TGenerateArrangementParams& AP
 
 void TArrangementUtilsMX::RecreateArrangement(TGenerateArrangementParams& AParams, bool ADoLog, bool AForceRecreate)
 {
-    Q_UNUSED(ADoLog)
     if (!AParams.State)
         return;
     // On SQLite the caller's open unit holds the database's one writer: no other
@@ -333,9 +364,12 @@ void TArrangementUtilsMX::RecreateArrangement(TGenerateArrangementParams& AParam
             TArrangementLinesDepDeletedFX::ClearDeletedDeps(AParams.State, AParams.Referencenumber);
         }
         const QList<TOldPacketLine> old = TArrangementGenerator::Snapshot(*AParams.State, AParams.Referencenumber);
+        if (ADoLog || AForceRecreate)
+            LogOldLines(AParams, old, AForceRecreate);
         RunRecreate(AParams);
         if (!old.isEmpty())
             TArrangementGenerator::RestoreUserChanges(*AParams.State, AParams.Referencenumber, old, AForceRecreate);
+        UpdateArrLinesWithPlenumHall(AParams.State, AParams.Referencenumber, AParams.GuestNumber);
         MoveExtras(AParams);
     });
     LogLines(kRecreateSource, AParams, 0, "AFTER");

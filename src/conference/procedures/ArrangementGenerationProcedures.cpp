@@ -657,9 +657,16 @@ void TArrangementGenerator::RestoreUserChanges(TDbState& AState, int AReferenceN
                     carried.insert(QStringLiteral("Ware"), old.WareNumber);
                 carried.insert(QStringLiteral("PiecesUserModified"), old.PiecesUserModified ? 1 : 0);
                 carried.insert(QStringLiteral("PiecesDiff"), old.PiecesDiff);
-                if (old.PiecesUserModified)
-                    carried.insert(QStringLiteral("Pieces"),
-                                   std::max(0, TArrangementUtilsFX::PiecesOfLine(&AState, line.Line) + old.PiecesDiff));
+                if (old.PiecesUserModified) {
+                    const int pieces = std::max(0,
+                                                TArrangementUtilsFX::PiecesOfLine(&AState, line.Line) + old.PiecesDiff);
+                    if (pieces == 0) {
+                        // A user's difference that leaves nothing: the line goes.
+                        TArrangementLineFX::DeleteArrangementLine(&AState, line.Line);
+                        continue;
+                    }
+                    carried.insert(QStringLiteral("Pieces"), pieces);
+                }
             }
             TArrangementUtilsFX::CarryToLine(&AState, line.Line, carried);
             if (!AForceRecreate) {
