@@ -10,6 +10,7 @@
 #include "conference/arrangements/ReservationArrangementLines.h"
 #include "reservations/model/ReservationPerson.h"
 #include "conference/procedures/ArrangementCopyProcedures.h"
+#include "conference/procedures/ArrangementGenerationProcedures.h"
 #include "conference/procedures/ArrangementObjects.h"
 #include "conference/procedures/ArrangementPlanProcedures.h"
 #include "conference/procedures/ArrangementProcedures.h"
@@ -35,6 +36,7 @@ void RegisterConference()
     RegisterScheduleProcedures();
     RegisterArrangementProcedures();
     RegisterPacketProcedures();
+    RegisterArrangementGenerationProcedures();
     RegisterArrangementDeletionProcedures();
     RegisterRecurrenceProcedures();
     TSqlFunctionRegistry::Register(GetPacketNumberHotelsStrFunction());

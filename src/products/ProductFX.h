@@ -254,6 +254,10 @@ public:
     // deleted, no owner products, discounted under no other main product and
     // no main product of a discount themselves.
     void SelectProductListForDiscount(int AMainProductNumber, bool ADayProduct);
+    // The products (ProductNumber, RateLevel's Name) of the rate levels of the
+    // channel account's rate-level channels, each once; a product another product
+    // discounts is left out unless ARateIncludeRelated.
+    void SelectByOTARequestorId(int AOTARequestorId, bool ARateIncludeRelated);
     // Every product but AProductNumber not deleted, with a Selected column at 0
     // and the type's text.
     void SelectAllOtherProducts(int AProductNumber);

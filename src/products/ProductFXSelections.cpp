@@ -116,6 +116,21 @@ void TProductFX::SelectForProductChangeSetup(int AProductNumber)
     Params().Set(QStringLiteral("pOtherThan"), AProductNumber);
 }
 
+void TProductFX::SelectByOTARequestorId(int AOTARequestorId, bool ARateIncludeRelated)
+{
+    SelectSQL().Add(kClass, QStringLiteral("SelectByOTARequestorId"),
+                    QStringLiteral("SELECT DISTINCT Products.ProductNumber, RateLevel.Name FROM RateLevelChannel C"
+                                   " INNER JOIN RateLevelChannelRateLevelXTab X ON X.FKRateLevelChannelId ="
+                                   " C.RateLevelChannelId INNER JOIN Products ON Products.FKRateLevelId ="
+                                   " X.FKRateLevelId INNER JOIN RateLevel ON RateLevel.RateLevelId = X.FKRateLevelId"));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("AND C.FK_OTARequestorId = :pRequestor"));
+    if (!ARateIncludeRelated)
+        WhereSQL().Add(QStringLiteral("AND NOT EXISTS (SELECT 1 FROM ProductProductDiscountXTab D"
+                                      " WHERE D.FK_ProductNumberDiscounted = Products.ProductNumber)"));
+    Params().Set(QStringLiteral("pRequestor"), AOTARequestorId);
+}
+
 void TProductFX::SelectProductListForDiscount(int AMainProductNumber, bool ADayProduct)
 {
     SelectSQL().Add(kClass, QStringLiteral("SelectProductListForDiscount"),

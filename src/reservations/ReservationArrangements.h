@@ -60,6 +60,9 @@ struct TGenerateArrangementParams {
     bool FromProduct = false;
     int HotelCustomerNumber = 0;
     TUpdateArrangementResult ArrangementResult = uarRecreateNotCalledShouldNotBeCalled;
+    // Why a generation or recreation did not happen (the lines were left as they
+    // were), for the caller to show once its unit of work has ended; empty when it did.
+    QString ErrorText;
 
     // Every field zero, null or false but RecreateArrangement, which is true.
     void Clear() { *this = TGenerateArrangementParams(); }

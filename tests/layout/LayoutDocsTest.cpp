@@ -203,8 +203,8 @@ bool IsDeclaration(const QString& ACode, qsizetype AOffset)
 
 std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
 {
-    static const QRegularExpression point(
-        QStringLiteral(R"re(TServicePoint<[^;{}()]*(?:\([^;{}]*\)[^;{}()]*)*>\s*(\w+)\s*[({]\s*"([^"]+)")re"));
+    static const QRegularExpression point(QStringLiteral(
+        R"re(TServicePoint<[^;{}()]*(?:\([^;{}]*\)[^;{}()]*)*>\s*((?:\w+::)*\w+)\s*[({]\s*"([^"]+)")re"));
     static const QRegularExpression noneName(
         QStringLiteral(R"re(\b(?:struct|class)\s+(\w+)[^;{]*\{[^}]*kServiceName\s*=\s*"([^"]+)")re"));
     static const QRegularExpression alias(
@@ -228,7 +228,12 @@ std::vector<THook> ScanHooks(const std::vector<TLibrary>& ALibraries)
                 if (file.Code.mid(m.capturedStart(), 13) != QStringLiteral("TServicePoint"))
                     continue; // inside a comment or a literal
                 THook hook{m.captured(2), library.Folder, file.Path, {}, {}};
-                const QString variable = m.captured(1);
+                QString variable = m.captured(1);
+                // A class's point defined outside the class: installed by its qualified name.
+                if (variable.contains(QStringLiteral("::"))) {
+                    hook.Calls << variable + QStringLiteral(".Install(");
+                    variable = variable.section(QStringLiteral("::"), -1);
+                }
                 const TPlace declared = PlaceOf(blocks, m.capturedStart());
                 if (declared.Function.isEmpty() && !declared.Scopes.isEmpty())
                     hook.Calls << declared.Scopes.last() + QStringLiteral("::") + variable

@@ -17,6 +17,9 @@
 #include "schema/defs/PacketDef.h"
 #include "schema/defs/ProductProductDiscountXTabDef.h"
 #include "schema/defs/ProductPricePacketDef.h"
+#include "schema/defs/RateLevelChannelRateLevelXTabDef.h"
+#include "schema/defs/RateLevelChannelDef.h"
+#include "schema/defs/RateLevelDef.h"
 
 #include <gtest/gtest.h>
 
@@ -362,7 +365,28 @@ TEST_F(ProductSelections, TheSetUpListsHoldTheirKindOfProduct)
              q.SelectByRateLevelId("");
          },
          {}},
+        // Channel account 70's channels 1 and 2 sell rate levels 5 (products 1
+        // and 3, twice over) and 6 (product 4); account 71 sells level 7.
+        {"the channel account's products", [](TProductFX& q) { q.SelectByOTARequestorId(70, true); }, {1, 3, 4}},
+        {"the channel account's products no other product discounts",
+         [](TProductFX& q) { q.SelectByOTARequestorId(70, false); },
+         {1}},
+        {"an account without channels", [](TProductFX& q) { q.SelectByOTARequestorId(72, true); }, {}},
     };
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&OrvantaDef().RateLevel(), &OrvantaDef().RateLevelChannel(),
+                                                 &OrvantaDef().RateLevelChannelRateLevelXTab()})
+        db.CreateTable(*def);
+    db.Exec("INSERT INTO RateLevel (RateLevelId, Name) VALUES (5, 'Flex'), (6, 'Saver'), (7, 'Group')");
+    db.Exec("INSERT INTO RateLevelChannel (RateLevelChannelId, Name, FK_OTARequestorId) VALUES (1, 'Web', 70),"
+            " (2, 'Mobile', 70), (3, 'Agency', 71)");
+    db.Exec("INSERT INTO RateLevelChannelRateLevelXTab (FKRateLevelChannelId, FKRateLevelId, SortNumber, StartDate,"
+            " EndDate) VALUES (1, 5, 1, '2024-01-01 00:00:00', '2024-12-31 00:00:00'), (2, 5, 1, '2024-01-01 00:00:00',"
+            " '2024-12-31 00:00:00'), (2, 6, 2, '2024-01-01 00:00:00', '2024-12-31 00:00:00'), (3, 7, 1,"
+            " '2024-01-01 00:00:00', '2024-12-31 00:00:00')");
+    db.Exec("UPDATE Products SET FKRateLevelId = 5 WHERE ProductNumber IN (1, 3)");
+    db.Exec("UPDATE Products SET FKRateLevelId = 6 WHERE ProductNumber = 4");
+    db.Exec("UPDATE Products SET FKRateLevelId = 7 WHERE ProductNumber = 8");
     db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, ShowOnSalesNote, IsGroupRateCode, SendRateToCRS) VALUES"
             " (1, 1, 0, 0), (3, 1, 0, 0), (8, 1, 1, 1)");
     for (const Case& c : cases) {

@@ -1360,6 +1360,8 @@ QList<TStatementSample> StatementSamples()
                               p.SegmentNumberCSV = QStringLiteral("4");
                               q.SelectForRatesPlan(p);
                           }});
+    Add<TProductFX>(all, {[](TProductFX& q) { q.SelectByOTARequestorId(70, true); },
+                          [](TProductFX& q) { q.SelectByOTARequestorId(70, false); }});
     Add<TProductPOSXTabFX>(all, {[](TProductPOSXTabFX& q) { q.SelectForConditionReport(); }});
     AddText(all, {[](TDbState&) { return TProductPriceFX::ZeroPriceSQL(2); },
                   [](TDbState& AState) { return UpdateLogInfoStatement(AState.Dialect()); }});

@@ -85,6 +85,33 @@ public:
     static void LogCurrentArrangementLines(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     static bool ArrangementRecreateNeeded(const TGenerateArrangementParams& AParams);
 
+    // --- Generation and recreation (ArrangementUtilsMXGeneration.cpp)
+    // Each runs under a savepoint of AParams.State (a unit of its own when none
+    // is open): a failure rolls back to it, leaving the lines as they were, is
+    // logged and handed back as uarRecreateNotCalledShouldBeCalled with the text
+    // in ErrorText; nothing raises.
+    // Whether the change needs the reservation's lines recreated: another
+    // product, a product below 0, other persons, children or rooms, another
+    // start; else hsArrAdjustPacketLinesFromBookingTime.
+    static bool CheckForRecreateCondition(const TGenerateArrangementParams& AParams);
+    // The head has extras before the first or after the last day of the stay.
+    static bool HasArrangementExtrasOutsidePeriod(const TGenerateArrangementParams& AParams);
+    static void GenerateArrangement(TGenerateArrangementParams& AParams);
+    static void GenerateHallArrangement(TGenerateArrangementParams& AParams);
+    // Recreation holds the lease "arrangement recreation" of the reservation
+    // (waiting up to five times 2 s while another holds it); on SQLite a caller's
+    // open unit already holds the one writer, so no lease is taken. A held lease
+    // is handed back as a failure. The users' changes of the old lines are
+    // carried to the new ones (TArrangementGenerator::RestoreUserChanges).
+    static void RecreateArrangement(TGenerateArrangementParams& AParams, bool ADoLog, bool AForceRecreate);
+    static TGenerateArrangementParams RecreateArrangement(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                          bool ADoLog, bool AForceRecreate);
+    static QString RecreationLeaseKind() { return QStringLiteral("arrangement recreation"); }
+    // Each name-list person of the reservation gets the head's lines of its room line.
+    static void LinkArrangementLinesToGuests(TDbState* AState, int AReferenceNumber);
+    // The pause between two looks at a held recreation lease (2,000 ms).
+    static TServicePoint<std::function<void(int AMilliseconds)>> RecreationWait;
+
     // --- Moves with the booking
     // Shifts the booking line's packet lines and its user-deleted records by the
     // days the stay moved, then the extras (MoveExtras); ADoContinue is always true.

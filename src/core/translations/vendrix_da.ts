@@ -20469,4 +20469,15 @@ Ikke alle er nedadgående links</translation>
         <translation>Online prioritet</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementUtilsMX</name>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2</source>
+        <translation>Arrangementslinjerne for reservation %1 blev ikke dannet på ny: %2</translation>
+    </message>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
+        <translation>Arrangementslinjerne for reservation %1 blev ikke dannet på ny: %2 ved %3 danner dem på ny.</translation>
+    </message>
+</context>
 </TS>

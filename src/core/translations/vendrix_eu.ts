@@ -20347,4 +20347,15 @@ Not all of them are DownLinks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementUtilsMX</name>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -20469,4 +20469,15 @@ Ikke alle er nedadgående koblinger</translation>
         <translation>Online prioritet</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementUtilsMX</name>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2</source>
+        <translation>Arrangementslinjene for reservasjon %1 ble ikke laget på nytt: %2</translation>
+    </message>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
+        <translation>Arrangementslinjene for reservasjon %1 ble ikke laget på nytt: %2 ved %3 lager dem på nytt.</translation>
+    </message>
+</context>
 </TS>

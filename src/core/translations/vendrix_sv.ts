@@ -20469,4 +20469,15 @@ Alla är inte nedåtgående länkar</translation>
         <translation>Online-prioritet</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementUtilsMX</name>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2</source>
+        <translation>Arrangemangsraderna för bokning %1 skapades inte på nytt: %2</translation>
+    </message>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
+        <translation>Arrangemangsraderna för bokning %1 skapades inte på nytt: %2 vid %3 skapar dem på nytt.</translation>
+    </message>
+</context>
 </TS>

@@ -20469,4 +20469,15 @@ Hepsi alt bağlantı değil</translation>
         <translation>Çevrimiçi öncelik</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TArrangementUtilsMX</name>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2</source>
+        <translation>%1 numaralı rezervasyonun düzenleme satırları yeniden oluşturulmadı: %2</translation>
+    </message>
+    <message>
+        <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
+        <translation>%1 numaralı rezervasyonun düzenleme satırları yeniden oluşturulmadı: %3 konumundaki %2 onları yeniden oluşturuyor.</translation>
+    </message>
+</context>
 </TS>
