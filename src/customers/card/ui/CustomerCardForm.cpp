@@ -268,6 +268,12 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FRooms = std::make_unique<TCardRoomsXX>(*FXX);
     FOnlinePages = new TCardOnlinePages(*this);
     FXX->SetTabLoader(ctbRooms, [this](TCustomerCardXX&) { ShowCustomerRooms(); });
+    // Another hotel chosen: the rooms list shows that hotel's rooms (after the
+    // agreements page moved the card to it).
+    connect(cxHotelComboBox, &QComboBox::activated, this, [this] {
+        if (frmCustomerRooms)
+            ShowCustomerRooms();
+    });
     qApp->installEventFilter(this);
     ApplyModuleColors();
 }
