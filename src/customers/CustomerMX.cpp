@@ -159,7 +159,9 @@ void TCustomerMX::SetCustomerNumber(int AValue)
 
 void TCustomerMX::SetHotelNumber(int AValue)
 {
-    if (AValue != FHotelNumber)
+    // The list holds the rooms of every hotel: rooms changed but not written
+    // stay when another hotel is shown.
+    if (AValue != FHotelNumber && !Changed())
         FreeRooms();
     FHotelNumber = AValue;
 }

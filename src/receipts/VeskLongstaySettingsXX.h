@@ -36,4 +36,14 @@ private:
     bool FDataLoaded = false;
 };
 
+// What a window hosting the long-stay page (the customer card, opening the
+// registered frame by name) asks it.
+class IVeskLongstaySettingsView {
+public:
+    virtual ~IVeskLongstaySettingsView() = default;
+    virtual void Load(TDbState* AState, int AInvoiceAutoSettingId, int AHotelCustomerNumber, bool AIsNew) = 0;
+    // The terms' Id for the customer (-1 when never loaded).
+    virtual int Save(TDbState* AState, bool AIsNew) = 0;
+};
+
 } // namespace vendrix

@@ -10462,6 +10462,38 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Guest type:</source>
         <translation>Gæstetype:</translation>
     </message>
+    <message>
+        <source>Welcome letter...</source>
+        <translation>Velkomstbrev...</translation>
+    </message>
+    <message>
+        <source>To add more requestors, press Insert.</source>
+        <translation>Tryk Insert for at tilføje flere forespørgere.</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Hotelkode</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10682,6 +10714,26 @@ Klik ANNULLER for at rette nummeret</translation>
     <message>
         <source>Do you wish to reactivate all the linked contact persons?</source>
         <translation>Vil du genaktivere alle de tilknyttede kontaktpersoner?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the Requestor?</source>
+        <translation>Vil du slette forespørgeren?</translation>
+    </message>
+    <message>
+        <source>The customer has been modified<byte value="xd"/>
+Save changes before generating Zavu Vizidiv Welcome Letter?</source>
+        <translation>Kunden er ændret<byte value="xd"/>
+Gem ændringerne, før Zavu Vizidiv-velkomstbrevet dannes?</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Welcome Letter</source>
+        <translation>Zavu Vizidiv-velkomstbrev</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+The necessary letter template is physically not available</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes<byte value="xd"/>
+Den nødvendige brevskabelon findes ikke fysisk</translation>
     </message>
 </context>
 <context>

@@ -10416,6 +10416,38 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Guest type:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Welcome letter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To add more requestors, press Insert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10620,6 +10652,24 @@ Click CANCEL to modify the number</source>
     </message>
     <message>
         <source>Do you wish to reactivate all the linked contact persons?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the Requestor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer has been modified<byte value="xd"/>
+Save changes before generating Zavu Vizidiv Welcome Letter?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Welcome Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+The necessary letter template is physically not available</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

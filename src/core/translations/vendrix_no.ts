@@ -10462,6 +10462,38 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Guest type:</source>
         <translation>Gjestetype:</translation>
     </message>
+    <message>
+        <source>Welcome letter...</source>
+        <translation>Velkomstbrev...</translation>
+    </message>
+    <message>
+        <source>To add more requestors, press Insert.</source>
+        <translation>Trykk Insert for å legge til flere forespørrere.</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Sett inn</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Hotellkode</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10682,6 +10714,26 @@ Klikk AVBRYT for å endre nummeret</translation>
     <message>
         <source>Do you wish to reactivate all the linked contact persons?</source>
         <translation>Vil du reaktivere alle de tilknyttede kontaktpersonene?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the Requestor?</source>
+        <translation>Vil du slette forespørreren?</translation>
+    </message>
+    <message>
+        <source>The customer has been modified<byte value="xd"/>
+Save changes before generating Zavu Vizidiv Welcome Letter?</source>
+        <translation>Kunden er endret<byte value="xd"/>
+Lagre endringene før Zavu Vizidiv-velkomstbrevet lages?</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Welcome Letter</source>
+        <translation>Zavu Vizidiv-velkomstbrev</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+The necessary letter template is physically not available</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages<byte value="xd"/>
+Den nødvendige brevmalen finnes ikke fysisk</translation>
     </message>
 </context>
 <context>

@@ -10462,6 +10462,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Guest type:</source>
         <translation>Gästtyp:</translation>
     </message>
+    <message>
+        <source>Welcome letter...</source>
+        <translation>Välkomstbrev...</translation>
+    </message>
+    <message>
+        <source>To add more requestors, press Insert.</source>
+        <translation>Tryck Insert för att lägga till fler beställare.</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Infoga</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Hotellkod</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10682,6 +10714,26 @@ Klicka AVBRYT för att ändra numret</translation>
     <message>
         <source>Do you wish to reactivate all the linked contact persons?</source>
         <translation>Vill du återaktivera alla länkade kontaktpersoner?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the Requestor?</source>
+        <translation>Vill du ta bort beställaren?</translation>
+    </message>
+    <message>
+        <source>The customer has been modified<byte value="xd"/>
+Save changes before generating Zavu Vizidiv Welcome Letter?</source>
+        <translation>Kunden har ändrats<byte value="xd"/>
+Spara ändringarna innan Zavu Vizidiv-välkomstbrevet skapas?</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Welcome Letter</source>
+        <translation>Zavu Vizidiv-välkomstbrev</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+The necessary letter template is physically not available</source>
+        <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas<byte value="xd"/>
+Den nödvändiga brevmallen finns inte fysiskt</translation>
     </message>
 </context>
 <context>

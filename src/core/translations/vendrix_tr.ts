@@ -10462,6 +10462,38 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Guest type:</source>
         <translation>Misafir türü:</translation>
     </message>
+    <message>
+        <source>Welcome letter...</source>
+        <translation>Hoş geldiniz mektubu...</translation>
+    </message>
+    <message>
+        <source>To add more requestors, press Insert.</source>
+        <translation>Daha fazla talep eden eklemek için Insert tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Otel kodu</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10682,6 +10714,26 @@ Numarayı değiştirmek için İPTAL'e tıklayın</translation>
     <message>
         <source>Do you wish to reactivate all the linked contact persons?</source>
         <translation>Bağlı tüm ilgili kişileri yeniden etkinleştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the Requestor?</source>
+        <translation>Talep edeni silmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The customer has been modified<byte value="xd"/>
+Save changes before generating Zavu Vizidiv Welcome Letter?</source>
+        <translation>Müşteri değiştirildi<byte value="xd"/>
+Zavu Vizidiv Hoş Geldiniz Mektubu oluşturulmadan önce değişiklikler kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Welcome Letter</source>
+        <translation>Zavu Vizidiv Hoş Geldiniz Mektubu</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+The necessary letter template is physically not available</source>
+        <translation>Zavu Vizidiv Hoş Geldiniz Mektubu oluşturulamadı<byte value="xd"/>
+Gerekli mektup şablonu fiziksel olarak mevcut değil</translation>
     </message>
 </context>
 <context>

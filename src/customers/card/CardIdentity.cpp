@@ -1,4 +1,5 @@
 #include "customers/card/CardIdentity.h"
+#include "customers/card/CardWaitCursor.h"
 
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
@@ -67,21 +68,6 @@ std::optional<T> OffGuiThread(std::function<T()> AWork, int ATimeoutMs)
     }
     return result.get();
 }
-
-// The hourglass for the life of a scope, restored also on a failure.
-class TWaitCursor {
-public:
-    TWaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~TWaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-};
 
 QString PatientErrorText(TPatientErrorCode ACode)
 {
@@ -338,7 +324,7 @@ std::optional<TCardPerson> TCardIdentityXX::CPRButtonClick(const QString& AText)
 
 std::optional<TCardPerson> TCardIdentityXX::CPRLookup(const QString& ACPR)
 {
-    TWaitCursor wait;
+    TCardWaitCursor wait;
     std::shared_ptr<ICardChannelProfiles> channel = TCardChannelProfiles::Get();
     QString hotelCode;
     int errorCode = 0;

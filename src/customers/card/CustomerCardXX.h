@@ -103,6 +103,8 @@ enum TCardWriterStep : int {
     cwsEANs,
     cwsPicture,
     cwsLocations,
+    // The channel accounts deleted on the "OTA" page, with their send actions.
+    cwsChannelAccounts,
     cwsAttachments,
     cwsLongStay,
     cwsCategories,

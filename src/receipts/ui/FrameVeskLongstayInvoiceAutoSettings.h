@@ -16,14 +16,14 @@ namespace vendrix {
 
 class TDbState;
 
-class TFrameVeskLongstayInvoiceAutoSettings : public QWidget {
+class TFrameVeskLongstayInvoiceAutoSettings : public QWidget, public IVeskLongstaySettingsView {
     Q_OBJECT
 public:
     explicit TFrameVeskLongstayInvoiceAutoSettings(QWidget* AParent = nullptr);
 
-    void Load(TDbState* AState, int AInvoiceAutoSettingId, int AHotelCustomerNumber, bool AIsNew);
+    void Load(TDbState* AState, int AInvoiceAutoSettingId, int AHotelCustomerNumber, bool AIsNew) override;
     // The terms' Id for the customer (-1 when never loaded).
-    int Save(TDbState* AState, bool AIsNew);
+    int Save(TDbState* AState, bool AIsNew) override;
     // Shows the days for "Compare to Arrival date", the pattern for "Recurring".
     void VeskLongstayChanged();
 

@@ -239,6 +239,14 @@ void TCardIdentityMailPage::Wire()
     });
 }
 
+bool TCardIdentityMailPage::CardSwiped(const QString& ACardString)
+{
+    ToIdentity();
+    const bool handled = FIdentity.CardSwiped(ACardString);
+    FromIdentity();
+    return handled;
+}
+
 void TCardIdentityMailPage::ToIdentity()
 {
     FIdentity.ExtCard = edtExtCard->text();

@@ -57,6 +57,8 @@ public:
     TfrmPreferences* frmPreferences = nullptr;
     TfrmConsents* frmConsents = nullptr;
 
+    // A card read by the reader while the card is open; true when handled.
+    bool CardSwiped(const QString& ACardString);
     // The buttons of the mail and EAN fields.
     void MailButtonClick();
     void EANButtonClick();

@@ -3,7 +3,9 @@
 #include "customers/CustomerComponent.h"
 #include "customers/card/CardInput.h"
 #include "customers/card/CustomerCardXX.h"
+#include "core/ui/FormRegistry.h"
 #include "customers/card/ui/CustomerCardForm.h"
+#include "receipts/VeskLongstaySettingsXX.h"
 #include "data/XState.h"
 #include "settings/HotelSetupTX.h"
 
@@ -14,11 +16,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -65,10 +72,17 @@ int CheckedButton(QRadioButton* const (&AButtons)[4])
 
 } // namespace
 
-TCardOnlinePages::TCardOnlinePages(TKunde& ACard) : QObject(&ACard), FCard(ACard), FLocations(ACard.XX())
+TCardOnlinePages::TCardOnlinePages(TKunde& ACard)
+    : QObject(&ACard), FCard(ACard), FLocations(ACard.XX()), FRequestors(ACard.XX()), FLongStay(ACard.XX())
 {
     BuildOnline();
     BuildLoyalty();
+    BuildRequestors();
+    FCard.XX().SetTabLoader(ctbOTA, [this](TCustomerCardXX&) {
+        FRequestors.Load(TXState::GetDefaultState());
+        FillRequestors();
+    });
+    FCard.XX().SetTabLoader(ctbVeskLongstay, [this](TCustomerCardXX&) { ShowLongStay(); });
     FCard.XX().SetTabLoader(ctbOnline, [this](TCustomerCardXX&) {
         FLocations.Load(TXState::GetDefaultState());
         SetupLocationsGrid();
@@ -162,6 +176,109 @@ void TCardOnlinePages::BuildLoyalty()
     field(edtBWRNightsToNext, "edtBWRNightsToNext", QT_TRANSLATE_NOOP("vendrix::TKunde", "BWR Nights to Next Tier"));
     field(edtBWRNightsToMaintain, "edtBWRNightsToMaintain",
           QT_TRANSLATE_NOOP("vendrix::TKunde", "BWR Nights to Maintain Tier"));
+    btnWelcomeLetter = Named(new QPushButton(Tr("Welcome letter..."), sheet), QStringLiteral("btnWelcomeLetter"));
+    form->addRow(QString(), btnWelcomeLetter);
+    connect(btnWelcomeLetter, &QPushButton::clicked, this, &TCardOnlinePages::BestWesternWelcomeLetter);
+}
+
+void TCardOnlinePages::BuildRequestors()
+{
+    QWidget* sheet = FCard.pcCustomer->widget(ctbOTA);
+    auto* layout = new QVBoxLayout(sheet);
+    auto* buttons = new QHBoxLayout;
+    lblOTAHint = Named(new QLabel(Tr("To add more requestors, press Insert."), sheet), QStringLiteral("lblOTAHint"));
+    OTARequestorInsertButton = Named(new QPushButton(Tr("Insert"), sheet), QStringLiteral("OTARequestorInsertButton"));
+    OTARequestorEditButton = Named(new QPushButton(Tr("Settings..."), sheet), QStringLiteral("OTARequestorEditButton"));
+    OTARequestorDeleteButton = Named(new QPushButton(Tr("Delete"), sheet), QStringLiteral("OTARequestorDeleteButton"));
+    buttons->addWidget(lblOTAHint, 1);
+    buttons->addWidget(OTARequestorInsertButton);
+    buttons->addWidget(OTARequestorEditButton);
+    buttons->addWidget(OTARequestorDeleteButton);
+    layout->addLayout(buttons);
+    OTACustomerGrid = Named(new QTableWidget(0, 4, sheet), QStringLiteral("OTACustomerGrid"));
+    OTACustomerGrid->setHorizontalHeaderLabels({Tr("Hotel code"), Tr("Customer"), Tr("ID"), Tr("Company")});
+    OTACustomerGrid->verticalHeader()->hide();
+    OTACustomerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    OTACustomerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    OTACustomerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OTACustomerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    OTACustomerGrid->installEventFilter(this);
+    layout->addWidget(OTACustomerGrid, 1);
+    connect(OTARequestorInsertButton, &QPushButton::clicked, this, &TCardOnlinePages::OTARequestorInsertButtonClick);
+    connect(OTARequestorEditButton, &QPushButton::clicked, this, &TCardOnlinePages::OTARequestorEditButtonClick);
+    connect(OTARequestorDeleteButton, &QPushButton::clicked, this, &TCardOnlinePages::OTARequestorDeleteButtonClick);
+    connect(OTACustomerGrid, &QTableWidget::itemDoubleClicked, this, &TCardOnlinePages::OTARequestorEditButtonClick);
+}
+
+bool TCardOnlinePages::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == OTACustomerGrid && AEvent->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Insert
+        && static_cast<QKeyEvent*>(AEvent)->modifiers() == Qt::NoModifier) {
+        OTARequestorInsertButtonClick();
+        return true;
+    }
+    return QObject::eventFilter(AWatched, AEvent);
+}
+
+void TCardOnlinePages::FillRequestors()
+{
+    const int focused = OTACustomerGrid->currentRow();
+    const QList<TCardChannelAccount> rows = FRequestors.Accounts();
+    OTACustomerGrid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const TCardChannelAccount& account = rows[r];
+        const QString texts[4] = {account.HotelCode, account.CustomerFullName, account.Id, account.CompanyName};
+        for (int c = 0; c < 4; ++c)
+            OTACustomerGrid->setItem(r, c, new QTableWidgetItem(texts[c]));
+    }
+    if (!rows.isEmpty())
+        OTACustomerGrid->setCurrentCell(std::clamp(focused, 0, int(rows.size()) - 1), 0);
+    OTARequestorInsertButton->setEnabled(FRequestors.CanEdit());
+    OTARequestorEditButton->setEnabled(FRequestors.CanEdit() && !rows.isEmpty());
+    OTARequestorDeleteButton->setEnabled(FRequestors.CanDelete() && !rows.isEmpty());
+}
+
+void TCardOnlinePages::OTARequestorInsertButtonClick()
+{
+    if (FRequestors.OTARequestorDialog(true))
+        FillRequestors();
+}
+
+void TCardOnlinePages::OTARequestorEditButtonClick()
+{
+    if (FRequestors.OTARequestorDialog(false, OTACustomerGrid->currentRow()))
+        FillRequestors();
+}
+
+void TCardOnlinePages::OTARequestorDeleteButtonClick()
+{
+    if (FRequestors.OTARequestorDelete(OTACustomerGrid->currentRow()))
+        FillRequestors();
+}
+
+void TCardOnlinePages::BestWesternWelcomeLetter()
+{
+    QPointer<TKunde> card(&FCard);
+    vendrix::BestWesternWelcomeLetter(FCard.XX(), FCard.ButtonSaveAndFinish->isEnabled(),
+                                      [card] { return card && card->ButtonSaveAndFinishClick(cscSaveAndExit); });
+}
+
+void TCardOnlinePages::ShowLongStay()
+{
+    if (FrameVeskLongstayInvoiceAutoSettings1)
+        return;
+    QWidget* sheet = FCard.pcCustomer->widget(ctbVeskLongstay);
+    FrameVeskLongstayInvoiceAutoSettings1 = TFormRegistry::Create(
+        QStringLiteral("TFrameVeskLongstayInvoiceAutoSettings"), sheet);
+    if (!FrameVeskLongstayInvoiceAutoSettings1)
+        return;
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FrameVeskLongstayInvoiceAutoSettings1);
+    FrameVeskLongstayInvoiceAutoSettings1->setEnabled(!FCard.XX().ReadOnly());
+    FrameVeskLongstayInvoiceAutoSettings1->show();
+    FLongStay.Show(dynamic_cast<IVeskLongstaySettingsView*>(FrameVeskLongstayInvoiceAutoSettings1));
 }
 
 void TCardOnlinePages::Changed()

@@ -1,15 +1,20 @@
 #pragma once
 // The card window's "Online" page (the online rate and availability modes, payment
-// at check-in, online booking by the owner and the linked locations) and the
-// loyalty page (the chain's member data, read-only).
+// at check-in, online booking by the owner and the linked locations), the "OTA"
+// page (the channel accounts), the loyalty page (the chain's member data,
+// read-only, and the member's welcome letter) and the long-stay page (the
+// receipts' registered frame of the automatic invoice terms).
 
+#include "customers/card/CardChannel.h"
 #include "customers/card/CardOnline.h"
 
 #include <QObject>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
@@ -36,8 +41,16 @@ public:
     void SetDefaultOnlineAvailability();
     void SetupLocationsGrid();
     void DisplayBestWestern();
+    // The channel accounts as listed, the focused one selected again.
+    void FillRequestors();
+    void OTARequestorInsertButtonClick();
+    void OTARequestorEditButtonClick();
+    void OTARequestorDeleteButtonClick();
+    void BestWesternWelcomeLetter();
 
     TCardLocationsXX& Locations() { return FLocations; }
+    TCardChannelAccountsXX& Requestors() { return FRequestors; }
+    TCardLongStayXX& LongStay() { return FLongStay; }
 
     QRadioButton* rbOnlineRates[4];
     QCheckBox* cbxOnlineRatesDefault;
@@ -53,6 +66,14 @@ public:
     QLineEdit* edtDateOfBirth;
     QLineEdit* edtBWRPointsExpiryDate;
     QComboBox* cbxBWRStatus;
+    QPushButton* btnWelcomeLetter;
+
+    QLabel* lblOTAHint;
+    QPushButton* OTARequestorInsertButton;
+    QPushButton* OTARequestorEditButton;
+    QPushButton* OTARequestorDeleteButton;
+    QTableWidget* OTACustomerGrid;
+    QWidget* FrameVeskLongstayInvoiceAutoSettings1 = nullptr;
     QLineEdit* edtBWRTierLevel;
     QLineEdit* edtBWRProgram;
     QLineEdit* edtBWRPoints;
@@ -62,10 +83,15 @@ public:
 private:
     void BuildOnline();
     void BuildLoyalty();
+    void BuildRequestors();
+    void ShowLongStay();
     void Changed();
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     TKunde& FCard;
     TCardLocationsXX FLocations;
+    TCardChannelAccountsXX FRequestors;
+    TCardLongStayXX FLongStay;
     bool FLoyaltyRead = false;
     bool FFilling = false;
 };

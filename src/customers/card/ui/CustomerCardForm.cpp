@@ -17,6 +17,8 @@
 #include "customers/card/CustomerRooms.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 
+#include "cashbox/cards/KeyboardReader.h"
+#include "controls/ui/ClipBrdReader.h"
 #include "core/Dialog.h"
 
 #include "customers/CountryFX.h"
@@ -268,6 +270,12 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FRooms = std::make_unique<TCardRoomsXX>(*FXX);
     FOnlinePages = new TCardOnlinePages(*this);
     FXX->SetTabLoader(ctbRooms, [this](TCustomerCardXX&) { ShowCustomerRooms(); });
+    // Another hotel chosen: the rooms list shows that hotel's rooms (after the
+    // agreements page moved the card to it).
+    connect(cxHotelComboBox, &QComboBox::activated, this, [this] {
+        if (frmCustomerRooms)
+            ShowCustomerRooms();
+    });
     qApp->installEventFilter(this);
     ApplyModuleColors();
 }
@@ -275,6 +283,60 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
 TKunde::~TKunde()
 {
     qApp->removeEventFilter(this);
+    UnsubscribeCardReads();
+}
+
+void TKunde::SubscribeCardReads()
+{
+    const int loginHotel = TCardUser::SignedIn().LoginHotelCustomer;
+    if (!FCardReadsSubscribed
+        && (THotelSetupTX::SettingBool(hsIsRidIzavud, loginHotel)
+            || (THotelSetupTX::SettingBool(hsBonusSystemEnabled, 0)
+                && THotelSetupTX::SettingBool(hsUseBonusCardSystem, 0)))) {
+        GetNotificationSMX()->Add(this, {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
+        FCardReadsSubscribed = true;
+        if (TKeyboardReader* reader = TKeyboardReader::Instance())
+            reader->SetEnabled(true, QStringLiteral("TKunde.FormCreate"));
+    }
+    if (!FClipBoardOn && FAllowClipBoard && THotelSetupTX::SettingBool(hsBonusWihtDiscount, 0))
+        if (TClipBrdReader* clipboard = TClipBrdReader::Create()) {
+            clipboard->SetActive(true);
+            FClipBoardOn = true;
+        }
+}
+
+void TKunde::UnsubscribeCardReads()
+{
+    if (FCardReadsSubscribed) {
+        GetNotificationSMX()->Remove(this);
+        FCardReadsSubscribed = false;
+    }
+    if (FClipBoardOn) {
+        FClipBoardOn = false;
+        if (TClipBrdReader* clipboard = TClipBrdReader::Create())
+            clipboard->SetActive(false);
+    }
+}
+
+void TKunde::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
+{
+    switch (ANotifyEvent) {
+    case ntCardReadStart:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        break;
+    case ntCardReadCancel:
+    case ntCardReadError:
+        QApplication::restoreOverrideCursor();
+        break;
+    case ntCardReadDone: {
+        QApplication::restoreOverrideCursor();
+        const auto* code = static_cast<const QString*>(ACustomData);
+        AStop = code && FXX->IsOpen() && FIdentityMail->CardSwiped(*code);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TKunde::ShowCustomerRooms()
@@ -354,6 +416,7 @@ bool TKunde::FormShow()
 {
     if (!FXX->Open())
         return false;
+    SubscribeCardReads();
     SetControlsReadOnly(this, FXX->ReadOnly(), true);
     ApplyVisibilities();
     InputValuesIntoFields();
@@ -746,6 +809,7 @@ void TKunde::WireHeaderHandlers()
 
 void TKunde::closeEvent(QCloseEvent* AEvent)
 {
+    UnsubscribeCardReads();
     if (!FClosing) {
         FClosing = true;
         if (FXX->CloseCode() == cccNone)

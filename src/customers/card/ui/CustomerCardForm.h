@@ -10,6 +10,7 @@
 
 #include "customers/card/CustomerCardXX.h"
 #include "forms/FormOrvanta.h"
+#include "session/Notification.h"
 
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@ class TCardRoomsXX;
 class TCardOnlinePages;
 class TfrmCustomerRooms;
 
-class TKunde : public TFormOrvanta {
+class TKunde : public TFormOrvanta, public TNotifySubscriberBase {
     Q_OBJECT
     Q_PROPERTY(int CustomerNumber READ CustomerNumber WRITE SetCustomerNumber)
     Q_PROPERTY(int CustomerType READ CustomerType WRITE SetCustomerType)
@@ -59,6 +60,17 @@ public:
     void SetAccessLevel(int AValue) { FXX->AccessLevel = TAccessLevel(AValue); }
     // The close code (TCardCloseCode).
     int Tag() const { return FXX->CloseCode(); }
+    // The card may take card numbers from the clipboard (with hsBonusWihtDiscount);
+    // set before the card is shown.
+    bool AllowClipBoard() const { return FAllowClipBoard; }
+    void SetAllowClipBoard(bool AValue) { FAllowClipBoard = AValue; }
+    // Whether the card listens to the card reader, and has the clipboard reader on.
+    bool CardReadsSubscribed() const { return FCardReadsSubscribed; }
+    bool ClipBoardOn() const { return FClipBoardOn; }
+    QString ClassName() const override { return QStringLiteral("TKunde"); }
+    // A card read while the card is open goes to the card fields (the hourglass
+    // shows while the reader reads).
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
     // Called while the card closes, with the card and its modal result.
     std::function<void(TKunde* ACard, int AModalResult)> OnFormClose;
 
@@ -166,6 +178,13 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+    // The card reader and the clipboard reader, switched on when the card opens
+    // and left when it closes.
+    void SubscribeCardReads();
+    void UnsubscribeCardReads();
+    bool FAllowClipBoard = false;
+    bool FCardReadsSubscribed = false;
+    bool FClipBoardOn = false;
     void FillLists();
     void InputValuesIntoFields();
     void ApplyVisibilities();

@@ -18,6 +18,10 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include "customers/card/ui/CustomerRoomsForm.h"
+#include "receipts/ui/FrameVeskLongstayInvoiceAutoSettings.h"
+#include "receipts/ui/RegisterReceiptsForms.h"
+#include <QFile>
+#include <QSpinBox>
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "data/sets/RowSetModel.h"
 #include "controls/ui/sImage.h"
@@ -33,6 +37,7 @@
 #include "support/ChainDatabase.h"
 #include "support/CustomerCardSignIn.h"
 #include "support/RecordingPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -637,6 +642,177 @@ TEST_F(CardOnlineTabsWindow, TheLoyaltyPageShowsTheMemberOnlyForTheChainsHotels)
         }
         card->close();
     }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+class CardChannelPages : public CardPagesForm {
+protected:
+    void SetUp() override
+    {
+        CardPagesForm::SetUp();
+        TDialog::SetPrompter(&Answering);
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
+                " MarkAsDeleted) VALUES (800, 7, 'Fjord Channel', 45, 310, 0)");
+    }
+    QString Accounts()
+    {
+        QStringList rows;
+        QSqlQuery q = db.Exec("SELECT RequestorID, CustomerID FROM CustomerOTA WHERE CustomerNumber = 800"
+                              " ORDER BY RequestorID");
+        while (q.next())
+            rows << QStringLiteral("%1/%2").arg(q.value(0).toInt()).arg(q.value(1).toInt());
+        QSqlQuery a = db.Exec("SELECT FKRequestorId, ActionType FROM CustomerOTAAction WHERE FKCustomerNumber = 800"
+                              " ORDER BY FKRequestorId, ActionType");
+        while (a.next())
+            rows << QStringLiteral("a%1:%2").arg(a.value(0).toInt()).arg(a.value(1).toInt());
+        return rows.join(QLatin1Char(' '));
+    }
+    TScriptedPrompter Answering;
+};
+
+using CardOnlineTabsRequestors = CardChannelPages;
+using CardOnlineTabsLetter = CardChannelPages;
+using CardOnlineTabsLongStay = CardChannelPages;
+
+} // namespace
+
+// The requestors of a sales channel: listed with their names, No deletes
+// nothing, Yes takes the focused one off the list, and only the save removes it
+// with its send actions. Without the channel area no dialog is offered.
+TEST_F(CardOnlineTabsRequestors, ADeletedRequestorIsRemovedWithItsActionsByTheSave)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0));
+    db.Exec("INSERT INTO OTARequestor (RequestorID, CompanyName, ID) VALUES (5, 'Booker', 'BK5'),"
+            " (6, 'Travelnet', 'TN6')");
+    db.Exec("INSERT INTO CustomerOTA (CustomerID, CustomerNumber, RequestorID, AvailabilityID, AvailabilityType,"
+            " FK_DefaultProductNumber, HotelCode) VALUES (500, 800, 5, 0, 0, 1, 'FJ1'), (500, 800, 6, 0, 0, 1, 'FJ2')");
+    db.Exec("INSERT INTO CustomerOTAAction (ActionGroup, ActionType, FKCustomerId, FKCustomerNumber, FKRequestorId)"
+            " VALUES (1, 1, 500, 800, 5), (1, 2, 500, 800, 5), (1, 1, 500, 800, 6)");
+    auto card = Card(800);
+    ASSERT_TRUE(card->pcCustomer->isTabVisible(ctbOTA));
+    card->pcCustomer->setCurrentIndex(ctbOTA);
+    QApplication::processEvents();
+    TCardOnlinePages& pages = card->OnlinePages();
+    QTableWidget* grid = pages.OTACustomerGrid;
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("FJ1"));
+    EXPECT_TRUE(grid->item(0, 1)->text().contains(QStringLiteral("Berg"))) << grid->item(0, 1)->text().toStdString();
+    EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral("TN6"));
+    EXPECT_EQ(grid->item(1, 3)->text(), QStringLiteral("Travelnet"));
+    EXPECT_FALSE(pages.OTARequestorInsertButton->isEnabled()) << "no channel area, no dialog";
+    EXPECT_FALSE(pages.OTARequestorEditButton->isEnabled());
+    EXPECT_FALSE(card->XX().SomethingChange());
+
+    ClickCell(grid, 0, 0);
+    Answering.Answers = {mrNo};
+    QTest::mouseClick(pages.OTARequestorDeleteButton, Qt::LeftButton);
+    EXPECT_EQ(Answering.Messages.value(0), QStringLiteral("Do you want to delete the Requestor?"));
+    EXPECT_EQ(grid->rowCount(), 2) << "No deletes nothing";
+    EXPECT_FALSE(card->XX().SomethingChange());
+
+    Answering.Answers = {mrYes};
+    QTest::mouseClick(pages.OTARequestorDeleteButton, Qt::LeftButton);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("FJ2"));
+    EXPECT_TRUE(card->XX().SomethingChange());
+    EXPECT_EQ(Accounts(), QStringLiteral("5/500 6/500 a5:1 a5:2 a6:1")) << "nothing written before the save";
+
+    Answering.Messages.clear();
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Accounts(), QStringLiteral("6/500 a6:1"));
+    card->close();
+}
+
+// The welcome letter without its template: the message, and a changed card is
+// saved first when the user says so.
+TEST_F(CardOnlineTabsLetter, WithoutTheTemplateTheLetterGivesTheMessageAfterTheSaveAsked)
+{
+    const QString missing = QStringLiteral("Could not generate Zavu Vizidiv Welcome Letter\r\nThe necessary letter "
+                                           "template is physically not available");
+    struct Case {
+        bool Change;
+        int Answer;
+        const char* Saved;
+        QStringList Messages;
+    } const cases[] = {
+        {false, mrOk, "Berg", {missing}},
+        {true,
+         mrNo,
+         "Berg",
+         {QStringLiteral("The customer has been modified\r\nSave changes before generating Zavu "
+                         "Vizidiv Welcome Letter?"),
+          missing}},
+        {true,
+         mrYes,
+         "Bergman",
+         {QStringLiteral("The customer has been modified\r\nSave changes before generating Zavu "
+                         "Vizidiv Welcome Letter?"),
+          missing}},
+    };
+    ASSERT_FALSE(QFile::exists(WelcomeLetterTemplatePath()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        db.Exec("UPDATE Customer SET LastName = 'Berg' WHERE CustomerNumber = 500");
+        auto card = Card(500);
+        if (c.Change) {
+            card->edtLastName->setFocus();
+            card->edtLastName->selectAll();
+            QTest::keyClicks(card->edtLastName, QStringLiteral("Bergman"));
+        }
+        Answering.Messages.clear();
+        Answering.Answers = {c.Answer};
+        QTest::mouseClick(card->OnlinePages().btnWelcomeLetter, Qt::LeftButton);
+        EXPECT_EQ(Answering.Messages, c.Messages);
+        EXPECT_EQ(Column("LastName", 500), QString::fromLatin1(c.Saved));
+        card->close();
+    }
+}
+
+// The long-stay page hosts the receipts' frame: a new term typed there is
+// written by the card's save and its id kept with the customer.
+TEST_F(CardOnlineTabsLongStay, TheTermsOfTheFrameAreWrittenByTheSaveAndKeptWithTheCustomer)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsVeskLongStayEnable, true, 0));
+    RegisterReceiptsForms();
+    auto card = Card(500);
+    ASSERT_TRUE(card->pcCustomer->isTabVisible(ctbVeskLongstay));
+    EXPECT_FALSE(card->OnlinePages().LongStay().Shown()) << "made on the first showing";
+    card->pcCustomer->setCurrentIndex(ctbVeskLongstay);
+    QApplication::processEvents();
+    auto* frame = qobject_cast<TFrameVeskLongstayInvoiceAutoSettings*>(
+        card->OnlinePages().FrameVeskLongstayInvoiceAutoSettings1);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(card->OnlinePages().LongStay().Shown());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM InvoiceAutoSetting")), 0) << "showing writes nothing";
+    frame->NotificationDays()->setValue(9);
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(QLatin1Char('|')).toStdString();
+    const int id = Scalar(QStringLiteral("SELECT MAX(Id) FROM InvoiceAutoSetting"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NotificationDays FROM InvoiceAutoSetting WHERE Id = %1").arg(id)), 9);
+    EXPECT_EQ(Column("FK_InvoiceAutoSettingId", 500), QString::number(id));
+    card->close();
+}
+
+// Another hotel shown keeps the rooms changed and not yet written.
+TEST_F(CustomerRoomsWindow, AnotherHotelKeepsTheRoomsChangedButNotWritten)
+{
+    TCustomerMX rooms;
+    rooms.SetCustomerNumber(700);
+    rooms.SetHotelNumber(0);
+    TRowSet& list = rooms.CustomerRooms();
+    ASSERT_TRUE(list.Locate(QStringLiteral("RoomNumber"), {1}));
+    RemoveCustomerRoom(list);
+    ASSERT_TRUE(rooms.Changed());
+    rooms.SetHotelNumber(1);
+    EXPECT_TRUE(rooms.Changed()) << "the removal waits for the save";
+    EXPECT_EQ(rooms.CustomerRooms().ChangeCount(), 1);
 }
 
 } // namespace vendrix

@@ -4,6 +4,8 @@
 // an unknown customer closes the card; the Action menu's card asks for its customer
 // through the customer search; and the folio opens its customer's card.
 
+#include "cashbox/cards/KeyboardReader.h"
+#include "controls/ui/ClipBrdReader.h"
 #include "core/Dialog.h"
 #include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
@@ -20,6 +22,8 @@
 #include "customers/lookup/ui/RegisterLookupForms.h"
 #include "folio/screens/FolioClientHost.h"
 #include "session/LoginSMX.h"
+#include "session/Notification.h"
+#include "settings/HotelSetupTX.h"
 #include "session/PersonelAccessFX.h"
 #include "support/ChainDatabase.h"
 #include "support/CustomerCardSignIn.h"
@@ -373,6 +377,93 @@ TEST_F(CustomerCardForm, OkSaveByItsKeyWhileTypingInAnEditSavesNothingAndTheButt
         << Prompter.Messages.join(" / ").toStdString();
     EXPECT_TRUE(card->isVisible()) << "Ok/Save keeps the card open";
     EXPECT_EQ(card->edtLastName->text(), QStringLiteral("Bergsen"));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// Counts the card reads that reach it (it subscribes before the card, so it
+// hears only what the card leaves).
+class TReadProbe : public TNotifySubscriberBase {
+public:
+    QString ClassName() const override { return QStringLiteral("TReadProbe"); }
+    void NotifyHandler(void*, TNotificationType ANotifyEvent, void*, bool&) override
+    {
+        if (ANotifyEvent == ntCardReadDone)
+            ++Reads;
+    }
+    int Reads = 0;
+};
+
+} // namespace
+
+// The card listens to the card reader in hostel mode or with the bonus card
+// system, and to the clipboard only when its caller allows it and the bonus
+// discount is on; a swipe it handles goes no further, and closing the card
+// leaves both.
+TEST_F(CustomerCardForm, TheCardListensToTheCardReaderAndTheClipboardByItsSettingsWhileOpen)
+{
+    struct Case {
+        bool Hostel;
+        bool Bonus;
+        bool UseBonusCards;
+        bool BonusDiscount;
+        bool AllowClipBoard;
+        bool Subscribed;
+        bool ClipBoard;
+    } const cases[] = {
+        {false, false, false, false, false, false, false}, {true, false, false, false, false, true, false},
+        {false, true, true, false, false, true, false},    {false, true, false, false, false, false, false},
+        {false, false, false, true, false, false, false},  {false, false, false, true, true, false, true},
+    };
+    SignIn(alReadWrite);
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsBonusCardHotelName, QStringLiteral("HARBOUR"), 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1%2%3%4%5")
+                         .arg(c.Hostel)
+                         .arg(c.Bonus)
+                         .arg(c.UseBonusCards)
+                         .arg(c.BonusDiscount)
+                         .arg(c.AllowClipBoard)
+                         .toStdString());
+        const int login = TCardUser::SignedIn().LoginHotelCustomer;
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsIsRidIzavud, c.Hostel, login));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsBonusSystemEnabled, c.Bonus, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsUseBonusCardSystem, c.UseBonusCards, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsBonusWihtDiscount, c.BonusDiscount, 0));
+        TReadProbe probe;
+        GetNotificationSMX()->Add(&probe, {ntCardReadDone});
+        const int before = GetNotificationSMX()->Count();
+        auto card = Card(500, alReadWrite);
+        card->SetAllowClipBoard(c.AllowClipBoard);
+        card->show();
+        QApplication::processEvents();
+        EXPECT_EQ(card->CardReadsSubscribed(), c.Subscribed);
+        EXPECT_EQ(GetNotificationSMX()->Count(), before + (c.Subscribed ? 1 : 0));
+        EXPECT_EQ(card->ClipBoardOn(), c.ClipBoard);
+        EXPECT_EQ(TClipBrdReader::Create()->Active(), c.ClipBoard);
+        if (c.Subscribed) {
+            EXPECT_TRUE(TKeyboardReader::Instance()->Enabled());
+        }
+        // A bonus card swiped on a guest's card is the card's (outside hostel mode).
+        const QString swipe = QStringLiteral(";1234567890123?");
+        GetNotificationSMX()->DoNotify(nullptr, ntCardReadDone, const_cast<QString*>(&swipe));
+        EXPECT_EQ(probe.Reads, c.Subscribed && !c.Hostel ? 0 : 1);
+        card->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(card->CardReadsSubscribed());
+        EXPECT_EQ(GetNotificationSMX()->Count(), before);
+        EXPECT_FALSE(TClipBrdReader::Create()->Active());
+        GetNotificationSMX()->Remove(&probe);
+        card.reset();
+        TLockedCustomersFX::Unlock(500);
+        if (TKeyboardReader* reader = TKeyboardReader::Instance())
+            reader->SetEnabled(false, QStringLiteral("CustomerCardForm"));
+        Prompter.Messages.clear();
+    }
 }
 
 } // namespace vendrix
