@@ -14244,6 +14244,14 @@ fordi reservationen er booket på en allotment!</translation>
         <source>Are you sure you wish to delete table %1?</source>
         <translation>Er du sikker på, at du vil slette bord %1?</translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation>Kopierer borde...</translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation>Aktuel dato: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -20272,6 +20280,10 @@ Ikke alle er nedadgående links</translation>
         <source>New table / chair</source>
         <translation>Nyt bord / stol</translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation>Å&amp;bne borde/stole</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20314,6 +20326,33 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annullér</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation>Åbne borde/stole</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordnavn</translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation>Stolnavn</translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation>Startdato/-tid</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 </TS>

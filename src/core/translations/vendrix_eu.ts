@@ -14176,6 +14176,14 @@ because Reservation is booked against an Allotment!</source>
         <source>Are you sure you wish to delete table %1?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -20150,6 +20158,10 @@ Not all of them are DownLinks</source>
         <source>New table / chair</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20187,6 +20199,33 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

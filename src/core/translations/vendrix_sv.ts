@@ -14244,6 +14244,14 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>Are you sure you wish to delete table %1?</source>
         <translation>Är du säker på att du vill ta bort bord %1?</translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation>Kopierar bord...</translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation>Aktuellt datum: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -20272,6 +20280,10 @@ Alla är inte nedåtgående länkar</translation>
         <source>New table / chair</source>
         <translation>Nytt bord / stol</translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation>Ö&amp;ppna bord/stolar</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20310,6 +20322,33 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>Save/Close</source>
         <translation>Spara/Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation>Öppna bord/stolar</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordsnamn</translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation>Stolsnamn</translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation>Startdatum/-tid</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

@@ -14244,6 +14244,14 @@ because Reservation is booked against an Allotment!</source>
         <source>Are you sure you wish to delete table %1?</source>
         <translation>%1 numaralı masayı silmek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation>Masalar kopyalanıyor...</translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation>Geçerli tarih: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -20272,6 +20280,10 @@ Hepsi alt bağlantı değil</translation>
         <source>New table / chair</source>
         <translation>Yeni masa / sandalye</translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation>Açık masalar/san&amp;dalyeler</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20310,6 +20322,33 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>Save/Close</source>
         <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation>Açık masalar/sandalyeler</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Masa adı</translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation>Sandalye adı</translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation>Başlangıç tarihi/saati</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
