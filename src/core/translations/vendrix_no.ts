@@ -16174,6 +16174,10 @@ Arrangementer må flyttes manuelt</translation>
         <source>No project</source>
         <translation>Ingen prosjekt</translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation>  Side %1:</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16304,6 +16308,62 @@ Arrangementer må flyttes manuelt</translation>
     <message>
         <source>Project:</source>
         <translation>Prosjekt:</translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Gr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innhold</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Lev.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Vis notater</translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
+        <translation>Forstørr side %1</translation>
     </message>
 </context>
 <context>

@@ -16174,6 +16174,10 @@ Arrangemang måste flyttas manuellt</translation>
         <source>No project</source>
         <translation>Inget projekt</translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation>  Sida %1:</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16304,6 +16308,62 @@ Arrangemang måste flyttas manuellt</translation>
     <message>
         <source>Project:</source>
         <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Gr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Lev.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Visa anteckningar</translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
+        <translation>Förstora sida %1</translation>
     </message>
 </context>
 <context>

@@ -16174,6 +16174,10 @@ Aranjmanlar elle taşınmalıdır</translation>
         <source>No project</source>
         <translation>Proje yok</translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation>  Sayfa %1:</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16304,6 +16308,62 @@ Aranjmanlar elle taşınmalıdır</translation>
     <message>
         <source>Project:</source>
         <translation>Proje:</translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Grp.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>İçerik</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Tes.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Notları göster</translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
+        <translation>Sayfa %1 büyüt</translation>
     </message>
 </context>
 <context>
