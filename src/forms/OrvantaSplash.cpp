@@ -82,6 +82,17 @@ void TOrvantaSplash::SetCaption(const QString& AValue)
     RepaintNow();
 }
 
+void TOrvantaSplash::SetCaptionColors(const QColor& ABackground, const QColor& AText)
+{
+    SplashPanelCaption->setProperty(ModuleColorProperty, false);
+    SplashPanelCaption->setAutoFillBackground(true);
+    QPalette palette = SplashPanelCaption->palette();
+    palette.setColor(QPalette::Window, ABackground);
+    palette.setColor(QPalette::WindowText, AText);
+    SplashPanelCaption->setPalette(palette);
+    RepaintNow();
+}
+
 QString TOrvantaSplash::CurrentItem() const
 {
     return SplashlblCurrentItem->text();

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QColor;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -35,6 +36,8 @@ public:
     // Read trimmed; written after one blank.
     QString Caption() const;
     void SetCaption(const QString& AValue);
+    // The caption line in other colours than the program part's.
+    void SetCaptionColors(const QColor& ABackground, const QColor& AText);
     QString CurrentItem() const;
     void SetCurrentItem(const QString& AValue);
     int MaxPosition() const;

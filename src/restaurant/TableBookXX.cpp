@@ -557,6 +557,7 @@ bool TTableBookXX::CopyCustomer(int ACustomerNumber)
         PurposeCodes.SelectNumber(customer->PurposeCode);
     if (customer->GuestType > 0)
         GuestTypes.SelectNumber(customer->GuestType);
+    AppendCustomerNotes(ACustomerNumber);
     return true;
 }
 

@@ -24,6 +24,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <functional>
 
 class QObject;
@@ -46,6 +48,20 @@ struct TTableBookBox {
     void Add(const QString& AText, int ANumber) { Items.append({AText, ANumber}); }
     // Sorts the items by text, keeping the selected one.
     void Sort();
+};
+
+// A read-only list of the form's tabs: every field of its statement, the rows.
+struct TTableBookList {
+    QStringList Fields;
+    QList<QVariantList> Rows;
+    // The field's column, its name compared without case; -1 without it.
+    int Field(const QString& AName) const
+    {
+        for (int i = 0; i < Fields.size(); ++i)
+            if (Fields[i].compare(AName, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
 };
 
 class TTableBookXX {
@@ -153,6 +169,23 @@ public:
     // Resolves the type (column 1) or table number (column 2) of a row.
     bool LookupCell(int ARow, int ACol);
 
+    // ---- The "Arr.", "Contacts" and "Notes" tabs (TableBookXXTabs.cpp)
+    // The page's caption: its headline, "  Page n:" without one.
+    static QString NoteCaption(int APage);
+    // "Arr.": the booking's lines of StartDate that the user's department sells
+    // (every department without a login department), read once; true when read
+    // now. The tab counts as loaded once it holds a line.
+    bool LoadArrangement();
+    bool ArrangementLoaded() const { return FArrangementLoaded; }
+    void SetArrangementLoaded() { FArrangementLoaded = true; }
+    const TTableBookList& Arrangement() const { return FArrangement; }
+    // "Contacts": the guest's reservation log, read the first time only; true
+    // when read now.
+    bool LoadContacts();
+    const TTableBookList& Contacts() const { return FContacts; }
+    // A chosen customer's note pages are added to the booking's pages.
+    void AppendCustomerNotes(int ACustomerNumber);
+
 private:
     QDate TodayDate() const;
     void Inform(const QString& AText) const;
@@ -175,6 +208,11 @@ private:
     QString FCheckInRefusal;
     int FStoredStatus = 0;
     TReservationLocks FLocks;
+    TTableBookList FArrangement;
+    TTableBookList FContacts;
+    bool FArrangementRead = false;
+    bool FArrangementLoaded = false;
+    bool FContactsRead = false;
     struct TStoredAddress {
         int Type = 0;
         int Number = 0;

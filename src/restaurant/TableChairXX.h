@@ -8,6 +8,7 @@
 #include "restaurant/TablesXX.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,14 @@ struct TTableChairLink {
     QString Caption;
     int Id = 0; // ConferenceRoomNumber
     bool Checked = false;
+};
+
+// An open table or chair the dialog's picker offers: its numbers as typed into
+// the dialog and the start of its booking.
+struct TOpenTableChair {
+    QString TableNr;
+    QString ChairNr;
+    QDateTime Start;
 };
 
 class TTableChairXX {
@@ -37,6 +46,8 @@ public:
     QList<TTablesChoice> Hotels;
     int HotelIndex = -1;
     QList<TTableChairLink> Links;
+    // What the picker of open tables and chairs lists (the caller fills it).
+    QList<TOpenTableChair> OpenTables;
 
     // A number typed into an edit; 0 when it is none ("12a").
     static int NumberOf(const QString& AText);

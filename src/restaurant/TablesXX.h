@@ -36,6 +36,7 @@ class TPreCharge;
 
 class TKitchenNoteFX;
 class TTableChairXX;
+struct TOpenTableChair;
 class TRowSet;
 class TTable;
 
@@ -200,9 +201,13 @@ public:
     bool DeleteTableChair(int ARow);
     // Copies the source day's tables of the one ticked hotel (every hotel
     // otherwise) to every day after it up to the target (AToPeriod), or to the
-    // target alone, in one unit; AStep hears each day. The days copied.
+    // target alone, in one unit; AStep hears each day. Copying to a period shows
+    // its progress ("Copying Tables...", a step per day). The days copied.
     int CopyTables(const QDate& ASource, const QDate& ATarget, bool AKeepExisting, bool AToPeriod,
                    const std::function<void(const QDate&)>& AStep = {});
+    // The day's tables and chairs in house, in the list's order: what the table
+    // dialog's picker offers.
+    QList<TOpenTableChair> OpenTableChairs() const;
     // The last load found active kitchen notes: the kitchen columns are shown.
     bool ActiveKitchenNotesExists() const { return FActiveKitchenNotes; }
     // Tells the window before a reload (to read its tree into this) and after it
@@ -361,6 +366,10 @@ public:
     std::function<void(const QString& ACaption)> OnProgressShow;
     std::function<void(const QString& AItem)> OnProgressItem;
     std::function<void()> OnProgressHide;
+    // A progress with a bar: its number of steps (after OnProgressShow), and one
+    // step done.
+    std::function<void(int ASteps)> OnProgressGauge;
+    std::function<void()> OnProgressStep;
     // The pre-charge's messages (the folio client's).
     std::function<void(TPreCharge* ASender)> OnPrechargeMessage;
     // What a pre-charge is centred over.

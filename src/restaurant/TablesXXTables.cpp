@@ -7,6 +7,7 @@
 #include "conference/halls/HallFX.h"
 #include "conference/halls/HallXtabFX.h"
 #include "core/Dialog.h"
+#include "core/FormatSettings.h"
 #include "core/OrvantaException.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
@@ -18,6 +19,7 @@
 #include "session/LoginSMX.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace vendrix {
 
@@ -152,13 +154,44 @@ int TTablesXX::CopyTables(const QDate& ASource, const QDate& ATarget, bool AKeep
         if (AStep)
             AStep(ADay);
     };
-    if (AToPeriod)
-        for (QDate day = ASource.addDays(1); day <= ATarget; day = day.addDays(1))
+    if (AToPeriod) {
+        if (OnProgressShow)
+            OnProgressShow(Tr("Copying Tables..."));
+        if (OnProgressGauge)
+            OnProgressGauge(int(ASource.daysTo(ATarget)));
+        // The progress closes also when a day fails.
+        const auto closeProgress = qScopeGuard([this] {
+            if (OnProgressHide)
+                OnProgressHide();
+        });
+        for (QDate day = ASource.addDays(1); day <= ATarget; day = day.addDays(1)) {
             copy(day);
-    else
+            if (OnProgressItem)
+                OnProgressItem(Tr("Current date: %1").arg(day.toString(TFormatSettings::Current().ShortDateFormat)));
+            if (OnProgressStep)
+                OnProgressStep();
+        }
+    } else
         copy(ATarget);
     work.Commit();
     return days;
+}
+
+QList<TOpenTableChair> TTablesXX::OpenTableChairs() const
+{
+    QList<TOpenTableChair> open;
+    TRowSet* list = List();
+    if (!list || !list->Active())
+        return open;
+    for (int row = 0; row < list->RecordCount(); ++row) {
+        if (IntValue(row, "TableStatus", -1) != rsInhouse)
+            continue;
+        const int chair = IntValue(row, "ChairNumber");
+        const QDateTime start(QDate::fromString(Value(row, "ArrivalDate").toString(), QStringLiteral("yyyyMMdd")),
+                              QTime::fromString(Value(row, "ArrivalTime").toString(), QStringLiteral("H:mm")));
+        open << TOpenTableChair{Value(row, "Number").toString(), chair > 0 ? QString::number(chair) : QString(), start};
+    }
+    return open;
 }
 
 } // namespace vendrix

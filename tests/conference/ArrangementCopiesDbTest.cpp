@@ -178,9 +178,17 @@ TEST_F(ArrangementCopies, TheStayAndTheKeyCardAddOns)
         EXPECT_EQ(TArrangementLineCopyFX::GetArrangementAddOnsForKeyCard(kReference, c.Guest), QLatin1String(c.AddOns))
             << c.Name;
     EXPECT_EQ(TReservationArrangements::Get()->AddOnsForKeyCard(kReference, 2), QStringLiteral(";3;7;"));
-    EXPECT_EQ(TArrangementLineCopyFX::GetArrangementLineText(kReference, 0, QDateTime(QDate(2024, 1, 10), QTime()),
+    // The day of the start only, whatever the end: a booking into the next day
+    // lists its own day's lines.
+    EXPECT_EQ(TArrangementLineCopyFX::GetArrangementLineText(kReference, 0, QDateTime(QDate(2024, 1, 10), QTime(18, 0)),
+                                                             QDateTime(QDate(2024, 1, 11), QTime(2, 0))),
+              QStringLiteral("07:30 Ware"));
+    EXPECT_EQ(TArrangementLineCopyFX::GetArrangementLineText(kReference, 0, QDateTime(QDate(2024, 1, 11), QTime()),
                                                              QDateTime(QDate(2024, 1, 11), QTime())),
-              QStringLiteral("07:30 Ware\r\n19:00 Ware"));
+              QStringLiteral("19:00 Ware"));
+    EXPECT_EQ(TArrangementLineCopyFX::GetArrangementLineText(kReference, 0, QDateTime(QDate(2024, 1, 12), QTime()),
+                                                             QDateTime(QDate(2024, 1, 12), QTime())),
+              QString());
     // A line without hall links may always go.
     InUnit([&](TDbState* AState) { EXPECT_TRUE(TArrangementLineCopyFX::CanDeleteArrangementLine(AState, Packet)); });
 }

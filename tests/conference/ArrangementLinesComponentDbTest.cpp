@@ -5,6 +5,7 @@
 
 #include "ArrangementFixture.h"
 #include "conference/arrangements/ArrangementLines.h"
+#include "data/XState.h"
 #include "reservations/model/ReservationPerson.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
@@ -121,6 +122,30 @@ TEST_F(ArrangementLinesComponent, TheCurrencyStepConvertsExtrasOnly)
     EXPECT_EQ(lines->Price(), TCurrency::FromDouble(10));
     ASSERT_TRUE(lines->Find(FreePacket));
     EXPECT_EQ(lines->Price(), TCurrency::FromDouble(25));
+}
+
+TEST_F(ArrangementLinesComponent, TheLastIdentityIsTheNewLinesNumberWhileOpen)
+{
+    TArrangementLines closed;
+    EXPECT_EQ(closed.GetLastIdentity(), 0);
+    TXStateGuard work(QStringLiteral("ArrangementLinesComponent.Identity"));
+    auto lines = Head(work.State());
+    lines->Insert();
+    lines->SetDate(QDate(2024, 1, 11));
+    lines->SetTime(QTime(20, 0));
+    lines->SetWareNumber(51);
+    lines->SetPieces(1);
+    lines->SetPrice(TCurrency::FromDouble(5));
+    lines->ApplyUpdates();
+    const int identity = lines->GetLastIdentity();
+    EXPECT_GT(identity, FreePacket);
+    EXPECT_EQ(lines->LineNumber(), identity);
+    lines->Close();
+    EXPECT_EQ(lines->GetLastIdentity(), 0) << "closed";
+    work.Commit();
+    EXPECT_EQ(Text(QStringLiteral("SELECT Time FROM ArrangementLines WHERE ArrangementLineNumber = %1").arg(identity))
+                  .trimmed(),
+              QStringLiteral("20:00"));
 }
 
 TEST_F(ArrangementLinesComponent, ManualLinesOutsideTheStayGoWithAllTheirLinks)

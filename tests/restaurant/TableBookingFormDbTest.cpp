@@ -9,6 +9,8 @@
 #include "reservations/LockedReservationFX.h"
 #include "session/LeaseTables.h"
 #include "restaurant/TableBookXX.h"
+#include "session/LoginSMX.h"
+#include "types/FollowUpTypes.h"
 #include "restaurant/TablesXX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -504,6 +506,91 @@ TEST_F(TableBookingForm, TableBookingFormTheProjectCodeShowsWithItsSettingAndSta
     billed.ProjectCodes.SelectNumber(8);
     ASSERT_TRUE(billed.Save());
     EXPECT_EQ(Scalar(stored), 7);
+}
+
+TEST_F(TableBookingForm, TableBookingFormTheOtherTabsShowTheDaysLinesTheGuestsLogAndTheNotePages)
+{
+    AddLine(9700, 970, 312, QStringLiteral("20260301"), QStringLiteral("19:00"), QStringLiteral("20260301"),
+            QStringLiteral("21:00"));
+    const int department = GetLoginSMX()->PK_Department();
+    // The user's department is the fixture's; another one sells as well.
+    db.Exec(QStringLiteral("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber)"
+                           " VALUES (%1, 2, 'Terrace', 1)")
+                .arg(department + 1));
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 3, 0)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price)"
+            " VALUES (51, 'Menu', 5, 12, 0, 1, 300)");
+    // The booking's lines: two of the day (one of another department), one of the next day.
+    db.Exec(QStringLiteral("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber, WareText,"
+                           " Pieces, Price, TotalPrice, FK_ExDepartment) VALUES"
+                           " (811, '20260301', '19:30', 51, 'Menu', 2, 300, 600, %1),"
+                           " (812, '20260301', '20:00', 51, 'Menu late', 1, 300, 300, %2),"
+                           " (813, '20260302', '08:00', 51, 'Menu next day', 1, 300, 300, %1)")
+                .arg(department)
+                .arg(department + 1));
+    db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+            " PlusProductLineNumber) VALUES (811, 970, 0, 0), (812, 970, 0, 0), (813, 970, 0, 0)");
+    // The log: two entries of the guest, one of another type, one of another guest.
+    db.Exec(QStringLiteral("INSERT INTO FollowUp (FollowUpNumber, Type, State, Note, Date, CreatedDate, CreatedBy)"
+                           " VALUES (71, %1, 0, 'Changed', '2026-03-01', '2026-03-01 10:15:00', 301),"
+                           " (72, %1, 0, 'Created', '2026-02-27', '2026-02-27 09:00:00', 301),"
+                           " (73, %2, 0, 'Deposit', '2026-02-28', '2026-02-28 09:00:00', 301),"
+                           " (74, %1, 0, 'Other guest', '2026-02-28', '2026-02-28 09:00:00', 301)")
+                .arg(int(futLogReservation))
+                .arg(int(futDeposit)));
+    db.Exec("INSERT INTO ReservationFollowUpXTab (ReferenceNumber, GuestNumber, FollowUpNumber) VALUES"
+            " (970, 0, 71), (970, 0, 72), (970, 0, 73), (970, 1, 74)");
+
+    TTableBookXX& b = OpenBooking(970);
+    EXPECT_FALSE(b.ArrangementLoaded());
+    ASSERT_TRUE(b.LoadArrangement());
+    const TTableBookList& lines = b.Arrangement();
+    QStringList texts;
+    for (const QVariantList& row : lines.Rows)
+        texts << row.value(lines.Field(QStringLiteral("WareText"))).toString() + QLatin1Char(' ')
+                     + QString::number(row.value(lines.Field(QStringLiteral("TotalPrice"))).toDouble());
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Menu 600")}) << "the day's line of the user's department";
+    EXPECT_TRUE(b.ArrangementLoaded());
+    EXPECT_FALSE(b.LoadArrangement()) << "read once";
+
+    ASSERT_TRUE(b.LoadContacts());
+    const TTableBookList& log = b.Contacts();
+    QStringList entries;
+    for (const QVariantList& row : log.Rows)
+        entries << row.value(log.Field(QStringLiteral("Note"))).toString() + QLatin1Char(' ')
+                       + row.value(log.Field(QStringLiteral("UserIdCode"))).toString().trimmed();
+    const QString user = Value(QStringLiteral("SELECT UserIDCode FROM Personel WHERE UserIDNumber = 301")).toString();
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("Created ") + user.trimmed(), QStringLiteral("Changed ") + user.trimmed()}));
+    db.Exec("DELETE FROM ReservationFollowUpXTab");
+    EXPECT_FALSE(b.LoadContacts()) << "opening the tab twice reads the log once";
+    EXPECT_EQ(b.Contacts().Rows.size(), 2);
+    b.Close();
+
+    // A day without lines leaves the tab unloaded.
+    TTableBookXX& other = OpenBooking(970);
+    other.StartDate = QDate(2026, 3, 3);
+    ASSERT_TRUE(other.LoadArrangement());
+    EXPECT_TRUE(other.Arrangement().Rows.isEmpty());
+    EXPECT_FALSE(other.ArrangementLoaded());
+    other.Close();
+}
+
+TEST_F(TableBookingForm, TableBookingFormNotePagesTakeTheirHeadlinesAndAChosenCustomersPages)
+{
+    EXPECT_EQ(TTableBookXX::NoteCaption(1), QStringLiteral("  Page 1:"));
+    EXPECT_EQ(TTableBookXX::NoteCaption(3), QStringLiteral("  Page 3:"));
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LASTNAME, MARKASDELETED) VALUES"
+            " (8801, 1, 'Berg', 0)");
+    db.Exec("INSERT INTO NoteContents (CustomerNumber, PageNumber, Contents) VALUES (8801, 1, 'Vegetarian'),"
+            " (8801, 3, 'Window table')");
+    TTableBookXX& b = NewBooking();
+    b.Notes[0] = QStringLiteral("Birthday");
+    ASSERT_TRUE(b.CopyCustomer(8801));
+    EXPECT_EQ(b.Notes[0], QStringLiteral("Birthday\r\nVegetarian"));
+    EXPECT_EQ(b.Notes[1], QString());
+    EXPECT_EQ(b.Notes[2], QStringLiteral("Window table"));
+    b.Close();
 }
 
 } // namespace vendrix

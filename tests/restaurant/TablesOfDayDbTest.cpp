@@ -468,9 +468,11 @@ TEST_F(TablesOfDay, TablesOfDayABookingShowsItsHotelNotesRoomAndArrangementOfThe
 {
     // Line 50 (reservation 990) in room 12 "Sea" with the product "Double", notes
     // 1 and 3 and two arrangement lines of the day and one of the next; line 51
-    // (reservation 991) has none of it; line 52 waits for a table.
+    // (reservation 991) has none of it; line 52 waits for a table; line 53 of the
+    // same guest reaches past midnight.
     AddLine(50, 990, 301, "20260301", "19:00", "20260301", "21:00");
     AddLine(51, 991, 302, "20260301", "19:00", "20260301", "21:00");
+    AddLine(53, 990, 303, "20260301", "23:00", "20260302", "01:00");
     AddLine(52, 990, 0, "20260301", "18:30", "20260301", "20:00");
     db.Exec("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 3"
             " WHERE ReservationConfLineNumber = 52");
@@ -520,7 +522,13 @@ TEST_F(TablesOfDay, TablesOfDayABookingShowsItsHotelNotesRoomAndArrangementOfThe
             EXPECT_EQ(OfLine(*rows, line, "NoteExists").toString(), QStringLiteral("*"));
             EXPECT_EQ(OfLine(*rows, line, "ArrangementLineText").toString(),
                       QStringLiteral("19:00 Wine\r\n19:30 Menu"));
+            EXPECT_EQ(OfLine(*rows, line, "ArrangementLineText2").toString(), QString()) << "ends the same day";
         }
+        // Past midnight the next date's lines come second.
+        EXPECT_EQ(OfLine(table.List(), 53, "ArrangementLineText").toString(),
+                  QStringLiteral("19:00 Wine\r\n19:30 Menu"));
+        EXPECT_EQ(OfLine(table.List(), 53, "ArrangementLineText2").toString(), QStringLiteral("08:00 Tea"));
+        EXPECT_EQ(OfLine(table.List(), 51, "ArrangementLineText2").toString(), QString());
         // An empty note page is no note; a free table's row has no hotel booking data.
         EXPECT_EQ(OfLine(table.List(), 51, "NoteExists").toString(), QString());
         EXPECT_EQ(OfLine(table.List(), 51, "Roomproduct").toString(), QString());

@@ -510,6 +510,12 @@ TEST_F(TablesOverview, TablesOverviewCopyingTablesToAPeriodCopiesOncePerDay)
                           .arg(ADay.toString(QStringLiteral("yyyy-MM-dd"))));
     };
     const QDate day(2026, 3, 1);
+    QStringList progress;
+    XX.OnProgressShow = [&progress](const QString& ACaption) { progress << QStringLiteral("show ") + ACaption; };
+    XX.OnProgressGauge = [&progress](int ASteps) { progress << QStringLiteral("steps %1").arg(ASteps); };
+    XX.OnProgressItem = [&progress](const QString& AItem) { progress << AItem; };
+    XX.OnProgressStep = [&progress] { progress << QStringLiteral("step"); };
+    XX.OnProgressHide = [&progress] { progress << QStringLiteral("hide"); };
     QList<QDate> steps;
     EXPECT_EQ(XX.CopyTables(day, day.addDays(7), false, true, [&steps](const QDate& ADay) { steps << ADay; }), 7);
     ASSERT_EQ(steps.size(), 7);
@@ -518,8 +524,17 @@ TEST_F(TablesOverview, TablesOverviewCopyingTablesToAPeriodCopiesOncePerDay)
     for (int d = 1; d <= 7; ++d)
         EXPECT_EQ(tablesOn(day.addDays(d)), 4) << d;
     EXPECT_EQ(tablesOn(day.addDays(8)), 0);
-    // To another day: that day alone.
+    // The progress: a bar of seven steps, each day shown before its step.
+    QStringList expected{QStringLiteral("show Copying Tables..."), QStringLiteral("steps 7")};
+    for (int d = 1; d <= 7; ++d)
+        expected << QStringLiteral("Current date: %1").arg(day.addDays(d).toString(QStringLiteral("yyyy-MM-dd")))
+                 << QStringLiteral("step");
+    expected << QStringLiteral("hide");
+    EXPECT_EQ(progress, expected);
+    // To another day: that day alone, without a progress window.
+    progress.clear();
     EXPECT_EQ(XX.CopyTables(day, day.addDays(10), false, false), 1);
+    EXPECT_TRUE(progress.isEmpty()) << progress.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(tablesOn(day.addDays(10)), 4);
     EXPECT_EQ(tablesOn(day.addDays(9)), 0);
 }

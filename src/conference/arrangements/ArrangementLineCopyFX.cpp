@@ -75,11 +75,6 @@ const QString kFirstArrival = QStringLiteral(
 const QString kLastDeparture = QStringLiteral(
     "/*TArrangementLineCopyFX.GetMaxArrangementDate*/SELECT MAX(DepartureDate) FROM Reservations"
     " WHERE ReferenceNumber = :Reference");
-const QString kPeriodText = QStringLiteral(
-    "/*TArrangementLineCopyFX.GetArrangementLineText*/SELECT A.Time, A.WareText FROM ArrangementLines A"
-    " INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber = A.ArrangementLineNumber"
-    " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest AND A.Date >= :From AND A.Date <= :To"
-    " ORDER BY A.Date, A.Time, A.ArrangementLineNumber");
 
 template <typename TRow>
 void EachRow(TDbState* AState, const QString& ASql, const TSqlParams& AParams, TRow ARow)
@@ -261,17 +256,17 @@ QDateTime TArrangementLineCopyFX::GetMaxArrangementDate(TDbState* AState, int AR
 QString TArrangementLineCopyFX::GetArrangementLineText(int AReferenceNumber, int AGuestNumber,
                                                        const QDateTime& AStartDatetime, const QDateTime& AEndDatetime)
 {
+    // The plan of the booking's own day: the lines of the start's date.
+    TArrangementLineFX lines;
+    lines.SelectForTablebookingPlan(AReferenceNumber, AGuestNumber, AStartDatetime, AEndDatetime);
+    lines.Open();
     QString text;
-    EachRow(nullptr, kPeriodText,
-            HallParams({{QStringLiteral("Reference"), AReferenceNumber},
-                        {QStringLiteral("Guest"), AGuestNumber},
-                        {QStringLiteral("From"), HallDayText(AStartDatetime.date())},
-                        {QStringLiteral("To"), HallDayText(AEndDatetime.date())}}),
-            [&](TBaseQuery& ARow) {
-                if (!text.trimmed().isEmpty())
-                    text += QStringLiteral("\r\n");
-                text += ARow.FieldValue(0).toString() + QLatin1Char(' ') + ARow.FieldValue(1).toString();
-            });
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        if (!text.trimmed().isEmpty())
+            text += QStringLiteral("\r\n");
+        text += lines.FieldByName(QStringLiteral("Time")).toString() + QLatin1Char(' ')
+                + lines.FieldByName(QStringLiteral("WareText")).toString();
+    }
     return text;
 }
 

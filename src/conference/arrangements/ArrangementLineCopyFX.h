@@ -38,7 +38,8 @@ public:
     // Invalid when the reservation has no row.
     static QDateTime GetMinArrangementDate(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     static QDateTime GetMaxArrangementDate(TDbState* AState, int AReferenceNumber, int AGuestNumber);
-    // "time ware text" of each line of the days, by day and time, one a line.
+    // "time ware text" of each line of the start's date, by time, one a line; the
+    // end is not used.
     static QString GetArrangementLineText(int AReferenceNumber, int AGuestNumber, const QDateTime& AStartDatetime,
                                           const QDateTime& AEndDatetime);
     // ";" and each add-on followed by ";"; empty without add-ons.

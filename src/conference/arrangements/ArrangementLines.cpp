@@ -68,6 +68,14 @@ TDbState* TArrangementLines::XState() const
     return QryLinesTable->State();
 }
 
+int TArrangementLines::GetLastIdentity() const
+{
+    if (!Open_())
+        return 0;
+    qint64 identity = 0;
+    return QryLinesTable->GetIdentity(identity) ? int(identity) : 0;
+}
+
 void TArrangementLines::SetXState(TDbState* AValue)
 {
     if (!Open_())

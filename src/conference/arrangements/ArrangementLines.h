@@ -67,6 +67,8 @@ public:
     void FreeBookmark(const QByteArray&) override {}
     void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) override;
     bool Find(int ALineNumber);
+    // While open, the last identity an insert made on the lines' state; 0 else.
+    int GetLastIdentity() const;
     // False below 1 and while closed.
     bool GotoScreenLine(int ALine);
     int GetPax() const { return 1; }

@@ -14332,6 +14332,14 @@ fordi reservationen er booket på en allotment!</translation>
         <source>Are you sure you wish to delete table %1?</source>
         <translation>Er du sikker på, at du vil slette bord %1?</translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation>Kopierer borde...</translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation>Aktuel dato: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -16254,6 +16262,10 @@ Arrangementer skal flyttes manuelt</translation>
         <source>No project</source>
         <translation>Intet projekt</translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation>  Side %1:</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16384,6 +16396,62 @@ Arrangementer skal flyttes manuelt</translation>
     <message>
         <source>Project:</source>
         <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Gr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indhold</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Lev.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Vis noter</translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
+        <translation>Forstør side %1</translation>
     </message>
 </context>
 <context>
@@ -20360,6 +20428,10 @@ Ikke alle er nedadgående links</translation>
         <source>New table / chair</source>
         <translation>Nyt bord / stol</translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation>Å&amp;bne borde/stole</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20530,6 +20602,33 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
         <translation>Arrangementslinjerne for reservation %1 blev ikke dannet på ny: %2 ved %3 danner dem på ny.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation>Åbne borde/stole</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordnavn</translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation>Stolnavn</translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation>Startdato/-tid</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 </TS>

@@ -14262,6 +14262,14 @@ because Reservation is booked against an Allotment!</source>
         <source>Are you sure you wish to delete table %1?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -16159,6 +16167,10 @@ Arrangement must be moved manually</source>
         <source>No project</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16288,6 +16300,62 @@ Arrangement must be moved manually</source>
     </message>
     <message>
         <source>Project:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20236,6 +20304,10 @@ Not all of them are DownLinks</source>
         <source>New table / chair</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20405,6 +20477,33 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

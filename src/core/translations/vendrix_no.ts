@@ -14332,6 +14332,14 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <source>Are you sure you wish to delete table %1?</source>
         <translation>Er du sikker på at du vil slette bord %1?</translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation>Kopierer bord...</translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation>Gjeldende dato: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -16254,6 +16262,10 @@ Arrangementer må flyttes manuelt</translation>
         <source>No project</source>
         <translation>Ingen prosjekt</translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation>  Side %1:</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16384,6 +16396,62 @@ Arrangementer må flyttes manuelt</translation>
     <message>
         <source>Project:</source>
         <translation>Prosjekt:</translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Gr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innhold</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Lev.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Vis notater</translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
+        <translation>Forstørr side %1</translation>
     </message>
 </context>
 <context>
@@ -20360,6 +20428,10 @@ Ikke alle er nedadgående koblinger</translation>
         <source>New table / chair</source>
         <translation>Nytt bord / stol</translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation>Å&amp;pne bord/stoler</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20530,6 +20602,33 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
         <translation>Arrangementslinjene for reservasjon %1 ble ikke laget på nytt: %2 ved %3 lager dem på nytt.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation>Åpne bord/stoler</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordnavn</translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation>Stolnavn</translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation>Startdato/-tid</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

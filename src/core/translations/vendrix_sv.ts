@@ -14332,6 +14332,14 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>Are you sure you wish to delete table %1?</source>
         <translation>Är du säker på att du vill ta bort bord %1?</translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation>Kopierar bord...</translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation>Aktuellt datum: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -16254,6 +16262,10 @@ Arrangemang måste flyttas manuellt</translation>
         <source>No project</source>
         <translation>Inget projekt</translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation>  Sida %1:</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16384,6 +16396,62 @@ Arrangemang måste flyttas manuellt</translation>
     <message>
         <source>Project:</source>
         <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Gr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Lev.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Visa anteckningar</translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
+        <translation>Förstora sida %1</translation>
     </message>
 </context>
 <context>
@@ -20360,6 +20428,10 @@ Alla är inte nedåtgående länkar</translation>
         <source>New table / chair</source>
         <translation>Nytt bord / stol</translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation>Ö&amp;ppna bord/stolar</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20530,6 +20602,33 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
         <translation>Arrangemangsraderna för bokning %1 skapades inte på nytt: %2 vid %3 skapar dem på nytt.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation>Öppna bord/stolar</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Bordsnamn</translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation>Stolsnamn</translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation>Startdatum/-tid</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -14332,6 +14332,14 @@ because Reservation is booked against an Allotment!</source>
         <source>Are you sure you wish to delete table %1?</source>
         <translation>%1 numaralı masayı silmek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>Copying Tables...</source>
+        <translation>Masalar kopyalanıyor...</translation>
+    </message>
+    <message>
+        <source>Current date: %1</source>
+        <translation>Geçerli tarih: %1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
@@ -16254,6 +16262,10 @@ Aranjmanlar elle taşınmalıdır</translation>
         <source>No project</source>
         <translation>Proje yok</translation>
     </message>
+    <message>
+        <source>  Page %1:</source>
+        <translation>  Sayfa %1:</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
@@ -16384,6 +16396,62 @@ Aranjmanlar elle taşınmalıdır</translation>
     <message>
         <source>Project:</source>
         <translation>Proje:</translation>
+    </message>
+    <message>
+        <source>Pcs.</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Grp.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>İçerik</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Ex.</source>
+        <translation>Tes.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Notları göster</translation>
+    </message>
+    <message>
+        <source>Forstør side %1</source>
+        <translation>Sayfa %1 büyüt</translation>
     </message>
 </context>
 <context>
@@ -20360,6 +20428,10 @@ Hepsi alt bağlantı değil</translation>
         <source>New table / chair</source>
         <translation>Yeni masa / sandalye</translation>
     </message>
+    <message>
+        <source>O&amp;pen tables/Chairs</source>
+        <translation>Açık masalar/san&amp;dalyeler</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
@@ -20530,6 +20602,33 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
         <translation>%1 numaralı rezervasyonun düzenleme satırları yeniden oluşturulmadı: %3 konumundaki %2 onları yeniden oluşturuyor.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmOpenTC</name>
+    <message>
+        <source>Open tables/Chairs</source>
+        <translation>Açık masalar/sandalyeler</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Masa adı</translation>
+    </message>
+    <message>
+        <source>Chair name</source>
+        <translation>Sandalye adı</translation>
+    </message>
+    <message>
+        <source>Start Date/Time</source>
+        <translation>Başlangıç tarihi/saati</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,11 @@ public:
                                            TFollowUpStateSet AStates, TTodoReportSortMode ASortMode);
     // The open and done wanted deposits of the reservation with their posted amounts.
     static void SelectForArrangementReport(TBaseQuery& AQuery, int AReferenceNumber);
+    // The guest's follow-ups of the type as the table booking form's log lists
+    // them: CreatedDate, CreatedTime, Note and the creator's UserIdCode, oldest
+    // first. The caller opens it.
+    static void SetupForTableBookingForm(TBaseQuery& AQuery, int AReferenceNumber, int AGuestNumber,
+                                         TFollowUpType AType);
     // The room-owner change follow-ups of the rooms due after ADateTime.
     static void SelectRoomOwnerChangeFollowup(TBaseQuery& AQuery, const QString& ARoomNumberCSV,
                                               const QDateTime& ADateTime);

@@ -380,6 +380,22 @@ void TFollowUPFX::SelectForArrangementReport(TBaseQuery& AQuery, int AReferenceN
     AQuery.CommandParams().Set(QStringLiteral("Referencenumber"), AReferenceNumber);
 }
 
+void TFollowUPFX::SetupForTableBookingForm(TBaseQuery& AQuery, int AReferenceNumber, int AGuestNumber,
+                                           TFollowUpType AType)
+{
+    AQuery.Close();
+    AQuery.SetCommand(QStringLiteral(
+        "/*TFollowUPFX.SetupForTableBookingForm*/SELECT F.CreatedDate, F.CreatedDate AS CreatedTime, F.Note,"
+        " P.UserIDCode AS UserIdCode FROM ReservationFollowUpXTab X"
+        " INNER JOIN FollowUp F ON F.FollowUpNumber = X.FollowUpNumber"
+        " LEFT OUTER JOIN PERSONEL P ON P.UserIDNumber = F.CreatedBy"
+        " WHERE X.ReferenceNumber = :Referencenumber AND X.GuestNumber = :GuestNumber AND F.Type = :Type"
+        " ORDER BY F.CreatedDate, F.FollowUpNumber"));
+    AQuery.CommandParams().Set(QStringLiteral("Referencenumber"), AReferenceNumber);
+    AQuery.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
+    AQuery.CommandParams().Set(QStringLiteral("Type"), int(AType));
+}
+
 void TFollowUPFX::SelectRoomOwnerChangeFollowup(TBaseQuery& AQuery, const QString& ARoomNumberCSV,
                                                 const QDateTime& ADateTime)
 {

@@ -74,6 +74,11 @@ constexpr const char* kArrangementLineText =
     "CASE WHEN L.ReferenceNumber IS NULL THEN NULL ELSE"
     " GetArrangementLineText(CAST(:Day AS VARCHAR(8)), L.ReferenceNumber, COALESCE(L.GuestNo, 0)) END";
 
+// A booking that reaches past midnight: the guest's lines of the next date as well.
+constexpr const char* kArrangementLineText2 =
+    "CASE WHEN L.ReferenceNumber IS NULL OR COALESCE(L.DepartureDate, '') <= CAST(:Day AS VARCHAR(8)) THEN NULL ELSE"
+    " GetArrangementLineText(CAST(:NextDay AS VARCHAR(8)), L.ReferenceNumber, COALESCE(L.GuestNo, 0)) END";
+
 // The summed columns come in the order Balance, Adults, Children1, Children2,
 // IsOpenTable: the overview's group rows take the sums by position.
 const TTablesColumn kColumns[] = {
@@ -138,7 +143,7 @@ const TTablesColumn kColumns[] = {
     {"Cell", ftString, "A.Cell", "A.Cell"},
     {"ActiveKitchenNote", ftInteger, kActiveKitchenNote, kActiveKitchenNote},
     {"ArrangementLineText", ftString, kArrangementLineText, kArrangementLineText},
-    {"ArrangementLineText2", ftString, "NULL", "NULL"},
+    {"ArrangementLineText2", ftString, kArrangementLineText2, kArrangementLineText2},
     {"LastKitchenNote", ftString, "NULL", "NULL"},
     {"LastKitchenStatement", ftInteger, "NULL", "NULL"},
     {"LastKitchenTime", ftDateTime, "NULL", "NULL"},

@@ -4,6 +4,8 @@
 #include "core/ui/FormRegistry.h"
 #include "forms/DMStyleRepository.h"
 #include "forms/TForm.h"
+#include "core/FormatSettings.h"
+#include "forms/FormOrvanta.h"
 #include "restaurant/ui/TablesForm.h"
 
 #include <QCloseEvent>
@@ -18,10 +20,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -74,6 +78,13 @@ void TNewTableBookForm::Retranslate()
         FTabs->setTabText(i, tr(tabs[i]));
     if (FXX.Caption().isEmpty())
         setWindowTitle(tr("Table booking"));
+    for (int page = 1; page <= 3; ++page) {
+        FNoteCaptions[page - 1]->setText(TTableBookXX::NoteCaption(page));
+        FEnlarge[page - 1]->setToolTip(tr("Forstør side %1").arg(page));
+    }
+    FShowNotes->setToolTip(tr("Show notes"));
+    ShowList(FArrGrid, FXX.Arrangement());
+    ShowList(FContactsGrid, FXX.Contacts());
     FXX.Rows.RetranslateTitles();
     if (FGrid->rowCount() > 0 || FGrid->columnCount() > 0) {
         QStringList titles;
@@ -205,10 +216,7 @@ void TNewTableBookForm::BuildControls()
         FGrid->setColumnWidth(col, widths[col]);
     FGrid->installEventFilter(this);
     FTabs->addTab(FGrid, QString());
-    for (int i = 0; i < 3; ++i)
-        FTabs->addTab(new QWidget(this), QString());
-    for (int i = 1; i < 4; ++i)
-        FTabs->setTabEnabled(i, false);
+    BuildTabs();
     layout->addWidget(FTabs, 1);
     connect(FGrid, &QTableWidget::cellChanged, this, &TNewTableBookForm::CellChanged);
     connect(FGrid, &QTableWidget::currentCellChanged, this, &TNewTableBookForm::CurrentCellChanged);
@@ -295,12 +303,18 @@ void TNewTableBookForm::ShowData()
     FPayment->setEnabled(FXX.PaymentEnabled);
     FCheckin->setEnabled(FXX.CheckinEnabled);
     FSave->setEnabled(!FXX.ReadOnly());
+    for (int page = 1; page <= 3; ++page) {
+        FNotes[page - 1]->setPlainText(FXX.Notes[page - 1]);
+        FNotes[page - 1]->setReadOnly(FXX.ReadOnly());
+    }
     FFilling = false;
     ShowRows();
 }
 
 void TNewTableBookForm::ReadData()
 {
+    for (int page = 1; page <= 3; ++page)
+        FXX.Notes[page - 1] = FNotes[page - 1]->toPlainText();
     FXX.LastName = FLastName->text();
     FXX.FirstName = FFirstName->text();
     FXX.Phone = FPhone->text();
@@ -618,6 +632,161 @@ void TNewTableBookForm::closeEvent(QCloseEvent* AEvent)
         FCallingForm = nullptr;
     }
     TFormOrvanta::closeEvent(AEvent);
+}
+
+// ---------------------------------------------------------------- the other tabs
+
+namespace {
+
+// The captions and widths of the read-only lists' columns; the others keep
+// their field's name, and the hidden ones are not shown.
+struct TListColumn {
+    const char* Field;
+    const char* Caption;
+    int Width;
+};
+const TListColumn kListColumns[] = {
+    {"ArrangementLineNumber", nullptr, -1},
+    {"ReferenceNumber", nullptr, -1},
+    {"Date", nullptr, -1},
+    {"OrvantaDateTimeOrder", nullptr, -1},
+    {"Pieces", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Pcs."), 25},
+    {"Time", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Time"), 40},
+    {"GroupSortNumber", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Gr."), 25},
+    {"WareSortNumber", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "No."), 25},
+    {"WareText", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Contents"), 180},
+    {"Price", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Price"), 50},
+    {"TotalPrice", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Total"), 60},
+    {"FK_ExDepartment", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Ex."), 50},
+    {"Note", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Note"), 200},
+    {"CreatedDate", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Date"), 65},
+    {"CreatedTime", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Time"), 40},
+    {"Description", nullptr, 0},
+    {"UserIdCode", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "User"), 80},
+};
+
+QTableWidget* ReadOnlyGrid(QWidget* AOwner, const char* AName)
+{
+    auto* grid = new QTableWidget(AOwner);
+    grid->setObjectName(QLatin1String(AName));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->setVisible(false);
+    return grid;
+}
+
+} // namespace
+
+void TNewTableBookForm::BuildTabs()
+{
+    auto* arrangement = new QWidget(this);
+    auto* arrLayout = new QVBoxLayout(arrangement);
+    auto* arrButtons = new QHBoxLayout;
+    FShowNotes = new QToolButton(arrangement);
+    FShowNotes->setObjectName(QStringLiteral("sbNotes"));
+    FShowNotes->setText(QStringLiteral("N"));
+    FShowNotes->setCheckable(true);
+    arrButtons->addWidget(FShowNotes);
+    arrButtons->addStretch();
+    arrLayout->addLayout(arrButtons);
+    FArrGrid = ReadOnlyGrid(arrangement, "CxGrid");
+    arrLayout->addWidget(FArrGrid);
+    FTabs->addTab(arrangement, QString());
+    connect(FShowNotes, &QToolButton::toggled, this, [this] { ShowList(FArrGrid, FXX.Arrangement()); });
+
+    FContactsGrid = ReadOnlyGrid(this, "ContactsGrid");
+    FContactsGrid->setFocusPolicy(Qt::StrongFocus);
+    FTabs->addTab(FContactsGrid, QString());
+
+    auto* notes = new QWidget(this);
+    auto* notesLayout = new QGridLayout(notes);
+    for (int page = 1; page <= 3; ++page) {
+        const int i = page - 1;
+        FNoteCaptions[i] = new QLabel(notes);
+        FNoteCaptions[i]->setObjectName(QStringLiteral("lblPage%1").arg(page));
+        FNotes[i] = new QPlainTextEdit(notes);
+        FNotes[i]->setObjectName(QStringLiteral("RichEdit%1").arg(page));
+        FEnlarge[i] = new QPushButton(QStringLiteral("+"), notes);
+        FEnlarge[i]->setObjectName(QStringLiteral("BitBtnIncreaseNote%1").arg(page));
+        FEnlarge[i]->setFixedWidth(28);
+        notesLayout->addWidget(FNoteCaptions[i], 0, i);
+        notesLayout->addWidget(FEnlarge[i], 0, i, Qt::AlignRight);
+        notesLayout->addWidget(FNotes[i], 1, i);
+        connect(FEnlarge[i], &QPushButton::clicked, this, [this, page] { EnlargeNote(page); });
+    }
+    FTabs->addTab(notes, QString());
+    connect(FTabs, &QTabWidget::currentChanged, this, &TNewTableBookForm::TabChanged);
+}
+
+void TNewTableBookForm::TabChanged(int AIndex)
+{
+    if (AIndex == 1 && FXX.LoadArrangement()) {
+        ShowList(FArrGrid, FXX.Arrangement());
+        FArrGrid->setFocus();
+    } else if (AIndex == 2 && FXX.LoadContacts()) {
+        ShowList(FContactsGrid, FXX.Contacts());
+        FContactsGrid->setFocus();
+    }
+}
+
+void TNewTableBookForm::ShowList(QTableWidget* AGrid, const TTableBookList& AList)
+{
+    AGrid->clear();
+    AGrid->setColumnCount(AList.Fields.size());
+    AGrid->setRowCount(AList.Rows.size());
+    QStringList captions;
+    for (int c = 0; c < AList.Fields.size(); ++c) {
+        const QString& field = AList.Fields[c];
+        const TListColumn* column = nullptr;
+        for (const TListColumn& known : kListColumns)
+            if (field.compare(QLatin1String(known.Field), Qt::CaseInsensitive) == 0)
+                column = &known;
+        // The log's note reads as its description.
+        const bool logNote = AGrid == FContactsGrid && field.compare(QLatin1String("Note"), Qt::CaseInsensitive) == 0;
+        captions << (logNote ? tr("Description") : column && column->Caption ? tr(column->Caption) : field);
+        const bool notesShown = FShowNotes->isChecked();
+        const bool hidden = (column && column->Width < 0)
+                            || (AGrid == FArrGrid && field.compare(QLatin1String("Note"), Qt::CaseInsensitive) == 0
+                                && !notesShown);
+        AGrid->setColumnHidden(c, hidden);
+        if (logNote)
+            AGrid->setColumnWidth(c, 300);
+        else if (column && column->Width > 0)
+            AGrid->setColumnWidth(c, column->Width);
+    }
+    AGrid->setHorizontalHeaderLabels(captions);
+    const int createdTime = AGrid == FContactsGrid ? AList.Field(QStringLiteral("CreatedTime")) : -1;
+    const int createdDate = AGrid == FContactsGrid ? AList.Field(QStringLiteral("CreatedDate")) : -1;
+    for (int r = 0; r < AList.Rows.size(); ++r)
+        for (int c = 0; c < AList.Fields.size(); ++c) {
+            const QVariant& value = AList.Rows[r].value(c);
+            QString text = value.toString();
+            if (c == createdDate)
+                text = value.toDateTime().date().toString(TFormatSettings::Current().ShortDateFormat);
+            else if (c == createdTime)
+                text = value.toDateTime().time().toString(QStringLiteral("HH:mm"));
+            AGrid->setItem(r, c, new QTableWidgetItem(text));
+        }
+}
+
+void TNewTableBookForm::EnlargeNote(int APage)
+{
+    // The note window by its registered name: its memo holds the page.
+    QPointer<TFormOrvanta> notes(
+        qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TFormNotes"), this)));
+    auto* memo = notes ? notes->findChild<QPlainTextEdit*>(QStringLiteral("Memo")) : nullptr;
+    if (!memo) {
+        delete notes;
+        return;
+    }
+    notes->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    notes->setWindowTitle(FNoteCaptions[APage - 1]->text().trimmed());
+    memo->setPlainText(FNotes[APage - 1]->toPlainText());
+    memo->setReadOnly(FXX.ReadOnly());
+    if (notes->ShowModal() == mrOk && !FXX.ReadOnly())
+        FNotes[APage - 1]->setPlainText(memo->toPlainText());
+    delete notes;
 }
 
 } // namespace vendrix

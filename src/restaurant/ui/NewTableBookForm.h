@@ -12,7 +12,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QTabWidget;
 class QTableWidget;
 
@@ -38,6 +40,11 @@ public:
     QPushButton* CheckinButton() const { return FCheckin; }
     QPushButton* CancelButton() const { return FCancel; }
     QLineEdit* LastNameEdit() const { return FLastName; }
+    QTabWidget* Tabs() const { return FTabs; }
+    QTableWidget* ArrangementGrid() const { return FArrGrid; }
+    QTableWidget* ContactsGrid() const { return FContactsGrid; }
+    QPlainTextEdit* NotePage(int APage) const { return FNotes[APage - 1]; }
+    QPushButton* EnlargeButton(int APage) const { return FEnlarge[APage - 1]; }
 
     void SaveButtonClick();
     void CheckinButtonClick();
@@ -50,6 +57,11 @@ protected:
 
 private:
     void BuildControls();
+    // The "Arr.", "Contacts" and "Notes" tabs.
+    void BuildTabs();
+    void TabChanged(int AIndex);
+    void ShowList(QTableWidget* AGrid, const TTableBookList& AList);
+    void EnlargeNote(int APage);
     QLabel* Label(const char* ASource);
     void Keep(QObject* ATarget, const char* ASource);
     void Retranslate();
@@ -96,6 +108,12 @@ private:
     QLabel* FHotelLabel = nullptr;
     QTabWidget* FTabs = nullptr;
     QTableWidget* FGrid = nullptr;
+    QTableWidget* FArrGrid = nullptr;
+    QToolButton* FShowNotes = nullptr;
+    QTableWidget* FContactsGrid = nullptr;
+    QLabel* FNoteCaptions[3] = {nullptr, nullptr, nullptr};
+    QPlainTextEdit* FNotes[3] = {nullptr, nullptr, nullptr};
+    QPushButton* FEnlarge[3] = {nullptr, nullptr, nullptr};
     QPushButton* FCustomer = nullptr;
     QPushButton* FSave = nullptr;
     QPushButton* FCheckin = nullptr;

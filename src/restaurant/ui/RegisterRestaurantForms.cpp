@@ -57,6 +57,9 @@ void RegisterRestaurantForms()
     });
     TFormRegistry::Register(QStringLiteral("TFormCopyTables"),
                             [](QWidget* parent) -> QWidget* { return new TFormCopyTables(parent); });
+    // The table dialog's picker of open tables and chairs (TfrmTableChair::Picker).
+    TFormRegistry::Register(QStringLiteral("TfrmOpenTC"),
+                            [](QWidget* parent) -> QWidget* { return new TfrmOpenTC(parent); });
     TFolioClientHost::TTablesCalls calls;
     calls.Make = [](QWidget* AOwner, const TTablesFormRequest& ARequest) -> QWidget* {
         return MakeOverview(AOwner, ARequest);

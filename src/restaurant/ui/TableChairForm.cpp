@@ -1,6 +1,7 @@
 #include "restaurant/ui/TableChairForm.h"
 
 #include "core/Dialog.h"
+#include "core/FormatSettings.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCheckBox>
@@ -13,8 +14,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -113,6 +116,10 @@ TfrmTableChair::TfrmTableChair(QWidget* AOwner) : TFormOrvanta(AOwner)
     btnCancel1 = new QPushButton(tr("&Cancel"), this);
     btnCancel1->setObjectName(QStringLiteral("btnCancel1"));
     btnCancel1->setToolTip(tr("Cancel changes and close form"));
+    btnOpenTC = new QPushButton(tr("O&pen tables/Chairs"), this);
+    btnOpenTC->setObjectName(QStringLiteral("btnOpenTC"));
+    btnOpenTC->hide();
+    buttons->insertWidget(0, btnOpenTC);
     buttons->addWidget(btnOK1);
     buttons->addWidget(btnCancel1);
     layout->addLayout(buttons);
@@ -135,10 +142,31 @@ TfrmTableChair::TfrmTableChair(QWidget* AOwner) : TFormOrvanta(AOwner)
         SetModalResult(mrCancel);
         close();
     });
+    connect(btnOpenTC, &QPushButton::clicked, this, [this] { btnOpenTCClick(); });
+}
+
+namespace {
+
+// The program's one picker of open tables and chairs.
+QPointer<TfrmOpenTC>& PickerSlot()
+{
+    static QPointer<TfrmOpenTC> picker;
+    return picker;
+}
+
+} // namespace
+
+TfrmOpenTC* TfrmTableChair::Picker()
+{
+    return PickerSlot().data();
 }
 
 void TfrmTableChair::Prepare()
 {
+    // The picker is made once, owned by the main window (by this dialog when
+    // there is none).
+    if (!PickerSlot())
+        PickerSlot() = new TfrmOpenTC(parentWidget() ? parentWidget()->window() : this);
     FFilling = true;
     FXX.Load(THotelSetupTX::SettingInt(hsDefaultTypeTable, 0));
     HotelBox->clear();
@@ -172,6 +200,18 @@ void TfrmTableChair::Prepare()
     ReadControls();
     if (!FXX.Editing)
         edtTableNr->setFocus();
+}
+
+void TfrmTableChair::btnOpenTCClick()
+{
+    TfrmOpenTC* picker = Picker();
+    if (!picker)
+        return;
+    picker->SetOpenTables(FXX.OpenTables);
+    if (picker->ShowModal() != mrOk)
+        return;
+    edtTableNr->setText(picker->TableNr);
+    edtChairNr->setText(picker->ChairNr);
 }
 
 void TfrmTableChair::ReadControls()
@@ -305,6 +345,74 @@ void TFormCopyTables::SetCopyToPeriod(bool AValue)
     const QString caption = AValue ? tr("Copy tables to period") : tr("Copy tables to other day");
     lblCaption->setText(caption);
     setWindowTitle(caption);
+}
+
+// ---------------------------------------------------------------- open tables and chairs
+
+TfrmOpenTC::TfrmOpenTC(QWidget* AOwner) : TFormOrvanta(AOwner)
+{
+    setObjectName(QStringLiteral("frmOpenTC"));
+    setWindowFlags(kDialogFlags);
+    setWindowTitle(tr("Open tables/Chairs"));
+    auto* layout = new QVBoxLayout(this);
+    lvOpenTC = new QTreeWidget(this);
+    lvOpenTC->setObjectName(QStringLiteral("lvOpenTC"));
+    lvOpenTC->setRootIsDecorated(false);
+    lvOpenTC->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvOpenTC->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvOpenTC->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Written as words: the columns name the table and the chair, not fields.
+    lvOpenTC->setHeaderLabels({tr("Table name"), tr("Chair name"), tr("Start Date/Time")});
+    layout->addWidget(lvOpenTC);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnOk = new QPushButton(tr("&OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancel = new QPushButton(tr("&Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+    resize(420, 300);
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(lvOpenTC, &QTreeWidget::itemDoubleClicked, this, [this] { btnOkClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        SetModalResult(mrCancel);
+        close();
+    });
+}
+
+void TfrmOpenTC::SetOpenTables(const QList<TOpenTableChair>& ATables)
+{
+    lvOpenTC->clear();
+    const QString format = TFormatSettings::Current().ShortDateFormat + QStringLiteral(" HH:mm");
+    for (const TOpenTableChair& table : ATables)
+        new QTreeWidgetItem(lvOpenTC, {table.TableNr, table.ChairNr, table.Start.toString(format)});
+    for (int c = 0; c < lvOpenTC->columnCount(); ++c)
+        lvOpenTC->resizeColumnToContents(c);
+}
+
+void TfrmOpenTC::btnOkClick()
+{
+    QTreeWidgetItem* item = lvOpenTC->currentItem();
+    const bool chosen = item && item->isSelected();
+    TableNr = chosen ? item->text(0) : QString();
+    ChairNr = chosen ? item->text(1) : QString();
+    SetModalResult(mrOk);
+    close();
+}
+
+void TfrmOpenTC::keyPressEvent(QKeyEvent* AEvent)
+{
+    if (AEvent->key() == Qt::Key_Escape) {
+        btnCancel->click();
+        return;
+    }
+    if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
+        btnOk->click();
+        return;
+    }
+    TFormOrvanta::keyPressEvent(AEvent);
 }
 
 } // namespace vendrix

@@ -1,8 +1,9 @@
 #pragma once
 // The tables overview's dialogs for its day's tables: " New Table / Chair"
 // (TfrmTableChair) enters a new table or chair, or changes one, over
-// TTableChairXX; TFormCopyTables asks for the days of copying a day's tables.
-// Both only collect; the overview writes.
+// TTableChairXX; TFormCopyTables asks for the days of copying a day's tables;
+// TfrmOpenTC picks one of the open tables and chairs. They only collect; the
+// overview writes.
 
 #include "forms/FormOrvanta.h"
 #include "restaurant/TableChairXX.h"
@@ -14,8 +15,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTreeWidget;
 
 namespace vendrix {
+
+class TfrmOpenTC;
 
 class TfrmTableChair : public TFormOrvanta {
     Q_OBJECT
@@ -41,11 +45,17 @@ public:
     QLabel* lblLinks = nullptr;
     QPushButton* btnOK1 = nullptr;
     QPushButton* btnCancel1 = nullptr;
+    // Hidden: the picker of open tables and chairs (OpenTables of the rules),
+    // whose choice goes into the table and chair edits.
+    QPushButton* btnOpenTC = nullptr;
+    // The program's one picker, made on the first show.
+    static TfrmOpenTC* Picker();
 
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
+    void btnOpenTCClick();
     // Reads the controls into the rules and sets "Save/Close" (edtTableNrChange).
     void ReadControls();
     void UpdateButtons();
@@ -76,6 +86,29 @@ public:
 
 private:
     bool FCopyToPeriod = false;
+};
+
+// The open tables and chairs with the start of their booking; OK (or a double
+// click, or Enter) takes the focused one.
+class TfrmOpenTC : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TfrmOpenTC(QWidget* AOwner = nullptr);
+
+    void SetOpenTables(const QList<TOpenTableChair>& ATables);
+    // The chosen table and chair; both empty when nothing was chosen.
+    QString TableNr;
+    QString ChairNr;
+
+    QTreeWidget* lvOpenTC = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+    void btnOkClick();
 };
 
 } // namespace vendrix

@@ -11,6 +11,7 @@
 #include "folio/screens/SalesNoteForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/DMStyleRepository.h"
+#include "forms/OrvantaSplash.h"
 #include "forms/TForm.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/NewTableBookForm.h"
@@ -373,14 +374,24 @@ TTablesForm::TTablesForm(QWidget* AOwner, const QString& AReportName) : TUIsetti
     FXX.OnAskTimes = [this](QString& AStart, QString& AEnd) { return AskTimes(AStart, AEnd); };
     FXX.OnProgressShow = [this](const QString& ACaption) { ShowProgress(ACaption); };
     FXX.OnProgressItem = [this](const QString& AItem) {
-        if (FProgressItem) {
-            FProgressItem->setText(AItem);
-            FProgressItem->repaint();
-        }
+        if (FProgress)
+            FProgress->SetCurrentItem(AItem);
+    };
+    FXX.OnProgressGauge = [this](int ASteps) {
+        if (!FProgress)
+            return;
+        FProgress->SetShowGauge(true);
+        FProgress->SetMaxPosition(ASteps);
+    };
+    FXX.OnProgressStep = [this] {
+        if (FProgress)
+            FProgress->StepIt(1);
     };
     FXX.OnProgressHide = [this] {
-        if (FProgress)
-            FProgress->hide();
+        if (!FProgress)
+            return;
+        FProgress->Clear();
+        FProgress->close();
     };
     TLoginSMX* login = GetLoginSMX();
     if (!login || !login->SignedIn())
@@ -1203,22 +1214,13 @@ void TTablesForm::MarkAll()
 void TTablesForm::ShowProgress(const QString& ACaption)
 {
     if (!FProgress) {
-        FProgress = new QDialog(this, Qt::Tool | Qt::FramelessWindowHint);
-        FProgress->setObjectName(QStringLiteral("ProgressForm"));
-        auto* layout = new QVBoxLayout(FProgress);
-        FProgressCaption = new QLabel(FProgress);
-        QFont font = FProgressCaption->font();
-        font.setBold(true);
-        FProgressCaption->setFont(font);
-        FProgressItem = new QLabel(FProgress);
-        FProgressItem->setMinimumWidth(320);
-        layout->addWidget(FProgressCaption);
-        layout->addWidget(FProgressItem);
+        FProgress = new TOrvantaSplash(this);
+        FProgress->SetCaptionColors(QColor(0xC0, 0x00, 0x79), Qt::white); // the system's purple
     }
-    FProgressCaption->setText(ACaption);
-    FProgressItem->clear();
-    FProgress->adjustSize();
-    FProgress->move(mapToGlobal(rect().center()) - FProgress->rect().center());
+    FProgress->Clear();
+    FProgress->SetShowGauge(false);
+    FProgress->SetCenterOver(this);
+    FProgress->SetCaption(ACaption);
     FProgress->show();
     FProgress->repaint();
 }
@@ -1419,6 +1421,7 @@ void TTablesForm::NewTableChair(bool AChange)
     TfrmTableChair dialog(this);
     TTableChairXX& table = dialog.XX();
     table.TableDate = FXX.Day();
+    table.OpenTables = FXX.OpenTableChairs();
     if (AChange) {
         table.Editing = true;
         table.TableNumberID =

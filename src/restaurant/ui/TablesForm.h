@@ -26,6 +26,7 @@ class QWidget;
 namespace vendrix {
 
 class TCheckedComboBox;
+class TOrvantaSplash;
 class TTablesFooter;
 
 class TTablesForm : public TUIsettingMDIForm {
@@ -142,9 +143,8 @@ private:
     QLabel* FTableNote = nullptr;
     QToolButton* FCheckin = nullptr;
     QToolButton* FMarkAll = nullptr;
-    QDialog* FProgress = nullptr;
-    QLabel* FProgressCaption = nullptr;
-    QLabel* FProgressItem = nullptr;
+    // The form's own progress window (LoadSplash), made on first use.
+    TOrvantaSplash* FProgress = nullptr;
     QToolButton* FSaldo = nullptr;
     QPushButton* FDisableTimer = nullptr;
     QTreeView* FGrid1 = nullptr;

@@ -23,6 +23,8 @@
 #include "session/PrivateFolders.h"
 #include "shell/mainwindow/MainForm.h"
 #include "support/MouseDoubleClick.h"
+#include "session/LeaseTables.h"
+#include "types/FollowUpTypes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +34,8 @@
 #include <QMdiSubWindow>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QTimer>
 #include <QPushButton>
@@ -297,6 +301,60 @@ TEST_F(TableBookingFormRoad, TableBookingFormANumberTheDayHasNotOpensThePickerWh
                                    " WHERE L.TableBooking = 1 AND L.ConferenceRoomNumber = 303")),
               QStringList{QStringLiteral("Hansen")});
     main.close();
+}
+
+TEST_F(TableBookingFormRoad, TableBookingFormTheNotesTabKeepsTheTypedPagesAndTheContactsTabListsTheLog)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9800, 980, 301, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+            " VALUES (980, 0, 2, 0, 'Allergic to nuts')");
+    db.Exec(QStringLiteral("INSERT INTO FollowUp (FollowUpNumber, Type, State, Note, Date, CreatedDate, CreatedBy)"
+                           " VALUES (81, %1, 0, 'Created (Table 1)', '2026-03-01', '2026-03-01 10:15:00', 301)")
+                .arg(int(futLogReservation)));
+    db.Exec("INSERT INTO ReservationFollowUpXTab (ReferenceNumber, GuestNumber, FollowUpNumber) VALUES (980, 0, 81)");
+    TNewTableBookForm form;
+    TTableBookXX& b = form.XX();
+    b.Today = [] { return QDate(2026, 3, 1); };
+    b.Referencenumber = 980;
+    b.HotelNumber = 1;
+    b.FormState = rEdit;
+    b.StartDate = QDate(2026, 3, 1);
+    form.OpenBooking();
+    form.resize(1100, 640);
+    form.show();
+    QApplication::processEvents();
+    b.LastName = QStringLiteral("Hansen");
+    form.LastNameEdit()->setText(QStringLiteral("Hansen"));
+
+    EXPECT_EQ(form.NotePage(2)->toPlainText(), QStringLiteral("Allergic to nuts"));
+    EXPECT_TRUE(form.Tabs()->isTabEnabled(3));
+    form.Tabs()->setCurrentIndex(2);
+    ASSERT_EQ(form.ContactsGrid()->rowCount(), 1);
+    QStringList shown;
+    for (int c = 0; c < form.ContactsGrid()->columnCount(); ++c)
+        if (!form.ContactsGrid()->isColumnHidden(c))
+            shown << form.ContactsGrid()->horizontalHeaderItem(c)->text() + QLatin1Char('=')
+                         + form.ContactsGrid()->item(0, c)->text();
+    EXPECT_EQ(shown, (QStringList{"Date=2026-03-01", "Time=10:15", "Description=Created (Table 1)", "User=U301"}));
+    form.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(form.ArrangementGrid()->rowCount(), 0);
+    form.Tabs()->setCurrentIndex(3);
+    QApplication::processEvents();
+    Keep(form, QStringLiteral("TNewTableBookForm.Notes"));
+    form.NotePage(1)->setPlainText(QStringLiteral("Window seat"));
+    form.NotePage(2)->clear();
+    Prompter.Messages.clear();
+    QTest::mouseClick(form.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(Prompter.Messages, QStringList());
+    const auto page = [this](int APage) {
+        return Value(QStringLiteral("SELECT Text FROM ReservationNotes WHERE ReferenceNumber = 980 AND GuestNumber = 0"
+                                    " AND NotePage = %1 AND FK_HotelCustomerNumber = 0")
+                         .arg(APage))
+            .toString();
+    };
+    EXPECT_EQ(page(1), QStringLiteral("Window seat"));
+    EXPECT_EQ(page(2), QString()) << "the emptied page";
 }
 
 } // namespace vendrix

@@ -5,12 +5,14 @@
 
 #include "FolioTaskFakes.h"
 #include "MessageRecorder.h"
+#include "support/MouseDoubleClick.h"
 #include "RestaurantFixture.h"
 #include "TablesMainWindow.h"
 #include "core/ui/FormRegistry.h"
 #include "folio/client/FolioCX.h"
 #include "folio/screens/RegisterScreens.h"
 #include "folio/screens/VendrixGuiModule.h"
+#include "forms/OrvantaSplash.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
 #include "restaurant/ui/TableChairForm.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QMenu>
@@ -35,6 +38,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 
 namespace vendrix {
 
@@ -79,6 +83,17 @@ protected:
         for (int row = 0; row < model->rowCount(); ++row)
             captions << model->item(row, 0)->text();
         return captions;
+    }
+
+    // The overview shown on the fixture day.
+    static void ShowFixtureDay(TTablesForm& AForm, TTable& ATable)
+    {
+        AForm.SetTableController(&ATable);
+        AForm.XX().SetDay(QDate(2026, 3, 1));
+        AForm.LoadData();
+        AForm.resize(1000, 600);
+        AForm.show();
+        QApplication::processEvents();
     }
 
     TMessageRecorder Prompter;
@@ -302,12 +317,7 @@ TEST_F(TablesOverviewForm, TablesOverviewTheNewButtonEntersATableThroughTheTable
 {
     TTable table;
     TTablesForm form;
-    form.SetTableController(&table);
-    form.XX().SetDay(QDate(2026, 3, 1));
-    form.LoadData();
-    form.resize(1000, 600);
-    form.show();
-    QApplication::processEvents();
+    ShowFixtureDay(form, table);
     // The dialog is driven once it is up: a taken number first, then a free one.
     int shown = 0;
     std::function<void()> drive = [&] {
@@ -347,6 +357,130 @@ TEST_F(TablesOverviewForm, TablesOverviewTheNewButtonEntersATableThroughTheTable
     form.dxDBGrid1()->expandAll();
     EXPECT_EQ(form.dxDBGrid1()->model()->rowCount(form.dxDBGrid1()->model()->index(0, 0)), 5)
         << "the overview shows the new table";
+}
+
+TEST_F(TablesOverviewForm, TablesOverviewCopyingToAPeriodShowsTheDaysInTheFormsProgressWindow)
+{
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    // Each day is sampled as it is copied: the bar stands at the days before it.
+    QStringList seen;
+    form.XX().CopyTables(QDate(2026, 3, 1), QDate(2026, 3, 4), false, true, [&](const QDate& ADay) {
+        auto* splash = form.findChild<TOrvantaSplash*>();
+        ASSERT_TRUE(splash);
+        seen << QStringLiteral("%1 %2/%3 %4 %5")
+                    .arg(ADay.day())
+                    .arg(splash->CurrentPosition())
+                    .arg(splash->MaxPosition())
+                    .arg(splash->isVisible())
+                    .arg(splash->Caption());
+    });
+    EXPECT_EQ(seen,
+              (QStringList{"2 0/3 1 Copying Tables...", "3 1/3 1 Copying Tables...", "4 2/3 1 Copying Tables..."}));
+    auto* splash = form.findChild<TOrvantaSplash*>();
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->isVisible()) << "closed at the end";
+    EXPECT_TRUE(splash->CurrentItem().isEmpty()) << "and cleared";
+    auto* caption = splash->findChild<QLabel*>(QStringLiteral("SplashPanelCaption"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->palette().color(QPalette::Window), QColor(0xC0, 0x00, 0x79));
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+TEST_F(TablesOverviewForm, TablesOverviewThePickerOfOpenTablesHandsTheChosenOneToTheTableDialog)
+{
+    AddLine(45, 985, 304, "20260301", "20:15", "20260301", "21:00");
+    db.Exec("UPDATE ReservationConferenceLine SET TableStatus = 5 WHERE ReservationConfLineNumber = 45");
+    TTable table;
+    TTablesForm form;
+    form.SetTableController(&table);
+    form.XX().SetDay(QDate(2026, 3, 1));
+    form.XX().SetStatusText(QStringLiteral("CGPTWI"));
+    form.LoadData();
+    const QList<TOpenTableChair> open = form.XX().OpenTableChairs();
+    QStringList listed;
+    for (const TOpenTableChair& row : open)
+        listed << row.TableNr + QLatin1Char('/') + row.ChairNr + QLatin1Char(' ')
+                      + row.Start.toString(QStringLiteral("yyyyMMdd HH:mm"));
+    EXPECT_EQ(listed, (QStringList{"1/ 20260301 19:00", "1/1 20260301 20:15"})) << "the in-house table and chair";
+
+    TfrmTableChair dialog(&form);
+    dialog.XX().TableDate = QDate(2026, 3, 1);
+    dialog.XX().OpenTables = open;
+    dialog.Prepare();
+    EXPECT_TRUE(dialog.btnOpenTC->isHidden());
+    TfrmOpenTC* picker = TfrmTableChair::Picker();
+    ASSERT_TRUE(picker);
+    {
+        TfrmTableChair second(&form);
+        second.Prepare();
+        EXPECT_EQ(TfrmTableChair::Picker(), picker) << "one picker for the program";
+    }
+    dialog.show();
+    QApplication::processEvents();
+
+    enum TAct { actOk, actOkNothingChosen, actDoubleClick, actEnter, actEscape };
+    struct TCase {
+        const char* What;
+        TAct Act;
+        int Row;
+        QString Table; // the dialog's edits afterwards
+        QString Chair;
+    };
+    const TCase cases[] = {
+        {"OK on the chair", actOk, 1, "1", "1"},
+        {"a double click on the table", actDoubleClick, 0, "1", ""},
+        {"Enter on the chair", actEnter, 1, "1", "1"},
+        {"OK with nothing chosen empties both", actOkNothingChosen, -1, "", ""},
+        {"Escape changes nothing", actEscape, 1, "7", "9"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dialog.edtTableNr->setText(QStringLiteral("7"));
+        dialog.edtChairNr->setText(QStringLiteral("9"));
+        bool driven = false;
+        std::function<void()> drive = [&] {
+            if (!picker->isVisible()) {
+                QTimer::singleShot(10, drive);
+                return;
+            }
+            driven = true;
+            EXPECT_EQ(picker->lvOpenTC->topLevelItemCount(), 2);
+            if (c.Row >= 0)
+                picker->lvOpenTC->setCurrentItem(picker->lvOpenTC->topLevelItem(c.Row));
+            else
+                picker->lvOpenTC->clearSelection();
+            QTreeWidgetItem* item = c.Row >= 0 ? picker->lvOpenTC->topLevelItem(c.Row) : nullptr;
+            switch (c.Act) {
+            case actOk:
+            case actOkNothingChosen:
+                QTest::mouseClick(picker->btnOk, Qt::LeftButton);
+                break;
+            case actDoubleClick:
+                DoubleClick(picker->lvOpenTC->viewport(), picker->lvOpenTC->visualItemRect(item).center());
+                break;
+            case actEnter:
+                QTest::keyClick(picker->lvOpenTC, Qt::Key_Return);
+                break;
+            case actEscape:
+                QTest::keyClick(picker, Qt::Key_Escape);
+                break;
+            }
+        };
+        QTimer::singleShot(10, drive);
+        dialog.btnOpenTC->click();
+        EXPECT_TRUE(driven);
+        EXPECT_FALSE(picker->isVisible());
+        EXPECT_EQ(dialog.edtTableNr->text(), c.Table);
+        EXPECT_EQ(dialog.edtChairNr->text(), c.Chair);
+    }
+    picker->SetOpenTables(open);
+    picker->resize(420, 300);
+    picker->show();
+    QApplication::processEvents();
+    Keep(*picker, QStringLiteral("TfrmOpenTC"));
+    picker->close();
 }
 
 } // namespace vendrix
