@@ -33,6 +33,7 @@
 #include "customers/ReservationAddressXTabFX.h"
 #include "customers/ZipCodeFX.h"
 #include "customers/followup/FollowUpFX.h"
+#include "customers/UniversalLogFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
@@ -1249,6 +1250,8 @@ QList<TStatementSample> StatementSamples()
                         rec.ShowDate = kDay.date();
                         TFollowUPFX::SelectByRecord(q, rec, {futReservation, futCleaning}, false, true, {rtSingle});
                     }});
+    Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
+    Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
     Add<TBaseQuery>(
         all, {
                  [](TBaseQuery& q) {

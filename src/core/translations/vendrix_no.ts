@@ -10494,6 +10494,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Company</source>
         <translation>Firma</translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Lagre til fil</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -20629,6 +20633,137 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardContactsPage</name>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Tildelt</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Booket</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Saler</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Voksne</translation>
+    </message>
+    <message>
+        <source>Ch. 1</source>
+        <translation>B. 1</translation>
+    </message>
+    <message>
+        <source>Ch. 2</source>
+        <translation>B. 2</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Log no.</source>
+        <translation>Logg nr.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation>Zoom gjeldende side</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Make new followup</source>
+        <translation>Opprett ny oppfølging</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Removes followup</source>
+        <translation>Fjerner oppfølging</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Utført</translation>
+    </message>
+    <message>
+        <source>Complete selected followup</source>
+        <translation>Fullfør valgt oppfølging</translation>
+    </message>
+    <message>
+        <source>ToDo list</source>
+        <translation>Huskeliste</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservasjoner</translation>
+    </message>
+    <message>
+        <source>Customer log</source>
+        <translation>Kundelogg</translation>
     </message>
 </context>
 </TS>

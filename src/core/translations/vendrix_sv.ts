@@ -10494,6 +10494,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Company</source>
         <translation>Företag</translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Spara till fil</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -20629,6 +20633,137 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardContactsPage</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioritet</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Tilldelad</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Bokad</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salar</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Vuxna</translation>
+    </message>
+    <message>
+        <source>Ch. 1</source>
+        <translation>B. 1</translation>
+    </message>
+    <message>
+        <source>Ch. 2</source>
+        <translation>B. 2</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Log no.</source>
+        <translation>Logg nr.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Åtgärd</translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation>Zooma aktuell sida</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Make new followup</source>
+        <translation>Skapa ny uppföljning</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Removes followup</source>
+        <translation>Tar bort uppföljning</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Utförd</translation>
+    </message>
+    <message>
+        <source>Complete selected followup</source>
+        <translation>Slutför vald uppföljning</translation>
+    </message>
+    <message>
+        <source>ToDo list</source>
+        <translation>Att göra-lista</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservationer</translation>
+    </message>
+    <message>
+        <source>Customer log</source>
+        <translation>Kundlogg</translation>
     </message>
 </context>
 </TS>

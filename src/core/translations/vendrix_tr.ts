@@ -10494,6 +10494,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Company</source>
         <translation>Şirket</translation>
     </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Dosyaya kaydet</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -20629,6 +20633,137 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardContactsPage</name>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Öncelik</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Atanan</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Rezerve</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salonlar</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Yetişkinler</translation>
+    </message>
+    <message>
+        <source>Ch. 1</source>
+        <translation>Ç. 1</translation>
+    </message>
+    <message>
+        <source>Ch. 2</source>
+        <translation>Ç. 2</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Log no.</source>
+        <translation>Kayıt no.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Zoom current page</source>
+        <translation>Geçerli sayfayı yakınlaştır</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Make new followup</source>
+        <translation>Yeni takip oluştur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Removes followup</source>
+        <translation>Takibi kaldırır</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message>
+        <source>Complete selected followup</source>
+        <translation>Seçili takibi tamamla</translation>
+    </message>
+    <message>
+        <source>ToDo list</source>
+        <translation>Yapılacaklar listesi</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Rezervasyonlar</translation>
+    </message>
+    <message>
+        <source>Customer log</source>
+        <translation>Müşteri kaydı</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,9 @@ TCardCategories::TCardCategories(TCustomerCardXX& ACard) : FCard(ACard)
     FReadWriteAccess = MarketingReadWrite();
     FCard.SetSaveWriter(cwsCategories,
                         [this](TCardSaveContext& AContext) { SaveCategory(AContext.State, AContext.CustomerNumber); });
+    FCard.SetMultiCopier(cwsCategories, [this](TCardSaveContext& AContext, bool) {
+        CopyCategories(AContext.State, AContext.CustomerNumber);
+    });
 }
 
 TCardCategories::~TCardCategories() = default;
@@ -153,6 +156,11 @@ bool TCardCategories::Editable() const
     return FManager && !FCard.MultiSelect && FReadWriteAccess && !FCard.ReadOnly();
 }
 
+bool TCardCategories::Markable() const
+{
+    return FManager && FReadWriteAccess && !FCard.ReadOnly();
+}
+
 bool TCardCategories::GroupsAllowed() const
 {
     return Editable() && FGroupsSetting;
@@ -166,7 +174,7 @@ void TCardCategories::MarkChanged()
 
 void TCardCategories::SetMarked(int ARow, bool AValue)
 {
-    if (!Editable() || ARow < 0 || ARow >= FRows.size())
+    if (!Markable() || ARow < 0 || ARow >= FRows.size())
         return;
     TCategoryItem* item = FRows.at(ARow);
     if ((item->GetCheckState() == ccsChecked) == AValue)
@@ -324,6 +332,20 @@ void TCardCategories::SaveCategory(TDbState* AState, int ACustomerNumber)
         TCategoryDialogsFX::RemoveCustomerPosition(AState, item->Level(), item->Number, ACustomerNumber);
         if (item->GetCheckState() == ccsChecked)
             TCategoryDialogsFX::AddCustomerPosition(AState, item->Level(), item->Number, ACustomerNumber, row);
+    }
+}
+
+void TCardCategories::CopyCategories(TDbState* AState, int ACustomerNumber)
+{
+    if (!FManager || !FChanged || FCard.ReadOnly() || ACustomerNumber < 1)
+        return;
+    QSet<int> linked;
+    for (const auto& [number, sort] : TCategoryDialogsFX::CustomerPositions(AState, 0, ACustomerNumber))
+        linked.insert(number);
+    for (int row = 0; row < FRows.size(); ++row) {
+        const TCategoryItem* item = FRows.at(row);
+        if (item->Level() == 0 && item->GetCheckState() == ccsChecked && !linked.contains(item->Number))
+            TCategoryDialogsFX::AddCustomerPosition(AState, 0, item->Number, ACustomerNumber, row);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // Whether the list, "New category" and "Edit" may be used: not while editing
     // several customers, without the marketing rights, or on a read-only card.
     bool Editable() const;
+    // Whether marks may be set: also while editing several customers.
+    bool Markable() const;
     // "New group" also needs the groups setting.
     bool GroupsAllowed() const;
     bool ReadWriteAccess() const { return FReadWriteAccess; }
@@ -71,6 +73,10 @@ public:
     // The card's save: the listed entries' links replaced by the marked ones with
     // their list positions; nothing when the page was never shown.
     void SaveCategory(TDbState* AState, int ACustomerNumber);
+    // A multi-customer save: once the marks changed, every marked category the
+    // customer lacks is added at its list position; its other links stay and a
+    // group is not copied.
+    void CopyCategories(TDbState* AState, int ACustomerNumber);
 
     static QString ReadAccessText();
     static QString NothingMarkedText();

@@ -27,6 +27,13 @@ QDateTime DateOf(const QVariant& AValue)
 TCardConsentsXX::TCardConsentsXX(TCustomerCardXX& ACard) : FCard(ACard)
 {
     FCard.SetSaveWriter(cwsConsents, [this](TCardSaveContext& AContext) { Write(AContext); });
+    // Several customers at once: each gets the answers changed on the card.
+    FCard.SetMultiCopier(cwsConsents, [this](TCardSaveContext& AContext, bool) {
+        for (auto it = FPending.cbegin(); it != FPending.cend(); ++it) {
+            TGDPRApproveCustomerXTabFX q(AContext.State);
+            q.Save(it.key(), AContext.CustomerNumber, it->Value, it->Name, it->UserIdNumber, it->UserName, it->When);
+        }
+    });
 }
 
 bool TCardConsentsXX::ViewOnly() const

@@ -80,6 +80,8 @@ QStringList TCardMailXX::Texts()
 TCardMailXX::TCardMailXX(TCustomerCardXX& ACard) : FCard(ACard)
 {
     FCard.SetSaveWriter(cwsMailAddresses, [this](TCardSaveContext& AContext) { SaveMailAddresses(AContext); });
+    // Several customers at once: the addresses changed on the card go to each.
+    FCard.SetMultiCopier(cwsMailAddresses, [this](TCardSaveContext& AContext, bool) { SaveMailAddresses(AContext); });
     FCard.SetSaveWriter(cwsEANs, [this](TCardSaveContext& AContext) {
         if (FEANsLoaded)
             TEANFX::Save(AContext.State, AContext.CustomerNumber, FEANs);

@@ -260,9 +260,15 @@ bool TCustomerCardXX::SaveMultipleCustomers(const TCardInput& AInput)
                 continue;
             }
             target.Edit();
-            CopyIntoTarget(target, target.CustomerTypeNumber() == ctContactPerson, AInput);
+            const bool contactPerson = target.CustomerTypeNumber() == ctContactPerson;
+            CopyIntoTarget(target, contactPerson, AInput);
             target.Post();
             target.ApplyUpdates();
+            // The pages' copies: mail addresses, categories, consents.
+            TCardSaveContext context{state, &target, number, false};
+            for (const TCardMultiCopier& copy : FMultiCopiers)
+                if (copy)
+                    copy(context, contactPerson);
             result.Written << number;
         }
         work.Commit();

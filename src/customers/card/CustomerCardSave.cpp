@@ -472,6 +472,11 @@ void TCustomerCardXX::SetSaveWriter(TCardWriterStep AStep, TCardSaveWriter AWrit
     FWriters[AStep] = std::move(AWriter);
 }
 
+void TCustomerCardXX::SetMultiCopier(TCardWriterStep AStep, TCardMultiCopier ACopier)
+{
+    FMultiCopiers[AStep] = std::move(ACopier);
+}
+
 bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
 {
     FNumberSeriesWanted = false;

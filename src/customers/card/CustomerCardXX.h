@@ -129,6 +129,9 @@ struct TCardSaveContext {
     bool NewCustomer = false;
 };
 using TCardSaveWriter = std::function<void(TCardSaveContext&)>;
+// What a page copies into each customer of a multi-customer save, in the save's
+// unit of work; AContactPerson tells a contact person among them.
+using TCardMultiCopier = std::function<void(TCardSaveContext&, bool AContactPerson)>;
 
 // A customer whose profile the channel must hear of: its newsletter consent
 // changed, or its mail address changed while it has that consent.
@@ -320,6 +323,8 @@ public:
     void FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput& AInput, const QString& AMode);
     // A page's writer, run by every save in its step's place.
     void SetSaveWriter(TCardWriterStep AStep, TCardSaveWriter AWriter);
+    // A page's copy into every customer of a multi-customer save, run in its step's place.
+    void SetMultiCopier(TCardWriterStep AStep, TCardMultiCopier ACopier);
     // Checks, then writes everything in one unit of work; the outside effects
     // follow its commit. False when a check failed or the save was refused or
     // failed (the error shown): nothing is written and the edits stay.
@@ -414,6 +419,7 @@ private:
     QMap<int, TCardHotelValues> FHotelValuesLoaded;
     std::array<bool, CardFieldCount> FFieldChanged{};
     std::array<TCardSaveWriter, CardWriterStepCount> FWriters;
+    std::array<TCardMultiCopier, CardWriterStepCount> FMultiCopiers;
     TCardValues FValues;
     bool FErrorCode = false;
     QString FFailedControl;

@@ -163,6 +163,10 @@ public:
     static void SelectByRecord(TBaseQuery& AQuery, const TFollowUpSelectRec& ARec, TFollowUpTypeSet AShowTypes,
                                bool AShowCancledDeposits, bool AShowCancledTasks,
                                TReservationTypeSet AReservationTypeSet);
+    // A customer's follow-ups, newest due date first: FollowUpNumber, Type, State,
+    // Priority, Date, CreatedDate, Note, the creator's name CreatedByName and the
+    // hotel's name Hotel. The caller opens it.
+    static void SelectByCustomerNumber(TBaseQuery& AQuery, int ACustomerNumber);
     // The to-do reports' statements (FollowUpFXReports.cpp); the caller opens them.
     // The follow-ups (with a reservation of a type of the set when one is given),
     // the guest's shown name and phone, the deposit and its posted price, the

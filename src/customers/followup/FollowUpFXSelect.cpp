@@ -145,6 +145,24 @@ void TFollowUPFX::SelectByRecord(TBaseQuery& AQuery, const TFollowUpSelectRec& A
     params.Set(QStringLiteral("HideSubs"), types.Contains(futCleaning) ? 1 : 0);
 }
 
+void TFollowUPFX::SelectByCustomerNumber(TBaseQuery& AQuery, int ACustomerNumber)
+{
+    AQuery.Close();
+    AQuery.SetCommand(QStringLiteral(
+        "/*TFollowUPFX.SelectByCustomerNumber*/SELECT FollowUp.FollowUpNumber, FollowUp.Type, FollowUp.State,"
+        " FollowUp.Priority, FollowUp.Date, FollowUp.CreatedDate, FollowUp.Note,"
+        " TRIM(TRIM(COALESCE(P.FirstName, '')) || ' ' || TRIM(COALESCE(P.LastName, ''))) AS CreatedByName,"
+        " HC.LASTNAME AS Hotel"
+        " FROM FollowUp"
+        " INNER JOIN CustomerXTABFollowUP CFX ON CFX.FollowupNumber = FollowUp.FollowUpNumber"
+        " LEFT OUTER JOIN Personel P ON P.UserIDNumber = FollowUp.CreatedBy"
+        " LEFT OUTER JOIN Customer HC ON HC.HotelNumber = FollowUp.HotelNumber AND HC.CustomerTypeNumber = 7"
+        " AND COALESCE(HC.MARKASDELETED, 0) = 0"
+        " WHERE CFX.CustomerNumber = :Customer"
+        " ORDER BY FollowUp.Date DESC, FollowUp.FollowUpNumber DESC"));
+    AQuery.CommandParams().Set(QStringLiteral("Customer"), ACustomerNumber);
+}
+
 int TFollowUPFX::DeleteCleaningTodo(TDbState* AState)
 {
     if (!AState)

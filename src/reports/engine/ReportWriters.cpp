@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QSaveFile>
@@ -200,6 +201,50 @@ void WriteSheetCsv(const TReportSheet& ASheet, const QString& AFileName)
         csv += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     WriteWhole("WriteSheetCsv", AFileName, csv.toUtf8());
+}
+
+void WriteSheetQuoted(const TReportSheet& ASheet, const QString& AFileName)
+{
+    QString text;
+    for (const QStringList& row : ASheet.Rows) {
+        QStringList fields;
+        for (QString field : row)
+            fields << QLatin1Char('"') + field.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    WriteWhole("WriteSheetQuoted", AFileName, text.toUtf8());
+}
+
+TSheetWriter SheetWriterOfKind(int AKind)
+{
+    switch (AKind) {
+    case 0:
+        return WriteSheetText;
+    case 1:
+    case 8:
+        return [](const TReportSheet& ASheet, const QString& AFile) { WriteSheetXlsx(ASheet, AFile); };
+    case 2:
+        return WriteSheetHtml;
+    case 3:
+        return WriteSheetXml;
+    case 4:
+        return WriteSheetCsv;
+    default:
+        return nullptr;
+    }
+}
+
+int SheetKindOfFile(const QString& AFileName)
+{
+    static const QMap<QString, int> kinds = {{QStringLiteral("txt"), 0},  {QStringLiteral("xls"), 1},
+                                             {QStringLiteral("html"), 2}, {QStringLiteral("xml"), 3},
+                                             {QStringLiteral("csv"), 4},  {QStringLiteral("xlsx"), 8}};
+    return kinds.value(QFileInfo(AFileName).suffix().toLower(), -1);
+}
+
+QString SheetFileFilter()
+{
+    return QStringLiteral("xlsx (*.xlsx);;xls (*.xls);;csv (*.csv);;html (*.html);;xml (*.xml);;txt (*.txt)");
 }
 
 void WriteSheetXml(const TReportSheet& ASheet, const QString& AFileName)

@@ -33,11 +33,21 @@ void WriteReportHtml(TReport& AReport, const QString& AFileName);
 // AColumnSpacing: the Excel column spacing, 1000 to a character of column width.
 void WriteSheetXlsx(const TReportSheet& ASheet, const QString& AFileName, int AColumnSpacing = 11000);
 void WriteSheetCsv(const TReportSheet& ASheet, const QString& AFileName);
+// Every cell in double quotes (its quotes doubled), separated by ",", CRLF lines.
+void WriteSheetQuoted(const TReportSheet& ASheet, const QString& AFileName);
 void WriteSheetXml(const TReportSheet& ASheet, const QString& AFileName);
 // The rows as lines of tab-separated cells (CRLF), and as one HTML table whose
 // first row is its head.
 void WriteSheetText(const TReportSheet& ASheet, const QString& AFileName);
 void WriteSheetHtml(const TReportSheet& ASheet, const QString& AFileName);
+
+// A grid's file export by kind: 0 text, 1 and 8 Excel, 2 HTML, 3 XML, 4 CSV; null
+// for any other kind. The kind a file's extension names (txt, xls, html, xml,
+// csv, xlsx), -1 for another; the file dialog's filter of those extensions.
+using TSheetWriter = void (*)(const TReportSheet& ASheet, const QString& AFileName);
+TSheetWriter SheetWriterOfKind(int AKind);
+int SheetKindOfFile(const QString& AFileName);
+QString SheetFileFilter();
 
 // The file kind a device name of TFileInfo writes and its extension. "RTFFile",
 // "GraphicFile", "LotusFile" and "QuattroFile" write PDF (AReplaced is set);

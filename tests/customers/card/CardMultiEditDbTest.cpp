@@ -7,6 +7,7 @@
 #include "core/Dialog.h"
 #include "customers/CustomerComponent.h"
 #include "customers/LockedCustomersFX.h"
+#include "customers/card/CardCategories.h"
 #include "customers/card/CustomerCardXX.h"
 #include "data/XState.h"
 #include "data/sets/StoredProc.h"
@@ -300,6 +301,59 @@ TEST_F(CardMultiEdit, CloseDropsTheEditsWithoutAskingAndAListLeftEmptyKeepsTheSt
     ASSERT_TRUE(card->SaveMultipleCustomers(in));
     EXPECT_EQ(Row(501), "Harbour Road 1|2|0");
     EXPECT_EQ(Scalar("SELECT SegmentNumber FROM Customer WHERE CustomerNumber = 501"), 4);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(CardMultiEdit, MarkedCategoriesAreAddedToEachCustomerWhoseOwnLinksAndGroupsStay)
+{
+    THotelSetupTX::SetSetting(hsCategoryGroupsCustomer, QStringLiteral("1"), 0);
+    for (const char* row :
+         {"INSERT INTO Category (CategoryNumber, Text, Description, SortNumber, MarkAsDeleted) VALUES"
+          " (11, 'Golf', '', 0, 0), (12, 'Tennis', '', 0, 0), (13, 'Spa', '', 0, 0)",
+          "INSERT INTO CategoryGroup (GroupNumber, GText, GDescription, SortNumber, Type, MarkAsDeleted) VALUES"
+          " (21, 'Sport', '', 0, 1, 0)",
+          "INSERT INTO CategoryXTabCustomer (CategoryNumber, CustomerNumber, SortNumber) VALUES (11, 500, 0),"
+          " (12, 501, 7)"})
+        db.Exec(QString::fromLatin1(row));
+    auto card = Card({500, 501, 503});
+    TCardCategories categories(*card);
+    categories.SetReadWriteAccess(true);
+    card->ShowTab(ctbCategories);
+    categories.LoadCategories();
+    QStringList shown;
+    for (const TCategoryItem* item : categories.Rows())
+        shown << item->Text.trimmed();
+    ASSERT_EQ(shown, (QStringList{"Sport", "Golf", "Spa", "Tennis"}));
+    EXPECT_FALSE(categories.Editable()) << "no new or edited entries for several customers";
+    for (int row : {0, 2, 3})
+        categories.SetMarked(row, true);
+    ASSERT_TRUE(categories.Marked(3));
+    ASSERT_TRUE(card->SaveMultipleCustomers(Valid(*card)));
+    const auto links = [this](int ACustomer, const char* ATable, const char* AColumn) {
+        QStringList text;
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT %1, SortNumber FROM %2 WHERE CustomerNumber = %3 ORDER BY %1")
+                                  .arg(QLatin1String(AColumn), QLatin1String(ATable))
+                                  .arg(ACustomer));
+        while (q.next())
+            text << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
+        return text;
+    };
+    const struct {
+        int Customer;
+        QStringList Categories;
+    } cases[] = {
+        {500, {"11:0", "12:3", "13:2"}},
+        {501, {"11:1", "12:7", "13:2"}},
+        {503, {"11:1", "12:3", "13:2"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(links(c.Customer, "CategoryXTabCustomer", "CategoryNumber"), c.Categories) << c.Customer;
+        EXPECT_TRUE(links(c.Customer, "CategoryGroupXTabCustomer", "GroupNumber").isEmpty()) << c.Customer;
+    }
+    THotelSetupTX::SetSetting(hsCategoryGroupsCustomer, QStringLiteral("0"), 0);
 }
 
 } // namespace vendrix

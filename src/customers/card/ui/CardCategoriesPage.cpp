@@ -154,12 +154,13 @@ void TCardCategoriesPage::ShowCategories()
         item->setCheckState(FCategories.Marked(row) ? Qt::Checked : Qt::Unchecked);
     }
     const bool editable = FCategories.Editable();
-    lstvwCategory->setEnabled(editable);
+    // Several customers at once: the marks only.
+    lstvwCategory->setEnabled(FCategories.Markable());
     btbNewCategory->setEnabled(editable);
     btbModify->setEnabled(editable && !FCategories.Rows().isEmpty());
     btbNewGroup->setEnabled(FCategories.GroupsAllowed());
     for (QAction* action : {CheckAll1, UnckeckAll1, miUndoCategoryChanges})
-        action->setEnabled(editable);
+        action->setEnabled(FCategories.Markable());
     FFilling = false;
 }
 

@@ -4,6 +4,7 @@
 #include "customers/card/ui/CardCoursesPage.h"
 #include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CardLinksPage.h"
+#include "customers/card/ui/CardContactsPage.h"
 #include "customers/card/ui/CardNotesPage.h"
 #include "settings/HotelSetupTX.h"
 #include "reservations/codes/GuestTypeFX.h"
@@ -20,6 +21,8 @@
 #include "cashbox/cards/KeyboardReader.h"
 #include "controls/ui/ClipBrdReader.h"
 #include "core/Dialog.h"
+#include "core/OrvantaException.h"
+#include "reports/engine/ReportWriters.h"
 
 #include "customers/CountryFX.h"
 #include "core/ui/FormRegistry.h"
@@ -33,6 +36,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -262,6 +266,10 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FNotesPage = new TCardNotesPage(*this);
     FCategoriesPage = new TCardCategoriesPage(*this);
     FOrderBookPage = new TCardOrderBookPage(*this);
+    FContactsPage = new TCardContactsPage(*this);
+    ChooseExportFile = [](QWidget* AParent) {
+        return QFileDialog::getSaveFileName(AParent, tr("Save to file"), QString(), SheetFileFilter());
+    };
     FillLists();
     TrackEdits();
     WireHeaderHandlers();
@@ -336,6 +344,25 @@ void TKunde::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomD
     }
     default:
         break;
+    }
+}
+
+void TKunde::RefreshJournal()
+{
+    FContactsPage->RefreshJournal();
+}
+
+void TKunde::Save2File()
+{
+    if (ActivePage() != ctbVarious)
+        return;
+    const QString file = ChooseExportFile ? ChooseExportFile(this) : QString();
+    if (file.isEmpty())
+        return;
+    try {
+        FContactsPage->Save2File(file, SheetKindOfFile(file));
+    } catch (const EOrvantaException& e) {
+        TDialog::MessageDLGCenter(this, e.Message(), mtError, {mbOK}, 0);
     }
 }
 
@@ -473,6 +500,9 @@ void TKunde::EnableMultiEditControls(const QList<int>& AGroups)
     for (QWidget* w : findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
             w->setEnabled(AGroups.contains(w->property("Tag").toInt()));
+    // The category list's marks are copied too.
+    if (QWidget* list = findChild<QWidget*>(QStringLiteral("lstvwCategory")))
+        list->setEnabled(true);
 }
 
 void TKunde::ApplyVisibilities()

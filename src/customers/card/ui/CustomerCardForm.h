@@ -32,6 +32,7 @@ class TCardNotesPage;
 class TCardCategoriesPage;
 class TCardLinksPage;
 class TCardOrderBookPage;
+class TCardContactsPage;
 class TCardCoursesPage;
 class TCardIdentityMailPage;
 class TCardPicturePage;
@@ -159,6 +160,15 @@ public:
     TCardNotesPage& NotesPage() { return *FNotesPage; }
     TCardCategoriesPage& CategoriesPage() { return *FCategoriesPage; }
     TCardOrderBookPage& OrderBookPage() { return *FOrderBookPage; }
+    TCardContactsPage& ContactsPage() { return *FContactsPage; }
+    // The main window's File action: the shown grid of the "&Contacts" page to
+    // the file chosen, in the kind its extension names (txt, xls, html, xml, csv,
+    // xlsx); the other pages write nothing.
+    Q_INVOKABLE void Save2File();
+    // Refreshes the journal's attachment list when it was made.
+    Q_INVOKABLE void RefreshJournal();
+    // Asks for the file Save2File() writes; empty when none was chosen.
+    std::function<QString(QWidget* AParent)> ChooseExportFile;
     // The header's two columns, the caption line and the bottom buttons, which the
     // pages' own controls join.
     QGridLayout* HeaderLeft;
@@ -214,6 +224,7 @@ private:
     TCardNotesPage* FNotesPage = nullptr;
     TCardCategoriesPage* FCategoriesPage = nullptr;
     TCardOrderBookPage* FOrderBookPage = nullptr;
+    TCardContactsPage* FContactsPage = nullptr;
 };
 
 } // namespace vendrix

@@ -1,6 +1,7 @@
 #include "customers/followup/ui/NewFollowupForm.h"
 
 #include "core/Dialog.h"
+#include "controls/ui/GridTexts.h"
 #include "core/OrvantaException.h"
 #include "customers/followup/FollowUpBoxXX.h"
 #include "customers/followup/ui/FollowUpBoxForm.h"
@@ -134,9 +135,7 @@ TNewFollowupForm::TNewFollowupForm(QWidget* AOwner)
     setObjectName(QStringLiteral("NewFollowupForm"));
     setWindowTitle(tr("Todo"));
     ChooseExportFile = [](QWidget* AParent) {
-        return QFileDialog::getSaveFileName(AParent, tr("Save to file"), QString(),
-                                            QStringLiteral("xlsx (*.xlsx);;xls (*.xls);;csv (*.csv);;html (*.html);;"
-                                                           "xml (*.xml);;txt (*.txt)"));
+        return QFileDialog::getSaveFileName(AParent, tr("Save to file"), QString(), SheetFileFilter());
     };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -449,84 +448,15 @@ void TNewFollowupForm::SetShowDate(const QDate& AValue)
     Refresh();
 }
 
-namespace {
-
-// A cell's text as the files keep it, the same from either engine: empty for
-// NULL, a moment as "yyyy-MM-dd hh:mm" whether the engine answers it as a time
-// stamp or as its text.
-QString CellText(const QVariant& AValue)
-{
-    static const QString kMoment = QStringLiteral("yyyy-MM-dd hh:mm");
-    if (AValue.isNull())
-        return {};
-    if (AValue.typeId() == QMetaType::QDateTime)
-        return AValue.toDateTime().toString(kMoment);
-    const QString text = AValue.toString();
-    static const QRegularExpression moment(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:\\d{2}"));
-    if (moment.match(text).hasMatch()) {
-        const QDateTime parsed = QDateTime::fromString(text.left(19).replace(QLatin1Char(' '), QLatin1Char('T')),
-                                                       Qt::ISODate);
-        if (parsed.isValid())
-            return parsed.toString(kMoment);
-    }
-    return text;
-}
-
-// The grid as it is shown: the captions of its shown columns in their order, then
-// each row's shown texts.
-TReportSheet GridSheet(const QTableView& AGrid)
-{
-    const QAbstractItemModel* model = AGrid.model();
-    const QHeaderView* header = AGrid.horizontalHeader();
-    QList<int> columns;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int column = header->logicalIndex(visual);
-        if (!AGrid.isColumnHidden(column))
-            columns << column;
-    }
-    TReportSheet sheet;
-    QStringList captions;
-    for (int column : columns)
-        captions << model->headerData(column, Qt::Horizontal).toString();
-    sheet.Rows << captions;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column : columns)
-            cells << CellText(model->index(row, column).data());
-        sheet.Rows << cells;
-    }
-    return sheet;
-}
-
-} // namespace
-
 bool TNewFollowupForm::Save2File(const QString& AFileName, int AKind)
 {
-    void (*write)(const TReportSheet&, const QString&) = nullptr;
-    switch (AKind) {
-    case 0:
-        write = WriteSheetText;
-        break;
-    case 1:
-    case 8:
-        write = [](const TReportSheet& ASheet, const QString& AFile) { WriteSheetXlsx(ASheet, AFile); };
-        break;
-    case 2:
-        write = WriteSheetHtml;
-        break;
-    case 3:
-        write = WriteSheetXml;
-        break;
-    case 4:
-        write = WriteSheetCsv;
-        break;
-    default:
+    const TSheetWriter write = SheetWriterOfKind(AKind);
+    if (!write)
         return false;
-    }
     const QFileInfo file(AFileName);
     const QDir folder = file.absoluteDir();
-    write(GridSheet(*TodoGrid), folder.filePath(QStringLiteral("TODO_") + file.fileName()));
-    write(GridSheet(*DoneGrid), folder.filePath(QStringLiteral("DONE_") + file.fileName()));
+    write(TReportSheet{GridTexts(*TodoGrid)}, folder.filePath(QStringLiteral("TODO_") + file.fileName()));
+    write(TReportSheet{GridTexts(*DoneGrid)}, folder.filePath(QStringLiteral("DONE_") + file.fileName()));
     return true;
 }
 
@@ -535,11 +465,8 @@ void TNewFollowupForm::Save2File()
     const QString file = ChooseExportFile ? ChooseExportFile(this) : QString();
     if (file.isEmpty())
         return;
-    static const QMap<QString, int> kinds = {{QStringLiteral("txt"), 0},  {QStringLiteral("xls"), 1},
-                                             {QStringLiteral("html"), 2}, {QStringLiteral("xml"), 3},
-                                             {QStringLiteral("csv"), 4},  {QStringLiteral("xlsx"), 8}};
     try {
-        Save2File(file, kinds.value(QFileInfo(file).suffix().toLower(), -1));
+        Save2File(file, SheetKindOfFile(file));
     } catch (const EOrvantaException& e) {
         TDialog::MessageDLGCenter(this, e.Message(), mtError, {mbOK}, 0);
     }
