@@ -433,7 +433,7 @@ public:
     // The counts of a reservation (criterion ReferenceNumber): RLCount, HLCount,
     // RCount; RlCount, HlCount, TlCount, RCount; ResCount.
     void SelectCount(TReservationStatusSet AStatusSet);
-    // SelectCount's statement, without its origin comment.
+    // SelectCount's statement.
     static QString CountSQL(const TSqlDialect& ADialect, const QString& AHint);
     void SelectCountTable();
     void SelectCourseCompanyCount(TReservationStatusSet AStatusSet);

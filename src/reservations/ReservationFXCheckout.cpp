@@ -60,7 +60,8 @@ QString TReservationFX::CountSQL(const TSqlDialect& ADialect, const QString& AHi
     const QString arrived = QStringLiteral(
         " R.ReferenceNumber = :ReferenceNumber AND COALESCE(R.ArrivalDate, '') <> ''");
     // The status list travels as one text, ",0,5,", each status between commas.
-    return QStringLiteral("SELECT CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationRoomlineXtab X")
+    return QStringLiteral("/*TReservationFX.SelectCount*/SELECT CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM"
+                          " ReservationRoomlineXtab X")
            + AHint
            + QStringLiteral(" WHERE X.ReferenceNumber = :ReferenceNumber AND X.GuestNumber > 0) END AS RLCount,"
                             " CASE WHEN Q.Qualifying > 0 THEN (SELECT COUNT(*) FROM ReservationMeetingXTab M")
@@ -78,7 +79,8 @@ QString TReservationFX::CountSQL(const TSqlDialect& ADialect, const QString& AHi
 
 void TReservationFX::SelectCount(TReservationStatusSet AStatusSet)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectCount"), CountSQL(Dialect(), GetTableHintSQL()));
+    SelectSQL().Clear();
+    SelectSQL().Add(CountSQL(Dialect(), GetTableHintSQL()));
     SetOrderBySQL(QString());
     CreateSQL();
     Params().Set(QStringLiteral("Status"), QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));
@@ -160,8 +162,7 @@ int TReservationFX::SubReservationsCount(int AReferenceNumber, TReservationStatu
     // would build its whole table definition for three numbers.
     TBaseQuery q;
     const TSqlDialect& dialect = q.StateDialect();
-    q.SetCommand(QStringLiteral("/*TReservationFX.SelectCount*/")
-                 + CountSQL(dialect, dialect.TableHintSQL(TSQLTableHintSet{sthNoLock})));
+    q.SetCommand(CountSQL(dialect, dialect.TableHintSQL(TSQLTableHintSet{sthNoLock})));
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     q.CommandParams().Set(QStringLiteral("Status"),
                           QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));
