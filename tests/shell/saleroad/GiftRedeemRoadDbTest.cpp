@@ -107,7 +107,9 @@ TEST_P(GiftRedeemRoad, ARedeemPaymentPaysTheDialogsAmountWithTheCertificateAsIts
         }
         id->setFocus();
         QTest::keyClicks(id, QStringLiteral("7001"));
-        check->click();
+        // "&Check Id" pressed by the space bar.
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
         Picture(QStringLiteral("7-gift-redeem"), form);
         if (!form->btnRedeem()->isEnabled()) {
             messages = prompter.Messages.join(u'|');
