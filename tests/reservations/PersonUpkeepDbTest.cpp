@@ -297,3 +297,69 @@ TEST_F(PersonUpkeep, TheAddressTakesItsCustomersProvisionOfTheHotel)
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+// A name-list person whose stay changed is priced again at its post: each used
+// period over its own nights, a typed price times the nights; a child's row, the
+// head's and a stay the products cannot price keep their prices.
+TEST_F(PersonUpkeep, AChangedStayIsPricedAgainAtThePost)
+{
+    const std::shared_ptr<TFlatRatePricing> rates = FlatRates();
+    rates->Rates.insert(11, TCurrency::FromInt(10));
+    rates->Rates.insert(12, TCurrency::FromInt(20));
+    rates->Rates.insert(13, TCurrency::FromInt(30));
+    using P = TReservationPerson;
+    const struct {
+        const char* Why;
+        int Guest;
+        std::function<void(P&)> Change;
+        double Price, Total;
+    } cases[] = {
+        {"a typed price, 1 to 4 March", 2,
+         [](P& p) {
+             p.SetPeriodPriceOverwritten(1, true);
+             p.SetArrivalDate(QDate(2024, 3, 1));
+             p.SetDepartureDate(QDate(2024, 3, 4));
+         },
+         100, 300},
+        {"priced from the product, five nights", 2, [](P& p) { p.SetDepartureDate(QDate(2024, 5, 6)); }, 10, 50},
+        {"three periods, the last longer", 2,
+         [](P& p) {
+             p.SetDay(2, 3);
+             p.SetDay(3, 4);
+             p.SetDepartureDate(QDate(2024, 5, 6));
+         },
+         100, 10 * 2 + 20 * 1 + 30 * 2},
+        {"a child's row", 2,
+         [](P& p) {
+             p.SetAdults(0);
+             p.SetChildren1(1);
+             p.SetDepartureDate(QDate(2024, 5, 6));
+         },
+         100, 400},
+        {"the head", 0, [](P& p) { p.SetDepartureDate(QDate(2024, 5, 6)); }, 100, 400},
+        {"a product without a price", 2,
+         [](P& p) {
+             p.SetProductNumber(99);
+             p.SetDepartureDate(QDate(2024, 5, 6));
+         },
+         100, 400},
+    };
+    for (const auto& c : cases) {
+        db.Exec("UPDATE Reservations SET ArrivalDate = '20240501', DepartureDate = '20240505', Price = 100,"
+                " TotalPrice = 400, PriceOverwritten = 0, Adults = 1, Children1 = 0, ProductNumber = 11,"
+                " Day2 = NULL, Day3 = NULL, Day4 = NULL WHERE ReferenceNumber = 500");
+        TReservationPerson& set = OpenPersons();
+        ASSERT_TRUE(set.GotoGuest(c.Guest));
+        set.Edit();
+        c.Change(set);
+        set.Post();
+        EXPECT_EQ(set.PersonStayChanged(), c.Guest == 0) << c.Why << ": a person's post clears the mark";
+        SavePersons();
+        EXPECT_DOUBLE_EQ(Stored(c.Guest, "Price"), c.Price) << c.Why;
+        EXPECT_DOUBLE_EQ(Stored(c.Guest, "TotalPrice"), c.Total) << c.Why;
+    }
+}
+
+} // namespace vendrix

@@ -301,6 +301,8 @@ void TReservationPerson::Post()
             if (IsNullValue(Rows().FieldByName(QString::fromLatin1(guests))))
                 Rows().SetFieldByName(QString::fromLatin1(guests), 0);
         Rows().Post();
+        if (FPersonStayChanged && !FRecalculating && GuestNumber() != 0)
+            RecalculateAfterPost();
     }
     if (FAddress)
         FAddress->Post();

@@ -355,6 +355,9 @@ private:
     TBasicClient& Notes() const;
     bool RowsOpen() const;
     bool Editing() const;
+    // After the post of a name-list person whose stay changed: its periods
+    // priced again and its total their sum.
+    void RecalculateAfterPost();
     bool HasRow() const;
     QVariant Value(const QString& AField) const;
     int Int(const QString& AField, int AClosed = 0) const;
@@ -380,6 +383,7 @@ private:
     int FReferenceNumber = 0;
     int FGuestNumber = -1;
     bool FPersonStayChanged = false;
+    bool FRecalculating = false; // the recalculation's own post
 };
 
 } // namespace vendrix

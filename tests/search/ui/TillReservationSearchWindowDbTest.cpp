@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -241,6 +242,11 @@ TEST_F(TillReservationSearchWindow, TheClassicEditsFillTheirCriteria)
             "'Norway', 'NO', 1)");
     auto form = Shown(ffChange);
     form->SetCriteriaMode(2);
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
+                           + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
+    QDir().mkpath(folder);
+    form->grab().save(folder + QStringLiteral("/TfrmSearchCriteriaResVendrixClassic.png"));
     ASSERT_GT(form->cbCountry()->count(), 1);
     const int norway = form->cbCountry()->findText(QStringLiteral("Norway"));
     ASSERT_GT(norway, 0);
