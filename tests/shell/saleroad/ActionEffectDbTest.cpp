@@ -227,6 +227,8 @@ const TRow kTable[] = {
     {"aliTfrmCategorySetup", "window:vendrix::TfrmCategorySetup, active:vendrix::TfrmCategorySetup"},
     {"aliTfrmSearchCriteriaInvoiceOld",
      "window:vendrix::TfrmSearchCriteriaInvoiceOld, active:vendrix::TfrmSearchCriteriaInvoiceOld"},
+    {"aliTfrmSearchCriteriaProduct",
+     "window:vendrix::TfrmSearchCriteriaProduct, active:vendrix::TfrmSearchCriteriaProduct"},
 };
 
 // The controls that stay disabled with a sale under way on the sample hotel,
