@@ -20107,6 +20107,22 @@ Kontakt Lumivert Support.</translation>
         <source>Turnover(other)</source>
         <translation>Omsætning (andet)</translation>
     </message>
+    <message>
+        <source>Upd. Orderbook</source>
+        <translation>Opd. ordrebog</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>From one month back (%1)</source>
+        <translation>Fra en måned tilbage (%1)</translation>
+    </message>
+    <message>
+        <source>From date (%1)</source>
+        <translation>Fra dato (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

@@ -19983,6 +19983,22 @@ Contact Lumivert Support.</source>
         <source>Turnover(other)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Upd. Orderbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From one month back (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From date (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

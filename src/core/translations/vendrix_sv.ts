@@ -20107,6 +20107,22 @@ Kontakta Lumivert Support.</translation>
         <source>Turnover(other)</source>
         <translation>Omsättning (övrigt)</translation>
     </message>
+    <message>
+        <source>Upd. Orderbook</source>
+        <translation>Uppd. orderbok</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>From one month back (%1)</source>
+        <translation>Från en månad tillbaka (%1)</translation>
+    </message>
+    <message>
+        <source>From date (%1)</source>
+        <translation>Från datum (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

@@ -20107,6 +20107,22 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>Turnover(other)</source>
         <translation>Ciro (diğer)</translation>
     </message>
+    <message>
+        <source>Upd. Orderbook</source>
+        <translation>Sipariş defterini güncelle</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>From one month back (%1)</source>
+        <translation>Bir ay öncesinden (%1)</translation>
+    </message>
+    <message>
+        <source>From date (%1)</source>
+        <translation>Tarihten itibaren (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

@@ -2,7 +2,9 @@
 
 #include "core/ui/FormRegistry.h"
 #include "customers/card/CustomerCardTL.h"
+#include "customers/CustomerOrderBookFX.h"
 #include "customers/card/CustomerCardXX.h"
+#include "data/XState.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "settings/HotelSetupTX.h"
 
@@ -11,6 +13,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QToolButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -149,10 +154,30 @@ TCardOrderBookPage::TCardOrderBookPage(TKunde& ACard) : QObject(&ACard), FCard(A
     FViews = new QStackedWidget(sheet);
     FViews->setObjectName(QStringLiteral("PageControlOrdreBook"));
     FViews->addWidget(XStringGridTotalOrdreBook);
+    cxBtnUpdateOrderBook = new QToolButton(sheet);
+    cxBtnUpdateOrderBook->setObjectName(QStringLiteral("cxBtnUpdateOrderBook"));
+    cxBtnUpdateOrderBook->setText(Tr(QT_TRANSLATE_NOOP("vendrix::TCardOrderBookPage", "Upd. Orderbook")));
+    cxBtnUpdateOrderBook->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(cxBtnUpdateOrderBook);
+    menu->setObjectName(QStringLiteral("UpdateOrderBookPopupMenu"));
+    Normal1 = menu->addAction(Tr(QT_TRANSLATE_NOOP("vendrix::TCardOrderBookPage", "Normal")));
+    Fromdate1 = menu->addAction(QString());
+    Fromdate2 = menu->addAction(QString());
+    Fromdate1->setVisible(false);
+    for (QAction* dated : {Fromdate1, Fromdate2})
+        dated->setEnabled(THotelSetupTX::SettingBool(hsEnableOrderbookUpdateBackInTime, 0));
+    cxBtnUpdateOrderBook->setMenu(menu);
+    UpdateOrderBookPopupMenuPopup();
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateOrderBookPopupMenuPopup(); });
+    connect(Normal1, &QAction::triggered, this, [this] { UpdateOrderBook(QDate()); });
+    connect(Fromdate1, &QAction::triggered, this, [this] { UpdateOrderBook(FFromDate); });
+    connect(Fromdate2, &QAction::triggered, this,
+            [this] { UpdateOrderBook(THotelSetupTX::SystemDateGet().addMonths(-1)); });
     auto* top = new QHBoxLayout;
     top->addWidget(viewLabel);
     top->addWidget(ComboBoxOrderBookView);
     top->addStretch(1);
+    top->addWidget(cxBtnUpdateOrderBook);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(top);
@@ -166,6 +191,34 @@ TCardOrderBookPage::TCardOrderBookPage(TKunde& ACard) : QObject(&ACard), FCard(A
 }
 
 TCardOrderBookPage::~TCardOrderBookPage() = default;
+
+void TCardOrderBookPage::UpdateOrderBookPopupMenuPopup()
+{
+    const QDate today = THotelSetupTX::SystemDateGet();
+    FFromDate = today;
+    const QLocale locale;
+    Fromdate2->setText(Tr(QT_TRANSLATE_NOOP("vendrix::TCardOrderBookPage", "From one month back (%1)"))
+                           .arg(locale.toString(today.addMonths(-1), QLocale::ShortFormat)));
+    Fromdate1->setText(Tr(QT_TRANSLATE_NOOP("vendrix::TCardOrderBookPage", "From date (%1)"))
+                           .arg(locale.toString(FFromDate, QLocale::ShortFormat)));
+}
+
+void TCardOrderBookPage::UpdateOrderBook(const QDate& ADay)
+{
+    if (FCard.NewCustomer() || FCard.CustomerNumber() < 0)
+        return;
+    {
+        TXStateGuard work(QStringLiteral("TKunde.UpdateOrderBook"));
+        TCustomerOrderBookFX::MadeOrderBook(work.State(), ADay, FCard.CustomerNumber());
+        work.Commit();
+    }
+    FillOrdreBookYearOnTotalGrid();
+    if (!FOrdreBookValue)
+        Load();
+    else
+        MadeOrderBookYear();
+    ComboBoxOrderBookViewChange();
+}
 
 bool TCardOrderBookPage::BonusColumn() const
 {

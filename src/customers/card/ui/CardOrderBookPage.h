@@ -14,7 +14,10 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QComboBox;
+class QDate;
+class QToolButton;
 class QStackedWidget;
 class QTableWidget;
 class QWidget;
@@ -37,6 +40,12 @@ public:
     void MadeOrderBookYear();
     // Shows the view the selector names.
     void ComboBoxOrderBookViewChange();
+    // "Upd. Orderbook": the customer's order book rebuilt from ADay (null: all of
+    // it) by the procedure in a short unit of its own, then the year view read
+    // again. Nothing for a customer not yet stored.
+    void UpdateOrderBook(const QDate& ADay);
+    // The menu's dated items name their days as they open.
+    void UpdateOrderBookPopupMenuPopup();
     // The filter of the detail view, from the card's status filter, corrections
     // and disabled-segments flags, the segment setting and the chosen hotel.
     TOrderBookFilterRec OrderBookFilter() const;
@@ -45,6 +54,10 @@ public:
     QWidget* FrameOrdreBook() const { return fFrameOrdreBook; }
 
     QComboBox* ComboBoxOrderBookView;
+    QToolButton* cxBtnUpdateOrderBook;
+    QAction* Normal1;
+    QAction* Fromdate1;
+    QAction* Fromdate2;
     QTableWidget* XStringGridTotalOrdreBook;
 
     // Filter positions: bit p selects the reservation status p - 1.
@@ -54,6 +67,7 @@ public:
 
 private:
     void Load();
+    QDate FFromDate;
     void ShowDetail();
     bool BonusColumn() const;
 

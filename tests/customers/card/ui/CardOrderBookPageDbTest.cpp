@@ -17,6 +17,10 @@
 #include "support/RecordingPrompter.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -144,6 +148,42 @@ TEST_F(CardOrderBookPage, TheYearsShowTheSumsAndTheDetailViewTheSelectedYear)
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(rows->topLevelItemCount(), 3);
     EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join('\n').toStdString();
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(CardOrderBookPage, UpdOrderbookRebuildsTheCustomersRowsAndShowsTheYearsAgain)
+{
+    // No billed sales: the rebuild leaves only the row entered by hand.
+    AddRow(Year, "0301", 0, 2, "600.00");
+    AddRow(Year, "0302", 0, 1, "400.00");
+    db.Exec(QStringLiteral("UPDATE CustomerOrdreBook SET ReadOnly = 1 WHERE DateForValue = '%1'")
+                .arg(QString::number(Year) + QStringLiteral("0302")));
+    THotelSetupTX::SetSetting(hsEnableOrderbookUpdateBackInTime, QStringLiteral("0"), 0);
+    std::unique_ptr<TKunde> card = OpenCard();
+    THotelSetupTX::SetSetting(hsEnableOrderbookUpdateBackInTime, QStringLiteral("1"), 0);
+    TCardOrderBookPage& page = card->OrderBookPage();
+    card->ShowPage(ctbOrderBook);
+    QApplication::processEvents();
+    QTableWidget* grid = page.XStringGridTotalOrdreBook;
+    ASSERT_EQ(grid->item(7, 1)->text(), "1000");
+    EXPECT_FALSE(page.Fromdate1->isVisible());
+    EXPECT_FALSE(page.Fromdate2->isEnabled()) << "without the setting for updates back in time";
+    page.UpdateOrderBookPopupMenuPopup();
+    EXPECT_TRUE(page.Fromdate2->text().startsWith(QStringLiteral("From one month back (")));
+    // The menu by its button, then "Normal".
+    QTimer::singleShot(0, [&page] {
+        QMenu* menu = page.cxBtnUpdateOrderBook->menu();
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(page.Normal1).center());
+    });
+    QTest::mouseClick(page.cxBtnUpdateOrderBook, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->item(7, 1)->text(), "400");
+    EXPECT_EQ(grid->currentRow(), 7);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerOrdreBook WHERE CustomerNumber = 500"), 1);
 }
 
 } // namespace vendrix
