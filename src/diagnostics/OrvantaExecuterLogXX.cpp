@@ -37,7 +37,7 @@ void TOrvantaExecuterLogXX::SetHandleInvalidData(THandleInvalidData AValue)
 std::vector<TOrvantaExecuterLogXX::TColumn> TOrvantaExecuterLogXX::Columns()
 {
     const std::vector<TColumn> columns = {
-        {QStringLiteral("ID"), QStringLiteral("ID"), 100},
+        {QStringLiteral("ID"), QCoreApplication::translate("TOrvantaLog", "ID"), 100},
         {QStringLiteral("DateStamp"), QCoreApplication::translate("TOrvantaLog", "Date"), 120},
         {QStringLiteral("ModuleName"), QCoreApplication::translate("TOrvantaLog", "Module"), 80},
         {QStringLiteral("LogType"), QCoreApplication::translate("TOrvantaLog", "Type"), 0},

@@ -4760,6 +4760,10 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
         <source>Session</source>
         <translation>Session</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOrvantaLog</name>

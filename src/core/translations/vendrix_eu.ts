@@ -4733,6 +4733,10 @@ This message will appear every #SEC# seconds until the program has been shut dow
         <source>Session</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOrvantaLog</name>

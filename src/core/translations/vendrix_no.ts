@@ -4760,6 +4760,10 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
         <source>Session</source>
         <translation>Økt</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOrvantaLog</name>

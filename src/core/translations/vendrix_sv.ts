@@ -4760,6 +4760,10 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
         <source>Session</source>
         <translation>Session</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOrvantaLog</name>

@@ -4760,6 +4760,10 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
         <source>Session</source>
         <translation>Oturum</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOrvantaLog</name>
