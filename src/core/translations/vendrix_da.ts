@@ -10490,6 +10490,30 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Company</source>
         <translation>Firma</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Betalings-tv</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>Kan ses</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Betaling</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10730,6 +10754,10 @@ Gem ændringerne, før Zavu Vizidiv-velkomstbrevet dannes?</translation>
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes<byte value="xd"/>
 Den nødvendige brevskabelon findes ikke fysisk</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Betalings-tv %1</translation>
     </message>
 </context>
 <context>

@@ -10444,6 +10444,30 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Company</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10666,6 +10690,10 @@ Save changes before generating Zavu Vizidiv Welcome Letter?</source>
     <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 The necessary letter template is physically not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10490,6 +10490,30 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Company</source>
         <translation>Firma</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Betal-TV</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>Kan ses</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Betaling</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10730,6 +10754,10 @@ Lagre endringene før Zavu Vizidiv-velkomstbrevet lages?</translation>
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages<byte value="xd"/>
 Den nødvendige brevmalen finnes ikke fysisk</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Betal-TV %1</translation>
     </message>
 </context>
 <context>

@@ -10490,6 +10490,30 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Company</source>
         <translation>Företag</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Betal-tv</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>Kan ses</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Debitering</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10730,6 +10754,10 @@ Spara ändringarna innan Zavu Vizidiv-välkomstbrevet skapas?</translation>
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas<byte value="xd"/>
 Den nödvändiga brevmallen finns inte fysiskt</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Betal-tv %1</translation>
     </message>
 </context>
 <context>

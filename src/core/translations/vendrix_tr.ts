@@ -10490,6 +10490,30 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Company</source>
         <translation>Şirket</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Ücretli TV</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>İzlenebilir</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ücret</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10730,6 +10754,10 @@ Zavu Vizidiv Hoş Geldiniz Mektubu oluşturulmadan önce değişiklikler kaydedi
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv Hoş Geldiniz Mektubu oluşturulamadı<byte value="xd"/>
 Gerekli mektup şablonu fiziksel olarak mevcut değil</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Ücretli TV %1</translation>
     </message>
 </context>
 <context>
