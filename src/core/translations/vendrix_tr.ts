@@ -10484,7 +10484,7 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation>Kimlik</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Company</source>
