@@ -11709,6 +11709,34 @@ Vennligst kontakt Lumivert.</translation>
         <source>Home page</source>
         <translation>Hjemmeside</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnr.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Hjemmeside</translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation>SE-nr.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerSearchResultForm</name>

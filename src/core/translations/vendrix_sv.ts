@@ -11709,6 +11709,34 @@ Kontakta Lumivert.</translation>
         <source>Home page</source>
         <translation>Hemsida</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnr</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Hemsida</translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation>SE-nr.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundnr.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerSearchResultForm</name>

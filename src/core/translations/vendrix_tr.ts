@@ -11709,6 +11709,34 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <source>Home page</source>
         <translation>Web sayfası</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation>SE no.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Müşteri no.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCustomerSearchResultForm</name>

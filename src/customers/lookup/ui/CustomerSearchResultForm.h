@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -33,6 +34,8 @@ public:
     QLabel* lblHits() const { return FHits; }
     QPushButton* btnOK() const { return FOk; }
     QPushButton* btnClose() const { return FClose; }
+    // The grid's pop-up menu: one ticked item per column the user may hide or show.
+    QMenu* ColumnChooser();
 
 protected:
     void SetFormComponents() override {}
@@ -53,6 +56,7 @@ private:
     QWidget* FButtons;
     QPushButton* FOk;
     QPushButton* FClose;
+    QMenu* FColumnChooser = nullptr;
 };
 
 class TCustomerSearchResultForm : public TBaseCustomerSearchResultForm {

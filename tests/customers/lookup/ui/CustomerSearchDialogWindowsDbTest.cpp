@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -270,6 +271,49 @@ TEST_F(CustomerSearchDialogWindows, TheLinksSearchGreysTheKindsAfterAnIATANumber
     EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("Customer not found")});
     EXPECT_EQ(form.cbSearchType()->currentIndex(), 0) << "the first entry again";
     form.close();
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+using CustomerSearchGridWindow = CustomerSearchDialogWindows;
+
+} // namespace
+
+// The grid's pop-up menu lists the columns in its order, ticked while shown; an
+// item hides or shows its column, and the ticks follow the grid.
+TEST_F(CustomerSearchGridWindow, TheColumnChooserHidesAndShowsItsColumns)
+{
+    TCustomerSearchResultXX xx;
+    TBaseCustomerSearchResultForm form(nullptr, QStringLiteral("CustomerSearchResult"), xx);
+    form.Fill();
+    QMenu* menu = form.ColumnChooser();
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        EXPECT_TRUE(action->isChecked()) << action->text().toStdString();
+    }
+    EXPECT_EQ(texts,
+              (QStringList{"Title", "Name", "Address", "Country", "Zipcode", "City", "Phone", "Mobile", "Email",
+                           "Homepage", "SE no.", "IATA no.", "EAN no.", "Customer type", "Customer no.", "Card no."}));
+    struct Case {
+        int Item;
+        int Column;
+    } const cases[] = {{8, 9}, {13, 2}, {15, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Item);
+        QAction* action = menu->actions().at(c.Item);
+        action->trigger();
+        EXPECT_TRUE(form.Grid()->isColumnHidden(c.Column));
+        EXPECT_FALSE(form.ColumnChooser()->actions().at(c.Item)->isChecked());
+        action->trigger();
+        EXPECT_FALSE(form.Grid()->isColumnHidden(c.Column));
+    }
+    form.Grid()->setColumnHidden(0, true);
+    EXPECT_FALSE(form.ColumnChooser()->actions().at(0)->isChecked()) << "the ticks follow the grid";
 }
 
 } // namespace vendrix
