@@ -13,12 +13,25 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QDesktopServices>
 #include <QMenu>
+#include <QUrl>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace vendrix {
+
+namespace {
+
+constexpr int kMailColumn = 9;
+constexpr int kWebColumn = 10;
+
+} // namespace
+
+std::function<void(const QUrl&)> TBaseCustomerSearchResultForm::OpenLink = [](const QUrl& AUrl) {
+    QDesktopServices::openUrl(AUrl);
+};
 
 namespace {
 
@@ -56,7 +69,23 @@ TBaseCustomerSearchResultForm::TBaseCustomerSearchResultForm(QWidget* AOwner, co
     FGrid->setSortingEnabled(false);
     FGrid->verticalHeader()->hide();
     FGrid->setAlternatingRowColors(true);
-    connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
+    // A mail or home-page cell with an address is a link: a click opens it, a
+    // double click chooses nothing.
+    const auto link = [this](int ARow, int AColumn) {
+        const QTableWidgetItem* cell = FGrid->item(ARow, AColumn);
+        return (AColumn == kMailColumn || AColumn == kWebColumn) && cell && !cell->text().trimmed().isEmpty();
+    };
+    connect(FGrid, &QTableWidget::cellClicked, this, [this, link](int ARow, int AColumn) {
+        if (!link(ARow, AColumn))
+            return;
+        const QUrl url = CustomerSearchLink(AColumn == kMailColumn, FGrid->item(ARow, AColumn)->text());
+        if (!url.isEmpty() && OpenLink)
+            OpenLink(url);
+    });
+    connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this, link](int ARow, int AColumn) {
+        if (!link(ARow, AColumn))
+            Choose();
+    });
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGrid, &QTableWidget::customContextMenuRequested, this,
             [this](const QPoint& APos) { ColumnChooser()->popup(FGrid->viewport()->mapToGlobal(APos)); });

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMenu;
+class QUrl;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -34,6 +35,8 @@ public:
     QLabel* lblHits() const { return FHits; }
     QPushButton* btnOK() const { return FOk; }
     QPushButton* btnClose() const { return FClose; }
+    // Opens a mail or home-page address of the grid (the desktop's handler by default).
+    static std::function<void(const QUrl&)> OpenLink;
     // The grid's pop-up menu: one ticked item per column the user may hide or show.
     QMenu* ColumnChooser();
 

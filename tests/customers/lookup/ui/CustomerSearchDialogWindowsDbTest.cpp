@@ -317,3 +317,59 @@ TEST_F(CustomerSearchGridWindow, TheColumnChooserHidesAndShowsItsColumns)
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+// What a click on a mail or home-page cell opens: only "mailto:" and web
+// addresses ("http://" unless stored with "https://"), the cell's own prefix
+// dropped first.
+TEST(CustomerSearchGridLinks, AMailOrHomePageCellOpensOnlyItsOwnKindOfAddress)
+{
+    struct Case {
+        bool Mail;
+        const char* Cell;
+        const char* Url;
+    } const cases[] = {
+        {true, "anna@example.com", "mailto:anna@example.com"},
+        {true, " MAILTO:anna@example.com ", "mailto:anna@example.com"},
+        {false, "www.example.com", "http://www.example.com"},
+        {false, "http://www.example.com/a", "http://www.example.com/a"},
+        {true, "", ""},
+        {false, "   ", ""},
+        {false, "https://www.example.com", "https://www.example.com"},
+        {false, "file:///etc/passwd", ""},
+        {false, "a b", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Cell);
+        EXPECT_EQ(CustomerSearchLink(c.Mail, QString::fromLatin1(c.Cell)).toString(), QString::fromLatin1(c.Url));
+    }
+}
+
+// A click on a mail cell with an address opens it; on an empty one nothing.
+TEST_F(CustomerSearchGridWindow, AClickOnAMailCellOpensItsAddress)
+{
+    QList<QUrl> opened;
+    const auto keep = TBaseCustomerSearchResultForm::OpenLink;
+    TBaseCustomerSearchResultForm::OpenLink = [&opened](const QUrl& AUrl) { opened << AUrl; };
+    TCustomerSearchXX search;
+    search.SetText(sfAll, QStringLiteral("HANS"));
+    search.Search([&](TCustomerSearchResultXX& AGrid) {
+        TBaseCustomerSearchResultForm form(nullptr, QStringLiteral("CustomerSearchResult"), AGrid);
+        form.Fill();
+        form.show();
+        QTableWidget* grid = form.Grid();
+        EXPECT_GE(grid->rowCount(), 2);
+        grid->item(0, 9)->setText(QStringLiteral("anna@example.com"));
+        grid->item(1, 9)->setText(QString());
+        for (int row : {0, 1}) {
+            const QRect cell = grid->visualItemRect(grid->item(row, 9));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        return int(mrCancel);
+    });
+    TBaseCustomerSearchResultForm::OpenLink = keep;
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:anna@example.com"))});
+}
+
+} // namespace vendrix
