@@ -29,10 +29,6 @@ constexpr int kWebColumn = 10;
 
 } // namespace
 
-std::function<void(const QUrl&)> TBaseCustomerSearchResultForm::OpenLink = [](const QUrl& AUrl) {
-    QDesktopServices::openUrl(AUrl);
-};
-
 namespace {
 
 int LoginHotel()
@@ -75,6 +71,7 @@ TBaseCustomerSearchResultForm::TBaseCustomerSearchResultForm(QWidget* AOwner, co
         const QTableWidgetItem* cell = FGrid->item(ARow, AColumn);
         return (AColumn == kMailColumn || AColumn == kWebColumn) && cell && !cell->text().trimmed().isEmpty();
     };
+    OpenLink = [](const QUrl& AUrl) { QDesktopServices::openUrl(AUrl); };
     connect(FGrid, &QTableWidget::cellClicked, this, [this, link](int ARow, int AColumn) {
         if (!link(ARow, AColumn))
             return;

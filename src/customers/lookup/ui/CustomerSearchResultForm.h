@@ -36,7 +36,7 @@ public:
     QPushButton* btnOK() const { return FOk; }
     QPushButton* btnClose() const { return FClose; }
     // Opens a mail or home-page address of the grid (the desktop's handler by default).
-    static std::function<void(const QUrl&)> OpenLink;
+    std::function<void(const QUrl&)> OpenLink;
     // The grid's pop-up menu: one ticked item per column the user may hide or show.
     QMenu* ColumnChooser();
 

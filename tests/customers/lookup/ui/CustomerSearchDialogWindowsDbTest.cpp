@@ -350,12 +350,11 @@ TEST(CustomerSearchGridLinks, AMailOrHomePageCellOpensOnlyItsOwnKindOfAddress)
 TEST_F(CustomerSearchGridWindow, AClickOnAMailCellOpensItsAddress)
 {
     QList<QUrl> opened;
-    const auto keep = TBaseCustomerSearchResultForm::OpenLink;
-    TBaseCustomerSearchResultForm::OpenLink = [&opened](const QUrl& AUrl) { opened << AUrl; };
     TCustomerSearchXX search;
     search.SetText(sfAll, QStringLiteral("HANS"));
     search.Search([&](TCustomerSearchResultXX& AGrid) {
         TBaseCustomerSearchResultForm form(nullptr, QStringLiteral("CustomerSearchResult"), AGrid);
+        form.OpenLink = [&opened](const QUrl& AUrl) { opened << AUrl; };
         form.Fill();
         form.show();
         QTableWidget* grid = form.Grid();
@@ -368,7 +367,6 @@ TEST_F(CustomerSearchGridWindow, AClickOnAMailCellOpensItsAddress)
         }
         return int(mrCancel);
     });
-    TBaseCustomerSearchResultForm::OpenLink = keep;
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:anna@example.com"))});
 }
 
