@@ -10502,6 +10502,30 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Save to file</source>
         <translation>Gem til fil</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Betalings-tv</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>Kan ses</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Betaling</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10742,6 +10766,10 @@ Gem ændringerne, før Zavu Vizidiv-velkomstbrevet dannes?</translation>
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes<byte value="xd"/>
 Den nødvendige brevskabelon findes ikke fysisk</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Betalings-tv %1</translation>
     </message>
 </context>
 <context>
@@ -11692,6 +11720,34 @@ Kontakt venligst Lumivert.</translation>
     <message>
         <source>Home page</source>
         <translation>Hjemmeside</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnr.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Hjemmeside</translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation>SE-nr.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
     </message>
 </context>
 <context>

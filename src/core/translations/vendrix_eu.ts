@@ -10456,6 +10456,30 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Save to file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10678,6 +10702,10 @@ Save changes before generating Zavu Vizidiv Welcome Letter?</source>
     <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 The necessary letter template is physically not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11625,6 +11653,34 @@ Please contact Lumivert.</source>
     </message>
     <message>
         <source>Home page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

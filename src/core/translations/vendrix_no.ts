@@ -10502,6 +10502,30 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Save to file</source>
         <translation>Lagre til fil</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Betal-TV</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>Kan ses</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Betaling</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10742,6 +10766,10 @@ Lagre endringene før Zavu Vizidiv-velkomstbrevet lages?</translation>
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages<byte value="xd"/>
 Den nødvendige brevmalen finnes ikke fysisk</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Betal-TV %1</translation>
     </message>
 </context>
 <context>
@@ -11692,6 +11720,34 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>Home page</source>
         <translation>Hjemmeside</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnr.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Hjemmeside</translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation>SE-nr.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundenr.</translation>
     </message>
 </context>
 <context>

@@ -10502,6 +10502,30 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Save to file</source>
         <translation>Spara till fil</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Betal-tv</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>Kan ses</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Debitering</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10742,6 +10766,10 @@ Spara ändringarna innan Zavu Vizidiv-välkomstbrevet skapas?</translation>
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas<byte value="xd"/>
 Den nödvändiga brevmallen finns inte fysiskt</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Betal-tv %1</translation>
     </message>
 </context>
 <context>
@@ -11692,6 +11720,34 @@ Kontakta Lumivert.</translation>
     <message>
         <source>Home page</source>
         <translation>Hemsida</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Postnr</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Hemsida</translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation>SE-nr.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Kundnr.</translation>
     </message>
 </context>
 <context>

@@ -10502,6 +10502,30 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Save to file</source>
         <translation>Dosyaya kaydet</translation>
     </message>
+    <message>
+        <source>PayTV</source>
+        <translation>Ücretli TV</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Watchable</source>
+        <translation>İzlenebilir</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ücret</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -10742,6 +10766,10 @@ Zavu Vizidiv Hoş Geldiniz Mektubu oluşturulmadan önce değişiklikler kaydedi
 The necessary letter template is physically not available</source>
         <translation>Zavu Vizidiv Hoş Geldiniz Mektubu oluşturulamadı<byte value="xd"/>
 Gerekli mektup şablonu fiziksel olarak mevcut değil</translation>
+    </message>
+    <message>
+        <source>PayTV %1</source>
+        <translation>Ücretli TV %1</translation>
     </message>
 </context>
 <context>
@@ -11692,6 +11720,34 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>Home page</source>
         <translation>Web sayfası</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Zipcode</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>SE no.</source>
+        <translation>SE no.</translation>
+    </message>
+    <message>
+        <source>Customer no.</source>
+        <translation>Müşteri no.</translation>
     </message>
 </context>
 <context>

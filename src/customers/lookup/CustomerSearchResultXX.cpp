@@ -16,6 +16,28 @@
 
 namespace vendrix {
 
+QUrl CustomerSearchLink(bool AMail, const QString& ACell)
+{
+    const QString prefix = AMail ? QStringLiteral("mailto:") : QStringLiteral("http://");
+    QString address = ACell.trimmed();
+    // A home page stored with "https://" opens as it is.
+    if (!AMail && address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        const QUrl secure(address, QUrl::StrictMode);
+        return secure.isValid() && !secure.host().isEmpty() && !address.contains(QLatin1Char(' ')) ? secure : QUrl();
+    }
+    if (address.startsWith(prefix, Qt::CaseInsensitive))
+        address = address.mid(prefix.size()).trimmed();
+    // Another kind of address ("file://", "https://") is not this cell's.
+    if (address.isEmpty() || address.contains(QLatin1Char(' ')) || address.contains(QLatin1String("://")))
+        return {};
+    const QUrl url(prefix + address, QUrl::StrictMode);
+    // Only these two kinds ever leave the grid: never a file or a program.
+    if (!url.isValid() || url.scheme() != prefix.left(prefix.indexOf(QLatin1Char(':')))
+        || (!AMail && url.host().isEmpty()))
+        return {};
+    return url;
+}
+
 namespace {
 
 QString Tr(const char* AText)

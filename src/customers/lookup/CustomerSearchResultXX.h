@@ -11,6 +11,7 @@
 #include "types/ChosenType.h"
 
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,12 @@ struct TSearchCriterionItem {
     QString Text;
     bool Checked = false;
 };
+
+// The address a click on a grid's mail (AMail) or home-page cell opens: "mailto:"
+// or "http://" and the cell's text (a leading "mailto:" or "http://" dropped
+// first; a home page stored with "https://" keeps it). Empty for an empty cell
+// and for a text that makes no such address.
+QUrl CustomerSearchLink(bool AMail, const QString& ACell);
 
 class TCustomerSearchResultXX {
 public:

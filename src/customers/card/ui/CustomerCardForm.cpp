@@ -15,6 +15,7 @@
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/ui/CustomerRoomsForm.h"
 #include "customers/card/ui/CardOnlinePages.h"
+#include "customers/card/ui/CardPayTVGroup.h"
 #include "customers/card/CustomerRooms.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 
@@ -277,6 +278,7 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     FPicturePage = new TCardPicturePage(*this);
     FRooms = std::make_unique<TCardRoomsXX>(*FXX);
     FOnlinePages = new TCardOnlinePages(*this);
+    FPayTVGroup = new TCardPayTVGroup(*this);
     FXX->SetTabLoader(ctbRooms, [this](TCustomerCardXX&) { ShowCustomerRooms(); });
     // Another hotel chosen: the rooms list shows that hotel's rooms (after the
     // agreements page moved the card to it).
@@ -450,6 +452,7 @@ bool TKunde::FormShow()
     FIdentityMail->Shown();
     FPicturePage->Shown();
     FOnlinePages->Shown();
+    FPayTVGroup->Shown();
     const QString caption = FXX->Caption();
     setWindowTitle(caption);
     pnlCaption2->setText(caption);

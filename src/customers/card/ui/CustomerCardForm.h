@@ -38,6 +38,7 @@ class TCardIdentityMailPage;
 class TCardPicturePage;
 class TCardRoomsXX;
 class TCardOnlinePages;
+class TCardPayTVGroup;
 class TfrmCustomerRooms;
 
 class TKunde : public TFormOrvanta, public TNotifySubscriberBase {
@@ -179,6 +180,7 @@ public:
     TCardPicturePage& PicturePage() { return *FPicturePage; }
     TCardRoomsXX& Rooms() { return *FRooms; }
     TCardOnlinePages& OnlinePages() { return *FOnlinePages; }
+    TCardPayTVGroup& PayTVGroup() { return *FPayTVGroup; }
     // The "Rooms" page's frame, made when the page is first shown.
     TfrmCustomerRooms* frmCustomerRooms = nullptr;
 
@@ -219,6 +221,7 @@ private:
     TCardPicturePage* FPicturePage = nullptr;
     std::unique_ptr<TCardRoomsXX> FRooms;
     TCardOnlinePages* FOnlinePages = nullptr;
+    TCardPayTVGroup* FPayTVGroup = nullptr;
     void ShowCustomerRooms();
     TCardCoursesPage* FCoursesPage = nullptr;
     TCardNotesPage* FNotesPage = nullptr;

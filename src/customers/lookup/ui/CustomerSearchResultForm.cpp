@@ -13,11 +13,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace vendrix {
+
+namespace {
+
+constexpr int kMailColumn = 9;
+constexpr int kWebColumn = 10;
+
+} // namespace
 
 namespace {
 
@@ -55,7 +65,27 @@ TBaseCustomerSearchResultForm::TBaseCustomerSearchResultForm(QWidget* AOwner, co
     FGrid->setSortingEnabled(false);
     FGrid->verticalHeader()->hide();
     FGrid->setAlternatingRowColors(true);
-    connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
+    // A mail or home-page cell with an address is a link: a click opens it, a
+    // double click chooses nothing.
+    const auto link = [this](int ARow, int AColumn) {
+        const QTableWidgetItem* cell = FGrid->item(ARow, AColumn);
+        return (AColumn == kMailColumn || AColumn == kWebColumn) && cell && !cell->text().trimmed().isEmpty();
+    };
+    OpenLink = [](const QUrl& AUrl) { QDesktopServices::openUrl(AUrl); };
+    connect(FGrid, &QTableWidget::cellClicked, this, [this, link](int ARow, int AColumn) {
+        if (!link(ARow, AColumn))
+            return;
+        const QUrl url = CustomerSearchLink(AColumn == kMailColumn, FGrid->item(ARow, AColumn)->text());
+        if (!url.isEmpty() && OpenLink)
+            OpenLink(url);
+    });
+    connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this, link](int ARow, int AColumn) {
+        if (!link(ARow, AColumn))
+            Choose();
+    });
+    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid, &QTableWidget::customContextMenuRequested, this,
+            [this](const QPoint& APos) { ColumnChooser()->popup(FGrid->viewport()->mapToGlobal(APos)); });
     FOk = new QPushButton(tr("&OK"), this);
     FOk->setObjectName(QStringLiteral("btnOK"));
     FOk->setDefault(true);
@@ -81,6 +111,35 @@ TBaseCustomerSearchResultForm::TBaseCustomerSearchResultForm(QWidget* AOwner, co
     layout->addWidget(FButtons);
     resize(980, 460);
     ApplyModuleColors();
+}
+
+QMenu* TBaseCustomerSearchResultForm::ColumnChooser()
+{
+    if (!FColumnChooser) {
+        // The items in their order, each with the grid column it hides or shows.
+        static const std::pair<const char*, int> items[] = {
+            {QT_TR_NOOP("Title"), 0},     {QT_TR_NOOP("Name"), 1},          {QT_TR_NOOP("Address"), 3},
+            {QT_TR_NOOP("Country"), 6},   {QT_TR_NOOP("Zipcode"), 4},       {QT_TR_NOOP("City"), 5},
+            {QT_TR_NOOP("Phone"), 7},     {QT_TR_NOOP("Mobile"), 8},        {QT_TR_NOOP("Email"), 9},
+            {QT_TR_NOOP("Homepage"), 10}, {QT_TR_NOOP("SE no."), 11},       {QT_TR_NOOP("IATA no."), 12},
+            {QT_TR_NOOP("EAN no."), 13},  {QT_TR_NOOP("Customer type"), 2}, {QT_TR_NOOP("Customer no."), 15},
+            {QT_TR_NOOP("Card no."), 14}};
+        FColumnChooser = new QMenu(this);
+        FColumnChooser->setObjectName(QStringLiteral("pmColumns"));
+        for (const auto& [text, column] : items) {
+            QAction* action = FColumnChooser->addAction(tr(text));
+            action->setCheckable(true);
+            action->setData(column);
+            connect(action, &QAction::toggled, this,
+                    [this, column](bool AShown) { FGrid->setColumnHidden(column, !AShown); });
+        }
+    }
+    // The ticks follow the columns as they are now.
+    for (QAction* action : FColumnChooser->actions()) {
+        const QSignalBlocker quiet(action);
+        action->setChecked(!FGrid->isColumnHidden(action->data().toInt()));
+    }
+    return FColumnChooser;
 }
 
 void TBaseCustomerSearchResultForm::Fill()

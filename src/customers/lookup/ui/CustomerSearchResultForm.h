@@ -10,6 +10,8 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
+class QUrl;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -33,6 +35,10 @@ public:
     QLabel* lblHits() const { return FHits; }
     QPushButton* btnOK() const { return FOk; }
     QPushButton* btnClose() const { return FClose; }
+    // Opens a mail or home-page address of the grid (the desktop's handler by default).
+    std::function<void(const QUrl&)> OpenLink;
+    // The grid's pop-up menu: one ticked item per column the user may hide or show.
+    QMenu* ColumnChooser();
 
 protected:
     void SetFormComponents() override {}
@@ -53,6 +59,7 @@ private:
     QWidget* FButtons;
     QPushButton* FOk;
     QPushButton* FClose;
+    QMenu* FColumnChooser = nullptr;
 };
 
 class TCustomerSearchResultForm : public TBaseCustomerSearchResultForm {

@@ -10,6 +10,7 @@
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/CustomerRooms.h"
 #include "customers/card/ui/CardOnlinePages.h"
+#include "customers/card/ui/CardPayTVGroup.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "receipts/ui/FrameVeskLongstayInvoiceAutoSettings.h"
 #include "receipts/ui/RegisterReceiptsForms.h"
 #include <QFile>
+#include <QGroupBox>
 #include <QSpinBox>
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "data/sets/RowSetModel.h"
@@ -813,6 +815,91 @@ TEST_F(CustomerRoomsWindow, AnotherHotelKeepsTheRoomsChangedButNotWritten)
     rooms.SetHotelNumber(1);
     EXPECT_TRUE(rooms.Changed()) << "the removal waits for the save";
     EXPECT_EQ(rooms.CustomerRooms().ChangeCount(), 1);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+class CardLoadingPayTV : public CardPagesForm {
+protected:
+    QString Rows()
+    {
+        QStringList rows;
+        QSqlQuery q = db.Exec(
+            "SELECT Type, Watchable, Charge FROM CustomerPayTV WHERE FK_Customer = 500 ORDER BY Type");
+        while (q.next())
+            rows << QStringLiteral("%1:%2/%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
+        return rows.join(QLatin1Char(' '));
+    }
+    static void Tick(QTableWidget* AGrid, int ARow, int AColumn)
+    {
+        const QRect cell = AGrid->visualItemRect(AGrid->item(ARow, AColumn));
+        QTest::mouseClick(AGrid->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
+    }
+};
+
+} // namespace
+
+// The group shows only on a guest's card with advanced PayTV.
+TEST_F(CardLoadingPayTV, TheGroupShowsForAGuestWithAdvancedPayTVOnly)
+{
+    struct Case {
+        int Customer;
+        bool Advanced;
+        bool Shown;
+    } const cases[] = {{500, true, true}, {500, false, false}, {700, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Customer * 10 + c.Advanced);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsPayTVAdvancedEnabled, c.Advanced, 0));
+        auto card = Card(c.Customer);
+        card->pcCustomer->setCurrentIndex(card->XX().FirstTab());
+        QApplication::processEvents();
+        EXPECT_EQ(card->PayTVGroup().gbPayTV->isVisibleTo(card.get()), c.Shown);
+        card->close();
+        TLockedCustomersFX::Unlock(c.Customer);
+    }
+}
+
+// Every type shows (the missing ones unticked) and loading changes nothing; the
+// ticks and the VIP mark clicked wait for the save, which stores the VIP row and
+// the ticked types and removes the unticked ones.
+TEST_F(CardLoadingPayTV, TheTicksAndTheVIPMarkAreWrittenByTheSave)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsPayTVAdvancedEnabled, true, 0));
+    db.Exec("INSERT INTO CustomerPayTV (FK_Customer, Type, Watchable, Charge) VALUES (500, 2, 1, 0)");
+    auto card = Card(500);
+    card->pcCustomer->setCurrentIndex(ctbAgreementsGuest);
+    QApplication::processEvents();
+    TCardPayTVGroup& group = card->PayTVGroup();
+    QTableWidget* grid = group.cxPayTV;
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_TRUE(group.rbSP->isChecked());
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->item(0, 0)->text(), TCardPayTVXX::TypeText(1));
+    EXPECT_EQ(grid->item(1, 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(grid->item(0, 1)->checkState(), Qt::Unchecked) << "a missing type shows unticked";
+    EXPECT_FALSE(card->XX().SomethingChange()) << "loading marks nothing";
+
+    Tick(grid, 0, 2);
+    EXPECT_EQ(grid->item(0, 2)->checkState(), Qt::Checked);
+    QTest::mouseClick(group.rbVIP, Qt::LeftButton);
+    EXPECT_FALSE(grid->isVisible()) << "a VIP has no grid";
+    EXPECT_TRUE(card->XX().SomethingChange());
+    EXPECT_EQ(Rows(), QStringLiteral("2:1/0")) << "nothing before the save";
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Rows(), QStringLiteral("0:0/0 1:0/1 2:1/0"));
+
+    QTest::mouseClick(group.rbSP, Qt::LeftButton);
+    EXPECT_TRUE(grid->isVisible());
+    Tick(grid, 0, 2);
+    Tick(grid, 1, 1);
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_EQ(Rows(), QString()) << "unticked types and the VIP mark are removed";
+    card->close();
 }
 
 } // namespace vendrix

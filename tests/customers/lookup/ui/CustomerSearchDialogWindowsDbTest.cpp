@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -270,6 +271,103 @@ TEST_F(CustomerSearchDialogWindows, TheLinksSearchGreysTheKindsAfterAnIATANumber
     EXPECT_EQ(Prompter.Messages, QStringList{QStringLiteral("Customer not found")});
     EXPECT_EQ(form.cbSearchType()->currentIndex(), 0) << "the first entry again";
     form.close();
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+using CustomerSearchGridWindow = CustomerSearchDialogWindows;
+
+} // namespace
+
+// The grid's pop-up menu lists the columns in its order, ticked while shown; an
+// item hides or shows its column, and the ticks follow the grid.
+TEST_F(CustomerSearchGridWindow, TheColumnChooserHidesAndShowsItsColumns)
+{
+    TCustomerSearchResultXX xx;
+    TBaseCustomerSearchResultForm form(nullptr, QStringLiteral("CustomerSearchResult"), xx);
+    form.Fill();
+    QMenu* menu = form.ColumnChooser();
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        EXPECT_TRUE(action->isChecked()) << action->text().toStdString();
+    }
+    EXPECT_EQ(texts,
+              (QStringList{"Title", "Name", "Address", "Country", "Zipcode", "City", "Phone", "Mobile", "Email",
+                           "Homepage", "SE no.", "IATA no.", "EAN no.", "Customer type", "Customer no.", "Card no."}));
+    struct Case {
+        int Item;
+        int Column;
+    } const cases[] = {{8, 9}, {13, 2}, {15, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Item);
+        QAction* action = menu->actions().at(c.Item);
+        action->trigger();
+        EXPECT_TRUE(form.Grid()->isColumnHidden(c.Column));
+        EXPECT_FALSE(form.ColumnChooser()->actions().at(c.Item)->isChecked());
+        action->trigger();
+        EXPECT_FALSE(form.Grid()->isColumnHidden(c.Column));
+    }
+    form.Grid()->setColumnHidden(0, true);
+    EXPECT_FALSE(form.ColumnChooser()->actions().at(0)->isChecked()) << "the ticks follow the grid";
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// What a click on a mail or home-page cell opens: only "mailto:" and web
+// addresses ("http://" unless stored with "https://"), the cell's own prefix
+// dropped first.
+TEST(CustomerSearchGridLinks, AMailOrHomePageCellOpensOnlyItsOwnKindOfAddress)
+{
+    struct Case {
+        bool Mail;
+        const char* Cell;
+        const char* Url;
+    } const cases[] = {
+        {true, "anna@example.com", "mailto:anna@example.com"},
+        {true, " MAILTO:anna@example.com ", "mailto:anna@example.com"},
+        {false, "www.example.com", "http://www.example.com"},
+        {false, "http://www.example.com/a", "http://www.example.com/a"},
+        {true, "", ""},
+        {false, "   ", ""},
+        {false, "https://www.example.com", "https://www.example.com"},
+        {false, "file:///etc/passwd", ""},
+        {false, "a b", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Cell);
+        EXPECT_EQ(CustomerSearchLink(c.Mail, QString::fromLatin1(c.Cell)).toString(), QString::fromLatin1(c.Url));
+    }
+}
+
+// A click on a mail cell with an address opens it; on an empty one nothing.
+TEST_F(CustomerSearchGridWindow, AClickOnAMailCellOpensItsAddress)
+{
+    QList<QUrl> opened;
+    TCustomerSearchXX search;
+    search.SetText(sfAll, QStringLiteral("HANS"));
+    search.Search([&](TCustomerSearchResultXX& AGrid) {
+        TBaseCustomerSearchResultForm form(nullptr, QStringLiteral("CustomerSearchResult"), AGrid);
+        form.OpenLink = [&opened](const QUrl& AUrl) { opened << AUrl; };
+        form.Fill();
+        form.show();
+        QTableWidget* grid = form.Grid();
+        EXPECT_GE(grid->rowCount(), 2);
+        grid->item(0, 9)->setText(QStringLiteral("anna@example.com"));
+        grid->item(1, 9)->setText(QString());
+        for (int row : {0, 1}) {
+            const QRect cell = grid->visualItemRect(grid->item(row, 9));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        return int(mrCancel);
+    });
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:anna@example.com"))});
 }
 
 } // namespace vendrix
