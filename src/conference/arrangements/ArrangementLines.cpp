@@ -210,7 +210,8 @@ void TArrangementLines::GotoBookmark(const QByteArray& ASavePlace)
     GotoRowBookmark(Rows(), Open_(), ASavePlace);
 }
 
-void TArrangementLines::ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate)
+void TArrangementLines::UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                                           const TCurrency& ANewCurrencyRate)
 {
     // Packet lines are priced by their packet; only an extra's price follows the rate.
     if (PacketItemNumber() != 0)

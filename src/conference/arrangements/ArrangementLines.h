@@ -65,7 +65,8 @@ public:
     QByteArray GetBookmark() override;
     void GotoBookmark(const QByteArray& ASavePlace) override;
     void FreeBookmark(const QByteArray&) override {}
-    void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) override;
+    void UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                            const TCurrency& ANewCurrencyRate) override;
     bool Find(int ALineNumber);
     // While open, the last identity an insert made on the lines' state; 0 else.
     int GetLastIdentity() const;

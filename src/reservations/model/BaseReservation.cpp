@@ -35,7 +35,7 @@ bool TBaseReservation::UpdatePricesWithNewCurrencyRate(const TCurrency& AOldCurr
 void TBaseReservation::ConvertRow(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate)
 {
     Edit();
-    ConvertRowPrices(AOldCurrencyRate, ANewCurrencyRate);
+    UpdateRowPricesWithNewCurrencyRate(AOldCurrencyRate, ANewCurrencyRate);
     if (OnNewCurrency)
         OnNewCurrency(ANewCurrencyRate);
     Post();
@@ -79,7 +79,8 @@ int TBaseReservationPerson::HotelOfRoomType() const
     return TRoomTypeFX::GetRoomTypeNumberHotelNumber(PricingRoomTypeNumber());
 }
 
-void TBaseReservationPerson::ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate)
+void TBaseReservationPerson::UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                                                const TCurrency& ANewCurrencyRate)
 {
     const auto convert = [&](const TCurrency& AAmount) {
         return TExchangeCalculatorCL::ConvertPriceFromOldToNewCurrencyRate(AAmount, AOldCurrencyRate, ANewCurrencyRate);

@@ -57,7 +57,8 @@ public:
     // and posted in turn; the current row stays current. The answer says nothing.
     bool UpdatePricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate);
 
-    virtual void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) = 0;
+    virtual void UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                                    const TCurrency& ANewCurrencyRate) = 0;
     // The current row edited, converted, announced (OnNewCurrency) and posted.
     void ConvertRow(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate);
     virtual QByteArray GetBookmark() = 0;
@@ -150,7 +151,8 @@ public:
     QTime DefaultArrivalTime() const;
     QTime DefaultDepartureTime() const;
 
-    void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) override;
+    void UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                            const TCurrency& ANewCurrencyRate) override;
 
 protected:
     // The row's later periods and their prices emptied, no period overwritten.

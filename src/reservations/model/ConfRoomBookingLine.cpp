@@ -530,7 +530,8 @@ void TConfRoomBookingLine::GotoBookmark(const QByteArray& ASavePlace)
     GotoRowBookmark(Lines(), LinesOpen(), ASavePlace);
 }
 
-void TConfRoomBookingLine::ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate)
+void TConfRoomBookingLine::UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                                              const TCurrency& ANewCurrencyRate)
 {
     SetFirstDayPrice(TExchangeCalculatorCL::ConvertPriceFromOldToNewCurrencyRate(FirstDayPrice(), AOldCurrencyRate,
                                                                                  ANewCurrencyRate));

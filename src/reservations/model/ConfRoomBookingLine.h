@@ -134,7 +134,8 @@ public:
     void GotoBookmark(const QByteArray& ASavePlace) override;
     void FreeBookmark(const QByteArray&) override {}
     // The prices through their setters, so a converted 0 is stored as NULL.
-    void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) override;
+    void UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                            const TCurrency& ANewCurrencyRate) override;
 
     // ------------------------------------------------------------ moving to a line
     bool find(int AValue);

@@ -548,9 +548,10 @@ TBaseReservation* TReservationPerson::ArrangementLines()
     return FArrangementLines.get();
 }
 
-void TReservationPerson::ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate)
+void TReservationPerson::UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                                            const TCurrency& ANewCurrencyRate)
 {
-    TBaseReservationPerson::ConvertRowPrices(AOldCurrencyRate, ANewCurrencyRate);
+    TBaseReservationPerson::UpdateRowPricesWithNewCurrencyRate(AOldCurrencyRate, ANewCurrencyRate);
     // Once, with the row of the person the lines belong to.
     if (FArrangementLines && FArrangementLines->Active() && FArrangementReference == ReferenceNumber()
         && FArrangementGuest == GuestNumber())

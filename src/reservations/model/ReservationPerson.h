@@ -179,7 +179,8 @@ public:
     // Filled by the area that owns the arrangement lines.
     static inline TServicePoint<TArrangementLinesMaker> ArrangementLinesMaker{
         "reservations: person's arrangement lines", "conference"};
-    void ConvertRowPrices(const TCurrency& AOldCurrencyRate, const TCurrency& ANewCurrencyRate) override;
+    void UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
+                                            const TCurrency& ANewCurrencyRate) override;
 
     // ------------------------------------------------------------ note pages
     QString GetNotePage(int APageNo, int AHotelCustomerNumber);

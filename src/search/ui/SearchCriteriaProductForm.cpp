@@ -158,6 +158,8 @@ TfrmSearchCriteriaProduct::TfrmSearchCriteriaProduct(QWidget* AOwner, const QStr
 
 TfrmSearchCriteriaProduct::~TfrmSearchCriteriaProduct()
 {
+    // The result window shows this form's controller: it goes before the controller does.
+    delete ResultForm();
     SetXX(nullptr);
 }
 

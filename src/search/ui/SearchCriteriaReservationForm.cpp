@@ -355,6 +355,8 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
 TfrmSearchCriteriaRes::~TfrmSearchCriteriaRes()
 {
     GetNotificationSMX()->Remove(this);
+    // The result window shows this form's controller: it goes before the controller does.
+    delete TfrmBaseSearchResult::Existing(this);
     SetXX(nullptr);
 }
 
