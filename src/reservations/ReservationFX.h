@@ -68,6 +68,18 @@ struct TReservationExtras {
         "reservations: arrangement extras", "conference", [](int, int) { return TCurrency(); }};
 };
 
+// What UpdateArrivalAndDeparture left stored: the person's first room line (the
+// Guest... members) and the head row, dates as "yyyymmdd" and times as "hh:mm"
+// texts. GuestArrivalDate or ArrivalDate is empty when its rows were not updated.
+struct TArrivalAndDepartureResult {
+    QString GuestArrivalDate, GuestArrivalTime, GuestDepartureDate, GuestDepartureTime;
+    int GuestAdults = 0, GuestChildren1 = 0, GuestChildren2 = 0, GuestProductNumber = 0;
+    TCurrency GuestPrice, GuestTotalPrice;
+    QString ArrivalDate, ArrivalTime, DepartureDate, DepartureTime;
+    int Adults = 0, Children1 = 0, Children2 = 0;
+    TCurrency Price, TotalPrice;
+};
+
 class TReservationFX : public TBaseReservationsFX {
 public:
     explicit TReservationFX(TDbState* AState = nullptr);
@@ -303,9 +315,10 @@ public:
     static void UpdateArrivalAndDepartureDate(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                               int AMoveFromRoom, int AMoveToRoom);
     // The person's room lines take its stay, and the head's (with AUpdateMainRes)
-    // the span of the lines (UpdateArrivalAndDeparture).
-    static void UpdateArrivalAndDeparture(TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                                          bool AUpdateMainRes);
+    // the span of the lines (UpdateArrivalAndDeparture); the result holds what
+    // is stored afterwards.
+    static TArrivalAndDepartureResult UpdateArrivalAndDeparture(TDbState* AState, int AReferenceNumber,
+                                                                int AGuestNumber, bool AUpdateMainRes);
     // Every row of the reservation from its room lines.
     static void UpdateArrivalAndDepartureGroup(TDbState* AState, int AReferenceNumber);
     static TDeallocateStatus Deallocate(TDbState* AState, int AReferenceNumber, int ALineNumber, int AUserIdNumber);

@@ -259,14 +259,44 @@ void TReservationFX::UpdateArrivalAndDepartureDate(TDbState* AState, int ARefere
     });
 }
 
-void TReservationFX::UpdateArrivalAndDeparture(TDbState* AState, int AReferenceNumber, int AGuestNumber,
-                                               bool AUpdateMainRes)
+TArrivalAndDepartureResult TReservationFX::UpdateArrivalAndDeparture(TDbState* AState, int AReferenceNumber,
+                                                                     int AGuestNumber, bool AUpdateMainRes)
 {
     TExtStoredProc dates(QStringLiteral("UpdateArrivalAndDeparture"), AState);
     dates.ParamByName(QStringLiteral("ReferenceNumber")).Value = AReferenceNumber;
     dates.ParamByName(QStringLiteral("GuestNumber")).Value = AGuestNumber;
     dates.ParamByName(QStringLiteral("UpdateMainRes")).Value = AUpdateMainRes ? 1 : 0;
     dates.ExecProc();
+    const auto text = [&dates](const char* AName) {
+        return dates.ParamByName(QString::fromLatin1(AName)).AsString().trimmed();
+    };
+    const auto number = [&dates](const char* AName) {
+        return dates.ParamByName(QString::fromLatin1(AName)).AsInteger();
+    };
+    const auto money = [&dates](const char* AName) {
+        return dates.ParamByName(QString::fromLatin1(AName)).AsCurrency();
+    };
+    TArrivalAndDepartureResult result;
+    result.GuestArrivalDate = text("GuestArrivalDate");
+    result.GuestArrivalTime = text("GuestArrivalTime");
+    result.GuestDepartureDate = text("GuestDepartureDate");
+    result.GuestDepartureTime = text("GuestDepartureTime");
+    result.GuestAdults = number("GuestAdults");
+    result.GuestChildren1 = number("GuestChildren1");
+    result.GuestChildren2 = number("GuestChildren2");
+    result.GuestPrice = money("GuestPrice");
+    result.GuestTotalPrice = money("GuestTotalPrice");
+    result.GuestProductNumber = number("GuestProductNumber");
+    result.ArrivalDate = text("ArrivalDate");
+    result.ArrivalTime = text("ArrivalTime");
+    result.DepartureDate = text("DepartureDate");
+    result.DepartureTime = text("DepartureTime");
+    result.Adults = number("Adults");
+    result.Children1 = number("Children1");
+    result.Children2 = number("Children2");
+    result.Price = money("Price");
+    result.TotalPrice = money("TotalPrice");
+    return result;
 }
 
 void TReservationFX::UpdateArrivalAndDepartureGroup(TDbState* AState, int AReferenceNumber)

@@ -11,6 +11,7 @@
 #include "core/Dialog.h"
 #include "data/DbError.h"
 #include "data/XState.h"
+#include "data/sets/BaseQuery.h"
 #include "data/framework/RoomInterfaces.h"
 #include "data/sets/StoredProc.h"
 #include "folio/client/CheckoutServices.h"
@@ -19,6 +20,7 @@
 #include "numbers/IdentityFX.h"
 #include "reservations/RatePricing.h"
 #include "reservations/model/ReservationChannel.h"
+#include "reservations/model/ReservationPerson.h"
 #include "schema/DatabaseSchema.h"
 #include "support/QtPrinters.h"
 
@@ -589,6 +591,130 @@ TEST_F(CheckOutCommand, CheckOutCommandForTheBestWesternChannelTellsOnlyAnEarlyL
         EXPECT_EQ(channel->Sent, c.Sent);
         // The early leaver's dialog is the caller's: it ends the stay.
         EXPECT_EQ(Status(c.Reference, 1), c.Early ? rsInhouse : rsOutOfHouse);
+    }
+}
+
+// The person set a check-out keeps in memory holds, after the stay's dates were
+// moved in the database, the guest's room line and the head as stored: nothing
+// pending, nothing old written back by a later post.
+TEST_F(CheckOutCommand, CheckOutCommandLeavesThePersonSetInMemoryAsTheDatesWereStored)
+{
+    TServiceInstall<TRatePricing, IRatePricing> pricing(std::make_shared<TEightyANight>());
+    enum TBody { bReal, bServerChangesTheLine, bNoOutputs };
+    struct Case {
+        const char* Name;
+        bool UpdateMainRes;
+        TBody Body;
+        const char* LineDeparture;
+        int LineAdults;
+        double LinePrice;
+        const char* HeadDeparture;
+    };
+    const Case cases[] = {
+        {"a guest leaving a day early, with the head", true, bReal, "20240105 10:30", 2, 90, "20240105 10:30"},
+        {"the database's rules change the line's guests and price", true, bServerChangesTheLine, "20240105 10:30", 3,
+         95, "20240105 10:30"},
+        {"the head left alone", false, bReal, "20240105 10:30", 2, 90, "20240106 00:01"},
+        {"empty outputs copy nothing", true, bNoOutputs, "20240106 00:01", 2, 90, "20240106 00:01"},
+    };
+    const TStoredProcRegistry::Entry real = *TStoredProcRegistry::Find(QStringLiteral("UpdateArrivalAndDeparture"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240106', DepartureTime = '00:01', Adults = 2,"
+                " Children1 = 1, Children2 = 0, Price = 90, TotalPrice = 270, ProductNumber = 7 WHERE LineNumber = 2");
+        db.Exec("UPDATE Reservations SET DepartureDate = '20240106', DepartureTime = '00:01', Adults = 4,"
+                " Price = 0, TotalPrice = 0 WHERE ReferenceNumber = 600");
+        TStoredProcRegistry::Register(real.Name, real.Params, [&c, &real](TDbState& AState, TProcParams& AParams) {
+            if (c.Body == bNoOutputs)
+                return 0;
+            if (c.Body == bServerChangesTheLine) {
+                TBaseQuery rules(&AState);
+                rules.SetCommand(QStringLiteral("UPDATE ReservationRoomline SET Adults = 3, Children2 = 1,"
+                                                " Price = 95, TotalPrice = 190 WHERE LineNumber = 2"));
+                rules.ExecSQL();
+            }
+            return real.Body(AState, AParams);
+        });
+        TXStateGuard unit(QStringLiteral("CheckOutCommand.Dates"));
+        TReservationPerson persons(unit.State());
+        TRoomBookingLine& line = persons.RoomLine();
+        persons.LookUp(600);
+        ASSERT_TRUE(persons.GotoGuest(1));
+        ASSERT_TRUE(line.GotoGuest(1));
+        persons.Edit();
+        persons.SetDepartureDate(QDate(2024, 1, 5));
+        persons.SetDepartureTime(QTime(10, 30));
+        persons.Post();
+        persons.UpdateArrivalAndDepartureDate(c.UpdateMainRes, unit.State());
+        TStoredProcRegistry::Register(real.Name, real.Params, real.Body);
+
+        EXPECT_EQ(persons.GuestNumber(), 1) << "the guest is current again";
+        EXPECT_FALSE(persons.UpdatesPending());
+        EXPECT_FALSE(line.UpdatesPending());
+        ASSERT_TRUE(line.GotoGuest(1));
+        const auto stay = [](const QDate& ADate, const QTime& ATime) {
+            return ADate.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(' ')
+                   + ATime.toString(QStringLiteral("hh:mm"));
+        };
+        EXPECT_EQ(stay(line.DepartureDate(), line.DepartureTime()), QString::fromLatin1(c.LineDeparture));
+        EXPECT_EQ(stay(line.ArrivalDate(), line.ArrivalTime()), QStringLiteral("20240103 14:00"));
+        EXPECT_EQ(line.Adults(), c.LineAdults);
+        EXPECT_EQ(line.Price(), TCurrency::FromDouble(c.LinePrice));
+        ASSERT_TRUE(persons.GotoGuest(0));
+        EXPECT_EQ(stay(persons.DepartureDate(), persons.DepartureTime()), QString::fromLatin1(c.HeadDeparture));
+        EXPECT_EQ(persons.Adults(), 4);
+        const auto lineInMemory = [&line] {
+            return QStringList{line.ArrivalDate().toString(QStringLiteral("yyyyMMdd")),
+                               line.ArrivalTime().toString(QStringLiteral("hh:mm")),
+                               line.DepartureDate().toString(QStringLiteral("yyyyMMdd")),
+                               line.DepartureTime().toString(QStringLiteral("hh:mm")),
+                               QString::number(line.Adults()),
+                               QString::number(line.Children1()),
+                               QString::number(line.Children2()),
+                               QString::number(line.Price().ToDouble()),
+                               QString::number(line.TotalPrice().ToDouble()),
+                               QString::number(line.ProductNumber())}
+                .join(QLatin1Char(' '));
+        };
+        const auto headInMemory = [&persons] {
+            return QStringList{persons.ArrivalDate().toString(QStringLiteral("yyyyMMdd")),
+                               persons.ArrivalTime().toString(QStringLiteral("hh:mm")),
+                               persons.DepartureDate().toString(QStringLiteral("yyyyMMdd")),
+                               persons.DepartureTime().toString(QStringLiteral("hh:mm")),
+                               QString::number(persons.Adults()),
+                               QString::number(persons.Children1()),
+                               QString::number(persons.Children2()),
+                               QString::number(persons.Price().ToDouble()),
+                               QString::number(persons.TotalPrice().ToDouble())}
+                .join(QLatin1Char(' '));
+        };
+        const QString headBefore = headInMemory();
+        const QString lineBefore = lineInMemory();
+        // Later changes of the head and of the line must not write old dates back.
+        persons.Edit();
+        persons.SetVoucher(QStringLiteral("V-1"));
+        persons.Post();
+        persons.ApplyUpdates();
+        line.Edit();
+        line.SetKeyPinCode(QStringLiteral("1234"));
+        line.Post();
+        line.ApplyUpdates();
+        unit.Commit();
+
+        const auto stored = [this](const char* ATable, const char* AWhere, int AColumns) {
+            QSqlQuery q = db.Exec(
+                QStringLiteral("SELECT ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, Adults,"
+                               " Children1, Children2, Price, TotalPrice, ProductNumber FROM %1"
+                               " WHERE %2")
+                    .arg(QLatin1String(ATable), QLatin1String(AWhere)));
+            QStringList row;
+            if (q.next())
+                for (int i = 0; i < AColumns; ++i)
+                    row << (i < 4 ? q.value(i).toString().trimmed() : QString::number(q.value(i).toDouble()));
+            return row.join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(lineBefore, stored("ReservationRoomline", "LineNumber = 2", 10));
+        EXPECT_EQ(headBefore, stored("Reservations", "ReferenceNumber = 600 AND GuestNumber = 0", 9));
     }
 }
 

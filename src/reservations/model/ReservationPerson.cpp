@@ -1404,6 +1404,52 @@ TRowSet* TReservationPerson::RowDataSet()
 
 namespace vendrix {
 
+// The rows in memory take what the procedure stored, so that they neither show
+// the old stay nor write it back: the guest's room line (without a line set open
+// on the guest nothing of it is held) and the head row.
+void TReservationPerson::TakeStoredStay(int AGuestNumber, const TArrivalAndDepartureResult& AStored)
+{
+    const QDate guestArrival = QDate::fromString(AStored.GuestArrivalDate, kDateFormat);
+    if (AGuestNumber > 0 && guestArrival.isValid() && FRoomLine && FRoomLine->Active() && !FRoomLine->IsEOF()
+        && FRoomLine->GotoGuest(AGuestNumber)) {
+        TRoomBookingLine& line = *FRoomLine;
+        line.Edit();
+        line.SetArrivalDate(guestArrival);
+        line.SetDepartureDate(QDate::fromString(AStored.GuestDepartureDate, kDateFormat));
+        line.SetArrivalTime(QTime::fromString(AStored.GuestArrivalTime, kTimeFormat));
+        line.SetDepartureTime(QTime::fromString(AStored.GuestDepartureTime, kTimeFormat));
+        line.SetAdults(AStored.GuestAdults);
+        line.SetChildren1(AStored.GuestChildren1);
+        line.SetChildren2(AStored.GuestChildren2);
+        line.SetPrice(AStored.GuestPrice);
+        line.SetTotalPrice(AStored.GuestTotalPrice);
+        line.SetProductNumber(AStored.GuestProductNumber);
+        line.Post();
+        line.ApplyUpdates();
+    }
+    if (!Active())
+        return;
+    const int current = GuestNumber();
+    if (Rows().Filtered())
+        Rows().SetFiltered(false);
+    if (!QDate::fromString(AStored.ArrivalDate, kDateFormat).isValid() || !GotoGuest(0))
+        return;
+    Edit();
+    // The head's own columns as stored, past the person's re-pricing marks.
+    SetValue(QStringLiteral("ArrivalDate"), AStored.ArrivalDate);
+    SetValue(QStringLiteral("ArrivalTime"), AStored.ArrivalTime);
+    SetValue(QStringLiteral("DepartureDate"), AStored.DepartureDate);
+    SetValue(QStringLiteral("DepartureTime"), AStored.DepartureTime);
+    SetValue(QStringLiteral("Adults"), AStored.Adults);
+    SetValue(QStringLiteral("Children1"), AStored.Children1);
+    SetValue(QStringLiteral("Children2"), AStored.Children2);
+    SetPrice(AStored.Price);
+    SetTotalPrice(AStored.TotalPrice);
+    Post();
+    ApplyUpdates();
+    GotoGuest(current);
+}
+
 void TReservationPerson::UpdateArrivalAndDepartureDate(bool AUpdateMainRes, TDbState* ADBName, int AMoveFromRoom,
                                                        int AMoveToRoom)
 {
@@ -1414,18 +1460,19 @@ void TReservationPerson::UpdateArrivalAndDepartureDate(bool AUpdateMainRes, TDbS
     const int reference = ReferenceNumber();
     const int guest = GuestNumber();
     constexpr int kTries = 3;
+    TArrivalAndDepartureResult stored;
     for (int attempt = 1;; ++attempt) {
         // A refused lock aborts a server's transaction: each try has a savepoint.
         const bool nested = state && state->InTransaction();
         if (nested)
             state->NestedTran().BeginTran();
         try {
-            TReservationFX::UpdateArrivalAndDeparture(state, reference, guest, AUpdateMainRes);
+            stored = TReservationFX::UpdateArrivalAndDeparture(state, reference, guest, AUpdateMainRes);
             if (AMoveFromRoom + AMoveToRoom > 0)
                 TReservationFX::UpdateArrivalAndDepartureDate(state, reference, guest, AMoveFromRoom, AMoveToRoom);
             if (nested)
                 state->NestedTran().Commit();
-            return;
+            break;
         } catch (const EDbError& e) {
             if (nested)
                 state->NestedTran().Rollback();
@@ -1446,6 +1493,7 @@ void TReservationPerson::UpdateArrivalAndDepartureDate(bool AUpdateMainRes, TDbS
             throw;
         }
     }
+    TakeStoredStay(guest, stored);
 }
 
 } // namespace vendrix

@@ -31,6 +31,8 @@
 
 namespace vendrix {
 
+struct TArrivalAndDepartureResult;
+
 class TReservationPerson : public TBaseReservationPerson {
 public:
     explicit TReservationPerson(TDbState* AState = nullptr);
@@ -86,7 +88,9 @@ public:
     // The pending rows are written, then the current person's room lines take its
     // stored stay and, with AUpdateMainRes, the head's stay becomes the span of the
     // lines, in ADBName or the set's own state; rooms moved from or to get their
-    // occupation markers again. A row another user holds is tried three
+    // occupation markers again. The person's room line (when the line set is
+    // open) and the head row in memory then hold what was stored, with nothing
+    // pending; the current person stays current. A row another user holds is tried three
     // times a second apart; then EOrvantaException "It wasn't possible to update
     // dates on reservation as it was locked by another user", and the caller's
     // unit must not go on with the old dates. Nothing on a closed set.
@@ -372,6 +376,7 @@ private:
     void SetMoneyNullFor0(const QString& AField, const TCurrency& AValue);
     // Raises the stay mark when the written value differs from the stored one.
     void SetStayValue(const QString& AField, const QVariant& AValue);
+    void TakeStoredStay(int AGuestNumber, const TArrivalAndDepartureResult& AStored);
     // Opens the notes on the reference and stands on the guest's page; false without one.
     bool LocateNote(int APageNo);
     void RoomLinesOnCurrentGuest();

@@ -5,6 +5,7 @@
 #include "data/sets/StoredProc.h"
 
 #include <QDateTime>
+#include <initializer_list>
 #include <vector>
 
 namespace vendrix {
@@ -88,9 +89,26 @@ int UpdateArrivalAndDeparture2(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+// The outputs take the stored values of the first row the statement gives, in
+// the order of the names; nothing is set without a row.
+void CopyToOutputs(TDbState& AState, const QString& AStatement, TProcParams& AParams,
+                   std::initializer_list<const char*> ANames)
+{
+    TBaseQuery row(&AState);
+    row.SetCommand(AStatement);
+    row.Open();
+    if (row.Eof())
+        return;
+    int column = 0;
+    for (const char* name : ANames)
+        AParams.ParamByName(QString::fromLatin1(name)).Value = row.FieldValue(column++);
+}
+
 // The person's lines take the person's stay, and the head spans its lines. A
 // folio keeps no dates of its own (its stay is read from its reservation row),
-// so nothing of the folios needs to move.
+// so nothing of the folios needs to move. The outputs give what is stored
+// afterwards: the Guest... ones the person's first line, the others the head;
+// each group stays empty when its rows were not updated.
 int UpdateArrivalAndDeparture(TDbState& AState, TProcParams& AParams)
 {
     const int reference = AParams.ParamByName(QStringLiteral("ReferenceNumber")).AsInteger();
@@ -118,10 +136,32 @@ int UpdateArrivalAndDeparture(TDbState& AState, TProcParams& AParams)
             lines.CommandParams().Set(QStringLiteral("DT"), person.FieldValue(3).toString());
             person.Close();
             lines.ExecSQL();
+            CopyToOutputs(AState,
+                          QStringLiteral("/*UpdateArrivalAndDeparture.Line*/SELECT RL.ArrivalDate, RL.ArrivalTime,"
+                                         " RL.DepartureDate, RL.DepartureTime, RL.Adults, RL.Children1,"
+                                         " RL.Children2, RL.Price, RL.TotalPrice, RL.ProductNumber"
+                                         " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab X"
+                                         " ON X.LineNumber = RL.LineNumber WHERE X.ReferenceNumber = %1"
+                                         " AND X.GuestNumber = %2 ORDER BY RL.LineNumber")
+                              .arg(reference)
+                              .arg(guest),
+                          AParams,
+                          {"GuestArrivalDate", "GuestArrivalTime", "GuestDepartureDate", "GuestDepartureTime",
+                           "GuestAdults", "GuestChildren1", "GuestChildren2", "GuestPrice", "GuestTotalPrice",
+                           "GuestProductNumber"});
         }
     }
-    if (guest == 0 || AParams.ParamByName(QStringLiteral("UpdateMainRes")).AsInteger() == 1)
+    if (guest == 0 || AParams.ParamByName(QStringLiteral("UpdateMainRes")).AsInteger() == 1) {
         UpdateHead(AState, reference);
+        CopyToOutputs(AState,
+                      QStringLiteral("/*UpdateArrivalAndDeparture.Head*/SELECT ArrivalDate, ArrivalTime,"
+                                     " DepartureDate, DepartureTime, Adults, Children1, Children2, Price,"
+                                     " TotalPrice FROM Reservations WHERE ReferenceNumber = %1 AND GuestNumber = 0")
+                          .arg(reference),
+                      AParams,
+                      {"ArrivalDate", "ArrivalTime", "DepartureDate", "DepartureTime", "Adults", "Children1",
+                       "Children2", "Price", "TotalPrice"});
+    }
     return 0;
 }
 
@@ -177,6 +217,11 @@ TProcParam In(const char* AName)
     return TProcParam{QString::fromLatin1(AName), ftInteger, ptInput, {}};
 }
 
+TProcParam Out(const char* AName, TFieldType AType)
+{
+    return TProcParam{QString::fromLatin1(AName), AType, ptOutput, {}};
+}
+
 } // namespace
 
 void RegisterReservationStays()
@@ -185,7 +230,28 @@ void RegisterReservationStays()
                                   {In("ReferenceNumber"), In("GuestNumber"), In("UpdateMainRes")},
                                   &UpdateArrivalAndDeparture2);
     TStoredProcRegistry::Register(QStringLiteral("UpdateArrivalAndDeparture"),
-                                  {In("ReferenceNumber"), In("GuestNumber"), In("UpdateMainRes")},
+                                  {In("ReferenceNumber"),
+                                   In("GuestNumber"),
+                                   In("UpdateMainRes"),
+                                   Out("GuestArrivalDate", ftString),
+                                   Out("GuestArrivalTime", ftString),
+                                   Out("GuestDepartureDate", ftString),
+                                   Out("GuestDepartureTime", ftString),
+                                   Out("GuestAdults", ftInteger),
+                                   Out("GuestChildren1", ftInteger),
+                                   Out("GuestChildren2", ftInteger),
+                                   Out("GuestPrice", ftBCD),
+                                   Out("GuestTotalPrice", ftBCD),
+                                   Out("GuestProductNumber", ftInteger),
+                                   Out("ArrivalDate", ftString),
+                                   Out("ArrivalTime", ftString),
+                                   Out("DepartureDate", ftString),
+                                   Out("DepartureTime", ftString),
+                                   Out("Adults", ftInteger),
+                                   Out("Children1", ftInteger),
+                                   Out("Children2", ftInteger),
+                                   Out("Price", ftBCD),
+                                   Out("TotalPrice", ftBCD)},
                                   &UpdateArrivalAndDeparture);
     TStoredProcRegistry::Register(QStringLiteral("UpdateArrivalAndDepartureGroup"), {In("ReferenceNumber")},
                                   &UpdateArrivalAndDepartureGroup);

@@ -10,7 +10,13 @@ namespace vendrix {
 //   every line of the reservation. A row without lines keeps its stay.
 // - UpdateArrivalAndDeparture(ReferenceNumber, GuestNumber, UpdateMainRes): the
 //   other way round for a person: its room lines take its stay; then the head's
-//   (for guest 0, or with UpdateMainRes 1) becomes the span of every line.
+//   (for guest 0, or with UpdateMainRes 1) becomes the span of every line. The
+//   outputs give what is stored afterwards: GuestArrivalDate, GuestArrivalTime,
+//   GuestDepartureDate, GuestDepartureTime ("yyyymmdd", "hh:mm"), GuestAdults,
+//   GuestChildren1, GuestChildren2, GuestPrice, GuestTotalPrice and
+//   GuestProductNumber the person's first line; ArrivalDate, ArrivalTime,
+//   DepartureDate, DepartureTime, Adults, Children1, Children2, Price and
+//   TotalPrice the head. A group whose rows were not updated stays empty.
 // - UpdateArrivalAndDepartureGroup(ReferenceNumber): the same for every row of the
 //   reservation.
 // - UpdateDetailedReservationLog(AReferenceNumber, AGuestNumber, AFollowupNumber):
