@@ -9,6 +9,7 @@
 #include "recent/RecentlyUsedObjectFX.h"
 #include "reservations/model/HallBookings.h"
 #include "rooms/RoomFX.h"
+#include "search/ui/BaseSearchResultForm.h"
 #include "search/framework/SearchCL.h"
 #include "search/framework/SearchKL.h"
 #include "session/LoginSMX.h"
