@@ -89,7 +89,12 @@ public:
     static constexpr int MinimumHeight = 560;
     static constexpr int NightAuditPollInterval = 30;
     // What the card-terminal library sends through its window message.
-    enum TCardTerminalMessage { ctmShowText = 3074, ctmCustomerReceipt = 3076, ctmHotelReceipt = 3077, ctmWifiPinpad = 3078 };
+    enum TCardTerminalMessage {
+        ctmShowText = 3074,
+        ctmCustomerReceipt = 3076,
+        ctmHotelReceipt = 3077,
+        ctmWifiPinpad = 3078
+    };
     static constexpr int CardTerminalMessageId = 3073;
 
     explicit TFormMain(QWidget* AOwner = nullptr);
@@ -184,7 +189,9 @@ public:
     // The bold days of a month: days with a calendar note that is not blank.
     void MonthCalendarGetMonthBoldInfo(QObject* ACalendar, int AYear, int AMonth, quint32& AMonthBoldInfo);
     virtual void Print(QObject* ASender) { Q_UNUSED(ASender); }
-    virtual void PrepareForSearch() {}
+    // Readies the window for the result of a customer search; the search dialogs
+    // call it by name, below the window's area.
+    Q_INVOKABLE virtual void PrepareForSearch() {}
     virtual QDateTime GetDate() { return {}; }
 
     // ------------------------------------------------------------ card terminal

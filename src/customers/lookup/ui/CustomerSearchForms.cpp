@@ -6,6 +6,7 @@
 #include "customers/lookup/CustomerSearchResultXX.h"
 #include "customers/lookup/LookupServices.h"
 #include "customers/lookup/ui/CustomerSearchResultForm.h"
+#include "forms/TForm.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsTable.h"
@@ -59,6 +60,15 @@ const char* const kFieldNames[kSearchFieldCount] = {
     "AgentName",    "EditCompanyCorpName", "PhoneNumber",  "edtCustomerNo", "edtIATAno",     "edtSEno",
     "MobileNumber", "EditEmail",           "edtBonusCard", "edtEANno",      "edtAll",        "edtMisc",
     "edtOwnerRoom"};
+
+// The main window readies itself for a found customer (its PrepareForSearch,
+// asked by name: the window's area is built above this one).
+void PrepareMainWindowForSearch()
+{
+    QWidget* main = TTForm::MainWindow();
+    if (main && main->metaObject()->indexOfMethod("PrepareForSearch()") >= 0)
+        QMetaObject::invokeMethod(main, "PrepareForSearch", Qt::DirectConnection);
+}
 
 } // namespace
 
@@ -478,6 +488,7 @@ void TCustomerSearchWithNewForm::HandleSearchResult(const TCustomerSearchAnswer&
         TBaseCustomerSearchForm::HandleSearchResult(AAnswer);
         return;
     }
+    PrepareMainWindowForSearch();
     if (AAnswer.ModalResult == mrOk && CheckNotWanted(AAnswer.CustomerNumber))
         return;
     TBaseCustomerSearchForm::HandleSearchResult(AAnswer);

@@ -2,12 +2,24 @@
 
 #include "core/Dialog.h"
 #include "customers/lookup/CustomerSearchXX.h"
+#include "forms/DMStyleRepository.h"
+#include "forms/ScreenCursor.h"
 #include "customers/lookup/LookupServices.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "uisettings/IniText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QSettings>
+#include <QStyledItemDelegate>
+#include <QTemporaryFile>
+#include <QTextStream>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,8 +36,55 @@ namespace vendrix {
 
 namespace {
 
+constexpr int kTypeColumn = 2;
 constexpr int kMailColumn = 9;
 constexpr int kWebColumn = 10;
+constexpr int kLinkColumn = 16;
+constexpr int kHotelColumn = 18;
+// A cell's text needs this much room besides its own width.
+constexpr int kHintMargin = 5;
+// The group of the grid's layout in its ini file.
+const char* const kLayoutGroup = "Layout";
+
+// The type column: the cell's background and, 5 pixels from its left, the type's
+// picture; the type's name stays the cell's text for sorting and copying.
+class TTypePictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        QStyleOptionViewItem option = AOption;
+        initStyleOption(&option, AIndex);
+        const QPixmap picture = qvariant_cast<QPixmap>(AIndex.data(Qt::DecorationRole));
+        option.text.clear();
+        option.icon = QIcon();
+        option.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &option, APainter, widget);
+        if (picture.isNull())
+            return;
+        const QSize size = picture.deviceIndependentSize().toSize();
+        APainter->drawPixmap(option.rect.left() + 5, option.rect.top() + (option.rect.height() - size.height()) / 2,
+                             picture);
+    }
+};
+
+// The grid's layout goes through an ini file of its own, under a unique name in
+// the temporary folder, removed when done.
+QString LayoutFileTemplate(const QString& AGridName)
+{
+    QString name = AGridName;
+    name.remove(QLatin1Char(' '));
+    return QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX.ini");
+}
+
+// The columns whose showing the search decides, not the user's layout.
+bool SearchDecides(int AColumn)
+{
+    return AColumn == kLinkColumn || AColumn == kHotelColumn;
+}
 
 } // namespace
 
@@ -65,6 +124,8 @@ TBaseCustomerSearchResultForm::TBaseCustomerSearchResultForm(QWidget* AOwner, co
     FGrid->setSortingEnabled(false);
     FGrid->verticalHeader()->hide();
     FGrid->setAlternatingRowColors(true);
+    FGrid->setItemDelegateForColumn(kTypeColumn, new TTypePictureDelegate(FGrid));
+    FGrid->viewport()->installEventFilter(this);
     // A mail or home-page cell with an address is a link: a click opens it, a
     // double click chooses nothing.
     const auto link = [this](int ARow, int AColumn) {
@@ -142,6 +203,49 @@ QMenu* TBaseCustomerSearchResultForm::ColumnChooser()
     return FColumnChooser;
 }
 
+int TBaseCustomerSearchResultForm::TypePictureIndex(int ACustomerTypeNumber)
+{
+    if (ACustomerTypeNumber <= ctDummy || ACustomerTypeNumber >= ctNotDefined)
+        return -1;
+    return DMStyleRepository().imgCustomerVendrixSmall().IndexOf(
+        TDMStyleRepository::CustomerTypeName(TChosenType(ACustomerTypeNumber)));
+}
+
+QPixmap TBaseCustomerSearchResultForm::TypePicture(int ACustomerTypeNumber)
+{
+    const int index = TypePictureIndex(ACustomerTypeNumber);
+    return index < 0 ? QPixmap() : DMStyleRepository().imgCustomerVendrixSmall().Picture(index);
+}
+
+QString TBaseCustomerSearchResultForm::HintAt(const QPoint& APos) const
+{
+    const QModelIndex index = FGrid->indexAt(APos);
+    // The type column shows a picture, not its text.
+    if (!index.isValid() || index.column() == kTypeColumn)
+        return {};
+    const QString text = index.data().toString();
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics metrics(FGrid->font());
+    return metrics.horizontalAdvance(text) > FGrid->visualRect(index).width() - kHintMargin ? text : QString();
+}
+
+bool TBaseCustomerSearchResultForm::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FGrid->viewport() && AEvent->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(AEvent);
+        const QString text = HintAt(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            // The hint goes once the mouse leaves the cell.
+            QToolTip::showText(help->globalPos(), text, FGrid->viewport(),
+                               FGrid->visualRect(FGrid->indexAt(help->pos())));
+        return true;
+    }
+    return TUIsettingForm::eventFilter(AWatched, AEvent);
+}
+
 void TBaseCustomerSearchResultForm::Fill()
 {
     const QStringList captions{tr("Title"),        tr("Full Name"),         tr("Customer type"),
@@ -166,9 +270,10 @@ void TBaseCustomerSearchResultForm::Fill()
             row.OwnerRoomNumber > 0 ? QString::number(row.OwnerRoomNumber) : QString(), row.HotelName};
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
             FGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
+        FGrid->item(r, kTypeColumn)->setData(Qt::DecorationRole, TypePicture(row.CustomerTypeNumber));
     }
-    FGrid->setColumnHidden(16, !FXX.IncludeCustomerLinkNumber());
-    FGrid->setColumnHidden(18, !FXX.IsRozude());
+    FGrid->setColumnHidden(kLinkColumn, !FXX.IncludeCustomerLinkNumber());
+    FGrid->setColumnHidden(kHotelColumn, !FXX.IsRozude());
     FGrid->resizeColumnsToContents();
     if (!rows.empty())
         FGrid->selectRow(0);
@@ -199,22 +304,66 @@ void TBaseCustomerSearchResultForm::Choose()
 
 void TBaseCustomerSearchResultForm::SaveProperties(TIniText& APSFile, const QString& AKey)
 {
-    const QString section = AKey + QStringLiteral("\\") + FGrid->objectName();
-    for (int c = 0; c < FGrid->columnCount(); ++c) {
-        APSFile.WriteInteger(section, QStringLiteral("Width%1").arg(c), FGrid->columnWidth(c));
-        APSFile.WriteBool(section, QStringLiteral("Hidden%1").arg(c), FGrid->isColumnHidden(c));
+    TScreenCursor cursor;
+    cursor.Show(Qt::WaitCursor);
+    QTemporaryFile file(LayoutFileTemplate(FGrid->objectName()));
+    // Without a file the stored layout stays as it was.
+    if (!file.open())
+        return;
+    file.close();
+    {
+        QSettings ini(file.fileName(), QSettings::IniFormat);
+        ini.beginGroup(QLatin1String(kLayoutGroup));
+        for (int c = 0; c < FGrid->columnCount(); ++c) {
+            ini.setValue(QStringLiteral("Width%1").arg(c), FGrid->columnWidth(c));
+            ini.setValue(QStringLiteral("Hidden%1").arg(c), FGrid->isColumnHidden(c) ? 1 : 0);
+        }
+        ini.endGroup();
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return;
     }
+    QFile written(file.fileName());
+    if (!written.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QStringList lines;
+    QTextStream in(&written);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('[')))
+            lines << line;
+    }
+    APSFile.WriteSectionValues(AKey + QStringLiteral("\\") + FGrid->objectName(), lines);
 }
 
 void TBaseCustomerSearchResultForm::ReadProperties(TIniText& APSFile, const QString& AKey)
 {
-    const QString section = AKey + QStringLiteral("\\") + FGrid->objectName();
+    const QStringList lines = APSFile.ReadSectionValues(AKey + QStringLiteral("\\") + FGrid->objectName());
+    if (lines.isEmpty())
+        return;
+    TScreenCursor cursor;
+    cursor.Show(Qt::WaitCursor);
+    QTemporaryFile file(LayoutFileTemplate(FGrid->objectName()));
+    if (!file.open())
+        return;
+    {
+        QTextStream out(&file);
+        out << '[' << kLayoutGroup << "]\n";
+        for (const QString& line : lines)
+            // One stored line is one line of the file, never a section of its own.
+            if (!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r'))
+                && !line.startsWith(QLatin1Char('[')))
+                out << line << '\n';
+    }
+    file.close();
+    QSettings ini(file.fileName(), QSettings::IniFormat);
+    ini.beginGroup(QLatin1String(kLayoutGroup));
     for (int c = 0; c < FGrid->columnCount(); ++c) {
-        const int width = APSFile.ReadInteger(section, QStringLiteral("Width%1").arg(c), 0);
+        const int width = ini.value(QStringLiteral("Width%1").arg(c), 0).toInt();
         if (width > 0)
             FGrid->setColumnWidth(c, width);
-        FGrid->setColumnHidden(c,
-                               APSFile.ReadBool(section, QStringLiteral("Hidden%1").arg(c), FGrid->isColumnHidden(c)));
+        if (!SearchDecides(c))
+            FGrid->setColumnHidden(c, ini.value(QStringLiteral("Hidden%1").arg(c), FGrid->isColumnHidden(c)).toBool());
     }
 }
 

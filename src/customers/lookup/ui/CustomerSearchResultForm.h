@@ -11,6 +11,8 @@
 
 class QLabel;
 class QMenu;
+class QPixmap;
+class QPoint;
 class QUrl;
 class QListWidget;
 class QPushButton;
@@ -39,6 +41,14 @@ public:
     std::function<void(const QUrl&)> OpenLink;
     // The grid's pop-up menu: one ticked item per column the user may hide or show.
     QMenu* ColumnChooser();
+    // The small picture the type column shows for a customer type number, and its
+    // place in the style repository's small customer pictures; none (-1) for a
+    // number that is no customer type.
+    static QPixmap TypePicture(int ACustomerTypeNumber);
+    static int TypePictureIndex(int ACustomerTypeNumber);
+    // The full text of the cell under APos (grid viewport coordinates) when it is
+    // wider than the cell leaves room for; empty when it fits.
+    QString HintAt(const QPoint& APos) const;
 
 protected:
     void SetFormComponents() override {}
@@ -47,6 +57,8 @@ protected:
     void ReadProperties(TIniText& APSFile, const QString& AKey) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
+    // The grid's hints.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     // The hit count follows a change of language.
     void changeEvent(QEvent* AEvent) override;
     QWidget* ButtonPanel() const { return FButtons; }

@@ -5,6 +5,7 @@
 
 #include "LookupFixture.h"
 #include "core/ui/FormRegistry.h"
+#include "forms/TForm.h"
 #include "customers/lookup/CustomerSearchXX.h"
 #include "customers/lookup/ui/CustomerCreateForm.h"
 #include "customers/lookup/ui/CustomerSearchForms.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +30,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace vendrix {
 
@@ -281,7 +284,146 @@ namespace {
 
 using CustomerSearchGridWindow = CustomerSearchDialogWindows;
 
+// The grid with its layout hooks at hand.
+class TLayoutGrid : public TBaseCustomerSearchResultForm {
+public:
+    using TBaseCustomerSearchResultForm::ReadProperties;
+    using TBaseCustomerSearchResultForm::SaveProperties;
+    using TBaseCustomerSearchResultForm::TBaseCustomerSearchResultForm;
+};
+
+// Layout files the grid left in the temporary folder.
+QStringList LeftLayoutFiles()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("cxGrid-*.ini*")}, QDir::Files);
+}
+
 } // namespace
+
+// Each customer type shows its own small picture in the type column; a number
+// that is no customer type shows none.
+TEST_F(CustomerSearchGridWindow, TheTypeColumnShowsEachTypesPicture)
+{
+    struct Case {
+        int Type;
+        int Picture; // -1: none
+    } const cases[] = {{ctGuest, 0},         {ctCompany, 1},     {ctAgency, 2},     {ctAgent, 3},
+                       {ctContactPerson, 4}, {ctCompanyCorp, 5}, {ctAgencyCorp, 6}, {ctSalesChannel, 7},
+                       {ctDummy, -1},        {ctNotDefined, -1}, {99, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        EXPECT_EQ(TBaseCustomerSearchResultForm::TypePictureIndex(c.Type), c.Picture);
+        EXPECT_EQ(TBaseCustomerSearchResultForm::TypePicture(c.Type).isNull(), c.Picture < 0);
+    }
+    TCustomerSearchXX search;
+    search.SetText(sfAll, QStringLiteral("K"));
+    search.Search([](TCustomerSearchResultXX& AGrid) {
+        TBaseCustomerSearchResultForm form(nullptr, QStringLiteral("CustomerSearchResult"), AGrid);
+        form.Fill();
+        EXPECT_GE(form.Grid()->rowCount(), 2);
+        for (int row = 0; row < form.Grid()->rowCount(); ++row) {
+            const QPixmap shown = qvariant_cast<QPixmap>(form.Grid()->item(row, 2)->data(Qt::DecorationRole));
+            EXPECT_EQ(shown.toImage(), TBaseCustomerSearchResultForm::TypePicture(ctContactPerson).toImage());
+        }
+        return int(mrCancel);
+    });
+}
+
+// A cell too narrow for its text hints the whole text; a cell it fits, an empty
+// cell, the picture column and the space below the rows hint nothing.
+TEST_F(CustomerSearchGridWindow, ACellTooNarrowForItsTextHintsTheWholeText)
+{
+    TCustomerSearchXX search;
+    search.SetText(sfGuestLastName, QStringLiteral("Hansen"));
+    search.Search([](TCustomerSearchResultXX& AGrid) {
+        TBaseCustomerSearchResultForm form(nullptr, QStringLiteral("CustomerSearchResult"), AGrid);
+        form.Fill();
+        form.show();
+        QTableWidget* grid = form.Grid();
+        const int anna = grid->item(0, 1)->text().contains(QStringLiteral("Anna")) ? 0 : 1;
+        const QString address = grid->item(anna, 3)->text();
+        EXPECT_FALSE(address.isEmpty());
+        // The cell as drawn is the column less its grid line.
+        const int line = grid->columnWidth(3) - grid->visualItemRect(grid->item(anna, 3)).width();
+        const int fits = grid->fontMetrics().horizontalAdvance(address) + 5 + line;
+        struct Case {
+            const char* Why;
+            int Row;
+            int Column;
+            int Width;
+            QString Hint;
+        } const cases[] = {
+            {"too narrow", anna, 3, 40, address},
+            {"one pixel short of the margin", anna, 3, fits - 1, address},
+            {"fits with the margin", anna, 3, fits, QString()},
+            {"wide", anna, 3, fits + 100, QString()},
+            {"an empty cell", anna, 0, 10, QString()},
+            {"the picture column", anna, 2, 5, QString()},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Why);
+            grid->setColumnWidth(c.Column, c.Width);
+            const QRect cell = grid->visualItemRect(grid->item(c.Row, c.Column));
+            EXPECT_EQ(form.HintAt(cell.center()), c.Hint);
+        }
+        const QRect last = grid->visualItemRect(grid->item(grid->rowCount() - 1, 1));
+        EXPECT_EQ(form.HintAt(QPoint(last.center().x(), last.bottom() + 30)), QString()) << "below the rows";
+        // The mouse resting on the narrow cell shows the hint.
+        grid->setColumnWidth(3, 40);
+        const QPoint at = grid->visualItemRect(grid->item(anna, 3)).center();
+        QHelpEvent rest(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &rest);
+        EXPECT_EQ(QToolTip::text(), address);
+        QToolTip::hideText();
+        return int(mrCancel);
+    });
+}
+
+// The layout goes through a temporary file into the user's store and back: the
+// widths and hidden columns come back, old stored layouts still read, no file is
+// left behind, and the columns the search decides stay as the search set them.
+TEST_F(CustomerSearchGridWindow, TheLayoutComesBackThroughTheStoreAndLeavesNoFile)
+{
+    const QStringList before = LeftLayoutFiles();
+    TCustomerSearchResultXX xx;
+    TIniText store;
+    {
+        TLayoutGrid form(nullptr, QStringLiteral("CustomerSearchResult"), xx);
+        form.Fill();
+        form.Grid()->setColumnWidth(1, 222);
+        form.Grid()->setColumnHidden(3, true);
+        form.Grid()->setColumnHidden(16, false); // the link column, shown by a links search
+        form.SaveProperties(store, QStringLiteral("Grid"));
+    }
+    EXPECT_EQ(LeftLayoutFiles(), before);
+    const QString section = QStringLiteral("Grid\\cxGrid");
+    EXPECT_EQ(store.ReadInteger(section, QStringLiteral("Width1"), 0), 222);
+    EXPECT_EQ(store.ReadInteger(section, QStringLiteral("Hidden3"), -1), 1);
+    {
+        TLayoutGrid form(nullptr, QStringLiteral("CustomerSearchResult"), xx);
+        form.Fill();
+        form.ReadProperties(store, QStringLiteral("Grid"));
+        EXPECT_EQ(form.Grid()->columnWidth(1), 222);
+        EXPECT_TRUE(form.Grid()->isColumnHidden(3));
+        EXPECT_FALSE(form.Grid()->isColumnHidden(4));
+        EXPECT_TRUE(form.Grid()->isColumnHidden(16)) << "a search without links hides the link column";
+    }
+    // A layout stored by line: the widths and hidden columns it names, the rest
+    // as the grid has them.
+    TIniText old;
+    old.WriteInteger(section, QStringLiteral("Width5"), 150);
+    old.WriteBool(section, QStringLiteral("Hidden0"), true);
+    old.WriteString(section, QStringLiteral("Width6"), QStringLiteral("77\n[Other]\nWidth7=300"));
+    TLayoutGrid form(nullptr, QStringLiteral("CustomerSearchResult"), xx);
+    form.Fill();
+    const int width7 = form.Grid()->columnWidth(7);
+    form.ReadProperties(old, QStringLiteral("Grid"));
+    EXPECT_EQ(form.Grid()->columnWidth(5), 150);
+    EXPECT_TRUE(form.Grid()->isColumnHidden(0));
+    EXPECT_FALSE(form.Grid()->isColumnHidden(1));
+    EXPECT_EQ(form.Grid()->columnWidth(7), width7) << "a stored value never adds lines of its own";
+    EXPECT_EQ(LeftLayoutFiles(), before);
+}
 
 // The grid's pop-up menu lists the columns in its order, ticked while shown; an
 // item hides or shows its column, and the ticks follow the grid.
@@ -319,6 +461,43 @@ TEST_F(CustomerSearchGridWindow, TheColumnChooserHidesAndShowsItsColumns)
 } // namespace vendrix
 
 namespace vendrix {
+
+namespace {
+
+// A main window that counts how often a search readied it.
+class TSearchingMainWindow : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void PrepareForSearch() { ++Prepared; }
+    int Prepared = 0;
+};
+
+} // namespace
+
+// A found customer readies the main window before his choice is used; nothing
+// found leaves it as it is.
+TEST_F(CustomerSearchDialogWindows, AFoundCustomerReadiesTheMainWindow)
+{
+    TSearchingMainWindow main;
+    QWidget* previous = TTForm::MainWindow();
+    TTForm::SetMainWindow(&main);
+    struct Case {
+        const char* Number;
+        int Prepared;
+        int ModalResult;
+    } const cases[] = {{"11", 1, mrOk}, {"987654", 0, mrNone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Number);
+        main.Prepared = 0;
+        TCustomerSearchWithNewForm form;
+        form.show();
+        form.Field(sfCustomerNo)->setText(QString::fromLatin1(c.Number));
+        form.OKButton()->click();
+        EXPECT_EQ(main.Prepared, c.Prepared);
+        EXPECT_EQ(form.ModalResult(), c.ModalResult);
+    }
+    TTForm::SetMainWindow(previous);
+}
 
 // What a click on a mail or home-page cell opens: only "mailto:" and web
 // addresses ("http://" unless stored with "https://"), the cell's own prefix
@@ -371,3 +550,5 @@ TEST_F(CustomerSearchGridWindow, AClickOnAMailCellOpensItsAddress)
 }
 
 } // namespace vendrix
+
+#include "CustomerSearchDialogWindowsDbTest.moc"
