@@ -542,10 +542,14 @@ void TProductFX::SelectForSearchResult(TProductType AProductKind, const QString&
     const auto shows = [&visible](const QString& AField) {
         return visible.isEmpty() || visible.contains(AField, Qt::CaseInsensitive);
     };
-    const QString hotelName = severalHotels ? QStringLiteral(", Customer.Lastname") : QString();
+    // The grid shows the names of the board, type and sub-type; each code list
+    // holds one row per number, so the joins add no rows.
+    const QString names = QStringLiteral(", pet.Text AS PensionType, pty.Text AS ProductType, pst.Text AS"
+                                         " ProductSubType")
+                          + (severalHotels ? QStringLiteral(", Customer.Lastname") : QString());
     if (!shows(QStringLiteral("ProductDate")) && !shows(QStringLiteral("ProductEndDate"))) {
         SelectSQL().Add(ClassName(), method,
-                        QStringLiteral("SELECT Products.*") + hotelName + QStringLiteral(" FROM Products")
+                        QStringLiteral("SELECT Products.*") + names + QStringLiteral(" FROM Products")
                             + GetTableHintSQL());
     } else {
         QStringList columns;
@@ -565,18 +569,13 @@ void TProductFX::SelectForSearchResult(TProductType AProductKind, const QString&
                 << QStringLiteral("(SELECT MAX(PD.DateStamp) FROM ProductPrice PD WHERE PD.ProductNumber ="
                                   " Products.ProductNumber) AS ProductEndDate");
         SelectSQL().Add(ClassName(), method,
-                        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + hotelName
+                        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + names
                             + QStringLiteral(" FROM Products") + GetTableHintSQL());
     }
-    if (!APensionType.isEmpty())
-        SelectSQL().Add(
-            QStringLiteral("LEFT JOIN PensionTypes pet ON pet.PensionTypeNumber = Products.PensionTypeNumber"));
-    if (!AProductType.isEmpty())
-        SelectSQL().Add(
-            QStringLiteral("LEFT JOIN ProductTypes pty ON pty.ProductTypeNumber = Products.ProductTypeNumber"));
-    if (!AProductSubType.isEmpty())
-        SelectSQL().Add(QStringLiteral("LEFT JOIN ProductSubTypes pst ON pst.ProductSubTypeNumber ="
-                                       " Products.ProductSubtypeNumber"));
+    SelectSQL().Add(QStringLiteral("LEFT JOIN PensionTypes pet ON pet.PensionTypeNumber = Products.PensionTypeNumber"
+                                   " LEFT JOIN ProductTypes pty ON pty.ProductTypeNumber = Products.ProductTypeNumber"
+                                   " LEFT JOIN ProductSubTypes pst ON pst.ProductSubTypeNumber ="
+                                   " Products.ProductSubtypeNumber"));
     WhereSQL().Clear();
     if (AAllowWildcards) {
         QStringList criteria;

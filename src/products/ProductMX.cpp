@@ -199,7 +199,8 @@ bool TProductMX::RefreshData()
         FProductFX = std::make_unique<TProductFX>(State());
     }
     const TCriteriaProduct& c = *Criteria();
-    // The hotels count only in a chain of hotels.
+    // The hotels count only in a chain of hotels. The board, type and sub-type
+    // names come with the rows, so the grid reads them where it reads the rest.
     const QString hotels = THotelList::Hotels().size() > 1 ? c.CheckedHotels : QString();
     FProductFX->SelectForSearchResult(c.ProductKind, c.ProductName, c.ProductIncludes, hotels, bfOR,
                                       VisibleFieldNames(PropSaverName()), true, c.PensionType, c.ProductType,

@@ -8,6 +8,7 @@
 #include "schema/defs/ColorDef.h"
 #include "schema/defs/ColorRGBDef.h"
 #include "schema/defs/CountriesDef.h"
+#include "schema/defs/PensionTypesDef.h"
 #include "schema/defs/ProductSegmentsXTabDef.h"
 #include "schema/defs/ReservationConferenceLineDef.h"
 #include "schema/defs/ReservationReservationXtabDef.h"
@@ -25,6 +26,7 @@ protected:
     {
         TProductStoreTest::SetUp();
         db.CreateTable(OrvantaDef().Countries());
+        db.CreateTable(OrvantaDef().PensionTypes());
         db.CreateTable(OrvantaDef().ProductSegmentsXTab());
         db.CreateTable(OrvantaDef().Color());
         db.CreateTable(OrvantaDef().ColorRGB());

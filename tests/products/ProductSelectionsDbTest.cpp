@@ -37,6 +37,7 @@ protected:
         if (TTestDatabase::UsePostgres())
             db.Exec(ProductHotelLinkFunction().PostgreSQLCreate);
         db.CreateTable(OrvantaDef().Countries());
+        db.CreateTable(OrvantaDef().PensionTypes());
         db.CreateTable(OrvantaDef().Packet());
         db.CreateTable(OrvantaDef().ProductPricePacket());
         UseHotelList({10, 20, 30});
@@ -416,7 +417,6 @@ TEST_F(ProductSelections, TheUploadListNamesTheHotelsChannelProducts)
 
 TEST_F(ProductSelections, TheReportsAreNarrowedByTheirTypedFilterAndGiveAProductOneRow)
 {
-    db.CreateTable(OrvantaDef().PensionTypes());
     db.CreateTable(OrvantaDef().BILLTYPES());
     db.CreateTable(OrvantaDef().GovermentWareType());
     db.Exec("UPDATE Products SET ProductTypeNumber = 2 WHERE ProductNumber IN (1, 3)");

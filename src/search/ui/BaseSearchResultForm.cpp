@@ -129,7 +129,13 @@ TfrmBaseSearchResult::TfrmBaseSearchResult(QWidget* AOwner) : TTformBasePlan(AOw
     });
 }
 
-TfrmBaseSearchResult::~TfrmBaseSearchResult() = default;
+TfrmBaseSearchResult::~TfrmBaseSearchResult()
+{
+    // The grid outlives the columns and may still ask for its headers while the
+    // window closes: it is emptied before they go.
+    if (FModel)
+        FModel->Reset(nullptr, {});
+}
 
 void TfrmBaseSearchResult::closeEvent(QCloseEvent* AEvent)
 {

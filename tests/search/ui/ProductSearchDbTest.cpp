@@ -19,6 +19,7 @@
 #include "settings/HotelSetupTX.h"
 #include "uisettings/IniText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,48 @@ TEST_F(ProductSearch, AnOpenResultKeepsItsCriteriaAndThreeChosenRowsGoOutAsLists
     EXPECT_EQ(numbers, QStringLiteral("11,12,13"));
     EXPECT_EQ(names.count(u','), 2);
     EXPECT_EQ(numbers.count(u','), 2);
+}
+
+TEST_F(ProductSearch, TheGridShowsTheBoardTypeAndSubTypeNamesOfEachRow)
+{
+    db.Exec("INSERT INTO PensionTypes (PensionTypeNumber, Text, SortNumber) VALUES (71, 'Half board', 1), (72,"
+            " 'Full board', 2)");
+    db.Exec("INSERT INTO ProductTypes (ProductTypeNumber, Text) VALUES (71, 'Leisure'), (72, 'Business')");
+    db.Exec("INSERT INTO ProductSubTypes (ProductSubTypeNumber, Text) VALUES (71, 'Weekend'), (72, 'Midweek')");
+    db.Exec("UPDATE Products SET PensionTypeNumber = 72, ProductTypeNumber = 71, ProductSubtypeNumber = 72 WHERE"
+            " ProductNumber = 11");
+    db.Exec("UPDATE Products SET PensionTypeNumber = 71, ProductTypeNumber = 72 WHERE ProductNumber = 13");
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsRoomDisabling, QStringLiteral("0"), 0));
+    THotelSetupTX::CacheClear(true);
+    TfrmSearchCriteriaProduct form(nullptr);
+    form.show();
+    form.edSearchValue()->setText(QStringLiteral("Al"));
+    form.actSearchExecute();
+    TformSearchResultProduct* result = form.ResultForm();
+    ASSERT_TRUE(result) << prompter.Messages.join(u'|').toStdString();
+    for (const char* field : {"PensionType", "ProductType", "ProductSubType"})
+        result->ShowColumn(QLatin1String(field), true);
+    QTableView* grid = result->cxGridResult();
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    const auto cell = [&](int ARow, const char* AField) {
+        const int column = result->GridColumnOf(QLatin1String(AField));
+        return column < 0 ? QStringLiteral("<no column>") : grid->model()->index(ARow, column).data().toString();
+    };
+    QStringList rows;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        rows << QStringLiteral("%1: %2/%3/%4")
+                    .arg(cell(row, "ProductName"), cell(row, "PensionType"), cell(row, "ProductType"),
+                         cell(row, "ProductSubType"));
+    rows.sort();
+    // A product without a code shows an empty cell and stays listed.
+    result->resize(1000, 300);
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
+                           + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
+    QDir().mkpath(folder);
+    result->grab().save(folder + QStringLiteral("/TformSearchResultProduct.png"));
+    EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(),
+              "Alpha: Full board/Leisure/Midweek | Alpine: // | Altitude: Half board/Business/");
 }
 
 TEST_F(ProductSearch, ARecalculationNeedsTheBulkPriceRightAndTheYes)
