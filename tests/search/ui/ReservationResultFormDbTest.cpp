@@ -280,7 +280,8 @@ TEST_F(ReservationResultForm, ReservationResultFormTextsColoursAndTheSerialLayou
 }
 
 // The status column shows the status dot beside its name, other cells none; the
-// footer counts the rows under the reference numbers.
+// room and type columns their names; the footer counts the rows under the
+// reference numbers.
 TEST_F(ReservationResultForm, ReservationResultFormShowsTheStatusDotAndCountsTheRows)
 {
     auto search = Searched();
@@ -295,6 +296,13 @@ TEST_F(ReservationResultForm, ReservationResultFormShowsTheStatusDotAndCountsThe
     EXPECT_EQ(model->index(0, status).data().toString(), QStringLiteral("Out of house"));
     EXPECT_FALSE(model->index(0, status).data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_FALSE(model->index(0, name).data(Qt::DecorationRole).isValid());
+    // The room and type columns show the room's own number and the type's name, not their keys.
+    const int room = form.GridColumnOf(QStringLiteral("Room"));
+    const int type = form.GridColumnOf(QStringLiteral("RoomType"));
+    ASSERT_GE(room, 0);
+    ASSERT_GE(type, 0);
+    EXPECT_EQ(model->index(0, room).data().toString(), QStringLiteral("101"));
+    EXPECT_EQ(model->index(0, type).data().toString(), QStringLiteral("DBL"));
     EXPECT_EQ(form.lblRowCount()->text(),
               QString::number(Scalar("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = 4711")));
 }
