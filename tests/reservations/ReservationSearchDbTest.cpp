@@ -5,6 +5,9 @@
 #include "ReservationSearchFixture.h"
 #include "reservations/selections/CardLocator.h"
 #include "reservations/selections/ReservationSearchFX.h"
+#include "schema/defs/AllotmentsDef.h"
+#include "schema/defs/PointOfSalesDef.h"
+#include "schema/defs/SegmentsDef.h"
 
 #include <functional>
 
@@ -14,6 +17,15 @@ namespace {
 
 class ReservationSearch : public TReservationSearchTest {
 protected:
+    void SetUp() override
+    {
+        TReservationSearchTest::SetUp();
+        // The lists whose names a shown column reads.
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def :
+             std::initializer_list<const TTableDef*>{&c.Segments(), &c.Allotments(), &c.PointOfSales()})
+            db.CreateTable(*def);
+    }
     QStringList Search(TSearchReservationCriteria& ACriteria, const QString& AVisible = QString())
     {
         TReservationFX q;

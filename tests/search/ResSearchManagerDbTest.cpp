@@ -6,9 +6,12 @@
 #include "ReservationSearchFixture.h"
 #include "customers/CustomerFX.h"
 #include "reservations/codes/ReservationExternalRefXtabMX.h"
+#include "schema/defs/AllotmentsDef.h"
 #include "schema/defs/ExternalReferenceDef.h"
 #include "schema/defs/GDPRApproveDef.h"
+#include "schema/defs/PointOfSalesDef.h"
 #include "schema/defs/ReservationExternalRefXtabDef.h"
+#include "schema/defs/SegmentsDef.h"
 #include "search/SearchReservationXX.h"
 
 namespace vendrix {
@@ -283,6 +286,51 @@ TEST_F(ResSearchManagerDb, TheHotelColumnNamesEachRowsHotel)
         rows.sort();
         EXPECT_EQ(rows, step.Rows) << step.Visible << " [" << step.Hotels << "]";
     }
+}
+
+// The shown number columns carry their names: the room's own number (not its
+// key), the type's short name, the allotment's, segment's and point of sale's
+// names. A row without them shows no name (no room: 0); a search showing none of
+// them selects none.
+TEST_F(ResSearchManagerDb, TheShownNumberColumnsCarryTheirNames)
+{
+    const TOrvantaDef& c = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&c.Segments(), &c.Allotments(), &c.PointOfSales()})
+        db.CreateTable(*def);
+    db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type) VALUES (7, 1, 'DBL')");
+    db.Exec("INSERT INTO Segments (Number, Text) VALUES (4, 'Leisure')");
+    db.Exec("INSERT INTO Allotments (AllotmentNumber, Name) VALUES (9, 'Spring fair')");
+    db.Exec("INSERT INTO PointOfSales (Number, Text) VALUES (3, 'Web')");
+    Room(11, 305, 1, 7);
+    Booking(1234, "Known");
+    db.Exec("UPDATE ReservationRoomline SET RoomNumber = 11, BookedTypeNumber = 7 WHERE LINENUMBER = 1234");
+    db.Exec("UPDATE Reservations SET MARKETSEGMENT = 4, POINTOFSALE = 3 WHERE ReferenceNumber = 1234");
+    db.Exec("UPDATE ReservationMain SET AllotmentNumber = 9 WHERE REFERENCENUMBER = 1234");
+    Booking(1240, "Known");
+    const QString visible = QStringLiteral(";ReferenceNumber;Room;RoomType;Allotment;Segment;POS;");
+    TReservationMX mx(nullptr, kGrid, recentReservations, -1);
+    mx.SetVisibleFieldNames(visible);
+    mx.Criteria()->SetLastName("Known");
+    const auto rows = [&] {
+        TReservationFX& q = *mx.ReservationDataSet();
+        QStringList found;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList names;
+            for (const char* name : {"Room", "RoomType", "Allotment", "Segment", "POS"})
+                names << (q.FieldExists(name) ? q.FieldByName(name).toString() : QStringLiteral("-"));
+            found << QStringLiteral("%1/%2=").arg(q.GetAsInteger("ReferenceNumber")).arg(q.GetAsInteger("GuestNumber"))
+                         + names.join(QLatin1Char('|'));
+        }
+        found.sort();
+        return found;
+    };
+    ASSERT_TRUE(mx.RefreshData());
+    EXPECT_EQ(rows(), (QStringList{"1234/0=305|DBL|Spring fair|Leisure|Web", "1240/0=0||||"}));
+    mx.SetVisibleFieldNames(";ReferenceNumber;");
+    ASSERT_TRUE(mx.RefreshData());
+    for (const char* name : {"RoomType", "Allotment", "Segment", "POS"})
+        EXPECT_FALSE(mx.ReservationDataSet()->FieldExists(name)) << name;
 }
 
 TEST_F(ResSearchManagerDb, TheConsentKindTellsWhetherAPersonalConsentIsNeeded)

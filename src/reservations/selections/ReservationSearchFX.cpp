@@ -360,14 +360,47 @@ void TBuilder::Columns()
         Add(QStringLiteral("Hotel"), ftString, 50);
     }
     if (FRooms) {
-        FSql.SelectLines << QStringLiteral(", CASE WHEN COALESCE(RL.RoomNumber, 0) = 0 THEN RL.BookedTypeNumber"
-                                           " ELSE Rooms.RoomTypeNumber END AS RoomTypeNumber");
+        const QString type = QStringLiteral("CASE WHEN COALESCE(RL.RoomNumber, 0) = 0 THEN RL.BookedTypeNumber"
+                                            " ELSE Rooms.RoomTypeNumber END");
+        FSql.SelectLines << QStringLiteral(", %1 AS RoomTypeNumber").arg(type);
         Add(QStringLiteral("RoomTypeNumber"), ftInteger);
+        // The names the grid shows for the numbers: the room's own number (0
+        // without a room) and the type's short name.
+        if (!C.ReturnSpec) {
+            FSql.SelectLines << QStringLiteral(", COALESCE(Rooms.Number, 0) AS Room");
+            Add(QStringLiteral("Room"), ftInteger);
+        }
+        if (Visible("RoomType")) {
+            FSql.SelectLines << QStringLiteral(
+                                    ", (SELECT MIN(RTN.Type) FROM RoomTypes RTN WHERE RTN.RoomTypeNumber = %1)"
+                                    " AS RoomType")
+                                    .arg(type);
+            Add(QStringLiteral("RoomType"), ftString, 50);
+        }
     }
     if (FHalls) {
         FSql.SelectLines << QStringLiteral(", RCL2.ConferenceRoomNumber");
         Add(QStringLiteral("ConferenceRoomNumber"), ftInteger);
+        if (Visible("ConfRoom")) {
+            FSql.SelectLines << QStringLiteral(", (SELECT MIN(CRN.Number) FROM ConferenceRooms CRN WHERE"
+                                               " CRN.ConferenceRoomNumber = RCL2.ConferenceRoomNumber) AS ConfRoom");
+            Add(QStringLiteral("ConfRoom"), ftInteger);
+        }
     }
+    const struct {
+        const char* Column;
+        const char* Name;
+    } lookups[] = {
+        {"Segment", "(SELECT MIN(SGN.Text) FROM Segments SGN WHERE SGN.Number = R.MARKETSEGMENT)"},
+        {"POS", "(SELECT MIN(PSN.Text) FROM PointOfSales PSN WHERE PSN.Number = R.POINTOFSALE)"},
+        {"Allotment", "(SELECT MIN(ALN.Name) FROM Allotments ALN WHERE ALN.AllotmentNumber = RM.AllotmentNumber)"},
+    };
+    for (const auto& lookup : lookups)
+        if (Visible(lookup.Column)) {
+            FSql.SelectLines << QStringLiteral(", %1 AS %2")
+                                    .arg(QString::fromLatin1(lookup.Name), QString::fromLatin1(lookup.Column));
+            Add(QString::fromLatin1(lookup.Column), ftString, 50);
+        }
     FSql.SelectLines << QStringLiteral(
         ", R.ReservationCreateDate AS CreatedDate, (SELECT COUNT(*) FROM LockedReservations LR WHERE"
         " LR.ReferenceNumber = R.ReferenceNumber AND LR.GuestNumber = R.GuestNumber) AS Locked");
@@ -652,7 +685,8 @@ TReservationSearchSQL TBuilder::Build()
     FReference = TReservationSearch::ParseReference(C.ReferenceNo);
     FAnd = TReservationSearch::AndMode(C);
     FHotels = CheckedNumberList(C.HotelNumbersSelected, kClass, kMethod, true);
-    FRooms = C.RoomNumber > 0 || !FHotels.isEmpty() || Visible("RoomType") || Visible("Hotel") || C.ReturnSpec;
+    FRooms = C.RoomNumber > 0 || !FHotels.isEmpty() || Visible("RoomType") || Visible("Hotel") || Visible("Room")
+             || C.ReturnSpec;
     FHotelVisible = Visible("Hotel");
     FHalls = C.ConfRoomNumber > 0 || Visible("ConfRoom");
     FCard = !C.CardNumber.isEmpty();

@@ -10,6 +10,7 @@
 
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
+#include "data/framework/RoomInterfaces.h"
 #include "rooms/RoomFX.h"
 #include "schema/DatabaseSchema.h"
 #include "search/ReservationKL.h"
@@ -280,7 +281,8 @@ TEST_F(ReservationResultForm, ReservationResultFormTextsColoursAndTheSerialLayou
 }
 
 // The status column shows the status dot beside its name, other cells none; the
-// footer counts the rows under the reference numbers.
+// room and type columns their names; the footer counts the rows under the
+// reference numbers.
 TEST_F(ReservationResultForm, ReservationResultFormShowsTheStatusDotAndCountsTheRows)
 {
     auto search = Searched();
@@ -295,8 +297,55 @@ TEST_F(ReservationResultForm, ReservationResultFormShowsTheStatusDotAndCountsThe
     EXPECT_EQ(model->index(0, status).data().toString(), QStringLiteral("Out of house"));
     EXPECT_FALSE(model->index(0, status).data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_FALSE(model->index(0, name).data(Qt::DecorationRole).isValid());
+    // The room and type columns show the room's own number and the type's name, not their keys.
+    const int room = form.GridColumnOf(QStringLiteral("Room"));
+    const int type = form.GridColumnOf(QStringLiteral("RoomType"));
+    ASSERT_GE(room, 0);
+    ASSERT_GE(type, 0);
+    EXPECT_EQ(model->index(0, room).data().toString(), QStringLiteral("101"));
+    EXPECT_EQ(model->index(0, type).data().toString(), QStringLiteral("DBL"));
     EXPECT_EQ(form.lblRowCount()->text(),
               QString::number(Scalar("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = 4711")));
+}
+
+// The key actions take the room's own number from the row: a new key names room
+// 101 (not its key 1), and "Remove key" reaches the key system for a row with a
+// room and stops for a row without one.
+TEST_F(ReservationResultForm, ReservationResultFormKeyActionsTakeTheRoomOfTheRow)
+{
+    struct TRecordingKeys : TNoRoomInterfaces {
+        QStringList Calls;
+        bool RemoveRogerCardsFromReservation(int AReference, int AGuest) override
+        {
+            Calls << QStringLiteral("remove %1/%2").arg(AReference).arg(AGuest);
+            return true;
+        }
+        bool MakeKeyFromParams(TMakeKeyParams& AParams) override
+        {
+            Calls << QStringLiteral("key %1 room %2").arg(AParams.KeyType).arg(AParams.RoomNumber);
+            return TNoRoomInterfaces::MakeKeyFromParams(AParams);
+        }
+    } keys;
+    SetRoomInterfaces(&keys);
+    const struct {
+        int RoomKey;
+        QStringList Calls;
+    } cases[] = {
+        {1, {"key 0 room 101", "remove 4711/1"}},
+        {0, {"key 0 room 0"}},
+    };
+    for (const auto& c : cases) {
+        db.Exec(QStringLiteral("UPDATE ReservationRoomline SET RoomNumber = %1 WHERE LINENUMBER = 1").arg(c.RoomKey));
+        keys.Calls.clear();
+        auto search = Searched();
+        TformSearchResultReservation form(search.get());
+        form.SetXX(search->ResXX());
+        form.SetFocusedRow(0);
+        form.MakeRowKey(0);
+        form.RemoveKey();
+        EXPECT_EQ(keys.Calls, c.Calls) << "room key " << c.RoomKey;
+    }
+    SetRoomInterfaces(nullptr);
 }
 
 TEST_F(ReservationResultForm, ReservationResultFormUncheckingAWritesTheResetNoteWithTheNames)
