@@ -8665,25 +8665,6 @@ Vil du udskrive rapporten igen?</translation>
 <context>
     <name>TJournalReportFrm</name>
     <message>
-        <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
-        <translation>Filen %s kunne ikke skrives.</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
         <source>Electronic journal on %s</source>
         <translation>Elektronisk journal for %s</translation>
     </message>
@@ -13502,10 +13483,6 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
-        <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
-    </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
     </message>
 </context>

@@ -8628,25 +8628,6 @@ Do you want to reprint the report?</source>
 <context>
     <name>TJournalReportFrm</name>
     <message>
-        <source>Building %s report...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
         <source>Electronic journal on %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13432,10 +13413,6 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8665,25 +8665,6 @@ Vill du skriva ut rapporten igen?</translation>
 <context>
     <name>TJournalReportFrm</name>
     <message>
-        <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
-        <translation>Filen %s kunde inte skrivas.</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
         <source>Electronic journal on %s</source>
         <translation>Elektronisk journal för %s</translation>
     </message>
@@ -13502,10 +13483,6 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
-        <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
-    </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
     </message>
 </context>

@@ -8665,25 +8665,6 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
 <context>
     <name>TJournalReportFrm</name>
     <message>
-        <source>Building %s report...</source>
-        <translation>%s raporu hazırlanıyor...</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Günlük</translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
-        <translation>%s dosyası yazılamadı.</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
         <source>Electronic journal on %s</source>
         <translation>%s tarihli elektronik günlük</translation>
     </message>
@@ -13502,10 +13483,6 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
-        <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
-    </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
     </message>
 </context>
