@@ -468,6 +468,9 @@ void TMainForm::aliCloseChildUpdate()
     }
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList();
     if (!children.isEmpty()) {
+        // A window the folio environment set aside comes back when it is the one left.
+        if (children.first()->isHidden())
+            children.first()->show();
         MdiArea()->setActiveSubWindow(children.first());
         TControlWrites::Note();
         return;

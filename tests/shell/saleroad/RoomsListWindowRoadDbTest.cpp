@@ -267,6 +267,9 @@ TEST_P(RoomsListWindowRoad, APaymentButtonWithTheListInFrontPaysAndClosesTheSele
     sub->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ActiveFolioWindow(); }, 5000));
     ASSERT_TRUE(list);
+    // The list the folio covered is in front again, not active behind nothing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->IsActiveList(); }, 5000))
+        << "the rooms list stays hidden after its folio closed";
     // "Rooms" brings the list, hidden behind the folio, to the front again; her row clicked.
     ASSERT_EQ(OpenRooms(), list.data());
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->IsActiveList(); }, 5000));
