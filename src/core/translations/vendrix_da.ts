@@ -10526,6 +10526,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Charge</source>
         <translation>Betaling</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Billeder...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18634,6 +18638,22 @@ Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
         <source>Unknown error</source>
         <translation>Ukendt fejl</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-søgningen mislykkedes</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet af Ridizavud-søgningen kunne ikke bruges</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Fejlkode: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Fejltekst: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20840,6 +20860,57 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundelog</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Vandrerhjemsmedlemmer</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Vandrerhjems-id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Fastnet</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 </TS>

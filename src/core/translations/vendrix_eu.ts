@@ -10480,6 +10480,10 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Charge</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18529,6 +18533,22 @@ Would you like to empty the bonus card for all earned bonus points as well?</sou
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20715,6 +20735,57 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>Customer log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10526,6 +10526,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Charge</source>
         <translation>Betaling</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Bilder...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18634,6 +18638,22 @@ Vil du også tømme bonuskortet for alle opptjente bonuspoeng?</translation>
         <source>Unknown error</source>
         <translation>Ukjent feil</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-søket mislyktes</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet av Ridizavud-søket kunne ikke brukes</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Feilkode: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Feiltekst: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20840,6 +20860,57 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundelogg</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Vandrerhjemsmedlemmer</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Vandrerhjems-ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Fasttelefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

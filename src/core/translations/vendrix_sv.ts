@@ -10526,6 +10526,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Charge</source>
         <translation>Debitering</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Bilder...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18634,6 +18638,22 @@ Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
         <source>Unknown error</source>
         <translation>Okänt fel</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-sökningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet av Ridizavud-sökningen kunde inte användas</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Felkod: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Feltext: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20840,6 +20860,57 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundlogg</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Vandrarhemsmedlemmar</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Vandrarhems-ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adress 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adress 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Fast telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

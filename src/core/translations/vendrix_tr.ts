@@ -10526,6 +10526,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Charge</source>
         <translation>Ücret</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Resimler...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -18634,6 +18638,22 @@ Bonus kartındaki tüm kazanılmış puanlar da silinsin mi?</translation>
         <source>Unknown error</source>
         <translation>Bilinmeyen hata</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud araması başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Ridizavud arama sonucu kullanılamadı</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Hata kodu: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Hata metni: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20840,6 +20860,57 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>Customer log</source>
         <translation>Müşteri kaydı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Hostel üyeleri</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Hostel kimliği</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adres 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adres 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Sabit hat</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Cep telefonu</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 </TS>
