@@ -10507,6 +10507,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Charge</source>
         <translation>Betaling</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Billeder...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -13483,6 +13487,10 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
+        <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
     </message>
 </context>
@@ -18611,6 +18619,22 @@ Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
         <source>Unknown error</source>
         <translation>Ukendt fejl</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-søgningen mislykkedes</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet af Ridizavud-søgningen kunne ikke bruges</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Fejlkode: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Fejltekst: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20817,6 +20841,100 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundelog</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation>Elektronisk journal for %s</translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation>Elektronisk journal for %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation>CVR-nr.: %s</translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation>Producent-id: %s -- Kontrolkode: %s</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s af %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Danner %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunne ikke skrives.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Vandrerhjemsmedlemmer</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Vandrerhjems-id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Fastnet</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 </TS>

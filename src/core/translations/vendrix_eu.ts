@@ -10461,6 +10461,10 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Charge</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -13413,6 +13417,10 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18506,6 +18514,22 @@ Would you like to empty the bonus card for all earned bonus points as well?</sou
         <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20692,6 +20716,100 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>Customer log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10507,6 +10507,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Charge</source>
         <translation>Betaling</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Bilder...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -13483,6 +13487,10 @@ fordi reservasjonen er booket mot en allotment!</translation>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
+        <translation>Filen %1 ble ikke funnet!&#xd;&#xd;Det blir ikke belastet noe.</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation>Filen %1 ble ikke funnet!&#xd;&#xd;Det blir ikke belastet noe.</translation>
     </message>
 </context>
@@ -18611,6 +18619,22 @@ Vil du også tømme bonuskortet for alle opptjente bonuspoeng?</translation>
         <source>Unknown error</source>
         <translation>Ukjent feil</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-søket mislyktes</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet av Ridizavud-søket kunne ikke brukes</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Feilkode: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Feiltekst: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20817,6 +20841,100 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundelogg</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation>Elektronisk journal for %s</translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation>Elektronisk journal for %0:s til %1:s</translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation>Org.nr.: %s</translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation>Produsent-id: %s -- Kontrollkode: %s</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Side %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Lager %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunne ikke skrives.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Vandrerhjemsmedlemmer</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Vandrerhjems-ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Fasttelefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -10507,6 +10507,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Charge</source>
         <translation>Debitering</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Bilder...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -13483,6 +13487,10 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
+        <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
     </message>
 </context>
@@ -18611,6 +18619,22 @@ Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
         <source>Unknown error</source>
         <translation>Okänt fel</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-sökningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet av Ridizavud-sökningen kunde inte användas</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Felkod: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Feltext: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20817,6 +20841,100 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundlogg</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation>Elektronisk journal för %s</translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation>Elektronisk journal för %0:s till %1:s</translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation>Org.nr: %s</translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation>Tillverkar-id: %s -- Kontrollkod: %s</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sida %0:s av %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>Skapar %s-rapport...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>Filen %s kunde inte skrivas.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Vandrarhemsmedlemmar</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Vandrarhems-ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adress 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adress 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Fast telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -10507,6 +10507,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Charge</source>
         <translation>Ücret</translation>
     </message>
+    <message>
+        <source>Images...</source>
+        <translation>Resimler...</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -13483,6 +13487,10 @@ because Reservation is booked against an Allotment!</source>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
+        <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
+    </message>
+    <message>
+        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
         <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
     </message>
 </context>
@@ -18611,6 +18619,22 @@ Bonus kartındaki tüm kazanılmış puanlar da silinsin mi?</translation>
         <source>Unknown error</source>
         <translation>Bilinmeyen hata</translation>
     </message>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud araması başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Ridizavud arama sonucu kullanılamadı</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Hata kodu: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Hata metni: </translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCardMailXX</name>
@@ -20817,6 +20841,100 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>Customer log</source>
         <translation>Müşteri kaydı</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalReportFrm</name>
+    <message>
+        <source>Electronic journal on %s</source>
+        <translation>%s tarihli elektronik günlük</translation>
+    </message>
+    <message>
+        <source>Electronic journal on %0:s to %1:s</source>
+        <translation>%0:s - %1:s tarihli elektronik günlük</translation>
+    </message>
+    <message>
+        <source>Org.No: %s</source>
+        <translation>Vergi No: %s</translation>
+    </message>
+    <message>
+        <source>MfcId: %s -- CtrlC: %s</source>
+        <translation>Üretici No: %s -- Kontrol kodu: %s</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Yok&gt;</translation>
+    </message>
+    <message>
+        <source>Page %0:s of %1:s</source>
+        <translation>Sayfa %0:s / %1:s</translation>
+    </message>
+    <message>
+        <source>Building %s report...</source>
+        <translation>%s raporu hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>No items meet selected criteria</source>
+        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>The file %s could not be written.</source>
+        <translation>%s dosyası yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmHostelers</name>
+    <message>
+        <source>Hostel members</source>
+        <translation>Hostel üyeleri</translation>
+    </message>
+    <message>
+        <source>Hostel ID</source>
+        <translation>Hostel kimliği</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adres 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adres 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Landline</source>
+        <translation>Sabit hat</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Cep telefonu</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 </TS>

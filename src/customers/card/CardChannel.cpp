@@ -77,6 +77,28 @@ bool TCardChannelAccountsXX::CanDelete() const
     return FMX2 && !FCard.ReadOnly();
 }
 
+TCardHotelImagesXX::TCardHotelImagesXX(TCustomerCardXX& ACard) : FCard(ACard) {}
+
+TCardHotelImagesXX::~TCardHotelImagesXX() = default;
+
+bool TCardHotelImagesXX::CanShow() const
+{
+    return FCard.CustomerType == ctSalesChannel && !FCard.NewCustomer && FCard.CustomerNumber > 0
+           && TCardChannelAccounts::Get()->Available();
+}
+
+bool TCardHotelImagesXX::ShowImages(QWidget* AOwner, int AHotelNumber)
+{
+    if (!CanShow())
+        return false;
+    if (!FSelector)
+        FSelector = TCardChannelAccounts::Get()->HotelImageSelector(AOwner, AHotelNumber);
+    if (!FSelector)
+        return false;
+    FSelector->Execute(FCard.CustomerNumber, AHotelNumber);
+    return true;
+}
+
 bool TCardChannelAccountsXX::Seek(int ARow) const
 {
     TBasicClient& accounts = FMX2->CustomerOTA()->Client();

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace vendrix {
 
 class TCustomer2MX;
@@ -24,14 +26,26 @@ class IVeskLongstaySettingsView;
 class TDbState;
 struct TCardSaveContext;
 
+// The channel's online image selector of one image kind and hotel.
+class ICardImageSelector {
+public:
+    virtual ~ICardImageSelector() = default;
+    // Shows the images of the object (the card passes the sales channel's
+    // customer number) for the hotel.
+    virtual void Execute(int AObjectNumber, int AHotelNumber) = 0;
+};
+
 class ICardChannelAccounts {
 public:
     virtual ~ICardChannelAccounts() = default;
-    // Whether the channel's requestor dialog is there.
+    // Whether the channel's requestor dialog and image selector are there.
     virtual bool Available() const = 0;
     // The requestor dialog over the accounts of AMX (ANew: on a new account
     // inserted first). True when it closed with OK; its edits wait in AMX.
     virtual bool OTARequestorDialog(TCustomer2MX& AMX, bool ANew) = 0;
+    // The image selector of the hotel images (AOwner its owner) for the hotel;
+    // none without the channel area.
+    virtual std::unique_ptr<ICardImageSelector> HotelImageSelector(QWidget* AOwner, int AHotelNumber) = 0;
 };
 
 class TNoCardChannelAccounts : public ICardChannelAccounts {
@@ -40,6 +54,7 @@ public:
     static constexpr const char* kServiceOwner = "channel";
     bool Available() const override { return false; }
     bool OTARequestorDialog(TCustomer2MX&, bool) override { return false; }
+    std::unique_ptr<ICardImageSelector> HotelImageSelector(QWidget*, int) override { return nullptr; }
 };
 using TCardChannelAccounts = TServiceInterface<ICardChannelAccounts, TNoCardChannelAccounts>;
 
@@ -82,6 +97,24 @@ private:
     std::unique_ptr<TCustomer2MX> FMX2;
     QList<TCardChannelAccount> FDeleted;
     bool FEdited = false;
+};
+
+// The hotel images of a sales channel (the online page's image button): the
+// channel's selector is made on the first click, for the hotel chosen then, and
+// kept until the card closes; every click shows it for the customer and the
+// hotel chosen at that moment. Only for a stored sales channel with the channel
+// area there.
+class TCardHotelImagesXX {
+public:
+    explicit TCardHotelImagesXX(TCustomerCardXX& ACard);
+    ~TCardHotelImagesXX();
+    bool CanShow() const;
+    // False when no selector was there to show.
+    bool ShowImages(QWidget* AOwner, int AHotelNumber);
+
+private:
+    TCustomerCardXX& FCard;
+    std::unique_ptr<ICardImageSelector> FSelector;
 };
 
 // The loyalty member's welcome letter: the letters area prepares and previews

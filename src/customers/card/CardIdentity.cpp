@@ -6,6 +6,7 @@
 #include "core/TextCipher.h"
 #include "customers/CountryFX.h"
 #include "customers/CustomerComponent.h"
+#include "customers/CustomerExternalRefXtabFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "customers/card/ManualBonusPoints.h"
@@ -69,6 +70,35 @@ std::optional<T> OffGuiThread(std::function<T()> AWork, int ATimeoutMs)
     return result.get();
 }
 
+// What the channel answered a profile look-up.
+struct TProfileAnswer {
+    bool Ok = false;
+    QList<TProfileInfo> Profiles;
+    int Error = 0;
+    QString Text;
+};
+
+// The channel's look-up off the GUI thread; one that takes too long or raises is
+// a failed answer with its reason.
+std::optional<TProfileAnswer> ProfileLookup(std::function<void(TProfileAnswer&)> AAsk, int ATimeoutMs)
+{
+    std::optional<TProfileAnswer> answer;
+    try {
+        answer = OffGuiThread<TProfileAnswer>(
+            [ask = std::move(AAsk)] {
+                TProfileAnswer a;
+                ask(a);
+                return a;
+            },
+            ATimeoutMs);
+        if (!answer)
+            answer = TProfileAnswer{false, {}, -1, Tr("Look-up took too long")};
+    } catch (const std::exception& e) {
+        answer = TProfileAnswer{false, {}, -1, QString::fromUtf8(e.what())};
+    }
+    return answer;
+}
+
 QString PatientErrorText(TPatientErrorCode ACode)
 {
     switch (ACode) {
@@ -130,10 +160,14 @@ bool TNoCardChannelProfiles::LookupCPR(const QString&, const QString&, QList<TPr
     return false;
 }
 
+// Without the channel link there is no account to ask: nothing is found.
 bool TNoCardChannelProfiles::Lookup(const TProfileQuery&, QList<TProfileInfo>& AProfiles, int& AErrorCode,
                                     QString& AErrorText)
 {
-    return LookupCPR({}, {}, AProfiles, AErrorCode, AErrorText);
+    AProfiles.clear();
+    AErrorCode = 0;
+    AErrorText.clear();
+    return true;
 }
 
 bool TNoCardChannelProfiles::PostCreate(const TProfileUpdate&, QString& AExternalNumber, int& AErrorCode,
@@ -173,6 +207,10 @@ QStringList TCardIdentityXX::Texts()
             Tr("There is a bonus card attached to this customer and it will be removed\r\nWould you like to empty the "
                "bonus card for all earned bonus points as well?"),
             Tr("Look-up took too long"),
+            Tr("Ridizavud search failed"),
+            Tr("Ridizavud search result could not be used"),
+            Tr("Error code: "),
+            Tr("Error text: "),
             NoRegister(),
             PatientErrorText(pecNone),
             PatientErrorText(pecNoService),
@@ -330,26 +368,11 @@ std::optional<TCardPerson> TCardIdentityXX::CPRLookup(const QString& ACPR)
     int errorCode = 0;
     QString errorText;
     if (channel->GetHotelCodeCPR(hotelCode, errorCode, errorText)) {
-        struct TAnswer {
-            bool Ok = false;
-            QList<TProfileInfo> Profiles;
-            int Error = 0;
-            QString Text;
-        };
-        std::optional<TAnswer> answer;
-        try {
-            answer = OffGuiThread<TAnswer>(
-                [channel, hotelCode, ACPR] {
-                    TAnswer a;
-                    a.Ok = channel->LookupCPR(hotelCode, ACPR, a.Profiles, a.Error, a.Text);
-                    return a;
-                },
-                LookupTimeoutMs);
-            if (!answer)
-                answer = TAnswer{false, {}, -1, Tr("Look-up took too long")};
-        } catch (const std::exception& e) {
-            answer = TAnswer{false, {}, -1, QString::fromUtf8(e.what())};
-        }
+        const std::optional<TProfileAnswer> answer = ProfileLookup(
+            [channel, hotelCode, ACPR](TProfileAnswer& A) {
+                A.Ok = channel->LookupCPR(hotelCode, ACPR, A.Profiles, A.Error, A.Text);
+            },
+            LookupTimeoutMs);
         if (answer->Ok && answer->Error == 0 && !answer->Profiles.isEmpty()) {
             const TProfileInfo& p = answer->Profiles.first();
             TCardPerson person;
@@ -626,6 +649,99 @@ void TCardIdentityXX::WriteCards(TCardSaveContext& AContext)
         }
     }
     FPending.clear();
+}
+
+void TCardIdentityXX::DisplayHostelID()
+{
+    if (!HostelMode || CustomerNumber() < 1)
+        return;
+    const QString id = TCustomerExternalRefXtabMX::GetExternalRefID(CustomerNumber(), ecqRidizavudCustId);
+    if (!id.isEmpty())
+        CustomerHostelID = id;
+}
+
+std::optional<TCardHostelHeader> TCardIdentityXX::CheckHostelProfile(const TCardHostelHeader& AHeader)
+{
+    if (!HostelMode || !Guest() || CustomerNumber() < 1 || FCard.MultiSelect)
+        return std::nullopt;
+    TCardWaitCursor wait;
+    TProfileQuery query;
+    query.CustomerNumber = CustomerNumber();
+    query.ExternalCustomerNumber = CustomerHostelID.trimmed();
+    query.CardNumber = RewardCard.trimmed();
+    query.PhoneNumber = !AHeader.Phone.trimmed().isEmpty() ? AHeader.Phone.trimmed() : AHeader.Mobile.trimmed();
+    query.MailAddress = AHeader.Mail.trimmed();
+    query.SegmentNumber = AHeader.Segment < 1 ? -1 : AHeader.Segment;
+    std::shared_ptr<ICardChannelProfiles> channel = TCardChannelProfiles::Get();
+    const std::optional<TProfileAnswer> answer = ProfileLookup(
+        [channel, query](TProfileAnswer& A) { A.Ok = channel->Lookup(query, A.Profiles, A.Error, A.Text); },
+        LookupTimeoutMs);
+    const auto report = [&](const QString& AHeadline) {
+        Info(AHeadline + QStringLiteral("\r\n") + Tr("Error code: ") + QString::number(answer->Error)
+             + QStringLiteral(", ") + Tr("Error text: ") + answer->Text);
+    };
+    if (!answer->Ok) {
+        if (!answer->Text.contains(QLatin1String("No data found")))
+            report(Tr("Ridizavud search failed"));
+        return std::nullopt;
+    }
+    if (answer->Error != 0) {
+        report(Tr("Ridizavud search result could not be used"));
+        return std::nullopt;
+    }
+    if (answer->Profiles.isEmpty())
+        return std::nullopt;
+    QList<THosteler> rows;
+    for (const TProfileInfo& p : answer->Profiles)
+        rows << THosteler{p.ExternalCustomerNumber,
+                          (p.FirstName + QLatin1Char(' ') + p.LastName).trimmed(),
+                          p.Address1,
+                          p.Address2,
+                          (p.ZipCode + QLatin1Char(' ') + p.CityName).trimmed(),
+                          p.MailAddress,
+                          p.PhoneNumber,
+                          p.MobileNumber,
+                          p.CountryName};
+    FHostelers = rows;
+    int chosen = 0;
+    if (rows.size() > 1) {
+        chosen = ChooseHosteler ? ChooseHosteler(rows) : -1;
+        if (chosen < 0 || chosen >= rows.size())
+            return std::nullopt;
+    }
+    const TProfileInfo& p = answer->Profiles.at(chosen);
+    TCardHostelHeader after = AHeader;
+    // A value the profile leaves empty keeps what the card holds.
+    const auto take = [](QString& AField, const QString& AValue) {
+        if (!AValue.trimmed().isEmpty() && AValue.trimmed() != AField)
+            AField = AValue.trimmed();
+    };
+    bool number = false;
+    const int external = p.ExternalCustomerNumber.trimmed().toInt(&number);
+    if (number && external > 0) {
+        take(after.HostelID, p.ExternalCustomerNumber);
+        CustomerHostelID = after.HostelID;
+    }
+    take(after.FirstName, p.FirstName);
+    take(after.LastName, p.LastName);
+    take(after.Address1, p.Address1);
+    take(after.Address2, p.Address2);
+    take(after.Address3, p.Address3);
+    take(after.ZipCode, p.ZipCode);
+    // The profile names the country by its code or its name; one the register
+    // does not know changes nothing.
+    const QString country = p.CountryName.trimmed();
+    if (!country.isEmpty()) {
+        int known = TCountryFX::CountryNumber(country);
+        if (known <= 0)
+            known = TCountryFX::CountryNumberFromContryName(country);
+        if (known > 0)
+            take(after.Country, TCountryFX::CountryCode(known));
+    }
+    take(after.Mail, p.MailAddress);
+    take(after.Phone, p.PhoneNumber);
+    take(after.Mobile, p.MobileNumber);
+    return after;
 }
 
 int TCardIdentityXX::SyncHostelProfile(int ACustomerNumber, const QString& APhone, const QString& AMobile,

@@ -18,6 +18,7 @@
 #include "types/CardType.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <optional>
 
@@ -106,11 +107,16 @@ struct TProfileInfo {
     QString ZipCode;
     QString CityName;
     QString ExternalCustomerNumber;
+    QString CountryName;
+    QString MailAddress;
+    QString PhoneNumber;
+    QString MobileNumber;
 };
 
 // What a profile look-up is given (empty or -1: not used).
 struct TProfileQuery {
     int CustomerNumber = -1;
+    QString ExternalCustomerNumber;
     QString CardNumber;
     QString PhoneNumber;
     QString MailAddress;
@@ -169,6 +175,37 @@ struct TCardIdentityFields {
 // The name and address a civil-registry look-up found, as the card takes them.
 using TCardPerson = TCardPresets;
 
+// A hostel member's profile as the channel has it, one row of the list the user
+// chooses from when the channel knows several.
+struct THosteler {
+    QString HostelID;
+    QString Name;
+    QString Address1;
+    QString Address2;
+    QString City;
+    QString MailAddress;
+    QString Landline;
+    QString Mobile;
+    QString Country;
+};
+
+// The header values a hostel guest's profile is compared with when the card loads
+// (Country: the country field's code).
+struct TCardHostelHeader {
+    QString HostelID;
+    QString FirstName;
+    QString LastName;
+    QString Address1;
+    QString Address2;
+    QString Address3;
+    QString ZipCode;
+    QString Country;
+    QString Mail;
+    QString Phone;
+    QString Mobile;
+    int Segment = -1;
+};
+
 class TCardIdentityXX {
 public:
     // Registers its writer with the card (the cards step of every save).
@@ -213,6 +250,20 @@ public:
     // A card read by the reader while the card is open; true when handled.
     bool CardSwiped(const QString& ACardString);
 
+    // In hostel mode: the member's hostel id of an existing customer (its external
+    // reference), into CustomerHostelID.
+    void DisplayHostelID();
+    // In hostel mode, for a guest being loaded: the channel is asked for the
+    // member's profiles by the hostel id, the loyalty card, the phone (else the
+    // mobile), the mail and the segment. Several are offered through ChooseHosteler
+    // (its index, -1 for none). The chosen profile's values that differ from the
+    // header come back (an empty value of the profile changes nothing); none when
+    // the look-up failed (a message unless it found no data) or found nothing.
+    std::optional<TCardHostelHeader> CheckHostelProfile(const TCardHostelHeader& AHeader);
+    std::function<int(const QList<THosteler>& ARows)> ChooseHosteler;
+    // The profiles the last check read; none before a check found any.
+    const std::optional<QList<THosteler>>& Hostelers() const { return FHostelers; }
+
     // "Bonus points all hotels: " and the total.
     QString BonusPointsText() const;
     // "Set bonus": true when points were given.
@@ -255,6 +306,7 @@ private:
     QString FCustomerCard;
     QString FRewardCard;
     QList<TPendingCard> FPending;
+    std::optional<QList<THosteler>> FHostelers;
 };
 
 } // namespace vendrix

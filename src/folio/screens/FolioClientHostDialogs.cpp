@@ -95,6 +95,8 @@ bool TFolioClientHost::ShowCustomerCard(QObject* AOwner, int ACustomerNumber, in
     card->setProperty("NewCustomer", false);
     card->setProperty("CustomerNumber", ACustomerNumber);
     card->setProperty("AccessLevel", AAccessLevel);
+    // The folio reads cards from the clipboard; its customer's card may too.
+    card->setProperty("AllowClipBoard", true);
     card->setParent(main, Qt::Dialog);
     auto* over = qobject_cast<QWidget*>(AOwner);
     TTForm::CenterOverParent(over ? over : main, card);

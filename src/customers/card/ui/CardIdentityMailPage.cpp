@@ -7,6 +7,7 @@
 #include "customers/card/ui/CardDialogs.h"
 #include "customers/card/ui/CardPages.h"
 #include "customers/card/ui/CustomerCardForm.h"
+#include "customers/card/ui/HostelersForm.h"
 #include "customers/CustomerComponent.h"
 #include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
@@ -121,6 +122,10 @@ void TCardIdentityMailPage::Build()
 void TCardIdentityMailPage::Wire()
 {
     TCustomerCardXX& xx = FCard.XX();
+    FIdentity.ChooseHosteler = [this](const QList<THosteler>& ARows) {
+        TfrmHostelers list(&FCard, ARows, FCard.XX().Caption2());
+        return list.ShowModal() == mrOk ? list.ChosenRow() : -1;
+    };
     connect(FCard.edtCard, &QLineEdit::textEdited, this, [this](const QString& AText) {
         if (btnCPRCard->isVisible()) {
             const QString digits = TCardIdentityXX::DigitsOnly(AText);
@@ -282,6 +287,7 @@ void TCardIdentityMailPage::Shown()
     lblExtCardReward->setVisible(f.RewardCardVisible);
     edtExtCardReward->setVisible(f.RewardCardVisible);
     lblExtCardReward->setText(f.RewardCardLabel);
+    FIdentity.DisplayHostelID();
     FromIdentity();
     btnCPRCard->setVisible(xx.CustomerType == ctGuest || xx.CustomerType == ctContactPerson);
     const bool bonus = xx.CustomerType == ctGuest && THotelSetupTX::SettingBool(hsBonusSystemEnabled, 0);
@@ -321,6 +327,56 @@ void TCardIdentityMailPage::Shown()
         FMasker->Mask();
         TMaskQuickSettings::ButtonColor(ProtectAddressButton, TMaskQuickSettings::Green());
     }
+}
+
+void TCardIdentityMailPage::CheckHostelProfile()
+{
+    TCardHostelHeader h;
+    h.HostelID = FIdentity.CustomerHostelID;
+    h.FirstName = FCard.edtFirstName->text();
+    h.LastName = FCard.edtLastName->text();
+    h.Address1 = FCard.EditAddress1->text();
+    h.Address2 = FCard.EditAddress2->text();
+    h.Address3 = FCard.EditAddress3->text();
+    h.ZipCode = FCard.EditZipCode->text();
+    h.Country = FCard.cbxCountry->currentText();
+    h.Mail = cxBtnMailAddresses->text();
+    h.Phone = FCard.edtPhone->text();
+    h.Mobile = FCard.edtMobile->text();
+    h.Segment = FCard.XX().Customer() ? FCard.XX().Customer()->SegmentNumber() : -1;
+    ToIdentity();
+    const std::optional<TCardHostelHeader> after = FIdentity.CheckHostelProfile(h);
+    if (!after)
+        return;
+    const std::pair<QLineEdit*, QString> texts[] = {{FCard.edtFirstName, after->FirstName},
+                                                    {FCard.edtLastName, after->LastName},
+                                                    {FCard.EditAddress1, after->Address1},
+                                                    {FCard.EditAddress2, after->Address2},
+                                                    {FCard.EditAddress3, after->Address3}};
+    for (const auto& [edit, text] : texts)
+        if (edit->text() != text)
+            edit->setText(text);
+    if (after->ZipCode != h.ZipCode) {
+        FCard.EditCity->clear();
+        FCard.EditZipCode->setText(after->ZipCode);
+        FCard.EditZipCodeExit();
+    }
+    if (after->Country != h.Country) {
+        const int at = FCard.cbxCountry->findText(after->Country);
+        if (at >= 0) {
+            FCard.lblCountryName->clear();
+            FCard.cbxCountry->setCurrentIndex(at);
+            FCard.cbxCountryCloseUp();
+        }
+    }
+    if (after->Mail != h.Mail) {
+        cxBtnMailAddresses->setText(after->Mail);
+        FMail.MailField = after->Mail;
+    }
+    if (after->Phone != h.Phone)
+        FCard.edtPhone->setText(after->Phone);
+    if (after->Mobile != h.Mobile)
+        FCard.edtMobile->setText(after->Mobile);
 }
 
 void TCardIdentityMailPage::IntoInput(TCardInput& AInput) const

@@ -37,6 +37,9 @@ public:
 
     // The card was opened: the fields are filled.
     void Shown();
+    // A hostel guest being loaded: what the channel's profile holds otherwise
+    // goes into the header (several profiles: the user picks one).
+    void CheckHostelProfile();
     // What the save takes from these controls.
     void IntoInput(TCardInput& AInput) const;
     // The mail and EAN fields checked before a save; false with the focus set.

@@ -73,7 +73,8 @@ int CheckedButton(QRadioButton* const (&AButtons)[4])
 } // namespace
 
 TCardOnlinePages::TCardOnlinePages(TKunde& ACard)
-    : QObject(&ACard), FCard(ACard), FLocations(ACard.XX()), FRequestors(ACard.XX()), FLongStay(ACard.XX())
+    : QObject(&ACard), FCard(ACard), FLocations(ACard.XX()), FRequestors(ACard.XX()), FImages(ACard.XX()),
+      FLongStay(ACard.XX())
 {
     BuildOnline();
     BuildLoyalty();
@@ -124,7 +125,14 @@ void TCardOnlinePages::BuildOnline()
     grdLocations->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdLocations->horizontalHeader()->setMinimumSectionSize(60);
     grid->addWidget(grdLocations);
+    btnImage = Named(new QPushButton(Tr("Images..."), locations), QStringLiteral("btnImage"));
+    auto* imageRow = new QHBoxLayout;
+    imageRow->addWidget(btnImage);
+    imageRow->addStretch();
+    grid->addLayout(imageRow);
     layout->addWidget(locations, 1);
+    pnlLocations = locations;
+    connect(btnImage, &QPushButton::clicked, this, [this] { btnImageClick(); });
 
     for (QRadioButton* button : rbOnlineRates)
         connect(button, &QRadioButton::clicked, this, &TCardOnlinePages::Changed);
@@ -287,8 +295,18 @@ void TCardOnlinePages::Changed()
         FCard.XX().SetSomethingChange(true);
 }
 
+void TCardOnlinePages::btnImageClick()
+{
+    const QVariant hotel = FCard.cxHotelComboBox->currentData();
+    FImages.ShowImages(&FCard, hotel.isValid() ? hotel.toInt() : 0);
+}
+
 void TCardOnlinePages::Shown()
 {
+    // The locations and the hotel images are a sales channel's.
+    const bool channel = FCard.XX().CustomerType == ctSalesChannel;
+    pnlLocations->setVisible(channel);
+    btnImage->setEnabled(FImages.CanShow() && !FCard.XX().ReadOnly());
     FFilling = true;
     const TCardInput loaded = FCard.XX().InputAsLoaded();
     SetOnlineRateMode(loaded.OnlineRates);

@@ -47,6 +47,8 @@ public:
     void OTARequestorEditButtonClick();
     void OTARequestorDeleteButtonClick();
     void BestWesternWelcomeLetter();
+    // The hotel images of the channel's image selector, for the hotel chosen on the card.
+    void btnImageClick();
 
     TCardLocationsXX& Locations() { return FLocations; }
     TCardChannelAccountsXX& Requestors() { return FRequestors; }
@@ -59,6 +61,8 @@ public:
     QCheckBox* cbxPaymentAtCheckin;
     QCheckBox* cbxOnlineBookingAllowed;
     QTableWidget* grdLocations;
+    QWidget* pnlLocations;
+    QPushButton* btnImage;
 
     QLineEdit* edtBWRCustomerID;
     QLineEdit* edtBWRProfileCreated;
@@ -91,6 +95,7 @@ private:
     TKunde& FCard;
     TCardLocationsXX FLocations;
     TCardChannelAccountsXX FRequestors;
+    TCardHotelImagesXX FImages;
     TCardLongStayXX FLongStay;
     bool FLoyaltyRead = false;
     bool FFilling = false;

@@ -450,6 +450,7 @@ bool TKunde::FormShow()
     ApplyVisibilities();
     InputValuesIntoFields();
     FIdentityMail->Shown();
+    FIdentityMail->CheckHostelProfile();
     FPicturePage->Shown();
     FOnlinePages->Shown();
     FPayTVGroup->Shown();
@@ -819,25 +820,31 @@ void TKunde::WireHeaderHandlers()
             EditHotelNumber->setText(QStringLiteral("0"));
         EditHotelNumber->setEnabled(!AChecked && FXX->NewCustomer && FXX->User && FXX->User->MasterLogin);
     });
-    connect(EditZipCode, &QLineEdit::editingFinished, this, [this] {
-        if (FXX->IsOpen() && FXX->ZipCodeLeft(EditZipCode->text()))
-            EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
-                EditZipCode->text(), cbxCountry->currentIndex() < 0 ? 0 : cbxCountry->currentData().toInt(),
-                [this](const QString& AZipCode, int ACountry) { return ChooseCity(AZipCode, ACountry); }));
-    });
-    connect(cbxCountry, &QComboBox::activated, this, [this] {
-        if (!FXX->IsOpen())
-            return;
-        const int country = cbxCountry->currentData().toInt();
-        const bool differs = country != FXX->Header().CountryNumber;
-        FXX->CountryEdited(differs, EditZipCode->text().trimmed() != FXX->Header().ZipCode);
-        if (differs) {
-            lblCountryName->setText(TCountryFX::CountryName(country));
-            EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
-                EditZipCode->text(), country,
-                [this](const QString& AZipCode, int ACountry) { return ChooseCity(AZipCode, ACountry); }));
-        }
-    });
+    connect(EditZipCode, &QLineEdit::editingFinished, this, [this] { EditZipCodeExit(); });
+    connect(cbxCountry, &QComboBox::activated, this, [this] { cbxCountryCloseUp(); });
+}
+
+void TKunde::EditZipCodeExit()
+{
+    if (FXX->IsOpen() && FXX->ZipCodeLeft(EditZipCode->text()))
+        EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
+            EditZipCode->text(), cbxCountry->currentIndex() < 0 ? 0 : cbxCountry->currentData().toInt(),
+            [this](const QString& AZipCode, int ACountry) { return ChooseCity(AZipCode, ACountry); }));
+}
+
+void TKunde::cbxCountryCloseUp()
+{
+    if (!FXX->IsOpen())
+        return;
+    const int country = cbxCountry->currentData().toInt();
+    const bool differs = country != FXX->Header().CountryNumber;
+    FXX->CountryEdited(differs, EditZipCode->text().trimmed() != FXX->Header().ZipCode);
+    if (differs) {
+        lblCountryName->setText(TCountryFX::CountryName(country));
+        EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
+            EditZipCode->text(), country,
+            [this](const QString& AZipCode, int ACountry) { return ChooseCity(AZipCode, ACountry); }));
+    }
 }
 
 void TKunde::closeEvent(QCloseEvent* AEvent)

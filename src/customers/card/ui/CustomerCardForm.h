@@ -47,6 +47,7 @@ class TKunde : public TFormOrvanta, public TNotifySubscriberBase {
     Q_PROPERTY(int CustomerType READ CustomerType WRITE SetCustomerType)
     Q_PROPERTY(bool NewCustomer READ NewCustomer WRITE SetNewCustomer)
     Q_PROPERTY(int AccessLevel READ AccessLevel WRITE SetAccessLevel)
+    Q_PROPERTY(bool AllowClipBoard READ AllowClipBoard WRITE SetAllowClipBoard)
 public:
     explicit TKunde(QWidget* AOwner = nullptr);
     ~TKunde() override;
@@ -101,6 +102,10 @@ public:
     // Every windowed control but the page control, the bottom panel and Close is
     // disabled while read-only.
     void SetControlsReadOnly(QWidget* AControl, bool AReadOnly, bool ARecurse);
+    // Leaving the zip code fills the city; a country chosen shows its name and
+    // the city of the zip code there.
+    void EditZipCodeExit();
+    void cbxCountryCloseUp();
 
     QWidget* pnlCustomerMain;
     QLabel* lblLastName;

@@ -14,6 +14,7 @@
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/CustomerLinkForm.h"
 #include "customers/card/ui/CustomerTypeSelectForm.h"
+#include "customers/card/ui/HostelersForm.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 #include "customers/lookup/LookupServices.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
@@ -150,6 +151,8 @@ void RegisterCardForms()
                             [](QWidget* AParent) { return new TCustomerTypeSelectForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TZipCodeListForm"),
                             [](QWidget* AParent) { return new TZipCodeListForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmHostelers"),
+                            [](QWidget* AParent) { return new TfrmHostelers(AParent); });
     TFormRegistry::Register(QStringLiteral("TFormCustomerLink"),
                             [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"),

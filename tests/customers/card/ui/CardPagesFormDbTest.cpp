@@ -8,6 +8,7 @@
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CardPictureForms.h"
+#include "customers/card/CardChannel.h"
 #include "customers/card/CustomerRooms.h"
 #include "customers/card/ui/CardOnlinePages.h"
 #include "customers/card/ui/CardPayTVGroup.h"
@@ -681,6 +682,47 @@ using CardOnlineTabsRequestors = CardChannelPages;
 using CardOnlineTabsLetter = CardChannelPages;
 using CardOnlineTabsLongStay = CardChannelPages;
 
+// The channel area's image selector, recording what it was asked.
+class TImageChannel : public ICardChannelAccounts {
+public:
+    struct TSelector : ICardImageSelector {
+        TImageChannel* Channel = nullptr;
+        void Execute(int AObjectNumber, int AHotelNumber) override
+        {
+            Channel->Shown << QStringLiteral("%1@%2").arg(AObjectNumber).arg(AHotelNumber);
+        }
+    };
+    bool Available() const override { return true; }
+    bool OTARequestorDialog(TCustomer2MX&, bool) override { return false; }
+    std::unique_ptr<ICardImageSelector> HotelImageSelector(QWidget* AOwner, int AHotelNumber) override
+    {
+        Made << QStringLiteral("%1 over %2").arg(AHotelNumber).arg(AOwner ? AOwner->objectName() : QString());
+        auto selector = std::make_unique<TSelector>();
+        selector->Channel = this;
+        return selector;
+    }
+    QStringList Made;
+    QStringList Shown;
+};
+
+class CardOnlineTabsImages : public CardChannelPages {
+protected:
+    void TearDown() override
+    {
+        TCardChannelAccounts::Install(nullptr);
+        TLockedCustomersFX::Unlock(800);
+        CardChannelPages::TearDown();
+    }
+    // The card on its online page.
+    std::unique_ptr<TKunde> OnlineCard(int ACustomer)
+    {
+        auto card = Card(ACustomer);
+        card->pcCustomer->setCurrentIndex(ctbOnline);
+        QApplication::processEvents();
+        return card;
+    }
+};
+
 } // namespace
 
 // The requestors of a sales channel: listed with their names, No deletes
@@ -729,6 +771,64 @@ TEST_F(CardOnlineTabsRequestors, ADeletedRequestorIsRemovedWithItsActionsByTheSa
     EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Accounts(), QStringLiteral("6/500 a6:1"));
     card->close();
+}
+
+// The hotel images of a sales channel: the channel's selector is made on the
+// first click for the hotel chosen then and kept, each click shows it for the
+// channel and the hotel chosen at that moment; other customers have no images
+// (nor locations), and without the channel area the button does nothing.
+TEST_F(CardOnlineTabsImages, TheSelectorIsMadeOnceAndShownForTheHotelChosenAtEachClick)
+{
+    auto channel = std::make_shared<TImageChannel>();
+    TCardChannelAccounts::Install(channel);
+    auto card = OnlineCard(800);
+    TCardOnlinePages& online = card->OnlinePages();
+    ASSERT_TRUE(online.btnImage->isVisible());
+    ASSERT_TRUE(online.btnImage->isEnabled());
+    // Two hotels to choose between on the card.
+    QComboBox* hotels = card->cxHotelComboBox;
+    if (hotels->count() < 2)
+        hotels->addItem(QStringLiteral("Second hotel"), 77);
+    hotels->setCurrentIndex(0);
+    const int first = hotels->itemData(0).toInt();
+    const int second = hotels->itemData(1).toInt();
+    QTest::mouseClick(online.btnImage, Qt::LeftButton);
+    hotels->setCurrentIndex(1);
+    QTest::mouseClick(online.btnImage, Qt::LeftButton);
+    EXPECT_EQ(channel->Made, QStringList{QStringLiteral("%1 over %2").arg(first).arg(card->objectName())})
+        << "made once, for the hotel of the first click, owned by the card";
+    EXPECT_EQ(channel->Shown, (QStringList{QStringLiteral("800@%1").arg(first), QStringLiteral("800@%1").arg(second)}));
+    EXPECT_FALSE(card->XX().SomethingChange()) << "the images are no edit of the card";
+}
+
+TEST_F(CardOnlineTabsImages, OnlyAStoredSalesChannelWithTheChannelAreaHasImages)
+{
+    struct Case {
+        const char* Name;
+        int Customer;
+        bool ChannelArea;
+        bool Visible;
+        bool Enabled;
+    } const cases[] = {
+        {"a sales channel", 800, true, true, true},
+        {"a sales channel without the channel area", 800, false, true, false},
+        {"a guest", 500, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto channel = std::make_shared<TImageChannel>();
+        TCardChannelAccounts::Install(c.ChannelArea ? channel : nullptr);
+        auto card = OnlineCard(c.Customer);
+        TCardOnlinePages& online = card->OnlinePages();
+        EXPECT_EQ(online.btnImage->isVisible(), c.Visible);
+        EXPECT_EQ(online.grdLocations->isVisible(), c.Visible) << "the locations are a sales channel's too";
+        EXPECT_EQ(online.btnImage->isEnabled(), c.Enabled);
+        online.btnImageClick();
+        EXPECT_EQ(channel->Shown.size(), c.Enabled ? 1 : 0);
+        card->close();
+        card.reset();
+        TLockedCustomersFX::Unlock(c.Customer);
+    }
 }
 
 // The welcome letter without its template: the message, and a changed card is

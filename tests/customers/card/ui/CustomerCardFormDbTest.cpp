@@ -224,6 +224,7 @@ TEST_F(CustomerCardForm, TheFolioOpensItsCustomersCardModally)
         auto* card = qobject_cast<TKunde*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
         shown = card->edtLastName->text();
+        EXPECT_TRUE(card->AllowClipBoard()) << "the folio's card may read cards from the clipboard";
         card->ButtonCustomerCancel->click();
     });
     int result = -1;
