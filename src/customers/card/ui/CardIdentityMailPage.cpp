@@ -81,15 +81,17 @@ void TCardIdentityMailPage::Build()
     cards->addWidget(edtExtCard);
     cards->addWidget(lblExtCardReward);
     cards->addWidget(edtExtCardReward);
-    FCard.HeaderRight->addWidget(lblExtCard, 12, 0);
-    FCard.HeaderRight->addLayout(cards, 12, 1);
+    // Below the header's own rows (the guest type is the last of them).
+    const int cardRow = FCard.HeaderRight->rowCount();
+    FCard.HeaderRight->addWidget(lblExtCard, cardRow, 0);
+    FCard.HeaderRight->addLayout(cards, cardRow, 1);
     cxBtnEANs = ButtonEdit(header, "cxBtnEANs", Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "EAN accounts")));
     cxBtnEANs->setMaxLength(50);
     auto* lblEAN = new QLabel(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "EAN no.:")), header);
     lblEAN->setObjectName(QStringLiteral("lblEAN"));
-    FCard.HeaderRight->addWidget(lblEAN, 13, 0);
-    FCard.HeaderRight->addWidget(cxBtnEANs, 13, 1);
-    FCard.HeaderRight->setRowStretch(14, 1);
+    FCard.HeaderRight->addWidget(lblEAN, cardRow + 1, 0);
+    FCard.HeaderRight->addWidget(cxBtnEANs, cardRow + 1, 1);
+    FCard.HeaderRight->setRowStretch(cardRow + 2, 1);
     // The look-up button beside "CPR/Card no.".
     btnCPRCard = new QToolButton(header);
     btnCPRCard->setObjectName(QStringLiteral("btnCPRCard"));
