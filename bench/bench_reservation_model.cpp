@@ -4,8 +4,9 @@
 //   each with a guest address and a note, opened in a unit of work under the
 //   head's row lock with its persons, notes, addresses and lines
 //   RawLoadReservation/100: the same SELECTs prepared once through the driver
-//   SaveReservation/100: the reservation opened, every line's price changed and
-//   written back in one unit of work
+//   SaveReservation/100: every line of the opened reservation given a new price,
+//   written back in one unit of work (with the reading again that the write-back
+//   ends with) and committed; the open before is not counted
 //   RawSaveReservation/100: the same UPDATEs prepared once, in one transaction
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
@@ -36,6 +37,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace vendrix {
 
@@ -130,17 +132,25 @@ void SaveReservation(benchmark::State& ABench)
     int run = 0;
     for (auto _ : ABench) {
         ++run;
-        TXStateGuard work(QStringLiteral("Bench.ReservationModel.Save"));
-        TMainReservation reservation(work.State());
-        Open(reservation, lines);
-        TRoomBookingLine& roomLines = reservation.Guest().RoomLine();
+        // The load before the change is the load measured above; the save is the
+        // change, its write-back with the reading again that follows it, and the commit.
+        ABench.PauseTiming();
+        auto work = std::make_unique<TXStateGuard>(QStringLiteral("Bench.ReservationModel.Save"));
+        auto reservation = std::make_unique<TMainReservation>(work->State());
+        Open(*reservation, lines);
+        ABench.ResumeTiming();
+        TRoomBookingLine& roomLines = reservation->Guest().RoomLine();
         for (roomLines.First(); !roomLines.IsEOF(); roomLines.Next()) {
             roomLines.Edit();
             roomLines.SetPrice(TCurrency::FromDouble(100 + run % 50));
             roomLines.Post();
         }
-        reservation.ApplyUpdates();
-        work.Commit();
+        reservation->ApplyUpdates();
+        work->Commit();
+        ABench.PauseTiming();
+        reservation.reset();
+        work.reset();
+        ABench.ResumeTiming();
     }
 }
 
