@@ -3,7 +3,8 @@
 //   LoadReservation/100: a reservation of 100 room booking lines, a person on
 //   each with a guest address and a note, opened in a unit of work under the
 //   head's row lock with its persons, notes, addresses and lines
-//   RawLoadReservation/100: the same SELECTs prepared once through the driver
+//   RawLoadReservation/100: the same SELECTs prepared once through the driver,
+//   each row's values taken into a list, as any loader keeps them
 //   SaveReservation/100: every line of the opened reservation given a new price,
 //   written back in one unit of work (with the reading again that the write-back
 //   ends with) and committed; the open before is not counted
@@ -36,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -198,8 +200,14 @@ void RawLoadReservation(benchmark::State& ABench)
         for (auto& q : queries) {
             q->bindValue(QStringLiteral(":r"), kReference);
             Run(*q);
+            int columns = -1;
             while (q->next()) {
-                benchmark::DoNotOptimize(q->value(0));
+                if (columns < 0)
+                    columns = q->record().count();
+                QVariantList row(columns);
+                for (int i = 0; i < columns; ++i)
+                    row[i] = q->value(i);
+                benchmark::DoNotOptimize(row);
                 ++n;
             }
         }
