@@ -3,9 +3,11 @@
 //   LoadReservation/100: a reservation of 100 room booking lines, a person on
 //   each with a guest address and a note, opened in a unit of work under the
 //   head's row lock with its persons, notes, addresses and lines
-//   RawLoadReservation/100: the same SELECTs prepared once through the driver
-//   SaveReservation/100: the reservation opened, every line's price changed and
-//   written back in one unit of work
+//   RawLoadReservation/100: the same SELECTs prepared once through the driver,
+//   each row's values taken into a list, as any loader keeps them
+//   SaveReservation/100: every line of the opened reservation given a new price,
+//   written back in one unit of work (with the reading again that the write-back
+//   ends with) and committed; the open before is not counted
 //   RawSaveReservation/100: the same UPDATEs prepared once, in one transaction
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
@@ -35,7 +37,9 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace vendrix {
 
@@ -130,17 +134,25 @@ void SaveReservation(benchmark::State& ABench)
     int run = 0;
     for (auto _ : ABench) {
         ++run;
-        TXStateGuard work(QStringLiteral("Bench.ReservationModel.Save"));
-        TMainReservation reservation(work.State());
-        Open(reservation, lines);
-        TRoomBookingLine& roomLines = reservation.Guest().RoomLine();
+        // The load before the change is the load measured above; the save is the
+        // change, its write-back with the reading again that follows it, and the commit.
+        ABench.PauseTiming();
+        auto work = std::make_unique<TXStateGuard>(QStringLiteral("Bench.ReservationModel.Save"));
+        auto reservation = std::make_unique<TMainReservation>(work->State());
+        Open(*reservation, lines);
+        ABench.ResumeTiming();
+        TRoomBookingLine& roomLines = reservation->Guest().RoomLine();
         for (roomLines.First(); !roomLines.IsEOF(); roomLines.Next()) {
             roomLines.Edit();
             roomLines.SetPrice(TCurrency::FromDouble(100 + run % 50));
             roomLines.Post();
         }
-        reservation.ApplyUpdates();
-        work.Commit();
+        reservation->ApplyUpdates();
+        work->Commit();
+        ABench.PauseTiming();
+        reservation.reset();
+        work.reset();
+        ABench.ResumeTiming();
     }
 }
 
@@ -188,8 +200,14 @@ void RawLoadReservation(benchmark::State& ABench)
         for (auto& q : queries) {
             q->bindValue(QStringLiteral(":r"), kReference);
             Run(*q);
+            int columns = -1;
             while (q->next()) {
-                benchmark::DoNotOptimize(q->value(0));
+                if (columns < 0)
+                    columns = q->record().count();
+                QVariantList row(columns);
+                for (int i = 0; i < columns; ++i)
+                    row[i] = q->value(i);
+                benchmark::DoNotOptimize(row);
                 ++n;
             }
         }

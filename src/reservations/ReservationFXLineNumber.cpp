@@ -18,6 +18,8 @@ void TReservationFX::SelectWithFirstLineNumber(int AReferenceNumber, int ASearch
                                       " WHERE X.ReferenceNumber = Reservations.ReferenceNumber AND X.GuestNumber ="
                                       " Reservations.GuestNumber AND T.HotelNumber = %1))")
                            .arg(ASearchHotelNumber));
+    // The order the person set keeps, so that it takes the rows as they come.
+    SetOrderBySQL(QStringLiteral("ORDER BY LineNumber, Reservations.GuestNumber"));
 }
 
 } // namespace vendrix

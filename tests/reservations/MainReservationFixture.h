@@ -7,6 +7,7 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationNotesDef.h"
+#include "schema/fx/BaseReservationNotesFX.h"
 
 namespace vendrix {
 
@@ -64,6 +65,19 @@ protected:
                                   .arg(AColumn)
                                   .arg(AGuest));
         return q.next() ? q.value(0) : QVariant(QStringLiteral("no row"));
+    }
+    // Page 1 of the guest's notes stored by another writer in the unit of work, so
+    // that the set's own page 1 of that guest fails to be written.
+    void StoreOtherWritersNote(int AGuest)
+    {
+        TBaseReservationNotesFX other(work->State());
+        other.Insert();
+        other.Properties().SetReferenceNumber(500);
+        other.Properties().SetGuestNumber(AGuest);
+        other.Properties().SetNotePage(1);
+        other.Properties().SetFK_HotelCustomerNumber(0);
+        other.Properties().SetText(QStringLiteral("Other writer"));
+        other.ExecSQL();
     }
     int Count(const QString& ASql)
     {

@@ -3,7 +3,6 @@
 // of the write-back and the card number.
 
 #include "MainReservationFixture.h"
-#include "schema/fx/BaseReservationNotesFX.h"
 
 #include <functional>
 
@@ -237,14 +236,7 @@ TEST_F(MainReservationPersons, ADeleteWritesNotesBeforePersonsAndAnInsertPersons
         // A change of mode writes what is pending; nothing is yet.
         set.SetApplyMode(c.Delete ? amDelete : amInsert);
         ASSERT_TRUE(set.GotoGuest(3));
-        TBaseReservationNotesFX other(work->State());
-        other.Insert();
-        other.Properties().SetReferenceNumber(500);
-        other.Properties().SetGuestNumber(3);
-        other.Properties().SetNotePage(1);
-        other.Properties().SetFK_HotelCustomerNumber(0);
-        other.Properties().SetText(QStringLiteral("Other writer"));
-        other.ExecSQL();
+        StoreOtherWritersNote(3);
         set.SetNotePage(1, QStringLiteral("Quiet room"));
         if (c.Delete) {
             set.Delete();

@@ -58,8 +58,8 @@ QStringList FieldList(const QString& AFields)
 }
 
 // -1, 0 or 1: the order of two rows' values under the index's fields.
-int CompareRows(const QVariantList& AA, const QVariantList& AB, const QList<int>& AFields, const QList<bool>& ADescending,
-                bool ACaseInsensitive)
+int CompareRows(const QVariantList& AA, const QVariantList& AB, const QList<int>& AFields,
+                const QList<bool>& ADescending, bool ACaseInsensitive)
 {
     for (int i = 0; i < AFields.size(); ++i) {
         const int c = CompareValues(AA.at(AFields[i]), AB.at(AFields[i]), ACaseInsensitive);
@@ -71,8 +71,9 @@ int CompareRows(const QVariantList& AA, const QVariantList& AB, const QList<int>
 
 [[noreturn]] void KeyViolation(const QString& AClassName, const QString& AMethod, const TRowSetIndex& AIndex)
 {
-    throw EOrvantaException(AClassName, AMethod,
-                            QStringLiteral("Key violation. (index %1: %2)").arg(AIndex.Name, AIndex.Fields.join(QLatin1Char(';'))));
+    throw EOrvantaException(
+        AClassName, AMethod,
+        QStringLiteral("Key violation. (index %1: %2)").arg(AIndex.Name, AIndex.Fields.join(QLatin1Char(';'))));
 }
 
 } // namespace
@@ -184,11 +185,14 @@ void TRowSet::SortView()
     if (!index || !IndexFields(*index, fields, descending))
         return; // fields of another statement: the order of loading
     const bool caseless = index->CaseInsensitive;
-    std::stable_sort(FView.begin(), FView.end(), [&](int left, int right) {
+    const auto before = [&](int left, int right) {
         return CompareRows(FRows[static_cast<size_t>(left)].Current, FRows[static_cast<size_t>(right)].Current, fields,
                            descending, caseless)
                < 0;
-    });
+    };
+    // Rows the statement already ordered so cost one pass.
+    if (!std::is_sorted(FView.begin(), FView.end(), before))
+        std::stable_sort(FView.begin(), FView.end(), before);
 }
 
 void TRowSet::PlaceLastInView()
@@ -222,16 +226,19 @@ void TRowSet::CheckUnique(const TRowSetIndex& AIndex, const TRowSetRow* AEdited)
     if (AEdited) {
         // Only the edited row can collide: the others were unique before.
         for (int i = 0; i < static_cast<int>(FRows.size()); ++i)
-            if (!(FState == dsEdit && i == FEditRow) && compare(FRows[static_cast<size_t>(i)].Current, AEdited->Current) == 0)
+            if (!(FState == dsEdit && i == FEditRow)
+                && compare(FRows[static_cast<size_t>(i)].Current, AEdited->Current) == 0)
                 KeyViolation(DataSetClassName(), QStringLiteral("Post"), AIndex);
         return;
     }
     std::vector<int> order(FRows.size());
     for (int i = 0; i < static_cast<int>(order.size()); ++i)
         order[static_cast<size_t>(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int left, int right) {
+    const auto before = [&](int left, int right) {
         return compare(FRows[static_cast<size_t>(left)].Current, FRows[static_cast<size_t>(right)].Current) < 0;
-    });
+    };
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
     for (size_t i = 1; i < order.size(); ++i)
         if (compare(FRows[order[i - 1]].Current, FRows[order[i]].Current) == 0)
             KeyViolation(DataSetClassName(), QStringLiteral("AddIndex"), AIndex);

@@ -6,6 +6,7 @@
 #include "folio/store/ExchangeCalculatorCL.h"
 #include "reservations/RatePricing.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
+#include "schema/fx/BaseProductsFX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
@@ -77,6 +78,23 @@ void TBaseReservationPerson::SetHotelNumber(int AValue)
 int TBaseReservationPerson::HotelOfRoomType() const
 {
     return TRoomTypeFX::GetRoomTypeNumberHotelNumber(PricingRoomTypeNumber());
+}
+
+void TBaseReservationPerson::PlaceProduct(TBaseProductsFX& AOwn, const QVariant& AProduct)
+{
+    if (!AProduct.isValid() || AProduct.isNull()) {
+        AOwn.Close();
+        return;
+    }
+    if (!AOwn.Active())
+        AOwn.Open();
+    if (AOwn.Eof() || AOwn.Properties().ProductNumber() != AProduct.toInt())
+        AOwn.Locate(QStringLiteral("ProductNumber"), {AProduct});
+}
+
+int TBaseReservationPerson::StandingProductNumber(TBaseProductsFX* AQuery)
+{
+    return AQuery && AQuery->Active() && !AQuery->Eof() ? AQuery->Properties().ProductNumber() : 0;
 }
 
 void TBaseReservationPerson::UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,

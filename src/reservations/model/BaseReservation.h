@@ -31,6 +31,7 @@
 
 namespace vendrix {
 
+class TBaseProductsFX;
 class TRowSet;
 
 // Which notes name-list creation copies to the persons it makes.
@@ -165,6 +166,11 @@ protected:
     // Clears the room-line change flag of the concrete class (room lines only).
     virtual void CancelRoomLineRecalculation() {}
     int HotelOfRoomType() const;
+    // The row's rate product AOwn made to stand on product AProduct, or closed
+    // for a null one.
+    static void PlaceProduct(TBaseProductsFX& AOwn, const QVariant& AProduct);
+    // The number of the product AQuery stands on; 0 when it is missing, closed or empty.
+    static int StandingProductNumber(TBaseProductsFX* AQuery);
 
     TSendStateList FSendStateList;
 

@@ -3,10 +3,12 @@
 #include "core/OrvantaException.h"
 #include "data/DbError.h"
 #include "data/DbState.h"
+#include "data/Observer.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/DataSetHelpers.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/codes/ReservationGroupFX.h"
+#include "schema/fx/BaseProductsFX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
@@ -49,12 +51,20 @@ QString OverwrittenColumn(int APeriod)
 } // namespace
 
 TReservationPerson::TReservationPerson(TDbState* AState)
-    : FRows(std::make_unique<TReservationFX>(AState)), FNotes(std::make_unique<TReservationNoteFX>(AState))
+    : FRows(std::make_unique<TReservationFX>(AState)), FNotes(std::make_unique<TReservationNoteFX>(AState)),
+      FRowObserver(std::make_unique<TqxObserver>())
 {
+    FRowObserver->OnUpdate = [this](TqxObserver*, int AMsg, void*) {
+        if (AMsg == reAfterScroll && RowsOpen())
+            DoSyncProduct = true;
+    };
+    Rows().EventSubject().Attach(FRowObserver.get());
 }
 
 TReservationPerson::~TReservationPerson()
 {
+    FRowObserver.reset();
+    FProduct.reset();
     FConfRoomLines.clear();
     FRoomLine.reset();
     FAddress.reset();
@@ -162,6 +172,8 @@ void TReservationPerson::SetActive(bool AValue)
         FConfRoomLines.clear();
         if (FArrangementLines)
             FArrangementLines->SetActive(false);
+        if (FProduct && FProduct->Active())
+            FProduct->Close();
         return;
     }
     if (Active())
@@ -308,6 +320,8 @@ void TReservationPerson::Post()
         FAddress->Post();
     if (FRoomLine)
         FRoomLine->Post();
+    for (auto& [person, lines] : FConfRoomLines)
+        lines->Post();
 }
 
 void TReservationPerson::Cancel()
@@ -320,6 +334,8 @@ void TReservationPerson::Cancel()
         FAddress->Cancel();
     if (FRoomLine)
         FRoomLine->Cancel();
+    for (auto& [person, lines] : FConfRoomLines)
+        lines->Cancel();
     if (FArrangementLines && FArrangementLines->Active())
         FArrangementLines->Cancel();
 }
@@ -342,6 +358,12 @@ void TReservationPerson::ApplyUpdates()
             FRoomLine->ApplyUpdates();
         return true;
     };
+    const auto halls = [this] {
+        for (auto& [person, lines] : FConfRoomLines)
+            if (lines->UpdatesPending() || lines->Modified())
+                lines->ApplyUpdates();
+        return true;
+    };
     const auto addresses = [this] {
         if (FAddress && FAddress->UpdatesPending())
             FAddress->ApplyUpdates();
@@ -351,9 +373,9 @@ void TReservationPerson::ApplyUpdates()
     // A new person is stored before what refers to it; what refers to a removed
     // person is removed before it.
     if (ApplyMode() == amDelete)
-        (void)(notes() && addresses() && roomLines() && persons());
+        (void)(notes() && addresses() && roomLines() && halls() && persons());
     else
-        (void)(persons() && roomLines() && addresses() && notes());
+        (void)(persons() && roomLines() && halls() && addresses() && notes());
 }
 
 void TReservationPerson::CancelUpdates()
@@ -556,6 +578,30 @@ void TReservationPerson::UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOl
     if (FArrangementLines && FArrangementLines->Active() && FArrangementReference == ReferenceNumber()
         && FArrangementGuest == GuestNumber())
         FArrangementLines->UpdatePricesWithNewCurrencyRate(AOldCurrencyRate, ANewCurrencyRate);
+}
+
+TBaseProductsFX* TReservationPerson::Product()
+{
+    if (!FProduct) {
+        FProduct = std::make_unique<TBaseProductsFX>(XState());
+        DoSyncProduct = true;
+    }
+    if (DoSyncProduct && RowsOpen() && Rows().State() == dsBrowse) {
+        DoSyncProduct = false;
+        PlaceProduct(*FProduct, HasRow() ? Rows().FieldByName(QStringLiteral("ProductNumber")) : QVariant());
+    }
+    return FProduct.get();
+}
+
+void TReservationPerson::SetProduct(TBaseProductsFX* AValue)
+{
+    if (!FProduct)
+        FProduct = std::make_unique<TBaseProductsFX>(XState());
+    const int product = StandingProductNumber(AValue);
+    if (Editing())
+        SetProductNumber(product);
+    if (product != 0)
+        PlaceProduct(*FProduct, product);
 }
 
 QList<TConfRoomBookingLine*> TReservationPerson::ConfRoomLinesMade() const

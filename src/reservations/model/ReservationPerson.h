@@ -6,8 +6,9 @@
 // the head's row is there even when the hotel searched for excludes its lines.
 //
 // Around the current row the set keeps, made on first use and bound to its unit
-// of work, the person's address rows and the reservation's room booking lines,
-// and it holds the note pages of the reservation. Reads of a closed set give
+// of work, the person's address rows, the reservation's room booking lines, the
+// person's hall lines and arrangement lines and its rate product, and it holds
+// the note pages of the reservation. Reads of a closed set give
 // fixed defaults; writes are taken only while the row is in edit or insert state
 // and 0 in an optional number column is written as NULL. Nothing reaches the
 // database before ApplyUpdates, which runs in the caller's unit of work and never
@@ -32,6 +33,9 @@
 namespace vendrix {
 
 struct TArrivalAndDepartureResult;
+
+class TBaseProductsFX;
+class TqxObserver;
 
 class TReservationPerson : public TBaseReservationPerson {
 public:
@@ -172,6 +176,13 @@ public:
     TConfRoomBookingLine& ConfRoomLines();
     // Every person's hall lines made so far.
     QList<TConfRoomBookingLine*> ConfRoomLinesMade() const;
+    // The current person's rate product, made on first use on the set's state.
+    // After the set has moved it stands on the row's product, or is closed for a
+    // row without one; while the row is edited or the set is closed it stays.
+    TBaseProductsFX* Product();
+    // In edit or insert the row takes the product AValue stands on (none when
+    // it is closed or empty); the set's own product then stands on it too.
+    void SetProduct(TBaseProductsFX* AValue);
     // The arrangement lines of the current person (the head: every line of the
     // reservation), made by the arrangement area's maker with the person's numbers
     // and state and opened on first use; another person's replace them. Closing
@@ -386,6 +397,9 @@ private:
     std::unique_ptr<TReservationAddress> FAddress;
     std::unique_ptr<TRoomBookingLine> FRoomLine;
     std::map<std::pair<int, int>, std::unique_ptr<TConfRoomBookingLine>> FConfRoomLines;
+    std::unique_ptr<TBaseProductsFX> FProduct;
+    std::unique_ptr<TqxObserver> FRowObserver;
+    bool DoSyncProduct = false; // the set has moved since the product was placed
     int FReferenceNumber = 0;
     int FGuestNumber = -1;
     bool FPersonStayChanged = false;

@@ -1081,17 +1081,8 @@ TBaseProductsFX* TRoomBookingLine::Product()
     }
     if (DoSyncProduct) {
         DoSyncProduct = false;
-        if (!LineEditing()) {
-            const QVariant product = LineValue(QStringLiteral("ProductNumber"));
-            if (IsNullValue(product)) {
-                FProduct->Close();
-            } else {
-                if (!FProduct->Active())
-                    FProduct->Open();
-                if (FProduct->Eof() || FProduct->Properties().ProductNumber() != product.toInt())
-                    FProduct->Locate(QStringLiteral("ProductNumber"), {product});
-            }
-        }
+        if (!LineEditing())
+            PlaceProduct(*FProduct, LineValue(QStringLiteral("ProductNumber")));
     }
     return FProduct.get();
 }
@@ -1100,14 +1091,11 @@ void TRoomBookingLine::SetProduct(TBaseProductsFX* AValue)
 {
     if (!FProduct)
         FProduct = std::make_unique<TBaseProductsFX>(XState());
-    const bool open = AValue && AValue->Active() && !AValue->Eof();
+    const int product = StandingProductNumber(AValue);
     if (LineEditing())
-        SetProductNumber(open ? AValue->Properties().ProductNumber() : 0);
-    if (!open)
-        return;
-    if (!FProduct->Active())
-        FProduct->Open();
-    FProduct->Locate(QStringLiteral("ProductNumber"), {AValue->Properties().ProductNumber()});
+        SetProductNumber(product);
+    if (product != 0)
+        PlaceProduct(*FProduct, product);
 }
 
 // ---------------------------------------------------------------- other reads

@@ -287,9 +287,13 @@ void TReservationRoomLineFX::SelectFromReservationNumber(int AReferenceNumber, i
                         + GetTableHintSQL()
                         + QStringLiteral(" INNER JOIN ReservationRoomLineXTab ON ReservationRoomLineXTab.LINENUMBER"
                                          " = ReservationRoomline.LINENUMBER"));
-    WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.ReferenceNumber = %1").arg(AReferenceNumber));
-    if (AGuestNumber >= 0)
-        WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.GuestNumber = %1").arg(AGuestNumber));
+    // Bound, so that every reservation's load runs the one statement kept prepared.
+    WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.ReferenceNumber = :pReference"));
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    if (AGuestNumber >= 0) {
+        WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.GuestNumber = :pGuest"));
+        Params().Set(QStringLiteral("pGuest"), AGuestNumber);
+    }
 }
 
 void TReservationRoomLineFX::SelectFromReservationRoomLineNumber(int AReferenceRoomLineNumber)

@@ -169,11 +169,18 @@ void TReservationRoomLineXTabFX::SelectByReservationNumber(int AReferenceNumber,
         select += QStringLiteral(" INNER JOIN ReservationRoomline ON ReservationRoomline.LINENUMBER ="
                                  " ReservationRoomLineXTab.LINENUMBER");
     SelectSQL().Add(select);
-    WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.ReferenceNumber = %1").arg(AReferenceNumber));
-    if (AGuestNumber >= 0)
-        WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.GuestNumber = %1").arg(AGuestNumber));
+    // Bound, so that every reservation's load runs the one statement kept prepared.
+    WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.ReferenceNumber = :pReference"));
+    Params().Set(QStringLiteral("pReference"), AReferenceNumber);
+    if (AGuestNumber >= 0) {
+        WhereSQL().Add(QStringLiteral("AND ReservationRoomLineXTab.GuestNumber = :pGuest"));
+        Params().Set(QStringLiteral("pGuest"), AGuestNumber);
+    }
     if (sortOrder == 1)
         SetOrderBySQL(QStringLiteral("ORDER BY ReservationRoomline.ArrivalDate"));
+    else
+        SetOrderBySQL(
+            QStringLiteral("ORDER BY ReservationRoomLineXTab.GuestNumber, ReservationRoomLineXTab.LINENUMBER"));
 }
 
 void TReservationRoomLineXTabFX::SelectBySearchHotelNumber(int ASearchHotelNumber)
