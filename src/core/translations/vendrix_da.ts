@@ -20183,6 +20183,16 @@ Kontakt Lumivert Support.</translation>
         <source>From date (%1)</source>
         <translation>Fra dato (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Du har valgt at deaktivere denne kunde<byte value="xd"/>
+Vil du overføre den tilknyttede omsætning til en anden kunde?<byte value="xd"/>
+<byte value="xd"/>
+Bemærk at denne handling ikke kan fortrydes</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

@@ -20061,6 +20061,13 @@ Contact Lumivert Support.</source>
         <source>From date (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

@@ -20183,6 +20183,16 @@ Kontakt Lumivert Support.</translation>
         <source>From date (%1)</source>
         <translation>Fra dato (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Du har valgt å deaktivere denne kunden<byte value="xd"/>
+Vil du overføre den tilknyttede omsetningen til en annen kunde?<byte value="xd"/>
+<byte value="xd"/>
+Merk at denne handlingen ikke kan angres</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

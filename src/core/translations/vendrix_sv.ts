@@ -20183,6 +20183,16 @@ Kontakta Lumivert Support.</translation>
         <source>From date (%1)</source>
         <translation>Från datum (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Du har valt att inaktivera denna kund<byte value="xd"/>
+Vill du överföra den berörda omsättningen till en annan kund?<byte value="xd"/>
+<byte value="xd"/>
+Observera att denna åtgärd inte kan ångras</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

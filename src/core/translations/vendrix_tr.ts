@@ -20183,6 +20183,16 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>From date (%1)</source>
         <translation>Tarihten itibaren (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Bu müşteriyi devre dışı bırakmayı seçtiniz<byte value="xd"/>
+İlgili ciroyu başka bir müşteriye aktarmak istiyor musunuz?<byte value="xd"/>
+<byte value="xd"/>
+Bu işlemin geri alınamayacağını unutmayın</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>

@@ -1,6 +1,10 @@
 #include "customers/card/ui/CardOrderBookPage.h"
 
+#include "core/ClassNameKey.h"
+#include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "customers/UniversalLogMX.h"
+#include "forms/FormOrvanta.h"
 #include "customers/card/CustomerCardTL.h"
 #include "customers/CustomerOrderBookFX.h"
 #include "customers/card/CustomerCardXX.h"
@@ -15,6 +19,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -188,6 +194,48 @@ TCardOrderBookPage::TCardOrderBookPage(TKunde& ACard) : QObject(&ACard), FCard(A
     connect(XStringGridTotalOrdreBook, &QTableWidget::cellDoubleClicked, this,
             [this] { ComboBoxOrderBookView->setCurrentIndex(ComboBoxOrderBookView->findData(obvDetail)); });
     ACard.XX().SetTabLoader(ctbOrderBook, [this](TCustomerCardXX&) { Load(); });
+
+    ACard.XX().SetSaveWriter(cwsTurnOver, [this](TCardSaveContext& AContext) {
+        // A deactivation taken back moves nothing.
+        if (FTurnOverTarget <= 0 || AContext.NewCustomer || !FCard.XX().MarkedAsDeleted())
+            return;
+        TCustomerOrderBookFX::MoveTurnover(*AContext.State, AContext.CustomerNumber, FTurnOverTarget);
+        TUniversalLogMX::TurnoverTransferred(AContext.State, TCardUser::SignedIn().UserName, AContext.CustomerNumber,
+                                             FTurnOverTarget);
+    });
+    ACard.XX().AddAfterSave([this](const TCardSaveContext&) { FTurnOverTarget = 0; });
+}
+
+void TCardOrderBookPage::TransferTurnOver()
+{
+    if (FCard.NewCustomer() || FCard.CustomerNumber() < 1
+        || !TCustomerOrderBookFX::CustomersExistsInOrderBook({FCard.CustomerNumber()}))
+        return;
+    if (TDialog::MessageDLGCenter(&FCard,
+                                  Tr(QT_TRANSLATE_NOOP("vendrix::TCardOrderBookPage",
+                                                       "You have chosen to deactivate this customer\r\nDo you wish "
+                                                       "to transfer the involved turnover to another "
+                                                       "customer?\r\n\r\nPlease note that this action cannot be "
+                                                       "reverted")),
+                                  mtConfirmation, {mbYes, mbNo})
+        != mrYes)
+        return;
+    // The registered customer search, without deactivated customers and without
+    // its reservation status, "&New res." and "&New".
+    QPointer<TFormOrvanta> search = qobject_cast<TFormOrvanta*>(
+        TFormRegistry::Create(ClassNameKey("vendrix::TCustomerSearchForm"), &FCard));
+    if (!search)
+        return;
+    search->setWindowFlag(Qt::Dialog);
+    search->setProperty("IncludeDeletedCustomers", false);
+    search->setProperty("ShowReservationStatus", false);
+    if (auto* add = search->findChild<QPushButton*>(QStringLiteral("NewButton")))
+        add->hide();
+    const int answer = search->ShowModal();
+    const int target = search ? search->property("SelectedCustomerNumber").toInt() : 0;
+    delete search.data();
+    if (answer == mrOk && target > 0 && target != FCard.CustomerNumber())
+        FTurnOverTarget = target;
 }
 
 TCardOrderBookPage::~TCardOrderBookPage() = default;

@@ -50,6 +50,13 @@ public:
     // and disabled-segments flags, the segment setting and the chosen hotel.
     TOrderBookFilterRec OrderBookFilter() const;
 
+    // Deactivate: a customer with order book rows is asked whether its turnover
+    // goes to another customer, chosen in the customer search; the save of the
+    // deactivated customer moves it (and logs it on both) in its unit of work.
+    void TransferTurnOver();
+    // The customer the next save moves the turnover to; 0: none.
+    int TurnOverTarget() const { return FTurnOverTarget; }
+
     TOrdreBookValue* OrdreBookValue() const { return FOrdreBookValue.get(); }
     QWidget* FrameOrdreBook() const { return fFrameOrdreBook; }
 
@@ -71,6 +78,7 @@ private:
     void ShowDetail();
     bool BonusColumn() const;
 
+    int FTurnOverTarget = 0;
     TKunde& FCard;
     QStackedWidget* FViews = nullptr;
     QPointer<QWidget> fFrameOrdreBook;

@@ -9,16 +9,21 @@
 #include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
+#include "customers/lookup/ui/CustomerSearchForms.h"
+#include "customers/lookup/ui/RegisterLookupForms.h"
 #include "customers/ui/RegisterCustomersForms.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
 #include "support/CustomerCardSignIn.h"
 #include "support/MouseDoubleClick.h"
 #include "support/RecordingPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QComboBox>
@@ -184,6 +189,87 @@ TEST_F(CardOrderBookPage, UpdOrderbookRebuildsTheCustomersRowsAndShowsTheYearsAg
     EXPECT_EQ(grid->item(7, 1)->text(), "400");
     EXPECT_EQ(grid->currentRow(), 7);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerOrdreBook WHERE CustomerNumber = 500"), 1);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+using CardOrderBookTurnOver = CardOrderBookPage;
+
+TEST_F(CardOrderBookTurnOver, ADeactivationOffersToMoveTheTurnoverWhichTheSaveMoves)
+{
+    RegisterLookupForms();
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName, CountryNumber,"
+            " SalesmanNumber, MarkAsDeleted) VALUES (501, 1, 'Dahl', 'Ole', 45, 310, 0)");
+    const QString question = QStringLiteral(
+        "You have chosen to deactivate this customer\r\nDo you wish to transfer the involved turnover to another "
+        "customer?\r\n\r\nPlease note that this action cannot be reverted");
+    enum TSearch { sNone, sClosed, sChosen };
+    const struct {
+        const char* Case;
+        bool Rows;
+        int Answer;
+        TSearch Search;
+        bool Reactivated;
+        int MovedRows; // rows of 501 after the save
+    } cases[] = {
+        {"no order book rows: nothing asked", false, mrYes, sNone, false, 0},
+        {"No", true, mrNo, sNone, false, 0},
+        {"the search closed", true, mrYes, sClosed, false, 0},
+        {"a customer chosen", true, mrYes, sChosen, false, 2},
+        {"chosen, then reactivated before the save", true, mrYes, sChosen, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        db.Exec("DELETE FROM CustomerOrdreBook");
+        db.Exec("DELETE FROM UniversalLog");
+        db.Exec("UPDATE Customer SET MarkAsDeleted = 0");
+        if (c.Rows) {
+            AddRow(Year, "0301", 0, 2, "600.00");
+            AddRow(Year, "0302", 0, 1, "400.00");
+        }
+        std::unique_ptr<TKunde> card = OpenCard();
+        TScriptedPrompter prompts;
+        prompts.Answers = {mrYes, c.Answer};
+        TDialog::SetPrompter(&prompts);
+        if (c.Search != sNone)
+            QTimer::singleShot(0, [&] {
+                auto* search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
+                ASSERT_NE(search, nullptr);
+                EXPECT_FALSE(search->findChild<QPushButton*>(QStringLiteral("NewButton"))->isVisible());
+                EXPECT_FALSE(search->ButtonCancelSearch()->isVisible()) << "no \"&New res.\"";
+                if (c.Search == sClosed) {
+                    search->close();
+                    return;
+                }
+                search->Field(sfCustomerNo)->setText(QStringLiteral("501"));
+                search->OKButton()->click();
+            });
+        QTest::mouseClick(card->ButtonMarkRecordAsDeleted, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.Messages.contains(question), c.Rows);
+        EXPECT_EQ(card->OrderBookPage().TurnOverTarget(), c.Search == sChosen ? 501 : 0);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerOrdreBook WHERE CustomerNumber = 501"), 0)
+            << "nothing moves before the save";
+        if (c.Reactivated)
+            QTest::mouseClick(card->ButtonMarkRecordAsDeleted, Qt::LeftButton);
+        QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+        QApplication::processEvents();
+        TDialog::SetPrompter(&Prompter);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = 500 AND MarkAsDeleted = 1"),
+                  c.Reactivated ? 0 : 1);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerOrdreBook WHERE CustomerNumber = 501"), c.MovedRows);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerOrdreBook WHERE CustomerNumber = 500"),
+                  c.Rows && c.MovedRows == 0 ? 2 : 0);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM UniversalLog WHERE (Link = 500 AND Description = 'Turnover "
+                         "transferred to customer # 501') OR (Link = 501 AND Description = 'Turnover transferred "
+                         "from customer # 500')"),
+                  c.MovedRows ? 2 : 0);
+        EXPECT_EQ(card->OrderBookPage().TurnOverTarget(), 0) << "the save used it";
+        card->close();
+        TLockedCustomersFX::Unlock(500);
+    }
 }
 
 } // namespace vendrix
