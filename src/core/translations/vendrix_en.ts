@@ -20066,6 +20066,58 @@ Do you wish to transfer the involved turnover to another customer?<byte value="x
 Please note that this action cannot be reverted</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Month view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daymeetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period contains only zero-values - values will not be specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
@@ -20720,6 +20772,21 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>Customer log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRichEditViewForm</name>
+    <message>
+        <source>Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 was not found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
