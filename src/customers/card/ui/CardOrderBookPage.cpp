@@ -300,6 +300,7 @@ TCardOrderBookPage::TCardOrderBookPage(TKunde& ACard) : QObject(&ACard), FCard(A
     connect(
         ACard.cxHotelComboBox, &QComboBox::activated, this, [this] { HotelChanged(); }, Qt::QueuedConnection);
     ACard.XX().SetTabLoader(ctbOrderBook, [this](TCustomerCardXX&) {
+        cxBtnUpdateOrderBook->setEnabled(!FCard.XX().ReadOnly());
         Load();
         FHeaderPanels->AlignOrderBookHeaderPanels();
     });
@@ -390,7 +391,8 @@ void TCardOrderBookPage::UpdateOrderBookPopupMenuPopup()
 
 void TCardOrderBookPage::UpdateOrderBook(const QDate& ADay)
 {
-    if (FCard.NewCustomer() || FCard.CustomerNumber() < 0)
+    // A read-only card shows the order book and writes none of it.
+    if (FCard.NewCustomer() || FCard.CustomerNumber() < 0 || FCard.XX().ReadOnly())
         return;
     {
         TXStateGuard work(QStringLiteral("TKunde.UpdateOrderBook"));
@@ -632,6 +634,14 @@ void TCardOrderBookPage::MadeOrderBookYear()
     XStringGridTotalOrdreBook->setCurrentCell(kYears - 3, 0);
 }
 
+void TCardOrderBookPage::FillOrdreBookTotalGrid()
+{
+    if (!FOrdreBookValue)
+        return;
+    FillOrdreBookYearOnTotalGrid();
+    MadeOrderBookYear();
+}
+
 void TCardOrderBookPage::DestroyPageControlOrderbookPerMonth()
 {
     OrdreBookMonthArrayOfStringGrids.clear();
@@ -841,6 +851,7 @@ void TCardOrderBookPage::cxBtnOrderbookHelpClick()
         if (!viewer)
             return;
         viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->setWindowFlags(Qt::Window);
     }
     viewer->setWindowTitle(cxBtnOrderbookHelp->toolTip());
     QMetaObject::invokeMethod(viewer, "SetFileName", Q_ARG(QString, file));

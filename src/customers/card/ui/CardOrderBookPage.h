@@ -65,6 +65,8 @@ public:
     // Reads the ten years into the total grid and the segment pages, then
     // averages and rounds every grid.
     void MadeOrderBookYear();
+    // The years read again once the page was built (the bonus points changed).
+    void FillOrdreBookTotalGrid();
     // The month view of AYear for ASegment (0: every segment): the all-segments
     // month grid first, then one per segment met. False when nothing was drilled.
     bool MadeOrderBookMonth(int ASegment, int AYear);

@@ -568,4 +568,105 @@ TEST_F(CardOrderBookViews, TheHelpViewerShowsTheTextOfItsFile)
     EXPECT_TRUE(viewer.RichEdit()->toPlainText().startsWith("The file "));
 }
 
+TEST_F(CardOrderBookViews, TheHelpButtonShowsTheFileOfTheUsersLanguageInOneViewer)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("HelpDocs/DA"));
+    QFile out(folder.filePath("HelpDocs/DA/OrderBookDefinitions.rtf"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("{\\rtf1 Stay: one arrival.\\par}");
+    out.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    struct TBack {
+        QString Folder;
+        ~TBack() { QDir::setCurrent(Folder); }
+    } back{before};
+    const auto viewers = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += qobject_cast<TRichEditViewForm*>(top) && top->isVisible() ? 1 : 0;
+        return count;
+    };
+    std::unique_ptr<TKunde> card = OpenCard();
+    TCardOrderBookPage& page = card->OrderBookPage();
+    card->ShowPage(ctbOrderBook);
+    QApplication::processEvents();
+    // A user without a preferred language: nothing opens.
+    QTest::mouseClick(page.cxBtnOrderbookHelp, Qt::LeftButton);
+    EXPECT_EQ(viewers(), 0);
+    db.Exec("UPDATE Personel SET LanguageIDPrefered = 6 WHERE UserIDNumber = 310");
+    GetLoginSMX()->Logout();
+    QSqlQuery q = db.Exec("SELECT MIN(PK_Department) FROM Departments");
+    ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "DESK", "Secret-1", q.next() ? q.value(0).toInt() : 0, 1), erNone);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(page.cxBtnOrderbookHelp, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(viewers(), 1) << "one viewer, used again";
+    }
+    TRichEditViewForm* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TRichEditViewForm*>(top))
+            viewer = found;
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->FileName().endsWith("HelpDocs/DA/OrderBookDefinitions.rtf"));
+    EXPECT_TRUE(viewer->RichEdit()->toPlainText().contains("Stay: one arrival."));
+    viewer->close();
+    QApplication::processEvents();
+}
+
+TEST_F(CardOrderBookViews, WithBothBonusSettingsThePointsColumnAndItsPanelShow)
+{
+    const struct {
+        bool System;
+        bool Cards;
+        int Columns;
+    } cases[] = {{false, false, 18}, {true, false, 18}, {false, true, 18}, {true, true, 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Columns);
+        THotelSetupTX::SetSettingBool(hsBonusSystemEnabled, c.System, 0);
+        THotelSetupTX::SetSettingBool(hsUseBonusCardSystem, c.Cards, 0);
+        std::unique_ptr<TKunde> card = OpenCard();
+        TCardOrderBookPage& page = card->OrderBookPage();
+        card->ShowPage(ctbOrderBook);
+        QApplication::processEvents();
+        QTableWidget* grid = page.XStringGridTotalOrdreBook;
+        ASSERT_EQ(grid->columnCount(), c.Columns);
+        // The last columns scrolled into sight.
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        EXPECT_TRUE(page.FHeaderPanels->Panel(5)->isVisible());
+        EXPECT_EQ(page.FHeaderPanels->Panel(6)->isVisible(), c.Columns == 19);
+        if (c.Columns == 19) {
+            EXPECT_EQ(grid->horizontalHeaderItem(18)->text(), "Points");
+            EXPECT_EQ(grid->item(7, 18)->foreground().color(), QColor(Qt::red));
+            EXPECT_EQ(page.FHeaderPanels->Panel(6)->text(), "Bonus");
+        }
+        card->close();
+        TLockedCustomersFX::Unlock(500);
+    }
+}
+
+TEST_F(CardOrderBookViews, AReadOnlyCardShowsTheOrderBookAndRebuildsNone)
+{
+    AddRow(Year, "0301", 0, 2, "600.00");
+    std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+    card->SetNewCustomer(false);
+    card->SetCustomerNumber(500);
+    card->SetAccessLevel(alReadOnly);
+    card->show();
+    QApplication::processEvents();
+    TCardOrderBookPage& page = card->OrderBookPage();
+    card->ShowPage(ctbOrderBook);
+    QApplication::processEvents();
+    ASSERT_TRUE(card->XX().ReadOnly());
+    EXPECT_TRUE(page.XStringGridTotalOrdreBook->isEnabled());
+    EXPECT_TRUE(page.ComboBoxOrderBookView->isEnabled());
+    EXPECT_EQ(page.XStringGridTotalOrdreBook->item(7, 1)->text(), "600");
+    EXPECT_FALSE(page.cxBtnUpdateOrderBook->isEnabled());
+    page.UpdateOrderBook(QDate());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerOrdreBook WHERE CustomerNumber = 500"), 1)
+        << "the rebuild would have removed the row entered by hand";
+}
+
 } // namespace vendrix
