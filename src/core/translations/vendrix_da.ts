@@ -20184,6 +20184,68 @@ Kontakt Lumivert Support.</translation>
         <source>From date (%1)</source>
         <translation>Fra dato (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Du har valgt at deaktivere denne kunde<byte value="xd"/>
+Vil du overføre den tilknyttede omsætning til en anden kunde?<byte value="xd"/>
+<byte value="xd"/>
+Bemærk at denne handling ikke kan fortrydes</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Månedsvisning</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Total alle segmenter</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation>Filtrer ordrebog</translation>
+    </message>
+    <message>
+        <source>Orderbook Help</source>
+        <translation>Hjælp til ordrebog</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Værelser</translation>
+    </message>
+    <message>
+        <source>Daymeetings</source>
+        <translation>Dagmøder</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Rest.</source>
+        <translation>Rest.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Period contains only zero-values - values will not be specified.</source>
+        <translation>Perioden indeholder kun nulværdier - værdierne vil ikke blive specificeret.</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
@@ -20935,6 +20997,21 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRichEditViewForm</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Fremviser</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found</source>
+        <translation>Filen %1 blev ikke fundet</translation>
     </message>
 </context>
 </TS>

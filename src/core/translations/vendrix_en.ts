@@ -20060,6 +20060,65 @@ Contact Lumivert Support.</source>
         <source>From date (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderbook Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daymeetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period contains only zero-values - values will not be specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
@@ -20808,6 +20867,21 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRichEditViewForm</name>
+    <message>
+        <source>Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 was not found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -20184,6 +20184,68 @@ Kontakt Lumivert Support.</translation>
         <source>From date (%1)</source>
         <translation>Fra dato (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Du har valgt å deaktivere denne kunden<byte value="xd"/>
+Vil du overføre den tilknyttede omsetningen til en annen kunde?<byte value="xd"/>
+<byte value="xd"/>
+Merk at denne handlingen ikke kan angres</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Månedsvisning</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Totalt alle segmenter</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation>Filtrer ordrebok</translation>
+    </message>
+    <message>
+        <source>Orderbook Help</source>
+        <translation>Hjelp til ordrebok</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Daymeetings</source>
+        <translation>Dagsmøter</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Saler</translation>
+    </message>
+    <message>
+        <source>Rest.</source>
+        <translation>Rest.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Period contains only zero-values - values will not be specified.</source>
+        <translation>Perioden inneholder bare nullverdier - verdiene vil ikke bli spesifisert.</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
@@ -20935,6 +20997,21 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRichEditViewForm</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found</source>
+        <translation>Filen %1 ble ikke funnet</translation>
     </message>
 </context>
 </TS>

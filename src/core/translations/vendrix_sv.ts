@@ -20184,6 +20184,68 @@ Kontakta Lumivert Support.</translation>
         <source>From date (%1)</source>
         <translation>Från datum (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Du har valt att inaktivera denna kund<byte value="xd"/>
+Vill du överföra den berörda omsättningen till en annan kund?<byte value="xd"/>
+<byte value="xd"/>
+Observera att denna åtgärd inte kan ångras</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Månadsvy</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Totalt alla segment</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation>Filtrera orderbok</translation>
+    </message>
+    <message>
+        <source>Orderbook Help</source>
+        <translation>Hjälp för orderbok</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Daymeetings</source>
+        <translation>Dagsmöten</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salar</translation>
+    </message>
+    <message>
+        <source>Rest.</source>
+        <translation>Rest.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Period contains only zero-values - values will not be specified.</source>
+        <translation>Perioden innehåller bara nollvärden - värdena kommer inte att specificeras.</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
@@ -20935,6 +20997,21 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRichEditViewForm</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Visare</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found</source>
+        <translation>Filen %1 hittades inte</translation>
     </message>
 </context>
 </TS>

@@ -20184,6 +20184,68 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>From date (%1)</source>
         <translation>Tarihten itibaren (%1)</translation>
     </message>
+    <message>
+        <source>You have chosen to deactivate this customer<byte value="xd"/>
+Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
+<byte value="xd"/>
+Please note that this action cannot be reverted</source>
+        <translation>Bu müşteriyi devre dışı bırakmayı seçtiniz<byte value="xd"/>
+İlgili ciroyu başka bir müşteriye aktarmak istiyor musunuz?<byte value="xd"/>
+<byte value="xd"/>
+Bu işlemin geri alınamayacağını unutmayın</translation>
+    </message>
+    <message>
+        <source>Month view</source>
+        <translation>Ay görünümü</translation>
+    </message>
+    <message>
+        <source>Total all segments</source>
+        <translation>Tüm segmentler toplamı</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Filter Orderbook</source>
+        <translation>Sipariş defterini filtrele</translation>
+    </message>
+    <message>
+        <source>Orderbook Help</source>
+        <translation>Sipariş defteri yardımı</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Odalar</translation>
+    </message>
+    <message>
+        <source>Daymeetings</source>
+        <translation>Günlük toplantılar</translation>
+    </message>
+    <message>
+        <source>Halls</source>
+        <translation>Salonlar</translation>
+    </message>
+    <message>
+        <source>Rest.</source>
+        <translation>Rest.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Period contains only zero-values - values will not be specified.</source>
+        <translation>Dönem yalnızca sıfır değerler içeriyor - değerler ayrıntılandırılmayacak.</translation>
+    </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
@@ -20935,6 +20997,21 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRichEditViewForm</name>
+    <message>
+        <source>Viewer</source>
+        <translation>Görüntüleyici</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found</source>
+        <translation>%1 dosyası bulunamadı</translation>
     </message>
 </context>
 </TS>

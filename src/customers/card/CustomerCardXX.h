@@ -110,6 +110,8 @@ enum TCardWriterStep : int {
     cwsCategories,
     cwsLinks,
     cwsAllotments,
+    // The order book's turnover moved to another customer at a deactivation.
+    cwsTurnOver,
     // The identity cards, the preferences and the consents waiting for the save,
     // then the commit step's own writes (a hotel's set-up, a new guest's consents).
     cwsCards,

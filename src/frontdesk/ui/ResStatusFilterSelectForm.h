@@ -19,6 +19,16 @@ namespace vendrix {
 
 class TResStatusFilterSelectForm : public TFormOrvanta {
     Q_OBJECT
+    // For windows that know the dialog only by its registered name: the sets as
+    // their bits (bit p: filter position p).
+    Q_PROPERTY(qulonglong ResFilterCheckedBits READ ResFilterCheckedBits WRITE SetResFilterCheckedBits)
+    Q_PROPERTY(
+        qulonglong DefaultResFilterCheckedBits READ DefaultResFilterCheckedBits WRITE SetDefaultResFilterCheckedBits)
+    Q_PROPERTY(bool CorrectionFilterCheckedButton MEMBER CorrectionFilterCheckedButton)
+    Q_PROPERTY(bool IncludeDisabledSegmentsFilterCheckedButton MEMBER IncludeDisabledSegmentsFilterCheckedButton)
+    Q_PROPERTY(bool DefaultCorrectionFilterCheckedButton MEMBER DefaultCorrectionFilterCheckedButton)
+    Q_PROPERTY(
+        bool DefaultIncludeDisabledSegmentsFilterCheckedButton MEMBER DefaultIncludeDisabledSegmentsFilterCheckedButton)
 public:
     explicit TResStatusFilterSelectForm(QWidget* AOwner = nullptr);
 
@@ -31,6 +41,10 @@ public:
     TReservationStatusFilterSet DefaultResFilterCheckedButtons() const { return FDefault; }
     // A set that is not empty enables "&Default"; an empty one later keeps it.
     void SetDefaultResFilterCheckedButtons(TReservationStatusFilterSet AValue);
+    qulonglong ResFilterCheckedBits() const { return ResFilterCheckedButtons.Bits(); }
+    void SetResFilterCheckedBits(qulonglong AValue) { ResFilterCheckedButtons = FromBits(AValue); }
+    qulonglong DefaultResFilterCheckedBits() const { return FDefault.Bits(); }
+    void SetDefaultResFilterCheckedBits(qulonglong AValue) { SetDefaultResFilterCheckedButtons(FromBits(AValue)); }
     TProgramPart UsedBy() const { return FUsedBy; }
     void SetUsedBy(TProgramPart AValue);
 
@@ -48,6 +62,14 @@ protected:
     void showEvent(QShowEvent* AEvent) override;
 
 private:
+    static TReservationStatusFilterSet FromBits(qulonglong AValue)
+    {
+        TReservationStatusFilterSet set;
+        for (int i = 0; i <= int(rsfNoShow); ++i)
+            if (AValue & (qulonglong(1) << i))
+                set.Include(TReservationStatusFilter(i));
+        return set;
+    }
     void Tick(const std::function<bool(TReservationStatusFilter)>& AWhen, bool ACorrections, bool ADisabled);
     void OKClick();
 

@@ -6,7 +6,9 @@
 #include "customers/card/ui/CustomerCardForm.h"
 #include "forms/FormChildBase.h"
 #include "forms/FormOrvanta.h"
+#include "settings/HotelSetupTX.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +71,29 @@ TCardCoursesPage::TCardCoursesPage(TKunde& ACard) : QObject(&ACard), FCard(ACard
         } back{FXX.get()};
         FXX->ApplyData();
     });
+    // A card of several customers: the prices changed on the base customer's page
+    // go to every selected customer (the base customer with its passes, the others
+    // without), in the multi save's unit.
+    ACard.XX().SetMultiCopier(cwsCourses, [this](TCardSaveContext& AContext, bool) {
+        if (!FXX || FCard.XX().ReadOnly() || !THotelSetupTX::SettingBool(hsEventsShowProductsCategoriesOnCustomer, 0))
+            return;
+        TCustomerEventsMX& courses = FXX->MX();
+        const int own = courses.CustomerNumber();
+        struct TBack {
+            TCustomerEventsXX* XX;
+            int Customer;
+            ~TBack()
+            {
+                XX->MX().SetCustomerNumber(Customer);
+                XX->MX().SetCopyMode(false);
+                XX->SetMyState(nullptr);
+            }
+        } back{FXX.get(), own};
+        courses.SetCustomerNumber(AContext.CustomerNumber);
+        courses.SetCopyMode(AContext.CustomerNumber != FCard.CustomerNumber());
+        FXX->SetMyState(AContext.State);
+        FXX->ApplyData();
+    });
 }
 
 TCardCoursesPage::~TCardCoursesPage() = default;
@@ -113,6 +138,11 @@ void TCardCoursesPage::Load()
     FLayout->addWidget(form, 1);
     form->show();
     FForm = form;
+    // An edit in the course rows is a change of the card's.
+    for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>())
+        if (view->model())
+            connect(view->model(), &QAbstractItemModel::dataChanged, this,
+                    [this] { FCard.XX().SetSomethingChange(true); });
 }
 
 } // namespace vendrix

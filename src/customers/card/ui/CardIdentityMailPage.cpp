@@ -6,6 +6,7 @@
 #include "customers/card/CardInput.h"
 #include "customers/card/ui/CardDialogs.h"
 #include "customers/card/ui/CardPages.h"
+#include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/HostelersForm.h"
 #include "customers/CustomerComponent.h"
@@ -167,8 +168,10 @@ void TCardIdentityMailPage::Wire()
         connect(card, &QLineEdit::textEdited, this, [this] { FCard.XX().SetSomethingChange(true); });
     }
     connect(btnSetInitBonusPoints, &QPushButton::clicked, this, [this] {
-        if (FIdentity.SetInitBonusPoints(&FCard))
+        if (FIdentity.SetInitBonusPoints(&FCard)) {
             lblBonusPoints->setText(FIdentity.BonusPointsText());
+            FCard.OrderBookPage().FillOrdreBookTotalGrid();
+        }
     });
     // The mail address.
     connect(cxBtnMailAddresses, &QLineEdit::textEdited, this, [this] { FMail.ValidateMailAdress = true; });

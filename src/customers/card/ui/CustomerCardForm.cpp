@@ -765,7 +765,10 @@ bool TKunde::ButtonSaveAndFinishClick(TCardSaveCommand ACommand)
 
 void TKunde::ButtonMarkRecordAsDeletedClick()
 {
+    const bool wasDeleted = FXX->MarkedAsDeleted();
     FXX->ButtonMarkRecordAsDeletedClick();
+    if (!wasDeleted && FXX->MarkedAsDeleted())
+        FOrderBookPage->TransferTurnOver();
     ButtonMarkRecordAsDeleted->setText(FXX->DeactivateCaption());
     ButtonMarkRecordAsDeleted->setToolTip(FXX->DeactivateHint());
 }

@@ -1,4 +1,5 @@
 #include "customers/card/ui/RegisterCardForms.h"
+#include "customers/card/ui/RichEditViewForm.h"
 
 #include "customers/card/ui/CardDialogs.h"
 #include "customers/card/ui/CopyProfileForm.h"
@@ -178,6 +179,9 @@ void RegisterCardForms()
                             [](QWidget* AParent) { return new TFrmPictureImport(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmAvailableCustomerRooms"),
                             [](QWidget* AParent) { return new TfrmAvailableCustomerRooms(AParent); });
+    // The order book's help.
+    TFormRegistry::Register(QStringLiteral("TRichEditViewForm"),
+                            [](QWidget* AParent) { return new TRichEditViewForm(AParent); });
     // The customer search makes new customers with this card and its kind choice.
     TLookupServices::CustomerCard.Install(&OpenNewCustomerCard);
     TLookupServices::CustomerTypeChoice.Install(&ChooseCustomerType);

@@ -61,6 +61,7 @@ class TBaseCustomerSearchForm : public TFormOrvanta {
     Q_PROPERTY(int SelectedCustomerNumber READ CustomerNumberSelected)
     Q_PROPERTY(int CustomerNumberSelected READ CustomerNumberSelected WRITE SetCustomerNumberSelected)
     Q_PROPERTY(bool UsedByFolieForm MEMBER UsedByFolieForm)
+    Q_PROPERTY(bool IncludeDeletedCustomers MEMBER IncludeDeletedCustomers)
 public:
     explicit TBaseCustomerSearchForm(QWidget* AOwner = nullptr);
     ~TBaseCustomerSearchForm() override;

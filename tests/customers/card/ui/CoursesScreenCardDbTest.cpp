@@ -18,6 +18,7 @@
 #include "support/ChainDatabase.h"
 #include "support/CustomerCardSignIn.h"
 #include "support/RecordingPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -145,6 +146,73 @@ TEST_F(CardHostedTabs, AnEmptiedHallFieldUnbindsTheInstructorsHallAtTheSave)
         card->close();
     }
     TCardInstructorHalls::Install(nullptr);
+}
+
+using CardMultiEditCourses = CoursesScreenOnTheCard;
+
+TEST_F(CardMultiEditCourses, APriceChangedOnTheBaseCustomerReachesEverySelectedCustomerButNotItsPasses)
+{
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, Description, MarkAsDeleted, DayProduct, FixedPrice,"
+            " PriceOverWrite, UseMaxPax) VALUES (8, 'Climbing', 'One day', 0, 0, 0, 0, 1)");
+    for (int number : {501, 502})
+        db.Exec(
+            QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName,"
+                           " CountryNumber, SalesmanNumber, MarkAsDeleted) VALUES (%1, 1, 'Dahl', 'Ole', 45, 310, 0)")
+                .arg(number));
+    // 501 holds its own prices of both courses; the base customer has passed course 7.
+    db.Exec("INSERT INTO CustomerProductPrice (FK_CustomerNumber, FK_ProductNumber, ProductPrice)"
+            " VALUES (501, 7, 80), (501, 8, 60), (500, 8, 50)");
+    db.Exec("INSERT INTO CustomerProductPassed (FK_CustomerNumber, FK_ProductNumber, IsProductPassed)"
+            " VALUES (500, 7, 1)");
+    std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+    ASSERT_NE(card, nullptr);
+    card->SetNewCustomer(false);
+    card->SetCustomerNumber(500);
+    card->SetAccessLevel(alReadWrite);
+    card->XX().SetArrayOfCustomers({500, 501, 502}, {});
+    card->XX().MultiSelect = true;
+    card->show();
+    QApplication::processEvents();
+    card->ShowPage(ctbEvents);
+    QApplication::processEvents();
+    auto* form = card->pcCustomer->widget(ctbEvents)->findChild<TCustomerEventsForm*>();
+    ASSERT_NE(form, nullptr);
+    TRowSetModel* rows = form->dsCustomerEvents();
+    ASSERT_EQ(rows->rowCount(), 2);
+    const int price = TcxGridDBTableViewCL::ColumnOfField(form->grdCustomerEvents, QStringLiteral("ProductPrice"));
+    const int name = TcxGridDBTableViewCL::ColumnOfField(form->grdCustomerEvents, QStringLiteral("ProductName"));
+    int row7 = -1;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        if (rows->index(r, name).data().toString() == QLatin1String("First aid"))
+            row7 = r;
+    ASSERT_GE(row7, 0);
+    ASSERT_TRUE(rows->setData(rows->index(row7, price), QStringLiteral("120"), Qt::EditRole));
+    TScriptedPrompter yes;
+    TDialog::SetPrompter(&yes);
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    QApplication::processEvents();
+    TDialog::SetPrompter(&Prompter);
+    EXPECT_EQ(yes.Messages, QStringList{"Change settings for the selected customers?"});
+    const struct {
+        int Customer;
+        int Product;
+        double Price; // -1: no own price
+    } cases[] = {
+        {500, 7, 120}, {500, 8, 50}, {501, 7, 120}, {501, 8, 60}, {502, 7, 120}, {502, 8, -1},
+    };
+    for (const auto& c : cases) {
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT ProductPrice FROM CustomerProductPrice WHERE FK_CustomerNumber = %1"
+                           " AND FK_ProductNumber = %2")
+                .arg(c.Customer)
+                .arg(c.Product));
+        EXPECT_EQ(q.next() ? q.value(0).toDouble() : -1.0, c.Price) << c.Customer << "/" << c.Product;
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerProductPassed WHERE FK_CustomerNumber <> 500"), 0)
+        << "passes are not copied";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerProductPassed WHERE FK_CustomerNumber = 500"), 1);
+    for (int number : {501, 502})
+        TLockedCustomersFX::Unlock(number);
 }
 
 } // namespace vendrix
