@@ -32,6 +32,7 @@
 namespace vendrix {
 
 class TRowSet;
+struct TLinePriceRequest;
 
 // Which notes name-list creation copies to the persons it makes.
 using TNoteSetting = std::array<bool, 9>;
@@ -165,6 +166,9 @@ protected:
     // Clears the room-line change flag of the concrete class (room lines only).
     virtual void CancelRoomLineRecalculation() {}
     int HotelOfRoomType() const;
+    // The row's four periods (product, start day, override, day price and
+    // total; period 1 on the row's own total) into a line price request.
+    void FillPricePeriods(TLinePriceRequest& ARequest) const;
 
     TSendStateList FSendStateList;
 

@@ -23,6 +23,7 @@
 #include "reservations/model/BaseReservation.h"
 #include "reservations/model/ConfRoomBookingLine.h"
 #include "reservations/model/RoomBookingLine.h"
+#include "reservations/roomlines/RoomlineCount.h"
 #include "core/ServicePoint.h"
 
 #include <functional>
@@ -151,6 +152,80 @@ public:
     // its booked type without one); nothing on a closed set.
     void GenerateArrangement(TGenerateArrangementParams& AArrParams);
     int InternalLineNumber() const;
+
+    // ------------------------------------------------------------ name lists (ReservationPersonNameList.cpp)
+    // One person made by CreateNameListPersons.
+    struct TNameListTrackerItem {
+        int FHotelNumber = 0;
+        int FProcessedLineNumber = 0;
+        int FLineNumber = 0;
+        int FGuestNumber = 0;
+        int FRoomNumberID = 0;
+        int FAllocatedTypeNumber = 0;
+        int FReferenceNumber = 0;
+        TReservationStatus FStatus = rsConfirmed;
+        int FBookedTypeNumber = 0;
+        TCleaningStatus FCleanStatus = csClean;
+        TNameListSetting FNameListSetting = nlsFollowHotelSetup;
+        int FPaysChildren2 = 0;
+        int FPaysChildren1 = 0;
+        int FAdults = 0;
+        int FPaysAdults = 0;
+        int FChildren2 = 0;
+        int FChildren1 = 0;
+    };
+    // Every person made on this set, in the order made; only grows.
+    class TNameListTracker {
+    public:
+        void Add(const TNameListTrackerItem& AItem) { FItems << AItem; }
+        const QList<TNameListTrackerItem>& Items() const { return FItems; }
+        // The persons made from the head's line AProcessedLineNumber, in the order made.
+        QList<TNameListTrackerItem> GetProcessedItems(int AProcessedLineNumber) const;
+
+    private:
+        QList<TNameListTrackerItem> FItems;
+    };
+    TNameListTracker& NameListTracker() { return FNameListTracker; }
+    // When enabled, persons made from a line confirmed to tentative take this status.
+    bool CreateNameListOverrideEnabled = false;
+    TReservationStatus CreateNameListOverrideStatus = rsConfirmed;
+    std::function<void(TReservationPerson*, const QString& AText, int AMaximum)> OnProgressInit;
+    std::function<void(TReservationPerson*, const QString& AText)> OnProgressCurrentItem;
+    std::function<void(TReservationPerson*, int AStep)> OnProgressStepIt;
+    std::function<void(TReservationPerson*)> OnProgressClose;
+    // The head's room line of place ALine made into persons, one per guest or one
+    // per room (NamelistType), each room on a line of its own carrying its first
+    // person and linking the others, with the head's codes, notes, prices and
+    // addresses, in the set's unit of work (applied, never committed) and logged.
+    // False, with nothing changed, when there is no such line. A step that raises
+    // leaves everything as it was (nothing applied, nothing logged) and the error
+    // reaches the caller. Whether the first person pays for the room is the
+    // hotel's setting, not AFirstPersonPaysAll. The set is read again afterwards.
+    bool CreateNameListPersons(int ALine, bool AFirstPersonPaysAll, int& ANewRoomLineNumber,
+                               const TNoteSetup& ANoteSetup, TNameListFillAction AFillIn,
+                               const TCurrency& ADisCountPercent);
+    // How the current room line's name list is made: by its own setting for a
+    // line split into periods by hand, else by its product's, else by the hotel's
+    // for a line without a product.
+    TNameListSetting NamelistType();
+    // On the head, with a per-person name list mandatory: a head line of two or
+    // more guests whose name list is made per person.
+    bool NamelistPerPersonNeeded();
+    // The head still has rooms (more than one before any person has a line) or
+    // guests to be made into persons.
+    bool NameListUncreated();
+    // A person's rooms on its current line; on the head the rooms of its lines
+    // (stopping above 1 when asked); -1 on a closed set.
+    int NumberOfRooms(bool AStopIfMoreThanOne);
+    // The counters of the head's lines arriving by the date (every line with ACountAll).
+    std::unique_ptr<TRoomlineCount> GetRoomlineCount(const QDate& AArivalDate, bool ACountAll);
+    // The head's arrangement lines linked to the persons of the reservation's name-list lines.
+    void LinkArrangementLinesToGuests();
+    // The day price and stay total of the current person from its product and
+    // periods, for the room type (-1: its room line's booked type); the paying
+    // counts with per-person name lists, else the guests. Its prices as they are
+    // when the stay cannot be priced.
+    void CalculatePrices(TCurrency& ADayPrice, TCurrency& ATotalPrice, int ARoomTypeNumber = -1);
 
     // ------------------------------------------------------------ search
     int SearchReferenceNumber() const { return FReferenceNumber; }
@@ -390,6 +465,7 @@ private:
     int FGuestNumber = -1;
     bool FPersonStayChanged = false;
     bool FRecalculating = false; // the recalculation's own post
+    TNameListTracker FNameListTracker;
 };
 
 } // namespace vendrix
