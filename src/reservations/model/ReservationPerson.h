@@ -118,6 +118,36 @@ public:
     // no room line, or overbooking the course is allowed, or rooms are not
     // assigned from the main reservation.
     bool EnoughRooms(int ANumberOfWantedRooms);
+    // One room place of a course's name list: the room (or, below 1, the room
+    // type to book) and the persons still to be placed in it.
+    struct TCourseNameListparams {
+        int RoomNumber = 0;
+        int RoomType = 0;
+        int RoomPax = 0;
+        int CoursePax = 0;
+        int RoomNeeded = 0;
+        bool NamelistCreated = false;
+    };
+    // The participants of a course's hall name list (columns RoomNeeded,
+    // RoomNamelistAdded, ArrivalDate, DepartureDate, Status, ProductNumber,
+    // SPLITBILL, FK_ReservationGroup, AltResNo, AddressNumber) made into persons
+    // of this reservation, with the hotel's days before the course, placed in the
+    // room places in turn (a place's first person books its line, the others
+    // share it; places left after the last participant get persons of their own
+    // with an empty address); ANameList is used up. Applied in the set's unit,
+    // logged and read again; false, with nothing touched, without a default
+    // course product (OnMissingDefaultProductRoomtype).
+    bool CreateNameListFromHall(TRowSet& AHallNameList, QList<TCourseNameListparams>& ANameList,
+                                TNamelistFromHallOptions AOptions);
+    std::function<void(TReservationPerson*)> OnMissingDefaultProductRoomtype;
+    // The participants needing a room who share an address with a person of the
+    // reservation: that person's line booked as the room type and priced again.
+    // Answers false.
+    bool UpdateNamelistFromHall(TRowSet& AHallNameList, int ARoomType);
+    // A line of the product's room type and rooms for the current person (unless
+    // asked only when it has none and it has one), from the day before its
+    // arrival; applied and read again. Answers true.
+    bool CreateRoomlineFromProduct(int AProductNumber, bool ACreateOnlyIfNoRoomline);
     // Pre-charges (ReservationPersonPreCharge.cpp). The current row's days, the
     // person's stay or on the head the current room line's, posted on AState and
     // logged; true when both succeeded.
@@ -455,6 +485,13 @@ private:
     // Opens the notes on the reference and stands on the guest's page; false without one.
     bool LocateNote(int APageNo);
     void RoomLinesOnCurrentGuest();
+    // The guest's company, agency and agent addresses as a name-list person
+    // takes them: a provision on account is none.
+    QList<TAddressInfo> NameListOtherAddresses(int AGuestNumber);
+    // The current room line takes the prices as they are (not priced again by its post).
+    void SetRoomLinePrices(const TCurrency& APrice, const TCurrency& ATotalPrice);
+    // One creation entry in the follow-ups per person made.
+    void LogPersonsMade(const QList<int>& AGuests);
 
     std::unique_ptr<TReservationFX> FRows;
     std::unique_ptr<TReservationNoteFX> FNotes;

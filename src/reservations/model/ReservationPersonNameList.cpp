@@ -111,6 +111,49 @@ void ForEachHeadLine(TRoomBookingLine& ALines, F AStep)
 
 } // namespace
 
+QList<TAddressInfo> TReservationPerson::NameListOtherAddresses(int AGuestNumber)
+{
+    TReservationAddress& address = Address();
+    QList<TAddressInfo> others;
+    for (TAddressType type : {atCompany, atAgency, atAgent}) {
+        if (!address.GotoFirstAddress(type, AGuestNumber))
+            continue;
+        TAddressInfo info = address.AddressInfo();
+        if (info.ProvisionType == ptAccount) {
+            info.ProvisionType = ptNone;
+            info.ProvisionRate = TCurrency();
+        }
+        others << info;
+    }
+    address.SetFiltered(false);
+    return others;
+}
+
+void TReservationPerson::SetRoomLinePrices(const TCurrency& APrice, const TCurrency& ATotalPrice)
+{
+    TRoomBookingLine& lines = RoomLine();
+    lines.Edit();
+    lines.SetPrice(APrice);
+    lines.SetTotalPrice(ATotalPrice);
+    lines.SetRoomLineStayChanged(false);
+    lines.Post();
+    lines.SetRoomLineStayChanged(false);
+}
+
+void TReservationPerson::LogPersonsMade(const QList<int>& AGuests)
+{
+    const auto followUps = TReservationFollowUps::Get();
+    for (int guest : AGuests) {
+        TReservationFollowUpEntry entry;
+        entry.ReferenceNumber = SearchReferenceNumber();
+        entry.GuestNumber = guest;
+        entry.ReservationAction = raCreate;
+        entry.Type = futLogReservation;
+        entry.SubType = fustCreated;
+        followUps->Create(XState(), entry);
+    }
+}
+
 QList<TReservationPerson::TNameListTrackerItem>
 TReservationPerson::TNameListTracker::GetProcessedItems(int AProcessedLineNumber) const
 {
@@ -309,21 +352,12 @@ bool TReservationPerson::CreateNameListPersons(int ALine, bool AFirstPersonPaysA
         t.CountryCode = t.GuestAddress.CountryCode;
         t.CountryNumber = t.GuestAddress.CountryNumber;
     }
-    for (TAddressType type : {atCompany, atAgency, atAgent}) {
-        if (!address.GotoFirstAddress(type, headGuest))
-            continue;
-        TAddressInfo info = address.AddressInfo();
-        if (info.ProvisionType == ptAccount) {
-            info.ProvisionType = ptNone;
-            info.ProvisionRate = TCurrency();
-        }
-        t.Others << info;
+    t.Others = NameListOtherAddresses(headGuest);
+    for (const TAddressInfo& info : t.Others)
         if (t.CountryCode.trimmed().isEmpty()) {
             t.CountryCode = info.CountryCode;
             t.CountryNumber = info.CountryNumber;
         }
-    }
-    address.SetFiltered(false);
 
     const int rooms = t.Rooms;
     if (OnProgressInit)
@@ -612,12 +646,7 @@ bool TReservationPerson::CreateNameListPersons(int ALine, bool AFirstPersonPaysA
                     } else {
                         RecalcPlusProduct(PaysAdults(), PaysChildren1(), PaysChildren2(), ADisCountPercent);
                     }
-                    lines.Edit();
-                    lines.SetPrice(Price());
-                    lines.SetTotalPrice(TotalPrice());
-                    lines.SetRoomLineStayChanged(false);
-                    lines.Post();
-                    lines.SetRoomLineStayChanged(false);
+                    SetRoomLinePrices(Price(), TotalPrice());
                 } else if (onePays) {
                     SetPrice(TCurrency());
                     SetTotalPrice(TCurrency());
@@ -639,12 +668,7 @@ bool TReservationPerson::CreateNameListPersons(int ALine, bool AFirstPersonPaysA
                         linePrice = Reduced(first, ADisCountPercent);
                         lineTotal = Reduced(total, ADisCountPercent);
                     }
-                    lines.Edit();
-                    lines.SetPrice(lines.Price() + linePrice);
-                    lines.SetTotalPrice(lines.TotalPrice() + lineTotal);
-                    lines.SetRoomLineStayChanged(false);
-                    lines.Post();
-                    lines.SetRoomLineStayChanged(false);
+                    SetRoomLinePrices(lines.Price() + linePrice, lines.TotalPrice() + lineTotal);
                 }
 
                 // Priced here: the post does not price the person again.
@@ -701,16 +725,8 @@ bool TReservationPerson::CreateNameListPersons(int ALine, bool AFirstPersonPaysA
         }
         if (t.BookedTypeNumber != 0 && !made.isEmpty())
             LinkArrangementLinesToGuests();
+        LogPersonsMade(made);
         const auto followUps = TReservationFollowUps::Get();
-        for (int guest : made) {
-            TReservationFollowUpEntry entry;
-            entry.ReferenceNumber = reference;
-            entry.GuestNumber = guest;
-            entry.ReservationAction = raCreate;
-            entry.Type = futLogReservation;
-            entry.SubType = fustCreated;
-            followUps->Create(XState(), entry);
-        }
         followUps->UpdateNameListStatus(XState(), reference, 0);
         if (checkIn && !made.isEmpty()) {
             TReservationFollowUpEntry entry;
