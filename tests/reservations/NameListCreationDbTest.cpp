@@ -97,7 +97,7 @@ protected:
 
     // The head line made into persons in a committed unit of work.
     bool Create(TNameListFillAction AFillIn = nlfNone, const TCurrency& ADiscount = TCurrency(), int ALine = kHeadLine,
-                const std::function<void(TReservationPerson&)>& ABefore = {})
+                const std::function<void(TReservationPerson&)>& ABefore = {}, const TNoteSetup* ANotes = nullptr)
     {
         TReservationPerson& set = OpenPersons(kReference);
         EXPECT_TRUE(set.GotoGuest(0));
@@ -105,6 +105,8 @@ protected:
             ABefore(set);
         TNoteSetup notes;
         notes.Clear();
+        if (ANotes)
+            notes = *ANotes;
         int newLine = 0;
         const bool made = set.CreateNameListPersons(ALine, false, newLine, notes, AFillIn, ADiscount);
         work->Commit();
@@ -380,6 +382,30 @@ TEST_F(PersonUpkeepCalculatePrices, ThePayingCountsArePricedWithPerPersonNameLis
         EXPECT_EQ(pricing->LastChildren2, perPerson ? 1 : 0);
         work.reset();
     }
+}
+
+// The head's note pages go to the guests the setup names by their place in the
+// room: here the first adult and the child of each room get page 1, page 2 is
+// not copied.
+TEST_F(NameListCreation, TheNotesGoToTheGuestsTheSetupNames)
+{
+    pricing->Settings.insert(kProduct, nlsNameListPerPerson);
+    db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+            " VALUES (1234, 0, 1, 0, 'Vegetarian'), (1234, 0, 2, 0, 'VIP')");
+    TNoteSetup notes;
+    notes.AdultNotes[0] = true;
+    notes.Children1Notes[0] = true;
+    notes.CopyNote1 = true;
+    ASSERT_TRUE(Create(nlfNone, TCurrency(), kHeadLine, {}, &notes));
+    QList<int> withNote;
+    QSqlQuery q = db.Exec("SELECT GuestNumber FROM ReservationNotes WHERE ReferenceNumber = 1234 AND GuestNumber > 0"
+                          " AND NotePage = 1 AND Text = 'Vegetarian' ORDER BY GuestNumber");
+    while (q.next())
+        withNote << q.value(0).toInt();
+    EXPECT_EQ(withNote, (QList<int>{1, 3, 4, 6}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ReservationNotes WHERE ReferenceNumber = 1234 AND GuestNumber > 0"
+                    " AND NotePage = 2"),
+              0);
 }
 
 } // namespace vendrix
