@@ -303,8 +303,9 @@ TEST_F(NameListCreation, TheLastNameIsTheCompleteNumberOrEmpty)
               6);
 }
 
-// A line that is not there, or a step that raises half-way, leaves the
-// reservation as it was and logs nothing; the error reaches the caller.
+// A line that is not there, a line without rooms or guests, or a step that
+// raises half-way leaves the reservation as it was and logs nothing; the error
+// reaches the caller.
 TEST_F(NameListCreation, AFailedCreationChangesNothing)
 {
     pricing->Settings.insert(kProduct, nlsNameListPerPerson);
@@ -316,6 +317,12 @@ TEST_F(NameListCreation, AFailedCreationChangesNothing)
     };
     EXPECT_FALSE(Create(nlfNone, TCurrency(), 99));
     unchanged("no such line");
+    for (const char* empty : {"NumberOfRooms = 0", "Adults = 0, Children1 = 0"}) {
+        db.Exec(QStringLiteral("UPDATE ReservationRoomline SET %1 WHERE LINENUMBER = 80").arg(QLatin1String(empty)));
+        EXPECT_FALSE(Create());
+        unchanged(empty);
+        db.Exec("UPDATE ReservationRoomline SET NumberOfRooms = 2, Adults = 2, Children1 = 1 WHERE LINENUMBER = 80");
+    }
 
     TReservationPerson& set = OpenPersons(kReference);
     ASSERT_TRUE(set.GotoGuest(0));

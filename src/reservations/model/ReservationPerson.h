@@ -227,7 +227,8 @@ public:
     // per room (NamelistType), each room on a line of its own carrying its first
     // person and linking the others, with the head's codes, notes, prices and
     // addresses, in the set's unit of work (applied, never committed) and logged.
-    // False, with nothing changed, when there is no such line. A step that raises
+    // False, with nothing changed, when there is no such line or it has no rooms
+    // (or, per guest, no guests). A step that raises
     // leaves everything as it was (nothing applied, nothing logged) and the error
     // reaches the caller. Whether the first person pays for the room is the
     // hotel's setting, not AFirstPersonPaysAll. The set is read again afterwards.

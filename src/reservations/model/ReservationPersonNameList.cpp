@@ -360,11 +360,18 @@ bool TReservationPerson::CreateNameListPersons(int ALine, bool AFirstPersonPaysA
         }
 
     const int rooms = t.Rooms;
-    if (OnProgressInit)
-        OnProgressInit(this, QCoreApplication::translate("TReservationPerson", "Creating namelist..."), rooms + 1);
     const TNameListSetting type = NamelistType();
     const bool perPerson = type == nlsNameListPerPerson;
     const int persons = perPerson ? t.Adults + t.Children1 + t.Children2 : 1;
+    // A line without rooms or guests would be deleted with nobody in its place: it stays.
+    if (rooms < 1 || persons < 1) {
+        CancelUpdates();
+        if (OnProgressClose)
+            OnProgressClose(this);
+        return false;
+    }
+    if (OnProgressInit)
+        OnProgressInit(this, QCoreApplication::translate("TReservationPerson", "Creating namelist..."), rooms + 1);
     const bool copyAddressInfo = THotelSetupTX::SettingBool(hsNamelistCopyGuestAddressInfo, 0);
     const bool copyCustomerLink = THotelSetupTX::SettingBool(hsNameListCopyCustomerLink, 0);
     const bool onePays = THotelSetupTX::SettingBool(hsOnePersonPaysForAll, 0);
