@@ -4,6 +4,7 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "products/PostProductFX.h"
+#include "products/ProductLinksFX.h"
 #include "products/PointOfSalesFX.h"
 #include "products/ProductExtendedFX.h"
 #include "products/ProductMX.h"
@@ -104,6 +105,10 @@ public:
     void GetSegmentAndPOS(int AProductNumber, int& ASegment, int& APOS) override
     {
         TProductMX::GetSegmentAndPOS(AProductNumber, ASegment, APOS);
+    }
+    int OvernightProduct(int AProductNumber) override
+    {
+        return TProductsProductsXTabFX::Get(AProductNumber, prtOvernightProduct);
     }
 };
 

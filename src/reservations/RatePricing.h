@@ -84,6 +84,8 @@ public:
     virtual bool SetsReservationBasic(int AProductNumber, bool ASegment) = 0;
     // The product's first segment and point of sale, 0 when none.
     virtual void GetSegmentAndPOS(int AProductNumber, int& ASegment, int& APOS) = 0;
+    // The overnight product linked to a product (a course's), 0 when none.
+    virtual int OvernightProduct(int AProductNumber) = 0;
 };
 
 class TNoRatePricing : public IRatePricing {
@@ -124,6 +126,7 @@ public:
         ASegment = 0;
         APOS = 0;
     }
+    int OvernightProduct(int) override { return 0; }
 };
 
 using TRatePricing = TServiceInterface<IRatePricing, TNoRatePricing>;

@@ -13500,6 +13500,14 @@ fordi reservationen er booket på en allotment!</translation>
         <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
         <translation>Det var ikke muligt at opdatere datoerne på reservationen, da den var låst af en anden bruger</translation>
     </message>
+    <message>
+        <source>Creating namelist...</source>
+        <translation>Opretter navneliste...</translation>
+    </message>
+    <message>
+        <source>Reservation: </source>
+        <translation>Reservation: </translation>
+    </message>
 </context>
 <context>
     <name>TBaseCheckInNative</name>

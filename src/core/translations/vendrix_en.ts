@@ -13428,6 +13428,14 @@ because Reservation is booked against an Allotment!</source>
         <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Creating namelist...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TBaseCheckInNative</name>

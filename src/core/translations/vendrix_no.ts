@@ -13500,6 +13500,14 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
         <translation>Det var ikke mulig å oppdatere datoene på reservasjonen da den var låst av en annen bruker</translation>
     </message>
+    <message>
+        <source>Creating namelist...</source>
+        <translation>Oppretter navneliste...</translation>
+    </message>
+    <message>
+        <source>Reservation: </source>
+        <translation>Reservasjon: </translation>
+    </message>
 </context>
 <context>
     <name>TBaseCheckInNative</name>

@@ -13500,6 +13500,14 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
         <translation>Det gick inte att uppdatera datumen på bokningen eftersom den var låst av en annan användare</translation>
     </message>
+    <message>
+        <source>Creating namelist...</source>
+        <translation>Skapar namnlista...</translation>
+    </message>
+    <message>
+        <source>Reservation: </source>
+        <translation>Bokning: </translation>
+    </message>
 </context>
 <context>
     <name>TBaseCheckInNative</name>

@@ -13500,6 +13500,14 @@ because Reservation is booked against an Allotment!</source>
         <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
         <translation>Rezervasyon başka bir kullanıcı tarafından kilitli olduğu için tarihler güncellenemedi</translation>
     </message>
+    <message>
+        <source>Creating namelist...</source>
+        <translation>İsim listesi oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Reservation: </source>
+        <translation>Rezervasyon: </translation>
+    </message>
 </context>
 <context>
     <name>TBaseCheckInNative</name>

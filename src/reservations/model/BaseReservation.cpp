@@ -97,6 +97,18 @@ int TBaseReservationPerson::StandingProductNumber(TBaseProductsFX* AQuery)
     return AQuery && AQuery->Active() && !AQuery->Eof() ? AQuery->Properties().ProductNumber() : 0;
 }
 
+void TBaseReservationPerson::FillPricePeriods(TLinePriceRequest& ARequest) const
+{
+    for (int period = 1; period <= 4; ++period) {
+        const size_t k = size_t(period - 1);
+        ARequest.ProductNumber[k] = period == 1 ? ProductNumber() : PeriodProductNumber(period);
+        ARequest.Day[k] = period == 1 ? 0 : Day(period);
+        ARequest.PriceOverwritten[k] = PeriodPriceOverwritten(period);
+        ARequest.DayPrice[k] = FirstPrice(period);
+        ARequest.TotalPrice[k] = period == 1 ? TotalPrice() : PeriodTotalPrice(period);
+    }
+}
+
 void TBaseReservationPerson::UpdateRowPricesWithNewCurrencyRate(const TCurrency& AOldCurrencyRate,
                                                                 const TCurrency& ANewCurrencyRate)
 {

@@ -33,6 +33,7 @@ namespace vendrix {
 
 class TBaseProductsFX;
 class TRowSet;
+struct TLinePriceRequest;
 
 // Which notes name-list creation copies to the persons it makes.
 using TNoteSetting = std::array<bool, 9>;
@@ -171,6 +172,9 @@ protected:
     static void PlaceProduct(TBaseProductsFX& AOwn, const QVariant& AProduct);
     // The number of the product AQuery stands on; 0 when it is missing, closed or empty.
     static int StandingProductNumber(TBaseProductsFX* AQuery);
+    // The row's four periods (product, start day, override, day price and
+    // total; period 1 on the row's own total) into a line price request.
+    void FillPricePeriods(TLinePriceRequest& ARequest) const;
 
     TSendStateList FSendStateList;
 

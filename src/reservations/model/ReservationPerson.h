@@ -24,6 +24,7 @@
 #include "reservations/model/BaseReservation.h"
 #include "reservations/model/ConfRoomBookingLine.h"
 #include "reservations/model/RoomBookingLine.h"
+#include "reservations/roomlines/RoomlineCount.h"
 #include "core/ServicePoint.h"
 
 #include <functional>
@@ -121,6 +122,36 @@ public:
     // no room line, or overbooking the course is allowed, or rooms are not
     // assigned from the main reservation.
     bool EnoughRooms(int ANumberOfWantedRooms);
+    // One room place of a course's name list: the room (or, below 1, the room
+    // type to book) and the persons still to be placed in it.
+    struct TCourseNameListparams {
+        int RoomNumber = 0;
+        int RoomType = 0;
+        int RoomPax = 0;
+        int CoursePax = 0;
+        int RoomNeeded = 0;
+        bool NamelistCreated = false;
+    };
+    // The participants of a course's hall name list (columns RoomNeeded,
+    // RoomNamelistAdded, ArrivalDate, DepartureDate, Status, ProductNumber,
+    // SPLITBILL, FK_ReservationGroup, AltResNo, AddressNumber) made into persons
+    // of this reservation, with the hotel's days before the course, placed in the
+    // room places in turn (a place's first person books its line, the others
+    // share it; places left after the last participant get persons of their own
+    // with an empty address); ANameList is used up. Applied in the set's unit,
+    // logged and read again; false, with nothing touched, without a default
+    // course product (OnMissingDefaultProductRoomtype).
+    bool CreateNameListFromHall(TRowSet& AHallNameList, QList<TCourseNameListparams>& ANameList,
+                                TNamelistFromHallOptions AOptions);
+    std::function<void(TReservationPerson*)> OnMissingDefaultProductRoomtype;
+    // The participants needing a room who share an address with a person of the
+    // reservation: that person's line booked as the room type and priced again.
+    // Answers false.
+    bool UpdateNamelistFromHall(TRowSet& AHallNameList, int ARoomType);
+    // A line of the product's room type and rooms for the current person (unless
+    // asked only when it has none and it has one), from the day before its
+    // arrival; applied and read again. Answers true.
+    bool CreateRoomlineFromProduct(int AProductNumber, bool ACreateOnlyIfNoRoomline);
     // Pre-charges (ReservationPersonPreCharge.cpp). The current row's days, the
     // person's stay or on the head the current room line's, posted on AState and
     // logged; true when both succeeded.
@@ -155,6 +186,81 @@ public:
     // its booked type without one); nothing on a closed set.
     void GenerateArrangement(TGenerateArrangementParams& AArrParams);
     int InternalLineNumber() const;
+
+    // ------------------------------------------------------------ name lists (ReservationPersonNameList.cpp)
+    // One person made by CreateNameListPersons.
+    struct TNameListTrackerItem {
+        int FHotelNumber = 0;
+        int FProcessedLineNumber = 0;
+        int FLineNumber = 0;
+        int FGuestNumber = 0;
+        int FRoomNumberID = 0;
+        int FAllocatedTypeNumber = 0;
+        int FReferenceNumber = 0;
+        TReservationStatus FStatus = rsConfirmed;
+        int FBookedTypeNumber = 0;
+        TCleaningStatus FCleanStatus = csClean;
+        TNameListSetting FNameListSetting = nlsFollowHotelSetup;
+        int FPaysChildren2 = 0;
+        int FPaysChildren1 = 0;
+        int FAdults = 0;
+        int FPaysAdults = 0;
+        int FChildren2 = 0;
+        int FChildren1 = 0;
+    };
+    // Every person made on this set, in the order made; only grows.
+    class TNameListTracker {
+    public:
+        void Add(const TNameListTrackerItem& AItem) { FItems << AItem; }
+        const QList<TNameListTrackerItem>& Items() const { return FItems; }
+        // The persons made from the head's line AProcessedLineNumber, in the order made.
+        QList<TNameListTrackerItem> GetProcessedItems(int AProcessedLineNumber) const;
+
+    private:
+        QList<TNameListTrackerItem> FItems;
+    };
+    TNameListTracker& NameListTracker() { return FNameListTracker; }
+    // When enabled, persons made from a line confirmed to tentative take this status.
+    bool CreateNameListOverrideEnabled = false;
+    TReservationStatus CreateNameListOverrideStatus = rsConfirmed;
+    std::function<void(TReservationPerson*, const QString& AText, int AMaximum)> OnProgressInit;
+    std::function<void(TReservationPerson*, const QString& AText)> OnProgressCurrentItem;
+    std::function<void(TReservationPerson*, int AStep)> OnProgressStepIt;
+    std::function<void(TReservationPerson*)> OnProgressClose;
+    // The head's room line of place ALine made into persons, one per guest or one
+    // per room (NamelistType), each room on a line of its own carrying its first
+    // person and linking the others, with the head's codes, notes, prices and
+    // addresses, in the set's unit of work (applied, never committed) and logged.
+    // False, with nothing changed, when there is no such line or it has no rooms
+    // (or, per guest, no guests). A step that raises
+    // leaves everything as it was (nothing applied, nothing logged) and the error
+    // reaches the caller. Whether the first person pays for the room is the
+    // hotel's setting, not AFirstPersonPaysAll. The set is read again afterwards.
+    bool CreateNameListPersons(int ALine, bool AFirstPersonPaysAll, int& ANewRoomLineNumber,
+                               const TNoteSetup& ANoteSetup, TNameListFillAction AFillIn,
+                               const TCurrency& ADisCountPercent);
+    // How the current room line's name list is made: by its own setting for a
+    // line split into periods by hand, else by its product's, else by the hotel's
+    // for a line without a product.
+    TNameListSetting NamelistType();
+    // On the head, with a per-person name list mandatory: a head line of two or
+    // more guests whose name list is made per person.
+    bool NamelistPerPersonNeeded();
+    // The head still has rooms (more than one before any person has a line) or
+    // guests to be made into persons.
+    bool NameListUncreated();
+    // A person's rooms on its current line; on the head the rooms of its lines
+    // (stopping above 1 when asked); -1 on a closed set.
+    int NumberOfRooms(bool AStopIfMoreThanOne);
+    // The counters of the head's lines arriving by the date (every line with ACountAll).
+    std::unique_ptr<TRoomlineCount> GetRoomlineCount(const QDate& AArivalDate, bool ACountAll);
+    // The head's arrangement lines linked to the persons of the reservation's name-list lines.
+    void LinkArrangementLinesToGuests();
+    // The day price and stay total of the current person from its product and
+    // periods, for the room type (-1: its room line's booked type); the paying
+    // counts with per-person name lists, else the guests. Its prices as they are
+    // when the stay cannot be priced.
+    void CalculatePrices(TCurrency& ADayPrice, TCurrency& ATotalPrice, int ARoomTypeNumber = -1);
 
     // ------------------------------------------------------------ search
     int SearchReferenceNumber() const { return FReferenceNumber; }
@@ -391,6 +497,13 @@ private:
     // Opens the notes on the reference and stands on the guest's page; false without one.
     bool LocateNote(int APageNo);
     void RoomLinesOnCurrentGuest();
+    // The guest's company, agency and agent addresses as a name-list person
+    // takes them: a provision on account is none.
+    QList<TAddressInfo> NameListOtherAddresses(int AGuestNumber);
+    // The current room line takes the prices as they are (not priced again by its post).
+    void SetRoomLinePrices(const TCurrency& APrice, const TCurrency& ATotalPrice);
+    // One creation entry in the follow-ups per person made.
+    void LogPersonsMade(const QList<int>& AGuests);
 
     std::unique_ptr<TReservationFX> FRows;
     std::unique_ptr<TReservationNoteFX> FNotes;
@@ -404,6 +517,7 @@ private:
     int FGuestNumber = -1;
     bool FPersonStayChanged = false;
     bool FRecalculating = false; // the recalculation's own post
+    TNameListTracker FNameListTracker;
 };
 
 } // namespace vendrix

@@ -114,15 +114,7 @@ void TRoomBookingLine::CalculatePrices(TCurrency& ADayPrice, TCurrency& ATotalPr
     request.Adults = Adults();
     request.Children1 = Children1();
     request.Children2 = Children2();
-    for (int period = 1; period <= 4; ++period) {
-        const size_t k = size_t(period - 1);
-        request.ProductNumber[k] = PeriodProductNumber(period);
-        request.Day[k] = period == 1 ? 0 : Day(period);
-        request.PriceOverwritten[k] = PeriodPriceOverwritten(period);
-        request.DayPrice[k] = FirstPrice(period);
-        // Period 1 is priced on the line's own total.
-        request.TotalPrice[k] = period == 1 ? TotalPrice() : PeriodTotalPrice(period);
-    }
+    FillPricePeriods(request);
     request.HotelNumber = HotelNumber();
     if (!TRatePricing::Get()->CalculatePricesExt(XState(), request, ADayPrice, ATotalPrice)) {
         ADayPrice = Price();
