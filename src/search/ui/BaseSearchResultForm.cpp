@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QMenu>
@@ -106,6 +107,7 @@ TfrmBaseSearchResult::TfrmBaseSearchResult(QWidget* AOwner) : TTformBasePlan(AOw
     else
         (new QVBoxLayout(PanelMain))->addWidget(FGrid);
     connect(FGrid, &QTableView::doubleClicked, this, [this] { OpenFocusedObject(); });
+    FGrid->installEventFilter(this);
     FGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGrid->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& AAt) {
         QMenu chooser(this);
@@ -475,14 +477,31 @@ bool TfrmBaseSearchResult::FocusedKeys(int& AKey1, int& AKey2) const
     return true;
 }
 
+bool TfrmBaseSearchResult::ToggleFocusedHeading()
+{
+    const QModelIndex at = FGrid->currentIndex();
+    if (!at.isValid() || !FGroups->IsHeading(at.row()))
+        return false;
+    FGroups->Toggle(at.row());
+    FGrid->setCurrentIndex(FGroups->index(at.row(), 0));
+    return true;
+}
+
+bool TfrmBaseSearchResult::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ToggleFocusedHeading())
+            return true;
+    }
+    return TTformBasePlan::eventFilter(AWatched, AEvent);
+}
+
 void TfrmBaseSearchResult::OpenFocusedObject()
 {
     // A group's heading opens or closes the group.
-    if (const QModelIndex at = FGrid->currentIndex(); at.isValid() && FGroups->IsHeading(at.row())) {
-        FGroups->Toggle(at.row());
-        FGrid->setCurrentIndex(FGroups->index(at.row(), 0));
+    if (ToggleFocusedHeading())
         return;
-    }
     int key1 = 0;
     int key2 = 0;
     const bool keys = FocusedKeys(key1, key2);

@@ -120,6 +120,8 @@ protected:
 
     void SetFormComponents() override;
     void closeEvent(QCloseEvent* AEvent) override;
+    // Enter on a group's heading opens or closes it.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void ReadProperties(TIniText& APSFile, const QString& AKey) override;
     void SaveProperties(TIniText& APSFile, const QString& AKey) override;
 
@@ -127,6 +129,8 @@ protected:
     void ColumnsChanged();
     void CheckVisibleFields();
     bool DataSetHasField(const TResultColumn& AColumn) const;
+    // A focused heading opened or closed; false when no heading is focused.
+    bool ToggleFocusedHeading();
 
 private:
     TBaseSearchXX* FSearchXX = nullptr;

@@ -348,6 +348,11 @@ TEST_F(ReservationResultForm, ReservationResultFormSerialSearchShowsEachSerialCl
                            + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
     QDir().mkpath(folder);
     form.grab().save(folder + QStringLiteral("/TformSearchResultReservation-serials.png"));
+    // Enter on the heading closes it again.
+    grid->setCurrentIndex(model->index(1, 0));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(model->rowCount(), 2);
     // Focused from the program: a guest of the closed serial "A" focuses its heading.
     for (int record = 0; record < 3; ++record)
         if (guestOf(record) == 2)
