@@ -507,6 +507,11 @@ TEST_P(RoomsListWindowRoad, GroupedByAColumnAGroupRowStandsForItsGuestsAndOneUnd
     EXPECT_EQ(model->index(0, name).data().toString(), QStringLiteral("Lastname/Arr.name: Jones (1)"));
     EXPECT_EQ(model->index(1, name).data().toString(), QStringLiteral("Lastname/Arr.name: Smith (1)"));
     Picture(QStringLiteral("1-grouped"), list);
+    // "Full Expand/Collapse" opens every group, and again closes them.
+    list->FullExpandClick();
+    EXPECT_TRUE(grid->isExpanded(model->index(0, 0)) && grid->isExpanded(model->index(1, 0)));
+    list->FullExpandClick();
+    EXPECT_FALSE(grid->isExpanded(model->index(0, 0)) || grid->isExpanded(model->index(1, 0)));
 
     // A group row spans the grid, wider than its window: a point on it in sight.
     const auto onRow = [grid](const QModelIndex& AIndex) {
