@@ -599,6 +599,12 @@ QString TfrmSearchCriteriaRes::CheckHallNumber(int AHallNumber)
     return SelectHall(this, GetLoginSMX()->SignedIn() ? hotel : -1, message);
 }
 
+void TfrmSearchCriteriaRes::HotelBoxChanged()
+{
+    ClassicEdit(ceRoom)->clear();
+    ClassicEdit(ceHall)->clear();
+}
+
 void TfrmSearchCriteriaRes::RoomEditLeft()
 {
     QLineEdit* edit = ClassicEdit(ceRoom);

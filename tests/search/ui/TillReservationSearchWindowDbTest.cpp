@@ -291,8 +291,8 @@ TEST_F(TillReservationSearchWindow, TheClassicEditsFillTheirCriteria)
 }
 
 // The clerk works at hotels 1 and 2: the box offers both, the login hotel
-// ticked; in a chain of hotels in one database the search asks for the hotels
-// ticked, and only there; the next window starts with the same ticks; a hotel
+// ticked; a tick empties the room and hall typed; in a chain of hotels in one
+// database the search asks for the hotels ticked, and only there; the next window starts with the same ticks; a hotel
 // handed over is searched alone; with hsFindReservationAllHotelsChecked all are.
 TEST_F(TillReservationSearchWindow, TheHotelBoxOffersTheClerksHotelsAndAChainSearchesTheTickedOnes)
 {
@@ -312,9 +312,13 @@ TEST_F(TillReservationSearchWindow, TheHotelBoxOffersTheClerksHotelsAndAChainSea
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(box->Items().size(), 2);
     EXPECT_EQ(form->HotelNumbersSelected(), QStringLiteral("1"));
-    // The clerk ticks the second hotel in the drop-down.
+    // The clerk ticks the second hotel in the drop-down: the room and hall typed go.
+    form->ClassicEdit(ceRoom)->setText(QStringLiteral("101"));
+    form->ClassicEdit(ceHall)->setText(QStringLiteral("7"));
     box->CheckListBox()->item(1)->setCheckState(Qt::Checked);
     EXPECT_EQ(form->HotelNumbersSelected(), QStringLiteral("1,2"));
+    EXPECT_TRUE(form->ClassicEdit(ceRoom)->text().isEmpty());
+    EXPECT_TRUE(form->ClassicEdit(ceHall)->text().isEmpty());
     const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
                            + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
     QDir().mkpath(folder);
