@@ -17040,6 +17040,10 @@ Er du sikker på, at du vil tage den med?</translation>
         <source>Passport no.</source>
         <translation>Pasnr.</translation>
     </message>
+    <message>
+        <source>&amp;Group by this column</source>
+        <translation>&amp;Gruppér efter denne kolonne</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

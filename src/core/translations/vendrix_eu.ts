@@ -16943,6 +16943,10 @@ Are you sure you wish to include it?</source>
         <source>Passport no.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Group by this column</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

@@ -17040,6 +17040,10 @@ Er du sikker på at du vil ta den med?</translation>
         <source>Passport no.</source>
         <translation>Passnr.</translation>
     </message>
+    <message>
+        <source>&amp;Group by this column</source>
+        <translation>&amp;Grupper etter denne kolonnen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

@@ -17040,6 +17040,10 @@ Are you sure you wish to include it?</source>
         <source>Passport no.</source>
         <translation>Passnr</translation>
     </message>
+    <message>
+        <source>&amp;Group by this column</source>
+        <translation>&amp;Gruppera efter denna kolumn</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

@@ -17040,6 +17040,10 @@ Eklemek istediğinizden emin misiniz?</translation>
         <source>Passport no.</source>
         <translation>Pasaport no.</translation>
     </message>
+    <message>
+        <source>&amp;Group by this column</source>
+        <translation>Bu sütuna göre &amp;grupla</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>

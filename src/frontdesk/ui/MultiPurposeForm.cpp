@@ -14,6 +14,7 @@
 #include "forms/UIsetting.h"
 #include "frontdesk/multipurpose/MultiPurposeMenu.h"
 #include "frontdesk/multipurpose/MultiPurposeTill.h"
+#include "frontdesk/ui/MultiPurposeGroupModel.h"
 #include "session/LoginSMX.h"
 #include "session/Hotels.h"
 #include "settings/HotelSetupTX.h"
@@ -431,9 +432,13 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
 
     FModel = std::make_unique<TRowSetModel>(&FXX.Rows());
     FShown = new TMultiPurposeModel(FModel.get(), this);
-    FGrid = new QTreeView(this);
+    FGrid = new TMultiPurposeGridView(this);
     FGrid->setObjectName(QStringLiteral("cxGrid"));
-    FGrid->setModel(FShown);
+    FGroups = new TMultiPurposeGroupModel(FShown, this);
+    FGrid->setModel(FGroups);
+    // After the view's own reset.
+    connect(FGroups, &QAbstractItemModel::modelReset, this, [this] { ShowGroupMarks(); });
+    connect(FGrid->header(), &QHeaderView::sectionMoved, this, [this] { ShowGroupMarks(); });
     FGrid->setRootIsDecorated(false);
     FGrid->setUniformRowHeights(true);
     FGrid->setAlternatingRowColors(false);
@@ -443,7 +448,14 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
     FGrid->header()->setSectionResizeMode(QHeaderView::Interactive);
     FGrid->header()->setStretchLastSection(false);
     FGrid->installEventFilter(this);
-    connect(FGrid, &QTreeView::doubleClicked, this, [this] { OpenReservation(); });
+    // A group row's double click (on any of its cells) opens or closes the group only.
+    FGrid->setExpandsOnDoubleClick(false);
+    connect(FGrid, &QTreeView::doubleClicked, this, [this](const QModelIndex& AIndex) {
+        if (FGroups->IsGroup(AIndex))
+            FGrid->setExpanded(AIndex.siblingAtColumn(0), !FGrid->isExpanded(AIndex.siblingAtColumn(0)));
+        else
+            OpenReservation();
+    });
     connect(FGrid, &QTreeView::clicked, this, [this](const QModelIndex& AIndex) { CellClicked(AIndex); });
     FNamePictures = new TNamePictureDelegate(FGrid);
     // A header clicked chooses the column that typing searches.
@@ -452,6 +464,9 @@ TformMultiPurposeNew::TformMultiPurposeNew(QWidget* AOwner, const QString& ARepo
         FSearchColumn = AColumn;
         FSearchText.clear();
     });
+    FGrid->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid->header(), &QHeaderView::customContextMenuRequested, this,
+            [this](const QPoint& AAt) { HeaderMenu(AAt); });
     connect(FGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     FFooter = new QLabel(this);
@@ -852,9 +867,31 @@ QList<TSelectedNode> TformMultiPurposeNew::SelectedNodes() const
 {
     QList<TSelectedNode> nodes;
     auto* self = const_cast<TformMultiPurposeNew*>(this);
-    for (const int row : SelectedRows())
-        if (self->MakeCurrent(row))
-            nodes << TSelectedNode{self->FXX.Rows().RecNo(), {}};
+    const auto record = [self](int ARecord) {
+        return self->MakeCurrent(ARecord) ? TSelectedNode{self->FXX.Rows().RecNo(), {}} : TSelectedNode{};
+    };
+    QModelIndexList selected = FGrid->selectionModel()->selectedRows();
+    if (selected.isEmpty() && FGrid->currentIndex().isValid())
+        selected << FGrid->currentIndex();
+    // A group row walks its rows; its rows selected as well are walked once.
+    const auto place = [](const QModelIndex& AIndex) {
+        return AIndex.parent().isValid() ? std::pair(AIndex.parent().row(), AIndex.row() + 1)
+                                         : std::pair(AIndex.row(), 0);
+    };
+    std::sort(selected.begin(), selected.end(),
+              [&place](const QModelIndex& A, const QModelIndex& B) { return place(A) < place(B); });
+    for (const QModelIndex& index : selected) {
+        if (FGroups->IsGroup(index)) {
+            TSelectedNode group;
+            for (const int row : FGroups->RecordsOf(index))
+                if (const TSelectedNode node = record(row); !node.IsGroup())
+                    group.Children << node;
+            nodes << group;
+        } else if (!index.parent().isValid() || !FGrid->selectionModel()->isSelected(index.parent())) {
+            if (const TSelectedNode node = record(FGroups->RecordOf(index)); !node.IsGroup())
+                nodes << node;
+        }
+    }
     return nodes;
 }
 
@@ -945,7 +982,7 @@ void TformMultiPurposeNew::RunMenuItem(int AIndex)
         batch.ListKeyClick(selection);
         break;
     case mpmCopy:
-        batch.CopyClick(selection, MakeCurrent(FGrid->currentIndex().row()) ? FXX.Rows().RecNo() : -1);
+        batch.CopyClick(selection, MakeCurrent(RecordOf(FGrid->currentIndex())) ? FXX.Rows().RecNo() : -1);
         break;
     case mpmManageCards:
         batch.ManageCardsClick(selection);
@@ -1312,7 +1349,10 @@ bool TformMultiPurposeNew::eventFilter(QObject* AWatched, QEvent* AEvent)
         auto* press = static_cast<QKeyEvent*>(AEvent);
         const int key = press->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OpenReservation();
+            if (const QModelIndex at = FGrid->currentIndex(); FGroups->IsGroup(at))
+                FGrid->setExpanded(at.siblingAtColumn(0), !FGrid->isExpanded(at.siblingAtColumn(0)));
+            else
+                OpenReservation();
             return true;
         }
         // Typing searches the column whose header was clicked.
@@ -1333,29 +1373,85 @@ void TformMultiPurposeNew::SearchTyped(const QString& AText)
         FSearchText.clear();
     FSearchTyped.start();
     FSearchText += AText;
-    QAbstractItemModel* model = FGrid->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex at = model->index(row, FSearchColumn);
-        if (at.data().toString().startsWith(FSearchText, Qt::CaseInsensitive)) {
-            FGrid->setCurrentIndex(at);
-            FGrid->scrollTo(at);
-            return;
+    // The rows in the grid's order, those of a collapsed group too.
+    const auto search = [this](const QModelIndex& AParent) {
+        for (int row = 0; row < FGroups->rowCount(AParent); ++row) {
+            const QModelIndex at = FGroups->index(row, FSearchColumn, AParent);
+            if (!FGroups->IsGroup(at) && at.data().toString().startsWith(FSearchText, Qt::CaseInsensitive)) {
+                FGrid->setCurrentIndex(at);
+                FGrid->scrollTo(at);
+                return true;
+            }
         }
+        return false;
+    };
+    if (!FGroups->Grouped()) {
+        search({});
+        return;
     }
+    for (int group = 0; group < FGroups->rowCount(); ++group)
+        if (search(FGroups->index(group, 0)))
+            return;
 }
 
-bool TformMultiPurposeNew::MakeCurrent(int AGridRow)
+bool TformMultiPurposeNew::MakeCurrent(int ARecord)
 {
     TRowSet& rows = FXX.Rows();
-    if (!rows.Active() || AGridRow < 0 || AGridRow >= rows.RecordCount())
+    if (!rows.Active() || ARecord < 0 || ARecord >= rows.RecordCount())
         return false;
-    rows.SetRecNo(AGridRow);
+    rows.SetRecNo(ARecord);
     return true;
+}
+
+int TformMultiPurposeNew::RecordOf(const QModelIndex& AIndex) const
+{
+    return FGroups->RecordOf(AIndex);
+}
+
+void TformMultiPurposeNew::GroupByColumn(int AColumn)
+{
+    FGroups->SetGroupColumn(AColumn);
+    FExpanded = false;
+}
+
+int TformMultiPurposeNew::GroupColumn() const
+{
+    return FGroups->GroupColumn();
+}
+
+void TformMultiPurposeNew::ShowGroupMarks()
+{
+    FGrid->setRootIsDecorated(FGroups->Grouped());
+    // Room left for the status dots of the rows under a group.
+    FGrid->setIndentation(FGroups->Grouped() ? 14 : 20);
+    // The tree's marks in the first column shown.
+    QHeaderView* header = FGrid->header();
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (const int column = header->logicalIndex(visual); !header->isSectionHidden(column)) {
+            FGrid->setTreePosition(column);
+            break;
+        }
+}
+
+void TformMultiPurposeNew::HeaderMenu(const QPoint& AAt)
+{
+    const int column = FGrid->header()->logicalIndexAt(AAt);
+    if (column < 0)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("pmHeader"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* group = menu->addAction(tr("&Group by this column"));
+    group->setObjectName(QStringLiteral("actGroupBy"));
+    group->setCheckable(true);
+    group->setChecked(FGroups->GroupColumn() == column);
+    connect(group, &QAction::toggled, this, [this, column](bool AOn) { GroupByColumn(AOn ? column : -1); });
+    menu->popup(FGrid->header()->viewport()->mapToGlobal(AAt));
 }
 
 void TformMultiPurposeNew::CellClicked(const QModelIndex& AIndex)
 {
-    if (!AIndex.isValid() || !MakeCurrent(AIndex.row()))
+    if (!AIndex.isValid() || !MakeCurrent(RecordOf(AIndex)))
         return;
     const QString field = FShown->FieldOf(AIndex.column());
     if (field.compare(QLatin1String("AllocationLocked"), Qt::CaseInsensitive) == 0)
@@ -1370,21 +1466,32 @@ void TformMultiPurposeNew::CellClicked(const QModelIndex& AIndex)
         FXX.ToggleMeal(mmDinner, QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1));
     else
         return;
-    const int row = AIndex.row();
+    const int row = RecordOf(AIndex);
+    // The groups open before the action stay open.
+    QStringList open;
+    for (int group = 0; group < FGroups->GroupCount(); ++group)
+        if (FGrid->isExpanded(FGroups->index(group, 0)))
+            open << FGroups->GroupValue(group);
     FModel->Reload();
     FShown->Shade();
+    for (int group = 0; group < FGroups->GroupCount(); ++group)
+        if (open.contains(FGroups->GroupValue(group)))
+            FGrid->expand(FGroups->index(group, 0));
     ApplyColumnWidths();
-    FGrid->setCurrentIndex(FShown->index(row, AIndex.column()));
+    FGrid->setCurrentIndex(FGroups->IndexOfRecord(row, AIndex.column()));
 }
 
 QList<int> TformMultiPurposeNew::SelectedRows() const
 {
     QList<int> rows;
-    for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.isEmpty() && FGrid->currentIndex().isValid())
-        rows << FGrid->currentIndex().row();
+    for (const TSelectedNode& node : SelectedNodes()) {
+        if (!node.IsGroup())
+            rows << node.RecordIndex;
+        for (const TSelectedNode& child : node.Children)
+            rows << child.RecordIndex;
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -1628,7 +1735,7 @@ void TformMultiPurposeVendrix::OpenSelected(bool AHead)
 
 void TformMultiPurposeVendrix::OpenInReception()
 {
-    if (!MakeCurrent(Grid()->currentIndex().row()))
+    if (!MakeCurrent(RecordOf(Grid()->currentIndex())))
         return;
     TRowSet& rows = XX().Rows();
     const int reference = rows.FieldByName(QStringLiteral("ReferenceNumber")).toInt();

@@ -38,6 +38,7 @@ namespace vendrix {
 
 class TIniText;
 class TPictureList;
+class TMultiPurposeGroupModel;
 class TMultiPurposeModel;
 class TMultiPurposeTillBatch;
 class TRowSetModel;
@@ -112,8 +113,15 @@ public:
     int ColumnOf(const QString& AField) const;
     // The column typing in the grid searches (chosen by a header click); -1 when none.
     int SearchColumn() const { return FSearchColumn; }
-    // The list's row behind a grid row becomes the current one.
-    bool MakeCurrent(int AGridRow);
+    // A list row becomes the current one.
+    bool MakeCurrent(int ARecord);
+    // The list row behind a grid index; -1 for a group row.
+    int RecordOf(const QModelIndex& AIndex) const;
+    // The rows grouped by a column of the grid (-1: not grouped); the header's
+    // menu offers it for the column under the mouse.
+    void GroupByColumn(int AColumn);
+    int GroupColumn() const;
+    TMultiPurposeGroupModel* GroupModel() const { return FGroups; }
 
     // The status picker: gets the ticked and the default statuses, answers the
     // chosen ones or none (replaceable for the tests).
@@ -150,7 +158,8 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
-    // The selected grid rows (the current one when none is selected).
+    // The list rows of the selection (the current one when none is selected), a
+    // group row standing for every row of its group.
     QList<int> SelectedRows() const;
 
     TUIsetting* FSetting = nullptr;
@@ -165,6 +174,8 @@ private:
     void FillHotelBox();
     void HotelBoxChanged();
     void CellClicked(const QModelIndex& AIndex);
+    void HeaderMenu(const QPoint& AAt);
+    void ShowGroupMarks();
     void MultiClick();
     void MarkAllClick();
     void UpdateFooter();
@@ -176,6 +187,7 @@ private:
     TMultiPurposeXX FXX;
     std::unique_ptr<TRowSetModel> FModel;
     TMultiPurposeModel* FShown = nullptr;
+    TMultiPurposeGroupModel* FGroups = nullptr;
     QLineEdit* FStatus = nullptr;
     QToolButton* FSelectStatuses = nullptr;
     QToolButton* FNotes = nullptr;

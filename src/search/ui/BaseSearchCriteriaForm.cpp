@@ -1,12 +1,15 @@
 #include "search/ui/BaseSearchCriteriaForm.h"
 
+#include "controls/ui/CheckedComboBox.h"
 #include "controls/ui/SlideToggle.h"
+#include "customers/CustomerFX.h"
 #include "core/Dialog.h"
 #include "forms/ScreenCursor.h"
 #include "recent/RecentlyUsedObjectFX.h"
 #include "search/ReservationSearchCL.h"
 #include "search/SearchCriteriaCL.h"
 #include "session/LoginSMX.h"
+#include "session/SystemConstants.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAbstractButton>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -187,6 +191,15 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FMorePanel->setObjectName(QStringLiteral("CriteriaMorePanel"));
     FMorePanel->setVisible(false);
     basicLayout->addWidget(FMorePanel);
+    FHotelBox = new TCheckedComboBox(right);
+    FHotelBox->setObjectName(QStringLiteral("HotelBox"));
+    FHotelBox->SetEmptyValue(QStringLiteral("<ALL>"));
+    FHotelBox->OnChange = [this](TCheckedComboBox*) { HotelTicksChanged(); };
+    FHotelBox->setFixedSize(220, 24);
+    FHotelBox->setVisible(false);
+    rightLayout->addWidget(FHotelBox);
+    rightLayout->setAlignment(FHotelBox, Qt::AlignRight);
+    FillHotelBox();
     QLayout* classicLayout = nullptr;
     FClassicPanel = Panel(right, classicLayout);
     FClassicPanel->setObjectName(QStringLiteral("CriteriaClassicPanel"));
@@ -298,6 +311,82 @@ QList<TSlideToggle*> TformBaseSearchCriteria::FilterToggles() const
 bool TformBaseSearchCriteria::OnCriteriaPanels(const TSlideToggle* AToggle) const
 {
     return AToggle->parentWidget() == FSimplePanel || AToggle->parentWidget() == FMorePanel;
+}
+
+void TformBaseSearchCriteria::FillHotelBox()
+{
+    if (!GetLoginSMX()->SignedIn())
+        return;
+    // The hotels last chosen in a hotel box; the first box after a login starts
+    // with the login hotel.
+    if (TSystemConstants::SelectedHotels().isEmpty())
+        TSystemConstants::SetSelectedHotels(QString::number(GetLoginSMX()->HotelNumber()));
+    FHotels = TCustomerFX::CreateCheckedHotelDataset(TSystemConstants::SelectedHotels(), false);
+    QStringList names;
+    for (FHotels->First(); !FHotels->Eof(); FHotels->Next())
+        names << FHotels->FieldByName(QStringLiteral("Name")).toString();
+    const QScopedValueRollback<bool> filling(FHotelsFilling, true);
+    FHotelBox->SetItems(names);
+    int item = 0;
+    for (FHotels->First(); !FHotels->Eof(); FHotels->Next(), ++item)
+        FHotelBox->SetChecked(item, FHotels->FieldByName(QStringLiteral("Checked")).toInt() == 1);
+    FHotelBox->setVisible(names.size() > 1);
+}
+
+void TformBaseSearchCriteria::HotelTicksChanged()
+{
+    if (FHotelsFilling || !FHotels)
+        return;
+    int item = 0;
+    for (FHotels->First(); !FHotels->Eof(); FHotels->Next(), ++item) {
+        FHotels->Edit();
+        FHotels->SetFieldByName(QStringLiteral("Checked"), FHotelBox->IsChecked(item) ? 1 : 0);
+        FHotels->Post();
+    }
+    // The next hotel box starts with these.
+    if (const QString chosen = HotelNumbersSelected(); !chosen.isEmpty())
+        TSystemConstants::SetSelectedHotels(chosen);
+    HotelBoxChanged();
+}
+
+bool TformBaseSearchCriteria::HotelBoxShown() const
+{
+    return !FHotelBox->isHidden();
+}
+
+QString TformBaseSearchCriteria::HotelNumbersSelected() const
+{
+    QStringList numbers;
+    if (FHotels)
+        for (const TRowSetRow& row : FHotels->AllRows())
+            if (row.Current.at(FHotels->FieldIndex(QStringLiteral("Checked"))).toInt() == 1)
+                numbers << row.Current.at(FHotels->FieldIndex(QStringLiteral("HotelNumber"))).toString();
+    return numbers.join(QLatin1Char(','));
+}
+
+void TformBaseSearchCriteria::SelectHotels(const QString& AHotelNumbers)
+{
+    if (!FHotels)
+        return;
+    const QStringList chosen = AHotelNumbers.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QScopedValueRollback<bool> filling(FHotelsFilling, true);
+    int item = 0;
+    for (FHotels->First(); !FHotels->Eof(); FHotels->Next(), ++item) {
+        const bool on = chosen.contains(FHotels->FieldByName(QStringLiteral("HotelNumber")).toString());
+        FHotels->Edit();
+        FHotels->SetFieldByName(QStringLiteral("Checked"), on ? 1 : 0);
+        FHotels->Post();
+        FHotelBox->SetChecked(item, on);
+    }
+}
+
+void TformBaseSearchCriteria::CheckAllHotels()
+{
+    QStringList all;
+    if (FHotels)
+        for (FHotels->First(); !FHotels->Eof(); FHotels->Next())
+            all << FHotels->FieldByName(QStringLiteral("HotelNumber")).toString();
+    SelectHotels(all.join(QLatin1Char(',')));
 }
 
 void TformBaseSearchCriteria::SetXX(TBaseSearchXX* AValue)

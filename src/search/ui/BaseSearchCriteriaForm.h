@@ -18,6 +18,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,8 @@ class QVBoxLayout;
 
 namespace vendrix {
 
+class TCheckedComboBox;
+class TRowSet;
 class TSlideToggle;
 
 class TformBaseSearchCriteria : public TUIsettingMDIForm {
@@ -81,6 +85,16 @@ public:
     QWidget* CriteriaClassicPanel() const { return FClassicPanel; }
     QWidget* FilterPanel() const { return FFilterPanel; }
     QWidget* ButtonPanel() const { return FButtonPanel; }
+    // The hotel box: the signed-in user's hotels, shown when there are several,
+    // ticked as the hotel boxes were last left (at first the login hotel).
+    TCheckedComboBox* HotelBox() const { return FHotelBox; }
+    // The box is offered (the user has several hotels).
+    bool HotelBoxShown() const;
+    // The ticked hotels, "1,12" in the box's order; empty while none is ticked.
+    QString HotelNumbersSelected() const;
+    // Ticks exactly the hotels of a comma list.
+    void SelectHotels(const QString& AHotelNumbers);
+    void CheckAllHotels();
 
     // Sets a widget's caption (or, with AProperty "toolTip", its hint) from a source
     // text of AContext, and again at each change of language.
@@ -124,11 +138,16 @@ protected:
     void changeEvent(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
+    // The user changed the ticks of the hotel box.
+    virtual void HotelBoxChanged() {}
+
     bool FInitialised = false;
     bool FDefaultsLoaded = false;
 
 private:
     static void ApplyText(QObject* AObject);
+    void FillHotelBox();
+    void HotelTicksChanged();
     void InitSlideGroupDefaults();
     void GroupButtonClicked(TSlideGroup AGroup);
     void UpdateActions();
@@ -160,6 +179,10 @@ private:
     QWidget* FSimplePanel;
     QWidget* FMorePanel;
     QWidget* FClassicPanel;
+    TCheckedComboBox* FHotelBox = nullptr;
+    // HotelNumber, Name, Checked: the box's hotels in its order.
+    std::unique_ptr<TRowSet> FHotels;
+    bool FHotelsFilling = false;
     QWidget* FBasicButtons;
     QWidget* FClassicButtons;
     QPushButton* FMoreOptions;

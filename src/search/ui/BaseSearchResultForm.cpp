@@ -6,6 +6,7 @@
 #include "data/sets/ExtQuery.h"
 #include "forms/UIsetting.h"
 #include "search/ui/BaseSearchCriteriaForm.h"
+#include "search/ui/ResultGroupRows.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QMenu>
@@ -92,12 +94,20 @@ TfrmBaseSearchResult::TfrmBaseSearchResult(QWidget* AOwner) : TTformBasePlan(AOw
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->setVisible(false);
     FModel = new TResultGridModel(this);
-    FGrid->setModel(FModel);
+    FGroups = new TResultGroupRows(FModel, this);
+    FGrid->setModel(FGroups);
+    // A group's heading spans the grid (after the view's own reset).
+    connect(FGroups, &QAbstractItemModel::modelReset, this, [this] {
+        FGrid->clearSpans();
+        for (const int heading : FGroups->Headings())
+            FGrid->setSpan(heading, 0, 1, std::max(1, FGroups->columnCount()));
+    });
     if (auto* layout = PanelMain->layout())
         layout->addWidget(FGrid);
     else
         (new QVBoxLayout(PanelMain))->addWidget(FGrid);
     connect(FGrid, &QTableView::doubleClicked, this, [this] { OpenFocusedObject(); });
+    FGrid->installEventFilter(this);
     FGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGrid->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& AAt) {
         QMenu chooser(this);
@@ -373,7 +383,24 @@ void TfrmBaseSearchResult::ColumnsChanged()
     std::stable_sort(shown.begin(), shown.end(),
                      [](const TResultColumn* A, const TResultColumn* B) { return A->Position < B->Position; });
     const int row = FocusedRow();
-    FModel->Reset(ResultDataSet(), shown);
+    // The rows grouped by the window's field, when the result has it.
+    const QString group = GroupFieldName();
+    TDataSet* rows = ResultDataSet();
+    const QString groupBy = rows && !group.isEmpty() && rows->FieldExists(group) ? group : QString();
+    if (groupBy != FGroupedBy) {
+        FGroupedBy = groupBy;
+        const TResultColumn* column = Column(groupBy);
+        FGroups->SetGrouping(groupBy.isEmpty() ? std::function<QString(int)>()
+                                               : [this, groupBy](int ARecord) {
+                                                     TDataSet* result = ResultDataSet();
+                                                     if (!result || ARecord >= result->RecordCount())
+                                                         return QString();
+                                                     result->SetRecNo(ARecord);
+                                                     return result->FieldByName(groupBy).toString();
+                                                 },
+                             column && !column->Property.Caption.isEmpty() ? column->Property.Caption : groupBy);
+    }
+    FModel->Reset(rows, shown);
     for (int i = 0; i < int(shown.size()); ++i) {
         if (shown[size_t(i)]->Property.Width > 0)
             FGrid->setColumnWidth(i, shown[size_t(i)]->Property.Width + 8);
@@ -394,15 +421,24 @@ QColor TfrmBaseSearchResult::CellTextColor(int, const TResultColumn&) const
     return {};
 }
 
+int TfrmBaseSearchResult::ResultRowCount() const
+{
+    return FModel->rowCount();
+}
+
 int TfrmBaseSearchResult::FocusedRow() const
 {
-    return FGrid->currentIndex().isValid() ? FGrid->currentIndex().row() : -1;
+    return FGrid->currentIndex().isValid() ? FGroups->RecordOf(FGrid->currentIndex().row()) : -1;
 }
 
 void TfrmBaseSearchResult::SetFocusedRow(int ARow)
 {
-    if (ARow >= 0 && ARow < FModel->rowCount())
-        FGrid->setCurrentIndex(FModel->index(ARow, 0));
+    if (ARow < 0 || ARow >= FModel->rowCount())
+        return;
+    // A row of a closed group: its heading.
+    const int shown = FGroups->RowOf(ARow) >= 0 ? FGroups->RowOf(ARow) : FGroups->HeadingOf(ARow);
+    if (shown >= 0)
+        FGrid->setCurrentIndex(FGroups->index(shown, 0));
 }
 
 void TfrmBaseSearchResult::SetMultiSelect(bool AValue)
@@ -414,9 +450,15 @@ QList<int> TfrmBaseSearchResult::SelectedRows() const
 {
     QList<int> rows;
     if (FGrid->selectionModel())
-        for (const QModelIndex& index : FGrid->selectionModel()->selectedRows())
-            rows << index.row();
+        for (const QModelIndex& index : FGrid->selectionModel()->selectedRows()) {
+            // A heading stands for its group's rows.
+            if (FGroups->IsHeading(index.row()))
+                rows << FGroups->RecordsOf(index.row());
+            else
+                rows << FGroups->RecordOf(index.row());
+        }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.isEmpty() && FocusedRow() >= 0)
         rows << FocusedRow();
     return rows;
@@ -435,8 +477,31 @@ bool TfrmBaseSearchResult::FocusedKeys(int& AKey1, int& AKey2) const
     return true;
 }
 
+bool TfrmBaseSearchResult::ToggleFocusedHeading()
+{
+    const QModelIndex at = FGrid->currentIndex();
+    if (!at.isValid() || !FGroups->IsHeading(at.row()))
+        return false;
+    FGroups->Toggle(at.row());
+    FGrid->setCurrentIndex(FGroups->index(at.row(), 0));
+    return true;
+}
+
+bool TfrmBaseSearchResult::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ToggleFocusedHeading())
+            return true;
+    }
+    return TTformBasePlan::eventFilter(AWatched, AEvent);
+}
+
 void TfrmBaseSearchResult::OpenFocusedObject()
 {
+    // A group's heading opens or closes the group.
+    if (ToggleFocusedHeading())
+        return;
     int key1 = 0;
     int key2 = 0;
     const bool keys = FocusedKeys(key1, key2);

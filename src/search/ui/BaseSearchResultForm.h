@@ -24,6 +24,7 @@ namespace vendrix {
 
 class TDataSet;
 class TResultGridModel;
+class TResultGroupRows;
 
 class TfrmBaseSearchResult : public TTformBasePlan {
     Q_OBJECT
@@ -88,6 +89,11 @@ public:
     void SetFocusedRow(int ARow);
 
     QTableView* cxGridResult() const { return FGrid; }
+    // The grid's rows over the result rows: a group's heading before its rows
+    // when the window groups them.
+    TResultGroupRows* GroupRows() const { return FGroups; }
+    // The number of result rows (headings left out).
+    int ResultRowCount() const;
     // The layout in the user's settings (what the manager reads).
     void SaveLayout(TIniText& AIni, const QString& AKey);
     void ReadLayout(const TIniText& AIni, const QString& AKey);
@@ -103,6 +109,8 @@ protected:
     virtual TDataSet* ResultDataSet() const = 0;
     virtual void SetupColumns(bool AKeepLayout) = 0;
     virtual void AfterLoadSettings() {}
+    // The field whose values group the rows, each group closed at first; none: not grouped.
+    virtual QString GroupFieldName() const { return {}; }
     // The grid shows the result's rows anew.
     virtual void RowsShown() {}
     // The section the layout is kept under.
@@ -112,6 +120,8 @@ protected:
 
     void SetFormComponents() override;
     void closeEvent(QCloseEvent* AEvent) override;
+    // Enter on a group's heading opens or closes it.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void ReadProperties(TIniText& APSFile, const QString& AKey) override;
     void SaveProperties(TIniText& APSFile, const QString& AKey) override;
 
@@ -119,11 +129,15 @@ protected:
     void ColumnsChanged();
     void CheckVisibleFields();
     bool DataSetHasField(const TResultColumn& AColumn) const;
+    // A focused heading opened or closed; false when no heading is focused.
+    bool ToggleFocusedHeading();
 
 private:
     TBaseSearchXX* FSearchXX = nullptr;
     QTableView* FGrid = nullptr;
     TResultGridModel* FModel = nullptr;
+    TResultGroupRows* FGroups = nullptr;
+    QString FGroupedBy;
     std::vector<TResultColumn> FColumns;
     QString FCaption;
     bool FCaptionKept = false;

@@ -1,5 +1,6 @@
 #include "search/ui/SearchCriteriaProductForm.h"
 
+#include "controls/ui/CheckedComboBox.h"
 #include "controls/ui/SlideToggle.h"
 #include "core/Dialog.h"
 #include "core/Log.h"
@@ -57,6 +58,8 @@ TfrmSearchCriteriaProduct::TfrmSearchCriteriaProduct(QWidget* AOwner, const QStr
       FProductXX(std::make_unique<TSearchProductXX>(false, APropSaverName, recentProducts))
 {
     setObjectName(QStringLiteral("TfrmSearchCriteriaProduct"));
+    // The product criteria take no hotels: a hotel box would choose nothing.
+    HotelBox()->hide();
     QWidget* simple = CriteriaSimplePanel();
     Title(simple, QT_TRANSLATE_NOOP("vendrix::TfrmSearchCriteriaProduct", "Product Kind:"));
     FProductName = AddToggle(simple, QStringLiteral("cbProductName"), QString());

@@ -4,6 +4,7 @@
 #include "core/platform/ModuleComCL.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CountryFX.h"
+#include "numbers/CentralOfficeSMX.h"
 #include "data/framework/RoomInterfaces.h"
 #include "forms/FormOrvanta.h"
 #include "recent/RecentlyUsedObjectFX.h"
@@ -334,6 +335,8 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     // first polished.
     SetFormComponents();
     SetXX(FResXX.get());
+    if (THotelSetupTX::SettingBool(hsFindReservationAllHotelsChecked, 0))
+        CheckAllHotels();
 
     FCardRead.IsActiveWindow = [this] {
         return isVisible() && QApplication::activeWindow() && window() == QApplication::activeWindow();
@@ -513,6 +516,10 @@ void TfrmSearchCriteriaRes::FillCriteria(TBaseCriteria* ACriteria)
 {
     auto* criteria = static_cast<TSearchReservationCriteria*>(ACriteria);
     criteria->BooleanFunction = GetCriteriaMode() == 2 ? bfAND : bfOR;
+    // A chain of hotels in one database searches the hotels ticked in the box.
+    criteria->HotelNumbersSelected = TCentralOfficeSMX::CentralBookingType() == cotMPMS && HotelBoxShown()
+                                         ? HotelNumbersSelected()
+                                         : QString();
     criteria->StatusSet = StatusSet();
     criteria->TypeSet = TypeSet();
     if (GetCriteriaMode() == 2) {
@@ -590,6 +597,12 @@ QString TfrmSearchCriteriaRes::CheckHallNumber(int AHallNumber)
     const QString message = tr("The specified hall does not exist! Please select another.");
     TDialog::MessageDLGCenter(this, message, mtInformation, TMsgDlgButtons{mbOK});
     return SelectHall(this, GetLoginSMX()->SignedIn() ? hotel : -1, message);
+}
+
+void TfrmSearchCriteriaRes::HotelBoxChanged()
+{
+    ClassicEdit(ceRoom)->clear();
+    ClassicEdit(ceHall)->clear();
 }
 
 void TfrmSearchCriteriaRes::RoomEditLeft()

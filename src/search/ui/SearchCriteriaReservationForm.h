@@ -75,6 +75,8 @@ protected:
     void RecentObjectOpened() override;
     void SetFormComponents() override;
     void RetranslateTexts() override;
+    // Other hotels: the room and hall typed for the former ones are emptied.
+    void HotelBoxChanged() override;
     virtual void AfterKeyCardSearch() {}
 
     bool FExactRoomOnly = false;

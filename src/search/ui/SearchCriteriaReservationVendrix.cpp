@@ -36,8 +36,12 @@ TfrmSearchCriteriaResVendrix::TfrmSearchCriteriaResVendrix(QWidget* AOwner, TFin
 
 void TfrmSearchCriteriaResVendrix::SetHotelNumber(int AValue)
 {
-    if (AValue >= 0)
-        FHotelNumber = AValue;
+    if (AValue < 0)
+        return;
+    FHotelNumber = AValue;
+    // The box then searches that hotel alone.
+    if (HotelBoxShown())
+        SelectHotels(QString::number(AValue));
 }
 
 void TfrmSearchCriteriaResVendrix::SetStatusAsText(const QString& AText)

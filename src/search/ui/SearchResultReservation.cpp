@@ -139,6 +139,11 @@ bool TformSearchResultReservation::GroupedBySerial() const
     return ResultMode() == 1;
 }
 
+QString TformSearchResultReservation::GroupFieldName() const
+{
+    return GroupedBySerial() ? QStringLiteral("GroupName") : QString();
+}
+
 QString TformSearchResultReservation::LayoutSection(const QString& AKey) const
 {
     const QString name = LayoutName(AKey);
@@ -179,7 +184,7 @@ void TformSearchResultReservation::RowsShown()
     // The count stands under the reference number column.
     const int column = GridColumnOf(QStringLiteral("ReferenceNumber"));
     FRowCount->setIndent(column < 0 ? 0 : std::max(0, cxGridResult()->columnViewportPosition(column)));
-    FRowCount->setText(QString::number(cxGridResult()->model()->rowCount()));
+    FRowCount->setText(QString::number(ResultRowCount()));
 }
 
 QVariant TformSearchResultReservation::RowValue(int ARow, const QString& AFieldName) const

@@ -59,6 +59,7 @@ protected:
     TDataSet* ResultDataSet() const override;
     void SetupColumns(bool AKeepLayout) override;
     void AfterLoadSettings() override;
+    QString GroupFieldName() const override;
     void RowsShown() override;
     void ScreenBinder() override;
     QString LayoutSection(const QString& AKey) const override;

@@ -6,6 +6,7 @@
 // the anonymisation box with its note.
 
 #include "data/PoolFixture.h"
+#include "support/MouseDoubleClick.h"
 #include "support/RecordingPrompter.h"
 
 #include "core/OrvantaException.h"
@@ -25,6 +26,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
+#include <QTest>
+
+#include <algorithm>
 
 namespace vendrix {
 
@@ -278,6 +282,82 @@ TEST_F(ReservationResultForm, ReservationResultFormTextsColoursAndTheSerialLayou
     serials.SaveLayout(ini, QStringLiteral("TformSearchResultReservation"));
     EXPECT_TRUE(ini.SectionExists(QStringLiteral("TformSearchResultReservationgroup")));
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("TformSearchResultReservation")));
+}
+
+// A serial search of reservation 4711 whose three guests are in serials "B",
+// "A" and "B": a closed heading per serial, "A" first; a heading stands for its
+// guests, a double click opens it and a guest under it is read as that guest's
+// row; the footer counts the guests, not the headings.
+TEST_F(ReservationResultForm, ReservationResultFormSerialSearchShowsEachSerialClosedUnderItsHeading)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsEnableGroupingOfReservations, true, 0));
+    for (const int guest : {2, 3})
+        db.Exec(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate,"
+                               " ArrivalTime, DepartureDate, DepartureTime, Adults, Children1, Children2)"
+                               " VALUES (4711, %1, %2, '20240101', '14:00', '20240105', '11:00', 1, 0, 0)")
+                    .arg(guest)
+                    .arg(int(rsOutOfHouse)));
+    db.Exec("UPDATE Reservations SET GroupName = CASE GuestNumber WHEN 2 THEN 'A' ELSE 'B' END"
+            " WHERE ReferenceNumber = 4711");
+    auto search = Searched();
+    search->Criteria()->ResultMode = 1;
+    search->ResXX()->RefreshData();
+    TformSearchResultReservation form(search.get());
+    form.SetXX(search->ResXX());
+    form.SetMultiSelect(true);
+    TDataSet* rows = search->ResXX()->MX()->ReservationDataSet();
+    ASSERT_EQ(rows->RecordCount(), 3);
+    const auto guestOf = [rows](int ARecord) {
+        rows->SetRecNo(ARecord);
+        return rows->FieldByName(QStringLiteral("GuestNumber")).toInt();
+    };
+    const auto guestsOf = [&guestOf](const QList<int>& ARecords) {
+        QList<int> guests;
+        for (const int record : ARecords)
+            guests << guestOf(record);
+        std::sort(guests.begin(), guests.end());
+        return guests;
+    };
+    QTableView* grid = form.cxGridResult();
+    QAbstractItemModel* model = grid->model();
+    ASSERT_EQ(model->rowCount(), 2) << "both serials closed";
+    EXPECT_TRUE(model->index(0, 0).data().toString().endsWith(QStringLiteral("Serial no.: A (1)")))
+        << model->index(0, 0).data().toString().toStdString();
+    EXPECT_TRUE(model->index(1, 0).data().toString().endsWith(QStringLiteral("Serial no.: B (2)")));
+    EXPECT_EQ(grid->columnSpan(1, 0), model->columnCount());
+    EXPECT_EQ(form.lblRowCount()->text(), QStringLiteral("3"));
+
+    // Heading "B" chosen: no row is focused, the selection is guests 1 and 3.
+    form.resize(900, 300);
+    form.show();
+    QApplication::processEvents();
+    const QPoint b(grid->viewport()->width() / 3, grid->visualRect(model->index(1, 0)).center().y());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, b);
+    EXPECT_EQ(form.FocusedRow(), -1);
+    EXPECT_EQ(guestsOf(form.SelectedRows()), (QList<int>{1, 3}));
+
+    // Its double click opens it: its guests under it, the second of them guest 3.
+    DoubleClick(grid->viewport(), b);
+    ASSERT_EQ(model->rowCount(), 4);
+    const int name = form.GridColumnOf(QStringLiteral("LASTNAME"));
+    ASSERT_GE(name, 0);
+    grid->setCurrentIndex(model->index(3, name));
+    EXPECT_EQ(guestOf(form.FocusedRow()), 3);
+    EXPECT_EQ(guestsOf(form.SelectedRows()), (QList<int>{3}));
+    const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
+                           + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
+    QDir().mkpath(folder);
+    form.grab().save(folder + QStringLiteral("/TformSearchResultReservation-serials.png"));
+    // Enter on the heading closes it again.
+    grid->setCurrentIndex(model->index(1, 0));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(model->rowCount(), 2);
+    // Focused from the program: a guest of the closed serial "A" focuses its heading.
+    for (int record = 0; record < 3; ++record)
+        if (guestOf(record) == 2)
+            form.SetFocusedRow(record);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
 }
 
 // The status column shows the status dot beside its name, other cells none; the

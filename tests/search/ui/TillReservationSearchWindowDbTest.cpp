@@ -6,9 +6,12 @@
 #include "data/PoolFixture.h"
 #include "support/RecordingPrompter.h"
 
+#include "controls/ui/CheckedComboBox.h"
 #include "controls/ui/SlideToggle.h"
+#include "customers/CustomerFX.h"
 #include "data/framework/RoomInterfaces.h"
 #include "core/Passwords.h"
+#include "numbers/CentralOfficeSMX.h"
 #include "rooms/RoomFX.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -284,6 +288,61 @@ TEST_F(TillReservationSearchWindow, TheClassicEditsFillTheirCriteria)
     form->ClassicEdit(ceLastName)->setText(QStringLiteral("Smith"));
     QTest::mouseClick(form->sbSearch(), Qt::LeftButton);
     EXPECT_EQ(form->Criteria()->CountryID, -1) << "no country chosen";
+}
+
+// The clerk works at hotels 1 and 2: the box offers both, the login hotel
+// ticked; a tick empties the room and hall typed; in a chain of hotels in one
+// database the search asks for the hotels ticked, and only there; the next window starts with the same ticks; a hotel
+// handed over is searched alone; with hsFindReservationAllHotelsChecked all are.
+TEST_F(TillReservationSearchWindow, TheHotelBoxOffersTheClerksHotelsAndAChainSearchesTheTickedOnes)
+{
+    const int own = Scalar("SELECT MIN(CustomerNumber) FROM Customer WHERE HotelNumber = 1 AND CustomerTypeNumber = 7");
+    ASSERT_GT(own, 0);
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel,"
+            " MarkAsDeleted) VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+    for (const int hotel : {own, 1002})
+        db.Exec(
+            QStringLiteral("INSERT INTO PersonelHotelXTab (FK_UserIdNumber, FK_HotelCustomerNumber) VALUES (300, %1)")
+                .arg(hotel));
+    TCustomerFX::ResetSharedHotels();
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsCentralBookingType, cotMPMS, 0));
+
+    auto form = Shown(ffChange);
+    TCheckedComboBox* box = form->HotelBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->Items().size(), 2);
+    EXPECT_EQ(form->HotelNumbersSelected(), QStringLiteral("1"));
+    // The clerk ticks the second hotel in the drop-down: the room and hall typed go.
+    form->ClassicEdit(ceRoom)->setText(QStringLiteral("101"));
+    form->ClassicEdit(ceHall)->setText(QStringLiteral("7"));
+    box->CheckListBox()->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(form->HotelNumbersSelected(), QStringLiteral("1,2"));
+    EXPECT_TRUE(form->ClassicEdit(ceRoom)->text().isEmpty());
+    EXPECT_TRUE(form->ClassicEdit(ceHall)->text().isEmpty());
+    const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
+                           + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
+    QDir().mkpath(folder);
+    form->grab().save(folder + QStringLiteral("/TfrmSearchCriteriaResVendrix-hotels.png"));
+    form->SetCriteriaMode(2);
+    form->ClassicEdit(ceLastName)->setText(QStringLiteral("Smith"));
+    QTest::mouseClick(form->sbSearch(), Qt::LeftButton);
+    EXPECT_EQ(form->Criteria()->HotelNumbersSelected, QStringLiteral("1,2"));
+
+    // Outside a chain of hotels the ticks filter nothing.
+    ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsCentralBookingType, cotNone, 0));
+    QTest::mouseClick(form->sbSearch(), Qt::LeftButton);
+    EXPECT_TRUE(form->Criteria()->HotelNumbersSelected.isEmpty());
+
+    auto next = Shown(ffChange);
+    EXPECT_EQ(next->HotelNumbersSelected(), QStringLiteral("1,2")) << "as the last box was left";
+    next->SetHotelNumber(2);
+    EXPECT_EQ(next->HotelNumbersSelected(), QStringLiteral("2"));
+    next->SetHotelNumber(-1);
+    EXPECT_EQ(next->HotelNumbersSelected(), QStringLiteral("2"));
+
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFindReservationAllHotelsChecked, true, 0));
+    box->CheckListBox()->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(Shown(ffChange)->HotelNumbersSelected(), QStringLiteral("1,2"));
 }
 
 } // namespace vendrix

@@ -14,11 +14,15 @@
 #include "frontdesk/ui/MultiPurposeForm.h"
 #include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
+#include "support/MouseDoubleClick.h"
 #include "types/KeyCards.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -140,6 +144,19 @@ protected:
             return nullptr;
         Click(button);
         return OpenedWindow<TformMultiPurposeVendrix>("Rooms");
+    }
+    // Bob leaves today too: the list shows Anne, then Bob.
+    TformMultiPurposeVendrix* OpenRoomsBothLeavingToday()
+    {
+        const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+        db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
+        db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
+        TformMultiPurposeVendrix* list = OpenRooms();
+        if (list) {
+            EXPECT_EQ(Column(list, QStringLiteral("LastName")),
+                      (QStringList{QStringLiteral("Smith"), QStringLiteral("Jones")}));
+        }
+        return list;
     }
     // The grid rows' texts of a column.
     static QStringList Column(TformMultiPurposeVendrix* AList, const QString& AField)
@@ -311,15 +328,10 @@ TEST_P(RoomsListWindowRoad, APaymentButtonWithTheListInFrontPaysAndClosesTheSele
 // column that typing searches.
 TEST_P(RoomsListWindowRoad, NamesOfCustomersShowTheirPictureAndTypingSearchesTheClickedColumn)
 {
-    const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
-    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
-    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
     db.Exec(QStringLiteral("UPDATE ReservationAddress SET LINK = %1 WHERE AddressNumber = 1")
                 .arg(sample.HotelCustomerNumber));
-    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    QPointer<TformMultiPurposeVendrix> list = OpenRoomsBothLeavingToday();
     ASSERT_TRUE(list);
-    ASSERT_EQ(Column(list, QStringLiteral("LastName")),
-              (QStringList{QStringLiteral("Smith"), QStringLiteral("Jones")}));
     QTreeView* grid = list->Grid();
     QAbstractItemModel* model = grid->model();
     const int name = list->ColumnOf(QStringLiteral("LastName"));
@@ -464,6 +476,86 @@ TEST_P(RoomsListWindowRoad, ARogerCardReadWithTheListInFrontIsTakenBackAndOpensT
     ASSERT_TRUE(list);
     read(QStringLiteral("R-2"));
     EXPECT_EQ(cards.Removed.size(), 1);
+}
+
+// Anne and Bob both leaving today, the list grouped by the last name from the
+// header's menu: a group row per name, Jones first; Bob's group row selected
+// stands for Bob alone, and Anne under her opened group opens her folio.
+TEST_P(RoomsListWindowRoad, GroupedByAColumnAGroupRowStandsForItsGuestsAndOneUnderItOpensHerFolio)
+{
+    QPointer<TformMultiPurposeVendrix> list = OpenRoomsBothLeavingToday();
+    ASSERT_TRUE(list);
+    QTreeView* grid = list->Grid();
+    QAbstractItemModel* model = grid->model();
+    const int name = list->ColumnOf(QStringLiteral("LastName"));
+
+    // A right click on the name's header, "Group by this column".
+    QHeaderView* header = grid->header();
+    const QPoint at(header->sectionViewportPosition(name) + header->sectionSize(name) / 2, header->height() / 2);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &rightClick);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    QAction* groupBy = menu->actions().value(0);
+    ASSERT_TRUE(groupBy);
+    EXPECT_EQ(groupBy->text(), QStringLiteral("&Group by this column"));
+    if (GetParam() == byKeys) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(groupBy).center());
+    }
+    ASSERT_EQ(list->GroupColumn(), name);
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->index(0, name).data().toString(), QStringLiteral("Lastname/Arr.name: Jones (1)"));
+    EXPECT_EQ(model->index(1, name).data().toString(), QStringLiteral("Lastname/Arr.name: Smith (1)"));
+    Picture(QStringLiteral("1-grouped"), list);
+    // "Full Expand/Collapse" opens every group, and again closes them.
+    list->FullExpandClick();
+    EXPECT_TRUE(grid->isExpanded(model->index(0, 0)) && grid->isExpanded(model->index(1, 0)));
+    list->FullExpandClick();
+    EXPECT_FALSE(grid->isExpanded(model->index(0, 0)) || grid->isExpanded(model->index(1, 0)));
+
+    // A group row spans the grid, wider than its window: a point on it in sight.
+    const auto onRow = [grid](const QModelIndex& AIndex) {
+        return QPoint(grid->viewport()->width() / 3, grid->visualRect(AIndex).center().y());
+    };
+    // Bob's group row (the grid's first) selected: his folio, not the list's first row's.
+    const QModelIndex jones = model->index(0, name);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, onRow(jones));
+    const TFolioItemArray items = list->GetSelectedFolioItemArray();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().ReferenceNumber, 4712);
+    EXPECT_EQ(items.front().GuestNumber, 1);
+
+    // Anne's group opened (Enter, or a double click on it), then her row.
+    const QModelIndex smith = model->index(1, name);
+    if (GetParam() == byKeys) {
+        grid->setFocus();
+        grid->setCurrentIndex(smith);
+        QTest::keyClick(grid, Qt::Key_Return);
+    } else {
+        DoubleClick(grid->viewport(), onRow(smith));
+    }
+    ASSERT_TRUE(grid->isExpanded(smith.siblingAtColumn(0)));
+    Picture(QStringLiteral("2-group-opened"), list);
+    EXPECT_EQ(ActiveFolioWindow(), nullptr) << "a group row opens no folio";
+    const QModelIndex anne = model->index(0, name, smith.siblingAtColumn(0));
+    ASSERT_EQ(anne.data().toString(), QStringLiteral("Smith"));
+    if (GetParam() == byKeys) {
+        grid->setCurrentIndex(anne);
+        QTest::keyClick(grid, Qt::Key_Return);
+    } else {
+        DoubleClick(grid->viewport(), grid->visualRect(anne).center());
+    }
+    TFolioCommonForm* folio = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->SelectedReferenceNumber(), 4711);
+    if (folio) {
+        EXPECT_EQ(folio->FolioXX()->FolioMX().LoadedReferenceNumber(), 4711);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
