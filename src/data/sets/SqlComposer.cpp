@@ -298,8 +298,9 @@ QString TSqlComposer::GetTableHintSQL() const
 
 QString TSqlComposer::QualifiedName(const TAttribute& AAttribute) const
 {
-    if (!AAttribute.FieldNamePrefix.isEmpty())
-        return AAttribute.FieldNamePrefix + QLatin1Char('.') + AAttribute.FieldName;
+    const QString prefix = FTableDef ? FTableDef->PrefixOf(AAttribute) : AAttribute.FieldNamePrefix.value_or(QString());
+    if (!prefix.isEmpty())
+        return prefix + QLatin1Char('.') + AAttribute.FieldName;
     if (AAttribute.Original && FTableDef)
         return FDialect->TableName(FTableDef->TableName) + QLatin1Char('.') + AAttribute.FieldName;
     return AAttribute.FieldName;
@@ -441,6 +442,7 @@ void TSqlComposer::AddConditions()
 
     int count = 0;
     bool continued = false;
+    bool whereLooked = false;
     bool assign = true;
     const int columns = FTableDef->Count(); // writing conditions adds no column
     for (int i = 0; i < columns; ++i) {
@@ -449,10 +451,14 @@ void TSqlComposer::AddConditions()
                                || a.HasValueList();
         if (!criterion)
             continue;
-        if (!continued)
-            continued = count > 0
-                        || (LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE")
-                            && AnyLineHas(FSQL, QLatin1String("WHERE ")));
+        // The lines change only by the conditions written here: the statement's
+        // own WHERE is looked for once.
+        if (!continued && !whereLooked) {
+            whereLooked = true;
+            continued = LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE")
+                        && AnyLineHas(FSQL, QLatin1String("WHERE "));
+        }
+        continued = continued || count > 0;
         const QString lead = continued ? QStringLiteral("AND ") : QStringLiteral("WHERE ");
         bool added = false;
         bool listUsed = false;
