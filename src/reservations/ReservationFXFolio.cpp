@@ -73,7 +73,7 @@ QString FolioReadSQL(bool APerson, const QString& AHint)
                               + QStringLiteral(" ON RL.LINENUMBER = X.LINENUMBER") + onRow;
     QString body =
         QStringLiteral(
-            "SELECT R.ReferenceNumber, R.GuestNumber AS GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER,"
+            " SELECT R.ReferenceNumber, R.GuestNumber AS GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER,"
             " R.SPLITBILL, R.Currency, R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime,"
             " R.AltResNo, R.FK_InvoiceAutoSettingId, CASE WHEN R.GuestNumber = 0 AND %1 = 1 THEN %2 ELSE"
             " R.DepartureDate END AS DepartureDate, RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS"

@@ -451,21 +451,25 @@ void TSqlComposer::AddConditions()
                                || a.HasValueList();
         if (!criterion)
             continue;
-        // The lines change only by the conditions written here: the statement's
-        // own WHERE is looked for once.
-        if (!continued && !whereLooked) {
-            whereLooked = true;
-            continued = LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE")
-                        && AnyLineHas(FSQL, QLatin1String("WHERE "));
-        }
-        continued = continued || count > 0;
-        const QString lead = continued ? QStringLiteral("AND ") : QStringLiteral("WHERE ");
+        const bool listUsed = a.HasValueList()
+                              || (a.HasValue()
+                                  && (a.FieldOperator.Contains(oiwIN) || a.FieldOperator.Contains(oiwNotIN)));
+        // A plain value whose parameter the statement names itself writes no line:
+        // it is only bound.
+        const bool boundByStatement = !listUsed && a.FieldNull == niwNone && StatementHasParam(a.FieldName);
         bool added = false;
-        bool listUsed = false;
-        const QString line = ConditionLine(a, lead, added, assign);
-        if (a.HasValueList()
-            || (a.HasValue() && (a.FieldOperator.Contains(oiwIN) || a.FieldOperator.Contains(oiwNotIN))))
-            listUsed = true;
+        QString line;
+        if (!boundByStatement) {
+            // The lines change only by the conditions written here: the
+            // statement's own WHERE is looked for once.
+            if (!continued && !whereLooked) {
+                whereLooked = true;
+                continued = LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE")
+                            && AnyLineHas(FSQL, QLatin1String("WHERE "));
+            }
+            continued = continued || count > 0;
+            line = ConditionLine(a, continued ? QStringLiteral("AND ") : QStringLiteral("WHERE "), added, assign);
+        }
         // Only a written condition counts: a rule that writes nothing must not make
         // the next condition start with AND when no WHERE was written.
         if (added) {
