@@ -9,10 +9,13 @@ namespace vendrix {
 bool SqlUsesParam(const QString& ASql, const QString& AName)
 {
     // A plain scan: compiling a pattern for every parameter of every statement
-    // cost more than running many of the statements.
-    const QString marker = QLatin1Char(':') + AName;
-    for (qsizetype at = ASql.indexOf(marker); at >= 0; at = ASql.indexOf(marker, at + 1)) {
-        const qsizetype next = at + marker.size();
+    // cost more than running many of the statements. A statement holds few
+    // colons, and finding one character is much cheaper than finding a text.
+    const qsizetype length = AName.size();
+    for (qsizetype at = ASql.indexOf(QLatin1Char(':')); at >= 0; at = ASql.indexOf(QLatin1Char(':'), at + 1)) {
+        if (QStringView(ASql).mid(at + 1, length) != AName)
+            continue;
+        const qsizetype next = at + 1 + length;
         if (next >= ASql.size())
             return true;
         const QChar c = ASql.at(next);

@@ -28,7 +28,7 @@ QString ValueText(const QVariant& AValue)
 bool Unconstrained(const TAttribute& AA)
 {
     return !AA.FieldValue.isValid() && AA.FieldNull == niwNone && AA.FieldOperator == TOperatorInWhereSet{oiwEquals}
-           && !AA.BasicTab && !AA.FieldValues && AA.FieldNamePrefix.isEmpty() && !AA.Syncronized;
+           && !AA.BasicTab && !AA.FieldValues && !AA.FieldNamePrefix && !AA.Syncronized;
 }
 
 } // namespace
@@ -78,7 +78,7 @@ int TTableDef::Add(const QString& AFieldName, TFieldType ADataType, int ASize, b
         a.FKeyNames = AFKeyNames;
         return existing;
     }
-    auto a = std::make_shared<TAttribute>();
+    auto a = NewColumn();
     a->Original = true;
     a->FieldName = AFieldName;
     a->DataType = ADataType;
@@ -124,7 +124,7 @@ int TTableDef::Add(const TAttribute& AAttribute, const QString& ANewFieldName)
         a.IsSpecial = false;
         return existing;
     }
-    auto a = std::make_shared<TAttribute>();
+    auto a = NewColumn();
     a->Assign(AAttribute);
     a->Original = false;
     a->FieldName = name;
@@ -139,7 +139,7 @@ int TTableDef::Add(const QString& AFieldName, const QVariant& AValue)
         Items(existing).FieldValue = AValue;
         return existing;
     }
-    auto a = std::make_shared<TAttribute>();
+    auto a = NewColumn();
     a->Original = true;
     a->FieldName = AFieldName;
     a->FieldValue = AValue;
@@ -155,7 +155,7 @@ int TTableDef::Add(const QString& AFieldName, const TValueList& AValues)
         Items(existing).FieldValues = AValues;
         return existing;
     }
-    auto a = std::make_shared<TAttribute>();
+    auto a = NewColumn();
     a->Original = true;
     a->FieldName = AFieldName;
     a->FieldValues = AValues;
@@ -265,16 +265,24 @@ void TTableDef::ClearAttrValues(bool AFullClear)
 
 void TTableDef::ClearPrefixes()
 {
-    for (int i = 0; i < Count(); ++i)
-        if (!std::as_const(*this).Items(i).FieldNamePrefix.isEmpty())
-            Items(i).FieldNamePrefix.clear();
+    PrefixAllAttr(QString());
 }
 
 void TTableDef::PrefixAllAttr(const QString& APrefix)
 {
+    FPrefix = APrefix;
+    // Only the columns with a prefix of their own change.
     for (int i = 0; i < Count(); ++i)
-        if (std::as_const(*this).Items(i).FieldNamePrefix != APrefix)
-            Items(i).FieldNamePrefix = APrefix;
+        if (std::as_const(*this).Items(i).FieldNamePrefix)
+            Items(i).FieldNamePrefix.reset();
+}
+
+std::shared_ptr<TAttribute> TTableDef::NewColumn() const
+{
+    auto a = std::make_shared<TAttribute>();
+    if (!FPrefix.isEmpty())
+        a->FieldNamePrefix = QString();
+    return a;
 }
 
 void TTableDef::Convert(TAttribute& AAttribute, TFieldType AFieldType, int AFieldSize)
@@ -339,6 +347,7 @@ void TTableDef::Assign(const TTableDef& ASource)
         items.push_back(std::move(a));
     }
     FItems = std::move(items);
+    FPrefix.clear();
     TableName = ASource.TableName;
     FOwner = ASource.FOwner;
 }

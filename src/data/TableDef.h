@@ -50,7 +50,10 @@ public:
     std::optional<TValueList> FieldValues;
     TNullInWhere FieldNull = niwNone;
     TOperatorInWhereSet FieldOperator;
-    QString FieldNamePrefix; // table alias: SQL writes prefix.column
+    // Table alias of this column alone: SQL writes prefix.column. Unset, the
+    // column takes its definition's prefix (TTableDef::PrefixOf); set empty, it
+    // has none whatever its definition's.
+    std::optional<QString> FieldNamePrefix;
 
     // Relation (lookup column or detail relation)
     QString KeyNames;             // ";"-separated columns of this table
@@ -144,8 +147,14 @@ public:
     void SetOperatorExt(const QString& AFieldName, TOperatorInWhereSet AValue);
 
     void ClearAttrValues(bool AFullClear);
+    // Every column loses its prefix, or takes APrefix. The prefix is the
+    // definition's own, so no shared column is copied; a column added later has
+    // none, and one given a prefix of its own afterwards keeps that.
     void ClearPrefixes();
     void PrefixAllAttr(const QString& APrefix);
+    // The table alias SQL writes before AAttribute, one of this definition's
+    // columns: its own prefix when it has one, else the definition's.
+    QString PrefixOf(const TAttribute& AAttribute) const { return AAttribute.FieldNamePrefix.value_or(FPrefix); }
     void Convert(TAttribute& AAttribute, TFieldType AFieldType, int AFieldSize);
     void RenameAttribute(const QString& AOld, const QString& ANew);
     int DeleteAttribute(const QString& AFieldName);
@@ -154,15 +163,20 @@ public:
     // "<table> params: " + one "name=value;" entry per criterion, comma-separated.
     QString GetAssignedFieldValues() const;
 
-    // Empties this definition and copies every column of Source (criteria dropped)
-    // and its table name and owner.
+    // Empties this definition and copies every column of Source (criteria and
+    // prefixes dropped) and its table name and owner.
     void Assign(const TTableDef& ASource);
 
 private:
     friend class TDatabaseDef;
     // A column held by more than this definition is never changed in place.
     std::vector<std::shared_ptr<TAttribute>> FItems;
+    // A new column: under a definition-wide prefix it has none, as it had none
+    // when the definition's columns were prefixed.
+    std::shared_ptr<TAttribute> NewColumn() const;
     QString FOwner;
+    // The prefix of every column that has none of its own (PrefixAllAttr).
+    QString FPrefix;
     // A catalogue template: its columns are shared by the copies made from it.
     bool FTemplate = false;
 };

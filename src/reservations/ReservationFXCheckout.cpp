@@ -162,7 +162,12 @@ int TReservationFX::SubReservationsCount(int AReferenceNumber, TReservationStatu
     // would build its whole table definition for three numbers.
     TBaseQuery q;
     const TSqlDialect& dialect = q.StateDialect();
-    q.SetCommand(CountSQL(dialect, dialect.TableHintSQL(TSQLTableHintSet{sthNoLock})));
+    // The text depends on the engine alone: written once per engine.
+    thread_local QString texts[2];
+    QString& text = texts[dialect.Provider() == TDbProvider::PostgreSQL ? 1 : 0];
+    if (text.isEmpty())
+        text = CountSQL(dialect, dialect.TableHintSQL(TSQLTableHintSet{sthNoLock}));
+    q.SetCommand(text);
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
     q.CommandParams().Set(QStringLiteral("Status"),
                           QLatin1Char(',') + StatusSetToCSV(AStatusSet, false) + QLatin1Char(','));

@@ -14,13 +14,17 @@ namespace vendrix {
 
 namespace {
 
-// The reservation (:ReferenceNumber) and its head and the given person.
-const QString kHeadOrPerson = QStringLiteral(
-    "ReferenceNumber = :ReferenceNumber AND (%1GuestNumber = 0 OR %1GuestNumber = :GuestNumber)");
-
-QString HeadOrPerson(const QString& AAlias)
+// The rows of the given person (:GuestNumber, when above 0) and of the head of
+// the reservation (:ReferenceNumber): ABody up to its WHERE, once for each, so
+// that each row is found by its key. An OR of the two numbers makes SQLite build
+// a temporary index of them on every run. AAlias names the reservation rows,
+// with its dot.
+QString PersonAndHead(const QString& ABody, const QString& AAlias)
 {
-    return AAlias + QLatin1Char('.') + kHeadOrPerson.arg(AAlias + QLatin1Char('.'));
+    return QStringLiteral("%1 WHERE %2ReferenceNumber = :ReferenceNumber AND %2GuestNumber = :GuestNumber"
+                          " AND :GuestNumber > 0 UNION ALL %1 WHERE %2ReferenceNumber = :ReferenceNumber"
+                          " AND %2GuestNumber = 0")
+        .arg(ABody, AAlias);
 }
 
 // The address type a customer kind is compared with.
@@ -52,39 +56,35 @@ struct TLastOrder {
     std::optional<std::pair<int, int>> Row;
 };
 
-} // namespace
-
-void TReservationFX::SelectForFolio()
+// The read statement of SelectForFolio, with the person's linked guest when APerson.
+QString FolioReadSQL(bool APerson, const QString& AHint)
 {
-    TableDef()->PrefixAllAttr(QStringLiteral("R"));
-    const bool person = Properties().GuestNumber() > 0;
     // The row's booking lines are counted, and their last departure read, by
     // subqueries on the row's own keys; the system date is the row of the lowest
     // number, joined by its key. A table expression joined to the rows, or one
     // ordered for its first row, makes SQLite build a temporary table (and an
     // index on it) on every run.
-    const QString rowLines = QStringLiteral(" FROM ReservationRoomlineXTab X") + GetTableHintSQL();
+    const QString rowLines = QStringLiteral(" FROM ReservationRoomlineXTab X") + AHint;
     const QString onRow = QStringLiteral(
         " WHERE X.ReferenceNumber = R.ReferenceNumber AND X.GuestNumber = R.GuestNumber)");
     const QString count = QStringLiteral("(SELECT COUNT(*)") + rowLines + onRow;
     const QString departure = QStringLiteral("(SELECT MAX(RL.DepartureDate)") + rowLines
-                              + QStringLiteral(" INNER JOIN ReservationRoomline RL") + GetTableHintSQL()
+                              + QStringLiteral(" INNER JOIN ReservationRoomline RL") + AHint
                               + QStringLiteral(" ON RL.LINENUMBER = X.LINENUMBER") + onRow;
-    SelectSQL().Add(
-        ClassName(), QStringLiteral("SelectForFolio"),
+    QString body =
         QStringLiteral(
-            "SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.SPLITBILL, R.Currency,"
-            " R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime, R.AltResNo,"
-            " R.FK_InvoiceAutoSettingId, CASE WHEN R.GuestNumber = 0 AND %1 = 1 THEN %2 ELSE R.DepartureDate END"
-            " AS DepartureDate, RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS HotelCustomerNumber,"
-            " NULLIF(%1, 0) AS RoomlineCount,")
-            .arg(count, departure));
-    SelectSQL().Add(QStringLiteral(" NeedDayProductDepartureCharge(R.ReferenceNumber, R.GuestNumber, S.SystemDate)"
-                                   " AS NeedDayProductDepartureCharge,"
-                                   " (SELECT MIN(RRX.FK_ReferenceNumberSub) FROM ReservationReservationXtab RRX"
-                                   " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS FK_ReferenceNumberSub,"
-                                   " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
-                                   " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount,"));
+            " SELECT R.ReferenceNumber, R.GuestNumber AS GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER,"
+            " R.SPLITBILL, R.Currency, R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime,"
+            " R.AltResNo, R.FK_InvoiceAutoSettingId, CASE WHEN R.GuestNumber = 0 AND %1 = 1 THEN %2 ELSE"
+            " R.DepartureDate END AS DepartureDate, RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS"
+            " HotelCustomerNumber, NULLIF(%1, 0) AS RoomlineCount,")
+            .arg(count, departure)
+        + QStringLiteral(" NeedDayProductDepartureCharge(R.ReferenceNumber, R.GuestNumber, S.SystemDate)"
+                         " AS NeedDayProductDepartureCharge,"
+                         " (SELECT MIN(RRX.FK_ReferenceNumberSub) FROM ReservationReservationXtab RRX"
+                         " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS FK_ReferenceNumberSub,"
+                         " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
+                         " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount, ");
     // Asked once per row: the functions' own statements as subqueries.
     // Their text depends on nothing of this object: made once.
     static const QString functions = [] {
@@ -95,33 +95,51 @@ void TReservationFX::SelectForFolio()
                + ReservationFunctionExpression(QStringLiteral("GetRoomIdFromReservation"), row.mid(0, 2))
                + QStringLiteral(" AS PkRoom");
     }();
-    SelectSQL().Add(functions);
-    if (person)
-        SelectSQL().Add(QStringLiteral(
+    body += functions;
+    if (APerson)
+        body += QStringLiteral(
             ", (SELECT MIN(R1.GuestNumber) FROM ReservationRoomlineXTab X1"
             " INNER JOIN Reservations R1 ON R1.ReferenceNumber = X1.ReferenceNumber AND R1.GuestNumber = X1.GuestNumber"
             " WHERE X1.LINENUMBER = RLX.LINENUMBER AND R1.GuestNumber <> R.GuestNumber AND R1.Status = 5"
-            " AND R1.DepartureDate = R.DepartureDate) AS LinkedGuestNumber"));
-    SelectSQL().Add(QStringLiteral("FROM Reservations R") + GetTableHintSQL()
-                    + QStringLiteral(" INNER JOIN ReservationMain RM") + GetTableHintSQL()
-                    + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber LEFT JOIN System S")
-                    + GetTableHintSQL() + QStringLiteral(" ON S.Number = (SELECT MIN(SN.Number) FROM System SN")
-                    + GetTableHintSQL() + QStringLiteral(")"));
-    if (person)
-        SelectSQL().Add(QStringLiteral("LEFT JOIN ReservationRoomlineXTab RLX") + GetTableHintSQL()
-                        + QStringLiteral(" ON RLX.ReferenceNumber = R.ReferenceNumber"
-                                         " AND RLX.GuestNumber = R.GuestNumber"));
-    SelectSQL().Add(QStringLiteral("WHERE ") + HeadOrPerson(QStringLiteral("R")));
-    SetOrderBySQL(QStringLiteral("ORDER BY R.GuestNumber DESC"));
+            " AND R1.DepartureDate = R.DepartureDate) AS LinkedGuestNumber");
+    body += QStringLiteral(" FROM Reservations R") + AHint + QStringLiteral(" INNER JOIN ReservationMain RM") + AHint
+            + QStringLiteral(" ON RM.REFERENCENUMBER = R.ReferenceNumber LEFT JOIN System S") + AHint
+            + QStringLiteral(" ON S.Number = (SELECT MIN(SN.Number) FROM System SN") + AHint + QStringLiteral(")");
+    if (APerson)
+        body += QStringLiteral(" LEFT JOIN ReservationRoomlineXTab RLX") + AHint
+                + QStringLiteral(" ON RLX.ReferenceNumber = R.ReferenceNumber AND RLX.GuestNumber = R.GuestNumber");
+    return PersonAndHead(body, QStringLiteral("R."));
+}
+
+} // namespace
+
+void TReservationFX::SelectForFolio()
+{
+    TableDef()->PrefixAllAttr(QStringLiteral("R"));
+    const bool person = Properties().GuestNumber() > 0;
+    // The text depends on the hint and whether a person is read: written once
+    // for each.
+    struct TWritten {
+        QString Hint;
+        QString Text;
+    };
+    thread_local TWritten written[2];
+    TWritten& w = written[person ? 1 : 0];
+    const QString hint = GetTableHintSQL();
+    if (w.Text.isEmpty() || w.Hint != hint)
+        w = {hint, FolioReadSQL(person, hint)};
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForFolio"), w.Text);
+    SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber DESC"));
     CreateSQL();
 }
 
 void TReservationFX::Select4Folio()
 {
     SelectSQL().Add(ClassName(), QStringLiteral("Select4Folio"),
-                    QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber, GuestNumber FROM ")
-                        + TableDef()->TableName + GetTableHintSQL());
-    SelectSQL().Add(QStringLiteral("WHERE ") + kHeadOrPerson.arg(QString()));
+                    PersonAndHead(QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber,"
+                                                 " GuestNumber FROM ")
+                                      + TableDef()->TableName + GetTableHintSQL(),
+                                  QString()));
     SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber DESC"));
     CreateSQL();
 }

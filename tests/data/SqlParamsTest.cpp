@@ -26,6 +26,10 @@ TEST(SqlParams, StatementRefersToTheWholeName)
         {"SELECT ':Key' FROM T", "Key", true},
         {"SELECT * FROM T", "Key", false},
         {"UPDATE T SET A = :A, B = :B", "A", true},
+        {"SELECT CAST(:A AS INT), X::Key", "Key", true},
+        {"SELECT 1 FROM T WHERE A = :Ke", "Key", false},
+        {"SELECT 1 FROM T WHERE A = :", "Key", false},
+        {"SELECT 1 FROM T WHERE A = :KEY OR B = :Keys OR C = :Key", "Key", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SqlUsesParam(QString::fromLatin1(c.sql), QString::fromLatin1(c.name)), c.used) << c.sql;

@@ -1,11 +1,13 @@
 #include "core/OrvantaException.h"
 #include "data/TableDef.h"
 
+#include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace vendrix {
 
@@ -132,7 +134,7 @@ TEST(TableDef, CopiesDropCriteriaAndRunTimeColumnsAreNotOriginal)
     EXPECT_EQ(copy.TableName, QStringLiteral("Rooms"));
     ASSERT_EQ(copy.Count(), 3);
     EXPECT_FALSE(copy.Items(0).IsAssigned());
-    EXPECT_TRUE(copy.Items(0).FieldNamePrefix.isEmpty());
+    EXPECT_TRUE(copy.PrefixOf(copy.Items(0)).isEmpty());
     EXPECT_EQ(copy.Items(2).SortNumber, -2);
 
     const int renamed = copy.Add(source.Items(1), QStringLiteral("TypeCopy"));
@@ -188,14 +190,69 @@ TEST(TableDef, ACopysChangeReachesNeitherItsTemplateNorAnotherCopy)
             EXPECT_FALSE(a.IsAssigned());
             EXPECT_EQ(a.FieldNull, niwNone);
             EXPECT_EQ(a.FieldOperator, TOperatorInWhereSet{oiwEquals});
-            EXPECT_TRUE(a.FieldNamePrefix.isEmpty());
+            EXPECT_TRUE(d->PrefixOf(a).isEmpty());
         }
         // A copy made of the changed copy drops its criteria as every copy does.
         const TAttribute& again = std::as_const(copyOfChanged).Items(0);
         EXPECT_FALSE(again.IsAssigned());
         EXPECT_EQ(again.FieldNull, niwNone);
-        EXPECT_TRUE(again.FieldNamePrefix.isEmpty());
+        EXPECT_TRUE(copyOfChanged.PrefixOf(again).isEmpty());
     }
+}
+
+// The prefix each column gets after a run of prefix changes: a definition-wide
+// prefix, a column's own (empty: none), a column added afterwards, a copy.
+TEST(TableDef, EachColumnTakesItsOwnPrefixOrTheDefinitions)
+{
+    const auto own = [](const char* AName, const char* APrefix) {
+        return [=](TTableDef& d) { d.GetItem(QLatin1String(AName)).FieldNamePrefix = QLatin1String(APrefix); };
+    };
+    const auto all = [](const char* APrefix) { return [=](TTableDef& d) { d.PrefixAllAttr(QLatin1String(APrefix)); }; };
+    const auto added = [](TTableDef& d) { d.Add(QStringLiteral("Extra"), ftInteger, 4, false, true, false, 0, 0); };
+    const auto cleared = [](TTableDef& d) { d.ClearPrefixes(); };
+    const struct {
+        const char* Steps;
+        std::vector<std::function<void(TTableDef&)>> Run;
+        QStringList Prefixes; // RoomNumber, RoomType, Floor[, Extra]
+    } cases[] = {
+        {"all R", {all("R")}, {"R", "R", "R"}},
+        {"all R, RoomType none", {all("R"), own("RoomType", "")}, {"R", "", "R"}},
+        {"all R, Floor F", {all("R"), own("Floor", "F")}, {"R", "R", "F"}},
+        {"Floor F, all R", {own("Floor", "F"), all("R")}, {"R", "R", "R"}},
+        {"all R, a column added", {all("R"), added}, {"R", "R", "R", ""}},
+        {"a column added, all R", {added, all("R")}, {"R", "R", "R", "R"}},
+        {"all R, RoomType none, cleared", {all("R"), own("RoomType", ""), cleared}, {"", "", ""}},
+        {"all R, RoomType none, all T", {all("R"), own("RoomType", ""), all("T")}, {"T", "T", "T"}},
+        {"RoomNumber X, cleared", {own("RoomNumber", "X"), cleared}, {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Steps);
+        TTableDef def = Rooms();
+        for (const auto& step : c.Run)
+            step(def);
+        ASSERT_EQ(def.Count(), c.Prefixes.size());
+        for (int i = 0; i < def.Count(); ++i)
+            EXPECT_EQ(def.PrefixOf(std::as_const(def).Items(i)), c.Prefixes[i]) << i;
+        TTableDef copy;
+        copy.Assign(def);
+        for (int i = 0; i < copy.Count(); ++i)
+            EXPECT_TRUE(copy.PrefixOf(std::as_const(copy).Items(i)).isEmpty()) << i;
+    }
+}
+
+// Prefixing a copy of a template copies none of the columns it shares.
+TEST(TableDef, PrefixingACopyKeepsItsColumnsShared)
+{
+    TDatabaseDef db;
+    const TTableDef& rooms = db.Add(std::make_unique<TTableDef>(Rooms()));
+    TTableDef copy;
+    copy.Assign(rooms);
+    copy.PrefixAllAttr(QStringLiteral("R"));
+    for (int i = 0; i < copy.Count(); ++i)
+        EXPECT_EQ(&std::as_const(copy).Items(i), &rooms.Items(i)) << i;
+    copy.ClearPrefixes();
+    for (int i = 0; i < copy.Count(); ++i)
+        EXPECT_EQ(&std::as_const(copy).Items(i), &rooms.Items(i)) << i;
 }
 
 TEST(TableDef, DeleteAttributeOfAMissingNameChangesNothing)

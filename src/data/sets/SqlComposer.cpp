@@ -298,8 +298,9 @@ QString TSqlComposer::GetTableHintSQL() const
 
 QString TSqlComposer::QualifiedName(const TAttribute& AAttribute) const
 {
-    if (!AAttribute.FieldNamePrefix.isEmpty())
-        return AAttribute.FieldNamePrefix + QLatin1Char('.') + AAttribute.FieldName;
+    const QString prefix = FTableDef ? FTableDef->PrefixOf(AAttribute) : AAttribute.FieldNamePrefix.value_or(QString());
+    if (!prefix.isEmpty())
+        return prefix + QLatin1Char('.') + AAttribute.FieldName;
     if (AAttribute.Original && FTableDef)
         return FDialect->TableName(FTableDef->TableName) + QLatin1Char('.') + AAttribute.FieldName;
     return AAttribute.FieldName;
@@ -441,6 +442,7 @@ void TSqlComposer::AddConditions()
 
     int count = 0;
     bool continued = false;
+    bool whereLooked = false;
     bool assign = true;
     const int columns = FTableDef->Count(); // writing conditions adds no column
     for (int i = 0; i < columns; ++i) {
@@ -449,17 +451,25 @@ void TSqlComposer::AddConditions()
                                || a.HasValueList();
         if (!criterion)
             continue;
-        if (!continued)
-            continued = count > 0
-                        || (LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE")
-                            && AnyLineHas(FSQL, QLatin1String("WHERE ")));
-        const QString lead = continued ? QStringLiteral("AND ") : QStringLiteral("WHERE ");
+        const bool listUsed = a.HasValueList()
+                              || (a.HasValue()
+                                  && (a.FieldOperator.Contains(oiwIN) || a.FieldOperator.Contains(oiwNotIN)));
+        // A plain value whose parameter the statement names itself writes no line:
+        // it is only bound.
+        const bool boundByStatement = !listUsed && a.FieldNull == niwNone && StatementHasParam(a.FieldName);
         bool added = false;
-        bool listUsed = false;
-        const QString line = ConditionLine(a, lead, added, assign);
-        if (a.HasValueList()
-            || (a.HasValue() && (a.FieldOperator.Contains(oiwIN) || a.FieldOperator.Contains(oiwNotIN))))
-            listUsed = true;
+        QString line;
+        if (!boundByStatement) {
+            // The lines change only by the conditions written here: the
+            // statement's own WHERE is looked for once.
+            if (!continued && !whereLooked) {
+                whereLooked = true;
+                continued = LastInLines(FSQL, u"FROM") < LastInLines(FSQL, u"WHERE")
+                            && AnyLineHas(FSQL, QLatin1String("WHERE "));
+            }
+            continued = continued || count > 0;
+            line = ConditionLine(a, continued ? QStringLiteral("AND ") : QStringLiteral("WHERE "), added, assign);
+        }
         // Only a written condition counts: a rule that writes nothing must not make
         // the next condition start with AND when no WHERE was written.
         if (added) {

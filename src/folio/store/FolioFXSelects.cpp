@@ -145,7 +145,7 @@ bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEna
          {"SplitCount", "RestaurantReservationNumber", "TableNumber", "TableResourceType", "ChairNumber",
           "RestReferenceNumber", "RestGuestNumber", "TableType", "TableName", "AddressType"})
         if (const int at = def.Exist(QLatin1String(computed)); at >= 0)
-            def.Items(at).FieldNamePrefix.clear();
+            def.Items(at).FieldNamePrefix = QString();
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForFolioType"),
                     columns + QStringLiteral(" FROM Folios F") + GetTableHintSQL() + joins);
     if (!order.isEmpty())
@@ -174,7 +174,7 @@ void TFolioFX::SelectFolioWithType()
                              " ON FRX.FolioNumber = F.FolioNumber"));
     TableDef()->Add(QStringLiteral("FolioType"), ftInteger, 0, false, false, false, 0, 0);
     TableDef()->PrefixAllAttr(QStringLiteral("F"));
-    TableDef()->Items(TableDef()->Exist(QStringLiteral("FolioType"))).FieldNamePrefix.clear();
+    TableDef()->Items(TableDef()->Exist(QStringLiteral("FolioType"))).FieldNamePrefix = QString();
 }
 
 TDataSet& TFolioFX::Loaded()

@@ -27,7 +27,10 @@ struct TextCase {
     QStringList postgres;
 };
 
-void PrintTo(const TextCase& ATc, std::ostream* AOs) { *AOs << ATc.name; }
+void PrintTo(const TextCase& ATc, std::ostream* AOs)
+{
+    *AOs << ATc.name;
+}
 
 class SqlComposerText : public ::testing::TestWithParam<TextCase> {};
 
@@ -40,8 +43,9 @@ TEST_P(SqlComposerText, ComposesTheExpectedStatementPerDialect)
         c.SetTableDef(&t);
         tc.setup(c);
         c.CreateSQL();
-        const QStringList& expected =
-            (dialect->Provider() == TDbProvider::PostgreSQL && !tc.postgres.isEmpty()) ? tc.postgres : tc.sqlite;
+        const QStringList& expected = (dialect->Provider() == TDbProvider::PostgreSQL && !tc.postgres.isEmpty())
+                                          ? tc.postgres
+                                          : tc.sqlite;
         EXPECT_EQ(c.SQL(), expected) << tc.name << " on " << dialect->Name().toStdString() << "\n"
                                      << c.SQLText().toStdString();
     }
@@ -115,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                      Set(c, "Status", 1); Set(c, "Id", 2);
                  },
                  {"/*TTestFX.ByStatus*/ SELECT * FROM T WHERE Status = :Status", "AND T.Id=:Id"}, {}},
+        TextCase{"a list or NULL rule is written although the statement names the parameter",
+                 [](TSqlComposer& c) {
+                     c.SelectSQL().Add("TTestFX", "ByStatus",
+                                       " SELECT * FROM T WHERE Status = :Status AND Note = :Note AND Id = :Id");
+                     Set(c, "Status", "2,3"); Op(c, "Status", {oiwIN});
+                     Set(c, "Note", "x"); Null(c, "Note", niwOR);
+                     Set(c, "Id", 4);
+                 },
+                 {"/*TTestFX.ByStatus*/ SELECT * FROM T WHERE Status = :Status AND Note = :Note AND Id = :Id",
+                  "AND T.Status in (2,3)", " OR T.Note IS NULL"}, {}},
         TextCase{"parameter name that only starts another one still gets its condition",
                  [](TSqlComposer& c) {
                      c.SelectSQL().Add("TTestFX", "ByName", " SELECT * FROM T WHERE Note = :NameLike");
@@ -224,7 +238,7 @@ TEST(SqlComposer, InListsRefuseAnythingButNumbers)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"Status", "1;DELETE FROM T"}, {"Status", "1) OR (1=1"}, {"Status", "1,2,x"}, {"Status", "0x10"},
-        {"Rate", "1.5,inf"}, {"Rate", "nan"}, {"Rate", "-inf"}, {"Rate", "1e999"}};
+        {"Rate", "1.5,inf"},           {"Rate", "nan"},          {"Rate", "-inf"},    {"Rate", "1e999"}};
     for (const auto& [column, bad] : cases) {
         Fixture f;
         Set(f.c, column, bad);
@@ -304,8 +318,8 @@ TEST(SqlComposer, UpdateTakesTheCriteriaBeforeEditAsItsWhere)
     Set(f.c, "Name", "New");
     Set(f.c, "Note", TAttribute::NullValue());
     f.c.ExecSQLBuild();
-    EXPECT_EQ(f.c.SQL(), (QStringList{"/*TTestFX.ExecSQLBuild.SQLUpdateBuild*/ UPDATE T SET Name=:Name",
-                                      ",Note=:Note", "WHERE T.Id=:Id"}));
+    EXPECT_EQ(f.c.SQL(), (QStringList{"/*TTestFX.ExecSQLBuild.SQLUpdateBuild*/ UPDATE T SET Name=:Name", ",Note=:Note",
+                                      "WHERE T.Id=:Id"}));
     EXPECT_EQ(f.c.Params().Value("Id"), QVariant(5));
     EXPECT_TRUE(f.c.Params().Value("Note").isNull());
 }
