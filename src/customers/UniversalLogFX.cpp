@@ -1,5 +1,6 @@
 #include "customers/UniversalLogFX.h"
 
+#include "core/OrvantaException.h"
 #include "data/DbError.h"
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
@@ -44,6 +45,9 @@ QVariant TextValue(const QString& AText)
 
 void TUniversalLogFX::InsertRows(TDbState* AState, const QList<TUniversalLogRow>& ARows)
 {
+    if (!AState || !AState->Writeable())
+        throw EOrvantaException(QStringLiteral("TUniversalLogFX"), QStringLiteral("InsertRows"),
+                                QStringLiteral("The customer log is written on a writable state only"));
     for (qsizetype from = 0; from < ARows.size(); from += MaxRowsPerInsert) {
         const int count = int(std::min<qsizetype>(MaxRowsPerInsert, ARows.size() - from));
         const QString sql = InsertRowsSQL(count);

@@ -163,6 +163,10 @@ TEST_F(UniversalLog, ABatchWritesItsStatesRowsTogetherInTheOrderWritten)
     TUniversalLogMX::CustomerRestored(after.State(), "Clerk", 8);
     after.Commit();
     EXPECT_EQ(Rows(), (std::vector<TLogRow>{{15, "Customer restored", "Customer has been restored", 8}}));
+
+    // The read-only state writes no log row.
+    EXPECT_THROW(TUniversalLogMX::CustomerRestored(TXState::GetDefaultState(), "Clerk", 9), Exception);
+    EXPECT_EQ(Rows().size(), 1u);
 }
 
 } // namespace vendrix
