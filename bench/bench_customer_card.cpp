@@ -14,11 +14,15 @@
 //   RawCardSave/100000: the same reads and writes (row read, its update, the terms
 //   read, their update, the log insert, the link's look-up and insert, its two log
 //   inserts) prepared once, in one transaction
+//   CardSaveVsRaw/100000: the two in turns in one run; the counter Ratio is the
+//   median save over the median raw transaction (RatioLow/RatioHigh at the
+//   quartiles)
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "data/sets/BaseQuery.h"
 #include "customers/CustomerComponent.h"
 #include "customers/RegisterCustomers.h"
@@ -103,42 +107,69 @@ void CardOpen(benchmark::State& ABench)
     }
 }
 
+// An open card of a different customer each time, with a changed name, two
+// changed values of its hotel 0 terms and one new link, ready to save.
+struct TCardSaveRound {
+    std::unique_ptr<TCustomerCardXX> Card;
+    std::unique_ptr<TCardLinks> Links; // its writer is the card's until the save
+    TCardInput Input;
+
+    void Prepare(int ARows, int ARound)
+    {
+        End();
+        Card = std::make_unique<TCustomerCardXX>();
+        TCustomerCardXX& card = *Card;
+        card.CustomerNumber = NextCustomer(ARows);
+        card.AccessLevel = alReadWrite;
+        card.User = TCardUser{301, QStringLiteral("Clerk"), ugUser, false, 0};
+        card.Settings = TCardSettings{};
+        if (!card.Open() || !card.Locked())
+            throw std::runtime_error("the card did not open editable");
+        card.SetInitialized();
+        Input = card.InputAsLoaded();
+        Input.LastName = QStringLiteral("Saved %1").arg(ARound);
+        Input.CountryText = QStringLiteral("DK");
+        Input.Salesman = 301;
+        card.SetSelectedItem(0);
+        TCardHotelValues terms = card.SwitchHotelValues(TCustomerCardXX::hvkAgreements, {});
+        terms.Amounts[chaDiscountAll] = TCurrency::FromInt(ARound % 50);
+        terms.Amounts[chaDiscountRooms] = TCurrency::FromInt(ARound % 30);
+        card.SetSelectedItem(1);
+        card.SwitchHotelValues(TCustomerCardXX::hvkAgreements, terms);
+        // A link to the local hotel (no address to copy, no reception link).
+        Links = std::make_unique<TCardLinks>(card);
+        Links->LinkCustomer(1, QStringLiteral("Local hotel"), clCustomerLink, ctSalesChannel);
+    }
+    void Save()
+    {
+        if (!Card->Save(Input, cscOkSave))
+            throw std::runtime_error("the card did not save");
+    }
+    void End()
+    {
+        if (Card)
+            Card->Cancel();
+        Links.reset();
+        Card.reset();
+    }
+};
+
 void CardSave(benchmark::State& ABench)
 {
     const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
     int round = 0;
     quint64 statements = 0;
+    TCardSaveRound save;
     for (auto _ : ABench) {
         ABench.PauseTiming();
-        TCustomerCardXX card;
-        card.CustomerNumber = NextCustomer(rows);
-        card.AccessLevel = alReadWrite;
-        card.User = TCardUser{301, QStringLiteral("Clerk"), ugUser, false, 0};
-        card.Settings = TCardSettings{};
-        if (!card.Open() || !card.Locked())
-            ABench.SkipWithError("the card did not open editable");
-        card.SetInitialized();
-        TCardInput in = card.InputAsLoaded();
-        in.LastName = QStringLiteral("Saved %1").arg(++round);
-        in.CountryText = QStringLiteral("DK");
-        in.Salesman = 301;
-        card.SetSelectedItem(0);
-        TCardHotelValues terms = card.SwitchHotelValues(TCustomerCardXX::hvkAgreements, {});
-        terms.Amounts[chaDiscountAll] = TCurrency::FromInt(round % 50);
-        terms.Amounts[chaDiscountRooms] = TCurrency::FromInt(round % 30);
-        card.SetSelectedItem(1);
-        card.SwitchHotelValues(TCustomerCardXX::hvkAgreements, terms);
-        // A link to the local hotel (no address to copy, no reception link).
-        TCardLinks links(card);
-        links.LinkCustomer(1, QStringLiteral("Local hotel"), clCustomerLink, ctSalesChannel);
+        save.Prepare(rows, ++round);
         const quint64 before = TBaseQuery::StatementsRunOnThisThread();
         ABench.ResumeTiming();
-        if (!card.Save(in, cscOkSave))
-            ABench.SkipWithError("the card did not save");
+        save.Save();
         ABench.PauseTiming();
         statements += TBaseQuery::StatementsRunOnThisThread() - before;
-        card.Cancel();
+        save.End();
         ABench.ResumeTiming();
     }
     // The statements one save sends.
@@ -219,76 +250,100 @@ void RawCardOpen(benchmark::State& ABench)
     }
 }
 
+// The raw statements of a save, prepared once.
+class TRawCardSave {
+public:
+    explicit TRawCardSave(const QSqlDatabase& ADb)
+        : FDb(ADb), FCustomer(ADb), FUpdate(ADb), FTerms(ADb), FTermsUpdate(ADb), FLog(ADb), FLinkFind(ADb),
+          FLinkInsert(ADb), FLinkLog(ADb)
+    {
+        Prepare(FCustomer, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c"));
+        Prepare(FUpdate,
+                QStringLiteral("UPDATE Customer SET LastName = :n, ArchiveDate = :d WHERE CustomerNumber = :c"));
+        Prepare(FTerms,
+                QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :c AND HotelNumber = 0"));
+        Prepare(FTermsUpdate, QStringLiteral("UPDATE CustomerFieldsPerHotel SET DiscountAll = :a, DiscountRooms = :r"
+                                             " WHERE CustomerNumber = :c AND HotelNumber = 0"));
+        Prepare(FLog,
+                QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType, Link)"
+                               " VALUES (:d, '12:00', 'Clerk', 'Customer altered', 'Customer altered by Vendrix', 2,"
+                               " :c)"));
+        Prepare(FLinkFind,
+                QStringLiteral("SELECT * FROM CustomerLinks WHERE CustomerNumber = :c AND CustomerLinkNumber = 1"));
+        Prepare(FLinkInsert, QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber,"
+                                            " LinkTypeNumber) VALUES (:c, 1, 0)"));
+        Prepare(FLinkLog, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText,"
+                                         " SubType, Link) VALUES (:d, '12:00', 'Clerk', 'Customer linked', :t, 5,"
+                                         " :c)"));
+    }
+
+    void Save(int ANumber, int ARound)
+    {
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        FDb.transaction();
+        for (QSqlQuery* read : {&FCustomer, &FTerms}) {
+            read->bindValue(QStringLiteral(":c"), ANumber);
+            Run(*read);
+            if (!read->next())
+                throw std::runtime_error("a row is missing");
+            benchmark::DoNotOptimize(read->value(0));
+            read->finish();
+        }
+        FUpdate.bindValue(QStringLiteral(":n"), QStringLiteral("Saved %1").arg(ARound));
+        FUpdate.bindValue(QStringLiteral(":d"), today);
+        FUpdate.bindValue(QStringLiteral(":c"), ANumber);
+        Run(FUpdate);
+        FTermsUpdate.bindValue(QStringLiteral(":a"), ARound % 50);
+        FTermsUpdate.bindValue(QStringLiteral(":r"), ARound % 30);
+        FTermsUpdate.bindValue(QStringLiteral(":c"), ANumber);
+        Run(FTermsUpdate);
+        FLog.bindValue(QStringLiteral(":d"), today);
+        FLog.bindValue(QStringLiteral(":c"), ANumber);
+        Run(FLog);
+        FLinkFind.bindValue(QStringLiteral(":c"), ANumber);
+        Run(FLinkFind);
+        const bool linked = FLinkFind.next();
+        FLinkFind.finish();
+        if (!linked) {
+            FLinkInsert.bindValue(QStringLiteral(":c"), ANumber);
+            Run(FLinkInsert);
+            for (const auto& [customer, text] : {std::pair{ANumber, QStringLiteral("to customer 1 Local hotel")},
+                                                 std::pair{1, QStringLiteral("to customer %1 Name").arg(ANumber)}}) {
+                FLinkLog.bindValue(QStringLiteral(":d"), today);
+                FLinkLog.bindValue(QStringLiteral(":t"), text);
+                FLinkLog.bindValue(QStringLiteral(":c"), customer);
+                Run(FLinkLog);
+            }
+        }
+        FDb.commit();
+    }
+
+private:
+    QSqlDatabase FDb;
+    QSqlQuery FCustomer, FUpdate, FTerms, FTermsUpdate, FLog, FLinkFind, FLinkInsert, FLinkLog;
+};
+
 void RawCardSave(benchmark::State& ABench)
 {
     const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
-    QSqlDatabase db = RawConnection();
-    QSqlQuery customer(db);
-    Prepare(customer, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c"));
-    QSqlQuery update(db);
-    Prepare(update, QStringLiteral("UPDATE Customer SET LastName = :n, ArchiveDate = :d WHERE CustomerNumber = :c"));
-    QSqlQuery terms(db);
-    Prepare(terms,
-            QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :c AND HotelNumber = 0"));
-    QSqlQuery termsUpdate(db);
-    Prepare(termsUpdate, QStringLiteral("UPDATE CustomerFieldsPerHotel SET DiscountAll = :a, DiscountRooms = :r"
-                                        " WHERE CustomerNumber = :c AND HotelNumber = 0"));
-    QSqlQuery log(db);
-    Prepare(log, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType, Link)"
-                                " VALUES (:d, '12:00', 'Clerk', 'Customer altered', 'Customer altered by Vendrix', 2,"
-                                " :c)"));
-    QSqlQuery linkFind(db);
-    Prepare(linkFind,
-            QStringLiteral("SELECT * FROM CustomerLinks WHERE CustomerNumber = :c AND CustomerLinkNumber = 1"));
-    QSqlQuery linkInsert(db);
-    Prepare(linkInsert, QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber)"
-                                       " VALUES (:c, 1, 0)"));
-    QSqlQuery linkLog(db);
-    Prepare(linkLog, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType,"
-                                    " Link) VALUES (:d, '12:00', 'Clerk', 'Customer linked', :t, 5, :c)"));
+    TRawCardSave raw(RawConnection());
     int round = 0;
-    for (auto _ : ABench) {
-        const int number = NextCustomer(rows);
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-        ++round;
-        db.transaction();
-        for (QSqlQuery* read : {&customer, &terms}) {
-            read->bindValue(QStringLiteral(":c"), number);
-            Run(*read);
-            if (!read->next())
-                ABench.SkipWithError("a row is missing");
-            benchmark::DoNotOptimize(read->value(0));
-            read->finish();
-        }
-        update.bindValue(QStringLiteral(":n"), QStringLiteral("Saved %1").arg(round));
-        update.bindValue(QStringLiteral(":d"), today);
-        update.bindValue(QStringLiteral(":c"), number);
-        Run(update);
-        termsUpdate.bindValue(QStringLiteral(":a"), round % 50);
-        termsUpdate.bindValue(QStringLiteral(":r"), round % 30);
-        termsUpdate.bindValue(QStringLiteral(":c"), number);
-        Run(termsUpdate);
-        log.bindValue(QStringLiteral(":d"), today);
-        log.bindValue(QStringLiteral(":c"), number);
-        Run(log);
-        linkFind.bindValue(QStringLiteral(":c"), number);
-        Run(linkFind);
-        const bool linked = linkFind.next();
-        linkFind.finish();
-        if (!linked) {
-            linkInsert.bindValue(QStringLiteral(":c"), number);
-            Run(linkInsert);
-            for (const auto& [customer, text] : {std::pair{number, QStringLiteral("to customer 1 Local hotel")},
-                                                 std::pair{1, QStringLiteral("to customer %1 Name").arg(number)}}) {
-                linkLog.bindValue(QStringLiteral(":d"), today);
-                linkLog.bindValue(QStringLiteral(":t"), text);
-                linkLog.bindValue(QStringLiteral(":c"), customer);
-                Run(linkLog);
-            }
-        }
-        db.commit();
-    }
+    for (auto _ : ABench)
+        raw.Save(NextCustomer(rows), ++round);
+}
+
+// The two in turns, each save's card opened untimed before it.
+void CardSaveVsRaw(benchmark::State& ABench)
+{
+    const int rows = static_cast<int>(ABench.range(0));
+    InitDatabase(rows);
+    auto raw = std::make_shared<TRawCardSave>(RawConnection());
+    auto save = std::make_shared<TCardSaveRound>();
+    auto round = std::make_shared<int>(0);
+    Alternate(ABench, {[raw, rows, round] { raw->Save(NextCustomer(rows), ++*round); }, {}},
+              {[save] { save->Save(); }, [save, rows, round] { save->Prepare(rows, ++*round); }});
+    save->End();
 }
 
 } // namespace
@@ -309,6 +364,7 @@ int main(int argc, char** argv)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
+    RegisterAlternating("CardSaveVsRaw", &CardSaveVsRaw)->Arg(100000);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

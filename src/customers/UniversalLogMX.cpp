@@ -1,7 +1,8 @@
 #include "customers/UniversalLogMX.h"
 
-#include "schema/fx/BaseUniversalLogFX.h"
 #include "settings/HotelSetupTX.h"
+
+#include <utility>
 
 namespace vendrix {
 
@@ -55,20 +56,41 @@ void LogLink(TDbState* AState, const QString& AUser, const TLinkRow& AFirst, con
 
 } // namespace
 
+namespace {
+
+// The innermost batch of this thread.
+thread_local TUniversalLogMX::TBatch* openBatch = nullptr;
+
+} // namespace
+
+TUniversalLogMX::TBatch::TBatch(TDbState* AState) : FState(AState), FOuter(openBatch)
+{
+    openBatch = this;
+}
+
+TUniversalLogMX::TBatch::~TBatch()
+{
+    openBatch = FOuter;
+}
+
+void TUniversalLogMX::TBatch::Write()
+{
+    const QList<TUniversalLogRow> rows = std::exchange(FRows, {});
+    if (!rows.isEmpty())
+        TUniversalLogFX::InsertRows(FState, rows);
+}
+
 void TUniversalLogMX::SaveLog(TDbState* AState, const QString& ADate, const QString& ATime, const QString& AUser,
                               const QString& ADescription, const QString& AText, int ASubType, int ALink)
 {
-    TBaseUniversalLogFX q(AState, QStringLiteral("TUniversalLogFX"));
-    q.Insert();
-    q.Properties().SetDateStamp(ADate);
-    q.Properties().SetTime(ATime);
-    q.Properties().SetUserId(AUser);
     // The log's texts are cut to their columns, alike on both engines.
-    q.Properties().SetDescription(ADescription.left(100));
-    q.Properties().SetAText(AText.left(100));
-    q.Properties().SetSubType(ASubType);
-    q.Properties().SetLink(ALink);
-    q.ExecSQL();
+    TUniversalLogRow row{ADate, ATime, AUser, ADescription.left(100), AText.left(100), ASubType, ALink};
+    for (TBatch* batch = openBatch; batch; batch = batch->FOuter)
+        if (batch->FState == AState) {
+            batch->FRows << std::move(row);
+            return;
+        }
+    TUniversalLogFX::InsertRows(AState, {row});
 }
 
 void TUniversalLogMX::Basics(TDbState* AState, const QString& AUser, const QString& AModule, int ACustomer, bool ANew)
@@ -83,8 +105,8 @@ void TUniversalLogMX::Basics(TDbState* AState, const QString& AUser, const QStri
 
 void TUniversalLogMX::CustomerDeleted(TDbState* AState, const QString& AUser, int ACustomer)
 {
-    Log(AState, AUser, QStringLiteral("Customer marked as deleted"), QStringLiteral("Customer has been marked as deleted"),
-        lstDeleted, ACustomer);
+    Log(AState, AUser, QStringLiteral("Customer marked as deleted"),
+        QStringLiteral("Customer has been marked as deleted"), lstDeleted, ACustomer);
 }
 
 void TUniversalLogMX::CustomerRestored(TDbState* AState, const QString& AUser, int ACustomer)

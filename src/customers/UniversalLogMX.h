@@ -5,6 +5,9 @@
 // the caller's state, so it is committed or rolled back with the change it
 // records. Date and time are the business date with the server's time of day.
 
+#include "customers/UniversalLogFX.h"
+
+#include <QList>
 #include <QString>
 
 namespace vendrix {
@@ -15,6 +18,25 @@ class TUniversalLogMX {
 public:
     TUniversalLogMX() = delete;
 
+    // While one lives, the rows written on its state wait in it and go to the
+    // database together at Write, in the order written, in as few statements as
+    // can be. For a unit that writes several rows; rows not written when it ends
+    // are dropped (its unit is rolled back then).
+    class TBatch {
+    public:
+        explicit TBatch(TDbState* AState);
+        ~TBatch();
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+        void Write();
+
+    private:
+        friend class TUniversalLogMX;
+        TDbState* FState;
+        TBatch* FOuter;
+        QList<TUniversalLogRow> FRows;
+    };
+
     static void Basics(TDbState* AState, const QString& AUser, const QString& AModule, int ACustomer, bool ANew);
     static void CustomerDeleted(TDbState* AState, const QString& AUser, int ACustomer);
     static void CustomerRestored(TDbState* AState, const QString& AUser, int ACustomer);
@@ -22,8 +44,8 @@ public:
                                     const QString& ABaseName, const QString& ATargetName);
     static void ContactPersonUnlinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
                                       const QString& ABaseName, const QString& ATargetName);
-    static void CustomerLinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
-                               const QString& ABaseName, const QString& ATargetName);
+    static void CustomerLinked(TDbState* AState, const QString& AUser, int ABase, int ATarget, const QString& ABaseName,
+                               const QString& ATargetName);
     static void CustomerUnlinked(TDbState* AState, const QString& AUser, int ABase, int ATarget,
                                  const QString& ABaseName, const QString& ATargetName);
     static void TurnoverTransferred(TDbState* AState, const QString& AUser, int ABase, int ATarget);

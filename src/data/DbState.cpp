@@ -672,6 +672,7 @@ void TDbState::BeginTrans()
     SendBeginOnceMore();
     FInTransaction = true;
     FBeginOwed = false;
+    FApplyFailureEndsUnit = FUnitSpoiled = false;
     FTransactionSerial = ++transactionSerials;
     TAuditContext::Apply(*this);
 }
@@ -687,6 +688,7 @@ void TDbState::BeginTransOnFirstStatement()
     }
     FInTransaction = true;
     FBeginOwed = true;
+    FApplyFailureEndsUnit = FUnitSpoiled = false;
     FTransactionSerial = ++transactionSerials;
 }
 
@@ -757,6 +759,11 @@ void TDbState::Commit()
     if (EndUnitThatSentNothing()) {
         UnitEnded(true);
         return;
+    }
+    if (FUnitSpoiled) {
+        RollBack();
+        throw EOrvantaException(ClassName(), QStringLiteral("Commit"),
+                                QStringLiteral("A write of the unit failed; the unit has been rolled back"));
     }
     // PostgreSQL answers the COMMIT of an aborted transaction with a roll-back
     // and no error; the caller must learn that nothing was committed.
@@ -845,6 +852,8 @@ void TDbState::AtUnitEnd(std::function<void()> AWork)
 
 void TDbState::UnitEnded(bool ACommitted) noexcept
 {
+    FApplyFailureEndsUnit = false;
+    FUnitSpoiled = false;
     // Work queued while this runs belongs to the next unit.
     std::vector<std::function<void()>> afterCommit = std::exchange(FAfterCommit, {});
     std::vector<std::function<void()>> atEnd = std::exchange(FAtUnitEnd, {});

@@ -227,6 +227,14 @@ public:
     bool IsAlive() { return TransactionCount() != -1; }
     int SPID();
     TNestedTransaction& NestedTran();
+    // For a unit whose owner rolls it back on any failure: a dataset's apply in
+    // the open unit then takes no savepoint of its own, and one that fails spoils
+    // the unit, which can then only roll back (its commit refuses). Both end with
+    // the unit.
+    void ApplyFailureEndsUnit() { FApplyFailureEndsUnit = FInTransaction; }
+    bool AppliesWithoutSavepoint() const { return FApplyFailureEndsUnit && FInTransaction; }
+    void SpoilUnit() { FUnitSpoiled = FInTransaction; }
+    bool UnitSpoiled() const { return FUnitSpoiled; }
     // Re-applies the session defaults after a connect (lock time-out); refuses with
     // EDateChangedException once reconnecting was withdrawn.
     void SetExplicitDefaults(bool ASetDirtyRead);
@@ -332,6 +340,8 @@ private:
     bool FAnnounceOwed = false;
     bool FInTransaction = false;
     bool FBeginOwed = false;
+    bool FApplyFailureEndsUnit = false;
+    bool FUnitSpoiled = false;
     std::vector<std::function<void()>> FAfterCommit;
     std::vector<std::function<void()>> FAtUnitEnd;
     // Runs (ACommitted) or drops the after-commit work, then the unit-end work.

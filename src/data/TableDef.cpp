@@ -11,9 +11,27 @@ namespace {
 
 // Case folding maps each UTF-16 unit to one unit, so names of other lengths
 // differ; the length is looked at first (a column search compares many names).
+// Column names are ASCII nearly always: those letters are folded here, and only
+// a name with other characters is left to Qt's full case folding.
 bool SameName(const QString& AA, const QString& AB)
 {
-    return AA.size() == AB.size() && AA.compare(AB, Qt::CaseInsensitive) == 0;
+    if (AA.size() != AB.size())
+        return false;
+    const char16_t* a = reinterpret_cast<const char16_t*>(AA.constData());
+    const char16_t* b = reinterpret_cast<const char16_t*>(AB.constData());
+    for (qsizetype i = 0, n = AA.size(); i < n; ++i) {
+        const char16_t x = a[i];
+        const char16_t y = b[i];
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return AA.compare(AB, Qt::CaseInsensitive) == 0;
+        const char16_t lx = (x >= u'A' && x <= u'Z') ? char16_t(x + 32) : x;
+        const char16_t ly = (y >= u'A' && y <= u'Z') ? char16_t(y + 32) : y;
+        if (lx != ly)
+            return false;
+    }
+    return true;
 }
 
 QString ValueText(const QVariant& AValue)

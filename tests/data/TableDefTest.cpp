@@ -281,6 +281,35 @@ TEST(TableDef, AColumnIsFoundWhereverTheHintPoints)
     }
 }
 
+TEST(TableDef, ColumnNamesMatchInAnyCaseOfTheirLettersOnly)
+{
+    TTableDef def(QStringLiteral("Stock"));
+    for (const char16_t* name : {u"Størrelse", u"Note@", u"Item[1]", u"Cost_A"})
+        def.Add(QString::fromUtf16(name), ftString, 10, false, true, false, 0, 0);
+    // Letters of either case are the same, other characters only themselves,
+    // also those that differ from each other as a letter's two cases do.
+    const std::initializer_list<std::pair<const char16_t*, int>> cases = {
+        {u"STØRRELSE", 0},
+        {u"størrelse", 0},
+        {u"Storrelse", -1},
+        {u"NOTE@", 1},
+        {u"Note`", -1},
+        {u"item[1]", 2},
+        {u"Item{1]", -1},
+        {u"cost_a", 3},
+        {u"Cost\x7f"
+         u"A",
+         -1},
+        {u"CostA_", -1},
+    };
+    for (const auto& [name, position] : cases) {
+        const QString text = QString::fromUtf16(name);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(def.Exist(text), position);
+        EXPECT_EQ(def.Exist(text, position < 0 ? 0 : position), position);
+    }
+}
+
 TEST(DatabaseDef, FindsTablesByNameInAnyCase)
 {
     TDatabaseDef db;

@@ -1252,6 +1252,7 @@ QList<TStatementSample> StatementSamples()
                     }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
+    AddText(all, {[](TDbState&) { return TUniversalLogFX::InsertRowsSQL(3); }});
     Add<TBaseQuery>(
         all, {
                  [](TBaseQuery& q) {

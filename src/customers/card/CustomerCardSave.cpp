@@ -509,6 +509,11 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
     try {
         TXStateGuard work(QStringLiteral("TKunde.Save"));
         TDbState* state = work.State();
+        // Any failed write rolls the whole save back (below): the rows' applies
+        // need no savepoints of their own.
+        state->ApplyFailureEndsUnit();
+        // The log rows of the save go in one statement before its commit.
+        TUniversalLogMX::TBatch log(state);
         auto row = std::make_unique<TCustomer>(state);
         row->IncludeDeleted = true;
         if (wasNew) {
@@ -571,6 +576,7 @@ bool TCustomerCardXX::Save(const TCardInput& AInput, TCardSaveCommand ACommand)
         TRecentlyUsedObjectFX::Add(
             state, recentCustomers, QDateTime::currentDateTime(), user.UserIdNumber, 0, number, 0,
             (AInput.FirstName.trimmed() + QLatin1Char(' ') + AInput.LastName.trimmed()).trimmed(), QString());
+        log.Write();
         row.reset();
         work.Commit();
     } catch (const std::exception& e) {

@@ -577,22 +577,27 @@ int TBasicClient::ApplyUpdates(int AMaxErrors)
             snapshot = client->Snapshot();
     FReconciledError.clear();
     const bool ownTransaction = !state->InTransaction();
+    // In a unit that ends with any failed write the rows need no savepoint: a
+    // failure spoils the whole unit instead.
+    const bool savepoint = !ownTransaction && !state->AppliesWithoutSavepoint();
     try {
         if (ownTransaction)
             state->BeginTrans();
-        else
+        else if (savepoint)
             state->NestedTran().BeginTran();
         ApplyTree();
         if (ownTransaction)
             state->Commit();
-        else
+        else if (savepoint)
             state->NestedTran().Commit();
     } catch (const Exception& e) {
         try {
             if (ownTransaction)
                 state->RollBack();
-            else
+            else if (savepoint)
                 state->NestedTran().Rollback();
+            else
+                state->SpoilUnit();
         } catch (const std::exception&) {
         }
         // Nothing was written: the rows keep every change, and the temporary keys,

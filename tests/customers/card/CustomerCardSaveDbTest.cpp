@@ -7,6 +7,7 @@
 #include "core/Dialog.h"
 #include "core/Validation.h"
 #include "customers/CustomerComponent.h"
+#include "customers/CustomerFieldsPerHotelFX.h"
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "data/DbState.h"
@@ -76,6 +77,21 @@ protected:
     {
         THotelSetupTX::SetSetting(ASetting, AValue, 0);
         THotelSetupTX::CacheClear(true);
+    }
+    // Customer 500's card with a new last name and hotel 0's discount changed from
+    // its stored 5 to ADiscount; the input to save it with.
+    TCardInput RenamedWithDiscount(TCustomerCardXX& ACard, const QString& ALastName, int ADiscount)
+    {
+        TCardInput in = Valid(ACard);
+        in.LastName = ALastName;
+        ACard.SetSelectedItem(0);
+        TCardHotelValues shown = ACard.SwitchHotelValues(TCustomerCardXX::hvkAgreements, {});
+        EXPECT_EQ(shown.Amounts[chaDiscountAll], TCurrency::FromInt(5));
+        shown.Amounts[chaDiscountAll] = TCurrency::FromInt(ADiscount);
+        ACard.SetSelectedItem(1);
+        ACard.SwitchHotelValues(TCustomerCardXX::hvkAgreements, shown);
+        ACard.Edit(QStringLiteral("edtLastName"), in.LastName);
+        return in;
     }
     // Everything a save of customer 500 may touch, as text.
     QString Snapshot()
@@ -457,15 +473,7 @@ TEST_F(CardSave, AFailingWriterRollsBackRowHotelRowsAndLog)
     for (const TCardWriterStep step : {cwsPayTV, cwsMailAddresses, cwsLinks}) {
         auto card = Card(500);
         card->SetSaveWriter(step, [](TCardSaveContext&) { throw std::runtime_error("the mail addresses failed"); });
-        TCardInput in = Valid(*card);
-        in.LastName = QStringLiteral("Bergström");
-        card->SetSelectedItem(0);
-        TCardHotelValues shown = card->SwitchHotelValues(TCustomerCardXX::hvkAgreements, {});
-        EXPECT_EQ(shown.Amounts[chaDiscountAll], TCurrency::FromInt(5));
-        shown.Amounts[chaDiscountAll] = TCurrency::FromInt(9);
-        card->SetSelectedItem(1);
-        card->SwitchHotelValues(TCustomerCardXX::hvkAgreements, shown);
-        card->Edit(QStringLiteral("edtLastName"), in.LastName);
+        const TCardInput in = RenamedWithDiscount(*card, QStringLiteral("Bergström"), 9);
         const QString before = Snapshot();
         Prompter.Messages.clear();
         EXPECT_FALSE(card->Save(in, cscSaveAndExit)) << step;
@@ -475,6 +483,60 @@ TEST_F(CardSave, AFailingWriterRollsBackRowHotelRowsAndLog)
         EXPECT_TRUE(card->SomethingChange()) << "the card keeps its edits";
         EXPECT_EQ(card->CloseCode(), cccNone) << "and stays open";
         card->Cancel();
+    }
+}
+
+TEST_F(CardSave, ARowAWriterCannotWriteLeavesNothingEvenWhenTheWriterCarriesOn)
+{
+    // A second row of hotel 0 for the customer: its key is taken, so the
+    // database refuses it in the middle of the save's unit.
+    const auto writeTakenRow = [](TCardSaveContext& AContext) {
+        TCustomerFieldsPerHotelFX taken(AContext.State);
+        taken.OpenCustomerAndHotel(AContext.CustomerNumber, -1);
+        TBasicClient& rows = taken.Client();
+        rows.Open();
+        rows.Insert();
+        rows.SetFieldByName(QStringLiteral("CustomerNumber"), AContext.CustomerNumber);
+        rows.SetFieldByName(QStringLiteral("HotelNumber"), 0);
+        rows.Post();
+        rows.ApplyUpdates(0);
+    };
+    const struct {
+        const char* Case;
+        TCardSaveWriter Writer;
+    } cases[] = {
+        {"the refusal reaches the save", writeTakenRow},
+        {"the writer swallows it",
+         [writeTakenRow](TCardSaveContext& AContext) {
+             try {
+                 writeTakenRow(AContext);
+             } catch (const std::exception&) {
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        auto card = Card(500);
+        card->SetSaveWriter(cwsPayTV, c.Writer);
+        const TCardInput in = RenamedWithDiscount(*card, QStringLiteral("Lindqvist"), 9);
+        const QString before = Snapshot();
+        Prompter.Messages.clear();
+        EXPECT_FALSE(card->Save(in, cscOkSave)) << c.Case;
+        EXPECT_EQ(Snapshot(), before) << c.Case << ": nothing of the save stays";
+        EXPECT_EQ(Prompter.Messages.size(), 1u)
+            << c.Case << ": the error is shown " << Prompter.Messages.join(" / ").toStdString();
+        EXPECT_TRUE(card->SomethingChange()) << c.Case;
+
+        // The same card saves once the writer is mended, in a unit of its own.
+        card->SetSaveWriter(cwsPayTV, {});
+        ASSERT_TRUE(card->Save(in, cscOkSave)) << c.Case << Prompter.Messages.join(" / ").toStdString();
+        EXPECT_EQ(Stored("LastName", 500), "Lindqvist") << c.Case;
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerFieldsPerHotel WHERE CustomerNumber = 500 AND HotelNumber = 0"
+                         " AND DiscountAll = 9"),
+                  1)
+            << c.Case;
+        card->Cancel();
+        db.Exec("UPDATE Customer SET LastName = 'Berg' WHERE CustomerNumber = 500");
+        db.Exec("UPDATE CustomerFieldsPerHotel SET DiscountAll = 5 WHERE CustomerNumber = 500 AND HotelNumber = 0");
     }
 }
 

@@ -460,4 +460,68 @@ TEST_F(Client, AChangeIsWrittenToItsOwnColumnAfterTheClientsColumnsChanged)
     EXPECT_EQ(Column("SELECT Total FROM Folios WHERE FolioId = 2").value(0).toDouble(), 75);
 }
 
+TEST_F(Client, AFailedApplyInAUnitThatEndsWithAnyFailureLeavesNothingOfTheUnit)
+{
+    // Without the unit's flag a failed apply takes back only its own rows (its
+    // savepoint), and the unit's earlier work commits; with it the whole unit
+    // can only roll back. Either way the rows keep their edits.
+    struct Case {
+        bool FailureEndsUnit;
+        bool CommitStands;
+        QStringList Names;
+    };
+    const Case cases[] = {
+        {false, true, {"Room 101", "Room 102", "Before"}},
+        {true, false, {"Room 101", "Room 102"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.FailureEndsUnit);
+        db.Exec("DELETE FROM Folios WHERE FolioId > 2");
+        TExtQuery fx(nullptr, "TFolioFX", &FoliosDef());
+        {
+            TXStateGuard work("Client.UnitFailure");
+            TDbState* state = work.State();
+            if (c.FailureEndsUnit)
+                state->ApplyFailureEndsUnit();
+            state->Execute(QStringLiteral("INSERT INTO Folios (Name, Total) VALUES ('Before', 1)"));
+            fx.SetState(state);
+            TBasicClient& rows = fx.Client();
+            rows.Open();
+            ASSERT_TRUE(rows.Locate("FolioId", {1}));
+            rows.Edit();
+            rows.SetFieldByName("Total", 999);
+            rows.Post();
+            rows.Append(); // no name: the database refuses the row
+            rows.Post();
+            EXPECT_THROW(rows.ApplyUpdates(0), EDbError);
+            EXPECT_EQ(rows.ChangeCount(), 2) << "the edits wait to be corrected";
+            EXPECT_EQ(state->UnitSpoiled(), c.FailureEndsUnit);
+            if (c.CommitStands)
+                EXPECT_NO_THROW(work.Commit());
+            else
+                EXPECT_THROW(work.Commit(), EOrvantaException);
+            EXPECT_FALSE(state->InTransaction());
+            fx.Client().Close();
+        }
+        EXPECT_EQ(Column("SELECT Name FROM Folios ORDER BY FolioId"), c.Names);
+        EXPECT_EQ(Column("SELECT Total FROM Folios WHERE FolioId = 1").value(0).toDouble(), 100);
+
+        // The next unit on a state starts clean: its apply commits.
+        TXStateGuard next("Client.UnitFailure");
+        next.State()->ApplyFailureEndsUnit();
+        fx.SetState(next.State());
+        fx.Client().Open();
+        ASSERT_TRUE(fx.Client().Locate("FolioId", {1}));
+        fx.Client().Edit();
+        fx.Client().SetFieldByName("Total", 150);
+        fx.Client().Post();
+        fx.Client().ApplyUpdates(0);
+        EXPECT_FALSE(next.State()->UnitSpoiled());
+        next.Commit();
+        EXPECT_EQ(Column("SELECT Total FROM Folios WHERE FolioId = 1").value(0).toDouble(), 150);
+        db.Exec("UPDATE Folios SET Total = 100 WHERE FolioId = 1");
+        fx.Client().Close();
+    }
+}
+
 } // namespace vendrix
