@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class QObject;
 
@@ -63,6 +64,8 @@ struct TTableBookList {
         return -1;
     }
 };
+
+class TArrangementUtilsMX;
 
 class TTableBookXX {
 public:
@@ -186,6 +189,25 @@ public:
     // A chosen customer's note pages are added to the booking's pages.
     void AppendCustomerNotes(int ACustomerNumber);
 
+    // ---- Editing the "Arr." lines (hsEditArrInVendrixEnabled, default off)
+    // On, LoadArrangement hands the lines of StartDate to an arrangement manager
+    // whose rows the user edits; they are written with the booking in the save's
+    // unit (nothing before, nothing after "&Cancel").
+    static bool ArrangementEditable();
+    TArrangementUtilsMX* ArrangementUtils() const { return FArrangementUtils.get(); }
+    // The department whose table-booking wares a line may take (the user's with
+    // hsUseTableDepartmentsInTableBooking); -1: no such limit.
+    int TableWareDepartment = -1;
+    // The user typed AValue into AField of the current line, which reacts: a
+    // group sort number takes the arrangement group of that number (blank or
+    // unknown: the line's ware is emptied), a ware sort number the group's
+    // ware of that number with its name, price, departments and the hotel's
+    // auto-charge department (unknown: the ware is emptied); stars leave a ware text.
+    void ArrangementFieldChanged(const QString& AField, const QVariant& AValue);
+    void NewArrangementLine();
+    // The current line goes; a line of a packet item stays.
+    void DeleteArrangementLine();
+
 private:
     QDate TodayDate() const;
     void Inform(const QString& AText) const;
@@ -209,6 +231,7 @@ private:
     int FStoredStatus = 0;
     TReservationLocks FLocks;
     TTableBookList FArrangement;
+    std::unique_ptr<TArrangementUtilsMX> FArrangementUtils;
     TTableBookList FContacts;
     bool FArrangementRead = false;
     bool FArrangementLoaded = false;

@@ -20,7 +20,9 @@
 #include "restaurant/ui/NewTableBookForm.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
 #include "restaurant/ui/TablesForm.h"
+#include "session/LoginSMX.h"
 #include "session/PrivateFolders.h"
+#include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/MainForm.h"
 #include "support/MouseDoubleClick.h"
 #include "session/LeaseTables.h"
@@ -57,6 +59,22 @@ protected:
         RegisterRestaurantForms();
     }
 
+    // The booking of 1 March opened for change in the shown form, its guest named Hansen.
+    static void ShowBooking(TNewTableBookForm& AForm, int AReference)
+    {
+        TTableBookXX& b = AForm.XX();
+        b.Today = [] { return QDate(2026, 3, 1); };
+        b.Referencenumber = AReference;
+        b.HotelNumber = 1;
+        b.FormState = rEdit;
+        b.StartDate = QDate(2026, 3, 1);
+        AForm.OpenBooking();
+        AForm.resize(1100, 640);
+        AForm.show();
+        QApplication::processEvents();
+        b.LastName = QStringLiteral("Hansen");
+        AForm.LastNameEdit()->setText(QStringLiteral("Hansen"));
+    }
     static void Keep(QWidget& AForm, const QString& AName)
     {
         const QString folder = QStringLiteral(RESTAURANT_PICTURES_DIR "/")
@@ -314,18 +332,7 @@ TEST_F(TableBookingFormRoad, TableBookingFormTheNotesTabKeepsTheTypedPagesAndThe
                 .arg(int(futLogReservation)));
     db.Exec("INSERT INTO ReservationFollowUpXTab (ReferenceNumber, GuestNumber, FollowUpNumber) VALUES (980, 0, 81)");
     TNewTableBookForm form;
-    TTableBookXX& b = form.XX();
-    b.Today = [] { return QDate(2026, 3, 1); };
-    b.Referencenumber = 980;
-    b.HotelNumber = 1;
-    b.FormState = rEdit;
-    b.StartDate = QDate(2026, 3, 1);
-    form.OpenBooking();
-    form.resize(1100, 640);
-    form.show();
-    QApplication::processEvents();
-    b.LastName = QStringLiteral("Hansen");
-    form.LastNameEdit()->setText(QStringLiteral("Hansen"));
+    ShowBooking(form, 980);
 
     EXPECT_EQ(form.NotePage(2)->toPlainText(), QStringLiteral("Allergic to nuts"));
     EXPECT_TRUE(form.Tabs()->isTabEnabled(3));
@@ -355,6 +362,73 @@ TEST_F(TableBookingFormRoad, TableBookingFormTheNotesTabKeepsTheTypedPagesAndThe
     };
     EXPECT_EQ(page(1), QStringLiteral("Window seat"));
     EXPECT_EQ(page(2), QString()) << "the emptied page";
+}
+
+TEST_F(TableBookingFormRoad, TableBookingFormArrangementLinesAreTypedInTheArrTabWithTheSetting)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9810, 981, 301, "20260301", "19:00", "20260301", "21:00");
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 3, 0)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price)"
+            " VALUES (51, 'Menu', 5, 12, 0, 1, 300)");
+    // Sold at the till of the hotel's department, which places group and ware in the hotel.
+    const int department = GetLoginSMX()->PK_Department();
+    db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (51, %1, 1)")
+                .arg(department));
+    db.Exec(QStringLiteral("INSERT INTO WareGroupsDepartmentsXtab (WareGroupNumber, FK_Department, Type)"
+                           " VALUES (5, %1, 1)")
+                .arg(department));
+    for (const bool editable : {false, true}) {
+        THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, editable, 0);
+        TNewTableBookForm form;
+        ShowBooking(form, 981);
+        form.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_EQ(form.NewArrLineButton()->isVisible(), editable);
+        EXPECT_EQ(form.DeleteArrLineButton()->isVisible(), editable);
+        QTableWidget* grid = form.ArrangementGrid();
+        EXPECT_EQ(grid->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
+        if (!editable) {
+            form.close();
+            continue;
+        }
+        QTest::mouseClick(form.NewArrLineButton(), Qt::LeftButton);
+        ASSERT_EQ(grid->rowCount(), 1);
+        const auto column = [grid](const QString& ACaption) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->horizontalHeaderItem(c)->text() == ACaption)
+                    return c;
+            return -1;
+        };
+        const auto type = [&](const QString& ACaption, const QString& AText) {
+            grid->setFocus();
+            grid->setCurrentCell(0, column(ACaption));
+            QTest::keyClick(grid, Qt::Key_F2);
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+                if (open->isVisible())
+                    editor = open;
+            ASSERT_NE(editor, nullptr) << ACaption.toStdString();
+            editor->selectAll();
+            QTest::keyClicks(editor, AText);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        type(QStringLiteral("Grp"), QStringLiteral("3"));
+        type(QStringLiteral("No."), QStringLiteral("12"));
+        type(QStringLiteral("Pcs"), QStringLiteral("2"));
+        EXPECT_EQ(grid->item(0, column(QStringLiteral("Contents")))->text(), QStringLiteral("Menu"));
+        EXPECT_EQ(grid->item(0, column(QStringLiteral("Price")))->text().toDouble(), 300);
+        Keep(form, QStringLiteral("TNewTableBookForm.ArrEditable"));
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines"), 0) << "nothing written before OK";
+        QTest::mouseClick(form.SaveButton(), Qt::LeftButton);
+        EXPECT_EQ(Texts(QStringLiteral("SELECT A.WareText || ' ' || A.Pieces FROM ArrangementLines A"
+                                       " INNER JOIN ArrangementReservationsXtab X"
+                                       " ON X.ArrangementLineNumber = A.ArrangementLineNumber"
+                                       " WHERE X.ReferenceNumber = 981")),
+                  QStringList{QStringLiteral("Menu 2")});
+    }
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
 }
 
 } // namespace vendrix
