@@ -198,12 +198,22 @@ public:
     // The department whose table-booking wares a line may take (the user's with
     // hsUseTableDepartmentsInTableBooking); -1: no such limit.
     int TableWareDepartment = -1;
+    // The picker a typed number asks for.
+    enum TArrangementPicker { apNone, apWareGroup, apWare };
     // The user typed AValue into AField of the current line, which reacts: a
-    // group sort number takes the arrangement group of that number (blank or
-    // unknown: the line's ware is emptied), a ware sort number the group's
-    // ware of that number with its name, price, departments and the hotel's
-    // auto-charge department (unknown: the ware is emptied); stars leave a ware text.
-    void ArrangementFieldChanged(const QString& AField, const QVariant& AValue);
+    // group sort number takes the arrangement group of that number (blank: the
+    // line's ware is emptied; unknown: the ware-group picker is asked for), a
+    // ware sort number the group's ware of that number with its name, price,
+    // departments and the hotel's auto-charge department (without a group it
+    // is emptied; unknown: the ware picker is asked for); stars leave a ware text.
+    TArrangementPicker ArrangementFieldChanged(const QString& AField, const QVariant& AValue);
+    // The ware-group picker's choice; the ware picker of that group follows.
+    void ArrangementGroupChosen(int AWareGroupNumber, const QString& AName, int ASortNumber);
+    // The ware picker's choice.
+    void ArrangementWareChosen(int AWareNumber, const QString& AName, const QVariant& APrice, int ASortNumber,
+                               const QString& ADepartments);
+    // A picker was cancelled: the line's ware goes, with AGroupToo its group as well.
+    void ArrangementPickCancelled(bool AGroupToo);
     void NewArrangementLine();
     // The current line goes; a line of a packet item stays.
     void DeleteArrangementLine();

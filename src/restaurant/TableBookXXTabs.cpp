@@ -19,6 +19,7 @@
 #include "wares/WareGroupFX.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 namespace vendrix {
 
@@ -145,10 +146,13 @@ void TTableBookXX::DeleteArrangementLine()
         FArrangementUtils->DeleteLine();
 }
 
-void TTableBookXX::ArrangementFieldChanged(const QString& AField, const QVariant& AValue)
+TTableBookXX::TArrangementPicker TTableBookXX::ArrangementFieldChanged(const QString& AField, const QVariant& AValue)
 {
     if (!FArrangementUtils || !FArrangementUtils->MasterDataSet())
-        return;
+        return apNone;
+    TArrangementPicker picker = apNone;
+    // The ware found by its number, taken once the typed value is posted.
+    std::function<void()> found;
     TBasicClient& rows = FArrangementUtils->MasterDataSet()->Client();
     if (rows.State() != dsEdit && rows.State() != dsInsert) {
         if (rows.IsEmpty())
@@ -181,10 +185,10 @@ void TTableBookXX::ArrangementFieldChanged(const QString& AField, const QVariant
             set("WareGroupNumber", groups.FieldByName(QStringLiteral("WareGroupNumber")));
             set("WareGroupName", groups.FieldByName(QStringLiteral("Text")));
         } else {
-            // No such group: the line keeps neither group nor ware.
             clear({"WareGroupNumber", "WareGroupName"});
+            // No such group: the user picks one.
             if (!typed.isEmpty())
-                set("GroupSortNumber", QVariant());
+                picker = apWareGroup;
         }
     } else if (is("WareSortNumber")) {
         bool number = false;
@@ -197,25 +201,82 @@ void TTableBookXX::ArrangementFieldChanged(const QString& AField, const QVariant
                                          TableWareDepartment);
             wares.Open();
             if (wares.Eof()) {
-                clear({"Price", "WareNumber", "WareSortNumber", "WareText"});
+                picker = apWare;
             } else {
                 const int ware = wares.FieldByName(QStringLiteral("WareNumber")).toInt();
                 const QString hotel = TCentralOfficeSMX::CentralBookingType() == cotMPMS && HotelNumber >= 0
                                           ? QString::number(HotelNumber)
                                           : QString();
-                int hotelNumber = HotelNumber;
-                set("WareText", wares.FieldByName(QStringLiteral("WareName")));
-                set("Price", wares.FieldByName(QStringLiteral("Price")));
-                set("CalculatedWareDepartments", WareDepartmentString(ware, hotel));
-                set("WareNumber", ware);
-                set("FK_ExDepartment", TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber));
-                set("WareSortNumber", wares.FieldByName(QStringLiteral("SortNumber")).toString());
+                const QString name = wares.FieldByName(QStringLiteral("WareName")).toString();
+                const QVariant price = wares.FieldByName(QStringLiteral("Price"));
+                const int wareSort = wares.FieldByName(QStringLiteral("SortNumber")).toInt();
+                found = [=, this] {
+                    ArrangementWareChosen(ware, name, price, wareSort, WareDepartmentString(ware, hotel));
+                };
             }
         }
     } else if (is("WareText") && typed.contains(QLatin1Char('*'))) {
         set("WareText", AValue.toString().remove(QLatin1Char('*')));
     }
     rows.Post();
+    if (found)
+        found();
+    return picker;
+}
+
+namespace {
+
+// The line's fields set at once and posted.
+void SetLine(TBasicClient& ARows, const QList<std::pair<const char*, QVariant>>& AValues)
+{
+    if (ARows.State() != dsEdit && ARows.State() != dsInsert)
+        ARows.Edit();
+    for (const auto& [name, value] : AValues)
+        ARows.SetFieldByName(QLatin1String(name), value);
+    ARows.Post();
+}
+
+} // namespace
+
+void TTableBookXX::ArrangementGroupChosen(int AWareGroupNumber, const QString& AName, int ASortNumber)
+{
+    if (!FArrangementUtils || !FArrangementUtils->MasterDataSet())
+        return;
+    SetLine(FArrangementUtils->MasterDataSet()->Client(), {{"GroupSortNumber", QString::number(ASortNumber)},
+                                                           {"WareGroupNumber", AWareGroupNumber},
+                                                           {"WareGroupName", AName},
+                                                           {"Price", QVariant()},
+                                                           {"WareNumber", QVariant()},
+                                                           {"WareSortNumber", QVariant()},
+                                                           {"WareText", QVariant()}});
+}
+
+void TTableBookXX::ArrangementWareChosen(int AWareNumber, const QString& AName, const QVariant& APrice, int ASortNumber,
+                                         const QString& ADepartments)
+{
+    if (!FArrangementUtils || !FArrangementUtils->MasterDataSet())
+        return;
+    int hotel = HotelNumber;
+    SetLine(FArrangementUtils->MasterDataSet()->Client(),
+            {{"WareText", AName},
+             {"Price", APrice},
+             {"CalculatedWareDepartments", ADepartments},
+             {"WareNumber", AWareNumber},
+             {"WareSortNumber", QString::number(ASortNumber)},
+             {"FK_ExDepartment", TDepartmentFX::GetDefaultAutoChargeDepartment(hotel)}});
+}
+
+void TTableBookXX::ArrangementPickCancelled(bool AGroupToo)
+{
+    if (!FArrangementUtils || !FArrangementUtils->MasterDataSet())
+        return;
+    QList<std::pair<const char*, QVariant>> cleared{
+        {"Price", QVariant()}, {"WareNumber", QVariant()}, {"WareSortNumber", QVariant()}, {"WareText", QVariant()}};
+    if (AGroupToo)
+        cleared << std::pair<const char*, QVariant>{"GroupSortNumber", QVariant()}
+                << std::pair<const char*, QVariant>{"WareGroupNumber", QVariant()}
+                << std::pair<const char*, QVariant>{"WareGroupName", QVariant()};
+    SetLine(FArrangementUtils->MasterDataSet()->Client(), cleared);
 }
 
 } // namespace vendrix

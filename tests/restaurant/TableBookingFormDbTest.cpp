@@ -644,27 +644,48 @@ TEST_F(TableBookingForm, TableBookingFormArrangementLinesAreEditedInMemoryAndWri
         Value(QStringLiteral("SELECT DepartmentNumber FROM Departments WHERE PK_Department = %1").arg(department))
             .toString()
             .trimmed();
+    // A picker asked for is answered by "Cancel" (the group too, or only the ware).
+    enum { none, group, ware };
     const struct {
         const char* Field;
         const char* Typed;
+        int Picker;
         const char* Line; // group/its number ware/its number text price departments ("D")
         const char* Why;
     } steps[] = {
-        {"WareSortNumber", "12", "/ /  0 ", "without a group the ware number goes"},
-        {"GroupSortNumber", "9", "/ /  0 ", "no group of that number"},
-        {"GroupSortNumber", "4", "/ /  0 ", "a rooms group is no arrangement group"},
-        {"GroupSortNumber", "3", "3/5 /  0 ", "the group of number 3"},
-        {"WareSortNumber", "99", "3/5 /  0 ", "no ware of that number"},
-        {"WareSortNumber", "12", "3/5 12/51 Menu 300 D", "the ware with its price and departments"},
-        {"WareText", "*Menu of the day", "3/5 12/51 Menu of the day 300 D", "stars leave the text"},
+        {"WareSortNumber", "12", none, "/ /  0 ", "without a group the ware number goes"},
+        {"GroupSortNumber", "9", group, "/ /  0 ", "no group of that number: the group picker, cancelled"},
+        {"GroupSortNumber", "4", group, "/ /  0 ", "a rooms group is no arrangement group"},
+        {"GroupSortNumber", "3", none, "3/5 /  0 ", "the group of number 3"},
+        {"WareSortNumber", "99", ware, "3/5 /  0 ", "no ware of that number: the ware picker, cancelled"},
+        {"WareSortNumber", "12", none, "3/5 12/51 Menu 300 D", "the ware with its price and departments"},
+        {"WareText", "*Menu of the day", none, "3/5 12/51 Menu of the day 300 D", "stars leave the text"},
     };
     for (const auto& step : steps) {
-        b.ArrangementFieldChanged(QLatin1String(step.Field), QString::fromLatin1(step.Typed));
+        const TTableBookXX::TArrangementPicker picker = b.ArrangementFieldChanged(QLatin1String(step.Field),
+                                                                                  QString::fromLatin1(step.Typed));
+        EXPECT_EQ(int(picker), step.Picker == group  ? int(TTableBookXX::apWareGroup)
+                               : step.Picker == ware ? int(TTableBookXX::apWare)
+                                                     : int(TTableBookXX::apNone))
+            << step.Why;
+        if (step.Picker != none)
+            b.ArrangementPickCancelled(step.Picker == group);
         EXPECT_EQ(
             line().toStdString(),
             QString::fromLatin1(step.Line).replace(QStringLiteral(" D"), QLatin1Char(' ') + departments).toStdString())
             << step.Why;
     }
+    // The pickers' choices: a group, then a ware of it; a cancel of the ware
+    // picker after a chosen group empties the group as well.
+    b.NewArrangementLine();
+    b.ArrangementGroupChosen(5, QStringLiteral("Food"), 3);
+    EXPECT_EQ(line(), QStringLiteral("3/5 /  0 "));
+    b.ArrangementPickCancelled(true);
+    EXPECT_EQ(line(), QStringLiteral("/ /  0 "));
+    b.ArrangementGroupChosen(5, QStringLiteral("Food"), 3);
+    b.ArrangementWareChosen(51, QStringLiteral("Menu"), 300.0, 12, QStringLiteral("X"));
+    EXPECT_EQ(line(), QStringLiteral("3/5 12/51 Menu 300 X"));
+    b.DeleteArrangementLine();
     b.ArrangementFieldChanged(QStringLiteral("Pieces"), 2);
     b.ArrangementFieldChanged(QStringLiteral("Time"), QStringLiteral("19:30"));
     EXPECT_TRUE(stored().isEmpty()) << "nothing is written while the form is open";

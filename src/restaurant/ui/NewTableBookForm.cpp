@@ -1,5 +1,6 @@
 #include "restaurant/ui/NewTableBookForm.h"
 
+#include "core/Currency.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "forms/DMStyleRepository.h"
@@ -775,6 +776,15 @@ void TNewTableBookForm::TabChanged(int AIndex)
             FNewArrLine->setEnabled(!FXX.ReadOnly());
             FDeleteArrLine->setEnabled(!FXX.ReadOnly());
             ShowEditableLines();
+            // A packet line is the generation's: the user starts on a line of their own.
+            const TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
+            if (!FXX.ReadOnly() && !rows.IsEmpty()
+                && rows.FieldByName(QStringLiteral("PacketItemNumber")).toInt() > 0) {
+                FXX.NewArrangementLine();
+                ShowEditableLines();
+                FLastName->setFocus();
+                return;
+            }
         } else {
             ShowList(FArrGrid, FXX.Arrangement());
         }
@@ -890,9 +900,76 @@ void TNewTableBookForm::ArrangementCellChanged(int ARow, int ACol)
         return;
     TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
     rows.SetRecNo(ARow);
-    FXX.ArrangementFieldChanged(QLatin1String(kEditColumns[ACol].Field), FArrGrid->item(ARow, ACol)->text());
+    const TTableBookXX::TArrangementPicker picker = FXX.ArrangementFieldChanged(QLatin1String(kEditColumns[ACol].Field),
+                                                                                FArrGrid->item(ARow, ACol)->text());
+    if (picker == TTableBookXX::apWareGroup)
+        PickArrangementGroup();
+    else if (picker == TTableBookXX::apWare)
+        PickArrangementWare(false);
     ShowEditableLines();
     FArrGrid->setCurrentCell(ARow, ACol);
+}
+
+void TNewTableBookForm::PickArrangementGroup()
+{
+    QPointer<TFormOrvanta> picker(
+        qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TFormSelectWaregr"), this)));
+    bool chosen = false;
+    if (picker) {
+        picker->setProperty("SetupForVendrix", true);
+        if (FXX.HotelNumber >= 0)
+            picker->setProperty("HotelList", QString::number(FXX.HotelNumber));
+        picker->setWindowFlag(Qt::Dialog);
+        chosen = picker->ShowModal() == mrOk && picker;
+        if (chosen)
+            FXX.ArrangementGroupChosen(picker->property("SelectedWareGrNumber").toInt(),
+                                       picker->property("SelectedWareGroup").toString(),
+                                       picker->property("SelectedSortNumber").toInt());
+        delete picker.data();
+    }
+    if (chosen)
+        PickArrangementWare(true);
+    else
+        FXX.ArrangementPickCancelled(true);
+}
+
+void TNewTableBookForm::PickArrangementWare(bool AGroupToo)
+{
+    const TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
+    QPointer<TFormOrvanta> picker(
+        qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TformSelectWare"), this)));
+    bool chosen = false;
+    if (picker) {
+        picker->setProperty("MainWareGroupsNumber", rows.FieldByName(QStringLiteral("WareGroupNumber")).toInt());
+        picker->setProperty("MainWareGroupsName", rows.FieldByName(QStringLiteral("WareGroupName")).toString());
+        picker->setProperty("SetupForVendrix", true);
+        picker->setProperty("Date", FXX.StartDate.toString(TFormatSettings::Current().ShortDateFormat));
+        if (FXX.TableWareDepartment >= 0)
+            picker->setProperty("DepartmentNumber", FXX.TableWareDepartment);
+        const QString start = rows.FieldByName(QStringLiteral("Time")).toString().trimmed();
+        const QString end = rows.FieldByName(QStringLiteral("DepartureTime")).toString().trimmed();
+        if (!start.isEmpty() && !end.isEmpty()) {
+            picker->setProperty("TimeCaption", start + QStringLiteral(" - ") + end);
+            picker->setProperty("StartTime", start);
+            picker->setProperty("EndTime", end);
+        }
+        if (FXX.HotelNumber >= 0) {
+            picker->setProperty("HotelNumber", FXX.HotelNumber);
+            picker->setProperty("HotelList", QString::number(FXX.HotelNumber));
+        }
+        picker->setWindowFlag(Qt::Dialog);
+        chosen = picker->ShowModal() == mrOk && picker;
+        if (chosen) {
+            const std::optional<TCurrency> price = TCurrency::FromString(picker->property("SelectedPrice").toString());
+            FXX.ArrangementWareChosen(
+                picker->property("SelectedWareNumber").toInt(), picker->property("SelectedWare").toString(),
+                price ? QVariant(price->ToDouble()) : QVariant(), picker->property("SelectedSortNumber").toInt(),
+                picker->property("SelectedDeps").toString());
+        }
+        delete picker.data();
+    }
+    if (!chosen)
+        FXX.ArrangementPickCancelled(AGroupToo);
 }
 
 void TNewTableBookForm::NewArrLine()

@@ -66,6 +66,10 @@ private:
     // The arrangement manager's lines in the editable columns (hsEditArrInVendrixEnabled).
     void ShowEditableLines();
     void ArrangementCellChanged(int ARow, int ACol);
+    // The ware-group picker, then the ware picker of the chosen group.
+    void PickArrangementGroup();
+    // The ware picker of the line's group; a cancel also empties the group with AGroupToo.
+    void PickArrangementWare(bool AGroupToo);
     void NewArrLine();
     void DeleteArrLine();
     void EnlargeNote(int APage);

@@ -27,6 +27,7 @@
 #include "support/MouseDoubleClick.h"
 #include "session/LeaseTables.h"
 #include "types/FollowUpTypes.h"
+#include "wares/ui/RegisterWaresForms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,20 @@ protected:
         QApplication::processEvents();
         b.LastName = QStringLiteral("Hansen");
         AForm.LastNameEdit()->setText(QStringLiteral("Hansen"));
+    }
+    // Group 5 "Food" (number 3) with its arrangement ware 51 "Menu" (number 12,
+    // 300), sold at the till of the login department, which places both in its hotel.
+    void AddMenuWare()
+    {
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 3, 0)");
+        db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price)"
+                " VALUES (51, 'Menu', 5, 12, 0, 1, 300)");
+        const int department = GetLoginSMX()->PK_Department();
+        db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (51, %1, 1)")
+                    .arg(department));
+        db.Exec(QStringLiteral("INSERT INTO WareGroupsDepartmentsXtab (WareGroupNumber, FK_Department, Type)"
+                               " VALUES (5, %1, 1)")
+                    .arg(department));
     }
     static void Keep(QWidget& AForm, const QString& AName)
     {
@@ -368,16 +383,7 @@ TEST_F(TableBookingFormRoad, TableBookingFormArrangementLinesAreTypedInTheArrTab
 {
     CreateLeaseTables({QStringLiteral("LockedReservations")});
     AddLine(9810, 981, 301, "20260301", "19:00", "20260301", "21:00");
-    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 3, 0)");
-    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price)"
-            " VALUES (51, 'Menu', 5, 12, 0, 1, 300)");
-    // Sold at the till of the hotel's department, which places group and ware in the hotel.
-    const int department = GetLoginSMX()->PK_Department();
-    db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (51, %1, 1)")
-                .arg(department));
-    db.Exec(QStringLiteral("INSERT INTO WareGroupsDepartmentsXtab (WareGroupNumber, FK_Department, Type)"
-                           " VALUES (5, %1, 1)")
-                .arg(department));
+    AddMenuWare();
     for (const bool editable : {false, true}) {
         THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, editable, 0);
         TNewTableBookForm form;
@@ -428,6 +434,65 @@ TEST_F(TableBookingFormRoad, TableBookingFormArrangementLinesAreTypedInTheArrTab
                                        " WHERE X.ReferenceNumber = 981")),
                   QStringList{QStringLiteral("Menu 2")});
     }
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
+}
+
+TEST_F(TableBookingFormRoad, TableBookingFormAnUnknownGroupNumberOpensTheGroupAndWarePickers)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9820, 982, 301, "20260301", "19:00", "20260301", "21:00");
+    AddMenuWare();
+    RegisterWaresForms();
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+    TNewTableBookForm form;
+    ShowBooking(form, 982);
+    form.Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTest::mouseClick(form.NewArrLineButton(), Qt::LeftButton);
+    QTableWidget* grid = form.ArrangementGrid();
+    ASSERT_EQ(grid->rowCount(), 1);
+    int group = -1;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeaderItem(c)->text() == QStringLiteral("Grp"))
+            group = c;
+    // Each picker takes its first row with OK.
+    QStringList pickers;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || pickers.contains(modal->objectName()))
+            return;
+        auto* rows = modal->findChild<TExtendedStringGrid*>(QStringLiteral("Ext1"));
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("bbOK"));
+        if (!rows || !ok)
+            return;
+        pickers << modal->objectName();
+        rows->SetRow(1);
+        ok->click();
+    });
+    poll.start();
+    grid->setFocus();
+    grid->setCurrentCell(0, group);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    poll.stop();
+    EXPECT_EQ(pickers, (QStringList{QStringLiteral("FormSelectWaregr"), QStringLiteral("formSelectWare")}));
+    QStringList shown;
+    for (const char* caption : {"Grp", "No.", "Contents", "Price"})
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->horizontalHeaderItem(c)->text() == QLatin1String(caption))
+                shown << grid->item(0, c)->text();
+    EXPECT_EQ(shown.mid(0, 3), (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("Menu")}));
+    EXPECT_EQ(shown.value(3).toDouble(), 300);
+    form.close();
     THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
 }
 
