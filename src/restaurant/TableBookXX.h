@@ -28,6 +28,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -214,6 +215,14 @@ public:
                                const QString& ADepartments);
     // A picker was cancelled: the line's ware goes, with AGroupToo its group as well.
     void ArrangementPickCancelled(bool AGroupToo);
+    // The user's active departments a line may be delivered by ("Ex"), read once:
+    // key, department character and name.
+    struct TArrangementDepartment {
+        int Key = 0;
+        QString Number;
+        QString Name;
+    };
+    const QList<TArrangementDepartment>& ArrangementDepartments();
     void NewArrangementLine();
     // The current line goes; a line of a packet item stays.
     void DeleteArrangementLine();
@@ -242,6 +251,7 @@ private:
     TReservationLocks FLocks;
     TTableBookList FArrangement;
     std::unique_ptr<TArrangementUtilsMX> FArrangementUtils;
+    std::optional<QList<TArrangementDepartment>> FArrangementDepartments;
     TTableBookList FContacts;
     bool FArrangementRead = false;
     bool FArrangementLoaded = false;

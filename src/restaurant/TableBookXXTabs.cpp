@@ -130,6 +130,24 @@ void TTableBookXX::AppendCustomerNotes(int ACustomerNumber)
     }
 }
 
+const QList<TTableBookXX::TArrangementDepartment>& TTableBookXX::ArrangementDepartments()
+{
+    if (!FArrangementDepartments) {
+        FArrangementDepartments.emplace();
+        TLoginSMX* login = GetLoginSMX();
+        TDepartmentFX departments;
+        departments.SelectUserRelated(login && login->SignedIn() ? login->UserIDNumber() : -1);
+        departments.SelectOnlyActive();
+        departments.Open();
+        for (departments.First(); !departments.Eof(); departments.Next())
+            FArrangementDepartments->append(
+                {departments.FieldByName(QStringLiteral("PK_Department")).toInt(),
+                 departments.FieldByName(QStringLiteral("DepartmentNumber")).toString().trimmed(),
+                 departments.FieldByName(QStringLiteral("Name")).toString().trimmed()});
+    }
+    return *FArrangementDepartments;
+}
+
 void TTableBookXX::NewArrangementLine()
 {
     if (!FArrangementUtils || !FArrangementUtils->MasterDataSet())

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -695,6 +696,36 @@ const TEditColumn kEditColumns[] = {
     {"Note", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "N"), 200, true},
 };
 
+// "Ex": the department that delivers, chosen from the user's active departments;
+// the cell holds its key.
+class TDepartmentDelegate : public QStyledItemDelegate {
+public:
+    TDepartmentDelegate(QObject* AOwner, TTableBookXX& AXX) : QStyledItemDelegate(AOwner), FXX(AXX) {}
+
+    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(AParent);
+        box->setObjectName(QStringLiteral("ExDepartments"));
+        box->addItem(QString(), QString());
+        for (const TTableBookXX::TArrangementDepartment& department : FXX.ArrangementDepartments())
+            box->addItem(department.Number + QStringLiteral("  ") + department.Name, QString::number(department.Key));
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return box;
+    }
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override
+    {
+        auto* box = static_cast<QComboBox*>(AEditor);
+        box->setCurrentIndex(std::max(0, box->findData(AIndex.data().toString())));
+    }
+    void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override
+    {
+        AModel->setData(AIndex, static_cast<QComboBox*>(AEditor)->currentData());
+    }
+
+private:
+    TTableBookXX& FXX;
+};
+
 QTableWidget* ReadOnlyGrid(QWidget* AOwner, const char* AName)
 {
     auto* grid = new QTableWidget(AOwner);
@@ -742,6 +773,9 @@ void TNewTableBookForm::BuildTabs()
     connect(FNewArrLine, &QPushButton::clicked, this, &TNewTableBookForm::NewArrLine);
     connect(FDeleteArrLine, &QPushButton::clicked, this, &TNewTableBookForm::DeleteArrLine);
     connect(FArrGrid, &QTableWidget::cellChanged, this, &TNewTableBookForm::ArrangementCellChanged);
+    for (int c = 0; c < static_cast<int>(std::size(kEditColumns)); ++c)
+        if (QLatin1String(kEditColumns[c].Field) == QLatin1String("FK_ExDepartment"))
+            FArrGrid->setItemDelegateForColumn(c, new TDepartmentDelegate(FArrGrid, FXX));
 
     FContactsGrid = ReadOnlyGrid(this, "ContactsGrid");
     FContactsGrid->setFocusPolicy(Qt::StrongFocus);
@@ -859,7 +893,11 @@ void TNewTableBookForm::ShowEditableLines()
     TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
     const int current = std::max(0, rows.RecNo());
     const QScopedValueRollback<bool> filling(FArrFilling, true);
-    FArrGrid->clear();
+    // The same rows keep their cells, so that an open editor stays with its cell.
+    const bool same = FArrGrid->rowCount() == rows.RecordCount()
+                      && FArrGrid->columnCount() == static_cast<int>(std::size(kEditColumns));
+    if (!same)
+        FArrGrid->clear();
     FArrGrid->setEditTriggers(FXX.ReadOnly() ? QAbstractItemView::NoEditTriggers
                                              : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                                    | QAbstractItemView::AnyKeyPressed);
@@ -883,7 +921,12 @@ void TNewTableBookForm::ShowEditableLines()
         rows.SetRecNo(r);
         for (int c = 0; c < columns; ++c) {
             const QVariant value = rows.FieldByName(QLatin1String(kEditColumns[c].Field));
-            auto* item = new QTableWidgetItem(value.isNull() ? QString() : value.toString().trimmed());
+            const QString text = value.isNull() ? QString() : value.toString().trimmed();
+            if (QTableWidgetItem* kept = same ? FArrGrid->item(r, c) : nullptr) {
+                kept->setText(text);
+                continue;
+            }
+            auto* item = new QTableWidgetItem(text);
             if (!kEditColumns[c].Editable)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             FArrGrid->setItem(r, c, item);

@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -384,6 +385,8 @@ TEST_F(TableBookingFormRoad, TableBookingFormArrangementLinesAreTypedInTheArrTab
     CreateLeaseTables({QStringLiteral("LockedReservations")});
     AddLine(9810, 981, 301, "20260301", "19:00", "20260301", "21:00");
     AddMenuWare();
+    const int department = GetLoginSMX()->PK_Department();
+    // The login user works in the login department.
     for (const bool editable : {false, true}) {
         THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, editable, 0);
         TNewTableBookForm form;
@@ -423,16 +426,27 @@ TEST_F(TableBookingFormRoad, TableBookingFormArrangementLinesAreTypedInTheArrTab
         type(QStringLiteral("Grp"), QStringLiteral("3"));
         type(QStringLiteral("No."), QStringLiteral("12"));
         type(QStringLiteral("Pcs"), QStringLiteral("2"));
+        // "Ex" offers the user's active departments.
+        grid->setCurrentCell(0, column(QStringLiteral("Ex")));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* departments = grid->viewport()->findChild<QComboBox*>(QStringLiteral("ExDepartments"));
+        ASSERT_NE(departments, nullptr);
+        EXPECT_EQ(departments->count(), 2) << "none and the user's department";
+        departments->setCurrentIndex(1);
+        QTest::keyClick(departments, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->item(0, column(QStringLiteral("Ex")))->text(), QString::number(department));
         EXPECT_EQ(grid->item(0, column(QStringLiteral("Contents")))->text(), QStringLiteral("Menu"));
         EXPECT_EQ(grid->item(0, column(QStringLiteral("Price")))->text().toDouble(), 300);
         Keep(form, QStringLiteral("TNewTableBookForm.ArrEditable"));
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines"), 0) << "nothing written before OK";
         QTest::mouseClick(form.SaveButton(), Qt::LeftButton);
-        EXPECT_EQ(Texts(QStringLiteral("SELECT A.WareText || ' ' || A.Pieces FROM ArrangementLines A"
+        EXPECT_EQ(Texts(QStringLiteral("SELECT A.WareText || ' ' || A.Pieces || ' ' || A.FK_ExDepartment"
+                                       " FROM ArrangementLines A"
                                        " INNER JOIN ArrangementReservationsXtab X"
                                        " ON X.ArrangementLineNumber = A.ArrangementLineNumber"
                                        " WHERE X.ReferenceNumber = 981")),
-                  QStringList{QStringLiteral("Menu 2")});
+                  QStringList{QStringLiteral("Menu 2 ") + QString::number(department)});
     }
     THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
 }
