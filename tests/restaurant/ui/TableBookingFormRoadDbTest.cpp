@@ -510,4 +510,30 @@ TEST_F(TableBookingFormRoad, TableBookingFormAnUnknownGroupNumberOpensTheGroupAn
     THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
 }
 
+TEST_F(TableBookingFormRoad, TableBookingFormAPacketLineOfTheDayStartsTheEditingOnANewLine)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9830, 983, 301, "20260301", "19:00", "20260301", "21:00");
+    AddMenuWare();
+    db.Exec("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber, WareText, Pieces, Price,"
+            " TotalPrice, PacketItemNumber) VALUES (831, '20260301', '19:30', 51, 'Menu', 2, 300, 600, 7)");
+    db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+            " PlusProductLineNumber) VALUES (831, 983, 0, 1)");
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+    TNewTableBookForm form;
+    ShowBooking(form, 983);
+    form.activateWindow();
+    form.Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(form.ArrangementGrid()->rowCount(), 2) << "the packet line and a new one";
+    EXPECT_TRUE(form.LastNameEdit()->hasFocus() || QApplication::focusWidget() == form.LastNameEdit()
+                || form.focusWidget() == form.LastNameEdit());
+    // Delete line keeps the packet line.
+    form.ArrangementGrid()->setCurrentCell(0, 0);
+    QTest::mouseClick(form.DeleteArrLineButton(), Qt::LeftButton);
+    EXPECT_EQ(form.ArrangementGrid()->rowCount(), 2);
+    form.close();
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
+}
+
 } // namespace vendrix
