@@ -1,5 +1,6 @@
 #include "restaurant/TableBookXX.h"
 
+#include "conference/arrangements/ArrangementUtilsMX.h"
 #include "conference/halls/HallFX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "core/Dialog.h"
@@ -865,6 +866,12 @@ bool TTableBookXX::SaveReservation()
                     TTableBookFX::WriteRecentChoice(state, login->UserIDNumber(), type, number);
                 if (PaymentEnabled)
                     TTableBookFX::WriteRecentChoice(state, login->UserIDNumber(), 11, Payments.Number(0));
+            }
+            // The lines the user edited on "Arr.", for the booking as now numbered.
+            if (FArrangementUtils) {
+                FArrangementUtils->SetReferencenumber(Referencenumber);
+                FArrangementUtils->SetGuestNumber(GuestNumber);
+                FArrangementUtils->ApplyData(state);
             }
             arrangements = dateChanged && TTableBookFX::HasArrangementLines(state, Referencenumber);
             unit.Commit();

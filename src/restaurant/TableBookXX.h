@@ -27,6 +27,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QObject;
 
@@ -63,6 +65,8 @@ struct TTableBookList {
         return -1;
     }
 };
+
+class TArrangementUtilsMX;
 
 class TTableBookXX {
 public:
@@ -186,6 +190,43 @@ public:
     // A chosen customer's note pages are added to the booking's pages.
     void AppendCustomerNotes(int ACustomerNumber);
 
+    // ---- Editing the "Arr." lines (hsEditArrInVendrixEnabled, default off)
+    // On, LoadArrangement hands the lines of StartDate to an arrangement manager
+    // whose rows the user edits; they are written with the booking in the save's
+    // unit (nothing before, nothing after "&Cancel").
+    static bool ArrangementEditable();
+    TArrangementUtilsMX* ArrangementUtils() const { return FArrangementUtils.get(); }
+    // The department whose table-booking wares a line may take (the user's with
+    // hsUseTableDepartmentsInTableBooking); -1: no such limit.
+    int TableWareDepartment = -1;
+    // The picker a typed number asks for.
+    enum TArrangementPicker { apNone, apWareGroup, apWare };
+    // The user typed AValue into AField of the current line, which reacts: a
+    // group sort number takes the arrangement group of that number (blank: the
+    // line's ware is emptied; unknown: the ware-group picker is asked for), a
+    // ware sort number the group's ware of that number with its name, price,
+    // departments and the hotel's auto-charge department (without a group it
+    // is emptied; unknown: the ware picker is asked for); stars leave a ware text.
+    TArrangementPicker ArrangementFieldChanged(const QString& AField, const QVariant& AValue);
+    // The ware-group picker's choice; the ware picker of that group follows.
+    void ArrangementGroupChosen(int AWareGroupNumber, const QString& AName, int ASortNumber);
+    // The ware picker's choice.
+    void ArrangementWareChosen(int AWareNumber, const QString& AName, const QVariant& APrice, int ASortNumber,
+                               const QString& ADepartments);
+    // A picker was cancelled: the line's ware goes, with AGroupToo its group as well.
+    void ArrangementPickCancelled(bool AGroupToo);
+    // The user's active departments a line may be delivered by ("Ex"), read once:
+    // key, department character and name.
+    struct TArrangementDepartment {
+        int Key = 0;
+        QString Number;
+        QString Name;
+    };
+    const QList<TArrangementDepartment>& ArrangementDepartments();
+    void NewArrangementLine();
+    // The current line goes; a line of a packet item stays.
+    void DeleteArrangementLine();
+
 private:
     QDate TodayDate() const;
     void Inform(const QString& AText) const;
@@ -209,6 +250,8 @@ private:
     int FStoredStatus = 0;
     TReservationLocks FLocks;
     TTableBookList FArrangement;
+    std::unique_ptr<TArrangementUtilsMX> FArrangementUtils;
+    std::optional<QList<TArrangementDepartment>> FArrangementDepartments;
     TTableBookList FContacts;
     bool FArrangementRead = false;
     bool FArrangementLoaded = false;

@@ -289,6 +289,9 @@ public:
     // GuestNumber) when the ware is on an arrangement line of a reservation whose
     // status is at most in house.
     void SelectWareIsUsedInFutureArrangement();
+    // The active ware of the group with the sort number, in the hotel when it is 0
+    // or more, sold as a table-booking ware by the department when it is 0 or more.
+    void SelectTableBookingWare(int AWareGroupNumber, int ASortNumber, int AHotelNumber, int APK_Department);
     // The active wares linked to the hall (every hall of the hotel for 0 or less).
     void SelectWaresLinkedToHalls(int AHallNumber, int AHotelNumber);
     // The names of the live packets that use the ware, joined by ","; true when

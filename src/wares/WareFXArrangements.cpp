@@ -7,6 +7,7 @@
 #include "wares/WareFX.h"
 
 #include "core/OrvantaException.h"
+#include "wares/WareDepartmentsXtabFX.h"
 #include "data/SqlFunctions.h"
 #include "data/sets/StoredProc.h"
 #include "data/XState.h"
@@ -294,6 +295,24 @@ TCurrency TWareFX::GetConsumptionPrice(int ARoomTypeNumber, int AHotelNumber, TW
     q.SelectOnlyActive();
     q.Open();
     return q.Eof() ? TCurrency() : q.Properties().Price();
+}
+
+void TWareFX::SelectTableBookingWare(int AWareGroupNumber, int ASortNumber, int AHotelNumber, int APK_Department)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectTableBookingWare"),
+                    QStringLiteral("SELECT Ware.WareNumber, Ware.WareName, Ware.Price, Ware.SortNumber FROM Ware"));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("AND Ware.WareGroupNumber = %1 AND Ware.SortNumber = %2")
+                       .arg(AWareGroupNumber)
+                       .arg(ASortNumber));
+    SelectOnlyActive();
+    if (AHotelNumber >= 0)
+        SelectWithHotels(QString::number(AHotelNumber), bfOR);
+    if (APK_Department >= 0)
+        WhereSQL().Add(QStringLiteral("AND EXISTS (SELECT 1 FROM WareDepartmentsXtab WD WHERE WD.WareNumber ="
+                                      " Ware.WareNumber AND WD.Type = %1 AND WD.FK_Department = %2)")
+                           .arg(int(dtTableBooking))
+                           .arg(APK_Department));
 }
 
 } // namespace vendrix

@@ -118,6 +118,17 @@ void TWareGroupFX::SelectWithWareType(const QString& AWareTypeCSV)
     WhereSQL().Add(QStringLiteral("AND WareGroups.WareGroupNumber IN (%1)").arg(inner));
 }
 
+void TWareGroupFX::SelectArrangementGroupBySort(int ASortNumber, int AHotelNumber)
+{
+    SelectWithHotels(AHotelNumber >= 0 ? QString::number(AHotelNumber) : QString(), bfOR);
+    SelectByType(TWareGroupTypeSet{wgtware, wgtManualRooms, wgtManualHalls});
+    WhereSQL().Add(WareGroupActiveCondition());
+    WhereSQL().Add(QStringLiteral("AND WareGroups.SortNumber = %1").arg(ASortNumber));
+    WhereSQL().Add(QStringLiteral("AND WareGroups.WareGroupNumber IN (SELECT w.WareGroupNumber FROM Ware w"
+                                  " WHERE w.Arrangement = 1 %1)")
+                       .arg(WareActiveCondition(QStringLiteral("w"))));
+}
+
 void TWareGroupFX::IsWareGroupInHotelList(const QString& AHotelNumberList, TBooleanFunction AOperator)
 {
     AddHotelListCondition(*this, QStringLiteral("IsWareGroupInHotelList"), QStringLiteral("WareGroups.WareGroupNumber"),

@@ -40,6 +40,9 @@ public:
     void SelectWithUserDepartments(int AUserIdNumber);
     // Groups that hold an active ware, of one of the ware kinds when the list is given.
     void SelectWithWareType(const QString& AWareTypeCSV);
+    // The active group of wares, manual rooms or manual halls with the sort
+    // number that holds an active arrangement ware; in the hotel when it is 0 or more.
+    void SelectArrangementGroupBySort(int ASortNumber, int AHotelNumber);
     // Groups in the hotels by the operator; an empty list or "-1" adds nothing.
     void IsWareGroupInHotelList(const QString& AHotelNumberList, TBooleanFunction AOperator);
 

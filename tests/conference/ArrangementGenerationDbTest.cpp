@@ -11,6 +11,9 @@
 
 #include "ArrangementFixture.h"
 #include "conference/arrangements/ArrangementLineFX.h"
+#include "data/sets/DataSet.h"
+#include "core/Log.h"
+#include "core/FormatSettings.h"
 #include "conference/arrangements/ArrangementUtilsMX.h"
 #include "conference/procedures/ArrangementGenerationProcedures.h"
 #include "data/sets/StoredProc.h"
@@ -20,9 +23,11 @@
 #include "schema/defs/PacketItem_NewDef.h"
 #include "schema/defs/PacketItem_NewDepartmentXTabDef.h"
 #include "schema/defs/ProductPricePacketDef.h"
+#include "schema/defs/RecurringPatternWareXTabDef.h"
 #include "session/LeaseService.h"
 #include "session/LeaseTables.h"
 #include "settings/HotelSetupTX.h"
+#include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +157,22 @@ protected:
 
     static std::string J(const QStringList& ALines) { return ALines.join(QLatin1Char('\n')).toStdString(); }
 
+    // Room line 7000 from 2 to 3 adults, recreated.
+    TGenerateArrangementParams MoreAdults()
+    {
+        db.Exec("UPDATE ReservationRoomline SET Adults = 3 WHERE LINENUMBER = 7000");
+        TGenerateArrangementParams more = FirstBooking(nullptr);
+        more.Old_ProductNumber = 30;
+        more.New_NumberOfpersons = 3;
+        InUnit([&](TDbState* AState) {
+            more.State = AState;
+            TReservationArrangements::Get()->GenerateArrangement(more);
+        });
+        EXPECT_EQ(more.ArrangementResult, uarRecreateCalled);
+        EXPECT_TRUE(more.ErrorText.isEmpty()) << more.ErrorText.toStdString();
+        return more;
+    }
+
     int LineOf(const char* ADate, int AItem)
     {
         return Scalar(QStringLiteral("SELECT ArrangementLineNumber FROM ArrangementLines WHERE Date = '%1'"
@@ -261,16 +282,7 @@ TEST_F(ArrangementGeneration, MoreAdultsRecreateTheLinesAndKeepTheUsersChanges)
             " WHERE Date = '20240112' AND PacketItemNumber = 21");
     db.Exec("UPDATE ArrangementLines SET IsPiecesUserModified = 1, PiecesModifiedDiff = -3, Pieces = 0"
             " WHERE Date = '20240113' AND PacketItemNumber = 31");
-    db.Exec("UPDATE ReservationRoomline SET Adults = 3 WHERE LINENUMBER = 7000");
-    TGenerateArrangementParams more = FirstBooking(nullptr);
-    more.Old_ProductNumber = 30;
-    more.New_NumberOfpersons = 3;
-    InUnit([&](TDbState* AState) {
-        more.State = AState;
-        TReservationArrangements::Get()->GenerateArrangement(more);
-    });
-    EXPECT_EQ(more.ArrangementResult, uarRecreateCalled);
-    EXPECT_TRUE(more.ErrorText.isEmpty()) << more.ErrorText.toStdString();
+    TGenerateArrangementParams more = MoreAdults();
     // The dinner stays deleted, the breakfast of 12 January has 3 + 1, and the one
     // of 13 January, left with none, goes.
     QStringList expected = Expected(3, QStringLiteral("08:00"), QStringLiteral("Late"));
@@ -374,6 +386,209 @@ TEST_F(ArrangementGeneration, ASchemeHallLineRecreatesOnItsSchemeDaysAndGuestsGe
         });
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementReservationsXtab WHERE GuestNumber = 1"), 6)
         << "each room-line line once";
+}
+
+// The restore in passes (hsEnableNewArrLineProcessing on): the same stay, its
+// old lines found again by their packet identity.
+class ArrangementRecreationInPasses : public ArrangementGeneration {
+protected:
+    void SetUp() override
+    {
+        ArrangementGeneration::SetUp();
+        db.CreateTable(OrvantaDef().RecurringPatternWareXTab());
+        THotelSetupTX::SetSettingBool(hsEnableNewArrLineProcessing, true, 0);
+    }
+    void TearDown() override
+    {
+        THotelSetupTX::SetSettingBool(hsEnableNewArrLineProcessing, false, 0);
+        ArrangementGeneration::TearDown();
+    }
+
+    QString HallsOf(const char* ADate, int AItem)
+    {
+        return Text(QStringLiteral("SELECT COALESCE(HallNumber, 0) || '/' || COALESCE(FK_HallLineNumber, 0)"
+                                   " FROM ArrangementLines WHERE Date = '%1' AND PacketItemNumber = %2")
+                        .arg(QLatin1String(ADate))
+                        .arg(AItem));
+    }
+};
+
+TEST_F(ArrangementRecreationInPasses, TheUsersChangesSurviveAndForcingKeepsOnlyTheValues)
+{
+    Generate();
+    // The breakfast of 11 January later, with a note and a hall; one breakfast
+    // more on 12 January; the dinner of 12 January deleted; department 5 taken
+    // off the breakfast of 13 January.
+    db.Exec("UPDATE ArrangementLines SET Time = '08:00', Note = 'Late', HallNumber = 12, FK_HallLineNumber = 345,"
+            " IsUserModified = 1 WHERE ArrangementLineNumber = :l",
+            P({{"l", LineOf("20240111", 21)}}));
+    db.Exec("UPDATE ArrangementLines SET IsUserModified = 1, IsPiecesUserModified = 1, PiecesModifiedDiff = 1,"
+            " Pieces = 3 WHERE ArrangementLineNumber = :l",
+            P({{"l", LineOf("20240112", 21)}}));
+    const int dinner = LineOf("20240112", 22);
+    const int lastBreakfast = LineOf("20240113", 31);
+    InUnit([&](TDbState* AState) {
+        TArrangementUtilsMX::LogUserDeletedArrangementLine(AState, dinner);
+        TArrangementLineFX::DeleteArrangementLine(AState, dinner);
+        TArrangementUtilsMX::LogUserDeletedArrangementLineDepartment(AState, kReference, 0, lastBreakfast, 5);
+        AState->Execute(QStringLiteral("DELETE FROM ArrangementLineDepartmentXTab WHERE FK_ArrangementLineNumber = %1")
+                            .arg(lastBreakfast));
+    });
+
+    MoreAdults();
+    QStringList expected = Expected(3, QStringLiteral("08:00"), QStringLiteral("Late"));
+    expected[3].replace(QStringLiteral(" x3 "), QStringLiteral(" x4 "));
+    expected[5].replace(QStringLiteral(" d5"), QStringLiteral(" d-"));
+    expected.removeAt(4);
+    EXPECT_EQ(J(Lines()), J(expected));
+    EXPECT_EQ(HallsOf("20240111", 21), QStringLiteral("12/345")) << "the line's own successor takes its halls";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines WHERE IsPiecesUserModified = 1 AND PiecesModifiedDiff = 1"),
+              1);
+
+    // Forced: the deletions and the difference are forgotten, the values stay.
+    InUnit([&](TDbState* AState) { TArrangementUtilsMX::RecreateArrangement(AState, kReference, 0, false, true); });
+    EXPECT_EQ(J(Lines()), J(Expected(3, QStringLiteral("08:00"), QStringLiteral("Late"))));
+    EXPECT_EQ(HallsOf("20240111", 21), QStringLiteral("12/345"));
+}
+
+TEST_F(ArrangementRecreationInPasses, ALineLeftWithoutPiecesGoesAndAnotherProductsLinesTakeNothing)
+{
+    Generate();
+    db.Exec("UPDATE ArrangementLines SET IsUserModified = 1, IsPiecesUserModified = 1, PiecesModifiedDiff = -2,"
+            " Pieces = 0 WHERE ArrangementLineNumber = :l",
+            P({{"l", LineOf("20240113", 31)}}));
+    // Recreated for 2 adults still: the user's -2 leaves the last breakfast with none.
+    InUnit([&](TDbState* AState) { TArrangementUtilsMX::RecreateArrangement(AState, kReference, 0, false, false); });
+    QStringList expected = Expected(2);
+    expected.removeLast();
+    EXPECT_EQ(J(Lines()), J(expected));
+
+    // Product 31's packet item (ware 50 at 10:00) is none of product 30's: the
+    // late breakfast's time stays its own.
+    db.Exec("UPDATE ArrangementLines SET Time = '09:15', IsUserModified = 1 WHERE ArrangementLineNumber = :l",
+            P({{"l", LineOf("20240111", 21)}}));
+    db.Exec("UPDATE ReservationRoomline SET ProductNumber = 31 WHERE LINENUMBER = 7000");
+    InUnit([&](TDbState* AState) { TArrangementUtilsMX::RecreateArrangement(AState, kReference, 0, false, false); });
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines WHERE Time = '09:15'"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines WHERE PacketItemNumber = 41 AND Time = '10:00'"), 4);
+}
+
+TEST_F(ArrangementRecreationInPasses, ADeletedLunchOfALineWithTwoBookingLinesLosesOnlyThatLink)
+{
+    Generate();
+    // Room line 7001 of one adult shares the dinner of 11 January; the user
+    // deleted that dinner on room line 7000.
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms, Adults)"
+            " VALUES (7001, '20240110', '20240113', 1, 1)");
+    const int dinner = LineOf("20240111", 22);
+    db.Exec("INSERT INTO ArrangementLinesDeleted (LineNumber, ReferenceNumber, GuestNumber, Date, PacketItemNumber,"
+            " PacketItemTime, PacketItemWarenumber, PacketItemPrice, Pieces, WareNumber, LastUpdDateStamp)"
+            " SELECT 7000, 100, 0, Date, PacketItemNumber, PacketItemTime, PacketItemWareNumber, PacketItemPrice, 2,"
+            " WareNumber, '2024-01-05 10:00:00' FROM ArrangementLines WHERE ArrangementLineNumber = :l",
+            P({{"l", dinner}}));
+    // A recreation of this reservation's own generator does not know room line
+    // 7001: the restore is run on the lines as they are, the dinner linked to both.
+    db.Exec("INSERT INTO ArrangementRoomXtab (ArrangementLineNumber, Linenumber, PacketItemNumber,"
+            " PlusProductLineNumber) VALUES (:l, 7001, 22, 1)",
+            P({{"l", dinner}}));
+    InUnit([&](TDbState* AState) {
+        TGenerateArrangementParams params;
+        params.State = AState;
+        params.Referencenumber = kReference;
+        TRowSet lines;
+        TRowSet rooms;
+        TRowSet departments;
+        TArrangementUtilsMX::TakeRecreateSnapshots(params, lines, rooms, departments);
+        TArrangementUtilsMX::RestoreUserChangesInPasses(params, rooms, departments, lines, false);
+    });
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ArrangementRoomXtab WHERE ArrangementLineNumber = %1"
+                                    " AND Linenumber = 7000")
+                         .arg(dinner)),
+              0);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT Pieces FROM ArrangementLines WHERE ArrangementLineNumber = %1").arg(dinner)), 1)
+        << "the persons of room line 7001";
+    EXPECT_EQ(Lines().size(), 6) << "nothing else deleted";
+}
+
+using ArrangementRecreationHelpers = ArrangementGeneration;
+
+TEST_F(ArrangementRecreationHelpers, DepartmentsAndDeletionsFollowTheirSettingsAndTheNameList)
+{
+    struct Case {
+        bool Charge;
+        bool Extra;
+        int ChargeLeft;
+        int ExtraLeft;
+    };
+    Generate();
+    for (const Case& c : {Case{false, false, 1, 1}, {true, false, 0, 1}, {false, true, 1, 0}, {true, true, 0, 0}}) {
+        db.Exec("UPDATE ArrangementLines SET FK_PacketChargeDepartment = 2, FK_ExDepartment = 5");
+        THotelSetupTX::SetSettingBool(hsChargePacketDepartmentEnabled, c.Charge, 0);
+        THotelSetupTX::SetSettingBool(hsForceExtraDepartmentOnArrangement, c.Extra, 0);
+        InUnit([&](TDbState* AState) { TArrangementUtilsMX::RemoveArrangementLineDepartments(AState, kReference); });
+        const std::string name = std::to_string(c.Charge) + "/" + std::to_string(c.Extra);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines WHERE FK_PacketChargeDepartment = 2") > 0,
+                  c.ChargeLeft == 1)
+            << name;
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines WHERE FK_ExDepartment = 5") > 0, c.ExtraLeft == 1)
+            << name;
+    }
+    THotelSetupTX::SetSettingBool(hsChargePacketDepartmentEnabled, false, 0);
+    THotelSetupTX::SetSettingBool(hsForceExtraDepartmentOnArrangement, false, 0);
+
+    // The head's deletion on room line 7000 goes over to person 2 of that line.
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (7000, 100, 2)");
+    db.Exec("INSERT INTO ArrangementLinesDeleted (LineNumber, ReferenceNumber, GuestNumber, Date, PacketItemNumber,"
+            " PacketItemTime, Pieces, WareNumber, LastUpdDateStamp) VALUES (7000, 100, 0, '20240111', 22, '19:00', 2,"
+            " 51, '2024-01-05 10:00:00')");
+    InUnit(
+        [&](TDbState* AState) { TArrangementUtilsMX::UpdateDeletedArrangementLinesForNamelist(AState, kReference); });
+    EXPECT_EQ(Text("SELECT GuestNumber || '/' || LineNumber || '/' || Date FROM ArrangementLinesDeleted"),
+              QStringLiteral("2/7000/20240111"));
+}
+
+TEST_F(ArrangementGeneration, TheLineLogTellsTheGenerationsRecordBeforeTheWork)
+{
+    THotelSetupTX::SetSettingBool(hsEnableArrangementLineLogging, true, 0);
+    TRecordingLog log;
+    TAbstractLogBase* previous = GetGlobalLog();
+    SetGlobalLog(&log);
+    TGenerateArrangementParams p = FirstBooking(nullptr);
+    p.MainResArrival = QDateTime();
+    p.StartProduct = true;
+    p.RecreateArrangement = false;
+    p.DisCountPercent = TCurrency::FromDouble(12.5);
+    p.RoomTypeNumber = 4;
+    InUnit([&](TDbState* AState) {
+        p.State = AState;
+        TReservationArrangements::Get()->GenerateArrangement(p);
+    });
+    SetGlobalLog(previous);
+    THotelSetupTX::SetSettingBool(hsEnableArrangementLineLogging, false, 0);
+    QString entry;
+    for (size_t i = 0; i < log.Posted.size(); ++i) {
+        const QString text = log.Lines(i).StringList.join(QStringLiteral("\n"));
+        if (text.startsWith(QStringLiteral("Calling")))
+            entry = text;
+    }
+    const QString day = TFormatSettings::Current().ShortDateFormat;
+    const QString start = QDate(2024, 1, 10).toString(day);
+    const QString end = QDate(2024, 1, 13).toString(day);
+    // The log keeps an entry's lines apart.
+    EXPECT_EQ(entry.trimmed().toStdString(),
+              QStringLiteral("Calling GenerateArrangementFromNameList with these parameters: \r\n"
+                             "Old_ProductNumber: 0, New_ProductNumber: 30, WhichDay: 1, Old_StartDate: %1,"
+                             " New_StartDate: %1, Old_EndDate: %2, New_EndDate: %2, MainResArrival: ,"
+                             " MainResDeparture: %2, Referencenumber: 100, GuestNumber: 0, Old_NumberOfPersons: 2,"
+                             " New_NumberOfpersons: 2, Old_NumberOfChildren1: 0, New_NumberOfChildren1: 0,"
+                             " Old_NumberOfChildren2: 0, New_NumberOfChildren2: 0, Old_Pieces: 1, New_Pieces: 1,"
+                             " StartProduct: -1, oldStarProduct: 0, FromNamelist: 0, FirstPersonPays: 0,"
+                             " Linenumber: 7000, AHotelNumber: 1, DisCountPercent: %3RoomTypeNumber: 4\r\n")
+                  .arg(start, end, TCurrency::FromDouble(12.5).ToString())
+                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                  .trimmed()
+                  .toStdString());
 }
 
 } // namespace

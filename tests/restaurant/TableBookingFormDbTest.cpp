@@ -13,6 +13,9 @@
 #include "types/FollowUpTypes.h"
 #include "restaurant/TablesXX.h"
 #include "settings/HotelSetupTX.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/arrangements/ArrangementUtilsMX.h"
+#include "data/sets/BasicClient.h"
 
 namespace vendrix {
 
@@ -591,6 +594,118 @@ TEST_F(TableBookingForm, TableBookingFormNotePagesTakeTheirHeadlinesAndAChosenCu
     EXPECT_EQ(b.Notes[1], QString());
     EXPECT_EQ(b.Notes[2], QStringLiteral("Window table"));
     b.Close();
+}
+
+TEST_F(TableBookingForm, TableBookingFormArrangementLinesAreEditedInMemoryAndWrittenWithTheBooking)
+{
+    const int department = GetLoginSMX()->PK_Department();
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 3, 0)");
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (6, 'Rooms', 4, 2)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price) VALUES"
+            " (51, 'Menu', 5, 12, 0, 1, 300), (61, 'Room', 6, 1, 0, 1, 900)");
+    // Sold at the till of the hotel's department (which places group and ware in the hotel) and served there.
+    db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (51, %1, 2),"
+                           " (51, %1, 1)")
+                .arg(department));
+    db.Exec(QStringLiteral("INSERT INTO WareGroupsDepartmentsXtab (WareGroupNumber, FK_Department, Type)"
+                           " VALUES (5, %1, 1), (6, %1, 1)")
+                .arg(department));
+    const auto stored = [&] {
+        return Texts(QStringLiteral("SELECT A.WareText || ' ' || A.Pieces || ' ' || X.ReferenceNumber"
+                                    " FROM ArrangementLines A INNER JOIN ArrangementReservationsXtab X"
+                                    " ON X.ArrangementLineNumber = A.ArrangementLineNumber ORDER BY A.WareText"));
+    };
+
+    // Off: the tab only shows the lines.
+    TTableBookXX& shown = NewBooking();
+    ASSERT_TRUE(shown.LoadArrangement());
+    EXPECT_EQ(shown.ArrangementUtils(), nullptr);
+    shown.Close();
+
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+    TTableBookXX& b = NewBooking();
+    ASSERT_TRUE(b.LoadArrangement());
+    ASSERT_NE(b.ArrangementUtils(), nullptr);
+    TBasicClient& rows = b.ArrangementUtils()->MasterDataSet()->Client();
+    EXPECT_TRUE(rows.IsEmpty());
+    b.NewArrangementLine();
+    const auto line = [&] {
+        const auto text = [&](const char* AName) {
+            return rows.FieldByName(QLatin1String(AName)).toString().trimmed();
+        };
+        return QStringLiteral("%1/%2 %3/%4 %5 %6 %7")
+            .arg(text("GroupSortNumber"), text("WareGroupNumber"), text("WareSortNumber"), text("WareNumber"),
+                 text("WareText"))
+            .arg(rows.FieldByName(QStringLiteral("Price")).toDouble())
+            .arg(text("CalculatedWareDepartments"));
+    };
+    // The ware's service departments as the line shows them.
+    const QString departments =
+        Value(QStringLiteral("SELECT DepartmentNumber FROM Departments WHERE PK_Department = %1").arg(department))
+            .toString()
+            .trimmed();
+    // A picker asked for is answered by "Cancel" (the group too, or only the ware).
+    enum { none, group, ware };
+    const struct {
+        const char* Field;
+        const char* Typed;
+        int Picker;
+        const char* Line; // group/its number ware/its number text price departments ("D")
+        const char* Why;
+    } steps[] = {
+        {"WareSortNumber", "12", none, "/ /  0 ", "without a group the ware number goes"},
+        {"GroupSortNumber", "9", group, "/ /  0 ", "no group of that number: the group picker, cancelled"},
+        {"GroupSortNumber", "4", group, "/ /  0 ", "a rooms group is no arrangement group"},
+        {"GroupSortNumber", "3", none, "3/5 /  0 ", "the group of number 3"},
+        {"WareSortNumber", "99", ware, "3/5 /  0 ", "no ware of that number: the ware picker, cancelled"},
+        {"WareSortNumber", "12", none, "3/5 12/51 Menu 300 D", "the ware with its price and departments"},
+        {"WareText", "*Menu of the day", none, "3/5 12/51 Menu of the day 300 D", "stars leave the text"},
+    };
+    for (const auto& step : steps) {
+        const TTableBookXX::TArrangementPicker picker = b.ArrangementFieldChanged(QLatin1String(step.Field),
+                                                                                  QString::fromLatin1(step.Typed));
+        EXPECT_EQ(int(picker), step.Picker == group  ? int(TTableBookXX::apWareGroup)
+                               : step.Picker == ware ? int(TTableBookXX::apWare)
+                                                     : int(TTableBookXX::apNone))
+            << step.Why;
+        if (step.Picker != none)
+            b.ArrangementPickCancelled(step.Picker == group);
+        EXPECT_EQ(
+            line().toStdString(),
+            QString::fromLatin1(step.Line).replace(QStringLiteral(" D"), QLatin1Char(' ') + departments).toStdString())
+            << step.Why;
+    }
+    // The pickers' choices: a group, then a ware of it; a cancel of the ware
+    // picker after a chosen group empties the group as well.
+    b.NewArrangementLine();
+    b.ArrangementGroupChosen(5, QStringLiteral("Food"), 3);
+    EXPECT_EQ(line(), QStringLiteral("3/5 /  0 "));
+    b.ArrangementPickCancelled(true);
+    EXPECT_EQ(line(), QStringLiteral("/ /  0 "));
+    b.ArrangementGroupChosen(5, QStringLiteral("Food"), 3);
+    b.ArrangementWareChosen(51, QStringLiteral("Menu"), 300.0, 12, QStringLiteral("X"));
+    EXPECT_EQ(line(), QStringLiteral("3/5 12/51 Menu 300 X"));
+    b.DeleteArrangementLine();
+    b.ArrangementFieldChanged(QStringLiteral("Pieces"), 2);
+    b.ArrangementFieldChanged(QStringLiteral("Time"), QStringLiteral("19:30"));
+    EXPECT_TRUE(stored().isEmpty()) << "nothing is written while the form is open";
+    ASSERT_TRUE(b.Save());
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("Menu of the day 2 2001")});
+    b.Close();
+
+    // Opened again: the line is there; deleted and "&Cancel", it stays; deleted and OK, it goes.
+    for (const bool save : {false, true}) {
+        TTableBookXX& again = OpenBooking(2001);
+        ASSERT_TRUE(again.LoadArrangement());
+        EXPECT_TRUE(again.ArrangementLoaded());
+        again.DeleteArrangementLine();
+        if (save) {
+            ASSERT_TRUE(again.Save());
+        }
+        again.Close();
+        EXPECT_EQ(stored().size(), save ? 0 : 1) << save;
+    }
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
 }
 
 } // namespace vendrix

@@ -781,6 +781,8 @@ QList<TStatementSample> StatementSamples()
                  [](TWareFX& q) { q.SetupForSelectAllWareAssignedToMenu(1); },
                  [](TWareFX& q) { q.SetupForSelectByMenuWare(true, true); },
                  [](TWareFX& q) { q.SetupForSelectByMenuWare(false, false); },
+                 [](TWareFX& q) { q.SelectTableBookingWare(5, 12, 1, 2); },
+                 [](TWareFX& q) { q.SelectTableBookingWare(5, 12, -1, -1); },
              });
     Add<TWareGroupFX>(
         all, {
@@ -791,6 +793,8 @@ QList<TStatementSample> StatementSamples()
                  [](TWareGroupFX& q) { q.SelectOnlyForProducts(QStringLiteral("1")); },
                  [](TWareGroupFX& q) { q.SelectOnlyForProducts(QString()); },
                  [](TWareGroupFX& q) { q.SelectWareGroupsForMIS(); },
+                 [](TWareGroupFX& q) { q.SelectArrangementGroupBySort(3, 1); },
+                 [](TWareGroupFX& q) { q.SelectArrangementGroupBySort(3, -1); },
                  [](TWareGroupFX& q) { q.SelectWithHotelAndDepartment(); },
                  [](TWareGroupFX& q) { q.SelectWithHotels(QStringLiteral("1"), TBooleanFunction{}); },
                  [](TWareGroupFX& q) { q.SelectWithHotels(QString(), TBooleanFunction{}); },

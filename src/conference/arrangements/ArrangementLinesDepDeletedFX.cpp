@@ -21,6 +21,11 @@ const QString kRemove = QStringLiteral(
 const QString kClear = QStringLiteral(
     "/*TArrangementLinesDepDeletedFX.ClearDeletedDeps*/DELETE FROM ArrangementLinesDepDeleted"
     " WHERE ReferenceNumber = :Reference");
+const QString kCountForPacketIdentity = QStringLiteral(
+    "/*TArrangementLinesDepDeletedFX.CountForPacketIdentity*/SELECT COUNT(*) FROM ArrangementLinesDepDeleted"
+    " WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest AND FK_DepartmentNumber = :Department"
+    " AND Date = :Date AND PacketItemNumber = :PacketItem AND COALESCE(PacketItemWarenumber, 0) = :PacketItemWare"
+    " AND COALESCE(PacketItemTime, '') = :PacketItemTime AND COALESCE(PacketItemPrice, 0) = :PacketItemPrice");
 const QString kMoveDate = QStringLiteral(
     "/*TArrangementLinesDepDeletedFX.MoveArrangementlineDepDeletedDate*/UPDATE ArrangementLinesDepDeleted"
     " SET Date = :NewDate WHERE ReferenceNumber = :Reference AND GuestNumber = :Guest AND Date = :Date"
@@ -60,6 +65,24 @@ void TArrangementLinesDepDeletedFX::Remove(const TArrangementLineParams& AParam,
 void TArrangementLinesDepDeletedFX::ClearDeletedDeps(TDbState* AState, int AReferenceNumber)
 {
     HallExecute(AState, kClear, HallParams({{QStringLiteral("Reference"), AReferenceNumber}}));
+}
+
+int TArrangementLinesDepDeletedFX::CountForPacketIdentity(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                          int APK_DepartmentNumber, const QString& ADate,
+                                                          int APacketItemNumber, int APacketItemWareNumber,
+                                                          const QString& APacketItemTime, double APacketItemPrice)
+{
+    return RoomScalarInt(
+        AState, kCountForPacketIdentity,
+        HallParams({{QStringLiteral("Reference"), AReferenceNumber},
+                    {QStringLiteral("Guest"), AGuestNumber},
+                    {QStringLiteral("Department"), APK_DepartmentNumber},
+                    {QStringLiteral("Date"), ADate},
+                    {QStringLiteral("PacketItem"), APacketItemNumber},
+                    {QStringLiteral("PacketItemWare"), APacketItemWareNumber},
+                    {QStringLiteral("PacketItemTime"), APacketItemTime},
+                    {QStringLiteral("PacketItemPrice"), TCurrency::FromDouble(APacketItemPrice).ToDouble()}}),
+        0);
 }
 
 void TArrangementLinesDepDeletedFX::MoveArrangementlineDepDeletedDate(TDbState* AState,

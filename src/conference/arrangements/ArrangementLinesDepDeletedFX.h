@@ -17,6 +17,12 @@ public:
     // Those rows go; of every person when the parameters' guest is 0.
     static void Remove(const TArrangementLineParams& AParam, int APK_DepartmentNumber);
     static void ClearDeletedDeps(TDbState* AState, int AReferenceNumber);
+    // The person's rows for the department with the date, packet item and the
+    // packet item's ware, time and price.
+    static int CountForPacketIdentity(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                      int APK_DepartmentNumber, const QString& ADate, int APacketItemNumber,
+                                      int APacketItemWareNumber, const QString& APacketItemTime,
+                                      double APacketItemPrice);
     static void MoveArrangementlineDepDeletedDate(TDbState* AState, const TArrangementLineParams& AParams,
                                                   const QDate& ANewDate);
 };

@@ -77,6 +77,13 @@ public:
     // Every line of the reservation that is paid with a room, with all four
     // kinds of links (person, room, department, hall).
     static void RemoveArrangementLinesOnReservation(TDbState* AState, int AReferenceNumber);
+    // The packet charge departments (hsChargePacketDepartmentEnabled) and then
+    // the extra departments (hsForceExtraDepartmentOnArrangement) of the
+    // reservation's lines go; with neither setting nothing changes.
+    static void RemoveArrangementLineDepartments(TDbState* AState, int AReferenceNumber);
+    // The deletions recorded on the room booking lines are copied to each
+    // name-list person of the line; the head's rows on room lines then go.
+    static void UpdateDeletedArrangementLinesForNamelist(TDbState* AState, int AReferenceNumber);
     static void LogUserDeletedArrangementLine(TDbState* AState, int AArrangementLineNumber);
     static void LogUserDeletedArrangementLineDepartment(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                         int AArrangementLineNumber, int APK_DepartmentNumber);
@@ -102,7 +109,9 @@ public:
     // (waiting up to five times 2 s while another holds it); on SQLite a caller's
     // open unit already holds the one writer, so no lease is taken. A held lease
     // is handed back as a failure. The users' changes of the old lines are
-    // carried to the new ones (TArrangementGenerator::RestoreUserChanges).
+    // carried to the new ones: with hsEnableNewArrLineProcessing off line by
+    // line (TArrangementGenerator::RestoreUserChanges), with it on in passes by
+    // the lines' packet identity (RestoreUserChangesInPasses).
     static void RecreateArrangement(TGenerateArrangementParams& AParams, bool ADoLog, bool AForceRecreate);
     static TGenerateArrangementParams RecreateArrangement(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                           bool ADoLog, bool AForceRecreate);
@@ -139,6 +148,26 @@ public:
     static bool HasInvalidPacketChargeDepartements(int AReferenceNumber, TDbState* AState = nullptr);
     static void RemoveExDepartments(TDbState* AState, int AReferenceNumber);
     static void RemovePacketChargeDepartments(TDbState* AState, int AReferenceNumber);
+
+    // --- The restore in passes (ArrangementUtilsMXRestore.cpp)
+    // Whether exactly one department deletion of the person for the department
+    // has the date, packet item and packet identity (ware, time, price) of
+    // ADataset's current row.
+    static bool ExistsUserDeletedArrLineDep(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                            const TDataSet& ADataset, int APK_DepartmentNumber);
+    // The reservation's packet lines before a recreation: one row per line
+    // (ALines), per line and booking line (ARoomLinks) and per department link
+    // (ADepartments), read on AParams.State.
+    static void TakeRecreateSnapshots(const TGenerateArrangementParams& AParams, TRowSet& ALines, TRowSet& ARoomLinks,
+                                      TRowSet& ADepartments);
+    // Carries the users' changes of the snapshots to the regenerated lines pass by
+    // pass, each old row matched by the packet identity (Date,
+    // PacketItemWareNumber, PacketItemTime, PacketItemPrice), narrowed by Time and
+    // then PacketItemNumber: the users' flags and pieces differences, the
+    // values, the deleted lines, the pieces, the departments; forced, only the
+    // values. Lines left without pieces go.
+    static void RestoreUserChangesInPasses(const TGenerateArrangementParams& AParams, TRowSet& AOldRoomLinks,
+                                           TRowSet& AOldDepartments, TRowSet& AOldLines, bool AForceRecreate);
 
     // --- The working set of a regeneration
     // The reservation's lines read on AParams.State into ADataset, indexed by

@@ -9,12 +9,14 @@
 #include "conference/procedures/ArrangementGenerationProcedures.h"
 #include "core/ErrorReport.h"
 #include "customers/followup/FollowUpMX.h"
+#include "core/FormatSettings.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/DbError.h"
 #include "data/SqlDialect.h"
 #include "data/UnitOrSavepoint.h"
 #include "data/sets/BaseQuery.h"
+#include "data/sets/DataSet.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
 #include "session/LeaseService.h"
@@ -272,11 +274,58 @@ bool TArrangementUtilsMX::HasArrangementExtrasOutsidePeriod(const TGenerateArran
     return !q.Eof();
 }
 
+namespace {
+
+// The generation's record as the line log shows it before the work.
+QString ParameterEntry(const TGenerateArrangementParams& AParams)
+{
+    const QString dateFormat = TFormatSettings::Current().ShortDateFormat;
+    const auto date = [&](const QDateTime& AValue) {
+        return AValue.isValid() ? AValue.date().toString(dateFormat) : QString();
+    };
+    const auto flag = [](bool AValue) { return AValue ? QStringLiteral("-1") : QStringLiteral("0"); };
+    const std::pair<const char*, QString> fields[] = {
+        {"New_ProductNumber: ", QString::number(AParams.New_ProductNumber)},
+        {"WhichDay: ", QString::number(AParams.WhichDay)},
+        {"Old_StartDate: ", date(AParams.Old_StartDate)},
+        {"New_StartDate: ", date(AParams.New_StartDate)},
+        {"Old_EndDate: ", date(AParams.Old_EndDate)},
+        {"New_EndDate: ", date(AParams.New_Enddate)},
+        {"MainResArrival: ", date(AParams.MainResArrival)},
+        {"MainResDeparture: ", date(AParams.MainResDeparture)},
+        {"Referencenumber: ", QString::number(AParams.Referencenumber)},
+        {"GuestNumber: ", QString::number(AParams.GuestNumber)},
+        {"Old_NumberOfPersons: ", QString::number(AParams.Old_NumberOfPersons)},
+        {"New_NumberOfpersons: ", QString::number(AParams.New_NumberOfpersons)},
+        {"Old_NumberOfChildren1: ", QString::number(AParams.Old_NumberOfChildren1)},
+        {"New_NumberOfChildren1: ", QString::number(AParams.New_NumberOfChildren1)},
+        {"Old_NumberOfChildren2: ", QString::number(AParams.Old_NumberOfChildren2)},
+        {"New_NumberOfChildren2: ", QString::number(AParams.New_NumberOfChildren2)},
+        {"Old_Pieces: ", QString::number(AParams.Old_Pieces)},
+        {"New_Pieces: ", QString::number(AParams.New_Pieces)},
+        {"StartProduct: ", flag(AParams.StartProduct)},
+        {"oldStarProduct: ", flag(AParams.oldStarProduct)},
+        {"FromNamelist: ", flag(AParams.FromNamelist)},
+        {"FirstPersonPays: ", flag(AParams.FirstPersonPays)},
+        {"Linenumber: ", QString::number(AParams.Linenumber)},
+        {"AHotelNumber: ", QString::number(AParams.HotelNumber)},
+        {"DisCountPercent: ", AParams.DisCountPercent.ToString()},
+    };
+    QString text = QStringLiteral("Calling GenerateArrangementFromNameList with these parameters: \r\n")
+                   + QStringLiteral("Old_ProductNumber: ") + QString::number(AParams.Old_ProductNumber);
+    for (const auto& [label, value] : fields)
+        text += QStringLiteral(", ") + QLatin1String(label) + value;
+    return text + QStringLiteral("RoomTypeNumber: ") + QString::number(AParams.RoomTypeNumber) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
 void TArrangementUtilsMX::GenerateArrangement(TGenerateArrangementParams& AParams)
 {
     if (!AParams.State)
         return;
     LogLines(kGenerateSource, AParams, AParams.GuestNumber, "BEFORE");
+    LogMark(kGenerateSource, ParameterEntry(AParams));
     bool recreate = false;
     Guarded(AParams, [&] {
         if (AParams.StartProduct) {
@@ -364,12 +413,22 @@ void TArrangementUtilsMX::RecreateArrangement(TGenerateArrangementParams& AParam
             TArrangementLinesDepDeletedFX::ClearDeletedDeps(AParams.State, AParams.Referencenumber);
         }
         const QList<TOldPacketLine> old = TArrangementGenerator::Snapshot(*AParams.State, AParams.Referencenumber);
+        const bool inPasses = THotelSetupTX::SettingBool(hsEnableNewArrLineProcessing, 0);
+        TRowSet oldLines;
+        TRowSet oldRoomLinks;
+        TRowSet oldDepartments;
+        if (inPasses)
+            TakeRecreateSnapshots(AParams, oldLines, oldRoomLinks, oldDepartments);
         if (ADoLog || AForceRecreate)
             LogOldLines(AParams, old, AForceRecreate);
         RunRecreate(AParams);
-        if (!old.isEmpty())
-            TArrangementGenerator::RestoreUserChanges(*AParams.State, AParams.Referencenumber, old, AForceRecreate);
-        UpdateArrLinesWithPlenumHall(AParams.State, AParams.Referencenumber, AParams.GuestNumber);
+        if (inPasses) {
+            RestoreUserChangesInPasses(AParams, oldRoomLinks, oldDepartments, oldLines, AForceRecreate);
+        } else {
+            if (!old.isEmpty())
+                TArrangementGenerator::RestoreUserChanges(*AParams.State, AParams.Referencenumber, old, AForceRecreate);
+            UpdateArrLinesWithPlenumHall(AParams.State, AParams.Referencenumber, AParams.GuestNumber);
+        }
         MoveExtras(AParams);
     });
     LogLines(kRecreateSource, AParams, 0, "AFTER");

@@ -16510,6 +16510,46 @@ Arrangementer skal flyttes manuelt</translation>
         <source>Forstør side %1</source>
         <translation>Forstør side %1</translation>
     </message>
+    <message>
+        <source>Dep</source>
+        <translation>Afg</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Ud</translation>
+    </message>
+    <message>
+        <source>Deps</source>
+        <translation>Afd</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>P.I</source>
+        <translation>P.E</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>New line</source>
+        <translation>Ny linje</translation>
+    </message>
+    <message>
+        <source>Delete line</source>
+        <translation>Slet linje</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>

@@ -16510,6 +16510,46 @@ Arrangemang måste flyttas manuellt</translation>
         <source>Forstør side %1</source>
         <translation>Förstora sida %1</translation>
     </message>
+    <message>
+        <source>Dep</source>
+        <translation>Avg</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Ut</translation>
+    </message>
+    <message>
+        <source>Deps</source>
+        <translation>Avd</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>P.I</source>
+        <translation>P.A</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>New line</source>
+        <translation>Ny rad</translation>
+    </message>
+    <message>
+        <source>Delete line</source>
+        <translation>Ta bort rad</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>

@@ -16510,6 +16510,46 @@ Aranjmanlar elle taşınmalıdır</translation>
         <source>Forstør side %1</source>
         <translation>Sayfa %1 büyüt</translation>
     </message>
+    <message>
+        <source>Dep</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Grp</source>
+        <translation>Grp</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Çk</translation>
+    </message>
+    <message>
+        <source>Deps</source>
+        <translation>Blm</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Yer</translation>
+    </message>
+    <message>
+        <source>P.I</source>
+        <translation>P.K</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>New line</source>
+        <translation>Yeni satır</translation>
+    </message>
+    <message>
+        <source>Delete line</source>
+        <translation>Satırı sil</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>

@@ -1,5 +1,6 @@
 #include "restaurant/ui/NewTableBookForm.h"
 
+#include "core/Currency.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "forms/DMStyleRepository.h"
@@ -7,6 +8,10 @@
 #include "core/FormatSettings.h"
 #include "forms/FormOrvanta.h"
 #include "restaurant/ui/TablesForm.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/arrangements/ArrangementUtilsMX.h"
+#include "data/sets/BasicClient.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,7 +27,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -665,6 +672,60 @@ const TListColumn kListColumns[] = {
     {"UserIdCode", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "User"), 80},
 };
 
+// The columns of the lines the user edits, in their order; a field of the
+// manager's rows each.
+struct TEditColumn {
+    const char* Field;
+    const char* Caption;
+    int Width;
+    bool Editable;
+};
+const TEditColumn kEditColumns[] = {
+    {"Time", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Time"), 50, true},
+    {"DepartureTime", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Dep"), 50, true},
+    {"Pieces", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Pcs"), 30, true},
+    {"GroupSortNumber", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Grp"), 30, true},
+    {"WareSortNumber", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "No."), 30, true},
+    {"WareText", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Contents"), 150, true},
+    {"Price", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Price"), 50, true},
+    {"TotalPrice", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Total"), 50, false},
+    {"FK_ExDepartment", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Ex"), 50, true},
+    {"CalculatedWareDepartments", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Deps"), 40, true},
+    {"PlaceText", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Place"), 50, true},
+    {"PacketItemNumber", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "P.I"), -1, false},
+    {"Note", QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "N"), 200, true},
+};
+
+// "Ex": the department that delivers, chosen from the user's active departments;
+// the cell holds its key.
+class TDepartmentDelegate : public QStyledItemDelegate {
+public:
+    TDepartmentDelegate(QObject* AOwner, TTableBookXX& AXX) : QStyledItemDelegate(AOwner), FXX(AXX) {}
+
+    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(AParent);
+        box->setObjectName(QStringLiteral("ExDepartments"));
+        box->addItem(QString(), QString());
+        for (const TTableBookXX::TArrangementDepartment& department : FXX.ArrangementDepartments())
+            box->addItem(department.Number + QStringLiteral("  ") + department.Name, QString::number(department.Key));
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return box;
+    }
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override
+    {
+        auto* box = static_cast<QComboBox*>(AEditor);
+        box->setCurrentIndex(std::max(0, box->findData(AIndex.data().toString())));
+    }
+    void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override
+    {
+        AModel->setData(AIndex, static_cast<QComboBox*>(AEditor)->currentData());
+    }
+
+private:
+    TTableBookXX& FXX;
+};
+
 QTableWidget* ReadOnlyGrid(QWidget* AOwner, const char* AName)
 {
     auto* grid = new QTableWidget(AOwner);
@@ -688,12 +749,33 @@ void TNewTableBookForm::BuildTabs()
     FShowNotes->setText(QStringLiteral("N"));
     FShowNotes->setCheckable(true);
     arrButtons->addWidget(FShowNotes);
+    FNewArrLine = new QPushButton(arrangement);
+    FNewArrLine->setObjectName(QStringLiteral("bbNewArrLine"));
+    FNewArrLine->setVisible(false);
+    Keep(FNewArrLine, QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "New line"));
+    FDeleteArrLine = new QPushButton(arrangement);
+    FDeleteArrLine->setObjectName(QStringLiteral("bbDeleteArrLine"));
+    FDeleteArrLine->setVisible(false);
+    Keep(FDeleteArrLine, QT_TRANSLATE_NOOP("vendrix::TNewTableBookForm", "Delete line"));
+    arrButtons->addWidget(FNewArrLine);
+    arrButtons->addWidget(FDeleteArrLine);
     arrButtons->addStretch();
     arrLayout->addLayout(arrButtons);
     FArrGrid = ReadOnlyGrid(arrangement, "CxGrid");
     arrLayout->addWidget(FArrGrid);
     FTabs->addTab(arrangement, QString());
-    connect(FShowNotes, &QToolButton::toggled, this, [this] { ShowList(FArrGrid, FXX.Arrangement()); });
+    connect(FShowNotes, &QToolButton::toggled, this, [this] {
+        if (FXX.ArrangementUtils())
+            ShowEditableLines();
+        else
+            ShowList(FArrGrid, FXX.Arrangement());
+    });
+    connect(FNewArrLine, &QPushButton::clicked, this, &TNewTableBookForm::NewArrLine);
+    connect(FDeleteArrLine, &QPushButton::clicked, this, &TNewTableBookForm::DeleteArrLine);
+    connect(FArrGrid, &QTableWidget::cellChanged, this, &TNewTableBookForm::ArrangementCellChanged);
+    for (int c = 0; c < static_cast<int>(std::size(kEditColumns)); ++c)
+        if (QLatin1String(kEditColumns[c].Field) == QLatin1String("FK_ExDepartment"))
+            FArrGrid->setItemDelegateForColumn(c, new TDepartmentDelegate(FArrGrid, FXX));
 
     FContactsGrid = ReadOnlyGrid(this, "ContactsGrid");
     FContactsGrid->setFocusPolicy(Qt::StrongFocus);
@@ -722,7 +804,24 @@ void TNewTableBookForm::BuildTabs()
 void TNewTableBookForm::TabChanged(int AIndex)
 {
     if (AIndex == 1 && FXX.LoadArrangement()) {
-        ShowList(FArrGrid, FXX.Arrangement());
+        if (FXX.ArrangementUtils()) {
+            FNewArrLine->setVisible(true);
+            FDeleteArrLine->setVisible(true);
+            FNewArrLine->setEnabled(!FXX.ReadOnly());
+            FDeleteArrLine->setEnabled(!FXX.ReadOnly());
+            ShowEditableLines();
+            // A packet line is the generation's: the user starts on a line of their own.
+            const TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
+            if (!FXX.ReadOnly() && !rows.IsEmpty()
+                && rows.FieldByName(QStringLiteral("PacketItemNumber")).toInt() > 0) {
+                FXX.NewArrangementLine();
+                ShowEditableLines();
+                FLastName->setFocus();
+                return;
+            }
+        } else {
+            ShowList(FArrGrid, FXX.Arrangement());
+        }
         FArrGrid->setFocus();
     } else if (AIndex == 2 && FXX.LoadContacts()) {
         ShowList(FContactsGrid, FXX.Contacts());
@@ -787,6 +886,153 @@ void TNewTableBookForm::EnlargeNote(int APage)
     if (notes->ShowModal() == mrOk && !FXX.ReadOnly())
         FNotes[APage - 1]->setPlainText(memo->toPlainText());
     delete notes;
+}
+
+void TNewTableBookForm::ShowEditableLines()
+{
+    TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
+    const int current = std::max(0, rows.RecNo());
+    const QScopedValueRollback<bool> filling(FArrFilling, true);
+    // The same rows keep their cells, so that an open editor stays with its cell.
+    const bool same = FArrGrid->rowCount() == rows.RecordCount()
+                      && FArrGrid->columnCount() == static_cast<int>(std::size(kEditColumns));
+    if (!same)
+        FArrGrid->clear();
+    FArrGrid->setEditTriggers(FXX.ReadOnly() ? QAbstractItemView::NoEditTriggers
+                                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                                   | QAbstractItemView::AnyKeyPressed);
+    FArrGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    const int columns = static_cast<int>(std::size(kEditColumns));
+    FArrGrid->setColumnCount(columns);
+    QStringList captions;
+    const bool departure = THotelSetupTX::SettingBool(hsUseDepTimeInArrangement, 0);
+    for (int c = 0; c < columns; ++c) {
+        const TEditColumn& column = kEditColumns[c];
+        captions << tr(column.Caption);
+        const QLatin1String field(column.Field);
+        FArrGrid->setColumnHidden(c, column.Width < 0 || (field == QLatin1String("DepartureTime") && !departure)
+                                         || (field == QLatin1String("Note") && !FShowNotes->isChecked()));
+        if (column.Width > 0)
+            FArrGrid->setColumnWidth(c, column.Width);
+    }
+    FArrGrid->setHorizontalHeaderLabels(captions);
+    FArrGrid->setRowCount(rows.RecordCount());
+    for (int r = 0; r < rows.RecordCount(); ++r) {
+        rows.SetRecNo(r);
+        for (int c = 0; c < columns; ++c) {
+            const QVariant value = rows.FieldByName(QLatin1String(kEditColumns[c].Field));
+            const QString text = value.isNull() ? QString() : value.toString().trimmed();
+            if (QTableWidgetItem* kept = same ? FArrGrid->item(r, c) : nullptr) {
+                kept->setText(text);
+                continue;
+            }
+            auto* item = new QTableWidgetItem(text);
+            if (!kEditColumns[c].Editable)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            FArrGrid->setItem(r, c, item);
+        }
+    }
+    if (rows.RecordCount() > 0)
+        rows.SetRecNo(std::min(current, rows.RecordCount() - 1));
+}
+
+void TNewTableBookForm::ArrangementCellChanged(int ARow, int ACol)
+{
+    if (FArrFilling || !FXX.ArrangementUtils() || FXX.ReadOnly() || ACol < 0
+        || ACol >= static_cast<int>(std::size(kEditColumns)))
+        return;
+    TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
+    rows.SetRecNo(ARow);
+    const TTableBookXX::TArrangementPicker picker = FXX.ArrangementFieldChanged(QLatin1String(kEditColumns[ACol].Field),
+                                                                                FArrGrid->item(ARow, ACol)->text());
+    if (picker == TTableBookXX::apWareGroup)
+        PickArrangementGroup();
+    else if (picker == TTableBookXX::apWare)
+        PickArrangementWare(false);
+    ShowEditableLines();
+    FArrGrid->setCurrentCell(ARow, ACol);
+}
+
+void TNewTableBookForm::PickArrangementGroup()
+{
+    QPointer<TFormOrvanta> picker(
+        qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TFormSelectWaregr"), this)));
+    bool chosen = false;
+    if (picker) {
+        picker->setProperty("SetupForVendrix", true);
+        if (FXX.HotelNumber >= 0)
+            picker->setProperty("HotelList", QString::number(FXX.HotelNumber));
+        picker->setWindowFlag(Qt::Dialog);
+        chosen = picker->ShowModal() == mrOk && picker;
+        if (chosen)
+            FXX.ArrangementGroupChosen(picker->property("SelectedWareGrNumber").toInt(),
+                                       picker->property("SelectedWareGroup").toString(),
+                                       picker->property("SelectedSortNumber").toInt());
+        delete picker.data();
+    }
+    if (chosen)
+        PickArrangementWare(true);
+    else
+        FXX.ArrangementPickCancelled(true);
+}
+
+void TNewTableBookForm::PickArrangementWare(bool AGroupToo)
+{
+    const TBasicClient& rows = FXX.ArrangementUtils()->MasterDataSet()->Client();
+    QPointer<TFormOrvanta> picker(
+        qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TformSelectWare"), this)));
+    bool chosen = false;
+    if (picker) {
+        picker->setProperty("MainWareGroupsNumber", rows.FieldByName(QStringLiteral("WareGroupNumber")).toInt());
+        picker->setProperty("MainWareGroupsName", rows.FieldByName(QStringLiteral("WareGroupName")).toString());
+        picker->setProperty("SetupForVendrix", true);
+        picker->setProperty("Date", FXX.StartDate.toString(TFormatSettings::Current().ShortDateFormat));
+        if (FXX.TableWareDepartment >= 0)
+            picker->setProperty("DepartmentNumber", FXX.TableWareDepartment);
+        const QString start = rows.FieldByName(QStringLiteral("Time")).toString().trimmed();
+        const QString end = rows.FieldByName(QStringLiteral("DepartureTime")).toString().trimmed();
+        if (!start.isEmpty() && !end.isEmpty()) {
+            picker->setProperty("TimeCaption", start + QStringLiteral(" - ") + end);
+            picker->setProperty("StartTime", start);
+            picker->setProperty("EndTime", end);
+        }
+        if (FXX.HotelNumber >= 0) {
+            picker->setProperty("HotelNumber", FXX.HotelNumber);
+            picker->setProperty("HotelList", QString::number(FXX.HotelNumber));
+        }
+        picker->setWindowFlag(Qt::Dialog);
+        chosen = picker->ShowModal() == mrOk && picker;
+        if (chosen) {
+            const std::optional<TCurrency> price = TCurrency::FromString(picker->property("SelectedPrice").toString());
+            FXX.ArrangementWareChosen(
+                picker->property("SelectedWareNumber").toInt(), picker->property("SelectedWare").toString(),
+                price ? QVariant(price->ToDouble()) : QVariant(), picker->property("SelectedSortNumber").toInt(),
+                picker->property("SelectedDeps").toString());
+        }
+        delete picker.data();
+    }
+    if (!chosen)
+        FXX.ArrangementPickCancelled(AGroupToo);
+}
+
+void TNewTableBookForm::NewArrLine()
+{
+    if (!FXX.ArrangementUtils() || FXX.ReadOnly())
+        return;
+    FXX.NewArrangementLine();
+    ShowEditableLines();
+    FArrGrid->setFocus();
+    if (FArrGrid->rowCount() > 0)
+        FArrGrid->setCurrentCell(FArrGrid->rowCount() - 1, 0);
+}
+
+void TNewTableBookForm::DeleteArrLine()
+{
+    if (!FXX.ArrangementUtils() || FXX.ReadOnly() || FArrGrid->currentRow() < 0)
+        return;
+    FXX.ArrangementUtils()->MasterDataSet()->Client().SetRecNo(FArrGrid->currentRow());
+    FXX.DeleteArrangementLine();
+    ShowEditableLines();
 }
 
 } // namespace vendrix

@@ -42,6 +42,8 @@ public:
     QLineEdit* LastNameEdit() const { return FLastName; }
     QTabWidget* Tabs() const { return FTabs; }
     QTableWidget* ArrangementGrid() const { return FArrGrid; }
+    QPushButton* NewArrLineButton() const { return FNewArrLine; }
+    QPushButton* DeleteArrLineButton() const { return FDeleteArrLine; }
     QTableWidget* ContactsGrid() const { return FContactsGrid; }
     QPlainTextEdit* NotePage(int APage) const { return FNotes[APage - 1]; }
     QPushButton* EnlargeButton(int APage) const { return FEnlarge[APage - 1]; }
@@ -61,6 +63,15 @@ private:
     void BuildTabs();
     void TabChanged(int AIndex);
     void ShowList(QTableWidget* AGrid, const TTableBookList& AList);
+    // The arrangement manager's lines in the editable columns (hsEditArrInVendrixEnabled).
+    void ShowEditableLines();
+    void ArrangementCellChanged(int ARow, int ACol);
+    // The ware-group picker, then the ware picker of the chosen group.
+    void PickArrangementGroup();
+    // The ware picker of the line's group; a cancel also empties the group with AGroupToo.
+    void PickArrangementWare(bool AGroupToo);
+    void NewArrLine();
+    void DeleteArrLine();
     void EnlargeNote(int APage);
     QLabel* Label(const char* ASource);
     void Keep(QObject* ATarget, const char* ASource);
@@ -110,6 +121,9 @@ private:
     QTableWidget* FGrid = nullptr;
     QTableWidget* FArrGrid = nullptr;
     QToolButton* FShowNotes = nullptr;
+    QPushButton* FNewArrLine = nullptr;
+    QPushButton* FDeleteArrLine = nullptr;
+    bool FArrFilling = false;
     QTableWidget* FContactsGrid = nullptr;
     QLabel* FNoteCaptions[3] = {nullptr, nullptr, nullptr};
     QPlainTextEdit* FNotes[3] = {nullptr, nullptr, nullptr};

@@ -138,6 +138,12 @@ void TformSelectWare::SetSelectedWareNumber(int AValue)
         SelectedWare = FWares->FieldByName(QStringLiteral("WareName")).toString();
 }
 
+void TformSelectWare::SetMainWareGroupsName(const QString& AValue)
+{
+    FMainWareGroupsName = AValue;
+    FUpper->setText(AValue);
+}
+
 void TformSelectWare::showEvent(QShowEvent* AEvent)
 {
     TFormOrvanta::showEvent(AEvent);

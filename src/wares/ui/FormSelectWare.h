@@ -24,6 +24,23 @@ class TWareFX;
 
 class TformSelectWare : public TFormOrvanta {
     Q_OBJECT
+    // For callers that open it by its registered name: the group and the
+    // filters before it shows, the chosen ware after OK.
+    Q_PROPERTY(int MainWareGroupsNumber READ MainWareGroupsNumber WRITE SetMainWareGroupsNumber)
+    Q_PROPERTY(QString MainWareGroupsName READ MainWareGroupsName WRITE SetMainWareGroupsName)
+    Q_PROPERTY(bool SetupForVendrix MEMBER SetupForVendrix)
+    Q_PROPERTY(int DepartmentNumber MEMBER DepartmentNumber)
+    Q_PROPERTY(int HotelNumber MEMBER HotelNumber)
+    Q_PROPERTY(QString HotelList MEMBER HotelList)
+    Q_PROPERTY(QString TimeCaption MEMBER TimeCaption)
+    Q_PROPERTY(QString StartTime MEMBER StartTime)
+    Q_PROPERTY(QString EndTime MEMBER EndTime)
+    Q_PROPERTY(QString Date WRITE SetDate)
+    Q_PROPERTY(int SelectedWareNumber READ SelectedWareNumber)
+    Q_PROPERTY(QString SelectedWare MEMBER SelectedWare)
+    Q_PROPERTY(QString SelectedPrice MEMBER SelectedPrice)
+    Q_PROPERTY(int SelectedSortNumber MEMBER SelectedSortNumber)
+    Q_PROPERTY(QString SelectedDeps MEMBER SelectedDeps)
 public:
     // The grid's columns.
     enum {
@@ -70,6 +87,11 @@ public:
     bool SelectWithUserDepartments = false;
     QString ProductList;
 
+    // The group whose wares it lists, read when it shows.
+    int MainWareGroupsNumber() const { return FMainWareGroupsNumber; }
+    void SetMainWareGroupsNumber(int AValue) { FMainWareGroupsNumber = AValue; }
+    QString MainWareGroupsName() const { return FMainWareGroupsName; }
+    void SetMainWareGroupsName(const QString& AValue);
     int SelectedWareNumber() const { return FSelectedWareNumber; }
     // Also takes the ware's name when the list holds the ware.
     void SetSelectedWareNumber(int AValue);

@@ -15,6 +15,13 @@ class TWareGroupFX;
 
 class TFormSelectWaregr : public TFormOrvanta {
     Q_OBJECT
+    // For callers that open it by its registered name: the filters before it
+    // shows, the chosen group after OK.
+    Q_PROPERTY(QString HotelList MEMBER HotelList)
+    Q_PROPERTY(bool SetupForVendrix MEMBER SetupForVendrix)
+    Q_PROPERTY(QString SelectedWareGroup MEMBER SelectedWareGroup)
+    Q_PROPERTY(int SelectedWareGrNumber MEMBER SelectedWareGrNumber)
+    Q_PROPERTY(int SelectedSortNumber MEMBER SelectedSortNumber)
 public:
     // The caption colour of the till's pickers.
     static constexpr TColor VendrixColor = 0x6B05A5;

@@ -20,14 +20,18 @@
 #include "restaurant/ui/NewTableBookForm.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
 #include "restaurant/ui/TablesForm.h"
+#include "session/LoginSMX.h"
 #include "session/PrivateFolders.h"
+#include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/MainForm.h"
 #include "support/MouseDoubleClick.h"
 #include "session/LeaseTables.h"
 #include "types/FollowUpTypes.h"
+#include "wares/ui/RegisterWaresForms.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -57,6 +61,36 @@ protected:
         RegisterRestaurantForms();
     }
 
+    // The booking of 1 March opened for change in the shown form, its guest named Hansen.
+    static void ShowBooking(TNewTableBookForm& AForm, int AReference)
+    {
+        TTableBookXX& b = AForm.XX();
+        b.Today = [] { return QDate(2026, 3, 1); };
+        b.Referencenumber = AReference;
+        b.HotelNumber = 1;
+        b.FormState = rEdit;
+        b.StartDate = QDate(2026, 3, 1);
+        AForm.OpenBooking();
+        AForm.resize(1100, 640);
+        AForm.show();
+        QApplication::processEvents();
+        b.LastName = QStringLiteral("Hansen");
+        AForm.LastNameEdit()->setText(QStringLiteral("Hansen"));
+    }
+    // Group 5 "Food" (number 3) with its arrangement ware 51 "Menu" (number 12,
+    // 300), sold at the till of the login department, which places both in its hotel.
+    void AddMenuWare()
+    {
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 3, 0)");
+        db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price)"
+                " VALUES (51, 'Menu', 5, 12, 0, 1, 300)");
+        const int department = GetLoginSMX()->PK_Department();
+        db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (51, %1, 1)")
+                    .arg(department));
+        db.Exec(QStringLiteral("INSERT INTO WareGroupsDepartmentsXtab (WareGroupNumber, FK_Department, Type)"
+                               " VALUES (5, %1, 1)")
+                    .arg(department));
+    }
     static void Keep(QWidget& AForm, const QString& AName)
     {
         const QString folder = QStringLiteral(RESTAURANT_PICTURES_DIR "/")
@@ -314,18 +348,7 @@ TEST_F(TableBookingFormRoad, TableBookingFormTheNotesTabKeepsTheTypedPagesAndThe
                 .arg(int(futLogReservation)));
     db.Exec("INSERT INTO ReservationFollowUpXTab (ReferenceNumber, GuestNumber, FollowUpNumber) VALUES (980, 0, 81)");
     TNewTableBookForm form;
-    TTableBookXX& b = form.XX();
-    b.Today = [] { return QDate(2026, 3, 1); };
-    b.Referencenumber = 980;
-    b.HotelNumber = 1;
-    b.FormState = rEdit;
-    b.StartDate = QDate(2026, 3, 1);
-    form.OpenBooking();
-    form.resize(1100, 640);
-    form.show();
-    QApplication::processEvents();
-    b.LastName = QStringLiteral("Hansen");
-    form.LastNameEdit()->setText(QStringLiteral("Hansen"));
+    ShowBooking(form, 980);
 
     EXPECT_EQ(form.NotePage(2)->toPlainText(), QStringLiteral("Allergic to nuts"));
     EXPECT_TRUE(form.Tabs()->isTabEnabled(3));
@@ -355,6 +378,162 @@ TEST_F(TableBookingFormRoad, TableBookingFormTheNotesTabKeepsTheTypedPagesAndThe
     };
     EXPECT_EQ(page(1), QStringLiteral("Window seat"));
     EXPECT_EQ(page(2), QString()) << "the emptied page";
+}
+
+TEST_F(TableBookingFormRoad, TableBookingFormArrangementLinesAreTypedInTheArrTabWithTheSetting)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9810, 981, 301, "20260301", "19:00", "20260301", "21:00");
+    AddMenuWare();
+    const int department = GetLoginSMX()->PK_Department();
+    // The login user works in the login department.
+    for (const bool editable : {false, true}) {
+        THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, editable, 0);
+        TNewTableBookForm form;
+        ShowBooking(form, 981);
+        form.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_EQ(form.NewArrLineButton()->isVisible(), editable);
+        EXPECT_EQ(form.DeleteArrLineButton()->isVisible(), editable);
+        QTableWidget* grid = form.ArrangementGrid();
+        EXPECT_EQ(grid->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
+        if (!editable) {
+            form.close();
+            continue;
+        }
+        QTest::mouseClick(form.NewArrLineButton(), Qt::LeftButton);
+        ASSERT_EQ(grid->rowCount(), 1);
+        const auto column = [grid](const QString& ACaption) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->horizontalHeaderItem(c)->text() == ACaption)
+                    return c;
+            return -1;
+        };
+        const auto type = [&](const QString& ACaption, const QString& AText) {
+            grid->setFocus();
+            grid->setCurrentCell(0, column(ACaption));
+            QTest::keyClick(grid, Qt::Key_F2);
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+                if (open->isVisible())
+                    editor = open;
+            ASSERT_NE(editor, nullptr) << ACaption.toStdString();
+            editor->selectAll();
+            QTest::keyClicks(editor, AText);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        type(QStringLiteral("Grp"), QStringLiteral("3"));
+        type(QStringLiteral("No."), QStringLiteral("12"));
+        type(QStringLiteral("Pcs"), QStringLiteral("2"));
+        // "Ex" offers the user's active departments.
+        grid->setCurrentCell(0, column(QStringLiteral("Ex")));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* departments = grid->viewport()->findChild<QComboBox*>(QStringLiteral("ExDepartments"));
+        ASSERT_NE(departments, nullptr);
+        EXPECT_EQ(departments->count(), 2) << "none and the user's department";
+        departments->setCurrentIndex(1);
+        QTest::keyClick(departments, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->item(0, column(QStringLiteral("Ex")))->text(), QString::number(department));
+        EXPECT_EQ(grid->item(0, column(QStringLiteral("Contents")))->text(), QStringLiteral("Menu"));
+        EXPECT_EQ(grid->item(0, column(QStringLiteral("Price")))->text().toDouble(), 300);
+        Keep(form, QStringLiteral("TNewTableBookForm.ArrEditable"));
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines"), 0) << "nothing written before OK";
+        QTest::mouseClick(form.SaveButton(), Qt::LeftButton);
+        EXPECT_EQ(Texts(QStringLiteral("SELECT A.WareText || ' ' || A.Pieces || ' ' || A.FK_ExDepartment"
+                                       " FROM ArrangementLines A"
+                                       " INNER JOIN ArrangementReservationsXtab X"
+                                       " ON X.ArrangementLineNumber = A.ArrangementLineNumber"
+                                       " WHERE X.ReferenceNumber = 981")),
+                  QStringList{QStringLiteral("Menu 2 ") + QString::number(department)});
+    }
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
+}
+
+TEST_F(TableBookingFormRoad, TableBookingFormAnUnknownGroupNumberOpensTheGroupAndWarePickers)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9820, 982, 301, "20260301", "19:00", "20260301", "21:00");
+    AddMenuWare();
+    RegisterWaresForms();
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+    TNewTableBookForm form;
+    ShowBooking(form, 982);
+    form.Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTest::mouseClick(form.NewArrLineButton(), Qt::LeftButton);
+    QTableWidget* grid = form.ArrangementGrid();
+    ASSERT_EQ(grid->rowCount(), 1);
+    int group = -1;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeaderItem(c)->text() == QStringLiteral("Grp"))
+            group = c;
+    // Each picker takes its first row with OK.
+    QStringList pickers;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || pickers.contains(modal->objectName()))
+            return;
+        auto* rows = modal->findChild<TExtendedStringGrid*>(QStringLiteral("Ext1"));
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("bbOK"));
+        if (!rows || !ok)
+            return;
+        pickers << modal->objectName();
+        rows->SetRow(1);
+        ok->click();
+    });
+    poll.start();
+    grid->setFocus();
+    grid->setCurrentCell(0, group);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    poll.stop();
+    EXPECT_EQ(pickers, (QStringList{QStringLiteral("FormSelectWaregr"), QStringLiteral("formSelectWare")}));
+    QStringList shown;
+    for (const char* caption : {"Grp", "No.", "Contents", "Price"})
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->horizontalHeaderItem(c)->text() == QLatin1String(caption))
+                shown << grid->item(0, c)->text();
+    EXPECT_EQ(shown.mid(0, 3), (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("Menu")}));
+    EXPECT_EQ(shown.value(3).toDouble(), 300);
+    form.close();
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
+}
+
+TEST_F(TableBookingFormRoad, TableBookingFormAPacketLineOfTheDayStartsTheEditingOnANewLine)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9830, 983, 301, "20260301", "19:00", "20260301", "21:00");
+    AddMenuWare();
+    db.Exec("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber, WareText, Pieces, Price,"
+            " TotalPrice, PacketItemNumber) VALUES (831, '20260301', '19:30', 51, 'Menu', 2, 300, 600, 7)");
+    db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+            " PlusProductLineNumber) VALUES (831, 983, 0, 1)");
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+    TNewTableBookForm form;
+    ShowBooking(form, 983);
+    form.activateWindow();
+    form.Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(form.ArrangementGrid()->rowCount(), 2) << "the packet line and a new one";
+    EXPECT_TRUE(form.LastNameEdit()->hasFocus() || QApplication::focusWidget() == form.LastNameEdit()
+                || form.focusWidget() == form.LastNameEdit());
+    // Delete line keeps the packet line.
+    form.ArrangementGrid()->setCurrentCell(0, 0);
+    QTest::mouseClick(form.DeleteArrLineButton(), Qt::LeftButton);
+    EXPECT_EQ(form.ArrangementGrid()->rowCount(), 2);
+    form.close();
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
 }
 
 } // namespace vendrix
