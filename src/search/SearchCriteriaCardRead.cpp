@@ -6,19 +6,9 @@
 
 namespace vendrix {
 
-bool CardReadEnded(TNotificationType ANotifyEvent, const std::function<void(bool AWait)>& ASetWaitCursor)
-{
-    if (ANotifyEvent != ntCardReadStart && ANotifyEvent != ntCardReadCancel && ANotifyEvent != ntCardReadError
-        && ANotifyEvent != ntCardReadDone)
-        return false;
-    if (ASetWaitCursor)
-        ASetWaitCursor(ANotifyEvent == ntCardReadStart);
-    return ANotifyEvent == ntCardReadDone;
-}
-
 void TSearchCriteriaCardRead::NotifyHandler(TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    if (!CardReadEnded(ANotifyEvent, SetWaitCursor))
+    if (!FCursor.Follow(ANotifyEvent))
         return;
     FLastOutcome = crNone;
     if (!IsActiveWindow || !IsActiveWindow())

@@ -4,6 +4,7 @@
 // reception module. A card no reservation holds opens nothing and is told; a read
 // while another window is active is left to the other subscribers.
 
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,6 @@
 #include <functional>
 
 namespace vendrix {
-
-// The wait cursor of a card read: on at its start, off when it ends in any way.
-// True when the read ended with a card (ntCardReadDone).
-bool CardReadEnded(TNotificationType ANotifyEvent, const std::function<void(bool AWait)>& ASetWaitCursor);
 
 class TSearchCriteriaCardRead {
     Q_DECLARE_TR_FUNCTIONS(vendrix::TSearchCriteriaCardRead)
@@ -45,6 +42,10 @@ public:
 
 private:
     TOutcome FLastOutcome = crNone;
+    TCardReadCursor FCursor{[this](bool AWait) {
+        if (SetWaitCursor)
+            SetWaitCursor(AWait);
+    }};
 };
 
 } // namespace vendrix

@@ -35,7 +35,7 @@ QString Reservation(const TRogerKey& AKey)
 
 void TSearchResultKeyCardHandler::NotifyHandler(TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    if (!CardReadEnded(ANotifyEvent, SetWaitCursor))
+    if (!FCursor.Follow(ANotifyEvent))
         return;
     FLastOutcome = kcoNone;
     const auto* card = static_cast<const QString*>(ACustomData);

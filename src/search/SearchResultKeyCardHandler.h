@@ -13,6 +13,7 @@
 // back; the card string is never logged.
 
 #include "core/Dialog.h"
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 #include "types/KeyCards.h"
 
@@ -63,6 +64,10 @@ private:
     void Message(const QString& AText, TMsgDlgType AType) const;
 
     TOutcome FLastOutcome = kcoNone;
+    TCardReadCursor FCursor{[this](bool AWait) {
+        if (SetWaitCursor)
+            SetWaitCursor(AWait);
+    }};
 };
 
 } // namespace vendrix

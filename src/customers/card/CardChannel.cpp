@@ -2,7 +2,7 @@
 
 #include "core/Dialog.h"
 #include "customers/CustomerMX.h"
-#include "customers/card/CardWaitCursor.h"
+#include "session/CardReadCursor.h"
 #include "customers/card/CustomerCardXX.h"
 #include "data/XState.h"
 #include "schema/fx/BaseCustomerOTAActionFX.h"

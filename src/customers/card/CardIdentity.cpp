@@ -1,5 +1,5 @@
 #include "customers/card/CardIdentity.h"
-#include "customers/card/CardWaitCursor.h"
+#include "session/CardReadCursor.h"
 
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"

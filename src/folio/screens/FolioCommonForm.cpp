@@ -664,23 +664,18 @@ void TFolioCommonForm::NotifyHandler(void* ASender, TNotificationType ANotifyEve
     AStop = true;
     switch (ANotifyEvent) {
     case ntCardReadStart:
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    case ntCardReadCancel:
+    case ntCardReadError:
+        FCardReadCursor.Follow(ANotifyEvent);
         break;
     case ntCardReadDone:
-        // Only the active window takes a card; the others pass it on.
         // Only the active window takes a card, and keeps it only when it was a
         // gift certificate's; other subscribers see every other card too.
         AStop = false;
         if ((isActiveWindow() || (TTForm::MdiSubWindow(this) && TTForm::MdiSubWindow(this)->isActiveWindow()))
             && ACustomData)
             AStop = DoCardReadFinish(*static_cast<const QString*>(ACustomData)) == nrProcessed;
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        break;
-    case ntCardReadCancel:
-    case ntCardReadError:
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+        FCardReadCursor.Follow(ANotifyEvent);
         break;
     case ntProjectChangeFolioOnly:
         UpdateProjectTitle(ACustomData ? *static_cast<const int*>(ACustomData) : -1);

@@ -17,6 +17,7 @@
 #include "folio/screens/FolioCardReads.h"
 #include "folio/store/SelectedProperties.h"
 #include "forms/FormChildBase.h"
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 #include "types/FolioType.h"
 #include "types/ResultCodeFolio.h"
@@ -336,6 +337,7 @@ private:
     bool FClamping = false;
     QObject* FWatchedFrame = nullptr;
     std::unique_ptr<TFolioChildStatusCodeHandler> FOwnHandler;
+    TCardReadCursor FCardReadCursor;
 };
 
 } // namespace vendrix

@@ -541,30 +541,16 @@ void TformMultiPurposeNew::NotifyHandler(void*, TNotificationType ANotifyEvent, 
     // Cards are read for the Roger key system only.
     if (THotelSetupTX::SettingInt(hsKeySystem, FXX.HotelCustomerNumber) != 1)
         return;
-    switch (ANotifyEvent) {
-    case ntCardReadStart:
-        setCursor(Qt::WaitCursor);
-        break;
-    case ntCardReadCancel:
-    case ntCardReadError:
-        unsetCursor();
-        break;
-    case ntCardReadDone: {
-        unsetCursor();
-        const auto* card = static_cast<const QString*>(ACustomData);
-        if (!card || card->isEmpty())
-            break;
-        // The card's code itself stays out of the log.
-        Log().Add(
-            letDebug, QStringLiteral("TformMultiPurpose.NotifyHandler"),
-            QStringLiteral("TformMultiPurpose.NotifyHandler CardCode: <card of %1 characters>").arg(card->size()));
-        if (HandleCardCode(*card))
-            AStop = true;
-        break;
-    }
-    default:
-        break;
-    }
+    if (!FCardReadCursor.Follow(ANotifyEvent))
+        return;
+    const auto* card = static_cast<const QString*>(ACustomData);
+    if (!card || card->isEmpty())
+        return;
+    // The card's code itself stays out of the log.
+    Log().Add(letDebug, QStringLiteral("TformMultiPurpose.NotifyHandler"),
+              QStringLiteral("TformMultiPurpose.NotifyHandler CardCode: <card of %1 characters>").arg(card->size()));
+    if (HandleCardCode(*card))
+        AStop = true;
 }
 
 void TformMultiPurposeNew::BuildTitleBar()

@@ -15,6 +15,7 @@
 #include "frontdesk/multipurpose/MultiPurposeBalance.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 
 #include <QElapsedTimer>
@@ -224,6 +225,8 @@ private:
     int FSearchColumn = -1;
     QString FSearchText;
     QElapsedTimer FSearchTyped;
+    // The list's own wait cursor while a key card is read.
+    TCardReadCursor FCardReadCursor{[this](bool AWait) { AWait ? setCursor(Qt::WaitCursor) : unsetCursor(); }};
 };
 
 // The till's "Rooms" list.

@@ -61,8 +61,6 @@ TFormLogin::TFormLogin(QWidget* AOwner) : TFormOrvanta(AOwner)
 TFormLogin::~TFormLogin()
 {
     GetNotificationSMX()->Remove(this);
-    if (FWaitCursor)
-        QApplication::restoreOverrideCursor();
 }
 
 TFormLogin* GetFormLogin()
@@ -145,22 +143,15 @@ void TFormLogin::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACus
         SetModalResult(mrOk);
         break;
     case ntCardReadStart:
-        if (!FWaitCursor)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        FWaitCursor = true;
-        break;
     case ntCardReadCancel:
-        if (FWaitCursor)
-            QApplication::restoreOverrideCursor();
-        FWaitCursor = false;
+        FCardReadCursor.Follow(ANotifyEvent);
         break;
     case ntCardReadError:
+        FCardReadCursor.Follow(ANotifyEvent);
         TDialog::MessageDLGCenter(this, tr("Card read failed. Please try again."), mtError, TMsgDlgButtons{mbOK});
         break;
     case ntCardReadDone:
-        if (FWaitCursor)
-            QApplication::restoreOverrideCursor();
-        FWaitCursor = false;
+        FCardReadCursor.Follow(ANotifyEvent);
         // The card string comes as a QString.
         if (ACustomData && isVisible() && LoginFrame->CardLogin(*static_cast<const QString*>(ACustomData)))
             AStop = true;

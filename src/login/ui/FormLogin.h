@@ -4,6 +4,7 @@
 // of user, and logs a user in by login card when the card reader reports a card.
 
 #include "forms/FormOrvanta.h"
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 
 class QFrame;
@@ -40,7 +41,7 @@ private:
     void Arrange();
     void btnCancelClick();
     int FMainHeight = 656;
-    bool FWaitCursor = false;
+    TCardReadCursor FCardReadCursor;
 };
 
 // The dialog, made on first use.

@@ -200,25 +200,12 @@ void TBonusSystemReportForm::ShowControls()
 
 void TBonusSystemReportForm::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    switch (ANotifyEvent) {
-    case ntCardReadStart:
-        setCursor(Qt::WaitCursor);
-        break;
-    case ntCardReadCancel:
-    case ntCardReadError:
-        unsetCursor();
-        break;
-    case ntCardReadDone: {
-        unsetCursor();
-        const auto* code = static_cast<const QString*>(ACustomData);
-        AStop = code && XX().CardRead(*code);
-        if (AStop)
-            ShowCards();
-        break;
-    }
-    default:
-        break;
-    }
+    if (!FCardReadCursor.Follow(ANotifyEvent))
+        return;
+    const auto* code = static_cast<const QString*>(ACustomData);
+    AStop = code && XX().CardRead(*code);
+    if (AStop)
+        ShowCards();
 }
 
 void TBonusSystemReportForm::ControlsToController()

@@ -7,6 +7,7 @@
 #include "reports/BonusSystemReportXX.h"
 #include "reports/ui/ReportCheckSections.h"
 #include "reports/ui/StandardReportForm.h"
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 
 class QCheckBox;
@@ -63,6 +64,8 @@ private:
     void AddClick();
 
     TReportCheckSections FSections;
+    // The window's own wait cursor while a card is read.
+    TCardReadCursor FCardReadCursor{[this](bool AWait) { AWait ? setCursor(Qt::WaitCursor) : unsetCursor(); }};
 };
 
 } // namespace vendrix

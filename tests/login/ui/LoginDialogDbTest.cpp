@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,7 +283,8 @@ TEST_F(LoginDialog, AThreeDigitPinOfOneUserLogsInWithoutOK)
     // A PIN two users share names nobody.
     GetLoginSMX()->Logout(false, false);
     SetPin(100, "5522");
-    db.Exec(QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (100, %1)").arg(bar));
+    db.Exec(
+        QStringLiteral("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (100, %1)").arg(bar));
     frame->SetPassword("552");
     frame->SetPassword("5522");
     EXPECT_FALSE(GetLoginSMX()->SignedIn());
@@ -330,10 +333,7 @@ TEST_F(LoginDialog, TheChangeFormEnablesOKOnlyForANewPasswordTypedTwiceAndStores
     const std::vector<Case> cases = {
         {"Secret-1", "Secret-1", false}, // the same password
         {"SECRET-1", "SECRET-1", true},  // letter case counts
-        {"New-Pass", "New-pass", false},
-        {"", "", false},
-        {"      ", "      ", false},
-        {"Short", "Short", false},
+        {"New-Pass", "New-pass", false}, {"", "", false}, {"      ", "      ", false}, {"Short", "Short", false},
         {"New-Pass", "New-Pass", true},
     };
     for (const Case& c : cases) {
@@ -404,6 +404,48 @@ TEST_F(LoginDialog, ALoginCardLogsInItsUserInTheChosenDepartmentAndAnUnassignedC
     ExpectNoHashShown(form.get());
     GetNotificationSMX()->DoNotify(nullptr, ntCardReadError);
     EXPECT_EQ(prompter.Messages.last(), "Card read failed. Please try again.");
+}
+
+TEST_F(LoginDialog, ACardReadShowsTheWaitCursorUntilItEndsInAnyWay)
+{
+    // The depth of the application's cursor stack.
+    const auto depth = [] {
+        int n = 0;
+        QList<QCursor> taken;
+        while (QGuiApplication::overrideCursor()) {
+            taken << *QGuiApplication::overrideCursor();
+            QGuiApplication::restoreOverrideCursor();
+            ++n;
+        }
+        for (auto it = taken.crbegin(); it != taken.crend(); ++it)
+            QGuiApplication::setOverrideCursor(*it);
+        return n;
+    };
+    const struct {
+        const char* Name;
+        TNotificationType End;
+    } cases[] = {{"a card", ntCardReadDone}, {"a cancel", ntCardReadCancel}, {"a failure", ntCardReadError}};
+    auto form = Dialog(restaurant);
+    form->show();
+    ASSERT_EQ(depth(), 0);
+    for (const auto& c : cases) {
+        GetNotificationSMX()->DoNotify(nullptr, ntCardReadStart);
+        GetNotificationSMX()->DoNotify(nullptr, ntCardReadStart);
+        ASSERT_TRUE(QGuiApplication::overrideCursor()) << c.Name;
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << c.Name;
+        EXPECT_EQ(depth(), 1) << c.Name;
+        QString card = QStringLiteral("CARD-NOBODY");
+        GetNotificationSMX()->DoNotify(nullptr, c.End, c.End == ntCardReadDone ? &card : nullptr);
+        EXPECT_EQ(depth(), 0) << c.Name;
+        EXPECT_FALSE(GetLoginSMX()->SignedIn()) << c.Name;
+    }
+    EXPECT_TRUE(prompter.Messages.contains("Card read failed. Please try again."))
+        << prompter.Messages.join('|').toStdString();
+    // A dialog that goes while a card is being read takes its cursor with it.
+    GetNotificationSMX()->DoNotify(nullptr, ntCardReadStart);
+    EXPECT_EQ(depth(), 1);
+    form.reset();
+    EXPECT_EQ(depth(), 0);
 }
 
 TEST_F(LoginDialog, CancelAndEscGiveCancelAndALoginGivesOK)

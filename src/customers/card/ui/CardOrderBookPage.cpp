@@ -11,7 +11,7 @@
 #include "data/XState.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "settings/HotelSetupTX.h"
-#include "customers/card/CardWaitCursor.h"
+#include "session/CardReadCursor.h"
 #include "core/Translation.h"
 #include "session/LoginSMX.h"
 #include "reservations/codes/SegmentFX.h"

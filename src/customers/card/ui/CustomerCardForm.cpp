@@ -330,23 +330,10 @@ void TKunde::UnsubscribeCardReads()
 
 void TKunde::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    switch (ANotifyEvent) {
-    case ntCardReadStart:
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        break;
-    case ntCardReadCancel:
-    case ntCardReadError:
-        QApplication::restoreOverrideCursor();
-        break;
-    case ntCardReadDone: {
-        QApplication::restoreOverrideCursor();
-        const auto* code = static_cast<const QString*>(ACustomData);
-        AStop = code && FXX->IsOpen() && FIdentityMail->CardSwiped(*code);
-        break;
-    }
-    default:
-        break;
-    }
+    if (!FCardReadCursor.Follow(ANotifyEvent))
+        return;
+    const auto* code = static_cast<const QString*>(ACustomData);
+    AStop = code && FXX->IsOpen() && FIdentityMail->CardSwiped(*code);
 }
 
 void TKunde::RefreshJournal()

@@ -10,6 +10,7 @@
 
 #include "customers/card/CustomerCardXX.h"
 #include "forms/FormOrvanta.h"
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 
 #include <functional>
@@ -233,6 +234,7 @@ private:
     TCardCategoriesPage* FCategoriesPage = nullptr;
     TCardOrderBookPage* FOrderBookPage = nullptr;
     TCardContactsPage* FContactsPage = nullptr;
+    TCardReadCursor FCardReadCursor;
 };
 
 } // namespace vendrix

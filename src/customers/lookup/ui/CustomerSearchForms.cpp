@@ -604,23 +604,10 @@ bool TCustomerSearchWithNewForm::OnCardReadFinish(const QString& ACardCode)
 
 void TCustomerSearchWithNewForm::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
 {
-    switch (ANotifyEvent) {
-    case ntCardReadStart:
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        break;
-    case ntCardReadCancel:
-    case ntCardReadError:
-        QApplication::restoreOverrideCursor();
-        break;
-    case ntCardReadDone: {
-        QApplication::restoreOverrideCursor();
-        const auto* code = static_cast<const QString*>(ACustomData);
-        AStop = code && OnCardReadFinish(*code);
-        break;
-    }
-    default:
-        break;
-    }
+    if (!FCardReadCursor.Follow(ANotifyEvent))
+        return;
+    const auto* code = static_cast<const QString*>(ACustomData);
+    AStop = code && OnCardReadFinish(*code);
 }
 
 // --- With the new reservation's type and status

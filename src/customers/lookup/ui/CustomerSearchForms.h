@@ -9,6 +9,7 @@
 #include "customers/lookup/CustomerCreate.h"
 #include "customers/lookup/CustomerSearchXX.h"
 #include "forms/FormOrvanta.h"
+#include "session/CardReadCursor.h"
 #include "session/Notification.h"
 #include "types/CardType.h"
 #include "wares/CardTemplates.h"
@@ -172,6 +173,7 @@ private:
     QString FSwipeCard;
     TCardType FSwipeCardType = ctUnknown;
     TCardTypeSet FCardSet;
+    TCardReadCursor FCardReadCursor;
 };
 
 class TCustomerSearchForm : public TCustomerSearchWithNewForm {
