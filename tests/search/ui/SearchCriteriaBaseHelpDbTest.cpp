@@ -188,6 +188,9 @@ TEST_F(SearchCriteriaBaseHelp, TheVideoAddressFollowsTheHotelsCountry)
     TfrmSearchCriteriaResVendrix form(nullptr, ffChange);
     form.show();
     QApplication::processEvents();
+    const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
+                           + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
+    QDir().mkpath(folder);
     for (const auto& c : cases) {
         const QString code = QString::fromLatin1(c.Country);
         THotelSetupTX::SetSettingInt(hsCountryCode, code.isEmpty() ? 8999 : countries.value(code), 0);
@@ -199,6 +202,8 @@ TEST_F(SearchCriteriaBaseHelp, TheVideoAddressFollowsTheHotelsCountry)
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(c.Address)) << c.Country;
         EXPECT_TRUE(form.VideoHtml().contains(QString::fromLatin1(c.Address))) << c.Country;
         EXPECT_FALSE(form.CanSearch(false)) << c.Country;
+        if (QLatin1String(c.Country) == QLatin1String("DK"))
+            form.grab().save(folder + QStringLiteral("/TfrmSearchCriteriaResVendrixVideo.png"));
         QTest::mouseClick(ButtonOf(form.pnlInstructionalVideo(), "btnCloseVideoLink"), Qt::LeftButton);
         EXPECT_TRUE(form.pnlInstructionalVideo()->isHidden()) << c.Country;
     }
@@ -219,9 +224,6 @@ TEST_F(SearchCriteriaBaseHelp, TheVideoAddressFollowsTheHotelsCountry)
 
     QTest::mouseClick(ButtonOf(&form, "sImgLabel2"), Qt::LeftButton);
     QApplication::processEvents();
-    const QString folder = QStringLiteral(SEARCH_PICTURES_DIR "/")
-                           + (TTestDatabase::UsePostgres() ? QStringLiteral("postgresql") : QStringLiteral("sqlite"));
-    QDir().mkpath(folder);
     form.grab().save(folder + QStringLiteral("/TfrmSearchCriteriaResVendrixHelp.png"));
     EXPECT_FALSE(form.pnlMySearchHelp()->isHidden());
 }
