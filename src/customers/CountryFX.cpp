@@ -2,6 +2,10 @@
 
 #include "core/NumberList.h"
 #include "data/sets/SharedQuery.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <exception>
 
 namespace vendrix {
 
@@ -81,12 +85,14 @@ R Lookup(const std::function<void(TCountryFX&)>& ASet, const std::function<R(TCo
 
 QString TextOf(const char* AField, const std::function<void(TCountryFX&)>& ASet)
 {
-    return Lookup<QString>(ASet, [&](TCountryFX& q) { return q.GetAsString(QLatin1String(AField)); }, QString());
+    return Lookup<QString>(
+        ASet, [&](TCountryFX& q) { return q.GetAsString(QLatin1String(AField)); }, QString());
 }
 
 int NumberOf(const std::function<void(TCountryFX&)>& ASet)
 {
-    return Lookup<int>(ASet, [](TCountryFX& q) { return q.GetAsInteger(fCountryNumber); }, 0);
+    return Lookup<int>(
+        ASet, [](TCountryFX& q) { return q.GetAsInteger(fCountryNumber); }, 0);
 }
 
 // The first row of a shared list with the text in the column, compared without case.
@@ -98,7 +104,10 @@ bool FindInList(TCountryFX& AList, const QString& AField, const QString& AText)
     return false;
 }
 
-bool IsDigit(QChar AC) { return AC >= QLatin1Char('0') && AC <= QLatin1Char('9'); }
+bool IsDigit(QChar AC)
+{
+    return AC >= QLatin1Char('0') && AC <= QLatin1Char('9');
+}
 
 TCountryFX& SharedList(const QString& AName, const std::function<void(TCountryFX&)>& ASelect, const QString& AOrder)
 {
@@ -123,7 +132,10 @@ void TCountryFX::SelectActive()
     SelectOnlyActive();
 }
 
-void TCountryFX::SelectOnlyActive() { WhereSQL().Add(kActive); }
+void TCountryFX::SelectOnlyActive()
+{
+    WhereSQL().Add(kActive);
+}
 
 void TCountryFX::SelectUsed()
 {
@@ -155,9 +167,9 @@ void TCountryFX::SelectWithCSV(const QString& ACountryNumberCSV)
     QString numbers = CheckedNumberList(ACountryNumberCSV, kClass, QStringLiteral("SelectWithCSV"), true);
     if (numbers.isEmpty())
         numbers = QStringLiteral("-1");
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectWithCSV"),
-                    QStringLiteral("SELECT CountryNumber, CountryName FROM Countries WHERE CountryNumber IN (%1)")
-                        .arg(numbers));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectWithCSV"),
+        QStringLiteral("SELECT CountryNumber, CountryName FROM Countries WHERE CountryNumber IN (%1)").arg(numbers));
     SelectOnlyActive();
     SetOrderBySQL(QStringLiteral("ORDER BY CountryName"));
 }
@@ -177,7 +189,10 @@ void TCountryFX::SelectWithoutMemberOfEUMoney()
     WhereSQL().Add(QStringLiteral("AND COALESCE(Countries.MemberOfEUMoney, 0) = 0"));
 }
 
-void TCountryFX::SelectOrderBySortNumber() { SetOrderBySQL(QStringLiteral("ORDER BY SortNumber ASC")); }
+void TCountryFX::SelectOrderBySortNumber()
+{
+    SetOrderBySQL(QStringLiteral("ORDER BY SortNumber ASC"));
+}
 
 void TCountryFX::SelectPayments()
 {
@@ -196,7 +211,10 @@ void TCountryFX::SelectTemplateRel()
                                    " FROM Countries"));
 }
 
-bool TCountryFX::Find(int ACountryPk) { return Locate(fCountryNumber, {ACountryPk}); }
+bool TCountryFX::Find(int ACountryPk)
+{
+    return Locate(fCountryNumber, {ACountryPk});
+}
 
 QString TCountryFX::GetCSVKeys()
 {
@@ -214,6 +232,30 @@ QString TCountryFX::CountryCode(int ACountryNumber)
     return list.Find(ACountryNumber) ? list.GetAsString(fCountryCode) : QString();
 }
 
+QString TCountryFX::HotelCountryCode()
+{
+    try {
+        TLoginSMX* login = GetLoginSMX();
+        const int hotel = login && login->SignedIn() ? login->HotelCustomerNumber() : 0;
+        const QString code = CountryCode(THotelSetupTX::SettingInt(hsCountryCode, hotel)).toUpper();
+        return code.isEmpty() ? QStringLiteral("UK") : code;
+    } catch (const std::exception&) {
+        return QStringLiteral("UK");
+    }
+}
+
+QString TCountryFX::PageCountryGroup(const QString& ACountryCode)
+{
+    const QString code = ACountryCode.trimmed().toUpper();
+    if (code == QLatin1String("DK") || code == QLatin1String("GL"))
+        return QStringLiteral("DK");
+    if (code == QLatin1String("S") || code == QLatin1String("SE"))
+        return QStringLiteral("SE");
+    if (code == QLatin1String("NO") || code == QLatin1String("N"))
+        return QStringLiteral("NO");
+    return QStringLiteral("*");
+}
+
 QString TCountryFX::CountryName(int ACountryNumber)
 {
     return TextOf("CountryName", [&](TCountryFX& q) { q.Properties().SetCountryNumber(ACountryNumber); });
@@ -229,7 +271,10 @@ QString TCountryFX::CurrencyCode(int ACountryNumber)
     return TextOf("CurrencyCode", [&](TCountryFX& q) { q.Properties().SetCountryNumber(ACountryNumber); });
 }
 
-QString TCountryFX::GetCurrencyCodeById(int ACountryNumber) { return CurrencyCode(ACountryNumber); }
+QString TCountryFX::GetCurrencyCodeById(int ACountryNumber)
+{
+    return CurrencyCode(ACountryNumber);
+}
 
 TCurrency TCountryFX::GetCurrencyLatest(int ACountryNumber)
 {
@@ -274,7 +319,7 @@ QString LanguageOf(const std::function<void(TCountryFX&)>& ASet)
         ASet,
         [](TCountryFX& q) {
             return q.GetIsNull(QStringLiteral("LanguageCode")) ? QStringLiteral("en")
-                                                              : q.GetAsString(QStringLiteral("LanguageCode"));
+                                                               : q.GetAsString(QStringLiteral("LanguageCode"));
         },
         QString());
 }
@@ -423,9 +468,18 @@ QString TCountryFX::GetCSVKeysForWare(TDbState* AState, int ATranslationType, in
     return JoinedNumbers(q);
 }
 
-QString TCountryFX::GetCSVKeysForProducts(TDbState* AS) { return CSVKeysFor(AS, "Products", "ProductNumber", 2); }
-QString TCountryFX::GetCSVKeysForRoomSubTypes(TDbState* AS) { return CSVKeysFor(AS, "RoomSubTypes", "RoomSubTypeNumber", 3); }
-QString TCountryFX::GetCSVKeysForHalls(TDbState* AS) { return CSVKeysFor(AS, "ConferenceRooms", "ConferenceRoomNumber", 4); }
+QString TCountryFX::GetCSVKeysForProducts(TDbState* AS)
+{
+    return CSVKeysFor(AS, "Products", "ProductNumber", 2);
+}
+QString TCountryFX::GetCSVKeysForRoomSubTypes(TDbState* AS)
+{
+    return CSVKeysFor(AS, "RoomSubTypes", "RoomSubTypeNumber", 3);
+}
+QString TCountryFX::GetCSVKeysForHalls(TDbState* AS)
+{
+    return CSVKeysFor(AS, "ConferenceRooms", "ConferenceRoomNumber", 4);
+}
 QString TCountryFX::GetCSVKeysForTableSetups(TDbState* AS)
 {
     return CSVKeysFor(AS, "ConferenceroomTables", "ConferenceRoomTableNumber", 5);
@@ -434,39 +488,67 @@ QString TCountryFX::GetCSVKeysForHallTypes(TDbState* AS)
 {
     return CSVKeysFor(AS, "ConferenceRoomTypes", "ConferenceRoomTypeNumber", 6);
 }
-QString TCountryFX::GetCSVKeysForProductGroup(TDbState* AS) { return CSVKeysFor(AS, "ProductGroup", "ProductGroupID", 9); }
-QString TCountryFX::GetCSVKeysForRoomTypes(TDbState* AS) { return CSVKeysFor(AS, "RoomTypes", "RoomTypeNumber", 10); }
-QString TCountryFX::GetCSVKeysForColors(TDbState* AS) { return CSVKeysFor(AS, "ColorHotelXTAB", "ColorHotelXTABID", 12); }
-QString TCountryFX::GetCSVKeysForGDPR(TDbState* AS) { return CSVKeysFor(AS, "GDPRApprove", "Id", 13); }
-QString TCountryFX::GetCSVKeysForImageSelector(TDbState* AS) { return CSVKeysFor(AS, "OnlineImageURL", "ID", 14); }
-QString TCountryFX::GetCSVKeysForWareGroups(TDbState* AS) { return CSVKeysFor(AS, "Waregroups", "WareGroupNumber", 15); }
+QString TCountryFX::GetCSVKeysForProductGroup(TDbState* AS)
+{
+    return CSVKeysFor(AS, "ProductGroup", "ProductGroupID", 9);
+}
+QString TCountryFX::GetCSVKeysForRoomTypes(TDbState* AS)
+{
+    return CSVKeysFor(AS, "RoomTypes", "RoomTypeNumber", 10);
+}
+QString TCountryFX::GetCSVKeysForColors(TDbState* AS)
+{
+    return CSVKeysFor(AS, "ColorHotelXTAB", "ColorHotelXTABID", 12);
+}
+QString TCountryFX::GetCSVKeysForGDPR(TDbState* AS)
+{
+    return CSVKeysFor(AS, "GDPRApprove", "Id", 13);
+}
+QString TCountryFX::GetCSVKeysForImageSelector(TDbState* AS)
+{
+    return CSVKeysFor(AS, "OnlineImageURL", "ID", 14);
+}
+QString TCountryFX::GetCSVKeysForWareGroups(TDbState* AS)
+{
+    return CSVKeysFor(AS, "Waregroups", "WareGroupNumber", 15);
+}
 QString TCountryFX::GetCSVKeysForReceiptLayoutWaregroup(TDbState* AS)
 {
     return CSVKeysFor(AS, "WareGroupBillSortTypesXTab", "ItemId", 17);
 }
-QString TCountryFX::GetCSVKeysForFacilityGroup(TDbState* AS) { return CSVKeysFor(AS, "FacilityGroup", "Id", 18); }
-QString TCountryFX::GetCSVKeysForFacilityItem(TDbState* AS) { return CSVKeysFor(AS, "FacilityItem", "Id", 19); }
+QString TCountryFX::GetCSVKeysForFacilityGroup(TDbState* AS)
+{
+    return CSVKeysFor(AS, "FacilityGroup", "Id", 18);
+}
+QString TCountryFX::GetCSVKeysForFacilityItem(TDbState* AS)
+{
+    return CSVKeysFor(AS, "FacilityItem", "Id", 19);
+}
 
 // ---------------------------------------------------------------- shared lists
 
 TCountryFX& TCountryFX::Shared()
 {
-    return SharedList(QStringLiteral("Shared"), [](TCountryFX&) {}, kSortThenName);
+    return SharedList(
+        QStringLiteral("Shared"), [](TCountryFX&) {}, kSortThenName);
 }
 
 TCountryFX& TCountryFX::SharedActive()
 {
-    return SharedList(QStringLiteral("SharedActive"), [](TCountryFX& q) { q.SelectActive(); }, kSortThenName);
+    return SharedList(
+        QStringLiteral("SharedActive"), [](TCountryFX& q) { q.SelectActive(); }, kSortThenName);
 }
 
 TCountryFX& TCountryFX::SharedUsed()
 {
-    return SharedList(QStringLiteral("SharedUsed"), [](TCountryFX& q) { q.SelectUsed(); }, kSortThenName);
+    return SharedList(
+        QStringLiteral("SharedUsed"), [](TCountryFX& q) { q.SelectUsed(); }, kSortThenName);
 }
 
 TCountryFX& TCountryFX::SharedByCode()
 {
-    return SharedList(QStringLiteral("SharedByCode"), [](TCountryFX&) {}, QStringLiteral("ORDER BY CountryCode"));
+    return SharedList(
+        QStringLiteral("SharedByCode"), [](TCountryFX&) {}, QStringLiteral("ORDER BY CountryCode"));
 }
 
 } // namespace vendrix

@@ -43,6 +43,12 @@ public:
 
     // ------------------------------------------------------------ lookups
     static QString CountryCode(int ACountryNumber);
+    // The signed-in hotel's country code (hsCountryCode in the country list), upper
+    // case; "UK" when it is not found or no database answers.
+    static QString HotelCountryCode();
+    // The code of the country group whose pages are the same: "DK" (DK, GL), "SE"
+    // (S, SE), "NO" (NO, N), else "*".
+    static QString PageCountryGroup(const QString& ACountryCode);
     static QString CountryName(int ACountryNumber);
     static int CountryNumber(const QString& ACountryCode);
     static QString CurrencyCode(int ACountryNumber);

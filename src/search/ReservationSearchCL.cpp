@@ -113,14 +113,14 @@ QString TReservationSearchCL::NormalisedNumberText(const QString& AText)
 
 bool TReservationSearchCL::CanSearch(const TCanSearchInput& AInput)
 {
+    // Nothing searches while the help or the video panel covers the window.
+    if (AInput.HelpOrVideoShown)
+        return false;
     bool result = false;
-    if (!AInput.HelpOrVideoShown) {
-        if (AInput.ClassicMode)
-            result = AInput.AClassic && AInput.CriteriaExistSet && AInput.CriteriaExist;
-        else if (!AInput.AClassic)
-            result = !AInput.TextEmpty
-                     && (AInput.SimpleToggleChecked || (AInput.MoreShown && AInput.MoreToggleChecked));
-    }
+    if (AInput.ClassicMode)
+        result = AInput.AClassic && AInput.CriteriaExistSet && AInput.CriteriaExist;
+    else if (!AInput.AClassic)
+        result = !AInput.TextEmpty && (AInput.SimpleToggleChecked || (AInput.MoreShown && AInput.MoreToggleChecked));
     if (!result && AInput.ClassicMode == AInput.AClassic)
         result = AInput.SearchWithoutCriteria;
     return result;

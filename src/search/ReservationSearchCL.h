@@ -126,6 +126,8 @@ TNumberCheck CheckNumber(int ANumber, const std::function<bool(int)>& AVisibleEx
 // above 0 as text, anything else empty.
 QString NormalisedNumberText(const QString& AText);
 
+// Never while the help or the video panel shows; else by the mode, the text and
+// the toggles, falling back to the form's search without criteria.
 bool CanSearch(const TCanSearchInput& AInput);
 
 // The criteria of My Search; statuses, types, hotels and the join are the

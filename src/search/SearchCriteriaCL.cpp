@@ -1,6 +1,9 @@
 #include "search/SearchCriteriaCL.h"
 
+#include "customers/CountryFX.h"
+
 #include <QStringList>
+#include <QUrl>
 
 namespace vendrix {
 
@@ -61,6 +64,43 @@ TSlideGroups TSearchCriteriaCL::TextToSlideGroups(const QString& AText)
         if (AText.contains(QChar(u'0' + g)))
             groups.Include(static_cast<TSlideGroup>(g));
     return groups;
+}
+
+QStringList TSearchCriteriaCL::MySearchHelpFragments(bool AWhatItDoes, bool AFieldGrouping)
+{
+    QStringList names;
+    if (AWhatItDoes) {
+        names << QStringLiteral("HtPanel2");
+        if (AFieldGrouping)
+            names << QStringLiteral("HtPanel2x");
+        names << QStringLiteral("HtPanel3");
+    } else {
+        names << QStringLiteral("HtPanel4")
+              << (AFieldGrouping ? QStringLiteral("HtPanel5") : QStringLiteral("HtPanel6"));
+    }
+    return names;
+}
+
+TSetting TSearchCriteriaCL::MySearchVideoSetting(const QString& ACountryCode)
+{
+    const QString group = TCountryFX::PageCountryGroup(ACountryCode);
+    if (group == QLatin1String("DK"))
+        return hsMySearchVideoDanishURL;
+    if (group == QLatin1String("SE"))
+        return hsMySearchVideoSwedishURL;
+    if (group == QLatin1String("NO"))
+        return hsMySearchVideoNorwegianURL;
+    return hsMySearchVideoURL;
+}
+
+QString TSearchCriteriaCL::WebAddress(const QString& ASettingValue)
+{
+    const QString address = ASettingValue.trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return {};
+    return address;
 }
 
 } // namespace vendrix

@@ -5,8 +5,10 @@
 // as the text the window's settings keep.
 
 #include "search/framework/SearchTL.h"
+#include "settings/SettingNames.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vendrix {
 
@@ -33,6 +35,19 @@ TSlideGroup AutoSwitchedGroup(TSlideGroup ASelected, const QString& AText, int A
 // occurs in the text.
 QString SlideGroupsToText(TSlideGroups AGroups);
 TSlideGroups TextToSlideGroups(const QString& AText);
+
+// The names of the help fragments shown, in order: "What does My Search do?"
+// (AWhatItDoes) HtPanel2, HtPanel2x with field grouping, HtPanel3; "Get started
+// with My Search" HtPanel4, then HtPanel5 with field grouping or HtPanel6.
+QStringList MySearchHelpFragments(bool AWhatItDoes, bool AFieldGrouping);
+
+// The setting holding the address of the My Search video for a country code:
+// one for DK and GL, one for S and SE, one for NO and N, one for the others.
+TSetting MySearchVideoSetting(const QString& ACountryCode);
+
+// The value of a video address setting when it is a web address (http or https
+// with a host), else empty: the address is offered to be opened in a browser.
+QString WebAddress(const QString& ASettingValue);
 
 } // namespace TSearchCriteriaCL
 

@@ -66,18 +66,6 @@ TSetting LinkSetting(TStartScreenLink ALink)
     return hsStartScreenManualURL;
 }
 
-// The group of a country code whose pages are the same.
-QString CountryGroup(const QString& ACode)
-{
-    if (ACode == QLatin1String("DK") || ACode == QLatin1String("GL"))
-        return QStringLiteral("DK");
-    if (ACode == QLatin1String("S") || ACode == QLatin1String("SE"))
-        return QStringLiteral("SE");
-    if (ACode == QLatin1String("NO") || ACode == QLatin1String("N"))
-        return QStringLiteral("NO");
-    return QStringLiteral("*");
-}
-
 // The address for AKey in a setting of blank-separated "<key>=<address>" entries.
 // Only web addresses are taken: a setting never names a program or a file to run.
 QString AddressFor(const QString& ASettingValue, const QString& AKey)
@@ -211,14 +199,7 @@ void TFormMain::UpdateLinkStates()
 
 QString TFormMain::HotelCountryCode()
 {
-    try {
-        TLoginSMX* login = GetLoginSMX();
-        const int hotel = login && login->SignedIn() ? login->HotelCustomerNumber() : 0;
-        const QString code = TCountryFX::CountryCode(THotelSetupTX::SettingInt(hsCountryCode, hotel)).toUpper();
-        return code.isEmpty() ? QStringLiteral("UK") : code;
-    } catch (const std::exception&) {
-        return QStringLiteral("UK");
-    }
+    return TCountryFX::HotelCountryCode();
 }
 
 QString TFormMain::LinkAddress(TStartScreenLink ALink, const QString& ACountryCode)
@@ -226,7 +207,7 @@ QString TFormMain::LinkAddress(TStartScreenLink ALink, const QString& ACountryCo
     const QString code = ACountryCode.trimmed().toUpper();
     const QString setting = THotelSetupTX::Setting(LinkSetting(ALink), 0);
     if (ALink != sslReleaseNotes)
-        return AddressFor(setting, CountryGroup(code));
+        return AddressFor(setting, TCountryFX::PageCountryGroup(code));
     // Release notes: a page per code of the Nordic countries, at the program's
     // version; one general page for all others.
     static const QStringList ownPage = {QStringLiteral("DK"), QStringLiteral("S"), QStringLiteral("SE"),

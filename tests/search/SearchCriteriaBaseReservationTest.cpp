@@ -76,6 +76,9 @@ TEST(SearchCriteriaBase, ClassicModeDisablesMySearchAndTheModesButtonFallsBackTo
     EXPECT_TRUE(CanSearch(my));
     my.HelpOrVideoShown = true;
     EXPECT_FALSE(CanSearch(my));
+    my.SearchWithoutCriteria = true;
+    EXPECT_FALSE(CanSearch(my)) << "not even without criteria while the help shows";
+    my.SearchWithoutCriteria = false;
     my.HelpOrVideoShown = false;
     my.SimpleToggleChecked = false;
     my.MoreToggleChecked = true;

@@ -13115,6 +13115,62 @@ Kontakt venligst Lumivert.</translation>
         <source>Recent %1</source>
         <translation>Seneste %1</translation>
     </message>
+    <message>
+        <source>Get started with My Search</source>
+        <translation>Kom i gang med Min søgning</translation>
+    </message>
+    <message>
+        <source>What does My Search do?</source>
+        <translation>Hvad gør Min søgning?</translation>
+    </message>
+    <message>
+        <source>Click to read more</source>
+        <translation>Klik for at læse mere</translation>
+    </message>
+    <message>
+        <source>Watch instructional video</source>
+        <translation>Se instruktionsvideo</translation>
+    </message>
+    <message>
+        <source>Click to watch video</source>
+        <translation>Klik for at se video</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>No address of the My Search video is set up for this installation.</source>
+        <translation>Der er ikke opsat nogen adresse til videoen om Min søgning i denne installation.</translation>
+    </message>
+    <message>
+        <source>The address of the My Search video was copied to the clipboard. Paste it into your web browser to watch the video:</source>
+        <translation>Adressen til videoen om Min søgning er kopieret til udklipsholderen. Indsæt den i din webbrowser for at se videoen:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What does My Search do?&lt;/b&gt;&lt;br&gt;My Search looks for the text you type in all the fields you have turned on, all at once, and it does not matter whether you type capital or small letters.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Hvad gør Min søgning?&lt;/b&gt;&lt;br&gt;Min søgning leder efter den tekst, du skriver, i alle de felter, du har slået til, på én gang, og det er ligegyldigt, om du skriver store eller små bogstaver.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons turn on a set of fields at once: &lt;b&gt;ABC&lt;/b&gt; the text fields, &lt;b&gt;123&lt;/b&gt; the number fields, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; fields you choose yourself. The buttons &lt;b&gt;D&lt;/b&gt; (default), &lt;b&gt;S&lt;/b&gt; (save) and &lt;b&gt;L&lt;/b&gt; (load) in the window's caption reset, save and load your settings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Hurtigknapperne slår en række felter til på én gang: &lt;b&gt;ABC&lt;/b&gt; tekstfelterne, &lt;b&gt;123&lt;/b&gt; talfelterne, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; felter, du selv vælger. Knapperne &lt;b&gt;D&lt;/b&gt; (standard), &lt;b&gt;S&lt;/b&gt; (gem) og &lt;b&gt;L&lt;/b&gt; (indlæs) i vinduets titellinje nulstiller, gemmer og indlæser dine indstillinger.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Special characters in the search text:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; or &lt;b&gt;*&lt;/b&gt; any characters&lt;br&gt;&lt;b&gt;_&lt;/b&gt; or &lt;b&gt;?&lt;/b&gt; one character&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; one of the characters in the brackets, as in [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; none of them, as in [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; a range, as in [a-f]</source>
+        <translation>Specialtegn i søgeteksten:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; eller &lt;b&gt;*&lt;/b&gt; vilkårlige tegn&lt;br&gt;&lt;b&gt;_&lt;/b&gt; eller &lt;b&gt;?&lt;/b&gt; ét tegn&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; ét af tegnene i parentesen, som i [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; ingen af dem, som i [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; et interval, som i [a-f]</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Get started with My Search&lt;/b&gt;&lt;br&gt;Type what you are looking for in the search field, turn on the fields to look in and press Search or Enter. Every field you turned on is searched at once, regardless of case.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Kom i gang med Min søgning&lt;/b&gt;&lt;br&gt;Skriv det, du leder efter, i søgefeltet, slå de felter til, der skal søges i, og tryk på Søg eller Enter. Alle de felter, du har slået til, gennemsøges på én gang, uanset store og små bogstaver.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; each remember the fields you turn on while the button is down. When the system is set up to, a search with &lt;b&gt;ABC&lt;/b&gt; down and a number as its text runs with &lt;b&gt;123&lt;/b&gt;, and a search with &lt;b&gt;123&lt;/b&gt; down and a word runs with &lt;b&gt;ABC&lt;/b&gt;. Save your choice with the caption button &lt;b&gt;S&lt;/b&gt;, load it with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>Hurtigknapperne &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; husker hver især de felter, du slår til, mens knappen er trykket ned. Når systemet er sat op til det, søges der med &lt;b&gt;123&lt;/b&gt;, når &lt;b&gt;ABC&lt;/b&gt; er trykket ned og teksten er et tal, og med &lt;b&gt;ABC&lt;/b&gt;, når &lt;b&gt;123&lt;/b&gt; er trykket ned og teksten er et ord. Gem dit valg med titellinjeknappen &lt;b&gt;S&lt;/b&gt;, indlæs det med &lt;b&gt;L&lt;/b&gt; og gå tilbage til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Save the fields you turned on with the caption button &lt;b&gt;S&lt;/b&gt;, load them with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>Gem de felter, du har slået til, med titellinjeknappen &lt;b&gt;S&lt;/b&gt;, indlæs dem med &lt;b&gt;L&lt;/b&gt; og gå tilbage til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaRes</name>

@@ -13115,6 +13115,62 @@ Vennligst kontakt Lumivert.</translation>
         <source>Recent %1</source>
         <translation>Siste %1</translation>
     </message>
+    <message>
+        <source>Get started with My Search</source>
+        <translation>Kom i gang med Mitt søk</translation>
+    </message>
+    <message>
+        <source>What does My Search do?</source>
+        <translation>Hva gjør Mitt søk?</translation>
+    </message>
+    <message>
+        <source>Click to read more</source>
+        <translation>Klikk for å lese mer</translation>
+    </message>
+    <message>
+        <source>Watch instructional video</source>
+        <translation>Se instruksjonsvideo</translation>
+    </message>
+    <message>
+        <source>Click to watch video</source>
+        <translation>Klikk for å se video</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>No address of the My Search video is set up for this installation.</source>
+        <translation>Det er ikke satt opp noen adresse til videoen om Mitt søk i denne installasjonen.</translation>
+    </message>
+    <message>
+        <source>The address of the My Search video was copied to the clipboard. Paste it into your web browser to watch the video:</source>
+        <translation>Adressen til videoen om Mitt søk er kopiert til utklippstavlen. Lim den inn i nettleseren for å se videoen:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What does My Search do?&lt;/b&gt;&lt;br&gt;My Search looks for the text you type in all the fields you have turned on, all at once, and it does not matter whether you type capital or small letters.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Hva gjør Mitt søk?&lt;/b&gt;&lt;br&gt;Mitt søk leter etter teksten du skriver i alle feltene du har slått på, på én gang, og det spiller ingen rolle om du skriver store eller små bokstaver.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons turn on a set of fields at once: &lt;b&gt;ABC&lt;/b&gt; the text fields, &lt;b&gt;123&lt;/b&gt; the number fields, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; fields you choose yourself. The buttons &lt;b&gt;D&lt;/b&gt; (default), &lt;b&gt;S&lt;/b&gt; (save) and &lt;b&gt;L&lt;/b&gt; (load) in the window's caption reset, save and load your settings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Hurtigknappene slår på en rekke felter på én gang: &lt;b&gt;ABC&lt;/b&gt; tekstfeltene, &lt;b&gt;123&lt;/b&gt; tallfeltene, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; felter du velger selv. Knappene &lt;b&gt;D&lt;/b&gt; (standard), &lt;b&gt;S&lt;/b&gt; (lagre) og &lt;b&gt;L&lt;/b&gt; (last inn) i vinduets tittellinje tilbakestiller, lagrer og laster inn innstillingene dine.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Special characters in the search text:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; or &lt;b&gt;*&lt;/b&gt; any characters&lt;br&gt;&lt;b&gt;_&lt;/b&gt; or &lt;b&gt;?&lt;/b&gt; one character&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; one of the characters in the brackets, as in [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; none of them, as in [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; a range, as in [a-f]</source>
+        <translation>Spesialtegn i søketeksten:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; eller &lt;b&gt;*&lt;/b&gt; vilkårlige tegn&lt;br&gt;&lt;b&gt;_&lt;/b&gt; eller &lt;b&gt;?&lt;/b&gt; ett tegn&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; ett av tegnene i parentesen, som i [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; ingen av dem, som i [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; et intervall, som i [a-f]</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Get started with My Search&lt;/b&gt;&lt;br&gt;Type what you are looking for in the search field, turn on the fields to look in and press Search or Enter. Every field you turned on is searched at once, regardless of case.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Kom i gang med Mitt søk&lt;/b&gt;&lt;br&gt;Skriv det du leter etter i søkefeltet, slå på feltene det skal søkes i, og trykk Søk eller Enter. Alle feltene du har slått på, gjennomsøkes på én gang, uavhengig av store og små bokstaver.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; each remember the fields you turn on while the button is down. When the system is set up to, a search with &lt;b&gt;ABC&lt;/b&gt; down and a number as its text runs with &lt;b&gt;123&lt;/b&gt;, and a search with &lt;b&gt;123&lt;/b&gt; down and a word runs with &lt;b&gt;ABC&lt;/b&gt;. Save your choice with the caption button &lt;b&gt;S&lt;/b&gt;, load it with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>Hurtigknappene &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; husker hver for seg feltene du slår på mens knappen er trykket ned. Når systemet er satt opp til det, søkes det med &lt;b&gt;123&lt;/b&gt; når &lt;b&gt;ABC&lt;/b&gt; er trykket ned og teksten er et tall, og med &lt;b&gt;ABC&lt;/b&gt; når &lt;b&gt;123&lt;/b&gt; er trykket ned og teksten er et ord. Lagre valget med tittellinjeknappen &lt;b&gt;S&lt;/b&gt;, last det inn med &lt;b&gt;L&lt;/b&gt; og gå tilbake til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Save the fields you turned on with the caption button &lt;b&gt;S&lt;/b&gt;, load them with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>Lagre feltene du har slått på, med tittellinjeknappen &lt;b&gt;S&lt;/b&gt;, last dem inn med &lt;b&gt;L&lt;/b&gt; og gå tilbake til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaRes</name>

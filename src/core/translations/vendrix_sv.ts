@@ -13115,6 +13115,62 @@ Kontakta Lumivert.</translation>
         <source>Recent %1</source>
         <translation>Senaste %1</translation>
     </message>
+    <message>
+        <source>Get started with My Search</source>
+        <translation>Kom igång med Min sökning</translation>
+    </message>
+    <message>
+        <source>What does My Search do?</source>
+        <translation>Vad gör Min sökning?</translation>
+    </message>
+    <message>
+        <source>Click to read more</source>
+        <translation>Klicka för att läsa mer</translation>
+    </message>
+    <message>
+        <source>Watch instructional video</source>
+        <translation>Se instruktionsvideo</translation>
+    </message>
+    <message>
+        <source>Click to watch video</source>
+        <translation>Klicka för att se video</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>No address of the My Search video is set up for this installation.</source>
+        <translation>Ingen adress till videon om Min sökning är inställd i denna installation.</translation>
+    </message>
+    <message>
+        <source>The address of the My Search video was copied to the clipboard. Paste it into your web browser to watch the video:</source>
+        <translation>Adressen till videon om Min sökning har kopierats till urklipp. Klistra in den i din webbläsare för att se videon:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What does My Search do?&lt;/b&gt;&lt;br&gt;My Search looks for the text you type in all the fields you have turned on, all at once, and it does not matter whether you type capital or small letters.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Vad gör Min sökning?&lt;/b&gt;&lt;br&gt;Min sökning letar efter texten du skriver i alla fält du har slagit på, på en gång, och det spelar ingen roll om du skriver stora eller små bokstäver.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons turn on a set of fields at once: &lt;b&gt;ABC&lt;/b&gt; the text fields, &lt;b&gt;123&lt;/b&gt; the number fields, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; fields you choose yourself. The buttons &lt;b&gt;D&lt;/b&gt; (default), &lt;b&gt;S&lt;/b&gt; (save) and &lt;b&gt;L&lt;/b&gt; (load) in the window's caption reset, save and load your settings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Snabbknapparna slår på en uppsättning fält på en gång: &lt;b&gt;ABC&lt;/b&gt; textfälten, &lt;b&gt;123&lt;/b&gt; sifferfälten, &lt;b&gt;M1&lt;/b&gt; och &lt;b&gt;M2&lt;/b&gt; fält du väljer själv. Knapparna &lt;b&gt;D&lt;/b&gt; (standard), &lt;b&gt;S&lt;/b&gt; (spara) och &lt;b&gt;L&lt;/b&gt; (läs in) i fönstrets namnlist återställer, sparar och läser in dina inställningar.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Special characters in the search text:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; or &lt;b&gt;*&lt;/b&gt; any characters&lt;br&gt;&lt;b&gt;_&lt;/b&gt; or &lt;b&gt;?&lt;/b&gt; one character&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; one of the characters in the brackets, as in [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; none of them, as in [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; a range, as in [a-f]</source>
+        <translation>Specialtecken i söktexten:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; eller &lt;b&gt;*&lt;/b&gt; godtyckliga tecken&lt;br&gt;&lt;b&gt;_&lt;/b&gt; eller &lt;b&gt;?&lt;/b&gt; ett tecken&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; ett av tecknen inom hakparentesen, som i [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; inget av dem, som i [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; ett intervall, som i [a-f]</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Get started with My Search&lt;/b&gt;&lt;br&gt;Type what you are looking for in the search field, turn on the fields to look in and press Search or Enter. Every field you turned on is searched at once, regardless of case.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Kom igång med Min sökning&lt;/b&gt;&lt;br&gt;Skriv det du letar efter i sökfältet, slå på fälten som ska genomsökas och tryck på Sök eller Enter. Alla fält du har slagit på genomsöks på en gång, oavsett stora eller små bokstäver.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; each remember the fields you turn on while the button is down. When the system is set up to, a search with &lt;b&gt;ABC&lt;/b&gt; down and a number as its text runs with &lt;b&gt;123&lt;/b&gt;, and a search with &lt;b&gt;123&lt;/b&gt; down and a word runs with &lt;b&gt;ABC&lt;/b&gt;. Save your choice with the caption button &lt;b&gt;S&lt;/b&gt;, load it with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>Snabbknapparna &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; och &lt;b&gt;M2&lt;/b&gt; minns var för sig de fält du slår på medan knappen är nedtryckt. När systemet är inställt för det söks det med &lt;b&gt;123&lt;/b&gt; när &lt;b&gt;ABC&lt;/b&gt; är nedtryckt och texten är ett tal, och med &lt;b&gt;ABC&lt;/b&gt; när &lt;b&gt;123&lt;/b&gt; är nedtryckt och texten är ett ord. Spara ditt val med namnlistknappen &lt;b&gt;S&lt;/b&gt;, läs in det med &lt;b&gt;L&lt;/b&gt; och gå tillbaka till standard med &lt;b&gt;D&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Save the fields you turned on with the caption button &lt;b&gt;S&lt;/b&gt;, load them with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>Spara fälten du har slagit på med namnlistknappen &lt;b&gt;S&lt;/b&gt;, läs in dem med &lt;b&gt;L&lt;/b&gt; och gå tillbaka till standard med &lt;b&gt;D&lt;/b&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaRes</name>

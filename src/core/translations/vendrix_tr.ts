@@ -13115,6 +13115,62 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <source>Recent %1</source>
         <translation>Son %1</translation>
     </message>
+    <message>
+        <source>Get started with My Search</source>
+        <translation>Aramam'a başlarken</translation>
+    </message>
+    <message>
+        <source>What does My Search do?</source>
+        <translation>Aramam ne yapar?</translation>
+    </message>
+    <message>
+        <source>Click to read more</source>
+        <translation>Devamını okumak için tıklayın</translation>
+    </message>
+    <message>
+        <source>Watch instructional video</source>
+        <translation>Eğitim videosunu izleyin</translation>
+    </message>
+    <message>
+        <source>Click to watch video</source>
+        <translation>Videoyu izlemek için tıklayın</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>No address of the My Search video is set up for this installation.</source>
+        <translation>Bu kurulumda Aramam videosu için bir adres ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>The address of the My Search video was copied to the clipboard. Paste it into your web browser to watch the video:</source>
+        <translation>Aramam videosunun adresi panoya kopyalandı. Videoyu izlemek için web tarayıcınıza yapıştırın:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;What does My Search do?&lt;/b&gt;&lt;br&gt;My Search looks for the text you type in all the fields you have turned on, all at once, and it does not matter whether you type capital or small letters.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Aramam ne yapar?&lt;/b&gt;&lt;br&gt;Aramam, yazdığınız metni açtığınız tüm alanlarda aynı anda arar; büyük ya da küçük harf yazmanız fark etmez.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons turn on a set of fields at once: &lt;b&gt;ABC&lt;/b&gt; the text fields, &lt;b&gt;123&lt;/b&gt; the number fields, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; fields you choose yourself. The buttons &lt;b&gt;D&lt;/b&gt; (default), &lt;b&gt;S&lt;/b&gt; (save) and &lt;b&gt;L&lt;/b&gt; (load) in the window's caption reset, save and load your settings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Hızlı hedef düğmeleri bir grup alanı aynı anda açar: &lt;b&gt;ABC&lt;/b&gt; metin alanları, &lt;b&gt;123&lt;/b&gt; sayı alanları, &lt;b&gt;M1&lt;/b&gt; ve &lt;b&gt;M2&lt;/b&gt; kendi seçtiğiniz alanlar. Pencere başlığındaki &lt;b&gt;D&lt;/b&gt; (varsayılan), &lt;b&gt;S&lt;/b&gt; (kaydet) ve &lt;b&gt;L&lt;/b&gt; (yükle) düğmeleri ayarlarınızı sıfırlar, kaydeder ve yükler.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Special characters in the search text:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; or &lt;b&gt;*&lt;/b&gt; any characters&lt;br&gt;&lt;b&gt;_&lt;/b&gt; or &lt;b&gt;?&lt;/b&gt; one character&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; one of the characters in the brackets, as in [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; none of them, as in [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; a range, as in [a-f]</source>
+        <translation>Arama metnindeki özel karakterler:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; veya &lt;b&gt;*&lt;/b&gt; herhangi karakterler&lt;br&gt;&lt;b&gt;_&lt;/b&gt; veya &lt;b&gt;?&lt;/b&gt; tek karakter&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; köşeli parantezdeki karakterlerden biri, örneğin [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; hiçbiri, örneğin [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; bir aralık, örneğin [a-f]</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Get started with My Search&lt;/b&gt;&lt;br&gt;Type what you are looking for in the search field, turn on the fields to look in and press Search or Enter. Every field you turned on is searched at once, regardless of case.&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Aramam'a başlarken&lt;/b&gt;&lt;br&gt;Aradığınızı arama alanına yazın, aranacak alanları açın ve Ara'ya ya da Enter'a basın. Açtığınız tüm alanlar, büyük küçük harf ayrımı yapılmadan aynı anda aranır.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The quick target buttons &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; each remember the fields you turn on while the button is down. When the system is set up to, a search with &lt;b&gt;ABC&lt;/b&gt; down and a number as its text runs with &lt;b&gt;123&lt;/b&gt;, and a search with &lt;b&gt;123&lt;/b&gt; down and a word runs with &lt;b&gt;ABC&lt;/b&gt;. Save your choice with the caption button &lt;b&gt;S&lt;/b&gt;, load it with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>&lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; ve &lt;b&gt;M2&lt;/b&gt; hızlı hedef düğmelerinin her biri, düğme basılıyken açtığınız alanları hatırlar. Sistem buna göre ayarlandığında, &lt;b&gt;ABC&lt;/b&gt; basılıyken metni sayı olan bir arama &lt;b&gt;123&lt;/b&gt; ile, &lt;b&gt;123&lt;/b&gt; basılıyken bir kelimeyle yapılan arama &lt;b&gt;ABC&lt;/b&gt; ile çalışır. Seçiminizi başlık düğmesi &lt;b&gt;S&lt;/b&gt; ile kaydedin, &lt;b&gt;L&lt;/b&gt; ile yükleyin ve &lt;b&gt;D&lt;/b&gt; ile varsayılana dönün.</translation>
+    </message>
+    <message>
+        <source>Save the fields you turned on with the caption button &lt;b&gt;S&lt;/b&gt;, load them with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
+        <translation>Açtığınız alanları başlık düğmesi &lt;b&gt;S&lt;/b&gt; ile kaydedin, &lt;b&gt;L&lt;/b&gt; ile yükleyin ve &lt;b&gt;D&lt;/b&gt; ile varsayılana dönün.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmSearchCriteriaRes</name>

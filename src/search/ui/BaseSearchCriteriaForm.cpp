@@ -2,6 +2,7 @@
 
 #include "controls/ui/CheckedComboBox.h"
 #include "controls/ui/SlideToggle.h"
+#include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "core/Dialog.h"
 #include "forms/ScreenCursor.h"
@@ -13,9 +14,13 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +30,8 @@
 #include <QScopedValueRollback>
 #include <QTimeZone>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vendrix {
 
@@ -65,6 +72,108 @@ QWidget* Panel(QWidget* AParent, QLayout*& ALayout, bool AHorizontal = false)
     return panel;
 }
 
+// The help fragments by name, shown in the order the help asks for them.
+const struct {
+    const char* Name;
+    const char* Text;
+} kHelpFragments[] = {
+    {"HtPanel2",
+     QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria",
+                       "<b>What does My Search do?</b><br>My Search looks for the text you type in all the fields you "
+                       "have turned on, all at once, and it does not matter whether you type capital or small "
+                       "letters.<br><br>")},
+    {"HtPanel2x", QT_TRANSLATE_NOOP(
+                      "vendrix::TformBaseSearchCriteria",
+                      "The quick target buttons turn on a set of fields at once: <b>ABC</b> the text fields, "
+                      "<b>123</b> the number fields, <b>M1</b> and <b>M2</b> fields you choose yourself. The buttons "
+                      "<b>D</b> (default), <b>S</b> (save) and <b>L</b> (load) in the window's caption reset, save and "
+                      "load your settings.<br><br>")},
+    {"HtPanel3",
+     QT_TRANSLATE_NOOP(
+         "vendrix::TformBaseSearchCriteria",
+         "Special characters in the search text:<br><b>%</b> or <b>*</b> any characters<br><b>_</b> or "
+         "<b>?</b> one character<br><b>[]</b> one of the characters in the brackets, as in [ab]<br><b>^</b> "
+         "none of them, as in [^ab]<br><b>-</b> a range, as in [a-f]")},
+    {"HtPanel4",
+     QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria",
+                       "<b>Get started with My Search</b><br>Type what you are looking for in the search field, turn "
+                       "on the fields to look in and press Search or Enter. Every field you turned on is searched at "
+                       "once, regardless of case.<br><br>")},
+    {"HtPanel5",
+     QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria",
+                       "The quick target buttons <b>ABC</b>, <b>123</b>, <b>M1</b> and <b>M2</b> each remember the "
+                       "fields you turn on while the button is down. When the system is set up to, a search with "
+                       "<b>ABC</b> down and a number as its text runs with <b>123</b>, and a search with <b>123</b> "
+                       "down and a word runs with <b>ABC</b>. Save your choice with the caption button <b>S</b>, load "
+                       "it with <b>L</b> and go back to the default with <b>D</b>.")},
+    {"HtPanel6",
+     QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria",
+                       "Save the fields you turned on with the caption button <b>S</b>, load them with <b>L</b> and go "
+                       "back to the default with <b>D</b>.")},
+};
+
+QPushButton* LinkLabel(QWidget* AParent, const char* AName, const char* ASource, const char* AHint, QLayout* ALayout)
+{
+    QPushButton* link = Button(AParent, ASource, ALayout);
+    link->setObjectName(QString::fromLatin1(AName));
+    TformBaseSearchCriteria::KeepText(link, kContext, AHint, "toolTip");
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("QPushButton { color: #0066CC; text-align: left; border: none; }"
+                                       " QPushButton:disabled { color: gray; }"));
+    return link;
+}
+
+// A boxed white panel over the window, hidden, with a rich text and its layout.
+QFrame* OverlayPanel(QWidget* AParent, const char* AName, const char* ATextName, QLabel*& AText, QVBoxLayout*& ALayout)
+{
+    auto* panel = new QFrame(AParent);
+    panel->setObjectName(QString::fromLatin1(AName));
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(QString::fromLatin1(AName)));
+    ALayout = new QVBoxLayout(panel);
+    AText = new QLabel(panel);
+    AText->setObjectName(QString::fromLatin1(ATextName));
+    AText->setTextFormat(Qt::RichText);
+    AText->setWordWrap(true);
+    ALayout->addWidget(AText);
+    panel->hide();
+    return panel;
+}
+
+QPushButton* CloseButton(QWidget* APanel, const char* AName, QVBoxLayout* ALayout)
+{
+    QPushButton* close = Button(APanel, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Close"), ALayout);
+    close->setObjectName(QString::fromLatin1(AName));
+    ALayout->setAlignment(close, Qt::AlignRight);
+    return close;
+}
+
+// While the help or the video panel shows, the form's keys go here first: Escape
+// hides the panels, every other key (and its shortcut) is swallowed.
+class TPanelKeys : public QObject {
+public:
+    explicit TPanelKeys(TformBaseSearchCriteria* AForm) : QObject(AForm), FForm(AForm) {}
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() != QEvent::KeyPress && AEvent->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(AWatched);
+        if (!widget || (widget != FForm && !FForm->isAncestorOf(widget)))
+            return false;
+        AEvent->accept();
+        if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Escape)
+            FForm->HideHelpPanels();
+        return true;
+    }
+
+private:
+    TformBaseSearchCriteria* FForm;
+};
+
 } // namespace
 
 TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString& AReportName)
@@ -83,6 +192,7 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     // The left column: My Search, the recent tiles and the window's buttons.
     QLayout* leftLayout = nullptr;
     QWidget* left = Panel(this, leftLayout);
+    FLeftColumn = left;
     left->setFixedWidth(300);
     main->addWidget(left);
     FSearchLabel = new QLabel(left);
@@ -90,7 +200,26 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FSearchLabel->setStyleSheet(QStringLiteral("font-size: 16pt;"));
     leftLayout->addWidget(FSearchLabel);
     auto* mySearchLabel = Label(left, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "My Search"));
+    mySearchLabel->setObjectName(QStringLiteral("sLabel4"));
+    FMySearchLabel = mySearchLabel;
     leftLayout->addWidget(mySearchLabel);
+    QLayout* linkLayout = nullptr;
+    QWidget* links = Panel(left, linkLayout);
+    linkLayout->setSpacing(0);
+    leftLayout->addWidget(links);
+    const char* const readMore = QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Click to read more");
+    FHelpLinks << LinkLabel(links, "sImgLabel1",
+                            QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Get started with My Search"),
+                            readMore, linkLayout)
+               << LinkLabel(links, "sImgLabel2",
+                            QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "What does My Search do?"), readMore,
+                            linkLayout)
+               << LinkLabel(links, "sImgLabel3",
+                            QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Watch instructional video"),
+                            QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Click to watch video"), linkLayout);
+    connect(FHelpLinks[0], &QPushButton::clicked, this, [this] { ShowMySearchHelp(false); });
+    connect(FHelpLinks[1], &QPushButton::clicked, this, [this] { ShowMySearchHelp(true); });
+    connect(FHelpLinks[2], &QPushButton::clicked, this, [this] { ShowInstructionalVideo(); });
     QLayout* groupLayout = nullptr;
     QWidget* groups = Panel(left, groupLayout, true);
     leftLayout->addWidget(groups);
@@ -177,6 +306,7 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     // The right column: the criteria of both modes and their buttons.
     QLayout* rightLayout = nullptr;
     QWidget* right = Panel(this, rightLayout);
+    FRightColumn = right;
     main->addWidget(right, 1);
     rightLayout->addWidget(Label(right, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Criteria")));
     QLayout* basicLayout = nullptr;
@@ -260,6 +390,28 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     clearClassic->setObjectName(QStringLiteral("sbClearClassicCriteria"));
     connect(clearClassic, &QPushButton::clicked, this, [this] { ClearCriteria(); });
     static_cast<QVBoxLayout*>(rightLayout)->addStretch();
+
+    // The help over the My Search block and the video panel, both hidden; the
+    // help's fragments are hidden labels combined when it is shown.
+    QVBoxLayout* helpLayout = nullptr;
+    FHelpPanel = OverlayPanel(this, "pnlMySearchHelp", "HtPanel1", FHelpText, helpLayout);
+    helpLayout->setContentsMargins(16, 16, 16, 16);
+    helpLayout->setSpacing(10);
+    FHelpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpLayout->setStretch(0, 1);
+    for (const auto& fragment : kHelpFragments) {
+        QLabel* source = Label(FHelpPanel, fragment.Text);
+        source->setObjectName(QString::fromLatin1(fragment.Name));
+        source->hide();
+    }
+    connect(CloseButton(FHelpPanel, "btnCloseHelp", helpLayout), &QPushButton::clicked, this,
+            [this] { HideHelpPanels(); });
+    QVBoxLayout* videoLayout = nullptr;
+    FVideoPanel = OverlayPanel(this, "pnlInstructionalVideo", "HtPanelYoutube", FVideoText, videoLayout);
+    FVideoText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(CloseButton(FVideoPanel, "btnCloseVideoLink", videoLayout), &QPushButton::clicked, this,
+            [this] { HideHelpPanels(); });
+    FPanelKeys = new TPanelKeys(this);
 
     AddRecentLabel(0);
     AddRecentLabel(1);
@@ -420,8 +572,10 @@ void TformBaseSearchCriteria::SetCriteriaMode(int AMode)
     FMoreOptions->setVisible(AMode == 0 && hasMore);
     FLessOptions->setVisible(AMode == 1);
     // My Search is offered only outside the classic mode.
-    for (QWidget* w : std::initializer_list<QWidget*>{FSearchValue, FClear})
+    for (QWidget* w : std::initializer_list<QWidget*>{FSearchValue, FClear, FMySearchLabel})
         w->setEnabled(!classic);
+    for (QPushButton* link : FHelpLinks)
+        link->setEnabled(!classic);
     for (QPushButton* b : FGroupButtons)
         b->setEnabled(!classic);
     UpdateActions();
@@ -432,6 +586,7 @@ bool TformBaseSearchCriteria::CanSearch(bool AClassic) const
     TCanSearchInput in;
     in.ClassicMode = !FClassicPanel->isHidden();
     in.AClassic = AClassic;
+    in.HelpOrVideoShown = HelpOrVideoShown();
     in.CriteriaExistSet = bool(CriteriaExistEvent);
     in.CriteriaExist = in.ClassicMode && AClassic && CriteriaExistEvent && CriteriaExistEvent();
     in.MoreShown = !FMorePanel->isHidden();
@@ -758,6 +913,9 @@ void TformBaseSearchCriteria::keyPressEvent(QKeyEvent* AEvent)
         if (recent && recent->RecNo() + 1 < recent->RecordCount())
             recent->SetRecNo(recent->RecNo() + 1);
         return;
+    case Qt::Key_F1:
+        ShowMySearchHelp(false);
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter searches with the mode's own button, else opens the current recent
@@ -776,6 +934,10 @@ void TformBaseSearchCriteria::showEvent(QShowEvent* AEvent)
 {
     TUIsettingMDIForm::showEvent(AEvent);
     if (!FInitialised) {
+        if (CompactCriteria()) {
+            CompactCriteriaPanel(FSimplePanel);
+            CompactCriteriaPanel(FClassicPanel);
+        }
         RetranslateTexts();
         FSearchValue->setFocus();
         FInitialised = true;
@@ -818,6 +980,10 @@ void TformBaseSearchCriteria::RetranslateTexts()
     FRecentLabel->setText(tr("Recent %1").arg(ObjectName()));
     if (!FNameHint->text().isEmpty())
         ShowNameSearchHint();
+    if (!FHelpPanel->isHidden())
+        ShowMySearchHelp(FHelpPanel->property("WhatItDoes").toBool());
+    if (!FVideoPanel->isHidden())
+        FVideoText->setText(VideoHtml());
 }
 
 void TformBaseSearchCriteria::changeEvent(QEvent* AEvent)
@@ -829,6 +995,117 @@ void TformBaseSearchCriteria::changeEvent(QEvent* AEvent)
         FXX->MX()->RefreshRecent();
         ShowRecentObjects();
     }
+}
+
+bool TformBaseSearchCriteria::FieldGrouping() const
+{
+    for (const TSlideToggle* toggle : findChildren<TSlideToggle*>())
+        if (toggle->property("Tag").toInt() != 0)
+            return true;
+    return false;
+}
+
+bool TformBaseSearchCriteria::HelpOrVideoShown() const
+{
+    return !FHelpPanel->isHidden() || !FVideoPanel->isHidden();
+}
+
+QString TformBaseSearchCriteria::HelpHtml() const
+{
+    return FHelpText->text();
+}
+
+QString TformBaseSearchCriteria::VideoHtml() const
+{
+    if (FVideoAddress.isEmpty())
+        return tr("No address of the My Search video is set up for this installation.");
+    return tr("The address of the My Search video was copied to the clipboard. Paste it into your web browser to "
+              "watch the video:")
+           + QStringLiteral("<br><b>%1</b>").arg(FVideoAddress.toHtmlEscaped());
+}
+
+void TformBaseSearchCriteria::ShowMySearchHelp(bool AWhatItDoes)
+{
+    QString html = QStringLiteral("<font face=\"Segoe UI\" size=\"2\">");
+    for (const QString& name : TSearchCriteriaCL::MySearchHelpFragments(AWhatItDoes, FieldGrouping()))
+        if (const auto* fragment = FHelpPanel->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
+            html += fragment->text();
+    html += QStringLiteral("</font>");
+    FHelpText->setText(html);
+    FHelpPanel->setProperty("WhatItDoes", AWhatItDoes);
+    // Over the My Search block: from its top left down to the window's buttons and
+    // across to the right edge of the criteria column.
+    layout()->activate();
+    const QPoint topLeft(FLeftColumn->x(), FMySearchLabel->mapTo(this, QPoint(0, 0)).y());
+    const int bottom = FButtonPanel->mapTo(this, QPoint(0, FButtonPanel->height())).y();
+    const int right = FRightColumn->x() + FRightColumn->width();
+    FHelpPanel->setGeometry(QRect(topLeft, QPoint(right - 1, bottom - 1)));
+    FHelpPanel->show();
+    FHelpPanel->raise();
+    qApp->installEventFilter(FPanelKeys);
+    UpdateActions();
+}
+
+void TformBaseSearchCriteria::ShowInstructionalVideo()
+{
+    const TSetting setting = TSearchCriteriaCL::MySearchVideoSetting(TCountryFX::HotelCountryCode());
+    FVideoAddress = TSearchCriteriaCL::WebAddress(THotelSetupTX::Setting(setting, 0));
+    if (!FVideoAddress.isEmpty())
+        QGuiApplication::clipboard()->setText(FVideoAddress);
+    FVideoText->setText(VideoHtml());
+    // At the top of the search column.
+    layout()->activate();
+    const int width = FLeftColumn->width();
+    const int height = FVideoPanel->heightForWidth(width);
+    FVideoPanel->setGeometry(FLeftColumn->x(), FSearchLabel->mapTo(this, QPoint(0, 0)).y(), width,
+                             height > 0 ? height : FVideoPanel->sizeHint().height());
+    FVideoPanel->show();
+    FVideoPanel->raise();
+    qApp->installEventFilter(FPanelKeys);
+    UpdateActions();
+}
+
+void TformBaseSearchCriteria::HideHelpPanels()
+{
+    FHelpPanel->hide();
+    FVideoPanel->hide();
+    qApp->removeEventFilter(FPanelKeys);
+    UpdateActions();
+}
+
+void TformBaseSearchCriteria::CompactCriteriaPanel(QWidget* APanel)
+{
+    if (!CompactCriteria() || !APanel)
+        return;
+    const QList<QWidget*> children = APanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QLabel*> labels;
+    for (QWidget* child : children)
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+            labels << label;
+            if (!label->buddy() || label->buddy()->isHidden())
+                label->hide();
+        }
+    // A laid-out panel closes the gaps of hidden controls itself.
+    if (APanel->layout())
+        return;
+    const int kRowHeight = 23;
+    int moved = 0;
+    for (QWidget* child : children) {
+        if (qobject_cast<QLabel*>(child))
+            continue;
+        if (child->isHidden())
+            moved += kRowHeight;
+        else if (moved > 0)
+            child->move(child->x(), child->y() - moved);
+    }
+    for (QLabel* label : labels)
+        if (!label->isHidden())
+            label->move(label->x(), label->buddy()->y() + (qobject_cast<QCheckBox*>(label->buddy()) ? 0 : 3));
+    const int height = std::max(0, APanel->height() - moved);
+    if (APanel->minimumHeight() == APanel->maximumHeight())
+        APanel->setFixedHeight(height);
+    else
+        APanel->resize(APanel->width(), height);
 }
 
 } // namespace vendrix

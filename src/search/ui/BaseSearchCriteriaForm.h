@@ -74,6 +74,25 @@ public:
     void OpenRecentTile(int AIndex);
     void ShowNameSearchHint();
     const QString& NameSeparator() const { return FNameSeparator; }
+    // The help over the My Search block: what My Search does (AWhatItDoes) or how
+    // to get started with it. While it or the video panel shows, nothing searches,
+    // Escape hides them and other keys are swallowed.
+    void ShowMySearchHelp(bool AWhatItDoes);
+    // Copies the address of the My Search video for the hotel's country to the
+    // clipboard and shows the panel that says so.
+    void ShowInstructionalVideo();
+    // Hides the help and the video panel.
+    void HideHelpPanels();
+    bool HelpOrVideoShown() const;
+    // Some toggle has a group tag: the quick target buttons are offered.
+    bool FieldGrouping() const;
+    QWidget* pnlMySearchHelp() const { return FHelpPanel; }
+    QWidget* pnlInstructionalVideo() const { return FVideoPanel; }
+    // The HTML shown in the help and the video panel.
+    QString HelpHtml() const;
+    QString VideoHtml() const;
+    // The link labels: get started, what it does, the video.
+    QList<QPushButton*> HelpLinks() const { return FHelpLinks; }
 
     QLineEdit* edSearchValue() const { return FSearchValue; }
     QPushButton* sbMySearch() const { return FMySearch; }
@@ -103,6 +122,10 @@ public:
 protected:
     // The object kind's name for "Search %s", "Recent %s".
     virtual QString ObjectName() const = 0;
+    // With CompactCriteria, closes the gaps of APanel's hidden controls and hides
+    // the labels whose control is missing or hidden.
+    virtual void CompactCriteriaPanel(QWidget* APanel);
+    virtual bool CompactCriteria() const { return false; }
     virtual void ClearCriteria() = 0;
     virtual void FillCriteria(TBaseCriteria* ACriteria) = 0;
     virtual void AfterClassicSearch() {}
@@ -154,6 +177,17 @@ private:
     bool OnCriteriaPanels(const TSlideToggle* AToggle) const;
     QFrame* MakeTile();
     void SelectTile(QObject* APart, bool AOpen);
+
+    QWidget* FLeftColumn = nullptr;
+    QWidget* FRightColumn = nullptr;
+    QWidget* FMySearchLabel = nullptr;
+    QList<QPushButton*> FHelpLinks;
+    QWidget* FHelpPanel = nullptr;
+    QLabel* FHelpText = nullptr;
+    QWidget* FVideoPanel = nullptr;
+    QLabel* FVideoText = nullptr;
+    QObject* FPanelKeys = nullptr;
+    QString FVideoAddress;
 
     TBaseSearchXX* FXX = nullptr;
     TSearchMode FSearchMode = smSearch;
