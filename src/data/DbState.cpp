@@ -22,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QUuid>
 #include <QSysInfo>
@@ -748,6 +749,48 @@ TAheadOfUnit::~TAheadOfUnit()
     FState.FBeginOwed = true;
 }
 
+void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork)
+{
+    const QString setting = FState.UnflushedCommitSQL();
+    if (setting.isEmpty()) {
+        AWork();
+        return;
+    }
+    const QString name = FState.ClassName();
+    // A lost connection is opened again before the transaction begins.
+    FState.Database();
+    FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL());
+    // Until it ends, the work's own statements run in this transaction (they
+    // begin none of their own) and the unit's BEGIN stays owed.
+    FState.FInTransaction = true;
+    FState.FBeginOwed = false;
+    const bool spoiled = FState.FUnitSpoiled;
+    const auto back = qScopeGuard([&] {
+        FState.FInTransaction = false;
+        FState.FUnitSpoiled = spoiled;
+    });
+    try {
+        FState.ExecSession(QStringLiteral("/*%1.UnflushedCommit*/").arg(name) + setting);
+        AWork();
+        // The server would answer the COMMIT of an aborted transaction with a
+        // roll-back and no error.
+        if (FState.TransactionAborted())
+            throw EDbError(
+                QStringLiteral("%1.CommitAhead: the work ahead of the unit failed and was rolled back").arg(name),
+                QStringLiteral("25P02"));
+        FState.ExecSession(QStringLiteral("/*%1.CommitAhead*/COMMIT").arg(name));
+    } catch (...) {
+        try {
+            if (FState.IsAlive())
+                FState.ExecSession(QStringLiteral("/*%1.RollBackAhead*/ROLLBACK").arg(name));
+        } catch (const Exception&) {
+            // The work's own failure is the one to report; a broken connection is
+            // opened again before the unit's first statement.
+        }
+        throw;
+    }
+}
+
 void TDbState::Commit()
 {
     CheckThread("Commit");
@@ -1254,6 +1297,7 @@ protected:
     }
     QString LockTimeOutSQL(int AMs) const override { return QStringLiteral("SET lock_timeout = %1").arg(AMs); }
     QString BeginSQL() const override { return QStringLiteral("BEGIN"); }
+    QString UnflushedCommitSQL() const override { return QStringLiteral("SET LOCAL synchronous_commit = off"); }
     // Reads what the server sent without waiting: a terminated backend has closed
     // the socket, which marks the connection bad.
     bool ConnectionIsBroken() override

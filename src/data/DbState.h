@@ -295,6 +295,10 @@ protected:
     virtual void ApplySessionSettings() = 0; // after every open
     virtual QString LockTimeOutSQL(int AMs) const = 0;
     virtual QString BeginSQL() const = 0;
+    // The statement, sent first in a transaction, that lets that transaction's
+    // commit return before the commit is flushed to disk; empty where the engine
+    // has no such commit.
+    virtual QString UnflushedCommitSQL() const { return QString(); }
     // Sends the begin of a transaction; an engine may wait its turn first.
     virtual void SendBegin();
     virtual bool ConnectionIsBroken() = 0; // without a round trip
@@ -397,6 +401,11 @@ public:
     // AState.BeginOwed() must hold.
     explicit TAheadOfUnit(TDbState& AState);
     ~TAheadOfUnit();
+    // Runs AWork ahead of the unit in one transaction of its own whose commit
+    // does not wait for the disk, where the engine allows that: for work whose
+    // result only the unit that follows uses, whose own commit flushes the
+    // work's commit with it. Where it does not, AWork runs as any work ahead.
+    void RunWithUnflushedCommit(const std::function<void()>& AWork);
     TAheadOfUnit(const TAheadOfUnit&) = delete;
     TAheadOfUnit& operator=(const TAheadOfUnit&) = delete;
 

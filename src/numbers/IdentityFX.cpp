@@ -107,6 +107,8 @@ public:
     bool Own() const { return FOwn; }
     // The work commits at once.
     bool Reserved() const { return FOwn || FAhead.has_value(); }
+    // The unit of work the work runs ahead of, if any.
+    TAheadOfUnit* Ahead() { return FAhead ? &*FAhead : nullptr; }
 
 private:
     TDbState* FState = nullptr;
@@ -211,10 +213,24 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
         state->SetLockTimeOut(lockTimeOut);
     TIdentityFX& number = NumberObject(chosen.Own() ? reservedObject : callerObject, state);
     const QString date = DateText(AChangeDate);
-    try {
+    const auto draw = [&] {
         if (TIdentityTypes::DrawnByProcedure(AIdentityType))
             return number.DrawByProcedure(series, AIncrease, AHotelCustomerNumber, ALoginPkDepartment, date);
         return number.DrawByQuery(series, AIncrease, AHotelCustomerNumber, ALoginPkDepartment, date);
+    };
+    try {
+        // A draw ahead of a unit of work (the posting's number) commits without
+        // waiting for the disk: the unit's own commit, later on the same server,
+        // flushes the log up to and past the draw's commit. A crash before that
+        // loses only a number nothing holds yet, and the next posting draws
+        // again. Any other draw may hand out a number that nothing written later
+        // holds, so its commit waits for the disk.
+        if (TAheadOfUnit* ahead = chosen.Ahead()) {
+            int value = 0;
+            ahead->RunWithUnflushedCommit([&] { value = draw(); });
+            return value;
+        }
+        return draw();
     } catch (const Exception& e) {
         const QString text = QStringLiteral("%1.GetNext (Table=%2;Hcn=%3;PkDep=%4)\r%5")
                                  .arg(className, series)

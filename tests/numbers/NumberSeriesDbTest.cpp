@@ -7,6 +7,7 @@
 #include "numbers/IdentityFX.h"
 
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
 #include <atomic>
@@ -243,7 +244,7 @@ TEST_F(NumberSeries, ADrawBeforeTheThreadsUnitSentAnythingCommitsAtOnceAheadOfIt
     if (server) {
         QSqlQuery last = db.Exec(QStringLiteral("SELECT query FROM pg_stat_activity WHERE pid = %1").arg(spid));
         ASSERT_TRUE(last.next());
-        EXPECT_TRUE(last.value(0).toString().contains(QLatin1String("TEXTMESSAGEIDENTITY")))
+        EXPECT_TRUE(last.value(0).toString().endsWith(QLatin1String("CommitAhead*/COMMIT")))
             << "drawn on the unit's connection: " << last.value(0).toString().toStdString();
     }
     TXState::Drop(unit, false);
@@ -269,6 +270,72 @@ TEST_F(NumberSeries, ADrawBeforeTheThreadsUnitSentAnythingCommitsAtOnceAheadOfIt
     EXPECT_TRUE(unit->BeginOwed());
     EXPECT_EQ(Draw(idtTextMessage), 3);
     TXState::Drop(unit, true);
+}
+
+// The draw ahead of a server's unit commits in a transaction of its own whose
+// commit does not wait for the disk; the unit's own commit, which flushes it
+// along, still waits. A draw that fails ahead of the unit leaves neither an open
+// transaction nor the setting behind. On SQLite the draw is the unit's, and
+// committed with it.
+TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStillWaitsForTheDisk)
+{
+    const bool server = TTestDatabase::UsePostgres();
+    AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
+    TDbState* unit = TXState::Get(QStringLiteral("Folio.Post"), nullptr, false, true);
+    // A server the tests use may not wait for the disk at all.
+    if (server)
+        unit->Execute(QStringLiteral("SET synchronous_commit = on"));
+    unit->BeginTransOnFirstStatement();
+    unit->RecordStatements = true;
+    unit->SentStatements.clear();
+    EXPECT_EQ(Draw(idtTextMessage), 1);
+    if (server) {
+        EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
+        // The state first takes the reserved draw's lock time-out.
+        const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 3);
+        ASSERT_EQ(sent.size(), 3) << unit->SentStatements.join('\n').toStdString();
+        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN"));
+        EXPECT_TRUE(sent[1].endsWith("UnflushedCommit*/SET LOCAL synchronous_commit = off"));
+        EXPECT_TRUE(sent[2].endsWith("CommitAhead*/COMMIT"));
+        EXPECT_TRUE(unit->BeginOwed());
+        QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
+        ASSERT_TRUE(setting.exec() && setting.next()) << setting.lastError().text().toStdString();
+        EXPECT_EQ(setting.value(0).toString(), "on") << "the unit's own commit waits for the disk";
+        setting.finish();
+        unit->Execute(QStringLiteral("RESET synchronous_commit"));
+        EXPECT_FALSE(unit->BeginOwed());
+    }
+    TXState::Drop(unit, true);
+    EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "the drawn number is committed";
+    if (!server)
+        return;
+
+    TIdentityFX::SetReservedLockTimeOut(300);
+    unit = TXState::Get(QStringLiteral("Folio.Post"), nullptr, false, true);
+    const int spid = unit->SPID();
+    unit->Execute(QStringLiteral("SET synchronous_commit = on"));
+    unit->BeginTransOnFirstStatement();
+    unit->RecordStatements = true;
+    unit->SentStatements.clear();
+    db.Exec("BEGIN");
+    db.Exec("UPDATE IdentityFields SET IdentityField = 50");
+    EXPECT_THROW(Draw(idtTextMessage), EDbError);
+    db.Exec("ROLLBACK");
+    ASSERT_FALSE(unit->SentStatements.isEmpty());
+    EXPECT_TRUE(unit->SentStatements.last().endsWith("RollBackAhead*/ROLLBACK"))
+        << unit->SentStatements.join('\n').toStdString();
+    QSqlQuery idle = db.Exec(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(spid));
+    ASSERT_TRUE(idle.next());
+    EXPECT_EQ(idle.value(0).toString(), "idle") << "no transaction is left open ahead of the unit";
+    EXPECT_TRUE(unit->BeginOwed());
+    EXPECT_EQ(Draw(idtTextMessage), 2);
+    QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
+    ASSERT_TRUE(setting.exec() && setting.next());
+    EXPECT_EQ(setting.value(0).toString(), "on");
+    setting.finish();
+    unit->Execute(QStringLiteral("RESET synchronous_commit"));
+    TXState::Drop(unit, true);
+    EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 3);
 }
 
 TEST_F(NumberSeries, AReservedDrawGetsItsTurnAmongWritersThatBeginOneAfterTheOther)
