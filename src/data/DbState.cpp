@@ -70,24 +70,39 @@ struct TDbState::TPrivate {
     std::array<TRecentPrepared, kRecentSlots> Recent;
     size_t RecentUsed = 0;
     quint64 RecentGeneration = 0;
+    // The same statements by their length: a business object made anew composes
+    // its statement anew, into another text of the same length and letters.
+    // Comparing it with the one kept costs a small part of hashing it.
+    std::array<TRecentPrepared, kRecentSlots> SameLength;
+    size_t SameLengthUsed = 0;
+
+    static size_t SlotOf(quint64 AKey) { return static_cast<size_t>((AKey * 0x9E3779B97F4A7C15ull) >> 58); }
 
     TPreparedStatement* FindKept(const QString& ASql, quint64 AGeneration)
     {
-        if (RecentGeneration != AGeneration || RecentUsed >= kRecentSlots * 3 / 4) {
+        if (RecentGeneration != AGeneration || RecentUsed >= kRecentSlots * 3 / 4
+            || SameLengthUsed >= kRecentSlots * 3 / 4) {
             Recent.fill({});
             RecentUsed = 0;
+            SameLength.fill({});
+            SameLengthUsed = 0;
             RecentGeneration = AGeneration;
         }
-        const auto address = reinterpret_cast<quintptr>(ASql.constData());
-        size_t at = static_cast<size_t>((quint64(address) * 0x9E3779B97F4A7C15ull) >> 58);
+        size_t at = SlotOf(quint64(reinterpret_cast<quintptr>(ASql.constData())));
         for (; Recent[at].Kept; at = (at + 1) % kRecentSlots)
             if (Recent[at].Sql.constData() == ASql.constData() && Recent[at].Sql.size() == ASql.size())
                 return Recent[at].Kept;
+        size_t byLength = SlotOf(quint64(ASql.size()));
+        for (; SameLength[byLength].Kept; byLength = (byLength + 1) % kRecentSlots)
+            if (SameLength[byLength].Sql == ASql)
+                return SameLength[byLength].Kept;
         const auto found = Prepared.find(ASql);
         if (found == Prepared.end())
             return nullptr;
         Recent[at] = {ASql, found->second.get()};
         ++RecentUsed;
+        SameLength[byLength] = Recent[at];
+        ++SameLengthUsed;
         return Recent[at].Kept;
     }
 };

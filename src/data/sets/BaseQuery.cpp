@@ -322,6 +322,14 @@ TDbState::TPreparedStatement* TBaseQuery::KeptStatement(const QString& ASql)
     return kept;
 }
 
+TParamUse* TBaseQuery::KeptParamUse(const QString& ASql)
+{
+    if (!FState)
+        return nullptr;
+    TDbState::TPreparedStatement* kept = KeptStatement(ASql);
+    return kept ? &kept->ParamUse : nullptr;
+}
+
 int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
 {
     ++statementsRun;

@@ -138,6 +138,9 @@ protected:
     int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& AParams,
                      bool ALoad);
     virtual void PrepareStatement() {}
+    // What the connection's kept statement of ASql learnt of its parameters;
+    // nullptr while none is kept for it.
+    TParamUse* KeptParamUse(const QString& ASql);
     // The spelling of a result column in the query's own table definition, ""
     // when it has none (engines that fold unquoted names answer in lower case).
     virtual QString FieldSpelling(const QString& AName) const

@@ -348,11 +348,17 @@ void TExtQuery::PrepareStatement()
         SetCommand(FComposedCommand);
         FCommandVersion = SQLVersion();
     }
-    // The parameters the statement refers to, asked once per name and statement.
+    // The parameters the statement refers to, asked once per name and statement:
+    // of a statement the connection keeps, what it learnt serves every object
+    // composing the same text.
     TSqlParams& bound = CommandParams();
     bound.Clear();
-    for (const auto& [name, value] : TSqlComposer::Params()) {
-        if (FCommandParamUse.Uses(Command(), name))
+    const TSqlParams& params = TSqlComposer::Params();
+    TParamUse* use = params.IsEmpty() ? nullptr : KeptParamUse(Command());
+    if (!use)
+        use = &FCommandParamUse;
+    for (const auto& [name, value] : params) {
+        if (use->Uses(Command(), name))
             bound.Set(name, value);
     }
 }
