@@ -35,8 +35,9 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // (hsLoginLockoutAfter, on the page of the password settings) and the switch that
     // offers e-mail as a folio's receipt device (hsBillExportOutlook, on the bill
     // page), and the gift-token service's address and client certificate (on the
-    // economy page), which are our own.
-    ASSERT_EQ(SettingCount, 2227);
+    // economy page) and the four addresses of the search window's video page (not
+    // shown), which are our own.
+    ASSERT_EQ(SettingCount, 2231);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -53,7 +54,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 17},       {tpnResStatus, 1},
         {tpnRoomAssign, 22},  {tpnRoomBooking, 26},   {tpnSMS, 15},          {tpnStatistic, 49},
         {tpnStock, 4},        {tpnTableBooking, 45},  {tpnTerminal, 1},      {tpnToDoRules, 175},
-        {tpnTodoSetup, 41},   {tpnNotShown, 64}};
+        {tpnTodoSetup, 41},   {tpnNotShown, 68}};
     std::map<TTabPageName, int> counted;
     int unused = 0;
     for (TSetting s : AllSettings()) {
