@@ -82,6 +82,7 @@ struct TTranslated {
     QString Source;
     QString Translation;
     bool Finished = false;
+    QString Comment;
 };
 
 QList<TTranslated> Translated(const QString& APath)
@@ -102,7 +103,9 @@ QList<TTranslated> Translated(const QString& APath)
             context = xml.readElementText();
             contextName = false;
         } else if (xml.name() == QLatin1String("source")) {
-            messages.append({context, xml.readElementText(QXmlStreamReader::IncludeChildElements), {}, false});
+            messages.append({context, xml.readElementText(QXmlStreamReader::IncludeChildElements), {}, false, {}});
+        } else if (xml.name() == QLatin1String("comment") && !messages.isEmpty()) {
+            messages.last().Comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             messages.last().Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -141,6 +144,25 @@ TEST(TranslationFiles, TheDanishNorwegianSwedishAndTurkishTextsAreAllTranslatedW
             EXPECT_TRUE(m.Finished) << where;
             EXPECT_FALSE(m.Translation.trimmed().isEmpty() && !m.Source.trimmed().isEmpty()) << where;
             EXPECT_EQ(Carried(m.Translation), Carried(m.Source)) << where << " -> " << m.Translation.toStdString();
+        }
+    }
+}
+
+// A message twice in one context (a merge that brought a context back) makes the
+// build drop one of them with a warning, and the two may carry different texts;
+// a comment tells two alike sources apart.
+TEST(TranslationFiles, EachMessageStandsOnceInItsContext)
+{
+    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));
+    for (const char* language : {"da", "no", "sv", "tr", "en", "eu"}) {
+        const QString name = QStringLiteral("vendrix_%1.ts").arg(QLatin1String(language));
+        const QList<TTranslated> messages = Translated(translations.filePath(name));
+        ASSERT_FALSE(messages.isEmpty()) << name.toStdString();
+        QSet<QString> seen;
+        for (const TTranslated& m : messages) {
+            const QString key = m.Context + QLatin1Char('|') + m.Source + QLatin1Char('|') + m.Comment;
+            EXPECT_FALSE(seen.contains(key)) << name.toStdString() << " " << key.toStdString();
+            seen.insert(key);
         }
     }
 }

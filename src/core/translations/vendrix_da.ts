@@ -13545,10 +13545,6 @@ fordi reservationen er booket på en allotment!</translation>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
     </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
-        <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
-    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -21011,49 +21007,6 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundelog</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
-        <source>Electronic journal on %s</source>
-        <translation>Elektronisk journal for %s</translation>
-    </message>
-    <message>
-        <source>Electronic journal on %0:s to %1:s</source>
-        <translation>Elektronisk journal for %0:s til %1:s</translation>
-    </message>
-    <message>
-        <source>Org.No: %s</source>
-        <translation>CVR-nr.: %s</translation>
-    </message>
-    <message>
-        <source>MfcId: %s -- CtrlC: %s</source>
-        <translation>Producent-id: %s -- Kontrolkode: %s</translation>
-    </message>
-    <message>
-        <source>&lt;None&gt;</source>
-        <translation>&lt;Ingen&gt;</translation>
-    </message>
-    <message>
-        <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
-    </message>
-    <message>
-        <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
-        <translation>Filen %s kunne ikke skrives.</translation>
     </message>
 </context>
 <context>

@@ -13475,10 +13475,6 @@ because Reservation is booked against an Allotment!</source>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -20883,49 +20879,6 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>Customer log</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
-        <source>Electronic journal on %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Electronic journal on %0:s to %1:s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Org.No: %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MfcId: %s -- CtrlC: %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page %0:s of %1:s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Building %s report...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

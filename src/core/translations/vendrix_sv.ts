@@ -13545,10 +13545,6 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
     </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
-        <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
-    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -21011,49 +21007,6 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>Customer log</source>
         <translation>Kundlogg</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
-        <source>Electronic journal on %s</source>
-        <translation>Elektronisk journal för %s</translation>
-    </message>
-    <message>
-        <source>Electronic journal on %0:s to %1:s</source>
-        <translation>Elektronisk journal för %0:s till %1:s</translation>
-    </message>
-    <message>
-        <source>Org.No: %s</source>
-        <translation>Org.nr: %s</translation>
-    </message>
-    <message>
-        <source>MfcId: %s -- CtrlC: %s</source>
-        <translation>Tillverkar-id: %s -- Kontrollkod: %s</translation>
-    </message>
-    <message>
-        <source>&lt;None&gt;</source>
-        <translation>&lt;Ingen&gt;</translation>
-    </message>
-    <message>
-        <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
-    </message>
-    <message>
-        <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
-        <translation>Filen %s kunde inte skrivas.</translation>
     </message>
 </context>
 <context>

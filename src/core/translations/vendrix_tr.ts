@@ -13545,10 +13545,6 @@ because Reservation is booked against an Allotment!</source>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
         <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
     </message>
-    <message>
-        <source>File %1 was not found!&#xd;&#xd;No charging will be done.</source>
-        <translation>%1 dosyası bulunamadı!&#xd;&#xd;Ücretlendirme yapılmayacak.</translation>
-    </message>
 </context>
 <context>
     <name>TReservationPerson</name>
@@ -21011,49 +21007,6 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>Customer log</source>
         <translation>Müşteri kaydı</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalReportFrm</name>
-    <message>
-        <source>Electronic journal on %s</source>
-        <translation>%s tarihli elektronik günlük</translation>
-    </message>
-    <message>
-        <source>Electronic journal on %0:s to %1:s</source>
-        <translation>%0:s - %1:s tarihli elektronik günlük</translation>
-    </message>
-    <message>
-        <source>Org.No: %s</source>
-        <translation>Vergi No: %s</translation>
-    </message>
-    <message>
-        <source>MfcId: %s -- CtrlC: %s</source>
-        <translation>Üretici No: %s -- Kontrol kodu: %s</translation>
-    </message>
-    <message>
-        <source>&lt;None&gt;</source>
-        <translation>&lt;Yok&gt;</translation>
-    </message>
-    <message>
-        <source>Page %0:s of %1:s</source>
-        <translation>Sayfa %0:s / %1:s</translation>
-    </message>
-    <message>
-        <source>Building %s report...</source>
-        <translation>%s raporu hazırlanıyor...</translation>
-    </message>
-    <message>
-        <source>Journal</source>
-        <translation>Günlük</translation>
-    </message>
-    <message>
-        <source>No items meet selected criteria</source>
-        <translation>Seçilen ölçütlere uyan kayıt yok</translation>
-    </message>
-    <message>
-        <source>The file %s could not be written.</source>
-        <translation>%s dosyası yazılamadı.</translation>
     </message>
 </context>
 <context>
