@@ -465,6 +465,8 @@ public:
     static int SubReservationsCount(int AReferenceNumber, TReservationStatusSet AStatusSet, int& AHLCount,
                                     int& ARLCount);
     static int CourseCompanyCount(int AReferenceNumber, TReservationStatusSet AStatusSet);
+    // The statement of ReadGroupCounts: GroupRows, HoldingPersons.
+    static QString GroupCountsSQL();
     static bool IsNameListCreated(int AReferenceNumber);
     static bool IsOnlyTableBooking(int AReferenceNumber);
     static int CountHallLines(int AReferenceNumber, int AGuestNumber, bool ATableBooking);
@@ -571,6 +573,10 @@ public:
 private:
     bool IsCourseMainReservation(int AGuestNumber) const;
     int InhouseCourseCompanyReservationCount(bool ARefresh);
+    // For a head (AGuestNumber 0) whose group answers are both unread: whether
+    // it heads a group and, when it does, its holding persons, by one statement
+    // (GroupCountsSQL) into the two caches.
+    void ReadGroupCounts(int AGuestNumber);
 
     int FInhouseCourseCompanyReservationCount = -1;
     TYesNo FMainInGroupReservation = ynUndefined;

@@ -40,6 +40,9 @@ int CountOf(const QString& ASql, int AReferenceNumber, TSqlParams AParams = {}, 
 }
 
 const TReservationStatusSet kActive{rsConfirmed, rsProvisional, rsGuaranteed, rsWaitinglist, rsTentative, rsInhouse};
+// The statuses whose rows let a head's persons hold it back (InhouseSubReservationCount).
+const TReservationStatusSet kHolding{rsConfirmed, rsProvisional, rsGuaranteed, rsWaitinglist,
+                                     rsTentative, rsInhouse,     rsNoShow};
 
 } // namespace
 
@@ -194,14 +197,48 @@ int TReservationFX::InhouseSubReservationCount(int AGuestNumber, bool ARefresh)
         } else {
             int halls = 0;
             int lines = 0;
-            FInhouseSubReservationCount = SubReservationsCount(
-                reference, {rsConfirmed, rsProvisional, rsGuaranteed, rsWaitinglist, rsTentative, rsInhouse, rsNoShow},
-                halls, lines);
+            FInhouseSubReservationCount = SubReservationsCount(reference, kHolding, halls, lines);
             if (lines == 0)
                 FInhouseSubReservationCount = 0;
         }
     }
     return FInhouseSubReservationCount;
+}
+
+QString TReservationFX::GroupCountsSQL()
+{
+    const QString arrived = QStringLiteral(
+        " WHERE R.ReferenceNumber = :ReferenceNumber AND COALESCE(R.ArrivalDate, '') <> ''");
+    // GroupRows: the rows with an arrival date (a group's head has more than one).
+    // HoldingPersons: SubReservationsCount's persons for the holding statuses, 0
+    // when no person has a room line; read only for a group's head.
+    return QStringLiteral("/*TReservationFX.SelectGroupCounts*/SELECT Q.Arrived AS GroupRows,"
+                          " CASE WHEN Q.Arrived > 1 AND Q.Qualifying > 0 AND (SELECT COUNT(*)"
+                          " FROM ReservationRoomlineXtab X WHERE X.ReferenceNumber = :ReferenceNumber"
+                          " AND X.GuestNumber > 0) > 0 THEN (SELECT COUNT(*) FROM Reservations R")
+           + arrived
+           + QStringLiteral(" AND R.GuestNumber > 0 AND R.Status < 6) ELSE 0 END AS HoldingPersons"
+                            " FROM (SELECT COUNT(*) AS Arrived, SUM(CASE WHEN R.Status IN ")
+           + StatusSetToCSV(kHolding, true) + QStringLiteral(" THEN 1 ELSE 0 END) AS Qualifying FROM Reservations R")
+           + arrived + QStringLiteral(") Q");
+}
+
+void TReservationFX::ReadGroupCounts(int AGuestNumber)
+{
+    const int reference = Properties().ReferenceNumber();
+    if (AGuestNumber != 0 || reference < 1 || FMainInGroupReservation != ynUndefined
+        || FInhouseSubReservationCount != -1)
+        return;
+    thread_local const QString text = GroupCountsSQL();
+    TBaseQuery q;
+    q.SetCommand(text);
+    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), reference);
+    q.Open();
+    const int rows = q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+    FMainInGroupReservation = rows > 1 ? ynYes : ynNo;
+    // Another head's persons are not counted: they are never asked for.
+    if (rows > 1)
+        FInhouseSubReservationCount = std::max(q.FieldValue(1).toInt(), 0);
 }
 
 int TReservationFX::CourseCompanyCount(int AReferenceNumber, TReservationStatusSet AStatusSet)
@@ -311,9 +348,13 @@ bool TReservationFX::CanCheckout(TResultCodeFolio& AResultCode, int AFolioGuestN
     AResultCode = rcfNone;
     bool result = true;
     const bool courseMain = IsCourseMainReservation(AGuestNumber);
-    const bool groupMain = IsMainInGroupReservation(false, AGuestNumber);
     const bool noRoomLines = FieldExists(QStringLiteral("RoomlineCount"))
                              && FieldByName(QStringLiteral("RoomlineCount")).toInt() == 0;
+    // A head that only its persons may hold back is asked whether it heads a
+    // group and how many of its persons hold it in one statement.
+    if (!courseMain && !noRoomLines)
+        ReadGroupCounts(AGuestNumber);
+    const bool groupMain = IsMainInGroupReservation(false, AGuestNumber);
     if (courseMain && InhouseCourseCompanyReservationCount(false) > 0) {
         AResultCode = rcfSubReservationExist;
     } else if (!courseMain && !noRoomLines && groupMain && InhouseSubReservationCount(AGuestNumber, false) > 0) {

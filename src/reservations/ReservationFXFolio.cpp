@@ -85,14 +85,15 @@ QString FolioReadSQL(bool APerson, const QString& AHint)
                          " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS FK_ReferenceNumberSub,"
                          " (SELECT COUNT(*) FROM ReservationReservationXtab RRX"
                          " WHERE RRX.FK_ReferenceNumber = R.ReferenceNumber) AS CourseReservationCount, ");
-    // Asked once per row: the functions' own statements as subqueries.
-    // Their text depends on nothing of this object: made once.
+    // Asked once per row: the early check-out kind over the row's own columns
+    // (its function would find the row again), the room by its function's
+    // statement as a subquery. Their text depends on nothing of this object:
+    // made once.
     static const QString functions = [] {
-        const QStringList row{QStringLiteral("R.ReferenceNumber"), QStringLiteral("R.GuestNumber"),
-                              QStringLiteral("S.SystemDate")};
-        return ReservationFunctionExpression(QStringLiteral("GetEarlyCheckoutType"), row)
+        return EarlyCheckoutTypeOfRow(QStringLiteral("R"), QStringLiteral("S.SystemDate"))
                + QStringLiteral(" AS EarlyCheckoutType, ")
-               + ReservationFunctionExpression(QStringLiteral("GetRoomIdFromReservation"), row.mid(0, 2))
+               + ReservationFunctionExpression(QStringLiteral("GetRoomIdFromReservation"),
+                                               {QStringLiteral("R.ReferenceNumber"), QStringLiteral("R.GuestNumber")})
                + QStringLiteral(" AS PkRoom");
     }();
     body += functions;
@@ -108,7 +109,13 @@ QString FolioReadSQL(bool APerson, const QString& AHint)
     if (APerson)
         body += QStringLiteral(" LEFT JOIN ReservationRoomlineXTab RLX") + AHint
                 + QStringLiteral(" ON RLX.ReferenceNumber = R.ReferenceNumber AND RLX.GuestNumber = R.GuestNumber");
-    return PersonAndHead(body, QStringLiteral("R."));
+    if (APerson)
+        return PersonAndHead(body, QStringLiteral("R."));
+    // The head alone: its row by its key, without the person's branch (which
+    // costs SQLite a second pass over the joined system row).
+    return body
+           + QStringLiteral(" WHERE R.ReferenceNumber = :ReferenceNumber AND R.GuestNumber = 0"
+                            " AND COALESCE(:GuestNumber, 0) <= 0");
 }
 
 } // namespace

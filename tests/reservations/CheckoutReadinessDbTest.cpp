@@ -4,10 +4,12 @@
 // answer to the folio manager.
 
 #include "FolioReservationFixture.h"
+#include "data/sets/BaseQuery.h"
 #include "folio/manager/FolioHooks.h"
 #include "reservations/ReservationFX.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vendrix {
 
@@ -205,6 +207,77 @@ TEST_F(CheckoutReadiness, TheCountsOfAReservation)
     EXPECT_FALSE(q.IsMainInGroupReservation(2, 2)) << "a person is no group main";
     EXPECT_TRUE(TReservationFX::IsNameListCreated(1));
     EXPECT_FALSE(TReservationFX::IsNameListCreated(3));
+}
+
+TEST_F(CheckoutReadiness, AHeadsGroupAnswersReadTogetherAreThoseReadAlone)
+{
+    // Each head has a room line; its persons are in house (5), out of house (6)
+    // or without an arrival date, with or without a line of their own.
+    struct Person {
+        const char* Arrival;
+        int Status;
+        bool Line;
+    };
+    struct Case {
+        const char* Name;
+        int HeadStatus;
+        const char* HeadArrival;
+        std::vector<Person> Persons;
+        bool GroupMain;
+        int Holding;
+        TResultCodeFolio Code;
+    };
+    const Case cases[] = {
+        {"a head alone", 5, "20240608", {}, false, 0, rcfNone},
+        {"a person in house on a line", 5, "20240608", {{"20240608", 5, true}}, true, 1, rcfSubReservationExist},
+        {"persons out of house", 5, "20240608", {{"20240608", 6, true}, {"20240608", 6, false}}, true, 0, rcfNone},
+        {"no person on a line", 5, "20240608", {{"20240608", 5, false}}, true, 0, rcfNone},
+        {"a cancelled head, a person in house",
+         7,
+         "20240608",
+         {{"20240608", 5, true}},
+         true,
+         1,
+         rcfSubReservationExist},
+        {"a person still being made", 5, "20240608", {{"", 5, true}}, false, 0, rcfNone},
+        {"a head without arrival, one person", 5, "", {{"20240608", 5, true}}, false, 0, rcfNone},
+    };
+    int reference = 900;
+    int line = 900;
+    for (const Case& c : cases) {
+        Main(++reference);
+        AddRow({reference, 0, c.HeadArrival, "", "20240612", "", 0, 0, 0, c.HeadStatus});
+        Line({++line, "20240608", "20240612"});
+        Link(reference, 0, line);
+        int guest = 0;
+        for (const Person& p : c.Persons) {
+            AddRow({reference, ++guest, p.Arrival, "", "20240612", "", 0, 0, 0, p.Status});
+            if (p.Line) {
+                Line({++line, "20240608", "20240612"});
+                Link(reference, guest, line);
+            }
+        }
+    }
+    reference = 900;
+    for (const Case& c : cases) {
+        TReservationFX q;
+        q.Properties().SetReferenceNumber(++reference);
+        q.Properties().SetGuestNumber(0);
+        q.SelectForFolio();
+        q.Open();
+        ASSERT_FALSE(q.IsEmpty()) << c.Name;
+        TResultCodeFolio code = rcfNone;
+        const quint64 before = TBaseQuery::StatementsRunOnThisThread();
+        q.CanCheckout(code, 0, 0, ecsNo, false);
+        EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread() - before, 1u) << c.Name << ": one statement";
+        EXPECT_EQ(code, c.Code) << c.Name;
+        EXPECT_EQ(q.IsMainInGroupReservation(false, 0), c.GroupMain) << c.Name;
+        EXPECT_EQ(q.IsMainInGroupReservation(reference, 0), c.GroupMain) << c.Name << ", read alone";
+        if (c.GroupMain) {
+            EXPECT_EQ(q.InhouseSubReservationCount(0, false), c.Holding) << c.Name;
+            EXPECT_EQ(q.InhouseSubReservationCount(0, true), c.Holding) << c.Name << ", read alone";
+        }
+    }
 }
 
 TEST_F(CheckoutReadiness, TheFolioManagersAnswerComesFromTheReservation)

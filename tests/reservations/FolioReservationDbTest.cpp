@@ -115,6 +115,13 @@ TEST_F(FolioReservation, TheEarlyCheckoutKindOfARow)
         q.Open();
         ASSERT_FALSE(q.IsEmpty()) << c.Name;
         EXPECT_EQ(q.FieldByName(QStringLiteral("EarlyCheckoutType")).toInt(), int(c.Kind)) << c.Name;
+        // The read copy writes the function's rule over its own row: both agree.
+        TBaseQuery function;
+        function.SetCommand(QStringLiteral("SELECT GetEarlyCheckoutType(:r, :g, '20240610')"));
+        function.CommandParams().Set(QStringLiteral("r"), 1);
+        function.CommandParams().Set(QStringLiteral("g"), guest);
+        function.Open();
+        EXPECT_EQ(function.FieldValue(0).toInt(), int(c.Kind)) << c.Name << ", the function";
         ++guest;
     }
 }

@@ -205,6 +205,7 @@ QList<TStatementSample> StatementSamples()
             [](TDbState&) { return TCustomerFX::HotelNumberFromLastNameSQL(); },
             [](TDbState&) { return TCustomerFX::LocalHotelCountSQL(); },
             [](TDbState&) { return TCustomerFX::FennvikSwedenCountSQL(); },
+            [](TDbState&) { return TReservationFX::GroupCountsSQL(); },
             [](TDbState&) { return TReservationCopyFX::ReservationsForLastUpdateSQL(2); },
             [](TDbState&) { return TReservationCopyFX::RoomLinesForLastUpdateSQL(1); },
             [](TDbState& s) { return TTransactionFX::DepositBalanceSQL(s.Dialect().Provider()); },

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <sqlite3.h>
 
 namespace vendrix {
@@ -115,6 +116,18 @@ QString ReservationFunctionExpression(const QString& AName, const QStringList& A
         return QStringLiteral("COALESCE((%1), 0)").arg(statement);
     }
     return QString();
+}
+
+QString EarlyCheckoutTypeOfRow(const QString& AAlias, const QString& ASystemDate)
+{
+    // The function's own CASE, so that both answer alike.
+    const QString statement = ReservationFunctionExpression(QStringLiteral("GetEarlyCheckoutType"),
+                                                            {QStringLiteral("?1"), QStringLiteral("?2"), ASystemDate});
+    const qsizetype from = statement.indexOf(QLatin1String("SELECT CASE "));
+    const qsizetype to = statement.indexOf(QLatin1String(" FROM Reservations EC "));
+    if (from < 0 || to < from)
+        throw std::logic_error("GetEarlyCheckoutType is no CASE over its row");
+    return statement.mid(from + 7, to - from - 7).replace(QLatin1String("EC."), AAlias + QLatin1Char('.'));
 }
 
 const std::vector<TSqlFunction>& ReservationFunctions()

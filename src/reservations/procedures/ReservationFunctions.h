@@ -24,6 +24,10 @@ const std::vector<TSqlFunction>& ReservationFunctions();
 // over the arguments given as expressions (0 when it gives no row); empty for a
 // name it does not know.
 QString ReservationFunctionExpression(const QString& AName, const QStringList& AArguments);
+// GetEarlyCheckoutType's answer over a Reservations row the statement already
+// reads under AAlias: the function's CASE on the row's own columns, without
+// finding the row again; ASystemDate the system date as an expression.
+QString EarlyCheckoutTypeOfRow(const QString& AAlias, const QString& ASystemDate);
 
 // The procedure GetDepositumDiff (ref, GuestNumber): one row, the person's
 // DepositumDiff; its body is the function's.
