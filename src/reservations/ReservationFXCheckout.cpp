@@ -207,20 +207,20 @@ int TReservationFX::InhouseSubReservationCount(int AGuestNumber, bool ARefresh)
 
 QString TReservationFX::GroupCountsSQL()
 {
-    const QString arrived = QStringLiteral(
-        " WHERE R.ReferenceNumber = :ReferenceNumber AND COALESCE(R.ArrivalDate, '') <> ''");
-    // GroupRows: the rows with an arrival date (a group's head has more than one).
-    // HoldingPersons: SubReservationsCount's persons for the holding statuses, 0
-    // when no person has a room line; read only for a group's head.
+    // One pass over the rows with an arrival date: GroupRows counts them (a
+    // group's head has more than one); HoldingPersons is SubReservationsCount's
+    // persons for the holding statuses, 0 when no row has one of them or no
+    // person has a room line, and is asked only of a group's head.
     return QStringLiteral("/*TReservationFX.SelectGroupCounts*/SELECT Q.Arrived AS GroupRows,"
                           " CASE WHEN Q.Arrived > 1 AND Q.Qualifying > 0 AND (SELECT COUNT(*)"
                           " FROM ReservationRoomlineXtab X WHERE X.ReferenceNumber = :ReferenceNumber"
-                          " AND X.GuestNumber > 0) > 0 THEN (SELECT COUNT(*) FROM Reservations R")
-           + arrived
-           + QStringLiteral(" AND R.GuestNumber > 0 AND R.Status < 6) ELSE 0 END AS HoldingPersons"
-                            " FROM (SELECT COUNT(*) AS Arrived, SUM(CASE WHEN R.Status IN ")
-           + StatusSetToCSV(kHolding, true) + QStringLiteral(" THEN 1 ELSE 0 END) AS Qualifying FROM Reservations R")
-           + arrived + QStringLiteral(") Q");
+                          " AND X.GuestNumber > 0) > 0 THEN Q.Persons ELSE 0 END AS HoldingPersons"
+                          " FROM (SELECT COUNT(*) AS Arrived, SUM(CASE WHEN R.Status IN ")
+           + StatusSetToCSV(kHolding, true)
+           + QStringLiteral(" THEN 1 ELSE 0 END) AS Qualifying,"
+                            " SUM(CASE WHEN R.GuestNumber > 0 AND R.Status < 6 THEN 1 ELSE 0 END) AS Persons"
+                            " FROM Reservations R WHERE R.ReferenceNumber = :ReferenceNumber"
+                            " AND COALESCE(R.ArrivalDate, '') <> '') Q");
 }
 
 void TReservationFX::ReadGroupCounts(int AGuestNumber)

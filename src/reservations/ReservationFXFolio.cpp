@@ -68,14 +68,17 @@ QString FolioReadSQL(bool APerson, const QString& AHint)
     const QString onRow = QStringLiteral(
         " WHERE X.ReferenceNumber = R.ReferenceNumber AND X.GuestNumber = R.GuestNumber)");
     const QString count = QStringLiteral("(SELECT COUNT(*)") + rowLines + onRow;
-    const QString departure = QStringLiteral("(SELECT MAX(RL.DepartureDate)") + rowLines
-                              + QStringLiteral(" INNER JOIN ReservationRoomline RL") + AHint
+    // A head with exactly one line takes the line's departure: counted and read
+    // in one pass over its links (each link joins at most one line, by its key).
+    const QString departure = QStringLiteral("(SELECT CASE WHEN COUNT(*) = 1 THEN MAX(RL.DepartureDate)"
+                                             " ELSE R.DepartureDate END")
+                              + rowLines + QStringLiteral(" LEFT JOIN ReservationRoomline RL") + AHint
                               + QStringLiteral(" ON RL.LINENUMBER = X.LINENUMBER") + onRow;
     QString body =
         QStringLiteral(
             " SELECT R.ReferenceNumber, R.GuestNumber AS GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER,"
             " R.SPLITBILL, R.Currency, R.MARKETSEGMENT, R.POINTOFSALE, R.ArrivalDate, R.ArrivalTime, R.DepartureTime,"
-            " R.AltResNo, R.FK_InvoiceAutoSettingId, CASE WHEN R.GuestNumber = 0 AND %1 = 1 THEN %2 ELSE"
+            " R.AltResNo, R.FK_InvoiceAutoSettingId, CASE WHEN R.GuestNumber = 0 THEN %2 ELSE"
             " R.DepartureDate END AS DepartureDate, RM.HOTELNUMBER AS HotelNumber, RM.FkCustomerHotel AS"
             " HotelCustomerNumber, NULLIF(%1, 0) AS RoomlineCount,")
             .arg(count, departure)
@@ -142,11 +145,20 @@ void TReservationFX::SelectForFolio()
 
 void TReservationFX::Select4Folio()
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("Select4Folio"),
-                    PersonAndHead(QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber,"
-                                                 " GuestNumber FROM ")
-                                      + TableDef()->TableName + GetTableHintSQL(),
-                                  QString()));
+    // The text depends on the table's name and the hint: written again only when
+    // one of them changes.
+    struct TWritten {
+        QString From;
+        QString Text;
+    };
+    thread_local TWritten written;
+    const QString from = TableDef()->TableName + GetTableHintSQL();
+    if (written.Text.isEmpty() || written.From != from)
+        written = {from, PersonAndHead(QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber,"
+                                                      " GuestNumber FROM ")
+                                           + from,
+                                       QString())};
+    SelectSQL().Add(ClassName(), QStringLiteral("Select4Folio"), written.Text);
     SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber DESC"));
     CreateSQL();
 }
