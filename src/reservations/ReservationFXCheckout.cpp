@@ -211,7 +211,7 @@ QString TReservationFX::GroupCountsSQL()
     // group's head has more than one); HoldingPersons is SubReservationsCount's
     // persons for the holding statuses, 0 when no row has one of them or no
     // person has a room line, and is asked only of a group's head.
-    return QStringLiteral("/*TReservationFX.SelectGroupCounts*/SELECT Q.Arrived AS GroupRows,"
+    return QStringLiteral("/*TReservationFX.ReadGroupCounts*/SELECT Q.Arrived AS GroupRows,"
                           " CASE WHEN Q.Arrived > 1 AND Q.Qualifying > 0 AND (SELECT COUNT(*)"
                           " FROM ReservationRoomlineXtab X WHERE X.ReferenceNumber = :ReferenceNumber"
                           " AND X.GuestNumber > 0) > 0 THEN Q.Persons ELSE 0 END AS HoldingPersons"

@@ -145,20 +145,11 @@ void TReservationFX::SelectForFolio()
 
 void TReservationFX::Select4Folio()
 {
-    // The text depends on the table's name and the hint: written again only when
-    // one of them changes.
-    struct TWritten {
-        QString From;
-        QString Text;
-    };
-    thread_local TWritten written;
-    const QString from = TableDef()->TableName + GetTableHintSQL();
-    if (written.Text.isEmpty() || written.From != from)
-        written = {from, PersonAndHead(QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber,"
-                                                      " GuestNumber FROM ")
-                                           + from,
-                                       QString())};
-    SelectSQL().Add(ClassName(), QStringLiteral("Select4Folio"), written.Text);
+    SelectSQL().Add(ClassName(), QStringLiteral("Select4Folio"),
+                    PersonAndHead(QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber,"
+                                                 " GuestNumber FROM ")
+                                      + TableDef()->TableName + GetTableHintSQL(),
+                                  QString()));
     SetOrderBySQL(QStringLiteral("ORDER BY GuestNumber DESC"));
     CreateSQL();
 }

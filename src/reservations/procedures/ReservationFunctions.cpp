@@ -123,11 +123,11 @@ QString EarlyCheckoutTypeOfRow(const QString& AAlias, const QString& ASystemDate
     // The function's own CASE, so that both answer alike.
     const QString statement = ReservationFunctionExpression(QStringLiteral("GetEarlyCheckoutType"),
                                                             {QStringLiteral("?1"), QStringLiteral("?2"), ASystemDate});
-    const qsizetype from = statement.indexOf(QLatin1String("SELECT CASE "));
+    const qsizetype from = statement.indexOf(QLatin1String("CASE WHEN "));
     const qsizetype to = statement.indexOf(QLatin1String(" FROM Reservations EC "));
     if (from < 0 || to < from)
         throw std::logic_error("GetEarlyCheckoutType is no CASE over its row");
-    return statement.mid(from + 7, to - from - 7).replace(QLatin1String("EC."), AAlias + QLatin1Char('.'));
+    return statement.mid(from, to - from).replace(QLatin1String("EC."), AAlias + QLatin1Char('.'));
 }
 
 const std::vector<TSqlFunction>& ReservationFunctions()
