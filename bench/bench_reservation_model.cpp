@@ -9,11 +9,14 @@
 //   written back in one unit of work (with the reading again that the write-back
 //   ends with) and committed; the open before is not counted
 //   RawSaveReservation/100: the same UPDATEs prepared once, in one transaction
+//   SaveReservationVsRaw/100: both saves in turns in one process (the open before
+//   ours untimed), whose counter Ratio is the median of ours over the raw median
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRegister.h"
 #include "BenchSchema.h"
 #include "data/DbState.h"
 #include "data/XState.h"
@@ -114,6 +117,20 @@ void Open(TMainReservation& AReservation, int ALines)
         throw std::runtime_error("the reservation did not load");
 }
 
+// Every line given a new price, written back with the reading again that follows
+// it, and committed.
+void Save(TMainReservation& AReservation, TXStateGuard& AWork, int ARun)
+{
+    TRoomBookingLine& roomLines = AReservation.Guest().RoomLine();
+    for (roomLines.First(); !roomLines.IsEOF(); roomLines.Next()) {
+        roomLines.Edit();
+        roomLines.SetPrice(TCurrency::FromDouble(100 + ARun % 50));
+        roomLines.Post();
+    }
+    AReservation.ApplyUpdates();
+    AWork.Commit();
+}
+
 void LoadReservation(benchmark::State& ABench)
 {
     const int lines = static_cast<int>(ABench.range(0));
@@ -141,14 +158,7 @@ void SaveReservation(benchmark::State& ABench)
         auto reservation = std::make_unique<TMainReservation>(work->State());
         Open(*reservation, lines);
         ABench.ResumeTiming();
-        TRoomBookingLine& roomLines = reservation->Guest().RoomLine();
-        for (roomLines.First(); !roomLines.IsEOF(); roomLines.Next()) {
-            roomLines.Edit();
-            roomLines.SetPrice(TCurrency::FromDouble(100 + run % 50));
-            roomLines.Post();
-        }
-        reservation->ApplyUpdates();
-        work->Commit();
+        Save(*reservation, *work, run);
         ABench.PauseTiming();
         reservation.reset();
         work.reset();
@@ -219,24 +229,64 @@ void RawLoadReservation(benchmark::State& ABench)
         q->finish();
 }
 
+// The raw rows' one statement, prepared once.
+QSqlQuery PriceUpdate(const QSqlDatabase& ADb)
+{
+    QSqlQuery update(ADb);
+    Prepare(update, QStringLiteral("UPDATE ReservationRoomline SET Price = :p WHERE LINENUMBER = :l"));
+    return update;
+}
+
+// The same prices by the UPDATE prepared once, in one transaction.
+void RawSave(QSqlDatabase& ADb, QSqlQuery& AUpdate, int ALines, int ARun)
+{
+    ADb.transaction();
+    for (int line = 1; line <= ALines; ++line) {
+        AUpdate.bindValue(QStringLiteral(":p"), 100 + ARun % 50);
+        AUpdate.bindValue(QStringLiteral(":l"), line);
+        Run(AUpdate);
+    }
+    ADb.commit();
+}
+
 void RawSaveReservation(benchmark::State& ABench)
 {
     const int lines = static_cast<int>(ABench.range(0));
     Fill(lines);
     QSqlDatabase db = RawConnection();
-    QSqlQuery update(db);
-    Prepare(update, QStringLiteral("UPDATE ReservationRoomline SET Price = :p WHERE LINENUMBER = :l"));
+    QSqlQuery update = PriceUpdate(db);
     int run = 0;
     for (auto _ : ABench) {
         ++run;
-        db.transaction();
-        for (int line = 1; line <= lines; ++line) {
-            update.bindValue(QStringLiteral(":p"), 100 + run % 50);
-            update.bindValue(QStringLiteral(":l"), line);
-            Run(update);
-        }
-        db.commit();
+        RawSave(db, update, lines, run);
     }
+}
+
+// Ours and the raw save in turns; the open before ours and the freeing after it
+// are untimed.
+void SaveReservationVsRaw(benchmark::State& ABench)
+{
+    const int lines = static_cast<int>(ABench.range(0));
+    Fill(lines);
+    QSqlDatabase db = RawConnection();
+    QSqlQuery update = PriceUpdate(db);
+    int run = 0;
+    std::unique_ptr<TXStateGuard> work;
+    std::unique_ptr<TMainReservation> reservation;
+    const TBenchSide raw{[&] { RawSave(db, update, lines, run); }, [&] { ++run; }};
+    const TBenchSide ours{[&] { Save(*reservation, *work, run); },
+                          [&] {
+                              ++run;
+                              reservation.reset();
+                              work.reset();
+                              work = std::make_unique<TXStateGuard>(QStringLiteral("Bench.ReservationModel.Save"));
+                              reservation = std::make_unique<TMainReservation>(work->State());
+                              Open(*reservation, lines);
+                          }};
+    Alternate(ABench, raw, ours);
+    reservation.reset();
+    work.reset();
+    update.finish();
 }
 
 } // namespace
@@ -257,6 +307,7 @@ int main(int argc, char** argv)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
+    RegisterAlternating("SaveReservationVsRaw", SaveReservationVsRaw, 100)->Arg(100);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -92,8 +92,7 @@ bool Holds(const QVariant& AValue, const TFilterTerm& ATerm)
 
 TReservationAddress::TReservationAddress(TDbState* AState)
     : FAddress(std::make_unique<TReservationAddressFX>(AState)),
-      FLinks(std::make_unique<TReservationAddressXTabFX>(AState)),
-      FLinkObserver(std::make_unique<TqxObserver>())
+      FLinks(std::make_unique<TReservationAddressXTabFX>(AState)), FLinkObserver(std::make_unique<TqxObserver>())
 {
     FLinkObserver->OnUpdate = [this](TqxObserver*, int AMsg, void*) {
         switch (AMsg) {
@@ -122,13 +121,24 @@ TReservationAddress::~TReservationAddress()
 
 // ---------------------------------------------------------------- the two clients
 
+void TReservationAddress::OpenIfDeferred() const
+{
+    if (!FOpenDeferred)
+        return;
+    FOpenDeferred = false;
+    // Reading a deferred component is what loads it; none is made const.
+    const_cast<TReservationAddress*>(this)->SetActive(true);
+}
+
 TBasicClient& TReservationAddress::Addresses() const
 {
+    OpenIfDeferred();
     return FAddress->Client();
 }
 
 TBasicClient& TReservationAddress::Links() const
 {
+    OpenIfDeferred();
     return FLinks->Client();
 }
 
@@ -170,7 +180,7 @@ TDbState* TReservationAddress::XState() const
 
 void TReservationAddress::SetXState(TDbState* AValue)
 {
-    if (AddressOpen() || LinksOpen())
+    if (FOpenDeferred || AddressOpen() || LinksOpen())
         return;
     FLinks->SetState(AValue);
     FAddress->SetState(AValue);
@@ -182,11 +192,15 @@ void TReservationAddress::SetXState(TDbState* AValue)
 
 bool TReservationAddress::Modified() const
 {
+    if (FOpenDeferred)
+        return false;
     return (AddressOpen() && Addresses().Modified()) || (LinksOpen() && Links().Modified());
 }
 
 bool TReservationAddress::UpdatesPending() const
 {
+    if (FOpenDeferred)
+        return false;
     return (AddressOpen() && Addresses().UpdatesPending()) || (LinksOpen() && Links().UpdatesPending());
 }
 
@@ -202,11 +216,18 @@ bool TReservationAddress::IsEOF() const
 
 bool TReservationAddress::Active() const
 {
-    return LinksOpen();
+    return FOpenDeferred || LinksOpen();
+}
+
+void TReservationAddress::OpenOnNextUse()
+{
+    SetActive(false);
+    FOpenDeferred = true;
 }
 
 void TReservationAddress::SetActive(bool AValue)
 {
+    FOpenDeferred = false;
     if (AddressOpen())
         Addresses().Close();
     if (LinksOpen())
@@ -294,13 +315,13 @@ void TReservationAddress::Open(int AReferenceNumber, int AGuestNumber, TAddressT
 
 void TReservationAddress::SetSearchReferenceNumber(int AValue)
 {
-    if (!AddressOpen() && !LinksOpen())
+    if (!FOpenDeferred && !AddressOpen() && !LinksOpen())
         FReferenceNumber = AValue;
 }
 
 void TReservationAddress::SetHotelNumber(int AValue)
 {
-    if (!AddressOpen())
+    if (!FOpenDeferred && !AddressOpen())
         FHotelNumber = AValue;
 }
 
@@ -439,8 +460,7 @@ void TReservationAddress::Delete()
         return;
     SetApplyMode(amDelete);
     const QVariant address = Links().FieldByName(kLinkAddress);
-    if (!IsNull(address) && !AddressInUse(address.toInt())
-        && Addresses().Locate(kAddressNumber, {address}))
+    if (!IsNull(address) && !AddressInUse(address.toInt()) && Addresses().Locate(kAddressNumber, {address}))
         Addresses().Delete();
     Links().Delete();
 }
@@ -449,7 +469,8 @@ void TReservationAddress::Delete()
 
 void TReservationAddress::ApplyUpdates()
 {
-    if (!AddressOpen() && !LinksOpen())
+    // Nothing was changed in a component left for its next use.
+    if (FOpenDeferred || (!AddressOpen() && !LinksOpen()))
         return;
     if (ApplyMode() == amInsert) {
         if (!AddressOpen() || Addresses().ExtApplyUpdates())
@@ -573,8 +594,9 @@ int TReservationAddress::GetOtherGuestWithSameAddress(int AGuestNumber, int AAdd
     if (!LinksOpen())
         return -1;
     Links().SetFiltered(false);
-    FilterSetAndEnable(QStringLiteral("%1 = %2 AND %3 <> %4").arg(kLinkAddress).arg(AAddressNumber).arg(kGuest).arg(AGuestNumber),
-                       true);
+    FilterSetAndEnable(
+        QStringLiteral("%1 = %2 AND %3 <> %4").arg(kLinkAddress).arg(AAddressNumber).arg(kGuest).arg(AGuestNumber),
+        true);
     const int other = Links().IsEmpty() ? -1 : Links().FieldByName(kGuest).toInt();
     Links().SetFiltered(false);
     FollowLink();

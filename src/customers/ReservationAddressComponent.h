@@ -44,6 +44,11 @@ public:
     // Loads (or closes). Without a reference number OnSearchReferenceMissing fires
     // and the component stays closed.
     void SetActive(bool AValue) override;
+    // Closes and has the component loaded again as opening does on its next use
+    // (a move, a read, a write, either query); meanwhile it counts as open with
+    // nothing pending. For an owner that reads its rows back after a write and
+    // need not pay for addresses nobody looks at again.
+    void OpenOnNextUse();
     int Count() const override;
     void First() override;
     void Prior() override;
@@ -221,10 +226,20 @@ public:
     std::function<void(TReservationAddress*)> OnIllegalState;
 
     // The two queries, for readers that bind them to views.
-    TReservationAddressFX& AddressFX() { return *FAddress; }
-    TReservationAddressXTabFX& LinkFX() { return *FLinks; }
+    TReservationAddressFX& AddressFX()
+    {
+        OpenIfDeferred();
+        return *FAddress;
+    }
+    TReservationAddressXTabFX& LinkFX()
+    {
+        OpenIfDeferred();
+        return *FLinks;
+    }
 
 private:
+    // Loads the component when OpenOnNextUse left it for its next use.
+    void OpenIfDeferred() const;
     TBasicClient& Addresses() const;
     TBasicClient& Links() const;
     bool AddressOpen() const;
@@ -255,6 +270,7 @@ private:
     std::unique_ptr<TCustomerFX> FContactPerson;
     bool FReloadCustomer = true;
     bool FReloadContactPerson = true;
+    mutable bool FOpenDeferred = false;
     int FReferenceNumber = 0;
     int FGuestNumber = 0;
     TAddressType FAddressType = atNone;

@@ -63,4 +63,27 @@ QList<int> TStayPeriods::StartingAfter(const QDateTime& ADeparture) const
     return periods;
 }
 
+TPeriodColumn::TPeriodColumn(const char* AName, const char* AFirstPeriodName) : FName(QString::fromLatin1(AName))
+{
+    for (int period = 1; period <= int(FNames.size()); ++period)
+        FNames[period - 1] = FName + QString::number(period);
+    if (AFirstPeriodName)
+        FNames[0] = QString::fromLatin1(AFirstPeriodName);
+}
+
+QString TPeriodColumn::operator()(int APeriod) const
+{
+    if (APeriod >= 1 && APeriod <= int(FNames.size()))
+        return FNames[APeriod - 1];
+    return FName + QString::number(APeriod);
+}
+
+const TPeriodColumn kPeriodProduct("ProductNumber");
+const TPeriodColumn kPeriodDay("Day");
+const TPeriodColumn kPeriodFirstPrice("FirstPrice");
+const TPeriodColumn kPeriodTotalPrice("TotalPrice");
+const TPeriodColumn kPeriodSplitBill("SplitBillNumber");
+// Period 1's flag has no number of its own.
+const TPeriodColumn kPeriodOverwritten("PriceOverwritten", "PriceOverwritten");
+
 } // namespace vendrix

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <array>
 
 namespace vendrix {
 
@@ -37,6 +38,28 @@ struct TStayPeriods {
     // departure there ends; a period starting on it stays.
     QList<int> StartingAfter(const QDateTime& ADeparture) const;
 };
+
+// The column of one period's own value: the name followed by the period number
+// ("FirstPrice3"), or for period 1 its own name when it has one ("PriceOverwritten"
+// beside "PriceOverwritten2"). The names of periods 1 to 4 are made once, as a
+// row's fields are read by them on every edit.
+class TPeriodColumn {
+public:
+    explicit TPeriodColumn(const char* AName, const char* AFirstPeriodName = nullptr);
+    QString operator()(int APeriod) const;
+
+private:
+    QString FName;
+    std::array<QString, 4> FNames;
+};
+
+// The period columns of a room booking line and of a person's row.
+extern const TPeriodColumn kPeriodProduct;
+extern const TPeriodColumn kPeriodDay;
+extern const TPeriodColumn kPeriodFirstPrice;
+extern const TPeriodColumn kPeriodTotalPrice;
+extern const TPeriodColumn kPeriodSplitBill;
+extern const TPeriodColumn kPeriodOverwritten;
 
 // The stay of the current row of a query whose Properties() read the stay's
 // columns (ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, Day2..Day4).

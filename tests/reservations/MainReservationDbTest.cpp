@@ -3,6 +3,7 @@
 // product changes.
 
 #include "MainReservationFixture.h"
+#include "data/DbState.h"
 #include "reservations/model/MainReservation.h"
 
 namespace vendrix {
@@ -156,6 +157,57 @@ TEST_F(MainReservation, ClosingWritesThePendingPersonChanges)
     r.Close();
     Commit();
     EXPECT_EQ(StoredRow(1, QStringLiteral("GroupName")).toString(), QStringLiteral("Choir"));
+}
+
+// The write-back reads the head and the persons again at once; the lines and
+// addresses it read before are read again on their next use, through the
+// objects the caller already holds, and show what the database then has.
+TEST_F(MainReservation, LinesAndAddressesReadAfterTheWriteBackAreTheStoredOnes)
+{
+    TMainReservation& r = Load(500);
+    ASSERT_TRUE(r.Guest().GotoGuest(1));
+    ASSERT_TRUE(r.Guest().RoomlinesExists());
+    TRoomBookingLine& lines = r.Guest().RoomLine();
+    TReservationAddress& address = r.Guest().Address();
+    const int lineCount = lines.LineCount();
+    lines.Edit();
+    lines.SetPrice(Money(123));
+    lines.Post();
+    ASSERT_TRUE(address.GotoGuest(1));
+    address.Edit();
+    address.SetLastName(QStringLiteral("Lund"));
+    address.Post();
+    r.Guest().Edit();
+    r.Guest().SetGroupName(QStringLiteral("Choir"));
+    r.Guest().Post();
+    r.ApplyUpdates();
+    EXPECT_TRUE(lines.Active());
+    EXPECT_TRUE(address.Active());
+    EXPECT_FALSE(lines.UpdatesPending());
+    EXPECT_FALSE(address.UpdatesPending());
+    // Changed in the unit of work after the write-back, before either is read.
+    work->State()->Execute("UPDATE ReservationRoomline SET TotalPrice = 777 WHERE LINENUMBER = 4");
+    work->State()->Execute("UPDATE ReservationAddress SET FIRSTNAME = 'Eva' WHERE AddressNumber = 72");
+    ASSERT_TRUE(lines.GotoGuest(1));
+    EXPECT_EQ(lines.LineNumber(), 4);
+    EXPECT_EQ(lines.Price(), Money(123));
+    EXPECT_EQ(lines.TotalPrice(), Money(777));
+    EXPECT_EQ(lines.LineCount(), lineCount);
+    EXPECT_EQ(lines.DSState(), dsBrowse);
+    ASSERT_TRUE(address.GotoGuest(1));
+    EXPECT_EQ(address.LastName(), QStringLiteral("Lund"));
+    EXPECT_EQ(address.FirstName(), QStringLiteral("Eva"));
+    EXPECT_EQ(&r.Guest().RoomLine(), &lines) << "the person's lines are the ones held";
+    ASSERT_TRUE(r.Guest().GotoGuest(1));
+    EXPECT_EQ(r.Guest().GroupName(), QStringLiteral("Choir"));
+    // A change after the reading again is written by the next write-back.
+    lines.Edit();
+    lines.SetPrice(Money(124));
+    lines.Post();
+    r.ApplyUpdates();
+    Commit();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationRoomline WHERE LINENUMBER = 4 AND Price = 124")),
+              1);
 }
 
 TEST_F(MainReservation, AGroupNameGoesToEveryPerson)

@@ -181,7 +181,7 @@ bool TMainReservation::OpenHead()
     return true;
 }
 
-void TMainReservation::LoadPersons(TReservationPerson& APersons, int AGuestNumber)
+void TMainReservation::LoadPersons(TReservationPerson& APersons, int AGuestNumber, bool AAfterWrite)
 {
     if (APersons.UpdatesPending())
         APersons.ApplyUpdates();
@@ -190,7 +190,10 @@ void TMainReservation::LoadPersons(TReservationPerson& APersons, int AGuestNumbe
     APersons.SetSearchReferenceNumber(FSearchReferenceNumber);
     if (AGuestNumber >= 0)
         APersons.SetSearchGuestNumber(AGuestNumber);
-    APersons.Open();
+    if (AAfterWrite)
+        APersons.OpenAfterWrite();
+    else
+        APersons.Open();
 }
 
 void TMainReservation::SetActive(bool AValue)
@@ -275,7 +278,7 @@ void TMainReservation::Reload(int AReferenceNumber)
     Head().Close();
     FSearchReferenceNumber = AReferenceNumber;
     if (OpenHead())
-        LoadPersons(*FGuest, FSearchGuestNumber);
+        LoadPersons(*FGuest, FSearchGuestNumber, true);
     else if (OnRecordLock)
         OnRecordLock(this);
 }

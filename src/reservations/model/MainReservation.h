@@ -142,7 +142,8 @@ private:
     void SetHeadNullFor0(const QString& AField, int AValue);
     // Reads the head; false when its lock was not had in time.
     bool OpenHead();
-    void LoadPersons(TReservationPerson& APersons, int AGuestNumber);
+    // After a write the persons' address rows and lines load on their next use.
+    void LoadPersons(TReservationPerson& APersons, int AGuestNumber, bool AAfterWrite = false);
     void Reload(int AReferenceNumber);
     // A row's price change and the reasons for it.
     void CompareRow(TBaseReservationPerson& ACurrent, TBaseReservationPerson& AStored);

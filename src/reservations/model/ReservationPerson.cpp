@@ -7,6 +7,7 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/DataSetHelpers.h"
 #include "reservations/ReservationFX.h"
+#include "reservations/ReservationPeriods.h"
 #include "reservations/codes/ReservationGroupFX.h"
 #include "schema/fx/BaseProductsFX.h"
 #include "session/PersonnelFX.h"
@@ -14,6 +15,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 
@@ -36,16 +38,6 @@ bool IsNullValue(const QVariant& AV)
 bool IsEditing(const TBasicClient& AC)
 {
     return AC.Active() && (AC.State() == dsEdit || AC.State() == dsInsert);
-}
-
-QString PeriodColumn(const char* AName, int APeriod)
-{
-    return QString::fromLatin1(AName) + QString::number(APeriod);
-}
-
-QString OverwrittenColumn(int APeriod)
-{
-    return APeriod == 1 ? QStringLiteral("PriceOverwritten") : PeriodColumn("PriceOverwritten", APeriod);
 }
 
 } // namespace
@@ -194,19 +186,32 @@ void TReservationPerson::SetActive(bool AValue)
     if (HotelNumber() > 0)
         address.SetHotelNumber(HotelNumber());
     address.SetSearchReferenceNumber(FReferenceNumber);
-    address.Open();
+    if (FChildrenOnNextUse)
+        address.OpenOnNextUse();
+    else
+        address.Open();
     if (FRoomLine) {
         if (HotelNumber() > 0)
             FRoomLine->SetHotelNumber(HotelNumber());
         FRoomLine->SetSearchReferenceNumber(FReferenceNumber);
         FRoomLine->SetSearchLineNumber(0);
         FRoomLine->SetSearchGuestNumber(-1);
-        FRoomLine->Open();
+        if (FChildrenOnNextUse)
+            FRoomLine->OpenOnNextUse();
+        else
+            FRoomLine->Open();
     }
     Notes().Close();
     FNotes->Reset();
     FNotes->Properties().SetReferenceNumber(FReferenceNumber);
     Notes().Open();
+}
+
+void TReservationPerson::OpenAfterWrite()
+{
+    FChildrenOnNextUse = true;
+    const auto reset = qScopeGuard([this] { FChildrenOnNextUse = false; });
+    SetActive(true);
 }
 
 void TReservationPerson::LookUp(int AReferenceNumber)
@@ -1261,62 +1266,62 @@ void TReservationPerson::SetProductNumber(int AValue)
 
 int TReservationPerson::PeriodProductNumber(int APeriod) const
 {
-    return Int(PeriodColumn("ProductNumber", APeriod));
+    return Int(kPeriodProduct(APeriod));
 }
 
 void TReservationPerson::SetPeriodProductNumber(int APeriod, int AValue)
 {
-    SetNullFor0(PeriodColumn("ProductNumber", APeriod), AValue);
+    SetNullFor0(kPeriodProduct(APeriod), AValue);
 }
 
 int TReservationPerson::Day(int APeriod) const
 {
-    return Int(PeriodColumn("Day", APeriod));
+    return Int(kPeriodDay(APeriod));
 }
 
 void TReservationPerson::SetDay(int APeriod, int AValue)
 {
-    SetNullFor0(PeriodColumn("Day", APeriod), AValue);
+    SetNullFor0(kPeriodDay(APeriod), AValue);
 }
 
 TCurrency TReservationPerson::FirstPrice(int APeriod) const
 {
-    return Money(PeriodColumn("FirstPrice", APeriod));
+    return Money(kPeriodFirstPrice(APeriod));
 }
 
 void TReservationPerson::SetFirstPrice(int APeriod, const TCurrency& AValue)
 {
-    SetMoneyNullFor0(PeriodColumn("FirstPrice", APeriod), AValue);
+    SetMoneyNullFor0(kPeriodFirstPrice(APeriod), AValue);
 }
 
 TCurrency TReservationPerson::PeriodTotalPrice(int APeriod) const
 {
-    return Money(PeriodColumn("TotalPrice", APeriod));
+    return Money(kPeriodTotalPrice(APeriod));
 }
 
 void TReservationPerson::SetPeriodTotalPrice(int APeriod, const TCurrency& AValue)
 {
-    SetMoneyNullFor0(PeriodColumn("TotalPrice", APeriod), AValue);
+    SetMoneyNullFor0(kPeriodTotalPrice(APeriod), AValue);
 }
 
 bool TReservationPerson::PeriodPriceOverwritten(int APeriod) const
 {
-    return Flag(OverwrittenColumn(APeriod));
+    return Flag(kPeriodOverwritten(APeriod));
 }
 
 void TReservationPerson::SetPeriodPriceOverwritten(int APeriod, bool AValue)
 {
-    SetValue(OverwrittenColumn(APeriod), AValue);
+    SetValue(kPeriodOverwritten(APeriod), AValue);
 }
 
 int TReservationPerson::SplitBillNumber(int APeriod) const
 {
-    return Int(PeriodColumn("SplitBillNumber", APeriod));
+    return Int(kPeriodSplitBill(APeriod));
 }
 
 void TReservationPerson::SetSplitBillNumber(int APeriod, int AValue)
 {
-    SetNullFor0(PeriodColumn("SplitBillNumber", APeriod), AValue);
+    SetNullFor0(kPeriodSplitBill(APeriod), AValue);
 }
 
 TCurrency TReservationPerson::Price() const

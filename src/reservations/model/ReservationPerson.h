@@ -62,6 +62,9 @@ public:
     // one); it opens the notes and the address rows of the reference, and the room
     // booking lines when they were made before. Closing closes them all.
     void SetActive(bool AValue) override;
+    // Opens as Active := true does, but the address rows and the room booking lines
+    // load on their next use: for reading the rows back after a write.
+    void OpenAfterWrite();
     void LookUp(int AReferenceNumber);
     int Count() const override;
     void First() override;
@@ -512,7 +515,8 @@ private:
     std::map<std::pair<int, int>, std::unique_ptr<TConfRoomBookingLine>> FConfRoomLines;
     std::unique_ptr<TBaseProductsFX> FProduct;
     std::unique_ptr<TqxObserver> FRowObserver;
-    bool DoSyncProduct = false; // the set has moved since the product was placed
+    bool DoSyncProduct = false;      // the set has moved since the product was placed
+    bool FChildrenOnNextUse = false; // the open leaves address rows and lines for their next use
     int FReferenceNumber = 0;
     int FGuestNumber = -1;
     bool FPersonStayChanged = false;

@@ -13,6 +13,8 @@
 #include "schema/fx/BaseProductsFX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <array>
+
 namespace vendrix {
 
 namespace {
@@ -22,6 +24,8 @@ const QString kReference = QStringLiteral("ReferenceNumber");
 const QString kGuest = QStringLiteral("GuestNumber");
 const QString kScreenLine = QStringLiteral("ScreenLine");
 const QString kLinkOrder = QStringLiteral("GuestAndLine");
+const std::array<QString, 3> kGuestCounts{QStringLiteral("Adults"), QStringLiteral("Children1"),
+                                          QStringLiteral("Children2")};
 
 bool IsNullValue(const QVariant& AV)
 {
@@ -31,17 +35,6 @@ bool IsNullValue(const QVariant& AV)
 bool Editing(const TBasicClient& AC)
 {
     return AC.State() == dsEdit || AC.State() == dsInsert;
-}
-
-QString PeriodColumn(const char* AName, int APeriod)
-{
-    return QString::fromLatin1(AName) + QString::number(APeriod);
-}
-
-// Period 1's flag has no number of its own.
-QString OverwrittenColumn(int APeriod)
-{
-    return APeriod == 1 ? QStringLiteral("PriceOverwritten") : PeriodColumn("PriceOverwritten", APeriod);
 }
 
 } // namespace
@@ -81,13 +74,24 @@ TRoomBookingLine::~TRoomBookingLine()
 
 // ---------------------------------------------------------------- the two sets
 
+void TRoomBookingLine::OpenIfDeferred() const
+{
+    if (!FOpenDeferred)
+        return;
+    FOpenDeferred = false;
+    // Reading a deferred set is what loads it; no room booking line is made const.
+    const_cast<TRoomBookingLine*>(this)->SetActive(true);
+}
+
 TBasicClient& TRoomBookingLine::Lines() const
 {
+    OpenIfDeferred();
     return FLineSet->Client();
 }
 
 TBasicClient& TRoomBookingLine::Links() const
 {
+    OpenIfDeferred();
     return FLinkSet->Client();
 }
 
@@ -150,12 +154,12 @@ void TRoomBookingLine::SetXState(TDbState* AValue)
 
 bool TRoomBookingLine::Modified() const
 {
-    return LinesOpen() && Lines().ChangeCount() > 0;
+    return !FOpenDeferred && LinesOpen() && Lines().ChangeCount() > 0;
 }
 
 bool TRoomBookingLine::UpdatesPending() const
 {
-    return (LinesOpen() && Lines().UpdatesPending()) || (LinksOpen() && Links().UpdatesPending());
+    return !FOpenDeferred && ((LinesOpen() && Lines().UpdatesPending()) || (LinksOpen() && Links().UpdatesPending()));
 }
 
 bool TRoomBookingLine::IsBOF() const
@@ -170,11 +174,22 @@ bool TRoomBookingLine::IsEOF() const
 
 bool TRoomBookingLine::Active() const
 {
-    return LinesOpen() && LinksOpen();
+    return FOpenDeferred || (LinesOpen() && LinksOpen());
+}
+
+void TRoomBookingLine::OpenOnNextUse()
+{
+    FOpenDeferred = false;
+    Lines().SetFiltered(false);
+    Links().SetFiltered(false);
+    Lines().Close();
+    Links().Close();
+    FOpenDeferred = true;
 }
 
 void TRoomBookingLine::SetActive(bool AValue)
 {
+    FOpenDeferred = false;
     if (!AValue) {
         if (FRoom)
             FRoom->Close();
@@ -305,13 +320,13 @@ TDataSetState TRoomBookingLine::DSState() const
 
 void TRoomBookingLine::SetSearchReferenceNumber(int AValue)
 {
-    if (!LinesOpen())
+    if (!FOpenDeferred && !LinesOpen())
         FSearchReferenceNumber = AValue;
 }
 
 void TRoomBookingLine::SetSearchLineNumber(int AValue)
 {
-    if (!LinesOpen())
+    if (!FOpenDeferred && !LinesOpen())
         FSearchLineNumber = AValue;
 }
 
@@ -363,9 +378,9 @@ void TRoomBookingLine::Edit()
 void TRoomBookingLine::Post()
 {
     if (LineEditing()) {
-        for (const char* guests : {"Adults", "Children1", "Children2"})
-            if (IsNullValue(Lines().FieldByName(QString::fromLatin1(guests))))
-                Lines().SetFieldByName(QString::fromLatin1(guests), 0);
+        for (const QString& guests : kGuestCounts)
+            if (IsNullValue(Lines().FieldByName(guests)))
+                Lines().SetFieldByName(guests, 0);
         Lines().Post();
     }
     if (LinkEditing())
@@ -454,7 +469,8 @@ void TRoomBookingLine::DeleteRowsWithoutLineNumber(TBasicClient& ARows)
 
 void TRoomBookingLine::ApplyUpdates()
 {
-    if (!LinesOpen() && !LinksOpen())
+    // Nothing was changed in lines left for their next use.
+    if (FOpenDeferred || (!LinesOpen() && !LinksOpen()))
         return;
     if (LinksOpen())
         DeleteRowsWithoutLineNumber(Links());
@@ -471,6 +487,8 @@ void TRoomBookingLine::ApplyUpdates()
 
 void TRoomBookingLine::CancelUpdates()
 {
+    if (FOpenDeferred)
+        return;
     if (LinesOpen())
         Lines().CancelUpdates();
     if (LinksOpen())
@@ -795,7 +813,7 @@ void TRoomBookingLine::SetProductNumber(int AValue)
 
 int TRoomBookingLine::PeriodProductNumber(int APeriod) const
 {
-    return APeriod == 1 ? ProductNumber() : LineInt(PeriodColumn("ProductNumber", APeriod));
+    return APeriod == 1 ? ProductNumber() : LineInt(kPeriodProduct(APeriod));
 }
 
 void TRoomBookingLine::SetPeriodProductNumber(int APeriod, int AValue)
@@ -803,58 +821,58 @@ void TRoomBookingLine::SetPeriodProductNumber(int APeriod, int AValue)
     if (APeriod == 1)
         SetProductNumber(AValue);
     else
-        SetLineNullFor0(PeriodColumn("ProductNumber", APeriod), AValue);
+        SetLineNullFor0(kPeriodProduct(APeriod), AValue);
 }
 
 int TRoomBookingLine::Day(int APeriod) const
 {
-    return APeriod == 1 ? 1 : LineInt(PeriodColumn("Day", APeriod));
+    return APeriod == 1 ? 1 : LineInt(kPeriodDay(APeriod));
 }
 
 void TRoomBookingLine::SetDay(int APeriod, int AValue)
 {
     if (APeriod > 1)
-        SetLineNullFor0(PeriodColumn("Day", APeriod), AValue);
+        SetLineNullFor0(kPeriodDay(APeriod), AValue);
 }
 
 TCurrency TRoomBookingLine::FirstPrice(int APeriod) const
 {
-    return LineMoney(PeriodColumn("FirstPrice", APeriod));
+    return LineMoney(kPeriodFirstPrice(APeriod));
 }
 
 void TRoomBookingLine::SetFirstPrice(int APeriod, const TCurrency& AValue)
 {
-    SetLineMoneyNullFor0(PeriodColumn("FirstPrice", APeriod), AValue);
+    SetLineMoneyNullFor0(kPeriodFirstPrice(APeriod), AValue);
 }
 
 TCurrency TRoomBookingLine::PeriodTotalPrice(int APeriod) const
 {
-    return LineMoney(PeriodColumn("TotalPrice", APeriod));
+    return LineMoney(kPeriodTotalPrice(APeriod));
 }
 
 void TRoomBookingLine::SetPeriodTotalPrice(int APeriod, const TCurrency& AValue)
 {
-    SetLineMoneyNullFor0(PeriodColumn("TotalPrice", APeriod), AValue);
+    SetLineMoneyNullFor0(kPeriodTotalPrice(APeriod), AValue);
 }
 
 bool TRoomBookingLine::PeriodPriceOverwritten(int APeriod) const
 {
-    return LineFlag(OverwrittenColumn(APeriod));
+    return LineFlag(kPeriodOverwritten(APeriod));
 }
 
 void TRoomBookingLine::SetPeriodPriceOverwritten(int APeriod, bool AValue)
 {
-    SetLineValue(OverwrittenColumn(APeriod), AValue);
+    SetLineValue(kPeriodOverwritten(APeriod), AValue);
 }
 
 int TRoomBookingLine::SplitBillNumber(int APeriod) const
 {
-    return LineInt(PeriodColumn("SplitBillNumber", APeriod));
+    return LineInt(kPeriodSplitBill(APeriod));
 }
 
 void TRoomBookingLine::SetSplitBillNumber(int APeriod, int AValue)
 {
-    SetLineNullFor0(PeriodColumn("SplitBillNumber", APeriod), AValue);
+    SetLineNullFor0(kPeriodSplitBill(APeriod), AValue);
 }
 
 TCurrency TRoomBookingLine::Price() const
@@ -980,7 +998,7 @@ int TRoomBookingLine::HotelNumber() const
 
 void TRoomBookingLine::SetHotelNumber(int AValue)
 {
-    if (!LinesOpen())
+    if (!FOpenDeferred && !LinesOpen())
         TBaseReservationPerson::SetHotelNumber(AValue);
 }
 

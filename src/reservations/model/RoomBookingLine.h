@@ -52,6 +52,11 @@ public:
     // object stays closed.
     bool Active() const override;
     void SetActive(bool AValue) override;
+    // Closes the sets and has them loaded again as opening does on their next use
+    // (a move, a read, a write, either query); meanwhile the object counts as open
+    // with nothing pending. For an owner that reads its rows back after a write
+    // and need not pay for lines nobody looks at again.
+    void OpenOnNextUse();
     int Count() const override { return RecordCount(); }
     void First() override;
     void Prior() override;
@@ -108,7 +113,12 @@ public:
     void SetSearchReferenceNumber(int AValue);
     void SetSearchLineNumber(int AValue);
     int SearchGuestNumber() const { return FSearchGuestNumber; }
-    void SetSearchGuestNumber(int AValue) { FSearchGuestNumber = AValue; }
+    void SetSearchGuestNumber(int AValue)
+    {
+        // Lines left for their next use load by the guest they were left with.
+        OpenIfDeferred();
+        FSearchGuestNumber = AValue;
+    }
 
     // ------------------------------------------------------------ the line's fields
     int ReferenceNumber() const;
@@ -216,13 +226,23 @@ public:
     bool RoomLineStayChanged() const { return FRoomLineStayChanged; }
     void SetRoomLineStayChanged(bool AValue) { FRoomLineStayChanged = AValue; }
 
-    TReservationRoomLineXTabFX& qLineCrossTable() { return *FLinkSet; }
-    TReservationRoomLineFX& qLineTable() { return *FLineSet; }
+    TReservationRoomLineXTabFX& qLineCrossTable()
+    {
+        OpenIfDeferred();
+        return *FLinkSet;
+    }
+    TReservationRoomLineFX& qLineTable()
+    {
+        OpenIfDeferred();
+        return *FLineSet;
+    }
 
 protected:
     void CancelRoomLineRecalculation() override { FRoomLineStayChanged = false; }
 
 private:
+    // Loads the sets when OpenOnNextUse left them for their next use.
+    void OpenIfDeferred() const;
     TBasicClient& Lines() const;
     TBasicClient& Links() const;
     bool LinesOpen() const;
@@ -260,6 +280,7 @@ private:
     int FSearchReferenceNumber = 0;
     int FSearchGuestNumber = -1;
     bool FRoomLineStayChanged = false;
+    mutable bool FOpenDeferred = false;
 };
 
 } // namespace vendrix
