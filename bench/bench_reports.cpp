@@ -12,6 +12,8 @@
 //   lines each (a sale and a payment), leaving out zero balances, opened and read.
 //   RawDebtorBalance/N: one plain statement summing the same lines per folio,
 //   signed by account type, read.
+//   SelectDebtorVsRaw/N: the two in turns in one run; "Ratio" is the median of
+//   the debtor query's runs over the median of the plain statement's.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the database is made by the schema code.
@@ -220,45 +222,62 @@ void InitDebtor(int AFolios)
     work.Commit();
 }
 
+// One run of the debtor query over the folios, read.
+void RunSelectDebtor(int AFolios)
+{
+    TDebtorReport report;
+    report.FolioTypeSet = {ftSales};
+    report.NoZero = true;
+    report.Date = kDay;
+    report.SelectDebtor();
+    report.Open();
+    int read = 0;
+    for (report.First(); !report.Eof(); report.Next())
+        if (report.FieldByName(QStringLiteral("FolioNumber")).toInt() > 100000)
+            ++read;
+    if (read != AFolios)
+        throw std::runtime_error("the debtor query gave another number of folios");
+}
+
+// One run of the plain statement over the same lines, read.
+void RunRawDebtorBalance(int AFolios)
+{
+    TBaseQuery query;
+    query.SetCommand(QStringLiteral(
+        "SELECT T.FolioNumber, SUM(T.PriceOverwrite * (CASE WHEN A.AccountType IN (4, 9) THEN -1 ELSE 1 END))"
+        " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber WHERE T.FolioNumber >"
+        " 100000 AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 GROUP BY T.FolioNumber"));
+    query.Open();
+    int read = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        benchmark::DoNotOptimize(query.FieldValue(1));
+        ++read;
+    }
+    if (read != AFolios)
+        throw std::runtime_error("the statement gave another number of folios");
+}
+
 void SelectDebtor(benchmark::State& ABench)
 {
     const int folios = static_cast<int>(ABench.range(0));
     InitDebtor(folios);
-    for (auto _ : ABench) {
-        TDebtorReport report;
-        report.FolioTypeSet = {ftSales};
-        report.NoZero = true;
-        report.Date = kDay;
-        report.SelectDebtor();
-        report.Open();
-        int read = 0;
-        for (report.First(); !report.Eof(); report.Next())
-            if (report.FieldByName(QStringLiteral("FolioNumber")).toInt() > 100000)
-                ++read;
-        if (read != folios)
-            throw std::runtime_error("the debtor query gave another number of folios");
-    }
+    for (auto _ : ABench)
+        RunSelectDebtor(folios);
 }
 
 void RawDebtorBalance(benchmark::State& ABench)
 {
     const int folios = static_cast<int>(ABench.range(0));
     InitDebtor(folios);
-    for (auto _ : ABench) {
-        TBaseQuery query;
-        query.SetCommand(QStringLiteral(
-            "SELECT T.FolioNumber, SUM(T.PriceOverwrite * (CASE WHEN A.AccountType IN (4, 9) THEN -1 ELSE 1 END))"
-            " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber WHERE T.FolioNumber >"
-            " 100000 AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 GROUP BY T.FolioNumber"));
-        query.Open();
-        int read = 0;
-        for (query.First(); !query.Eof(); query.Next()) {
-            benchmark::DoNotOptimize(query.FieldValue(1));
-            ++read;
-        }
-        if (read != folios)
-            throw std::runtime_error("the statement gave another number of folios");
-    }
+    for (auto _ : ABench)
+        RunRawDebtorBalance(folios);
+}
+
+void SelectDebtorVsRaw(benchmark::State& ABench)
+{
+    const int folios = static_cast<int>(ABench.range(0));
+    InitDebtor(folios);
+    Alternate(ABench, {[folios] { RunRawDebtorBalance(folios); }, {}}, {[folios] { RunSelectDebtor(folios); }, {}});
 }
 
 } // namespace
@@ -278,5 +297,6 @@ int main(int argc, char** argv)
           std::pair<const char*, void (*)(benchmark::State&)>{"SelectDebtor", SelectDebtor}})
         benchmark::RegisterBenchmark(name, fn)->Arg(20000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(
             benchmark::kMillisecond);
+    RegisterAlternating("SelectDebtorVsRaw", &SelectDebtorVsRaw, 40)->Arg(20000);
     return RunBenchmarks(argc, argv);
 }

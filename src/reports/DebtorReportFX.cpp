@@ -11,8 +11,9 @@
 // A reservation person's balance is that of every folio of its reference and
 // guest number; any other row's that of its folio. The reservation and table
 // branches read their balances as one grouped sum of the lines, joined to their
-// rows; the invoice and sales branches group each folio's own lines with it, read
-// by its index. Either way NoZero filters on the same figure the row shows,
+// rows; the invoice and sales branches group each folio's own lines with it
+// (SQLite reads them by the folio's index; PostgreSQL joins them as its statistics
+// of the folios suggest). Either way NoZero filters on the same figure the row shows,
 // computed once. A person or folio gives one row by its joins; a table folio (one
 // link per chair) is made distinct; the branches never share a row.
 
@@ -32,9 +33,15 @@ namespace {
 
 const QString kClass = QStringLiteral("TDebtorReport");
 
-// A text column a branch has no value for: no empty text is made and converted
-// on every fetch. The sort puts it where an empty text would be (NullsFirst).
-const QString kNoText = QStringLiteral("CAST(NULL AS TEXT)");
+// A text or number column a branch has no value for: no empty text is made and
+// converted on every fetch. The sort puts it where an empty text would be
+// (NullsFirst). PostgreSQL types the union's column by it; SQLite answers a bare
+// NULL alike, without casting it on every row.
+QString NoValueSQL(const TSqlDialect& ADialect, const QString& AType)
+{
+    return ADialect.Provider() == TDbProvider::PostgreSQL ? QStringLiteral("CAST(NULL AS %1)").arg(AType)
+                                                          : QStringLiteral("NULL");
+}
 
 // Whether a balance of four decimals shows as a non-zero amount of cents: what
 // rounding it to two decimals and comparing with zero answers, without the
@@ -202,21 +209,32 @@ QString TDebtorReport::ReservationBranchSQL(const QString& AStatusList) const
 QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
 {
     // A folio is one row: its lines are grouped by it, and NoZero filters on that sum.
-    const QString notTable = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab FT WHERE"
-                                            " FT.FolioNumber = F.FolioNumber)");
+    // A folio linked to no table. SQLite looks each folio up in the links' folio
+    // index instead of running a subquery per folio (a link's folio number is
+    // never null); PostgreSQL makes an anti join of it, which NOT IN over more
+    // links than its hash memory holds would not be.
+    const QString notTable =
+        Dialect().Provider() == TDbProvider::SQLite
+            ? QStringLiteral(" AND F.FolioNumber NOT IN (SELECT FT.FolioNumber FROM FolioRestResTableChairsXTab FT)")
+            : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab FT WHERE FT.FolioNumber ="
+                             " F.FolioNumber)");
     const QString total = QStringLiteral("COALESCE(%1, 0)").arg(Dialect().MoneySumSQL(LineAmountSQL(true)));
     const QString having = NoZero ? QStringLiteral(" HAVING %1").arg(NonZeroSQL(total)) : QString();
-    const QString common = QStringLiteral(
-        " WHERE COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.GuestNumber, 0) = 0");
+    // Written out rather than through COALESCE, so that PostgreSQL estimates how
+    // many folios pass from its statistics and picks the join by that.
+    const QString common = QStringLiteral(" WHERE (F.ReferenceNumber IS NULL OR F.ReferenceNumber = 0) AND"
+                                          " (F.GuestNumber IS NULL OR F.GuestNumber = 0)");
+    const QString noText = NoValueSQL(Dialect(), QStringLiteral("TEXT"));
     if (!AInvoice)
-        return QStringLiteral("/*TDebtorReport.SelectDebtor*/SELECT %1 AS Total, F.ReferenceNumber AS Reference,"
-                              " F.GuestNumber AS Guest, %6 AS FullName, %6 AS ArrivalDate, %6 AS DepartureDate, %6"
-                              " AS CompanyName, %6 AS AgencyName, F.FolioNumber AS CheckReference, CASE WHEN"
-                              " F.OpenFolio = 1 THEN 5 ELSE 6 END AS Status, 0 AS LineType, F.FolioNumber, CAST(NULL "
-                              "AS INTEGER) AS LINK, %6 AS PHONE, CAST(NULL AS INTEGER) AS ADDRESSTYPE, %6 AS WareName"
-                              " FROM Folios F%2%3 AND COALESCE(F.ReservationAddressNumber, 0) = 0%4 GROUP BY"
-                              " F.FolioNumber%5")
-            .arg(total, FolioLinesSQL(), common, notTable + OpenFolioSQL(), having, kNoText);
+        return QStringLiteral(
+                   "/*TDebtorReport.SelectDebtor*/SELECT %1 AS Total, F.ReferenceNumber AS Reference,"
+                   " F.GuestNumber AS Guest, %6 AS FullName, %6 AS ArrivalDate, %6 AS DepartureDate, %6"
+                   " AS CompanyName, %6 AS AgencyName, F.FolioNumber AS CheckReference, CASE WHEN"
+                   " F.OpenFolio = 1 THEN 5 ELSE 6 END AS Status, 0 AS LineType, F.FolioNumber, %7 AS"
+                   " LINK, %6 AS PHONE, %7 AS ADDRESSTYPE, %6 AS WareName FROM Folios F%2%3 AND"
+                   " (F.ReservationAddressNumber IS NULL OR F.ReservationAddressNumber = 0)%4 GROUP BY F.FolioNumber%5")
+            .arg(total, FolioLinesSQL(), common, notTable + OpenFolioSQL(), having, noText,
+                 NoValueSQL(Dialect(), QStringLiteral("INTEGER")));
     const QString owners = IncludeOnlyOwnerFolio ? QStringLiteral(" AND A.LINK > 0 AND EXISTS (SELECT 1 FROM Rooms RM"
                                                                   " WHERE RM.CustomerNumber = A.LINK)")
                                                  : QString();
@@ -229,7 +247,7 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
                           " A.PaymentTypeWareNumber%3%4 AND F.ReservationAddressNumber > 0%5 GROUP BY F.FolioNumber,"
                           " A.AddressNumber, W.WareNumber%6")
         .arg(total, FullNameSQL(QStringLiteral("A")), FolioLinesSQL(), common, owners + notTable + OpenFolioSQL(),
-             having, kNoText);
+             having, noText);
 }
 
 QString TDebtorReport::RestaurantTableSQL(const QString& AStatusList) const
