@@ -774,7 +774,6 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork)
     const QString name = FState.ClassName();
     // A lost connection is opened again before the transaction begins.
     FState.Database();
-    FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL());
     // Until it ends, the work's own statements run in this transaction (they
     // begin none of their own) and the unit's BEGIN stays owed.
     FState.FInTransaction = true;
@@ -785,7 +784,11 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork)
         FState.FUnitSpoiled = spoiled;
     });
     try {
-        FState.ExecSession(QStringLiteral("/*%1.UnflushedCommit*/").arg(name) + setting);
+        // The begin and the setting go in one send, one round trip: the server
+        // runs them in turn and stops at the first that fails, and a begun
+        // transaction is rolled back below.
+        FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL() +
+                           QStringLiteral("; ") + setting);
         AWork();
         // The server would answer the COMMIT of an aborted transaction with a
         // roll-back and no error.

@@ -292,11 +292,11 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
     if (server) {
         EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
         // The state first takes the reserved draw's lock time-out.
-        const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 3);
-        ASSERT_EQ(sent.size(), 3) << unit->SentStatements.join('\n').toStdString();
-        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN"));
-        EXPECT_TRUE(sent[1].endsWith("UnflushedCommit*/SET LOCAL synchronous_commit = off"));
-        EXPECT_TRUE(sent[2].endsWith("CommitAhead*/COMMIT"));
+        // The begin and the setting travel in one send.
+        const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 2);
+        ASSERT_EQ(sent.size(), 2) << unit->SentStatements.join('\n').toStdString();
+        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off")) << sent[0].toStdString();
+        EXPECT_TRUE(sent[1].endsWith("CommitAhead*/COMMIT"));
         EXPECT_TRUE(unit->BeginOwed());
         QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
         ASSERT_TRUE(setting.exec() && setting.next()) << setting.lastError().text().toStdString();
