@@ -759,12 +759,12 @@ TAheadOfUnit::TAheadOfUnit(TDbState& AState) : FState(AState)
 
 TAheadOfUnit::~TAheadOfUnit()
 {
-    // The unit's BEGIN is still owed: work ahead of it leaves it so.
+    // The unit's BEGIN is still owed, unless the work's commit sent it.
     FState.FInTransaction = true;
-    FState.FBeginOwed = true;
+    FState.FBeginOwed = !FUnitBegun;
 }
 
-void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork)
+void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd)
 {
     const QString setting = FState.UnflushedCommitSQL();
     if (setting.isEmpty()) {
@@ -774,18 +774,21 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork)
     const QString name = FState.ClassName();
     // A lost connection is opened again before the transaction begins.
     FState.Database();
-    FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL());
     // Until it ends, the work's own statements run in this transaction (they
     // begin none of their own) and the unit's BEGIN stays owed.
     FState.FInTransaction = true;
     FState.FBeginOwed = false;
     const bool spoiled = FState.FUnitSpoiled;
     const auto back = qScopeGuard([&] {
-        FState.FInTransaction = false;
+        FState.FInTransaction = FUnitBegun;
         FState.FUnitSpoiled = spoiled;
     });
     try {
-        FState.ExecSession(QStringLiteral("/*%1.UnflushedCommit*/").arg(name) + setting);
+        // The begin and the setting go in one send, one round trip: the server
+        // runs them in turn and stops at the first that fails, and a begun
+        // transaction is rolled back below.
+        FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL() + QStringLiteral("; ")
+                           + setting);
         AWork();
         // The server would answer the COMMIT of an aborted transaction with a
         // roll-back and no error.
@@ -793,8 +796,18 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork)
             throw EDbError(
                 QStringLiteral("%1.CommitAhead: the work ahead of the unit failed and was rolled back").arg(name),
                 QStringLiteral("25P02"));
-        FState.ExecSession(QStringLiteral("/*%1.CommitAhead*/COMMIT").arg(name));
+        if (AEnd == TEnd::BeginUnit) {
+            // The server runs the BEGIN only when the COMMIT went through; a
+            // failure of either is rolled back below and leaves the BEGIN owed.
+            FState.ExecSession(QStringLiteral("/*%1.CommitAheadBeginUnit*/COMMIT; ").arg(name) + FState.BeginSQL());
+            FUnitBegun = true;
+            // What a unit's own BEGIN is followed by (SendOwedBegin).
+            TAuditContext::Apply(FState);
+        } else {
+            FState.ExecSession(QStringLiteral("/*%1.CommitAhead*/COMMIT").arg(name));
+        }
     } catch (...) {
+        FUnitBegun = false;
         try {
             if (FState.IsAlive())
                 FState.ExecSession(QStringLiteral("/*%1.RollBackAhead*/ROLLBACK").arg(name));

@@ -401,16 +401,24 @@ public:
     // AState.BeginOwed() must hold.
     explicit TAheadOfUnit(TDbState& AState);
     ~TAheadOfUnit();
+    // How the work's transaction ends: by its commit alone, the unit's BEGIN
+    // still owed; or, for work that the unit's own statements always follow, by
+    // its commit and the unit's BEGIN in one send (one round trip less), the unit
+    // then begun.
+    enum class TEnd { UnitStillOwed, BeginUnit };
     // Runs AWork ahead of the unit in one transaction of its own whose commit
     // does not wait for the disk, where the engine allows that: for work whose
     // result only the unit that follows uses, whose own commit flushes the
     // work's commit with it. Where it does not, AWork runs as any work ahead.
-    void RunWithUnflushedCommit(const std::function<void()>& AWork);
+    // Work that fails leaves the unit's BEGIN owed, whatever AEnd asked.
+    void RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd = TEnd::UnitStillOwed);
     TAheadOfUnit(const TAheadOfUnit&) = delete;
     TAheadOfUnit& operator=(const TAheadOfUnit&) = delete;
 
 private:
     TDbState& FState;
+    // The unit was begun with the work's commit.
+    bool FUnitBegun = false;
 };
 
 // Creates a state for the provider of a parameter set ("sqlite" or "postgres").

@@ -203,7 +203,7 @@ void TIdentityFX::SetReservedLockTimeOut(int AMilliseconds)
 }
 
 int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber, int ALoginPkDepartment,
-                         const QDateTime& AChangeDate, TDbState* AState)
+                         const QDateTime& AChangeDate, TDbState* AState, TAheadOfUnit::TEnd AAheadEnd)
 {
     const QString series = TIdentityTypes::SeriesName(AIdentityType);
     TReservedState chosen(reservedObject, AState);
@@ -227,7 +227,7 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
         // holds, so its commit waits for the disk.
         if (TAheadOfUnit* ahead = chosen.Ahead()) {
             int value = 0;
-            ahead->RunWithUnflushedCommit([&] { value = draw(); });
+            ahead->RunWithUnflushedCommit([&] { value = draw(); }, AAheadEnd);
             return value;
         }
         return draw();

@@ -12,6 +12,7 @@
 // thread's unit of work has sent nothing yet (TDbState::BeginOwed), the draw runs
 // ahead of that unit on its connection, committed at once all the same.
 
+#include "data/DbState.h"
 #include "data/sets/ExtQuery.h"
 #include "data/sets/StoredProc.h"
 #include "numbers/IdentityType.h"
@@ -36,8 +37,12 @@ public:
     // as "yyyymmdd" (an invalid date as "19000101"). Bills, invoices, pre-bills
     // and cash ids return what the procedure gave, unchecked; every other series
     // raises when the number is below 1.
+    // A draw ahead of the thread's unit of work on a server ends as AAheadEnd
+    // says: BeginUnit, for a unit whose own statements always follow (a
+    // posting's number), also begins that unit with the draw's commit.
     static int GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelCustomerNumber, int ALoginPkDepartment,
-                       const QDateTime& AChangeDate, TDbState* AState);
+                       const QDateTime& AChangeDate, TDbState* AState,
+                       TAheadOfUnit::TEnd AAheadEnd = TAheadOfUnit::TEnd::UnitStillOwed);
     // The next number; the series row of that hotel is created at 1 when missing.
     static int GetNextAutoCreate(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState);
     static bool IdentityExists(TIdentityType AIdentityType, int AHotelCustomerNumber);

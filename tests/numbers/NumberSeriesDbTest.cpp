@@ -12,6 +12,7 @@
 #include <QSet>
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <thread>
 
 namespace vendrix {
@@ -30,6 +31,43 @@ protected:
         TIdentityFX::SetReservedLockTimeOut(0);
         TNumberSeriesTest::TearDown();
     }
+    // A posting's unit of work, its BEGIN owed, recording what it sends; on a
+    // server, which the tests may run without waiting for the disk, its commits
+    // wait (ASessionWaits).
+    TDbState* RecordingUnit(bool ASessionWaits = true)
+    {
+        TDbState* unit = TXState::Get(QStringLiteral("Folio.Post"), nullptr, false, true);
+        if (TTestDatabase::UsePostgres()) {
+            // Asked before the unit begins: a statement of the unit would send its BEGIN.
+            UnitSpid = unit->SPID();
+            if (ASessionWaits)
+                unit->Execute(QStringLiteral("SET synchronous_commit = on"));
+        }
+        unit->BeginTransOnFirstStatement();
+        unit->RecordStatements = true;
+        unit->SentStatements.clear();
+        return unit;
+    }
+    // ADraw ahead of AUnit on a server meets the series row locked by another
+    // connection: it fails, rolls its transaction back, leaves no transaction
+    // open and the unit's BEGIN owed.
+    void ExpectADrawMeetingALockLeavesNothingOpen(TDbState* AUnit, const std::function<int()>& ADraw)
+    {
+        TIdentityFX::SetReservedLockTimeOut(300);
+        db.Exec("BEGIN");
+        db.Exec("UPDATE IdentityFields SET IdentityField = 50");
+        EXPECT_THROW(ADraw(), EDbError);
+        db.Exec("ROLLBACK");
+        ASSERT_FALSE(AUnit->SentStatements.isEmpty());
+        EXPECT_TRUE(AUnit->SentStatements.last().endsWith("RollBackAhead*/ROLLBACK"))
+            << AUnit->SentStatements.join('\n').toStdString();
+        QSqlQuery idle = db.Exec(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(UnitSpid));
+        ASSERT_TRUE(idle.next());
+        EXPECT_EQ(idle.value(0).toString(), "idle") << "no transaction is left open ahead of the unit";
+        EXPECT_TRUE(AUnit->BeginOwed());
+    }
+    // The server process of the last RecordingUnit.
+    int UnitSpid = 0;
 };
 
 } // namespace
@@ -281,22 +319,16 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
 {
     const bool server = TTestDatabase::UsePostgres();
     AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
-    TDbState* unit = TXState::Get(QStringLiteral("Folio.Post"), nullptr, false, true);
-    // A server the tests use may not wait for the disk at all.
-    if (server)
-        unit->Execute(QStringLiteral("SET synchronous_commit = on"));
-    unit->BeginTransOnFirstStatement();
-    unit->RecordStatements = true;
-    unit->SentStatements.clear();
+    TDbState* unit = RecordingUnit();
     EXPECT_EQ(Draw(idtTextMessage), 1);
     if (server) {
         EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
         // The state first takes the reserved draw's lock time-out.
-        const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 3);
-        ASSERT_EQ(sent.size(), 3) << unit->SentStatements.join('\n').toStdString();
-        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN"));
-        EXPECT_TRUE(sent[1].endsWith("UnflushedCommit*/SET LOCAL synchronous_commit = off"));
-        EXPECT_TRUE(sent[2].endsWith("CommitAhead*/COMMIT"));
+        // The begin and the setting travel in one send.
+        const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 2);
+        ASSERT_EQ(sent.size(), 2) << unit->SentStatements.join('\n').toStdString();
+        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off")) << sent[0].toStdString();
+        EXPECT_TRUE(sent[1].endsWith("CommitAhead*/COMMIT"));
         EXPECT_TRUE(unit->BeginOwed());
         QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
         ASSERT_TRUE(setting.exec() && setting.next()) << setting.lastError().text().toStdString();
@@ -310,24 +342,8 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
     if (!server)
         return;
 
-    TIdentityFX::SetReservedLockTimeOut(300);
-    unit = TXState::Get(QStringLiteral("Folio.Post"), nullptr, false, true);
-    const int spid = unit->SPID();
-    unit->Execute(QStringLiteral("SET synchronous_commit = on"));
-    unit->BeginTransOnFirstStatement();
-    unit->RecordStatements = true;
-    unit->SentStatements.clear();
-    db.Exec("BEGIN");
-    db.Exec("UPDATE IdentityFields SET IdentityField = 50");
-    EXPECT_THROW(Draw(idtTextMessage), EDbError);
-    db.Exec("ROLLBACK");
-    ASSERT_FALSE(unit->SentStatements.isEmpty());
-    EXPECT_TRUE(unit->SentStatements.last().endsWith("RollBackAhead*/ROLLBACK"))
-        << unit->SentStatements.join('\n').toStdString();
-    QSqlQuery idle = db.Exec(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(spid));
-    ASSERT_TRUE(idle.next());
-    EXPECT_EQ(idle.value(0).toString(), "idle") << "no transaction is left open ahead of the unit";
-    EXPECT_TRUE(unit->BeginOwed());
+    unit = RecordingUnit();
+    ExpectADrawMeetingALockLeavesNothingOpen(unit, [] { return Draw(idtTextMessage); });
     EXPECT_EQ(Draw(idtTextMessage), 2);
     QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
     ASSERT_TRUE(setting.exec() && setting.next());
@@ -336,6 +352,51 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
     unit->Execute(QStringLiteral("RESET synchronous_commit"));
     TXState::Drop(unit, true);
     EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 3);
+}
+
+// A draw ahead of a unit whose statements follow at once (a posting's number)
+// ends its transaction and begins the unit in one send; the number is committed
+// even when the unit is rolled back. A draw that fails leaves the unit's BEGIN
+// owed and no transaction open, as any draw ahead.
+TEST_F(NumberSeries, ADrawAheadThatTheUnitFollowsBeginsTheUnitWithItsCommit)
+{
+    const auto drawBeginningUnit = [] {
+        return TIdentityFX::GetNext(idtTextMessage, 1, -1, -1, QDateTime(), nullptr, TAheadOfUnit::TEnd::BeginUnit);
+    };
+    const bool server = TTestDatabase::UsePostgres();
+    AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
+    TDbState* unit = RecordingUnit();
+    EXPECT_EQ(drawBeginningUnit(), 1);
+    if (server) {
+        ASSERT_FALSE(unit->SentStatements.isEmpty());
+        EXPECT_TRUE(unit->SentStatements.last().endsWith("CommitAheadBeginUnit*/COMMIT; BEGIN"))
+            << unit->SentStatements.join('\n').toStdString();
+        EXPECT_FALSE(unit->BeginOwed()) << "the unit is begun";
+        EXPECT_TRUE(unit->InTransaction());
+        EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
+        QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
+        ASSERT_TRUE(setting.exec() && setting.next()) << setting.lastError().text().toStdString();
+        EXPECT_EQ(setting.value(0).toString(), "on") << "the unit's own commit waits for the disk";
+        setting.finish();
+        QSqlQuery& open = unit->PreparedQuery(
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
+                           " WHERE pid = pg_backend_pid() AND xact_start IS NOT NULL"));
+        ASSERT_TRUE(open.exec() && open.next());
+        EXPECT_EQ(open.value(0).toInt(), 1) << "the unit's transaction is open on the server";
+        open.finish();
+        unit->Execute(QStringLiteral("RESET synchronous_commit"));
+    }
+    TXState::Drop(unit, true);
+    EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2);
+    if (!server)
+        return;
+
+    unit = RecordingUnit(false);
+    ExpectADrawMeetingALockLeavesNothingOpen(unit, drawBeginningUnit);
+    EXPECT_EQ(drawBeginningUnit(), 2);
+    EXPECT_FALSE(unit->BeginOwed());
+    TXState::Drop(unit, false);
+    EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 3) << "the rolled-back unit keeps its number";
 }
 
 TEST_F(NumberSeries, AReservedDrawGetsItsTurnAmongWritersThatBeginOneAfterTheOther)

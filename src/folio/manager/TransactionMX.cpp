@@ -176,9 +176,13 @@ bool TTransactionMX::ApplyData1()
     return FTransactionFX->ApplyClientUpdates();
 }
 
-int TTransactionMX::NewGTN(int ACount)
+int TTransactionMX::NewGTN(int ACount, bool ALastDraw)
 {
-    return TIdentityFX::GetNext(idtGlobalTransaction, ACount, -1, -1, QDateTime(), nullptr);
+    // The posting's statements follow its last number at once: drawn ahead of
+    // the posting's unit, that draw's commit begins the unit too. An earlier
+    // draw leaves the unit's BEGIN owed, so that the next draw also goes ahead.
+    return TIdentityFX::GetNext(idtGlobalTransaction, ACount, -1, -1, QDateTime(), nullptr,
+                                ALastDraw ? TAheadOfUnit::TEnd::BeginUnit : TAheadOfUnit::TEnd::UnitStillOwed);
 }
 
 int TTransactionMX::HotelOf(const TCharge& ACharge, int ACustomerNumber)
@@ -295,7 +299,7 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
         // the next.
         if (ACharge.Correction || ACharge.IsMove()) {
             if (ACharge.IsPartialMove()) {
-                const int first = NewGTN(2);
+                const int first = NewGTN(2, true);
                 ACharge.FirstGlobaltransactionNumber = first;
                 ACharge.LastGTN = first + 1;
                 SetParam(sp, QStringLiteral("FirstGlobaltransactionNumber"), first);
@@ -308,16 +312,19 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
             SetParam(sp, QStringLiteral("GlobalTransactionNumber"), ACharge.GlobalTransactionNumber);
         } else {
             int gtn = ACharge.GlobalTransactionNumber;
+            const bool secondGTN = payment == ptTransfer || (payment == ptReceivedDeposit && ACharge.DiffDepositAmount);
+            const bool addressNumber = ACharge.FolioNumber < 1;
             if (gtn < 1) {
-                gtn = NewGTN(1);
+                gtn = NewGTN(1, !secondGTN && !addressNumber);
                 SetParam(sp, QStringLiteral("FirstGlobaltransactionNumber"), 0);
             }
-            if (payment == ptTransfer || (payment == ptReceivedDeposit && ACharge.DiffDepositAmount))
-                gtn = NewGTN(1);
+            if (secondGTN)
+                gtn = NewGTN(1, !addressNumber);
             SetParam(sp, QStringLiteral("GlobalTransactionNumber"), gtn);
-            if (ACharge.FolioNumber < 1)
-                SetParam(sp, QStringLiteral("FirstAddressNumber"),
-                         TIdentityFX::GetNext(idtAddress, 1, -1, -1, QDateTime(), nullptr));
+            if (addressNumber)
+                SetParam(
+                    sp, QStringLiteral("FirstAddressNumber"),
+                    TIdentityFX::GetNext(idtAddress, 1, -1, -1, QDateTime(), nullptr, TAheadOfUnit::TEnd::BeginUnit));
         }
         if (ACharge.GlobalTransactionNumber < 1)
             ACharge.GlobalTransactionNumber = sp.ParamByName(QStringLiteral("GlobalTransactionNumber")).AsInteger();

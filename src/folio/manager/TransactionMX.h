@@ -121,7 +121,8 @@ private:
     // hsDeleteNoteOnAllNegative any negative sale) of a sale above the minimum.
     static bool ChargeNoteNeeded(int AHotel, TPaymentType APayment, int APieces, const TCurrency& APrice,
                                  bool ACorrection);
-    static int NewGTN(int ACount);
+    // ALastDraw: no other number is drawn before the posting's statements.
+    static int NewGTN(int ACount, bool ALastDraw = false);
 
     std::unique_ptr<TExtStoredProc> FChargeSP;
     std::unique_ptr<TExtStoredProc> FPostMoveDeleteSP;

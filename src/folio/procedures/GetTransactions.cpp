@@ -26,7 +26,8 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
     query.SelectForReceiptContent(receipt);
     query.Params().Set(QStringLiteral("FolioNumber"), folio);
     query.Params().Set(QStringLiteral("PkInvoice"), bill < -1 ? 0 : bill);
-    query.Params().Set(QStringLiteral("BillTypeNumber"), AParams.ParamByName(QStringLiteral("BillTypeNumber")).AsInteger());
+    query.Params().Set(QStringLiteral("BillTypeNumber"),
+                       AParams.ParamByName(QStringLiteral("BillTypeNumber")).AsInteger());
     query.Params().Set(QStringLiteral("LocaleId"), AParams.ParamByName(QStringLiteral("LocaleId")).AsInteger());
     query.Open();
 
@@ -34,44 +35,88 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
     std::shared_ptr<TRowSet> rows;
     if (dataset) {
         rows = std::make_shared<TRowSet>();
-        rows->SetFields({ResultField("Payment", ftInteger), ResultField("ReceiptNumber", ftInteger), ResultField("ReceiptType", ftInteger),
-                         ResultField("TransactionNumber", ftInteger), ResultField("WareNumber", ftInteger),
-                         ResultField("Department", ftInteger), ResultField("DateStamp", ftDateTime),
-                         ResultField("OriginalDate", ftDateTime), ResultField("BillText", ftString, 150),
-                         ResultField("Note", ftString, 50), ResultField("Price", ftBCD), ResultField("Pieces", ftInteger),
-                         ResultField("TotalPrice", ftBCD), ResultField("PriceExclVat", ftBCD), ResultField("Vat", ftBCD),
-                         ResultField("VatPercent", ftBCD), ResultField("ExchangeRate", ftFloat), ResultField("CurrencyCode", ftString, 3),
-                         ResultField("ProductWareLinkNumber", ftInteger), ResultField("ProductNumber", ftInteger)});
+        rows->SetFields({ResultField("Payment", ftInteger),
+                         ResultField("ReceiptNumber", ftInteger),
+                         ResultField("ReceiptType", ftInteger),
+                         ResultField("TransactionNumber", ftInteger),
+                         ResultField("WareNumber", ftInteger),
+                         ResultField("Department", ftInteger),
+                         ResultField("DateStamp", ftDateTime),
+                         ResultField("OriginalDate", ftDateTime),
+                         ResultField("BillText", ftString, 150),
+                         ResultField("Note", ftString, 50),
+                         ResultField("Price", ftBCD),
+                         ResultField("Pieces", ftInteger),
+                         ResultField("TotalPrice", ftBCD),
+                         ResultField("PriceExclVat", ftBCD),
+                         ResultField("Vat", ftBCD),
+                         ResultField("VatPercent", ftBCD),
+                         ResultField("ExchangeRate", ftFloat),
+                         ResultField("CurrencyCode", ftString, 3),
+                         ResultField("ProductWareLinkNumber", ftInteger),
+                         ResultField("ProductNumber", ftInteger)});
     }
     TCurrency saldo;
-    const auto value = [&](const char* AName) { return query.FieldByName(QLatin1String(AName)); };
-    const auto time = [&](const char* AName) {
-        const QDateTime when = query.GetAsDateTime(QLatin1String(AName));
+    // Each column's position is found once: every line reads some seventeen of
+    // them, and a name looked up anew on each line cost more than its value.
+    const auto column = [&](const char* AName) {
+        const QString name = QLatin1String(AName);
+        const int at = query.FieldIndex(name);
+        if (at < 0)
+            query.FieldByName(name); // raises the set's own "not found"
+        return at;
+    };
+    const int cPayment = column("Payment"), cDebit = column("Debit"), cPrice = column("PriceOverwrite"),
+              cTax = column("PriceTax"), cPieces = column("Pieces"), cPercent = column("VatPercent"),
+              cReceiptNumber = column("ReceiptNumber"), cReceiptType = column("ReceiptType"),
+              cTransaction = column("TransactionNumber"), cWare = column("WareNumber"),
+              cDepartment = column("Department"), cText = column("BillText"), cNote = column("Note"),
+              cRate = column("ExchangeRate"), cCurrency = column("CurrencyCode"),
+              cProductWareLink = column("ProductWareLinkNumber"), cProduct = column("ProductNumber");
+    const auto value = [&](int AColumn) { return query.FieldValue(AColumn); };
+    // The two times are read by the query's own conversion, under names made
+    // once, which the set then finds at once.
+    const QString dateStamp = QStringLiteral("DateStamp"), originalDate = QStringLiteral("OriginalDate");
+    const auto time = [&](const QString& AName) {
+        const QDateTime when = query.GetAsDateTime(AName);
         return when.isValid() ? QVariant(when) : QVariant();
     };
     for (query.First(); !query.Eof(); query.Next()) {
-        const int payment = value("Payment").toInt();
-        const bool debit = value("Debit").toInt() != 0;
+        const int payment = value(cPayment).toInt();
+        const bool debit = value(cDebit).toInt() != 0;
         // Sales and transfers sit on the debtor (debit adds); a payment's shown
         // line is on its payment account (debit is money received).
         const bool sale = payment == ptNotDefined || payment == ptTransfer;
-        const TCurrency amount = Money(value("PriceOverwrite"));
+        const TCurrency amount = Money(value(cPrice));
         const TCurrency total = debit == sale ? amount : -amount;
         // Only a sale or discount carries VAT (its Balance 2 counter-lines).
-        const TCurrency vat = payment == ptNotDefined ? Money(value("PriceTax")) : TCurrency();
-        const int pieces = value("Pieces").toInt();
+        const TCurrency vat = payment == ptNotDefined ? Money(value(cTax)) : TCurrency();
+        const int pieces = value(cPieces).toInt();
         if (payment != ptWantedDeposit)
             saldo += total;
         if (!rows)
             continue;
-        const QVariant percent = value("VatPercent");
-        rows->LoadRow({payment, value("ReceiptNumber"), value("ReceiptType"), value("TransactionNumber"),
-                       value("WareNumber"), value("Department"), time("DateStamp"),
-                       time("OriginalDate"), value("BillText"), value("Note"),
-                       QVariant::fromValue(pieces != 0 ? total.Div(TDecimal(pieces)) : total), pieces,
-                       QVariant::fromValue(total), QVariant::fromValue(total - vat), QVariant::fromValue(vat),
-                       percent.isNull() ? QVariant() : QVariant::fromValue(Money(percent)), value("ExchangeRate"),
-                       value("CurrencyCode"), value("ProductWareLinkNumber"), value("ProductNumber")});
+        const QVariant percent = value(cPercent);
+        rows->LoadRow({payment,
+                       value(cReceiptNumber),
+                       value(cReceiptType),
+                       value(cTransaction),
+                       value(cWare),
+                       value(cDepartment),
+                       time(dateStamp),
+                       time(originalDate),
+                       value(cText),
+                       value(cNote),
+                       QVariant::fromValue(pieces != 0 ? total.Div(TDecimal(pieces)) : total),
+                       pieces,
+                       QVariant::fromValue(total),
+                       QVariant::fromValue(total - vat),
+                       QVariant::fromValue(vat),
+                       percent.isNull() ? QVariant() : QVariant::fromValue(Money(percent)),
+                       value(cRate),
+                       value(cCurrency),
+                       value(cProductWareLink),
+                       value(cProduct)});
     }
     AParams.ParamByName(QStringLiteral("Saldo")).Value = QVariant::fromValue(saldo);
     if (rows) {
