@@ -33,16 +33,19 @@ inline QString BenchDayRows(const QDate& AFirst, int ADays)
     return values;
 }
 
+// The SQLite folder is removed with everything in it when the process ends
+// (a connection still open reads on from its open file).
 inline void InitBenchPool()
 {
-    static QTemporaryDir* folder = nullptr;
-    if (folder)
+    static bool made = false;
+    if (made)
         return;
+    made = true;
     KeepFreedMemoryForReuse();
-    folder = new QTemporaryDir();
+    static QTemporaryDir folder;
     const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
     GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")
-                                                            + folder->filePath(QStringLiteral("bench.db"))
+                                                            + folder.filePath(QStringLiteral("bench.db"))
                                                       : pg);
 }
 

@@ -111,7 +111,9 @@ QString TDebtorReport::LineConditionsSQL() const
                      .arg(CheckedNumberList(HotelCSV, kClass, QStringLiteral("SelectDebtor"), true));
     if (const QString kinds = PaymentTypeToStr(PaymentTypeSet); !kinds.isEmpty())
         lines += QStringLiteral(" AND T.Payment IN (%1)").arg(kinds);
-    lines += NightAuditType <= 0 ? QStringLiteral(" AND COALESCE(T.MovedDeleted, 0) = 0")
+    // Written out rather than through COALESCE, so that PostgreSQL estimates how
+    // many lines pass from its statistics.
+    lines += NightAuditType <= 0 ? QStringLiteral(" AND (T.MovedDeleted IS NULL OR T.MovedDeleted = 0)")
                                  : QStringLiteral(" AND T.RealDateTimeforTransaction < :ACutOff");
     if (!IncludeFutureTransactions)
         lines += QStringLiteral(" AND T.DateStamp < :ACutOff");
@@ -211,15 +213,29 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
     // A folio is one row: its lines are grouped by it, and NoZero filters on that sum.
     // A folio linked to no table. SQLite looks each folio up in the links' folio
     // index instead of running a subquery per folio (a link's folio number is
-    // never null); PostgreSQL makes an anti join of it, which NOT IN over more
-    // links than its hash memory holds would not be.
+    // never null). PostgreSQL joins the linked folios, each once, and keeps the
+    // groups that met none: as an anti join it would scan the links once per line
+    // when it finds them few or none (each scan of an empty table still asks for
+    // its size), and NOT IN over more links than its hash memory holds would be
+    // a scan per folio.
+    const bool lite = Dialect().Provider() == TDbProvider::SQLite;
     const QString notTable =
-        Dialect().Provider() == TDbProvider::SQLite
-            ? QStringLiteral(" AND F.FolioNumber NOT IN (SELECT FT.FolioNumber FROM FolioRestResTableChairsXTab FT)")
-            : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab FT WHERE FT.FolioNumber ="
-                             " F.FolioNumber)");
+        lite ? QStringLiteral(" AND F.FolioNumber NOT IN (SELECT FT.FolioNumber FROM FolioRestResTableChairsXTab FT)")
+             : QString();
+    const QString lines =
+        lite ? FolioLinesSQL()
+             : FolioLinesSQL()
+                   + QStringLiteral(" LEFT JOIN (SELECT DISTINCT FT1.FolioNumber FROM FolioRestResTableChairsXTab FT1)"
+                                    " FT ON FT.FolioNumber = F.FolioNumber");
     const QString total = QStringLiteral("COALESCE(%1, 0)").arg(Dialect().MoneySumSQL(LineAmountSQL(true)));
-    const QString having = NoZero ? QStringLiteral(" HAVING %1").arg(NonZeroSQL(total)) : QString();
+    QStringList groupConditions;
+    if (!lite)
+        groupConditions << QStringLiteral("COUNT(FT.FolioNumber) = 0");
+    if (NoZero)
+        groupConditions << NonZeroSQL(total);
+    const QString having = groupConditions.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" HAVING ") + groupConditions.join(QStringLiteral(" AND "));
     // Written out rather than through COALESCE, so that PostgreSQL estimates how
     // many folios pass from its statistics and picks the join by that.
     const QString common = QStringLiteral(" WHERE (F.ReferenceNumber IS NULL OR F.ReferenceNumber = 0) AND"
@@ -233,7 +249,7 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
                    " F.OpenFolio = 1 THEN 5 ELSE 6 END AS Status, 0 AS LineType, F.FolioNumber, %7 AS"
                    " LINK, %6 AS PHONE, %7 AS ADDRESSTYPE, %6 AS WareName FROM Folios F%2%3 AND"
                    " (F.ReservationAddressNumber IS NULL OR F.ReservationAddressNumber = 0)%4 GROUP BY F.FolioNumber%5")
-            .arg(total, FolioLinesSQL(), common, notTable + OpenFolioSQL(), having, noText,
+            .arg(total, lines, common, notTable + OpenFolioSQL(), having, noText,
                  NoValueSQL(Dialect(), QStringLiteral("INTEGER")));
     const QString owners = IncludeOnlyOwnerFolio ? QStringLiteral(" AND A.LINK > 0 AND EXISTS (SELECT 1 FROM Rooms RM"
                                                                   " WHERE RM.CustomerNumber = A.LINK)")
@@ -246,8 +262,8 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
                           " F.ReservationAddressNumber LEFT OUTER JOIN Ware W ON W.WareNumber ="
                           " A.PaymentTypeWareNumber%3%4 AND F.ReservationAddressNumber > 0%5 GROUP BY F.FolioNumber,"
                           " A.AddressNumber, W.WareNumber%6")
-        .arg(total, FullNameSQL(QStringLiteral("A")), FolioLinesSQL(), common, owners + notTable + OpenFolioSQL(),
-             having, noText);
+        .arg(total, FullNameSQL(QStringLiteral("A")), lines, common, owners + notTable + OpenFolioSQL(), having,
+             noText);
 }
 
 QString TDebtorReport::RestaurantTableSQL(const QString& AStatusList) const

@@ -217,6 +217,19 @@ int TBaseQuery::GetSQLErrorCode(TDbState* AState, const EDbError& AError)
 namespace {
 std::atomic<quint64> statementsRun{0};
 thread_local quint64 statementsRunHere = 0;
+
+// The values of the query's current row as a loaded row. The list is sized once
+// and each value made in its place: an empty (invalid) value has nothing to
+// release, so its place is reused without destroying it, and the driver's value
+// is neither appended nor moved.
+QVariantList ReadRow(const QSqlQuery& AQuery, int AColumns)
+{
+    QVariantList row(AColumns);
+    QVariant* values = row.data();
+    for (int i = 0; i < AColumns; ++i)
+        std::construct_at(values + i, AQuery.value(i));
+    return row;
+}
 } // namespace
 
 quint64 TBaseQuery::StatementsRun()
@@ -424,13 +437,8 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
                 if (first)
                     fields[i].DataType = FieldTypeOf(q.value(i).metaType());
             FResult.SetFields(fields);
-            if (first) {
-                QVariantList row;
-                row.reserve(fields.size());
-                for (int i = 0; i < fields.size(); ++i)
-                    row << q.value(i);
-                FResult.LoadRow(row);
-            }
+            if (first)
+                FResult.LoadRow(ReadRow(q, static_cast<int>(fields.size())));
         } else {
             const QSqlRecord record = q.record();
             QList<TFieldDef> fields;
@@ -470,13 +478,8 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
             FResult.SetFields(fields);
         }
         const int columns = FResult.FieldCount();
-        while (q.next()) {
-            QVariantList row;
-            row.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                row << q.value(i);
-            FResult.LoadRow(row);
-        }
+        while (q.next())
+            FResult.LoadRow(ReadRow(q, columns));
         FResult.ReadOnly = true;
         FResult.First();
     }
