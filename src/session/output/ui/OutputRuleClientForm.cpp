@@ -15,7 +15,6 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -54,14 +53,6 @@ QList<TRuleColumn> RuleColumns(bool AAllKinds)
         {QStringLiteral("COUNTRIES"), 120, TOutputRuleClientForm::tr("Country"), true},
         {fOutputDevice, 80, TOutputRuleClientForm::tr("Output Device"), true}};
     return columns;
-}
-
-// The column set-up each manager's rule view got the first time: kept, so every
-// later opening shows the same columns.
-QHash<const TOutputRuleBaseMX*, QList<TRuleColumn>>& ColumnSetups()
-{
-    static QHash<const TOutputRuleBaseMX*, QList<TRuleColumn>> setups;
-    return setups;
 }
 
 // The device column: the device's name, chosen from a fixed drop-down list.
@@ -307,10 +298,8 @@ void TOutputRuleClientForm::SetupColumns()
 {
     TcxGridDBTableViewCL::SetupOrvantaStyleSheet(tvOutputRule, ppHotelSetup);
     TcxGridDBTableViewCL::HideColumn(tvOutputRule, QString(), true);
-    auto& setups = ColumnSetups();
-    if (!setups.contains(MX()))
-        setups.insert(MX(), RuleColumns(AllKinds()));
-    const QList<TRuleColumn>& columns = setups.value(MX());
+    // Made anew at each opening: the captions speak the language of that moment.
+    const QList<TRuleColumn> columns = RuleColumns(AllKinds());
     for (int i = 0; i < columns.size(); ++i)
         TcxGridDBTableViewCL::ColumnSetup(tvOutputRule, columns[i].Field, i, columns[i].Width, columns[i].Caption);
     const int device = TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, fOutputDevice);
@@ -342,8 +331,7 @@ void TOutputRuleClientForm::ApplyMode()
     if (!RuleXX() || !FModel)
         return;
     const bool edit = EditMode();
-    const QList<TRuleColumn>& columns = ColumnSetups().value(MX());
-    for (const TRuleColumn& c : columns)
+    for (const TRuleColumn& c : RuleColumns(AllKinds()))
         if (c.EditOnly)
             TcxGridDBTableViewCL::HideColumn(tvOutputRule, c.Field, !edit);
     bbClose->setText(tr("OK"));

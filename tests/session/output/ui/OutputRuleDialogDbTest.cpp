@@ -9,6 +9,7 @@
 
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
+#include "core/Translation.h"
 #include "session/output/OutputRuleSetupMX.h"
 #include "session/output/OutputRuleXX.h"
 #include "session/output/ui/OutputRuleClientForm.h"
@@ -133,7 +134,7 @@ TEST_F(OutputRuleDialog, TheTrayListFollowsThePrinterTheRowsMoveTo)
     QApplication::processEvents();
 }
 
-TEST_F(OutputRuleDialog, TheColumnsAreSetUpOnceAndTheModesSetWidthAndHeight)
+TEST_F(OutputRuleDialog, TheColumnsAreSetUpAtEachOpeningInItsLanguageAndTheModesSetWidthAndHeight)
 {
     auto mx = Manager(QStringLiteral("TILL-1"));
     mx->OutputRuleCurrent().SetOutputKind(dtSale);
@@ -172,6 +173,14 @@ TEST_F(OutputRuleDialog, TheColumnsAreSetUpOnceAndTheModesSetWidthAndHeight)
     second->SetEditMode(false);
     EXPECT_EQ(second->width(), 225);
     delete second;
+
+    // Opened again after the language changed, the same manager's columns speak it.
+    ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageDanish), TLocalization::lcDone);
+    TOutputRuleClientForm* danish = OpenDialog(mx.get());
+    const QStringList columns = Columns(danish->tvOutputRule);
+    delete danish;
+    ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
+    EXPECT_EQ(columns, QStringList{QStringLiteral("Navn 200")});
 }
 
 TEST_F(OutputRuleDialog, AClickInChoiceModeLeavesTheChosenRuleCurrentAndCloses)
