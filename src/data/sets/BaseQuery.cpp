@@ -230,6 +230,45 @@ QVariantList ReadRow(const QSqlQuery& AQuery, int AColumns)
         std::construct_at(values + i, AQuery.value(i));
     return row;
 }
+
+// The values of a SQLite statement's current row, made as the driver makes them
+// (a whole number as a long long, a real as the query's precision policy asks, a
+// NULL as a null text value, text as UTF-16) but without its row cache: the
+// driver stores each value, and the row is then copied out of its store.
+QVariantList ReadSQLiteRow(sqlite3_stmt* AStatement, int AColumns, QSql::NumericalPrecisionPolicy APolicy,
+                           const QVariant& ANull)
+{
+    QVariantList row(AColumns);
+    QVariant* values = row.data();
+    for (int i = 0; i < AColumns; ++i) {
+        QVariant* value = values + i;
+        switch (sqlite3_column_type(AStatement, i)) {
+        case SQLITE_INTEGER:
+            std::construct_at(value, static_cast<qlonglong>(sqlite3_column_int64(AStatement, i)));
+            break;
+        case SQLITE_FLOAT:
+            if (APolicy == QSql::LowPrecisionInt32)
+                std::construct_at(value, sqlite3_column_int(AStatement, i));
+            else if (APolicy == QSql::LowPrecisionInt64)
+                std::construct_at(value, static_cast<qlonglong>(sqlite3_column_int64(AStatement, i)));
+            else
+                std::construct_at(value, sqlite3_column_double(AStatement, i));
+            break;
+        case SQLITE_NULL:
+            std::construct_at(value, ANull);
+            break;
+        case SQLITE_BLOB:
+            std::construct_at(value, QByteArray(static_cast<const char*>(sqlite3_column_blob(AStatement, i)),
+                                                sqlite3_column_bytes(AStatement, i)));
+            break;
+        default:
+            std::construct_at(value, QString(static_cast<const QChar*>(sqlite3_column_text16(AStatement, i)),
+                                             sqlite3_column_bytes16(AStatement, i) / sizeof(QChar)));
+            break;
+        }
+    }
+    return row;
+}
 } // namespace
 
 quint64 TBaseQuery::StatementsRun()
@@ -400,19 +439,28 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
         }
         ok = q.exec();
     }
-    if (!ok) {
-        const QSqlError error = q.lastError();
+    // A statement that fails, when run or part way through its rows, raises the
+    // engine's error: a result cut short is never taken for the whole.
+    const auto fail = [&](const QString& AText, const QString& ANativeCode, bool AConnectionError) {
         if (kept)
             FState->ForgetPrepared(ASql); // prepared again next time, against the schema as it is then
-        EDbError raw(error.text(), error.nativeErrorCode());
+        if (ALoad)
+            FResult.Close(); // no rows of a result that did not come whole
+        EDbError raw(AText, ANativeCode);
         int code = GetSQLErrorCode(FState, raw);
-        if (code == secNone && error.type() == QSqlError::ConnectionError)
+        if (code == secNone && AConnectionError)
             code = secNetwork;
-        const QString text = code == secLockTimeOut ? QStringLiteral("%1: Lock request time out: %2\r%3")
-                                                          .arg(ClassName(), error.text(), ASql)
-                                                    : QStringLiteral("%1: %2\r%3").arg(ClassName(), error.text(), ASql);
-        throw EDbError(text, error.nativeErrorCode(), code);
-    }
+        const QString text = code == secLockTimeOut
+                                 ? QStringLiteral("%1: Lock request time out: %2\r%3").arg(ClassName(), AText, ASql)
+                                 : QStringLiteral("%1: %2\r%3").arg(ClassName(), AText, ASql);
+        throw EDbError(text, ANativeCode, code);
+    };
+    const auto failWithDriverError = [&] {
+        const QSqlError error = q.lastError();
+        fail(error.text(), error.nativeErrorCode(), error.type() == QSqlError::ConnectionError);
+    };
+    if (!ok)
+        failWithDriverError();
     if (!kept)
         FState->SchemaChangedBy(ASql);
     FState->LastRowCount = q.numRowsAffected();
@@ -424,20 +472,21 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
         // first: its fields are kept only when every column has a declared type,
         // and read again once the engine prepared the statement anew after a
         // schema change. It keeps the names as written.
-        sqlite3_stmt* lite = kept && !pg ? SQLiteStatement(q) : nullptr;
-        const int stamp = lite ? SQLiteReprepareCount(lite) : 0;
+        sqlite3_stmt* lite = pg ? nullptr : SQLiteStatement(q);
+        const int stamp = kept && lite ? SQLiteReprepareCount(lite) : 0;
+        std::optional<bool> first; // whether the driver served a first row, once asked
         if (kept && kept->ResultFieldsKnown && kept->ResultFieldsStamp == stamp && (pg || lite)) {
             FResult.SetFields(kept->ResultFields);
         } else if (kept && lite && kept->ResultNamesKnown && kept->ResultFieldsStamp == stamp) {
             // Typed as the driver types them, by the first row's values: reading
             // them costs less than describing the whole result again.
             QList<TFieldDef> fields = kept->ResultFields;
-            const bool first = q.isValid() || q.next();
+            first = q.isValid() || q.next();
             for (int i = 0; i < fields.size(); ++i)
-                if (first)
+                if (*first)
                     fields[i].DataType = FieldTypeOf(q.value(i).metaType());
             FResult.SetFields(fields);
-            if (first)
+            if (*first)
                 FResult.LoadRow(ReadRow(q, static_cast<int>(fields.size())));
         } else {
             const QSqlRecord record = q.record();
@@ -478,8 +527,34 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
             FResult.SetFields(fields);
         }
         const int columns = FResult.FieldCount();
-        while (q.next())
-            FResult.LoadRow(ReadRow(q, columns));
+        if (!first) {
+            first = q.next();
+            if (*first)
+                FResult.LoadRow(ReadRow(q, columns));
+        }
+        if (!*first) {
+            if (q.lastError().isValid())
+                failWithDriverError();
+        } else if (lite && sqlite3_column_count(lite) == columns) {
+            // The driver fetched the first row when the statement ran and has
+            // served it; the statement stands on it, and the further rows are read
+            // from it directly. Ending the run resets the statement as before.
+            const QVariant null{QMetaType::fromType<QString>()};
+            const QSql::NumericalPrecisionPolicy policy = q.numericalPrecisionPolicy();
+            int step = SQLITE_ROW;
+            while ((step = sqlite3_step(lite)) == SQLITE_ROW)
+                FResult.LoadRow(ReadSQLiteRow(lite, columns, policy, null));
+            if (step != SQLITE_DONE) {
+                sqlite3* connection = sqlite3_db_handle(lite);
+                fail(QStringLiteral("%1 Unable to fetch row").arg(QString::fromUtf8(sqlite3_errmsg(connection))),
+                     QString::number(sqlite3_extended_errcode(connection)), false);
+            }
+        } else {
+            while (q.next())
+                FResult.LoadRow(ReadRow(q, columns));
+            if (q.lastError().isValid())
+                failWithDriverError();
+        }
         FResult.ReadOnly = true;
         FResult.First();
     }

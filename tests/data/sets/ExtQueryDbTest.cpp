@@ -7,6 +7,9 @@
 #include "data/PoolFixture.h"
 #include "RoomFX.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <functional>
 
@@ -322,6 +325,87 @@ TEST_F(ExtQuery, AReadThatLostItsConnectionReconnectsOnceUnlessForbidden)
     room.Open();
     EXPECT_EQ(room.RecordCount(), 3);
     EXPECT_NE(room.State()->SPID(), spid);
+}
+
+// Every row of a result holds the values the driver itself makes of it, of the
+// same kinds (a row past the first is read apart from the driver's own fetch), on
+// a plain run and on a kept statement's first and later runs.
+TEST_F(ExtQuery, EveryRowHoldsTheValuesTheDriverMakesOfIt)
+{
+    const bool pg = TTestDatabase::UsePostgres();
+    const QString blob = pg ? QStringLiteral("'\\x00ff41'::bytea") : QStringLiteral("X'00FF41'");
+    const QString none = pg ? QStringLiteral("CAST(NULL AS BYTEA)") : QStringLiteral("NULL");
+    const QString rows = QStringLiteral(
+                             "SELECT 1 AS K, 7 AS I, 2.5 AS R, 'Æble' AS T, NULL AS N, '' AS E, %1 AS B UNION ALL"
+                             " SELECT 2, -9007199254740993, 0.1, 'Işık – ok', NULL, '', %2 UNION ALL"
+                             " SELECT 3, NULL, NULL, NULL, 'x', 'y', %1")
+                             .arg(blob, none);
+    const QString plain = QStringLiteral("SELECT * FROM (%1) D ORDER BY K").arg(rows);
+    const QString bound = QStringLiteral("SELECT * FROM (%1) D WHERE K >= :AFirst ORDER BY K").arg(rows);
+
+    QSqlQuery driver(db.Db());
+    driver.setForwardOnly(true);
+    if (pg)
+        driver.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    ASSERT_TRUE(driver.exec(plain)) << driver.lastError().text().toStdString();
+    QList<QVariantList> expected;
+    while (driver.next()) {
+        QVariantList row;
+        for (int i = 0; i < driver.record().count(); ++i)
+            row << driver.value(i);
+        expected << row;
+    }
+    ASSERT_EQ(expected.size(), 3);
+
+    for (const auto& [sql, runs] : {std::pair{plain, 1}, std::pair{bound, 3}}) {
+        for (int run = 0; run < runs; ++run) {
+            SCOPED_TRACE(QStringLiteral("%1, run %2").arg(sql == plain ? "plain" : "bound").arg(run).toStdString());
+            TBaseQuery q;
+            q.SetCommand(sql);
+            if (sql == bound)
+                q.CommandParams().Set(QStringLiteral("AFirst"), 1);
+            q.Open();
+            ASSERT_EQ(q.RecordCount(), expected.size());
+            ASSERT_EQ(q.FieldCount(), expected.first().size());
+            int r = 0;
+            for (q.First(); !q.Eof(); q.Next(), ++r)
+                for (int i = 0; i < q.FieldCount(); ++i) {
+                    const QVariant got = q.FieldValue(i);
+                    const QVariant& want = expected[r][i];
+                    EXPECT_EQ(got.metaType(), want.metaType()) << "row " << r << " column " << i;
+                    EXPECT_EQ(got.isNull(), want.isNull()) << "row " << r << " column " << i;
+                    EXPECT_EQ(got, want) << "row " << r << " column " << i;
+                }
+        }
+    }
+}
+
+// A statement that fails at a later row raises the engine's error: the rows
+// read before it are not taken for the whole result.
+TEST_F(ExtQuery, AStatementFailingPartWayThroughItsRowsRaisesTheError)
+{
+    const QString numbers = TTestDatabase::UsePostgres()
+                                ? QStringLiteral("SELECT g AS n FROM generate_series(1, 4) g")
+                                : QStringLiteral("SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL"
+                                                 " SELECT 4");
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(bound ? "bound" : "plain");
+        TBaseQuery q;
+        q.SetCommand(QStringLiteral("SELECT n, abs(CASE WHEN n = 3 THEN -9223372036854775807 - 1 ELSE n END) AS A"
+                                    " FROM (%1) D WHERE n >= %2")
+                         .arg(numbers, bound ? QStringLiteral(":AFirst") : QStringLiteral("1")));
+        if (bound)
+            q.CommandParams().Set(QStringLiteral("AFirst"), 1);
+        try {
+            q.Open();
+            FAIL() << "no error; rows read: " << q.RecordCount();
+        } catch (const EDbError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("overflow"))
+                        || e.Message().contains(QStringLiteral("out of range")))
+                << e.Message().toStdString();
+        }
+        EXPECT_FALSE(q.Active());
+    }
 }
 
 TEST(SQLErrorCode, TextsOfOurOwnProceduresAreClassifiedCaseSensitively)
