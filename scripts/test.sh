@@ -17,6 +17,9 @@
 # the golden-file tests (tests/golden/) instead of comparing with them. A full run
 # also runs the fuzz targets (scripts/fuzz.sh, a minute each) beside the tests;
 # VENDRIX_FUZZ_SECONDS sets their time, 0 leaves them out.
+#
+# Every stage runs even when an earlier one failed; the run ends with a summary line
+# per stage and fails when any stage failed. It needs nothing beside the checkout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,9 +53,25 @@ if [ ${#ctest_args[@]} -eq 0 ] && [ "${VENDRIX_FUZZ_SECONDS:-60}" != 0 ]; then
   fuzz_pid=$!
 fi
 
-echo "== tests on SQLite"
+# Every stage runs, whatever an earlier one gave; each ends with a summary line, and
+# the script fails when any stage failed.
+stage_lines=()
+failed=0
+stage() {
+  local name=$1; shift
+  echo "== $name"
+  local status=0
+  "$@" || status=$?
+  if [ "$status" -eq 0 ]; then
+    stage_lines+=("passed  $name")
+  else
+    stage_lines+=("FAILED  $name (status $status)")
+    failed=1
+  fi
+}
+
 unset VENDRIX_TEST_PG VENDRIX_TEST_PG_LOCALE_C
-ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
+stage "tests on SQLite" ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
 
 # xvfb_road: the road of a sale on a virtual X display, one case at a time (the
 # cases share the display, and with it which window is active).
@@ -60,26 +79,36 @@ xvfb_road() {
   xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb VENDRIX_TEST_PLATFORM=xcb \
     ctest --preset "$preset" -j 1 -L saleroad "${ctest_args[@]}"
 }
-echo "== the road of a sale under Xvfb on SQLite"
-xvfb_road
+stage "the road of a sale under Xvfb on SQLite" xvfb_road
 
-echo "== database tests on PostgreSQL"
 source scripts/pg-clusters.sh
-
-port=$(start_cluster data)
-export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
-# A second cluster made with --locale=C, whose own rules lower only A to Z: the
-# text-rule tests show Vendrix folding alike there or refusing the database.
-port_c=$(start_cluster data-c --locale=C)
-export VENDRIX_TEST_PG_LOCALE_C="host=127.0.0.1 port=$port_c user=$pguser"
-ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"
-echo "== the road of a sale under Xvfb on PostgreSQL"
-xvfb_road
+pg_tests() {
+  port=$(start_cluster data) || return 1
+  export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
+  # A second cluster made with --locale=C, whose own rules lower only A to Z: the
+  # text-rule tests show Vendrix folding alike there or refusing the database.
+  port_c=$(start_cluster data-c --locale=C) || return 1
+  export VENDRIX_TEST_PG_LOCALE_C="host=127.0.0.1 port=$port_c user=$pguser"
+  ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"
+}
+stage "database tests on PostgreSQL" pg_tests
+if [ -n "${VENDRIX_TEST_PG:-}" ]; then
+  stage "the road of a sale under Xvfb on PostgreSQL" xvfb_road
+else
+  stage_lines+=("FAILED  the road of a sale under Xvfb on PostgreSQL (no cluster)")
+  failed=1
+fi
 
 if [ -n "$fuzz_pid" ]; then
-  echo "== fuzz targets"
-  fuzz_status=0
-  wait "$fuzz_pid" || fuzz_status=$?
-  cat build/fuzz.out
-  exit "$fuzz_status"
+  fuzz() {
+    local status=0
+    wait "$fuzz_pid" || status=$?
+    cat build/fuzz.out
+    return "$status"
+  }
+  stage "fuzz targets" fuzz
 fi
+
+echo "== summary"
+printf '%s\n' "${stage_lines[@]}"
+exit "$failed"

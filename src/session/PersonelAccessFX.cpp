@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
+#include "data/NexusObject.h"
 #include "data/sets/BaseQuery.h"
 #include "session/Hotels.h"
 
@@ -12,7 +13,10 @@
 namespace vendrix {
 
 namespace {
-qint64 RightKey(int AArea, int AFunction) { return (qint64(AArea) << 32) | quint32(AFunction); }
+qint64 RightKey(int AArea, int AFunction)
+{
+    return (qint64(AArea) << 32) | quint32(AFunction);
+}
 
 struct TMasterConfig {
     std::mutex Lock;
@@ -28,8 +32,7 @@ TMasterConfig& Master()
 
 TPersonelAccessFX& TPersonelAccessFX::Shared()
 {
-    static TPersonelAccessFX shared;
-    return shared;
+    return NexusObject<TPersonelAccessFX>(QStringLiteral("TPersonelAccessFX_Shared"));
 }
 
 void TPersonelAccessFX::LoadAccessForUser(int AUserIDNumber)
@@ -89,15 +92,25 @@ TProgramPart TPersonelAccessFX::SelectorAreaToProgramPart(TSelectorAreaFunctions
 TSelectorAreaFunctions TPersonelAccessFX::ProgramPartToSelectorArea(TProgramPart APart)
 {
     switch (APart) {
-    case ppMarketing: return afExecMarketing;
-    case ppReception: return afExecBooking;
-    case ppVendrix: return afExecVendrix;
-    case ppHotelSetup: return afExecHotelSetUp;
-    case ppManagement: return afExecManagement;
-    case ppReports: return afExecReports;
-    case ppWebUpdate: return afExecNewVersion;
-    case ppNightAudit: case ppNightAuditStub: return afExecNightAudit;
-    default: return afExecDummy;
+    case ppMarketing:
+        return afExecMarketing;
+    case ppReception:
+        return afExecBooking;
+    case ppVendrix:
+        return afExecVendrix;
+    case ppHotelSetup:
+        return afExecHotelSetUp;
+    case ppManagement:
+        return afExecManagement;
+    case ppReports:
+        return afExecReports;
+    case ppWebUpdate:
+        return afExecNewVersion;
+    case ppNightAudit:
+    case ppNightAuditStub:
+        return afExecNightAudit;
+    default:
+        return afExecDummy;
     }
 }
 
@@ -160,263 +173,238 @@ QString TPersonelAccessFX::GetAreaFunctionName(int AAreaFunctionNumber, TProgram
 {
     switch (AAreaNumber) {
     case ppMarketing: {
-        static const char* const names[] = {
-        "Guest :",
-        "Contact :",
-        "Company :",
-        "Comp. Co. :",
-        "Agency :",
-        "Agency Co. :",
-        "Agent :",
-        "Sales ch. :",
-        "Update OrderBook",
-        "Follow-Up",
-        "M.I.S.",
-        "Update M.I.S",
-        "Import",
-        "Export",
-        "Customer Report",
-        "Top 20 Report",
-        "Contacts Report",
-        "Meeting Report",
-        "Customer Segment",
-        "Follow-Up Report",
-        "All Customer Types",
-        "Customer List",
-        "Customer labels",
-        "Word",
-        "E Mail",
-        "Refresh",
-        "Preview",
-        "Print",
-        "File Export",
-        "New customer :",
-        "Bonus system administrator",
-        "Category Setup",
-        "Delete course certificate",
-        "Digital reports",
-        "MIS Report",
-        "Price Your Room Report",
-        "Signatures",
-        "No Credit On Customer"};
+        static const char* const names[] = {"Guest :",
+                                            "Contact :",
+                                            "Company :",
+                                            "Comp. Co. :",
+                                            "Agency :",
+                                            "Agency Co. :",
+                                            "Agent :",
+                                            "Sales ch. :",
+                                            "Update OrderBook",
+                                            "Follow-Up",
+                                            "M.I.S.",
+                                            "Update M.I.S",
+                                            "Import",
+                                            "Export",
+                                            "Customer Report",
+                                            "Top 20 Report",
+                                            "Contacts Report",
+                                            "Meeting Report",
+                                            "Customer Segment",
+                                            "Follow-Up Report",
+                                            "All Customer Types",
+                                            "Customer List",
+                                            "Customer labels",
+                                            "Word",
+                                            "E Mail",
+                                            "Refresh",
+                                            "Preview",
+                                            "Print",
+                                            "File Export",
+                                            "New customer :",
+                                            "Bonus system administrator",
+                                            "Category Setup",
+                                            "Delete course certificate",
+                                            "Digital reports",
+                                            "MIS Report",
+                                            "Price Your Room Report",
+                                            "Signatures",
+                                            "No Credit On Customer"};
         return Name(names, std::size(names), AAreaFunctionNumber);
     }
     case ppReception: {
-        static const char* const names[] = {
-        "New",
-        "Change",
-        "Cxl/Reb",
-        "Todo",
-        "Namelist",
-        "Copy",
-        "Welcome",
-        "Check-In",
-        "Wake-Up",
-        "Housekeeping",
-        "InUse",
-        "Letter",
-        "Yield",
-        "Goodbye",
-        "Check-Out",
-        "RoomTypes Report",
-        "RoomNo Report",
-        "RoomStatus Report",
-        "Arrivals Report",
-        "In-House Report",
-        "Departures Report",
-        "Groups Report",
-        "Hall Days Report",
-        "Hall Time Report",
-        "Ware Report",
-        "Rates Report",
-        "Occupancy Report",
-        "Leads Report",
-        "afExtraHallPlan1",
-        "afExtraHallPlan2",
-        "afExtraHallPlan3",
-        "afExtraHallPlan4",
-        "afExtraHallPlan4",
-        "Quick SMS",
-        "All SMS",
-        "SMS template",
-        "Dummy",
-        "Allow Climbing Schedule overbooking",
-        "No Credit On Reservation",
-        "Allow Hall booking in the past",
-        "Show rooms in all hotels",
-        "Change Course max pax",
-        "Project Code",
-        "Campaign Code",
-        "Room type plan open/close OTA Channels",
-        "Allow ware overbooking"};
+        static const char* const names[] = {"New",
+                                            "Change",
+                                            "Cxl/Reb",
+                                            "Todo",
+                                            "Namelist",
+                                            "Copy",
+                                            "Welcome",
+                                            "Check-In",
+                                            "Wake-Up",
+                                            "Housekeeping",
+                                            "InUse",
+                                            "Letter",
+                                            "Yield",
+                                            "Goodbye",
+                                            "Check-Out",
+                                            "RoomTypes Report",
+                                            "RoomNo Report",
+                                            "RoomStatus Report",
+                                            "Arrivals Report",
+                                            "In-House Report",
+                                            "Departures Report",
+                                            "Groups Report",
+                                            "Hall Days Report",
+                                            "Hall Time Report",
+                                            "Ware Report",
+                                            "Rates Report",
+                                            "Occupancy Report",
+                                            "Leads Report",
+                                            "afExtraHallPlan1",
+                                            "afExtraHallPlan2",
+                                            "afExtraHallPlan3",
+                                            "afExtraHallPlan4",
+                                            "afExtraHallPlan4",
+                                            "Quick SMS",
+                                            "All SMS",
+                                            "SMS template",
+                                            "Dummy",
+                                            "Allow Climbing Schedule overbooking",
+                                            "No Credit On Reservation",
+                                            "Allow Hall booking in the past",
+                                            "Show rooms in all hotels",
+                                            "Change Course max pax",
+                                            "Project Code",
+                                            "Campaign Code",
+                                            "Room type plan open/close OTA Channels",
+                                            "Allow ware overbooking"};
         return Name(names, std::size(names), AAreaFunctionNumber);
     }
     case ppVendrix: {
-        static const char* const names[] = {
-        "Sales",
-        "Invoices",
-        "Invoice",
-        "Rooms",
-        "Reservation",
-        "Tables",
-        "Table",
-        "Exchange",
-        "Settlement Report",
-        "Turnover Report",
-        "Bill Nr Report",
-        "Transactions Report",
-        "Inhouse debtor Report",
-        "Stock Report",
-        "Bank/Giro",
-        "Reprint",
-        "Bill Copy",
-        "Prebill",
-        "Statement",
-        "Bill",
-        "Checkout",
-        "Kitchen",
-        "Batch/PreCharge",
-        "Auto Deposit",
-        "Not charged",
-        "Open Tray",
-        "Gift Certificate",
-        "Cancel",
-        "Delete",
-        "Gift Certificate Report",
-        "Cash Box Report",
-        "Checkout Batch",
-        "Checkout Owner Batch",
-        "Discount",
-        "Digital reports",
-        "Account Receivable",
-        "Dummy",
-        "No Credit On Folio",
-        "Project Code",
-        "Ledger&Voucher payment"};
+        static const char* const names[] = {"Sales",
+                                            "Invoices",
+                                            "Invoice",
+                                            "Rooms",
+                                            "Reservation",
+                                            "Tables",
+                                            "Table",
+                                            "Exchange",
+                                            "Settlement Report",
+                                            "Turnover Report",
+                                            "Bill Nr Report",
+                                            "Transactions Report",
+                                            "Inhouse debtor Report",
+                                            "Stock Report",
+                                            "Bank/Giro",
+                                            "Reprint",
+                                            "Bill Copy",
+                                            "Prebill",
+                                            "Statement",
+                                            "Bill",
+                                            "Checkout",
+                                            "Kitchen",
+                                            "Batch/PreCharge",
+                                            "Auto Deposit",
+                                            "Not charged",
+                                            "Open Tray",
+                                            "Gift Certificate",
+                                            "Cancel",
+                                            "Delete",
+                                            "Gift Certificate Report",
+                                            "Cash Box Report",
+                                            "Checkout Batch",
+                                            "Checkout Owner Batch",
+                                            "Discount",
+                                            "Digital reports",
+                                            "Account Receivable",
+                                            "Dummy",
+                                            "No Credit On Folio",
+                                            "Project Code",
+                                            "Ledger&Voucher payment"};
         return Name(names, std::size(names), AAreaFunctionNumber);
     }
     case ppHotelSetup: {
-        static const char* const names[] = {
-        "Basic",
-        "Cancel",
-        "Departments",
-        "Cust. types",
-        "Sort types",
-        "Printer Setup",
-        "Splitbills",
-        "Vat",
-        "Products",
-        "ZipCodes",
-        "Notes",
-        "Rooms",
-        "Halls",
-        "Online",
-        "Basic Report",
-        "Cancel Report",
-        "Daily Profiles Report",
-        "Department Report",
-        "Segments Report",
-        "P.O.S Report",
-        "Guest Types Report",
-        "Purpose Report",
-        "SplitBills Report",
-        "VAT Report",
-        "Rooms Report",
-        "Halls Report",
-        "Letter Templates",
-        "Digital reports",
-        "Dummy",
-        "Bw Tier Level Setup",
-        "GDPR Setup",
-        "System SMS Setup",
-        "Alt. allocation",
-        "Summerhouse portal"};
+        static const char* const names[] = {"Basic",
+                                            "Cancel",
+                                            "Departments",
+                                            "Cust. types",
+                                            "Sort types",
+                                            "Printer Setup",
+                                            "Splitbills",
+                                            "Vat",
+                                            "Products",
+                                            "ZipCodes",
+                                            "Notes",
+                                            "Rooms",
+                                            "Halls",
+                                            "Online",
+                                            "Basic Report",
+                                            "Cancel Report",
+                                            "Daily Profiles Report",
+                                            "Department Report",
+                                            "Segments Report",
+                                            "P.O.S Report",
+                                            "Guest Types Report",
+                                            "Purpose Report",
+                                            "SplitBills Report",
+                                            "VAT Report",
+                                            "Rooms Report",
+                                            "Halls Report",
+                                            "Letter Templates",
+                                            "Digital reports",
+                                            "Dummy",
+                                            "Bw Tier Level Setup",
+                                            "GDPR Setup",
+                                            "System SMS Setup",
+                                            "Alt. allocation",
+                                            "Summerhouse portal"};
         return Name(names, std::size(names), AAreaFunctionNumber);
     }
     case ppManagement: {
-        static const char* const names[] = {
-        "Accounts",
-        "AccountGroups",
-        "WareGroups",
-        "Packets",
-        "Products",
-        "Allotment",
-        "Internet",
-        "Budget",
-        "Yieldfilter",
-        "Staff",
-        "Translations",
-        "Currency",
-        "Accounts Report",
-        "WareGroups Report",
-        "Packet Report",
-        "Product Report",
-        "Allotment Report",
-        "Internet Report",
-        "Budget Report",
-        "Rev/Par Report",
-        "Staff Report",
-        "Order intake Report",
-        "Currencies Report",
-        "Accounts Setup Report",
-        "Digital reports",
-        "Schedule",
-        "Dummy",
-        "Rate Level",
-        "Overbooking",
-        "Overbooking Reset",
-        "Categories",
-        "SMS Report",
-        "Rate Intelligence",
-        "Update Year/Day",
-        "Base Price"};
+        static const char* const names[] = {"Accounts",
+                                            "AccountGroups",
+                                            "WareGroups",
+                                            "Packets",
+                                            "Products",
+                                            "Allotment",
+                                            "Internet",
+                                            "Budget",
+                                            "Yieldfilter",
+                                            "Staff",
+                                            "Translations",
+                                            "Currency",
+                                            "Accounts Report",
+                                            "WareGroups Report",
+                                            "Packet Report",
+                                            "Product Report",
+                                            "Allotment Report",
+                                            "Internet Report",
+                                            "Budget Report",
+                                            "Rev/Par Report",
+                                            "Staff Report",
+                                            "Order intake Report",
+                                            "Currencies Report",
+                                            "Accounts Setup Report",
+                                            "Digital reports",
+                                            "Schedule",
+                                            "Dummy",
+                                            "Rate Level",
+                                            "Overbooking",
+                                            "Overbooking Reset",
+                                            "Categories",
+                                            "SMS Report",
+                                            "Rate Intelligence",
+                                            "Update Year/Day",
+                                            "Base Price"};
         return Name(names, std::size(names), AAreaFunctionNumber);
     }
     case ppReports: {
         static const char* const names[] = {
-        "Arrivals",
-        "In-House",
-        "Departures",
-        "Arrangement",
-        "Namelists",
-        "House Keeping",
-        "Todo",
-        "Provision",
-        "Financials",
-        "Control",
-        "Statistics",
-        "Night Rep",
-        "Letters",
-        "Statistics Pro",
-        "Digital reports",
-        "Fire warning",
-        "Zavu Vizidiv",
-        "Dummy",
-        "Worklist"};
+            "Arrivals",      "In-House",     "Departures", "Arrangement",    "Namelists",
+            "House Keeping", "Todo",         "Provision",  "Financials",     "Control",
+            "Statistics",    "Night Rep",    "Letters",    "Statistics Pro", "Digital reports",
+            "Fire warning",  "Zavu Vizidiv", "Dummy",      "Worklist"};
         return Name(names, std::size(names), AAreaFunctionNumber);
     }
     case ppSelector: {
-        static const char* const names[] = {
-        "Execute Booking",
-        "Execute Vendrix",
-        "Execute Marketing",
-        "Execute Management",
-        "Execute Hotel Setup",
-        "Execute Reports",
-        "Execute NightAudit",
-        "Execute New Version",
-        "Dummy"};
+        static const char* const names[] = {"Execute Booking",    "Execute Vendrix",     "Execute Marketing",
+                                            "Execute Management", "Execute Hotel Setup", "Execute Reports",
+                                            "Execute NightAudit", "Execute New Version", "Dummy"};
         return Name(names, std::size(names), AAreaFunctionNumber);
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
 int TPersonelAccessFX::SelectMaxAreaFunctionNumber(TProgramPart AAreaNumber, int AUserID)
 {
     TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TPersonelAccessFX.SelectMaxAreaFunctionNumber*/SELECT Max(AreaFunctionNumber) AS"
-                                " MaxAreaNumber FROM PersonelAccess WHERE AreaNumber = :Area AND UserIdNumber = :User"));
+    q.SetCommand(
+        QStringLiteral("/*TPersonelAccessFX.SelectMaxAreaFunctionNumber*/SELECT Max(AreaFunctionNumber) AS"
+                       " MaxAreaNumber FROM PersonelAccess WHERE AreaNumber = :Area AND UserIdNumber = :User"));
     q.CommandParams().Set(QStringLiteral("Area"), int(AAreaNumber));
     q.CommandParams().Set(QStringLiteral("User"), AUserID);
     q.Open();
@@ -427,14 +415,29 @@ TAccessLevel TPersonelAccessFX::CheckAccessCustomerForm(TChosenType AGuestType) 
 {
     int function = 0; // Guest
     switch (AGuestType) {
-    case ctContactPerson: function = 1; break;
-    case ctCompany: function = 2; break;
-    case ctCompanyCorp: function = 3; break;
-    case ctAgency: function = 4; break;
-    case ctAgencyCorp: function = 5; break;
-    case ctAgent: function = 6; break;
-    case ctSalesChannel: function = 7; break;
-    default: break;
+    case ctContactPerson:
+        function = 1;
+        break;
+    case ctCompany:
+        function = 2;
+        break;
+    case ctCompanyCorp:
+        function = 3;
+        break;
+    case ctAgency:
+        function = 4;
+        break;
+    case ctAgencyCorp:
+        function = 5;
+        break;
+    case ctAgent:
+        function = 6;
+        break;
+    case ctSalesChannel:
+        function = 7;
+        break;
+    default:
+        break;
     }
     return HasAccess(function, ppMarketing);
 }

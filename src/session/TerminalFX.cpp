@@ -1,6 +1,7 @@
 #include "session/TerminalFX.h"
 
 #include "core/OrvantaException.h"
+#include "data/NexusObject.h"
 #include "data/sets/BaseQuery.h"
 #include "data/XState.h"
 
@@ -17,8 +18,7 @@ bool Flag(const QVariant& AV, bool ADefault)
 
 TTerminalFX& TTerminalFX::Shared()
 {
-    static TTerminalFX shared;
-    return shared;
+    return NexusObject<TTerminalFX>(QStringLiteral("TTerminalFX_Shared"));
 }
 
 void TTerminalFX::Refresh()

@@ -14,6 +14,7 @@
 #include "core/TextCipher.h"
 #include "schema/defs/CountriesDef.h"
 #include "support/OwnDataFolder.h"
+#include "support/SchemaFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -27,17 +28,10 @@ namespace vendrix {
 
 namespace {
 
-const QString kReference = QStringLiteral("/shared/schemas/saft-cash-register-no/");
-
-// The tax administration's reference folder beside the checkout.
+// The tax administration's published files, kept in the repository.
 QString Reference(const QString& AName)
 {
-    for (const char* up : {"/..", "/../.."}) {
-        const QString candidate = QStringLiteral(VENDRIX_PROJECT_DIR) + QLatin1String(up) + kReference + AName;
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return {};
+    return SchemaFile(QStringLiteral("saft-cash-register-no"), AName);
 }
 
 const QString kStrictSchema = QStringLiteral(VENDRIX_PROJECT_DIR)

@@ -8,6 +8,7 @@
 #include "reports/JournalDatasets.h"
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationsDef.h"
+#include "support/SchemaFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,16 +74,8 @@ protected:
     // The schema's verdict on the file; empty when it is valid.
     static QString SchemaErrors(const QByteArray& AText)
     {
-        QString schema;
-        for (const char* up : {"/..", "/../.."}) {
-            const QString candidate = QStringLiteral(VENDRIX_PROJECT_DIR) + QLatin1String(up)
-                                      + QStringLiteral("/shared/schemas/saft-cash-register-no/"
-                                                       "Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd");
-            if (QFileInfo::exists(candidate))
-                schema = candidate;
-        }
-        if (schema.isEmpty())
-            return QStringLiteral("the published schema was not found beside the checkout");
+        const QString schema = SchemaFile(QStringLiteral("saft-cash-register-no"),
+                                          QStringLiteral("Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd"));
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("file.xml")));
         if (!file.open(QIODevice::WriteOnly) || file.write(AText) != AText.size())

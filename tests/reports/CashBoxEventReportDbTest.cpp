@@ -5,6 +5,7 @@
 // reprint, and nothing when a figure does not fit the schema.
 
 #include "SafTFileFixture.h"
+#include "support/SchemaFiles.h"
 #include "reports/CashBoxEventReport.h"
 #include "reports/CashBoxReportFX.h"
 
@@ -73,32 +74,28 @@ protected:
 QList<QPair<QString, bool>> SchemaChildren()
 {
     QList<QPair<QString, bool>> children;
-    for (const char* up : {"/..", "/../.."}) {
-        QFile file(QStringLiteral(VENDRIX_PROJECT_DIR) + QLatin1String(up)
-                   + QStringLiteral("/shared/schemas/saft-cash-register-no/"
-                                    "Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd"));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QXmlStreamReader reader(&file);
-        int depth = 0;
-        int reportDepth = -1;
-        while (!reader.atEnd()) {
-            reader.readNext();
-            if (reader.isStartElement()) {
-                ++depth;
-                if (reader.name() != QLatin1String("element"))
-                    continue;
-                const QString name = reader.attributes().value(QLatin1String("name")).toString();
-                if (name == QLatin1String("eventReport"))
-                    reportDepth = depth;
-                else if (reportDepth > 0 && depth == reportDepth + 3)
-                    children << QPair{name,
-                                      reader.attributes().value(QLatin1String("minOccurs")) != QLatin1String("0")};
-            } else if (reader.isEndElement()) {
-                if (depth == reportDepth)
-                    return children;
-                --depth;
-            }
+    QFile file(SchemaFile(QStringLiteral("saft-cash-register-no"),
+                          QStringLiteral("Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd")));
+    if (!file.open(QIODevice::ReadOnly))
+        return children;
+    QXmlStreamReader reader(&file);
+    int depth = 0;
+    int reportDepth = -1;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (reader.name() != QLatin1String("element"))
+                continue;
+            const QString name = reader.attributes().value(QLatin1String("name")).toString();
+            if (name == QLatin1String("eventReport"))
+                reportDepth = depth;
+            else if (reportDepth > 0 && depth == reportDepth + 3)
+                children << QPair{name, reader.attributes().value(QLatin1String("minOccurs")) != QLatin1String("0")};
+        } else if (reader.isEndElement()) {
+            if (depth == reportDepth)
+                return children;
+            --depth;
         }
     }
     return children;

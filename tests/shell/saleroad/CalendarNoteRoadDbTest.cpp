@@ -14,6 +14,7 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/CalendarPanel.h"
 
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -61,17 +62,30 @@ TEST_P(CalendarNoteRoad, AddNoteStoresTheTypedNoteOfTheCalendarsDay)
     ASSERT_TRUE(panel && panel->MonthCalendar1->isVisible());
     const QDate day = panel->GetDate();
     QWidget* calendar = panel->MonthCalendar1;
-    // The calendar's own menu, opened by the right button.
-    QTimer::singleShot(300, [panel] {
-        if (QMenu* menu = panel->PopupMenuCalenderNotes; menu->isVisible()) {
-            if (GetParam() == byKeys) {
-                QTest::keyClick(menu, Qt::Key_Down);
-                QTest::keyClick(menu, Qt::Key_Return);
-            } else {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(panel->AddNote1).center());
-            }
+    // The calendar's own menu, opened by the right button, runs its own loop: a
+    // timer looks until the menu shows and then chooses "Add Note" in it.
+    QMenu* menu = panel->PopupMenuCalenderNotes;
+    QTimer watch;
+    QElapsedTimer shown;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!menu->isVisible()) {
+            shown.invalidate();
+            return;
+        }
+        if (!shown.isValid())
+            shown.start();
+        if (GetParam() == byKeys) {
+            watch.stop();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else if (shown.elapsed() > QApplication::doubleClickInterval()) {
+            // A release right after the menu opened is taken as the opening click's.
+            watch.stop();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(panel->AddNote1).center());
         }
     });
+    watch.start();
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, calendar->rect().center(),
                                 calendar->mapToGlobal(calendar->rect().center()));
     QApplication::sendEvent(calendar, &menuEvent);

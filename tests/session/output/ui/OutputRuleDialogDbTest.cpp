@@ -390,9 +390,11 @@ TEST_F(OutputRuleDialog, NewEditAndDeleteInTheSetUpWindowAreWhatItsSaveStores)
     ASSERT_TRUE(combo) << "the printer is chosen from a list";
     combo->setCurrentIndex(combo->findText(QStringLiteral("Bar")));
     QTest::keyClick(combo, Qt::Key_Return);
-    QTest::qWait(50);
-    EXPECT_EQ(grid->model()->index(added, column("PRINTERSETUPXTAB_PRINTERS")).data().toString(),
-              QStringLiteral("Bar"));
+    const auto printerShown = [&] {
+        return grid->model()->index(added, column("PRINTERSETUPXTAB_PRINTERS")).data().toString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printerShown() == QLatin1String("Bar"); }, 5000))
+        << printerShown().toStdString();
 
     // The receipt rule deleted.
     grid->setCurrentIndex(grid->model()->index(rowOf(QStringLiteral("Receipt")), column("Name")));
