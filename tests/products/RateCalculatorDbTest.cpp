@@ -106,6 +106,8 @@ TEST_F(RateCalculator, AStayIsCutWhereTheDayPriceChangesAndCostsWhatTheStayCosts
         QList<TEntry> Expected;
         // The departure add-on of every row.
         qint64 DepartureAddon = 0;
+        // The last period's day price is an average that leaves a remainder.
+        bool Averaged = false;
     };
     const Case cases[] = {
         {"two prices, two periods",
@@ -136,7 +138,9 @@ TEST_F(RateCalculator, AStayIsCutWhereTheDayPriceChangesAndCostsWhatTheStayCosts
          {10 * U, 20 * U, 30 * U, 50 * U, 50 * U + 1, 50 * U + 1},
          5,
          4,
-         {{1, 10 * U, 10 * U}, {2, 20 * U, 20 * U}, {3, 30 * U, 30 * U}, {4, 50 * U, 100 * U + 1}}},
+         {{1, 10 * U, 10 * U}, {2, 20 * U, 20 * U}, {3, 30 * U, 30 * U}, {4, 50 * U, 100 * U + 1}},
+         0,
+         true},
         {"a day without a price is a period at 0", {100 * U}, 2, 4, {{1, 100 * U, 100 * U}, {2, 0, 0}}},
     };
     std::shared_ptr<IRatePricing> pricing = TRatePricing::Get();
@@ -157,6 +161,25 @@ TEST_F(RateCalculator, AStayIsCutWhereTheDayPriceChangesAndCostsWhatTheStayCosts
         bool force = false;
         ASSERT_TRUE(pricing->CalculatePrices(nullptr, Whole(c.Nights), total, first, force)) << c.Why;
         EXPECT_EQ(total, rec.TotalPrice()) << c.Why << ": the stay priced whole";
+        // The booking line that keeps the periods, each at its day price.
+        TLinePriceRequest line;
+        line.ArrivalDate = kArrival;
+        line.DepartureDate = kArrival.addDays(c.Nights);
+        line.RoomTypeNumber = 5;
+        line.NumberOfRooms = 1;
+        line.Adults = 1;
+        for (size_t i = 0; i < 4; ++i) {
+            const TPlusProductData& e = rec.PlusProductData[i];
+            line.ProductNumber[i] = e.Day > 0 ? e.ProductNumber : 0;
+            line.Day[i] = i == 0 ? 0 : e.Day;
+            line.PriceOverwritten[i] = e.PriceOverwritten;
+            line.DayPrice[i] = e.FirstPrice;
+        }
+        TCurrency day, lineTotal;
+        ASSERT_TRUE(pricing->CalculatePricesExt(nullptr, line, day, lineTotal)) << c.Why;
+        if (!c.Averaged) {
+            EXPECT_EQ(lineTotal, rec.TotalPrice()) << c.Why << ": the line of the periods";
+        }
     }
 }
 
