@@ -322,6 +322,7 @@ void TPostProductXX::CalcPrice(bool)
     FTotalDiscount = AllDiscount;
     const QDate d = PriceDate;
     TCurrency unit;
+    // A departure item is the add-on of day d asked of a stay that leaves on d.
     if (PackagesVisible) {
         unit = Period(d, d, d, d, false, false);
         if (PackageChecked[0])
@@ -329,14 +330,14 @@ void TPostProductXX::CalcPrice(bool)
         if (PackageChecked[1])
             unit = unit + Period(d.addDays(-3), d.addDays(3), d, d.addDays(-1), true, true);
         if (PackageChecked[2])
-            unit = unit + Period(d.addDays(-3), d, d.addDays(-1), d.addDays(-1), true, true);
+            unit = unit + Period(d.addDays(-3), d, d, d, true, true);
     } else {
         unit = Period(d, d, d, d, false, true);
         if (FDateType == dtStay)
             unit = unit - Period(d, d, d, d, true, true)
                    + Period(d, d.addDays(3), d.addDays(1), d.addDays(1), true, true);
         else if (FDateType == dtDeparture)
-            unit = unit - Period(d, d, d, d, true, true) + Period(d, d, d.addDays(-1), d.addDays(-1), true, true);
+            unit = unit - Period(d, d, d, d, true, true) + Period(d.addDays(-1), d, d, d, true, true);
     }
     const TCurrency total = unit * Pieces();
     FTotalDiscount += FFixedProduct ? HallDiscount : DaymeetingDiscount;

@@ -97,16 +97,20 @@ public:
     // per instance): 0 without a product, for a room type below 0, and for a room
     // type without persons (no procedure runs then).
     void CalculatePricesDay(const TProductCalcPriceRecord& AProductCalcPriceRecord, TCurrency& ADayPrice);
-    // The price of the record's stay of NumberOfDays days from ArrivalDate
+    // The price of the record's stay of NumberOfDays nights from ArrivalDate
     // (procedure ProductPrices, prepared once per instance), under the same stop
-    // rules; an overwritten price leaves the add-ons out of the total.
+    // rules; a stay of no nights is its one day. An overwritten price leaves the
+    // add-ons out of the total.
     void CalculatePrices(const TProductCalcPriceRecord& AProductCalcPriceRecord, TCurrency& ATotalPrice,
                          TCurrency& AArrivalPrice, bool& AForcePriceOverwrite);
     // One booking line's products, slot n (1 to 4) from day ADays[n] of the stay (day
     // 1 the arrival; ADays[0] is not read): each slot is priced to the start of the
-    // next one, slot 4 first; an overwritten slot costs its day price each day. The
-    // total of all slots, and slot 1's first-day price (ADayPrice kept when slot 1
-    // has no product).
+    // next one, slot 4 first, as a stay of its own; an overwritten slot costs its
+    // day price each day. A slot without a night of its own (starting on or after
+    // the departure, or on the next slot's day) costs nothing, but a stay that
+    // leaves on the day it arrives is slot 1's one day. The total of all slots, and
+    // slot 1's first-day price (ADayPrice kept when slot 1 has no product or no
+    // night).
     struct TSlot {
         int ProductNumber = 0;
         int Day = 1;
@@ -120,7 +124,9 @@ public:
     // The price of the days ACalculateArrival to ACalculateDeparture of a
     // reservation from AReservationArrival to AReservationDeparture (procedure
     // ProductPricePeriod): the prices unless AOnlyAddon, the add-ons with
-    // AInclAddon; the real person counts (-1 for none) take the add-ons.
+    // AInclAddon, each day's by its place in the reservation (the departure day
+    // only its departure add-on); the real person counts (-1 for none) take the
+    // add-ons.
     static void CalculatePricesPeriod(const QDateTime& AReservationArrival, const QDateTime& AReservationDeparture,
                                       int AAdultPax, int AChild1Pax, int AChild2PAX, int AProductNumber,
                                       int ARoomTypeNumber, const QDateTime& ACalculateArrival,
@@ -133,8 +139,8 @@ public:
                                              const QDateTime& ADepartureDatetime, int ANumberOfRooms,
                                              TCurrency& ATotalPrice, TCurrency& AArrivalPrice, int AHotelNumber);
     // An overwritten stay of ADays nights at AFirstDayPrice with the product's
-    // add-ons (procedure CalcAddonPrice); 0 for a product below 1, without a
-    // procedure.
+    // add-ons as a stay's price has them (procedure CalcAddonPrice); 0 for a
+    // product below 1, without a procedure.
     static void GetAddonPrice(int AProductNumber, const TCurrency& AFirstDayPrice, const QDate& AArrival, quint16 ADays,
                               int ARoomTypeNumber, qint16 AAdultPax, qint16 AChild1Pax, qint16 AChild2PAX,
                               TCurrency& AAddonPrice);

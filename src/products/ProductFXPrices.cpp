@@ -3,6 +3,7 @@
 #include "data/sets/StoredProc.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -108,17 +109,25 @@ void TProductFX::CalculatePricesExt(const QDate& AArrivalDate, const QDate& ADep
 {
     TProductFX products;
     ATotalPrice = TCurrency();
-    int end = static_cast<int>(AArrivalDate.daysTo(ADepartureDate));
+    const int nights = static_cast<int>(AArrivalDate.daysTo(ADepartureDate));
+    int end = nights;
     for (int slot = 3; slot >= 0; --slot) {
         const TSlot& s = ASlots[slot];
         if (s.ProductNumber <= 0)
             continue;
         const int start = slot == 0 ? 1 : s.Day;
         const int days = end - start + 1;
+        // A stay that leaves on the day it arrives is its first slot's one day; a
+        // slot without a night of its own costs nothing.
+        const bool sameDay = nights == 0 && slot == 0;
+        if (days <= 0 && !sameDay) {
+            end = std::min(end, start - 1);
+            continue;
+        }
         TCurrency total;
         TCurrency firstDay;
         if (s.PriceOverwritten) {
-            total = s.DayPrice * days;
+            total = s.DayPrice * qMax(days, 1);
             firstDay = s.DayPrice;
         } else {
             TProductCalcPriceRecord r;

@@ -10,6 +10,7 @@
 #include "reservations/codes/ProductSegmentsXTabFX.h"
 #include "rooms/RoomFX.h"
 #include "rooms/availability/RoomBookingStatusFX.h"
+#include "schema/fx/BaseSalesChannelExtraFieldsFX.h"
 #include "session/Hotels.h"
 #include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
@@ -33,8 +34,9 @@ struct TRateData {
 };
 
 // The day prices of every day from the arrival to the departure, both included,
-// from one read of the grid; a day the grid lacks costs 0. The add-on the
-// request leaves out is left out as a single day's price leaves it out.
+// from one read of the grid; a day the grid lacks costs 0. The departure day of
+// a stay of nights costs only its departure add-on. The add-on the request
+// leaves out is left out as a single day's price leaves it out.
 QList<TRateData> DayPrices(const TPlusProductParams& AParams, const QDate& AArrival, const QDate& ADeparture)
 {
     QList<TRateData> days;
@@ -64,12 +66,26 @@ QList<TRateData> DayPrices(const TPlusProductParams& AParams, const QDate& AArri
         const quint8 exclude = AParams.ExcludeAddonType;
         const bool leftOut = (exclude == 0 && d == AArrival) || (exclude == 1 && d > AArrival && d < ADeparture)
                              || (exclude == 2 && d == ADeparture);
-        TCurrency price = TCurrency::VarToCurrencyDef(rows.FieldValue(1), {});
+        // The departure day is no night: of its row only the departure add-on counts.
+        const bool night = d != ADeparture || ADeparture == AArrival;
+        TCurrency price = night ? TCurrency::VarToCurrencyDef(rows.FieldValue(1), {}) : TCurrency();
         if (!leftOut)
             price = price + TCurrency::VarToCurrencyDef(rows.FieldValue(2), {});
         days[index].FirstPrice = price;
     }
     return days;
+}
+
+// Whether the hotel has day colours of its own: an availability band above 0
+// vacant rooms.
+bool DoesDayColorsExists(int AHotelCustomerNumber)
+{
+    TBaseSalesChannelExtraFieldsFX bands;
+    bands.Properties().SetCustomerNumber(AHotelCustomerNumber);
+    for (bands.Open(); !bands.Eof(); bands.Next())
+        if (bands.Properties().Availability() != 0)
+            return true;
+    return false;
 }
 
 // A result column: its field, caption, width (-1 none of its own), whether it
@@ -257,7 +273,7 @@ bool TProductMX::RateCalculator(const TPlusProductParams& APlusProductParams, TP
     if (!arrival.isValid() || !departure.isValid() || departure < arrival)
         return false;
 
-    // The departure day's price goes onto the last night.
+    // The departure day's add-on goes onto the last night.
     QList<TRateData> days = DayPrices(p, arrival, departure);
     if (departure != arrival) {
         const TCurrency last = days.takeLast().FirstPrice;
@@ -340,9 +356,10 @@ bool TProductMX::IsProductValid(int AProductNumber, int AHotelNumber, const QDat
 
 bool TProductMX::MatchDayColor(int AHotelNumber, int AProductNumber, const QDate& ADate, bool AVacantRoomsInclAllotment)
 {
-    // The vacancy of the hotel when the hotel list holds it, else of the whole
-    // database.
-    const bool hotel = THotelList::ByHotelNumber(AHotelNumber).CustomerNumber > 0;
+    // The hotel's own vacancy when it has day colours of its own, else the whole
+    // database's.
+    const int customer = THotelList::ByHotelNumber(AHotelNumber).CustomerNumber;
+    const bool hotel = customer > 0 && DoesDayColorsExists(customer);
     const int rooms = TRoomFX::NumberOfRooms(hotel ? AHotelNumber : -1, sroBoth);
     const int vacant = TRoomBookingStatusFX::GetVacantRooms(hotel ? AHotelNumber : 0, rooms,
                                                             QDateTime(ADate, QTime(0, 0)), AVacantRoomsInclAllotment);

@@ -94,7 +94,9 @@ public:
 
     // The stay cut into rate periods wherever the day price changes, at most
     // NumberOfPeriods of them (the last takes all later days at their average
-    // price). False, with ARec cleared, when the product is no plus product
+    // price); the departure day adds only its departure add-on, on the last night,
+    // so the periods cost what the stay costs. False, with ARec cleared, when the
+    // product is no plus product
     // (neither the setting nor the product asks for one), when NumberOfPeriods
     // is not 1 to 4 and when the departure is before the arrival. The day prices
     // come from one read of the grid.
@@ -119,7 +121,9 @@ public:
     // invalid ones, ", " between them.
     static bool IsProductsValid(TDbState* AState, int AHallLineNumber, const QDateTime& AArrivalDatetime,
                                 const QDateTime& ADepartureDatetime, QString& AProductNameList);
-    // Whether the product's day colours allow the date at the hotel's vacancy.
+    // Whether the product's day colours allow the date at the vacancy: the
+    // hotel's own when it has day colours of its own (availability bands above 0
+    // vacant rooms), else the whole database's.
     static bool MatchDayColor(int AHotelNumber, int AProductNumber, const QDate& ADate, bool AVacantRoomsInclAllotment);
     // The product's first market segment and point of sale, 0 when none.
     static void GetSegmentAndPOS(int AProductNumber, int& ASegment, int& APOS);

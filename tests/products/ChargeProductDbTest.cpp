@@ -173,9 +173,10 @@ TEST_F(ChargeProduct, TheDayKindsPriceTheDayAsPartOfAStay)
                            + Period(2, 4, 1, d, d.addDays(3), d.addDays(1), d.addDays(1), true, true);
     EXPECT_EQ(xx->ProductPrice(), stay);
     EXPECT_NE(stay, arrival);
+    // The departure day: the day's price with its departure add-on, 100 and 7.
     xx->SetDateType(TPostProductXX::dtDeparture);
-    EXPECT_EQ(xx->ProductPrice(), arrival - Period(2, 4, 1, d, d, d, d, true, true)
-                                      + Period(2, 4, 1, d, d, d.addDays(-1), d.addDays(-1), true, true));
+    EXPECT_EQ(xx->ProductPrice(), TCurrency::FromInt(100 + 7));
+    EXPECT_EQ(arrival, TCurrency::FromInt(100 + 10));
 }
 
 TEST_F(ChargeProduct, PackagesAreOfferedWhenThePostingTakesThem)

@@ -6,7 +6,9 @@
 #include "ProductStoreFixture.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
+#include "data/sets/StoredProc.h"
 #include "products/ProductFX.h"
+#include "products/ProductMX.h"
 #include "products/colours/ColorFX.h"
 #include "products/colours/ColorMX.h"
 #include "rooms/availability/AvailabilityServices.h"
@@ -406,6 +408,75 @@ TEST_F(DayColoursOfADate, ProductValidityTheDayColourIsOneOfTheProductsColours)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TProductFX::DayColorMatches(c.Hotel, c.Product, c.Vacant, QDate(2024, 3, c.Day)), c.Matches) << c.Why;
+}
+
+// A chain of two hotels: hotel 1 (customer 10) with availability bands of its
+// own and seven rooms, hotel 2 (customer 20) without bands and three rooms. The
+// hotels each availability question was asked for are recorded.
+class ProductManagerDayColours : public DayColoursOfAPeriod {
+protected:
+    void SetUp() override
+    {
+        DayColoursOfAPeriod::SetUp();
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber) VALUES (2, 'SGL', 'Single', 2)");
+        for (int room = 201; room <= 203; ++room)
+            db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, CustomerNumber)"
+                    " VALUES (:r, :r, 2, 2, 0)",
+                    P({{"r", room}}));
+        AddProduct({1, QStringLiteral("Green days")});
+        AddProduct({2, QStringLiteral("Blue days")});
+        db.Exec("INSERT INTO ProductColorXTAB (ProductNumber, ColorID) VALUES (1, 2), (2, 3)");
+        const TStoredProcRegistry::Entry* generate = TStoredProcRegistry::Find(QStringLiteral("GenerateAvailability"));
+        ASSERT_NE(generate, nullptr);
+        const TStoredProcRegistry::Entry original = *generate;
+        TStoredProcRegistry::Register(
+            original.Name, original.Params,
+            [this, body = original.Body](TDbState& AState, TProcParams& AParams) {
+                AskedHotels << AParams.ParamByName(QStringLiteral("TheHotelNumber")).AsString();
+                return body(AState, AParams);
+            },
+            original.Atomic);
+    }
+    void TearDown() override
+    {
+        RegisterAvailabilityProcedures();
+        DayColoursOfAPeriod::TearDown();
+    }
+
+    QStringList AskedHotels;
+};
+
+TEST_F(ProductManagerDayColours, EachHotelsOwnColoursFollowItsOwnVacancyAndTheOthersTheWholeDatabases)
+{
+    // 9 March has no yield row: the band of the vacancy decides. Hotel 1's seven
+    // vacant rooms are green; the whole database's ten would be blue.
+    const QDate day(2024, 3, 9);
+    struct Case {
+        const char* Why;
+        int Hotel;
+        int Product;
+        bool Matches;
+        QString Asked;
+    };
+    const Case cases[] = {
+        {"the hotel's own vacancy is green", 1, 1, true, QStringLiteral("1")},
+        {"not the whole database's blue", 1, 2, false, QStringLiteral("1")},
+        {"a hotel without colours of its own asks the whole database", 2, 1, false, QStringLiteral("0")},
+    };
+    for (const Case& c : cases) {
+        AskedHotels.clear();
+        EXPECT_EQ(TProductMX::MatchDayColor(c.Hotel, c.Product, day, false), c.Matches) << c.Why;
+        EXPECT_EQ(AskedHotels, QStringList{c.Asked}) << c.Why;
+    }
+    // With bands of its own hotel 2 decides by its own three vacant rooms: the
+    // band of 0 to 4 is red.
+    db.Exec("INSERT INTO SalesChannelExtraFields (CustomerNumber, FK_ColorID, Availability) VALUES (20, 1, 0),"
+            " (20, 2, 5)");
+    AddProduct({3, QStringLiteral("Red days")});
+    db.Exec("INSERT INTO ProductColorXTAB (ProductNumber, ColorID) VALUES (3, 1)");
+    AskedHotels.clear();
+    EXPECT_TRUE(TProductMX::MatchDayColor(2, 3, day, false));
+    EXPECT_EQ(AskedHotels, QStringList{QStringLiteral("2")});
 }
 
 } // namespace

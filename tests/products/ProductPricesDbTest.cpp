@@ -172,14 +172,15 @@ TStayPrice StayPrice(const TProductCalcPriceRecord& ARecord)
     return {static_cast<int>(total.Units() / TCurrency::Scale), static_cast<int>(arrival.Units() / TCurrency::Scale)};
 }
 
-TEST_F(ProductPrices, AStayCostsItsDaysWithTheArrivalAddOnFirst)
+TEST_F(ProductPrices, AStayCostsItsNightsWithTheArrivalAddOnFirstAndTheDepartureAddOnLast)
 {
     const auto stay = [](int ANights, int AProduct = 1) {
         TProductCalcPriceRecord r = Stay(AProduct, 5, 1, 2, 1);
         r.NumberOfDays = static_cast<quint16>(ANights);
         return r;
     };
-    // Two adults and a child: 150 + 30 a day; arrival add-on 18 + 0, stay add-on 9 + 2.
+    // Two adults and a child: 150 + 30 a night; arrival add-on 18 + 0, stay add-on
+    // 9 + 2, and the departure day's add-on 12 on the last night.
     TProductCalcPriceRecord capped = stay(2);
     capped.RateCap = TCurrency::FromInt(160);
     TProductCalcPriceRecord discounted = stay(2);
@@ -197,15 +198,16 @@ TEST_F(ProductPrices, AStayCostsItsDaysWithTheArrivalAddOnFirst)
         TStayPrice Price;
     };
     const Case cases[] = {
-        {"two nights", stay(2), {(180 + 18) + (180 + 11), 180 + 18}},
-        {"a rate cap", capped, {(160 + 18) + (160 + 11), 160 + 18}},
-        {"a flat discount", discounted, {(130 + 18) + (130 + 11), 130 + 18}},
-        {"a discount beyond the capped price", cappedAway, {18 + 11, 18}},
+        {"two nights", stay(2), {(180 + 18) + (180 + 11 + 12), 180 + 18}},
+        {"one night is the first and the last", stay(1), {180 + 18 + 12, 180 + 18 + 12}},
+        {"a rate cap", capped, {(160 + 18) + (160 + 11 + 12), 160 + 18}},
+        {"a flat discount", discounted, {(130 + 18) + (130 + 11 + 12), 130 + 18}},
+        {"a discount beyond the capped price", cappedAway, {18 + 11 + 12, 18}},
         {"an overwritten price leaves the add-ons out", overwritten, {180 + 180, 180 + 18}},
-        {"two rooms", twoRooms, {2 * ((180 + 18) + (180 + 11)), 2 * (180 + 18)}},
+        {"two rooms", twoRooms, {2 * ((180 + 18) + (180 + 11 + 12)), 2 * (180 + 18)}},
         {"days past the grid cost nothing", stay(9), {(180 + 18) + 6 * (180 + 11), 180 + 18}},
-        {"no nights", stay(0), {0, 0}},
-        {"add-ons per person", stay(2, 2), {(180 + 10 * 2 + 0) + (180 + 5 * 2 + 2), 180 + 20}},
+        {"no nights is the arrival day", stay(0), {180 + 18, 180 + 18}},
+        {"add-ons per person", stay(2, 2), {(180 + 10 * 2 + 0) + (180 + 5 * 2 + 2 + 7 * 2), 180 + 20}},
     };
     for (const Case& c : cases) {
         const TStayPrice price = StayPrice(c.Record);
@@ -243,22 +245,34 @@ TEST_F(ProductPrices, ABookingLinesSlotsArePricedEachToTheStartOfTheNext)
         int Total;
         int DayPrice;
     };
-    // One adult: 100 a day, arrival add-on 10, stay add-on 5 (per count and per
-    // person alike for one person).
+    // One adult: 100 a day, arrival add-on 10, stay add-on 5, departure add-on 7
+    // (per count and per person alike for one person); the grid ends on day 7.
     const Case cases[] = {
         {"A from day 1 for 4 nights, B from day 5 for 3",
          7,
          {{1, 1, false, {}}, {2, 5, false, {}}, {}, {}},
-         (110 + 3 * 105) + (110 + 2 * 105),
+         (110 + 3 * 105 + 7) + (110 + 2 * 105),
          110},
         {"A alone", 7, {{1, 1, false, {}}, {}, {}, {}}, 110 + 6 * 105, 110},
         {"slot 1 overwritten at 500", 3, {{1, 1, true, TCurrency::FromInt(500)}, {}, {}, {}}, 1500, 500},
         {"B overwritten from day 3 after A",
          4,
          {{1, 1, false, {}}, {2, 3, true, TCurrency::FromInt(40)}, {}, {}},
-         (110 + 105) + 2 * 40,
+         (110 + 105 + 7) + 2 * 40,
          110},
-        {"slot 1 empty keeps the day price given", 3, {{}, {2, 2, false, {}}, {}, {}}, 110 + 105, -1},
+        {"slot 1 empty keeps the day price given", 3, {{}, {2, 2, false, {}}, {}, {}}, 110 + 105 + 7, -1},
+        {"a slot from the departure day costs nothing",
+         3,
+         {{1, 1, false, {}}, {2, 4, true, TCurrency::FromInt(40)}, {}, {}},
+         110 + 2 * 105 + 7,
+         110},
+        {"a slot beyond the stay leaves the nights to the slots before it",
+         3,
+         {{1, 1, false, {}}, {2, 3, false, {}}, {2, 6, true, TCurrency::FromInt(40)}, {}},
+         (110 + 105 + 7) + (110 + 7),
+         110},
+        {"a stay that leaves on its arrival day is one day", 0, {{1, 1, false, {}}, {}, {}, {}}, 110, 110},
+        {"the same overwritten", 0, {{1, 1, true, TCurrency::FromInt(500)}, {}, {}, {}}, 500, 500},
     };
     for (const Case& c : cases) {
         TCurrency day = TCurrency::FromInt(-1);
@@ -345,11 +359,11 @@ TEST_F(ProductPrices, ACustomersAgreedPriceIsEachNightsPriceBeforeTheGrid)
     };
     // The grid's add-ons stay: 18 + 0 arriving, 9 + 2 staying.
     const Case cases[] = {
-        {"the agreed price", stay(77, 2), {(250 + 18) + (250 + 11), 250 + 18}},
-        {"capped", capped, {(200 + 18) + (200 + 11), 200 + 18}},
+        {"the agreed price", stay(77, 2), {(250 + 18) + (250 + 11 + 12), 250 + 18}},
+        {"capped", capped, {(200 + 18) + (200 + 11 + 12), 200 + 18}},
         {"nights past the grid cost the agreed price", stay(77, 9), {(250 + 18) + 6 * (250 + 11) + 2 * 250, 268}},
-        {"a customer without one", stay(78, 2), {(180 + 18) + (180 + 11), 180 + 18}},
-        {"no customer", stay(0, 2), {(180 + 18) + (180 + 11), 180 + 18}},
+        {"a customer without one", stay(78, 2), {(180 + 18) + (180 + 11 + 12), 180 + 18}},
+        {"no customer", stay(0, 2), {(180 + 18) + (180 + 11 + 12), 180 + 18}},
     };
     for (const Case& c : cases) {
         const TStayPrice price = StayPrice(c.Record);
@@ -376,7 +390,11 @@ TEST_F(ProductPrices, APeriodPricesItsDaysAndTheAddOnsOfTheirPlaceInTheReservati
     const int arrival = period(d, d, d, d, false, true);
     const int arrivalAddon = period(d, d, d, d, true, true);
     const int stay = arrival - arrivalAddon + period(d, d.addDays(3), d.addDays(1), d.addDays(1), true, true);
-    const int departure = arrival - arrivalAddon + period(d, d, d.addDays(-1), d.addDays(-1), true, true);
+    const int departure = arrival - arrivalAddon + period(d.addDays(-1), d, d, d, true, true);
+    TProductCalcPriceRecord threeNights = Stay(1, 5, 1, 2, 1);
+    threeNights.NumberOfDays = 3;
+    const int wholeStay = StayPrice(threeNights).Total;
+    EXPECT_EQ(wholeStay, (180 + 18) + (180 + 11) + (180 + 11 + 12));
     struct Case {
         const char* Name;
         int Price;
@@ -389,9 +407,12 @@ TEST_F(ProductPrices, APeriodPricesItsDaysAndTheAddOnsOfTheirPlaceInTheReservati
         {"a departure", departure, 180 + 12},
         {"a package's stay item, a period that ends before it starts",
          period(d.addDays(-3), d.addDays(3), d, d.addDays(-1), true, true), 11},
-        {"a package's departure item", period(d.addDays(-3), d, d.addDays(-1), d.addDays(-1), true, true), 12},
-        {"three days of a stay", period(QDate(2024, 3, 1), d, QDate(2024, 3, 1), QDate(2024, 3, 3), false, true),
-         (180 + 18) + (180 + 11) + (180 + 12)},
+        {"a package's departure item", period(d.addDays(-3), d, d, d, true, true), 12},
+        {"the last night is a stay day", period(d.addDays(-3), d, d.addDays(-1), d.addDays(-1), true, true), 11},
+        {"three nights of a stay", period(QDate(2024, 3, 1), d, QDate(2024, 3, 1), QDate(2024, 3, 3), false, true),
+         (180 + 18) + (180 + 11) + (180 + 11)},
+        {"the stay to its departure day costs what the stay costs",
+         period(QDate(2024, 3, 1), d, QDate(2024, 3, 1), d, false, true), wholeStay},
         {"only add-ons, none included", period(d, d, d, d, true, false), 0},
         {"the add-on of the real persons", period(d, d, d, d, true, true, 1), 10},
         {"a day past the grid", period(d, d, d.addDays(9), d.addDays(9), false, true), 0},
@@ -408,10 +429,11 @@ TEST_F(ProductPrices, AnOverwrittenStayKeepsItsAddOnsAndATimedBookingCostsItsDay
                                   2, 1, 0, price);
         return static_cast<int>(price.Units() / TCurrency::Scale);
     };
-    // 500 a night; add-ons by count 18 + 0, then 9 + 2; per person 10 * 2, then 5 * 2 + 2.
-    EXPECT_EQ(addon(1, 3), 3 * 500 + 18 + 2 * 11);
-    EXPECT_EQ(addon(2, 3), 3 * 500 + 20 + 2 * 12);
-    EXPECT_EQ(addon(1, 0), 0);
+    // 500 a night; add-ons by count 18 + 0, then 9 + 2, and the departure day's
+    // 12; per person 10 * 2, then 5 * 2 + 2, and 7 * 2.
+    EXPECT_EQ(addon(1, 3), 3 * 500 + 18 + 2 * 11 + 12);
+    EXPECT_EQ(addon(2, 3), 3 * 500 + 20 + 2 * 12 + 14);
+    EXPECT_EQ(addon(1, 0), 500 + 18) << "a stay that leaves on its arrival day";
     const auto timed = [](int AProduct, const QDateTime& AFrom, const QDateTime& ATo, int ARooms) {
         TCurrency total = TCurrency::FromInt(-1);
         TCurrency arrival = TCurrency::FromInt(-1);

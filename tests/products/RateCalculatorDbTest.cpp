@@ -1,5 +1,5 @@
 // A plus product's stay cut into rate periods on a database: a period where the
-// day price changes, the departure day's price on the last night, the periods
+// day price changes, the departure day's add-on on the last night, the periods
 // beyond those the caller keeps merged at their average day price (rounded half
 // to even), and the stays that get no periods. The expected figures are
 // recounted here from the day prices the test wrote into the grid.
@@ -40,14 +40,30 @@ protected:
         THotelSetupTX::CacheClear(true);
     }
 
-    // One adult's price of room type 5 on each day from the arrival, in units
-    // of 1/10000.
-    void Prices(const QList<qint64>& AUnits)
+    // One adult's price of room type 5 on each day from the arrival, and the
+    // departure add-on of every day, in units of 1/10000.
+    void Prices(const QList<qint64>& AUnits, qint64 ADepartureAddon = 0)
     {
         for (qsizetype i = 0; i < AUnits.size(); ++i)
-            db.Exec("INSERT INTO ProductPrice (ProductNumber, DateStamp, RoomtypeNumber, AdultPrice1) VALUES (1, :d, 5,"
-                    " :p)",
-                    P({{"d", kArrival.addDays(i).toString("yyyyMMdd")}, {"p", double(AUnits[i]) / 10000}}));
+            db.Exec("INSERT INTO ProductPrice (ProductNumber, DateStamp, RoomtypeNumber, AdultPrice1,"
+                    " AdultDepartureAddon) VALUES (1, :d, 5, :p, :a)",
+                    P({{"d", kArrival.addDays(i).toString("yyyyMMdd")},
+                       {"p", double(AUnits[i]) / 10000},
+                       {"a", double(ADepartureAddon) / 10000}}));
+    }
+
+    // The same stay as the reservation rows price it whole.
+    static TProductCalcPriceRecord Whole(int ANights)
+    {
+        TProductCalcPriceRecord stay;
+        stay.Clear();
+        stay.ExternalProductNumber = 1;
+        stay.ArrivalDate = kArrival;
+        stay.NumberOfDays = static_cast<quint16>(ANights);
+        stay.RoomTypeNumber = 5;
+        stay.NumberOfRooms = 1;
+        stay.AdultPax = 1;
+        return stay;
     }
 
     static TPlusProductParams Stay(int ANights, int APeriods = 4)
@@ -78,58 +94,92 @@ protected:
 
 constexpr qint64 U = 10000; // one currency unit
 
-TEST_F(RateCalculator, AStayIsCutWhereTheDayPriceChanges)
+TEST_F(RateCalculator, AStayIsCutWhereTheDayPriceChangesAndCostsWhatTheStayCosts)
 {
     struct Case {
         const char* Why;
-        // The day prices from the arrival on, the departure day's last.
+        // The day prices of a season grid from the arrival on, the departure
+        // day's row last.
         QList<qint64> Days;
         int Nights;
         int Periods;
         QList<TEntry> Expected;
+        // The departure add-on of every row.
+        qint64 DepartureAddon = 0;
+        // The last period's day price is an average that leaves a remainder.
+        bool Averaged = false;
     };
     const Case cases[] = {
         {"two prices, two periods",
-         {100 * U, 100 * U, 120 * U, 120 * U, 0},
+         {100 * U, 100 * U, 120 * U, 120 * U, 120 * U},
          4,
          4,
          {{1, 100 * U, 200 * U}, {3, 120 * U, 240 * U}}},
         {"one period takes the stay at its average",
-         {100 * U, 100 * U, 120 * U, 120 * U, 0},
+         {100 * U, 100 * U, 120 * U, 120 * U, 120 * U},
          4,
          1,
          {{1, 110 * U, 440 * U}}},
-        {"the departure day's price goes onto the last night",
-         {100 * U, 100 * U, 50 * U},
+        {"one price, one period", {100 * U, 100 * U, 100 * U}, 2, 4, {{1, 100 * U, 200 * U}}},
+        {"the departure day's add-on goes onto the last night",
+         {100 * U, 100 * U, 100 * U},
          2,
          4,
-         {{1, 100 * U, 100 * U}, {2, 150 * U, 150 * U}}},
-        {"a stay of one day", {100 * U}, 0, 4, {{1, 100 * U, 100 * U}}},
+         {{1, 100 * U, 100 * U}, {2, 115 * U, 115 * U}},
+         15 * U},
+        {"a stay that leaves on its arrival day is one day", {100 * U, 100 * U}, 0, 4, {{1, 100 * U, 100 * U}}, 15 * U},
         {"back to an earlier price is a period of its own",
-         {100 * U, 120 * U, 100 * U, 0},
+         {100 * U, 120 * U, 100 * U, 100 * U},
          3,
          4,
          {{1, 100 * U, 100 * U}, {2, 120 * U, 120 * U}, {3, 100 * U, 100 * U}}},
         // 50.0000 + 50.0001 over two nights is 50.00005, to even 50.0000.
         {"five periods, the last two merged at their average",
-         {10 * U, 20 * U, 30 * U, 50 * U, 50 * U + 1, 0},
+         {10 * U, 20 * U, 30 * U, 50 * U, 50 * U + 1, 50 * U + 1},
          5,
          4,
-         {{1, 10 * U, 10 * U}, {2, 20 * U, 20 * U}, {3, 30 * U, 30 * U}, {4, 50 * U, 100 * U + 1}}},
+         {{1, 10 * U, 10 * U}, {2, 20 * U, 20 * U}, {3, 30 * U, 30 * U}, {4, 50 * U, 100 * U + 1}},
+         0,
+         true},
         {"a day without a price is a period at 0", {100 * U}, 2, 4, {{1, 100 * U, 100 * U}, {2, 0, 0}}},
     };
+    std::shared_ptr<IRatePricing> pricing = TRatePricing::Get();
     for (const Case& c : cases) {
         db.Exec("DELETE FROM ProductPrice");
-        Prices(c.Days);
+        Prices(c.Days, c.DepartureAddon);
         TPlusProductRec rec;
         ASSERT_TRUE(TProductMX::RateCalculator(Stay(c.Nights, c.Periods), rec)) << c.Why;
         EXPECT_EQ(Entries(rec), c.Expected) << c.Why;
+        // The nights' prices, and on a stay of nights the departure day's add-on.
         TCurrency sum;
         for (qint64 day : c.Days.mid(0, qMax(c.Nights, 1)))
             sum = sum + TCurrency::FromUnits(day);
-        if (c.Nights > 0)
-            sum = sum + TCurrency::FromUnits(c.Days.value(c.Nights));
+        if (c.Nights > 0 && c.Days.size() > c.Nights)
+            sum = sum + TCurrency::FromUnits(c.DepartureAddon);
         EXPECT_EQ(rec.TotalPrice(), sum) << c.Why << ": the periods add up to the stay";
+        TCurrency total, first;
+        bool force = false;
+        ASSERT_TRUE(pricing->CalculatePrices(nullptr, Whole(c.Nights), total, first, force)) << c.Why;
+        EXPECT_EQ(total, rec.TotalPrice()) << c.Why << ": the stay priced whole";
+        // The booking line that keeps the periods, each at its day price.
+        TLinePriceRequest line;
+        line.ArrivalDate = kArrival;
+        line.DepartureDate = kArrival.addDays(c.Nights);
+        line.RoomTypeNumber = 5;
+        line.NumberOfRooms = 1;
+        line.Adults = 1;
+        for (size_t i = 0; i < 4; ++i) {
+            const TPlusProductData& e = rec.PlusProductData[i];
+            line.ProductNumber[i] = e.Day > 0 ? e.ProductNumber : 0;
+            line.Day[i] = i == 0 ? 0 : e.Day;
+            line.PriceOverwritten[i] = e.PriceOverwritten;
+            line.DayPrice[i] = e.FirstPrice;
+        }
+        TCurrency day, lineTotal;
+        ASSERT_TRUE(pricing->CalculatePricesExt(nullptr, line, day, lineTotal)) << c.Why;
+        if (!c.Averaged) {
+            EXPECT_EQ(lineTotal, rec.TotalPrice()) << c.Why << ": the line of the periods";
+        }
     }
 }
 
@@ -171,6 +221,7 @@ TEST_F(RateCalculator, AStayWithoutPeriodsAnswersFalseAndLeavesTheAnswerCleared)
 
 TEST_F(RateCalculator, AYearsStayIsPricedFromOneReadOfTheGrid)
 {
+    // A season grid: a row on every day, the departure day's too.
     QList<qint64> days;
     for (int i = 0; i <= 365; ++i)
         days << (100 + (i / 30) * 5) * U;
@@ -181,9 +232,9 @@ TEST_F(RateCalculator, AYearsStayIsPricedFromOneReadOfTheGrid)
     ASSERT_TRUE(TProductMX::RateCalculator(Stay(365), rec));
     EXPECT_LE(TBaseQuery::StatementsRunOnThisThread() - before, 2u);
     TCurrency sum;
-    for (qint64 day : days)
+    for (qint64 day : days.mid(0, 365))
         sum = sum + TCurrency::FromUnits(day);
-    EXPECT_EQ(rec.TotalPrice(), sum);
+    EXPECT_EQ(rec.TotalPrice(), sum) << "365 nights, the departure day no night";
     EXPECT_EQ(rec.PlusProductData[3].Day, 91) << "three 30-day periods, then the rest";
 }
 

@@ -71,6 +71,24 @@ TEST_F(RateCalculatorRoomLines, TheGuestsLinesStillSoldArePricedAgainInTheCaller
     EXPECT_EQ(Money(10, "TotalPrice"), 400) << "a typed price stays";
 }
 
+TEST_F(RateCalculatorRoomLines, AProductThatAlwaysSetsItsPriceKeepsOnePeriodOnAFlatGrid)
+{
+    // 100 a night for two adults on every day, the departure day's row too.
+    db.Exec("UPDATE ProductPrice SET AdultPrice2 = 100");
+    db.Exec(
+        "INSERT INTO ProductPrice (ProductNumber, DateStamp, RoomtypeNumber, AdultPrice2) VALUES (1, '20240505', 11,"
+        " 100)");
+    db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, AlwaysSetPriceOverride) VALUES (1, 1)");
+    TRoomBookingLine& set = Open(500);
+    ASSERT_TRUE(set.GotoScreenLine(1));
+    set.UpdatePrice(TCurrency(), TCurrency(), true);
+    EXPECT_TRUE(set.AutoPlusProduct()) << "the rate periods were asked";
+    EXPECT_EQ(set.Day(2), 0) << "one period, no split";
+    EXPECT_EQ(set.FirstPrice(1), TCurrency::FromInt(100));
+    EXPECT_EQ(set.PeriodTotalPrice(1), TCurrency::FromInt(4 * 100));
+    EXPECT_EQ(set.TotalPrice(), TCurrency::FromInt(4 * 100)) << "the periods cost what the stay costs";
+}
+
 } // namespace
 
 } // namespace vendrix

@@ -213,15 +213,20 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
     const QDateTime start = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime();
     const QDateTime end = AParams.ParamByName(QStringLiteral("EndDate")).Value.toDateTime();
     const QDate first = start.date();
-    // A booking that ends later on its first day is priced as that day.
-    const QDate endDay = end.date() == first && end > start ? first.addDays(1) : end.date();
+    // A booking that ends on the day it starts is priced as that day.
+    const QDate endDay = end.date() == first && end >= start ? first.addDays(1) : end.date();
+    // A stay that leaves on a later day pays its departure day's add-on on the
+    // last night.
+    const bool departs = end.date() > first;
     const std::optional<TCurrency> agreed = AgreedPrice(AState, Number(AParams, "ACustomerNumber"), product);
     const TCurrency cap = AParams.ParamByName(QStringLiteral("ARateCap")).AsCurrency();
     const TCurrency discount = AParams.ParamByName(QStringLiteral("AFlatDiscount")).AsCurrency();
     const int rooms = Rooms(AParams);
     TCurrency total;
     TCurrency addons;
-    TGridDays days(AState, product, Number(AParams, "OldRoomTypeNumber"), pricing, persons, persons, first, endDay);
+    TCurrency arrivalNight;
+    TGridDays days(AState, product, Number(AParams, "OldRoomTypeNumber"), pricing, persons, persons, first,
+                   departs ? endDay.addDays(1) : endDay);
     for (QDate date = first; date < endDay; date = date.addDays(1)) {
         const bool arrival = date == first;
         TDayPrice day;
@@ -240,10 +245,18 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
         day.Price = day.Price > discount ? day.Price - discount : TCurrency();
         const TCurrency night = (day.Price + day.Addon) * rooms;
         if (arrival)
-            SetMoney(AParams, "CalcArrivalPrice", night);
+            arrivalNight = night;
         total = total + night;
         addons = addons + day.Addon * rooms;
     }
+    if (departs && !days.Eof() && days.Day() == DayText(endDay)) {
+        const TCurrency departure = days.Price(pckDepartureAddon).Addon * rooms;
+        if (first.daysTo(endDay) == 1)
+            arrivalNight = arrivalNight + departure;
+        total = total + departure;
+        addons = addons + departure;
+    }
+    SetMoney(AParams, "CalcArrivalPrice", arrivalNight);
     SetMoney(AParams, "CalcTotalPrice", total);
     SetMoney(AParams, "AddonAmount", addons);
     return 0;
@@ -309,7 +322,7 @@ int ProductPricePeriod(TDbState& AState, TProcParams& AParams)
     const bool onlyAddon = AParams.ParamByName(QStringLiteral("OnlyAddon")).AsBoolean();
     const bool inclAddon = AParams.ParamByName(QStringLiteral("InclAddon")).AsBoolean();
     const QDate arrival = DayOfText(AParams, "ReservationArrival");
-    const QDate lastNight = DayOfText(AParams, "ReservationDeparture").addDays(-1);
+    const QDate departure = DayOfText(AParams, "ReservationDeparture");
     const QDate first = DayOfText(AParams, "PeriodStartDate");
     const QDate last = qMax(first, DayOfText(AParams, "PeriodEndDate"));
     TCurrency total;
@@ -317,10 +330,11 @@ int ProductPricePeriod(TDbState& AState, TProcParams& AParams)
                         last.addDays(1));
          !days.Eof(); days.Next()) {
         const QDate day = QDate::fromString(days.Day(), QStringLiteral("yyyyMMdd"));
-        const TDayPrice price = days.Price(day == arrival     ? pckArrivalAddon
-                                           : day >= lastNight ? pckDepartureAddon
-                                                              : pckStayAddon);
-        if (!onlyAddon)
+        // The departure day of a reservation of nights, and any day after it, is
+        // no night: only its departure add-on.
+        const bool left = departure > arrival && day >= departure;
+        const TDayPrice price = days.Price(day == arrival ? pckArrivalAddon : left ? pckDepartureAddon : pckStayAddon);
+        if (!onlyAddon && !left)
             total = total + price.Price;
         if (inclAddon)
             total = total + price.Addon;
@@ -336,15 +350,23 @@ int CalcAddonPrice(TDbState& AState, TProcParams& AParams)
     const int product = Number(AParams, "AProductNumber");
     const TPricing pricing = ReadPricing(AState, product);
     int persons[3];
-    if (nights <= 0 || !pricing.Found || !Persons(AParams, persons))
+    if (nights < 0 || !pricing.Found || !Persons(AParams, persons))
         return 0;
+    // A stay that leaves on the day it arrives is its one day.
     const QDate first = DayOf(AParams.ParamByName(QStringLiteral("AStartDate")));
-    TCurrency total = AParams.ParamByName(QStringLiteral("AFirstDayPrice")).AsCurrency() * nights;
+    TCurrency total = AParams.ParamByName(QStringLiteral("AFirstDayPrice")).AsCurrency() * qMax(nights, 1);
     const QString firstDay = DayText(first);
+    const QString departureDay = nights > 0 ? DayText(first.addDays(nights)) : QString();
     for (TGridDays days(AState, product, Number(AParams, "ARoomTypeNumber"), pricing, persons, persons, first,
-                        first.addDays(nights));
-         !days.Eof(); days.Next())
-        total = total + days.Price(days.Day() == firstDay ? pckArrivalAddon : pckStayAddon).Addon;
+                        first.addDays(nights + 1));
+         !days.Eof(); days.Next()) {
+        const QString day = days.Day();
+        total = total
+                + days.Price(day == firstDay       ? pckArrivalAddon
+                             : day == departureDay ? pckDepartureAddon
+                                                   : pckStayAddon)
+                      .Addon;
+    }
     SetMoney(AParams, "TotalPrice", total);
     return 0;
 }

@@ -3,10 +3,24 @@
 // they read the price grid (ProductPrice, one row per product, room type and day
 // yyyymmdd) and write nothing.
 //
+// A stay and its departure day. A stay of nights pays each night from that
+// night's row: the persons' price with the arrival add-on on the first night and
+// the stay add-on on the others. Its departure day is no night: of the departure
+// day's row only the departure add-on counts, once, on the last night (on a stay
+// of one night that night is also the first). A stay that leaves on the day it
+// arrives is that one day, with the arrival add-on and no departure add-on.
+// ProductPrices, CalcAddonPrice and ProductPricePeriod follow this rule, and so
+// does the rate calculator (TProductMX::RateCalculator), which takes only the
+// Addon of the departure day's row that ProductPricesDay and ProductPricesDayRange
+// answer: so a stay priced whole, priced as its rate periods, or summed day by day
+// from its arrival to its departure costs the same.
+//
 //   ProductPricesDay(OldProductNumber, ArrivalDate, DepartureDate, PriceDate,
 //     OldRoomTypeNumber, NumberOfRooms, AdultPax, Child1Pax, Child2Pax, AGetPackage;
-//     out CalcPriceDay, Addon): the price of one day of a stay from the row of the
-//     product, room type and PriceDate. The day's price is AdultPrice<a> +
+//     out CalcPriceDay, Addon): one day from the row of the product, room type and
+//     PriceDate, as its row holds it (a day product's last day is a day it sells,
+//     so CalcPriceDay is the row's also on the departure day; a stay's caller takes
+//     only the Addon there). The day's price is AdultPrice<a> +
 //     Children1Price<c1> + Children2Price<c2> for a adults and c1, c2 children (a
 //     kind without persons adds nothing); a fixed-price day product costs its
 //     AdultPrice1 whatever the persons. The add-on is the arrival add-on on the
@@ -20,9 +34,9 @@
 //     OldRoomTypeNumber, NumberOfRooms, AdultPax, Child1Pax, Child2Pax,
 //     ACustomerNumber, ARateCap, AFlatDiscount, AHotelNumber; out CalcArrivalPrice,
 //     CalcTotalPrice, AForcepriceoverwrite, AddonAmount): a stay from StartDate up to
-//     (not including) EndDate, each day priced from its row as above, with the
-//     arrival add-on on the first day and the stay add-on on the others; a booking
-//     that ends later on the day it starts is priced as that day. The customer's
+//     (not including) EndDate, each night priced from its row as above, and the
+//     departure add-on of EndDate's row on the last night; a booking that ends on
+//     the day it starts is priced as that day. The customer's
 //     agreed price of the product (CustomerProductPrice of ACustomerNumber), when
 //     one is stored, is each night's price instead of the grid's, also on a night
 //     the grid has no row for; the add-ons stay the grid's. A night's price above
@@ -45,14 +59,16 @@
 //     first day), each from its row: the persons' price unless OnlyAddon, and with
 //     InclAddon the day's add-on for the real persons (the persons when RealAdults
 //     is below 0). A day's add-on is the arrival add-on on ReservationArrival, the
-//     departure add-on on the reservation's last night (the day before
-//     ReservationDeparture) and the days after it, otherwise the stay add-on. One room; a day without a row
-//     costs nothing.
+//     stay add-on on the other nights; a reservation's departure day (after its
+//     arrival) and the days after it are no nights: no persons' price, only the
+//     departure add-on. One room; a day without a row costs nothing.
 //   CalcAddonPrice(AFirstDayPrice, AProductNumber, AStartDate, ANumberOfDays,
 //     ARoomTypeNumber, AdultPax, Child1Pax, Child2Pax; out TotalPrice): an
 //     overwritten stay of ANumberOfDays nights from AStartDate, each at
-//     AFirstDayPrice, with the grid's add-ons of its nights (the arrival add-on on
-//     the first, the stay add-on on the others) for one room; 0 for no nights.
+//     AFirstDayPrice, with the grid's add-ons as a stay has them (the arrival
+//     add-on on the first night, the stay add-on on the others and the departure
+//     add-on of the day after the last night) for one room; no nights are the
+//     one day of AStartDate with its arrival add-on.
 
 namespace vendrix {
 
