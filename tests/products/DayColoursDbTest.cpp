@@ -1,14 +1,17 @@
 // The day colour store on a database: colours with their own colour values, each
 // hotel's online colour and description, the colour lists a hotel uses, the
 // shared lists of automatic and yield colours, the client filters and row
-// operations, and what a closed query answers.
+// operations, what a closed query answers, and the product picker's day colour at
+// the vacancy the rooms' figures agree on.
 
+#include "AvailabilityAgreementFixture.h"
 #include "ProductStoreFixture.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/StoredProc.h"
 #include "products/ProductFX.h"
 #include "products/ProductMX.h"
+#include "products/ProductPickerXX.h"
 #include "products/colours/ColorFX.h"
 #include "products/colours/ColorMX.h"
 #include "rooms/availability/AvailabilityServices.h"
@@ -25,6 +28,7 @@
 #include "schema/defs/RoomsDef.h"
 #include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/ColorDef.h"
+#include "schema/defs/CountriesDef.h"
 #include "schema/defs/ColorHotelXTABDef.h"
 #include "schema/defs/ColorRGBDef.h"
 #include "schema/defs/HotelColorXTabDef.h"
@@ -477,6 +481,58 @@ TEST_F(ProductManagerDayColours, EachHotelsOwnColoursFollowItsOwnVacancyAndTheOt
     AskedHotels.clear();
     EXPECT_TRUE(TProductMX::MatchDayColor(2, 3, day, false));
     EXPECT_EQ(AskedHotels, QStringList{QStringLiteral("2")});
+}
+
+// The product picker on the hotel whose vacancy every way of asking agrees on
+// (rooms/AvailabilityAgreementFixture.h): on 1 March 2024 its 6 rooms leave 4
+// vacant, 3 with the allotment's free room taken off. Hotel 1 (customer 10) has
+// the bands 2 red, 3 green and 4 blue; each product sells on one colour.
+class AvailabilityEngineDayColours : public DayColours {
+protected:
+    void SetUp() override
+    {
+        DayColours::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.RoomBookingStatusYield(), &c.Yield(), &c.SalesChannelExtraFields(), &c.Countries()})
+            db.CreateTable(*def);
+        TAvailabilityAgreementHotel::Build(db);
+        RegisterAvailabilityProcedures();
+        db.Exec("INSERT INTO SalesChannelExtraFields (CustomerNumber, FK_ColorID, Availability) VALUES (10, 1, 2),"
+                " (10, 2, 3), (10, 3, 4)");
+        AddProduct({1, QStringLiteral("Red days")});
+        AddProduct({2, QStringLiteral("Green days")});
+        AddProduct({3, QStringLiteral("Blue days")});
+        db.Exec("INSERT INTO ProductColorXTAB (ProductNumber, ColorID) VALUES (1, 1), (2, 2), (3, 3)");
+        db.Exec("INSERT INTO ProductHotelXTAB (HotelCustomerNumber, ProductNumber) VALUES (10, 1), (10, 2), (10, 3)");
+        THotelSetupTX::SetSettingBool(hsProductMatchDayColor, true, 0);
+    }
+};
+
+TEST_F(AvailabilityEngineDayColours, ThePickersDayColourTakesTheVacancyWithTheAllotmentsFreeRoomsOnly)
+{
+    struct Case {
+        const char* Name;
+        bool Allotment;
+        int Vacant;
+        QStringList Products;
+    } cases[] = {
+        {"the allotment's free room taken off: 3 vacant, green", true, 3, {"Green days"}},
+        {"without the allotment: 4 vacant, blue", false, 4, {"Blue days"}},
+    };
+    for (const Case& c : cases) {
+        THotelSetupTX::SetSettingBool(hsVacantRoomsInclAllotment, c.Allotment, 0);
+        THotelSetupTX::CacheClear(true);
+        TProductPickerXX picker;
+        picker.HotelNumber = TAvailabilityAgreementHotel::kHotel;
+        picker.StartDate = picker.EndDate = QStringLiteral("20240301");
+        picker.LoadProducts();
+        EXPECT_EQ(picker.LastSearch().VacantRooms, c.Vacant) << c.Name;
+        QStringList names;
+        for (picker.Products().First(); !picker.Products().Eof(); picker.Products().Next())
+            names << picker.Products().FieldByName(QStringLiteral("ProductName")).toString();
+        EXPECT_EQ(names, c.Products) << c.Name;
+    }
 }
 
 } // namespace

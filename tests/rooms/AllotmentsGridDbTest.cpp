@@ -68,8 +68,9 @@ protected:
 TEST_F(AllotmentsGrid, ARowPerDateWithTheHeldFreeAndSoldRooms)
 {
     AddLine(1, bedType, "20240111", 2);
-    AddBooking(1, 0, doubleType, 0, "20240110", "20240111");   // waiting list
-    AddBooking(1, 2, doubleType, 0, "20240110", "20240111");   // tentative
+    AddBooking(1, 0, doubleType, 0, "20240110", "20240111");   // confirmed
+    AddBooking(1, 2, doubleType, 0, "20240110", "20240111");   // guaranteed
+    AddBooking(1, 3, doubleType, 0, "20240110", "20240111");   // waiting list
     AddBooking(1, 7, doubleType, 0, "20240110", "20240111");   // cancelled
     AddBooking(1, 8, doubleType, 0, "20240110", "20240111");   // no-show
     AddBooking(1, 1, bedType, 101, "20240110", "20240112", 2); // allocated to a DBL room
@@ -84,7 +85,7 @@ TEST_F(AllotmentsGrid, ARowPerDateWithTheHeldFreeAndSoldRooms)
     const Case cases[] = {
         {"a date without lines", doubleType, 20240109, {0, 0, 0}},
         {"a date without lines, the other type", bedType, 20240113, {0, 0, 0}},
-        {"waiting list, tentative and the allocated type sold", doubleType, 20240110, {5, 1, 4}},
+        {"confirmed, guaranteed and the allocated type sold", doubleType, 20240110, {5, 1, 4}},
         {"the allocated booking only", doubleType, 20240111, {5, 3, 2}},
         {"booked type with no sale of its own", bedType, 20240111, {2, 2, 0}},
         {"no booking", doubleType, 20240112, {5, 5, 0}},

@@ -42,19 +42,22 @@ TEST_F(AllotmentsProcedures, TheBookedRoomsCountOnlyWhatHoldsTheNight)
         {"nothing booked", [] {}, 0, 0},
         {"a confirmed booking of two rooms", [this] { AddBooking(1, 1, doubleType, 0, "20240110", "20240112", 2); }, 2,
          0},
-        {"waiting list (0) and tentative (2) count",
+        {"confirmed (0), guaranteed (2), tentative (4) and in house (5) count",
          [this] {
              AddBooking(1, 0, doubleType, 0, "20240111", "20240112");
              AddBooking(1, 2, doubleType, 0, "20240111", "20240112");
+             AddBooking(1, 4, doubleType, 0, "20240111", "20240112");
+             AddBooking(1, 5, doubleType, 0, "20240111", "20240112");
          },
-         2, 0},
-        {"checked out (6) counts, cancelled (7) and no-show (8) do not",
+         4, 0},
+        {"waiting list (3), checked out (6), cancelled (7) and no-show (8) do not",
          [this] {
+             AddBooking(1, 3, doubleType, 0, "20240111", "20240112");
              AddBooking(1, 6, doubleType, 0, "20240111", "20240112");
              AddBooking(1, 7, doubleType, 0, "20240111", "20240112");
              AddBooking(1, 8, doubleType, 0, "20240111", "20240112");
          },
-         1, 0},
+         0, 0},
         {"the departure night and nights after it do not count",
          [this] {
              AddBooking(1, 1, doubleType, 0, "20240109", "20240111");
@@ -65,12 +68,12 @@ TEST_F(AllotmentsProcedures, TheBookedRoomsCountOnlyWhatHoldsTheNight)
          [this] { AddBooking(1, 1, doubleType, 201, "20240111", "20240112"); }, 0, 1},
         {"another allotment's booking does not count",
          [this] { AddBooking(2, 1, doubleType, 0, "20240111", "20240112"); }, 0, 0},
-        {"a line of two guests counts once; a name-list guest of status 6 keeps a cancelled head's line",
+        {"a line of two guests counts once; a cancelled head's line goes whatever its name list",
          [this] {
              AddBooking(1, 1, doubleType, 0, "20240111", "20240112", 1, {1});
-             AddBooking(1, 7, doubleType, 0, "20240111", "20240112", 1, {6});
+             AddBooking(1, 7, doubleType, 0, "20240111", "20240112", 1, {1});
          },
-         2, 0},
+         1, 0},
     };
     for (const Case& c : cases) {
         db.Exec("DELETE FROM ReservationRoomLineXTab");

@@ -457,9 +457,10 @@ TEST_F(AvailabilityEngine, CallEdgeCases)
 
     // No rows on a night: every room is vacant.
     EXPECT_EQ(TRoomBookingStatusFX::GetVacantRooms(1, 6, Day(1, 6), false), 6);
-    // Hotel 1 on the 2nd: 6 units, 3 sold, 1 out of order, 2 occupied; the allotment holds 2.
+    // Hotel 1 on the 2nd: 6 units, 3 sold, 1 out of order, 2 occupied; the allotment
+    // holds 2, one of them sold to line 15, so 1 more is taken.
     EXPECT_EQ(TRoomBookingStatusFX::GetVacantRooms(1, 6, Day(2), false), 0);
-    EXPECT_EQ(TRoomBookingStatusFX::GetVacantRooms(1, 6, Day(2), true), -2);
+    EXPECT_EQ(TRoomBookingStatusFX::GetVacantRooms(1, 6, Day(2), true), -1);
 }
 
 TEST_F(AvailabilityEngine, VacantRoomsPeriod)
@@ -510,11 +511,11 @@ TEST_F(AvailabilityEngine, SoldRoomsPeriod)
           {"20240302", b, 2},
           {"20240303", d, 2},
           {"20240303", b, 0}}},
-        {"one type with the allotment",
+        {"one type with the allotment's free rooms",
          true,
          false,
          QString::number(d),
-         {{"20240301", d, 2}, {"20240302", d, 6}, {"20240303", d, 4}}},
+         {{"20240301", d, 2}, {"20240302", d, 5}, {"20240303", d, 4}}},
     };
     for (const Case& c : cases) {
         TRowSet rows;

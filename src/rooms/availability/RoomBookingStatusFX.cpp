@@ -191,7 +191,7 @@ TRoomBookingStatusFX::GetVacantRoomsPeriod(const QDateTime& AStartDate, const QD
         const TRoomBookingStatusAccess& row = query.Properties();
         int taken = row.SoldRooms() + row.NumberOfOutOfOrder() + row.NumberOfOccupied();
         if (AVacantRoomsInclAllotment)
-            taken += row.TotalRoomsAllotment();
+            taken += row.FreeRoomsAllotment();
         if (AVacantRoomsInclRoomOutForService)
             taken += row.NumberOfOutForService();
         std::vector<int>& v = vacant[static_cast<size_t>(index)];
@@ -225,7 +225,7 @@ int TRoomBookingStatusFX::GetVacantRooms(int AHotelNumber, int AGrandTotalRooms,
         const TRoomBookingStatusAccess& row = query.Properties();
         vacant -= row.SoldRooms() + row.NumberOfOutOfOrder() + row.NumberOfOccupied();
         if (AVacantRoomsInclAllotment)
-            vacant -= row.TotalRoomsAllotment();
+            vacant -= row.FreeRoomsAllotment();
     }
     return static_cast<int>(vacant);
 }
@@ -260,7 +260,7 @@ void TRoomBookingStatusFX::GetSoldRoomsPeriod(TRowSet& ATarget, int AHotelNumber
         if (outForService)
             taken += row.NumberOfOutForService();
         if (AVacantRoomsInclAllotment)
-            taken += row.TotalRoomsAllotment();
+            taken += row.FreeRoomsAllotment();
     }
     ATarget.SetFields({{QStringLiteral("DateStamp"), ftString, 8},
                        {QStringLiteral("RoomTypeNumber"), ftInteger, 0},

@@ -4,6 +4,8 @@
 // OTAGetInventoryByCountType): the calls that open them, the night audit's
 // regeneration of the stored rows and the vacant rooms of a period or a night.
 // Every call that meets rows locked by others is tried again (RunWithLockRetry).
+// With allotments asked for, the figures take off an allotment's free rooms
+// (FreeRoomsAllotment): its booked rooms are sold already, so no room counts twice.
 
 #include "rooms/availability/RoomBookingStatusTL.h"
 #include "schema/fx/BaseRoomBookingStatusFX.h"
@@ -41,8 +43,8 @@ public:
                               bool AVacantRoomsInclAllotment);
     // Fills ATarget with DateStamp, RoomTypeNumber and SoldRooms: per night and
     // room type every room that is not available (sold, out of order, occupied,
-    // out for service when hsOOSDecreaseVacantRooms is on, the allotments' rooms
-    // when asked); with AIncludeEmpty a row for every night and room type of the
+    // out for service when hsOOSDecreaseVacantRooms is on, the allotments' free
+    // rooms when asked); with AIncludeEmpty a row for every night and room type of the
     // hotel (of the list when one is given).
     static void GetSoldRoomsPeriod(TRowSet& ATarget, int AHotelNumber, const QDateTime& AStartDate,
                                    const QDateTime& AEndDate, bool AVacantRoomsInclAllotment, bool AIncludeEmpty,

@@ -17,11 +17,11 @@ QString BookedLinesSQL(const QString& AAllotment, const QString& AColumns = QStr
                " AS RoomType, RL.NumberOfRooms, RL.ArrivalDate, RL.DepartureDate%2"
                " FROM ReservationRoomline RL LEFT OUTER JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
                " WHERE EXISTS (SELECT 1 FROM ReservationRoomLineXTab X"
-               " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"
+               " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = 0"
                " INNER JOIN ReservationMain M ON M.ReferenceNumber = X.ReferenceNumber"
-               " WHERE X.LineNumber = RL.LineNumber AND X.ReferenceNumber > 0 AND R.Status <= 6"
+               " WHERE X.LineNumber = RL.LineNumber AND X.GuestNumber = 0 AND X.ReferenceNumber > 0 AND %3"
                " AND M.AllotmentNumber = %1)")
-        .arg(AAllotment, AColumns);
+        .arg(AAllotment, AColumns, SoldStatusCondition(QStringLiteral("R.Status")));
 }
 
 // The booking date of a line: its reservation's head row's creation.
@@ -115,6 +115,11 @@ QString PostgreSQLGetCurrentCount()
 }
 
 } // namespace
+
+QString SoldStatusCondition(const QString& AStatus)
+{
+    return AStatus + QStringLiteral(" IN (0, 1, 2, 4, 5)");
+}
 
 int AllotmentBookedRooms(TDbState& AState, int AAllotmentNumber, int ARoomTypeNumber, const QDate& ADate)
 {

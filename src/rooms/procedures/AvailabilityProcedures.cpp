@@ -20,9 +20,6 @@ namespace {
 
 const QString kClass = QStringLiteral("AvailabilityProcedures");
 
-// Statuses that sell a room: confirmed, provisional, guaranteed, tentative, in house.
-#define SOLD_STATUS "St IN (0, 1, 2, 4, 5)"
-
 // The changes of the figures per night of the period and room type (and per
 // segment, point of sale and product when asked): each line is a change on its
 // first night in the period and the opposite change on its departure (a day room
@@ -30,7 +27,9 @@ const QString kClass = QStringLiteral("AvailabilityProcedures");
 // nights turns them into each night's figures. The lines are first summed per
 // stay (first night in the period and departure, as yyyymmdd numbers, which
 // group faster than texts), so the changes are made from far fewer rows than
-// there are lines.
+// there are lines. A line sells its rooms when its head row's status is one that
+// SoldStatusCondition names (%1 below), the rule an allotment's booked rooms
+// follow too.
 const char* const kFiguresSql =
     "/*GenerateAvailability.Figures*/WITH"
     " Lines AS (SELECT COALESCE(R.RoomTypeNumber, L.BookedTypeNumber) AS TypeNumber,"
@@ -54,8 +53,8 @@ const char* const kFiguresSql =
     " Counted AS (SELECT TypeNumber, Seg, Pos, Prod,"
     " CAST(CAST(CASE WHEN Arr < :First THEN :First ELSE Arr END AS VARCHAR(8)) AS INTEGER) AS A,"
     " CAST(CAST(Dep AS VARCHAR(8)) AS INTEGER) AS Dep,"
-    " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Rooms ELSE 0 END AS Sold,"
-    " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Price * Rooms ELSE 0 END AS Price,"
+    " CASE WHEN Ref > 0 AND %1 THEN Rooms ELSE 0 END AS Sold,"
+    " CASE WHEN Ref > 0 AND %1 THEN Price * Rooms ELSE 0 END AS Price,"
     " CASE WHEN Ref > 0 AND St = 0 THEN Rooms ELSE 0 END AS Confirmed,"
     " CASE WHEN Ref > 0 AND St = 1 THEN Rooms ELSE 0 END AS Provisional,"
     " CASE WHEN Ref > 0 AND St = 2 THEN Rooms ELSE 0 END AS Guaranteed,"
@@ -64,9 +63,9 @@ const char* const kFiguresSql =
     " CASE WHEN Ref = 0 THEN Rooms ELSE 0 END AS OutOfOrder,"
     " CASE WHEN Ref = -2 THEN Rooms ELSE 0 END AS OutForService,"
     " CASE WHEN :Occupied = 1 AND Ref IN (-3, -4) THEN Rooms ELSE 0 END AS Occupied,"
-    " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Adults ELSE 0 END AS Adults,"
-    " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Children1 ELSE 0 END AS Children1,"
-    " CASE WHEN Ref > 0 AND " SOLD_STATUS " THEN Children2 ELSE 0 END AS Children2"
+    " CASE WHEN Ref > 0 AND %1 THEN Adults ELSE 0 END AS Adults,"
+    " CASE WHEN Ref > 0 AND %1 THEN Children1 ELSE 0 END AS Children1,"
+    " CASE WHEN Ref > 0 AND %1 THEN Children2 ELSE 0 END AS Children2"
     " FROM Lines WHERE (Dep > :First OR Arr = Dep)"
     " AND (Ref <= 0 OR :Owners = 2 OR Owner = CASE WHEN :Owners = 1 THEN 1 ELSE 0 END)),"
     " Stays AS (SELECT TypeNumber, Seg, Pos, Prod, A, Dep, SUM(Sold) AS Sold, SUM(Price) AS Price,"
@@ -86,8 +85,6 @@ const char* const kFiguresSql =
     " SELECT D, TypeNumber, Seg, Pos, Prod, SUM(Sold), SUM(Price), SUM(Confirmed), SUM(Provisional), SUM(Guaranteed),"
     " SUM(Waiting), SUM(Tentative), SUM(OutOfOrder), SUM(OutForService), SUM(Occupied), SUM(Adults), SUM(Children1),"
     " SUM(Children2), SUM(DayRooms) FROM Changes GROUP BY TypeNumber, Seg, Pos, Prod, D";
-
-#undef SOLD_STATUS
 
 // The room types of the hotels with their rooms and their hotel's customer.
 const char* const kTypesSql =
@@ -271,7 +268,8 @@ TCounts Count(TDbState& AState, const TCall& ACall)
         return counts;
 
     TBaseQuery figures(&AState);
-    figures.SetCommand(QString::fromLatin1(kFiguresSql));
+    static const QString figuresSql = QString::fromLatin1(kFiguresSql).arg(SoldStatusCondition(QStringLiteral("St")));
+    figures.SetCommand(figuresSql);
     TSqlParams& p = figures.CommandParams();
     p.Set(QStringLiteral("Products"), ACall.Products.isEmpty() ? QStringLiteral("") : ACall.Products);
     p.Set(QStringLiteral("Specify"), ACall.Specify ? 1 : 0);

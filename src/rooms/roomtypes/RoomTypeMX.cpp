@@ -1,5 +1,6 @@
 #include "rooms/roomtypes/RoomTypeMX.h"
 
+#include "rooms/availability/AvailabilityTL.h"
 #include "rooms/availability/RoomBookingStatusFX.h"
 #include "rooms/roomtypes/ChainRoomTypeFX.h"
 #include "rooms/roomtypes/RoomSubTypeFX.h"
@@ -424,12 +425,15 @@ QString TRoomTypeMX::RoomTypesAvailableOnDate(int AOrgRoomType, const QString& A
                    + IntOf(status.FieldByName(QStringLiteral("NumberOfOutOfOrder")));
             if (outForService)
                 sold += IntOf(status.FieldByName(QStringLiteral("NumberOfOutForService")));
+            // An allotment's booked rooms are in SoldRooms already.
             if (allotments)
-                sold += IntOf(status.FieldByName(QStringLiteral("TotalRoomsAllotment")));
+                sold += IntOf(status.FieldByName(QStringLiteral("FreeRoomsAllotment")));
             if (occupied)
                 sold += IntOf(status.FieldByName(QStringLiteral("NumberOfOccupied")));
         }
-        const std::pair<QDate, int> key{status.FieldByName(QStringLiteral("DateStamp")).toDate(), type};
+        // DateStamp is the night's key text 'yyyymmdd'.
+        const std::pair<QDate, int> key{
+            TAvailabilityCL::IDToDate(status.FieldByName(QStringLiteral("DateStamp")).toString().toInt()).date(), type};
         auto [night, added] = nights.try_emplace(key);
         night->second.Sold += sold;
         if (added && shared.Locate(kRoomTypeNumber, {type}))
