@@ -360,11 +360,11 @@ bool TReservationFX::CanCheckout(TResultCodeFolio& AResultCode, int AFolioGuestN
     } else if (!courseMain && !noRoomLines && groupMain && InhouseSubReservationCount(AGuestNumber, false) > 0) {
         AResultCode = rcfSubReservationExist;
     } else if (noRoomLines) {
-        // A departure that cannot be read does not hold the guest back.
-        const QString stored = Properties().DepartureDate().trimmed();
-        const QDate departure = QDate::fromString(stored, QStringLiteral("yyyyMMdd"));
+        // A departure that is empty or no date cannot be compared with the
+        // hotel's date, and holds the guest back as a later one does.
+        const QDate departure = QDate::fromString(Properties().DepartureDate().trimmed(), QStringLiteral("yyyyMMdd"));
         const QDate today = THotelSetupTX::SystemDateGet();
-        if ((!stored.isEmpty() && departure.isValid() && departure > today) || !today.isValid())
+        if (!departure.isValid() || !today.isValid() || departure > today)
             AResultCode = rcfReservationNotDeparture;
     }
     if (AResultCode == rcfNone && ACanEarlyCheckout && AEarlyCheckoutStatus != ecsArrivalEquelDepartureDate) {

@@ -1,5 +1,6 @@
 #include "reservations/ReservationServices.h"
 
+#include "core/Log.h"
 #include "folio/controller/ReservationNameList.h"
 #include "folio/manager/FolioHooks.h"
 #include "receipts/ReceiptReadersFX.h"
@@ -29,9 +30,13 @@ TResultCodeFolio ReservationCheckout(int AReferenceNumber, int AGuestNumber, boo
     for (reservation.First(); !reservation.Eof(); reservation.Next())
         if (reservation.Properties().GuestNumber() == ALoadedGuest)
             break;
-    // A reservation without rows raises no objection; the folio keeps it closed.
-    if (reservation.IsEmpty() || reservation.Eof())
-        return rcfNone;
+    // A row that cannot be found cannot be asked: the check-out is refused.
+    if (reservation.IsEmpty() || reservation.Eof()) {
+        Log().Add(letWarning, QStringLiteral("TReservationFX.CanCheckout"), QStringLiteral("Reservation row not found"),
+                  QStringLiteral("ReferenceNumber;GuestNumber"), {TVarRec(AReferenceNumber), TVarRec(ALoadedGuest)},
+                  ppsBasic);
+        return rcfReservationCheckoutError;
+    }
     TResultCodeFolio code = rcfNone;
     const auto early = static_cast<TEarlyCheckOutStatus>(
         reservation.FieldByName(QStringLiteral("EarlyCheckoutType")).toInt());

@@ -227,9 +227,10 @@ public:
                                                const QDateTime& ADepartureDate);
 
     // Clean status (RoomFXCleanStatus.cpp). ChangeCleanStatus writes the room and
-    // its log row under a savepoint of the caller's unit of work; only when both
-    // succeeded are the shared row and the global log changed. A lock time-out
-    // answers false with nothing changed.
+    // its log row under a savepoint of the caller's unit of work; the shared row and
+    // the global log change only when that unit commits (and not at all when it
+    // rolls back). A lock time-out, or a room that no row holds, answers false with
+    // nothing changed.
     static bool ChangeCleanStatus(TDbState* AState, int ARoomNumber, TCleaningStatus ACleanStatus);
     static TCleaningStatus GetCleanStatus(TDbState* AState, int ARoomNumber);
     static TCleaningStatus CalculateCleanStatus(TDbState* AState, int ARoomNumber, const QDateTime& ADate);

@@ -10,6 +10,7 @@
 #include "core/OrvantaException.h"
 #include "data/DbError.h"
 #include "data/DbState.h"
+#include "data/XState.h"
 #include "data/sets/StoredProc.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -37,12 +38,12 @@ const QString kLeaveRoomCount = QStringLiteral(
 const QString kSetLeaveRoomCount = QStringLiteral(
     "/*TRoomFX.IncLeaveRoomCount*/UPDATE Rooms SET LeaveRoomCount = :LeaveRoomCount WHERE RoomNumber = :RoomNumber");
 
-void Exec(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
+int Exec(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
 {
     TBaseQuery q(AState);
     q.SetCommand(ASql);
     q.CommandParams() = AParams;
-    q.ExecSQL();
+    return q.ExecSQL();
 }
 
 TSqlParams RoomAndStatus(int ARoomNumber, TCleaningStatus ACleanStatus)
@@ -55,19 +56,17 @@ TSqlParams RoomAndStatus(int ARoomNumber, TCleaningStatus ACleanStatus)
 
 // The room's status in the calling thread's shared list, with the global log's
 // entry when the room is listed there.
-void ShowChangedStatus(int ARoomNumber, TCleaningStatus ACleanStatus)
+void ShowChangedStatus(int ARoomNumber, TCleaningStatus ACleanStatus, const QString& AUserName)
 {
     TRoomFX& rooms = TRoomFX::Shared();
     if (!rooms.Locate(QStringLiteral("RoomNumber"), {ARoomNumber}))
         return;
-    if (TAbstractLogBase* log = GetGlobalLog()) {
-        TLoginSMX* login = GetLoginSMX();
+    if (TAbstractLogBase* log = GetGlobalLog())
         log->Add(letDebug, QStringLiteral("TRoomFX.ChangeCleanStatus"), QStringLiteral("CleanStatus changed"),
                  QStringLiteral("User;Room;HotelNumber;Status"),
-                 {TVarRec(login ? login->UserName() : QString()), TVarRec(rooms.Properties().Number()),
-                  TVarRec(rooms.Properties().HotelNumber()), TVarRec(int(ACleanStatus))},
+                 {TVarRec(AUserName), TVarRec(rooms.Properties().Number()), TVarRec(rooms.Properties().HotelNumber()),
+                  TVarRec(int(ACleanStatus))},
                  ppsBasic);
-    }
     TRoomFX::ChangeSharedRow(ARoomNumber, QStringLiteral("CleanStatus"), int(ACleanStatus));
 }
 
@@ -75,23 +74,27 @@ void ShowChangedStatus(int ARoomNumber, TCleaningStatus ACleanStatus)
 
 bool TRoomFX::ChangeCleanStatus(TDbState* AState, int ARoomNumber, TCleaningStatus ACleanStatus)
 {
+    TDbState* state = AState ? AState : TXState::GetDefaultState();
     TLoginSMX* login = GetLoginSMX();
     const int user = login && login->SignedIn() ? login->UserIDNumber() : 0;
+    const QString userName = login ? login->UserName() : QString();
     // Under a savepoint a refused write takes only itself back: the caller's unit
     // of work stays usable on both engines.
-    const bool nested = AState && AState->InTransaction();
+    const bool nested = state->InTransaction();
+    bool changed = false;
     try {
         if (nested)
-            AState->NestedTran().BeginTran();
-        Exec(AState, kSetCleanStatus, RoomAndStatus(ARoomNumber, ACleanStatus));
-        TCleanStatusLogFX::AddCleanStatusLog(AState, THotelSetupTX::SystemDateTimeGet(), user, ARoomNumber,
-                                             ACleanStatus);
+            state->NestedTran().BeginTran();
+        changed = Exec(state, kSetCleanStatus, RoomAndStatus(ARoomNumber, ACleanStatus)) > 0;
+        if (changed)
+            TCleanStatusLogFX::AddCleanStatusLog(state, THotelSetupTX::SystemDateTimeGet(), user, ARoomNumber,
+                                                 ACleanStatus);
         if (nested)
-            AState->NestedTran().Commit();
+            state->NestedTran().Commit();
     } catch (const std::exception& e) {
         if (nested) {
             try {
-                AState->NestedTran().Rollback();
+                state->NestedTran().Rollback();
             } catch (const std::exception&) {
                 // The unit of work is lost; its owner learns it at commit.
             }
@@ -101,7 +104,12 @@ bool TRoomFX::ChangeCleanStatus(TDbState* AState, int ARoomNumber, TCleaningStat
             throw;
         return false;
     }
-    ShowChangedStatus(ARoomNumber, ACleanStatus);
+    if (!changed)
+        return false;
+    // The shared row and the global log follow the database: only once the
+    // caller's unit of work has committed the change (at once outside one).
+    state->AfterCommit(
+        [ARoomNumber, ACleanStatus, userName] { ShowChangedStatus(ARoomNumber, ACleanStatus, userName); });
     return true;
 }
 

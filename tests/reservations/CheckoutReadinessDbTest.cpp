@@ -1,12 +1,13 @@
 // Whether a folio's reservation row allows the check-out, on a database: the
-// course and group mains with active sub-reservations, rows without room lines,
-// early check-outs, another guest's folio, table bookings, and the program's
-// answer to the folio manager.
+// course and group mains with active sub-reservations, rows without room lines
+// (and their departures that are no date), early check-outs, another guest's
+// folio, table bookings, and the program's answer to the folio manager.
 
 #include "FolioReservationFixture.h"
 #include "data/sets/BaseQuery.h"
 #include "folio/manager/FolioHooks.h"
 #include "reservations/ReservationFX.h"
+#include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -41,8 +42,9 @@ TEST_F(CheckoutReadiness, TheRowsAnswerInTheirOrder)
     // 400 a course main with company 401 confirmed, 410 with company 411
     // cancelled; 500 a group main with a person in house on a shared line, 510
     // the same without room lines; 600 and 610 without lines departing tomorrow
-    // and today; 700 in house with a line, 710 out of house.
-    for (int reference : {400, 401, 410, 411, 500, 510, 600, 610, 700, 710})
+    // and today, 620 to 640 without lines and a departure that is no date; 700 in
+    // house with a line, 710 out of house.
+    for (int reference : {400, 401, 410, 411, 500, 510, 600, 610, 620, 630, 640, 700, 710})
         Main(reference);
     AddRow({400, 0, "20240608", "", "20240610", "", 0, 0, 0, 5});
     AddRow({401, 0, "20240608", "", "20240610", "", 0, 0, 0, 0});
@@ -63,6 +65,9 @@ TEST_F(CheckoutReadiness, TheRowsAnswerInTheirOrder)
     AddRow({510, 1, "20240608", "", "20240610", "", 0, 0, 0, 5});
     AddRow({600, 0, "20240608", "", "20240611", "", 0, 0, 0, 5});
     AddRow({610, 0, "20240608", "", "20240610", "", 0, 0, 0, 5});
+    AddRow({620, 0, "20240608", "", "", "", 0, 0, 0, 5});
+    AddRow({630, 0, "20240608", "", "x", "", 0, 0, 0, 5});
+    AddRow({640, 0, "20240608", "", "20240230", "", 0, 0, 0, 5});
     AddRow({700, 0, "20240608", "", "20240612", "", 0, 0, 0, 5});
     AddRow({710, 0, "20240608", "", "20240612", "", 0, 0, 0, 6});
     for (const auto& [reference, line] : {std::pair{700, 4}, {710, 5}}) {
@@ -92,6 +97,15 @@ TEST_F(CheckoutReadiness, TheRowsAnswerInTheirOrder)
          false,
          {false, rcfReservationNotDeparture}},
         {"no room lines, departing on the system date", 610, 0, 0, ecsNo, false, {true, rcfNone}},
+        {"no room lines, no departure", 620, 0, 0, ecsNo, false, {false, rcfReservationNotDeparture}},
+        {"no room lines, a departure that is no date", 630, 0, 0, ecsNo, false, {false, rcfReservationNotDeparture}},
+        {"no room lines, a departure on a day no month has",
+         640,
+         0,
+         0,
+         ecsNo,
+         false,
+         {false, rcfReservationNotDeparture}},
         {"early check-out of a row in house", 700, 0, 0, ecsYes, true, {false, rcfReservationNotDeparture}},
         {"early check-out of a row out of house", 710, 0, 0, ecsYes, true, {true, rcfNone}},
         {"early check-out of a day room", 700, 0, 0, ecsArrivalEquelDepartureDate, true, {true, rcfNone}},
@@ -292,7 +306,17 @@ TEST_F(CheckoutReadiness, TheFolioManagersAnswerComesFromTheReservation)
     EXPECT_EQ(TFolioHooks::CheckoutAnswer(800, 0, false, 0), rcfNone);
     EXPECT_EQ(TFolioHooks::CheckoutAnswer(800, 2, false, 0), rcfReservationCheckoutError)
         << "a refusal without a reason never passes as success";
-    EXPECT_EQ(TFolioHooks::CheckoutAnswer(801, 0, true, 0), rcfNone) << "a reservation without rows";
+    TRecordingLog log;
+    TAbstractLogBase* previous = GetGlobalLog();
+    SetGlobalLog(&log);
+    const TResultCodeFolio unknown = TFolioHooks::CheckoutAnswer(801, 0, true, 0);
+    SetGlobalLog(previous);
+    EXPECT_EQ(unknown, rcfReservationCheckoutError) << "a row that is not found never lets the guest go";
+    ASSERT_EQ(log.Posted.size(), 1u);
+    EXPECT_EQ(log.Posted[0]->EntryType, letWarning);
+    EXPECT_EQ(log.Posted[0]->MethodName, QStringLiteral("TReservationFX.CanCheckout"));
+    EXPECT_TRUE(log.Values(0).ParseConstArray().join(' ').contains(QStringLiteral("801")))
+        << log.Values(0).ParseConstArray().join(' ').toStdString();
 }
 
 } // namespace

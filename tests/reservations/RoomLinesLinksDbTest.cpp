@@ -1,5 +1,5 @@
 // The links of room lines to reservation rows, the lines as letters and name-list
-// bills read them, the rooms' procedure, and the readers the program installs for
+// bills read them, the rooms' procedure with the VAT of their products, and the readers the program installs for
 // the payment entry, the customer register and the posting call.
 
 #include "RoomLinesFixture.h"
@@ -10,8 +10,14 @@
 #include "reservations/roomlines/ReservationRoomLineXTabFX.h"
 #include "reservations/roomlines/RoomLineFX.h"
 #include "rooms/RegisterRooms.h"
+#include "schema/defs/AccountsDef.h"
+#include "schema/defs/ProductWareXtabDef.h"
+#include "schema/defs/WareDef.h"
+#include "schema/defs/WaregroupsDef.h"
+#include "settings/HotelSetupTX.h"
 #include "wares/RoomLookups.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -300,8 +306,24 @@ TEST_F(RoomLinesLetters, TheLetterLinesWithTheirNamesTranslatedWhereAsked)
 TEST_F(RoomLinesLetters, TheRoomsProcedureGivesOneRowPerLine)
 {
     RegisterReservations();
+    // Products 1 (line 1) and 11 (the person's) are sold with ware 1, whose
+    // account takes VAT rate 1: 25 % in hotel customer 10; product 3 (line 2) has
+    // no ware.
+    const TOrvantaDef& c = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&c.Accounts(), &c.Ware(), &c.Waregroups(), &c.ProductWareXtab()})
+        db.CreateTable(*def);
+    ASSERT_TRUE(THotelSetupTX::SetSettingFloat(hsVATValue1, 25, 10));
+    db.Exec("INSERT INTO Accounts (AccountNumber, AccountText, TurnOverGroupNumber, VatAccountNumber, VATValueNumber)"
+            " VALUES (3010, 'Lodging', 1, 2700, 1), (2700, 'VAT', 0, 0, 0)");
+    db.Exec("INSERT INTO WareGroups (WareGroupNumber, Text, Payment, SortNumber) VALUES (1, 'Rooms', 0, 1)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, Type, Arrangement, Payment, SortNumber,"
+            " ResultAccountNumber) VALUES (1, 'Night', 1, 0, 0, 0, 1, 3010)");
+    db.Exec("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (1, 1), (11, 1)");
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER, FkCustomerHotel)"
+            " VALUES (500, 0, 1, 10)");
     AddLine({1, 11, 101, "20240501", "14:00", "20240505", "11:00", 0, 0, 0, 1, 1, 1, 100, 400});
-    AddLine({2, 21, QVariant(), "20240502", "14:00", "20240505", "11:00", 0, 0, 0, 2, 2, 1, 150, 900});
+    AddLine({2, 21, QVariant(), "20240502", "14:00", "20240505", "11:00", 0, 0, 0, 2, 2, 3, 150, 900});
     AddRow(500, 0, 1);
     AddRow(500, 1, 1, "20240501", "20240503", 90, 180);
     Link(500, 0, 1);
@@ -314,6 +336,8 @@ TEST_F(RoomLinesLetters, TheRoomsProcedureGivesOneRowPerLine)
         int Rooms;
         double Price;
         double Total;
+        double VatPercent;
+        double Vat;
         bool operator==(const TRow&) const = default;
     };
     struct Case {
@@ -321,10 +345,12 @@ TEST_F(RoomLinesLetters, TheRoomsProcedureGivesOneRowPerLine)
         QList<TRow> Rows;
     };
     // Nights and totals recounted from the stays booked: 4 nights at 100; 3 nights
-    // of two suites at 150; the person's own 2 nights at 90.
+    // of two suites at 150; the person's own 2 nights at 90. The VAT is the 25 %
+    // held in a total that includes it.
+    const auto vat = [](double AGross) { return std::round(AGross * 25 / 125 * 100) / 100; };
     const Case cases[] = {
-        {0, {{1, "DBL", 4, 1, 100, 4 * 100}, {0, "SUI", 3, 2, 150, 3 * 2 * 150}}},
-        {1, {{1, "DBL", 2, 1, 90, 2 * 90}}},
+        {0, {{1, "DBL", 4, 1, 100, 4 * 100, 25, vat(4 * 100)}, {0, "SUI", 3, 2, 150, 3 * 2 * 150, 0, 0}}},
+        {1, {{1, "DBL", 2, 1, 90, 2 * 90, 25, vat(2 * 90)}}},
         {5, {}},
     };
     for (const Case& c : cases) {
@@ -338,9 +364,9 @@ TEST_F(RoomLinesLetters, TheRoomsProcedureGivesOneRowPerLine)
                          q.FieldByName(QStringLiteral("Nights")).toInt(),
                          q.FieldByName(QStringLiteral("NumberOfRooms")).toInt(),
                          q.GetAsCurrency(QStringLiteral("Price")).ToDouble(),
-                         q.GetAsCurrency(QStringLiteral("TotalPrice")).ToDouble()});
-            EXPECT_EQ(q.GetAsCurrency(QStringLiteral("VatPercent")).ToDouble(), 0.0) << "no product gives one yet";
-            EXPECT_EQ(q.GetAsCurrency(QStringLiteral("VatAmount")).ToDouble(), 0.0);
+                         q.GetAsCurrency(QStringLiteral("TotalPrice")).ToDouble(),
+                         q.GetAsCurrency(QStringLiteral("VatPercent")).ToDouble(),
+                         q.GetAsCurrency(QStringLiteral("VatAmount")).ToDouble()});
         }
         EXPECT_EQ(rows, c.Rows) << c.Guest;
     }

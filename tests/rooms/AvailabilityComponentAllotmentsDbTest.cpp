@@ -1,6 +1,7 @@
 // The allotments of an availability count: per allotment of the hotel its free
-// rooms per date and how much of it is used. Allotment 1 "Fair" holds 5 DBL on
-// 10 to 12 January 2024; one of them is booked on the 10th.
+// rooms per date and how much of it is used, and the breakdowns of a hotel with
+// more than a hundred allotments and room types. Allotment 1 "Fair" holds 5 DBL
+// on 10 to 12 January 2024.
 
 #include "AllotmentsFixture.h"
 #include "rooms/availability/AvailabilityComponent.h"
@@ -67,6 +68,64 @@ TEST_F(AvailabilityComponentAllotments, FreeRoomsAndUsePerAllotment)
         EXPECT_EQ(totals.Indexed(QStringLiteral("A"), 0), w.Free) << w.Number;
         EXPECT_EQ(totals.FreeAllotments(), w.Free) << w.Number;
         EXPECT_EQ(totals.Int(QStringLiteral("AllotmentOccPct")), w.UsedPercent) << w.Number;
+    }
+}
+
+// A hotel's count is broken down over all its allotments and room types, not
+// only the first hundred of each: hotel 1 gets 100 allotments more (101 in all,
+// listed by name: "Fair", "Lot 002" to "Lot 101") and 99 room types more (101
+// with DBL and BED), the last of each told apart.
+TEST_F(AvailabilityComponentAllotments, TheHundredAndFirstAllotmentAndRoomTypeAreCounted)
+{
+    constexpr int kLast = 100;
+    for (int allotment = 2; allotment <= kLast + 1; ++allotment) {
+        AddAllotment(allotment, QStringLiteral("Lot %1").arg(allotment, 3, 10, QLatin1Char('0')), "20240110",
+                     "20240110", 0, 10);
+        AddLine(allotment, doubleType, "20240110", allotment == kLast + 1 ? 3 : 1);
+    }
+    int lastType = 0;
+    for (int sort = 3; sort <= kLast + 1; ++sort)
+        lastType = AddType(QStringLiteral("T%1").arg(sort), 1, 0, sort);
+    AddRoom(901, 901, 1, lastType, 0);
+    AddRoom(902, 902, 1, lastType, 0);
+    AddBooking(0, 0, lastType, 901, "20240110", "20240111");
+    TRoomTypeFX::ReloadShared();
+    // The units of hotel 1's room types, counted from the rooms themselves.
+    const int units = Scalar("SELECT COUNT(*) FROM Rooms R INNER JOIN RoomTypes T ON T.RoomTypeNumber ="
+                             " R.RoomTypeNumber WHERE T.HotelNumber = 1");
+    ASSERT_EQ(units, 6) << "101 to 103, 301, 901 and 902";
+
+    struct Case {
+        const char* Name;
+        TExtendedData Breakdown;
+        const char* Column;
+        int Value;
+        QList<int> Numbers; // the allotment numbers listed
+    };
+    QList<int> allotments;
+    for (int allotment = 1; allotment <= kLast + 1; ++allotment)
+        allotments << allotment;
+    const Case cases[] = {
+        {"room types", edRoomType, "RT", 1, {}},
+        {"allotments", edAllotment, "A", 3, allotments},
+    };
+    for (const Case& c : cases) {
+        TAvailabilityComponent component(cfRoomtype);
+        TCalculateAvailabilityRec r;
+        r.HotelNumberCSV = QStringLiteral("1");
+        r.StartDate = r.EndDate = QDateTime(QDate(2024, 1, 10), QTime(0, 0));
+        r.PopulateExtendedData = c.Breakdown;
+        ASSERT_TRUE(component.CalculateAvailability(r, false)) << c.Name;
+        if (c.Breakdown == edAllotment) {
+            EXPECT_EQ(component.AllotmentNumber(), c.Numbers) << c.Name;
+        }
+        TOccupancyTotalClient& totals = component.OccupancyTotal();
+        ASSERT_TRUE(totals.Locate(QStringLiteral("Number"), {20240110})) << c.Name;
+        EXPECT_EQ(totals.Indexed(QLatin1String(c.Column), kLast), c.Value) << c.Name;
+        EXPECT_FALSE(totals.FieldExists(QLatin1String(c.Column) + QString::number(kLast + 1))) << c.Name;
+        TOccupancyPercentClient& percents = component.OccupancyPercent();
+        ASSERT_TRUE(percents.Locate(QStringLiteral("Number"), {20240110})) << c.Name;
+        EXPECT_EQ(percents.FieldByName(QStringLiteral("TotalUnits")).toInt(), units) << c.Name;
     }
 }
 

@@ -83,12 +83,15 @@ TEST(AvailabilityComponentTypes, ExtendedTotalsKeepZeroAsNull)
         totals.SetSold(3);
         totals.SetInt(QStringLiteral("PAX"), 0);
         totals.SetIndexed(QStringLiteral("RT"), 1, 4);
+        if (c.Extended) {
+            EXPECT_ANY_THROW(totals.SetIndexed(QStringLiteral("RT"), 2, 1)) << "a count without its column";
+        }
         totals.Post();
         EXPECT_EQ(totals.FieldByName(QStringLiteral("Vacant")).isNull(), c.WantNull) << "extended " << c.Extended;
         EXPECT_EQ(totals.Vacant(), 0);
         EXPECT_EQ(totals.Sold(), 3);
         EXPECT_EQ(totals.Indexed(QStringLiteral("RT"), 1), c.Extended ? 4 : 0);
-        EXPECT_EQ(totals.Indexed(QStringLiteral("RT"), 100), 0) << "no slot above 99";
+        EXPECT_EQ(totals.Indexed(QStringLiteral("RT"), 2), 0) << "no column beyond the room types";
         EXPECT_EQ(totals.FieldExists(QStringLiteral("PAX")), c.Extended);
     }
 }

@@ -68,7 +68,7 @@ TEST(AvailabilityEngineTypes, UpdateBreakdowns)
     second.TotalAllotments = 8;
     second.RoomType[7] = 9;
     second.Confirmed = 3;
-    list.Update(second, false, 4, 3, -1, 2, 1, TRoomTypeIndexes().set(7));
+    list.Update(second, false, 4, 3, -1, 2, 1, TRoomTypeIndexes{7});
     const TOccupanyCountRec& r = list.Items(0);
     EXPECT_EQ(r.RoomType[4], 7);
     EXPECT_EQ(r.RoomType[7], 9);

@@ -1,7 +1,8 @@
 // The rooms' clean status on a database: a change with its log row and what the
-// shared list shows, a change refused by a lock, the cleaning report, the
-// batch calculations of a date and the leave-room counter; and the housekeeping
-// tables: cleaning stations, sectors, cleaning dates and rules.
+// shared list and the global log show once its unit of work commits, a change
+// refused by a lock, the cleaning report, the batch calculations of a date and
+// the leave-room counter; and the housekeeping tables: cleaning stations,
+// sectors, cleaning dates and rules.
 
 #include "RoomHousekeepingFixture.h"
 #include "data/DbState.h"
@@ -10,7 +11,9 @@
 #include "rooms/CleanStatusLogFX.h"
 #include "rooms/HousekeepingFX.h"
 #include "rooms/RoomFX.h"
+#include "support/RecordingLog.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -63,6 +66,52 @@ TEST_F(CleanStatus, AChangeIsWrittenLoggedAndShown)
     QSqlQuery stamp = db.Exec("SELECT DateStamp FROM CleanStatusLog");
     ASSERT_TRUE(stamp.next());
     EXPECT_TRUE(stamp.value(0).toString().startsWith(QStringLiteral("2024-01-05"))) << "the hotel's system date";
+}
+
+TEST_F(CleanStatus, TheSharedRowAndTheGlobalLogFollowTheUnitOfWork)
+{
+    struct Case {
+        const char* Name;
+        int Room;
+        bool Commit;
+        bool Answer;
+        int Stored; // the room's status afterwards; -1 for no room
+        int Shared; // the shared row's afterwards
+        int Logged; // log rows and global log entries
+    };
+    const Case cases[] = {
+        {"rolled back", 101, false, true, csClean, csClean, 0},
+        {"committed", 101, true, true, csUrgent, csUrgent, 1},
+        {"a room no row holds", 999, true, false, -1, -1, 0},
+    };
+    TRecordingLog log;
+    TAbstractLogBase* previous = GetGlobalLog();
+    SetGlobalLog(&log);
+    const auto changesLogged = [&log] {
+        return static_cast<int>(std::count_if(log.Posted.begin(), log.Posted.end(), [](const auto& AEntry) {
+            return AEntry->MethodName == QStringLiteral("TRoomFX.ChangeCleanStatus");
+        }));
+    };
+    for (const Case& c : cases) {
+        log.Posted.clear();
+        db.Exec("DELETE FROM CleanStatusLog");
+        {
+            TXStateGuard work("CleanStatus.Unit");
+            EXPECT_EQ(TRoomFX::ChangeCleanStatus(work.State(), c.Room, csUrgent), c.Answer) << c.Name;
+            EXPECT_EQ(SharedStatusOf(c.Room), c.Room == 101 ? int(csClean) : -1)
+                << c.Name << ": nothing shown while the unit is open";
+            EXPECT_EQ(changesLogged(), 0) << c.Name << ": nothing logged while the unit is open";
+            if (c.Commit)
+                work.Commit();
+            else
+                work.Rollback();
+        }
+        EXPECT_EQ(c.Room == 101 ? StatusOf(101) : -1, c.Stored) << c.Name;
+        EXPECT_EQ(SharedStatusOf(c.Room), c.Shared) << c.Name;
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CleanStatusLog"), c.Logged) << c.Name;
+        EXPECT_EQ(changesLogged(), c.Logged) << c.Name;
+    }
+    SetGlobalLog(previous);
 }
 
 TEST_F(CleanStatus, ARoomAnotherUnitOfWorkHoldsAnswersFalseAndKeepsItsStatus)

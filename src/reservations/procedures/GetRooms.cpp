@@ -1,9 +1,11 @@
 #include "reservations/procedures/GetRooms.h"
 
 #include "core/Currency.h"
+#include "customers/CustomerFX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "reservations/ReservationPeriods.h"
+#include "reservations/procedures/ProductVatRates.h"
 
 namespace vendrix {
 
@@ -11,14 +13,17 @@ namespace {
 
 const QString kName = QStringLiteral("GETROOMS");
 
+const QString kHotel = QStringLiteral("/*GETROOMS.Hotel*/SELECT COALESCE(HOTELNUMBER, 0), COALESCE(FkCustomerHotel, 0)"
+                                      " FROM ReservationMain WHERE REFERENCENUMBER = :ReferenceNumber");
+
 // The stay and the prices come from the person's row for a guest above 0.
 QString RoomsSelect(bool APerson)
 {
     const QString s = APerson ? QStringLiteral("R") : QStringLiteral("RL");
     QString select = QStringLiteral(
                          "/*GETROOMS.Rooms*/SELECT RL.LINENUMBER, COALESCE(RMS.Number, 0), COALESCE(RT.Type, ''),"
-                         " %1.ArrivalDate, %1.DepartureDate, RL.NumberOfRooms, %1.Price, %1.TotalPrice"
-                         " FROM ReservationRoomline RL"
+                         " %1.ArrivalDate, %1.DepartureDate, RL.NumberOfRooms, %1.Price, %1.TotalPrice,"
+                         " COALESCE(%1.ProductNumber, 0) FROM ReservationRoomline RL"
                          " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LINENUMBER = RL.LINENUMBER"
                          " AND RLX.ReferenceNumber = :ReferenceNumber AND RLX.GuestNumber = :GuestNumber")
                          .arg(s);
@@ -50,6 +55,14 @@ int GetRooms(TDbState& AState, TProcParams& AParams)
     out.SetFields({Column("LineNumber", ftInteger), Column("Room", ftInteger), Column("RoomType", ftString, 10),
                    Column("Nights", ftInteger), Column("NumberOfRooms", ftInteger), Column("Price", ftBCD),
                    Column("TotalPrice", ftBCD), Column("VatPercent", ftBCD), Column("VatAmount", ftBCD)});
+    TBaseQuery hotel(&AState);
+    hotel.SetCommand(kHotel);
+    hotel.CommandParams().Set(QStringLiteral("ReferenceNumber"), reference);
+    hotel.Open();
+    int hotelCustomer = hotel.IsEmpty() ? 0 : hotel.FieldValue(1).toInt();
+    if (hotelCustomer <= 0 && !hotel.IsEmpty())
+        TCustomerFX::GetCustomerNumberFromHotelNumber(hotel.FieldValue(0).toInt(), hotelCustomer);
+    TProductVatRates rates(AState, kName);
     TBaseQuery q(&AState);
     q.SetCommand(RoomsSelect(guest > 0));
     q.CommandParams().Set(QStringLiteral("ReferenceNumber"), reference);
@@ -61,12 +74,14 @@ int GetRooms(TDbState& AState, TProcParams& AParams)
         const int nights = arrival.isValid() && departure.isValid()
                                ? static_cast<int>(arrival.date().daysTo(departure.date()))
                                : 0;
-        // The VAT of a room comes with the rate product's VAT percent, which no
-        // product gives yet: 0 and no VAT.
+        // The line's VAT is its first product's rate in the reservation's hotel,
+        // the part of the line's total that a posting books as VAT.
+        const TCurrency total = Money(q.FieldValue(7));
+        const TCurrency rate = rates.Rate(q.FieldValue(8).toInt(), hotelCustomer);
+        const TCurrency vat = rate == TCurrency() ? TCurrency() : SplitGross2(total, rate).VAT;
         out.LoadRow({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toString(), nights,
-                     q.FieldValue(5).toInt(), QVariant::fromValue(Money(q.FieldValue(6))),
-                     QVariant::fromValue(Money(q.FieldValue(7))), QVariant::fromValue(TCurrency()),
-                     QVariant::fromValue(TCurrency())});
+                     q.FieldValue(5).toInt(), QVariant::fromValue(Money(q.FieldValue(6))), QVariant::fromValue(total),
+                     QVariant::fromValue(rate), QVariant::fromValue(vat)});
     }
     out.First();
     return 0;

@@ -4,14 +4,10 @@
 #include "customers/CustomerFX.h"
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
-#include "folio/procedures/PostingModel.h"
+#include "reservations/procedures/ProductVatRates.h"
 #include "reservations/procedures/StayNights.h"
 
-#include <QMap>
-
 namespace vendrix {
-
-using namespace PostingModel;
 
 namespace {
 
@@ -39,9 +35,6 @@ const QString kRoomLines = QStringLiteral(
     " COALESCE(RL.BookedTypeNumber, 0) FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline RL"
     " ON RL.LINENUMBER = X.LINENUMBER WHERE X.ReferenceNumber = :ARef AND X.GuestNumber = :AGuest"
     " ORDER BY RL.LINENUMBER");
-const QString kWare = QStringLiteral(
-    "/*ReservationBookedFigures.Ware*/SELECT WareNumber FROM ProductWareXtab WHERE ProductNumber = :pProduct"
-    " ORDER BY ProductWareXtabID");
 
 constexpr int kStayColumn = 10;
 
@@ -83,22 +76,7 @@ QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFr
     p.Set(QStringLiteral("AToDay"), AToDate.toString(QStringLiteral("yyyyMMdd")));
     stays.Open();
 
-    TPostingModel model(*AState, kProcedure);
-    // The VAT rate of a product in a hotel (by its customer number), read once.
-    QMap<std::pair<int, int>, TCurrency> rates;
-    const auto rateOf = [&](int AProduct, int AHotel) {
-        const auto key = std::make_pair(AProduct, AHotel);
-        if (const auto found = rates.constFind(key); found != rates.constEnd())
-            return *found;
-        const int ware = Scalar(*AState, kWare, Params(QStringLiteral("pProduct"), AProduct)).toInt();
-        TCurrency rate;
-        if (ware > 0) {
-            const TWare w = model.Ware(ware);
-            rate = SaleVatRate(model.Account(w.ResultAccount, w), AHotel);
-        }
-        rates.insert(key, rate);
-        return rate;
-    };
+    TProductVatRates rates(*AState, kProcedure);
 
     for (stays.First(); !stays.Eof(); stays.Next()) {
         TMISBookedRow base;
@@ -137,7 +115,7 @@ QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFr
             row.Day = night.Day;
             row.ProductNumber = night.Product;
             row.Price = night.Price;
-            const TCurrency rate = night.Product > 0 ? rateOf(night.Product, base.HotelCustomerNumber) : TCurrency();
+            const TCurrency rate = rates.Rate(night.Product, base.HotelCustomerNumber);
             row.VatOfPrice = rate == TCurrency() ? TCurrency() : SplitGross2(night.Price, rate).VAT;
             for (const TRoomLine& line : lines)
                 if (line.Arrival <= night.Day && night.Day < line.Departure)

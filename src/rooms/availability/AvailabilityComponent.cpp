@@ -36,14 +36,10 @@ bool OnGuiThread()
     return !app || app->thread() == QThread::currentThread();
 }
 
-// The position of ANumber among the first kBreakdownSize entries; -1 when absent.
+// The position of ANumber in its number list; -1 when absent.
 int BreakdownIndex(const QList<int>& ANumbers, int ANumber)
 {
-    const int last = std::min<int>(static_cast<int>(ANumbers.size()), kBreakdownSize);
-    for (int i = 0; i < last; ++i)
-        if (ANumbers.at(i) == ANumber)
-            return i;
-    return -1;
+    return static_cast<int>(ANumbers.indexOf(ANumber));
 }
 
 double Round4(double AValue)
@@ -521,12 +517,12 @@ void TAvailabilityComponent::CountOccupancy(TShowRoomOption AFilter, bool AExten
                 count.TotalUnits = units;
                 segmentIndex = BreakdownIndex(SegmentNumbers(), segment);
                 if (segmentIndex >= 0)
-                    count.Segment[static_cast<size_t>(segmentIndex)] = IntAt(rows, c.SoldOrig);
+                    count.Segment[segmentIndex] = IntAt(rows, c.SoldOrig);
             } else if (AExtended && pointOfSale >= 0) {
                 count.TotalUnits = units;
                 pointOfSaleIndex = BreakdownIndex(PointOfSaleNumbers(), pointOfSale);
                 if (pointOfSaleIndex >= 0)
-                    count.PointOfSale[static_cast<size_t>(pointOfSaleIndex)] = IntAt(rows, c.SoldOrig);
+                    count.PointOfSale[pointOfSaleIndex] = IntAt(rows, c.SoldOrig);
             }
         } else {
             count.Vacant = IntAt(rows, c.Vacant);
@@ -564,7 +560,7 @@ void TAvailabilityComponent::CountOccupancy(TShowRoomOption AFilter, bool AExten
                     count.Dayrooms = IntAt(rows, c.Dayrooms);
                     typeIndex = BreakdownIndex(typeNumbers, IntAt(rows, c.RoomTypeNumber));
                     if (typeIndex >= 0)
-                        count.RoomType[static_cast<size_t>(typeIndex)] = count.Vacant;
+                        count.RoomType[typeIndex] = count.Vacant;
                 }
             }
         }
@@ -641,16 +637,13 @@ void TAvailabilityComponent::CountClosedChannels(TOccupancyCountList& AList, con
         FChannelName << channel.Name;
         FChannelType << channel.ChannelType;
         FRateLevelChannelId << channel.RateLevelChannelId;
-        // The record has no slot for a channel beyond its breakdown size.
-        if (p >= kBreakdownSize)
-            continue;
         if (!FChannelFilter.isEmpty()
             && !FChannelFilter.contains(QStringLiteral(",%1,").arg(channel.RateLevelChannelId)))
             continue;
         for (const QDate& closed : channels->ClosedDates(hotel, channel.RateLevelChannelId, AStartDate, AEndDate)) {
             count.Clear(true);
             count.ID = TAvailabilityCL::DateToID(QDateTime(closed, QTime(0, 0)));
-            count.IsClosed[static_cast<size_t>(p)] = true;
+            count.IsClosed[p] = true;
             AList.Update(count, false, -1, -1, -1, p, -1);
         }
     }
@@ -674,8 +667,6 @@ void TAvailabilityComponent::CountAllotments(TOccupancyCountList& AList, const Q
         const int number = allotments.FieldByName(QStringLiteral("AllotmentNumber")).toInt();
         FAllotmentName << allotments.FieldByName(QStringLiteral("Name")).toString();
         FAllotmentNumber << number;
-        if (p >= kBreakdownSize)
-            continue;
         TAllotmentLineManagementMX lines;
         lines.RefreshData(number, HotelCustomerNumber, AStartDate, AEndDate);
         TBasicClient& grid = *lines.GetMasterDataset();
@@ -684,7 +675,7 @@ void TAvailabilityComponent::CountAllotments(TOccupancyCountList& AList, const Q
             count.Clear(true);
             count.ID = TAvailabilityCL::DateToID(QDateTime(date, QTime(0, 0)));
             count.TotalUnits = FTotalRooms;
-            count.Allotment[static_cast<size_t>(p)] = lines.CalcTotalFreeAllotments();
+            count.Allotment[p] = lines.CalcTotalFreeAllotments();
             TRoomTypeIndexes indexes;
             for (int field = 0; field < grid.FieldCount(); ++field) {
                 const int type = lines.FX().ExtractRoomTypeNumber(field);
@@ -693,8 +684,8 @@ void TAvailabilityComponent::CountAllotments(TOccupancyCountList& AList, const Q
                 count.TotalAllotments += TAllotmentLineFX::InitialCountForRoomtype(number, type, date, date);
                 const int i = BreakdownIndex(typeNumbers, type);
                 if (divided && i >= 0) {
-                    count.RoomType[static_cast<size_t>(i)] = lines.GetFreeAllotments(type);
-                    indexes.set(static_cast<size_t>(i));
+                    count.RoomType[i] = lines.GetFreeAllotments(type);
+                    indexes.insert(i);
                 }
             }
             AList.Update(count, false, -1, -1, -1, -1, p, indexes);
@@ -832,10 +823,10 @@ void TAvailabilityComponent::AddTotalRow(TOccupancyTotalClient& ADataSet, const 
                                             {"Dayrooms", ACount.Dayrooms}})
             ADataSet.SetInt(QString::fromLatin1(column), value);
         for (int i = 0; i <= ACount.MaxChannelIndex; ++i)
-            ADataSet.SetIsClosed(i, ACount.IsClosed.at(static_cast<size_t>(i)));
-        const auto indexed = [&](const QString& APrefix, const std::vector<int>& AValues, int AMax) {
+            ADataSet.SetIsClosed(i, ACount.IsClosed[i]);
+        const auto indexed = [&](const QString& APrefix, const TBreakdown<int>& AValues, int AMax) {
             for (int i = 0; i <= AMax; ++i)
-                ADataSet.SetIndexed(APrefix, i, AValues.at(static_cast<size_t>(i)));
+                ADataSet.SetIndexed(APrefix, i, AValues[i]);
         };
         if (ACount.MaxAllotmentIndex == -1) {
             indexed(QStringLiteral("RT"), ACount.RoomType, ACount.MaxRoomTypeIndex);

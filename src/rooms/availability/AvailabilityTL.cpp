@@ -46,11 +46,11 @@ void TOccupanyCountRec::Clear(bool AExtendedData)
     PAX = SubVacant = SubSold = SubOccupied = SubOOO = SubOFS = Confirmed = Guaranteed = Waitinglist = Dayrooms =
         TotalAllotments = 0;
     MaxRoomTypeIndex = MaxChannelIndex = MaxAllotmentIndex = MaxSegmentIndex = MaxPointOfSaleIndex = -1;
-    std::fill(RoomType.begin(), RoomType.end(), 0);
-    std::fill(IsClosed.begin(), IsClosed.end(), false);
-    std::fill(Allotment.begin(), Allotment.end(), 0);
-    std::fill(Segment.begin(), Segment.end(), 0);
-    std::fill(PointOfSale.begin(), PointOfSale.end(), 0);
+    RoomType.Clear();
+    IsClosed.Clear();
+    Allotment.Clear();
+    Segment.Clear();
+    PointOfSale.Clear();
 }
 
 int TOccupancyCountList::Update(const TOccupanyCountRec& AItem, bool AAddTotalUnits, int ARoomTypeIndex,
@@ -95,28 +95,27 @@ int TOccupancyCountList::Update(const TOccupanyCountRec& AItem, bool AAddTotalUn
                                      {&r.Dayrooms, AItem.Dayrooms}})
             Add(*target, value);
         r.InsalePrice += AItem.InsalePrice;
-        const auto merge = [](std::vector<int>& ATarget, const std::vector<int>& AFrom, int& AMax, int AIndex) {
+        const auto merge = [](TBreakdown<int>& ATarget, const TBreakdown<int>& AFrom, int& AMax, int AIndex) {
             if (AIndex == -1)
                 return;
-            Add(ATarget.at(static_cast<size_t>(AIndex)), AFrom.at(static_cast<size_t>(AIndex)));
+            Add(ATarget[AIndex], AFrom[AIndex]);
             Raise(AMax, AIndex);
         };
         merge(r.RoomType, AItem.RoomType, r.MaxRoomTypeIndex, ARoomTypeIndex);
         merge(r.Segment, AItem.Segment, r.MaxSegmentIndex, ASegmentIndex);
         merge(r.PointOfSale, AItem.PointOfSale, r.MaxPointOfSaleIndex, APointOfSaleIndex);
         if (AChannelIndex != -1) {
-            const auto i = static_cast<size_t>(AChannelIndex);
-            r.IsClosed.at(i) = r.IsClosed.at(i) || AItem.IsClosed.at(i);
+            const bool closed = r.IsClosed[AChannelIndex] || AItem.IsClosed[AChannelIndex];
+            r.IsClosed[AChannelIndex] = closed;
             Raise(r.MaxChannelIndex, AChannelIndex);
         }
         if (AAllotmentIndex != -1) {
             merge(r.Allotment, AItem.Allotment, r.MaxAllotmentIndex, AAllotmentIndex);
             Add(r.TotalAllotments, AItem.TotalAllotments);
-            for (int i = 0; i < kBreakdownSize; ++i)
-                if (ARoomTypeIndexes.test(static_cast<size_t>(i))) {
-                    Add(r.RoomType[static_cast<size_t>(i)], AItem.RoomType[static_cast<size_t>(i)]);
-                    Raise(r.MaxRoomTypeIndex, i);
-                }
+            for (const int i : ARoomTypeIndexes) {
+                Add(r.RoomType[i], AItem.RoomType[i]);
+                Raise(r.MaxRoomTypeIndex, i);
+            }
         }
     }
     return static_cast<int>(at - FItems.begin());

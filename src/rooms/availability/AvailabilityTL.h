@@ -10,8 +10,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <bitset>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace vendrix {
@@ -21,9 +22,36 @@ enum TUseOccupied { uoAddToSold, uoSubtractFromTotal, uoDontUse };
 enum TCalledFrom { cfOccupancy, cfHotelManager, cfRoomtype };
 enum TExtendedData { edNone, edRoomType, edAllotment, edSegment, edPointOfSale };
 
-// Breakdown indexes run from 0 to 99.
-constexpr int kBreakdownSize = 100;
-using TRoomTypeIndexes = std::bitset<kBreakdownSize>;
+// One breakdown of a count record: a value per position of its number list
+// (room types, channels, allotments, segments, points of sale). It grows with the
+// positions written; a position never written reads as 0 (false).
+template <typename T>
+class TBreakdown {
+public:
+    using TReference = typename std::vector<T>::reference;
+
+    T operator[](int AIndex) const
+    {
+        return AIndex >= 0 && AIndex < Size() ? FValues[static_cast<size_t>(AIndex)] : T();
+    }
+    // Grows the breakdown to hold AIndex; a negative index raises.
+    TReference operator[](int AIndex)
+    {
+        if (AIndex < 0)
+            throw std::out_of_range("negative breakdown index");
+        if (AIndex >= Size())
+            FValues.resize(static_cast<size_t>(AIndex) + 1, T());
+        return FValues[static_cast<size_t>(AIndex)];
+    }
+    int Size() const { return static_cast<int>(FValues.size()); }
+    void Clear() { FValues.clear(); }
+
+private:
+    std::vector<T> FValues;
+};
+
+// The room type positions an allotment's record carries, ascending.
+using TRoomTypeIndexes = std::set<int>;
 
 struct TOccupanyCountRec {
     int ID = -1;
@@ -51,15 +79,15 @@ struct TOccupanyCountRec {
     int Dayrooms = 0;
     int TotalAllotments = 0;
     int MaxRoomTypeIndex = -1;
-    std::vector<int> RoomType = std::vector<int>(kBreakdownSize, 0);
+    TBreakdown<int> RoomType;
     int MaxChannelIndex = -1;
-    std::vector<bool> IsClosed = std::vector<bool>(kBreakdownSize, false);
+    TBreakdown<bool> IsClosed;
     int MaxAllotmentIndex = -1;
-    std::vector<int> Allotment = std::vector<int>(kBreakdownSize, 0);
+    TBreakdown<int> Allotment;
     int MaxSegmentIndex = -1;
-    std::vector<int> Segment = std::vector<int>(kBreakdownSize, 0);
+    TBreakdown<int> Segment;
     int MaxPointOfSaleIndex = -1;
-    std::vector<int> PointOfSale = std::vector<int>(kBreakdownSize, 0);
+    TBreakdown<int> PointOfSale;
 
     // The plain counts; with AExtendedData also the extended ones and the breakdowns.
     void Clear(bool AExtendedData);

@@ -20,8 +20,6 @@ void AddNumbered(QList<TFieldDef>& AFields, const QString& APrefix, int ACount)
         AFields << Column(APrefix + QString::number(i), ftInteger);
 }
 
-constexpr int kLastIndex = 99;
-
 } // namespace
 
 TOccupancyPercentClient::TOccupancyPercentClient()
@@ -121,14 +119,15 @@ void TOccupancyTotalClient::SetInt(const QString& AColumn, int AValue)
 
 int TOccupancyTotalClient::Indexed(const QString& APrefix, int AIndex) const
 {
-    if (!FExtended || AIndex > kLastIndex)
+    const QString column = APrefix + QString::number(AIndex);
+    if (!FExtended || !FieldExists(column))
         return 0;
-    return FieldByName(APrefix + QString::number(AIndex)).toInt();
+    return FieldByName(column).toInt();
 }
 
 void TOccupancyTotalClient::SetIndexed(const QString& APrefix, int AIndex, int AValue)
 {
-    if (FExtended && AIndex <= kLastIndex)
+    if (FExtended)
         SetInt(APrefix + QString::number(AIndex), AValue);
 }
 

@@ -89,7 +89,7 @@ public:
 
     // The breakdowns by index: "RT" room type, "A" allotment, "ART" allotment per
     // room type, "S" segment, "P" point of sale; 0 and nothing written outside an
-    // extended dataset or above index 99. A missing column raises.
+    // extended dataset. An index without its column reads 0; writing to it raises.
     int Indexed(const QString& APrefix, int AIndex) const;
     void SetIndexed(const QString& APrefix, int AIndex, int AValue);
     bool IsClosed(int AIndex) const { return Indexed(QStringLiteral("C"), AIndex) > 0; }
