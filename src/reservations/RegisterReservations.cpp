@@ -22,6 +22,7 @@
 #include "reservations/procedures/InvoiceViewFunctions.h"
 #include "reservations/selections/InvoiceViewReservationsFX.h"
 #include "reservations/procedures/LongStayReservations.h"
+#include "reservations/procedures/MarkerLines.h"
 #include "reservations/procedures/FullNote.h"
 #include "schema/DatabaseSchema.h"
 
@@ -39,6 +40,13 @@ void ClearStoredCardCodes(TDbState& AState, const TSchemaProgress& AProgress)
                       .arg(changed));
 }
 
+void WriteRoomMarkerRows(TDbState& AState, const TSchemaProgress& AProgress)
+{
+    const int written = EnsureMarkerRows(AState);
+    if (written > 0 && AProgress)
+        AProgress(QStringLiteral("Wrote the reservation rows of %1 room markers").arg(written));
+}
+
 } // namespace
 
 void RegisterReservations()
@@ -49,6 +57,7 @@ void RegisterReservations()
     }();
     Q_UNUSED(handlersAdded);
     TDatabaseSchema::SetMigrationStep(QStringLiteral("RESERVATION_CARD_CODES"), &ClearStoredCardCodes);
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("ROOM_MARKER_ROWS"), &WriteRoomMarkerRows);
     RegisterGetRooms();
     TRoomLookups::SetStayRooms(std::make_shared<TStayRoomsFX>());
     TReservationHeadService::Install(std::make_shared<TReservationHeadsFX>());

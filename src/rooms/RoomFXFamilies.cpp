@@ -152,14 +152,15 @@ void TRoomFX::AddFamilyPeriodFilter(int ARoomNumberID, const QDateTime& AStartDa
 
 void TRoomFX::AddReservedLineJoins(TSubRoomSearchOption ASubRoomSearch)
 {
+    // A marker's line counts by its reference, a guest's while its row is not out
+    // of house, cancelled or a no-show.
     QString joins = QStringLiteral(" INNER JOIN Rooms r ON r.RoomNumber = RL.RoomNumber"
                                    " INNER JOIN ReservationRoomLineXTab rlx ON rlx.LineNumber = RL.LineNumber"
-                                   " INNER JOIN Reservations re ON re.ReferenceNumber = rlx.ReferenceNumber"
-                                   " AND re.GuestNumber = rlx.GuestNumber AND re.Status < 6");
+                                   " AND " MARKER_OR_GUEST_LINK("rlx", "<= 0", "BR.Status < 6"));
     if (ASubRoomSearch == srsoOnlyBooked)
-        joins += QStringLiteral(" AND re.ReferenceNumber > 0");
+        joins += QStringLiteral(" AND rlx.ReferenceNumber > 0");
     else if (ASubRoomSearch == srsoOnlyOOO)
-        joins += QStringLiteral(" AND re.ReferenceNumber = 0");
+        joins += QStringLiteral(" AND rlx.ReferenceNumber = 0");
     SelectSQL().Add(joins);
 }
 

@@ -19,18 +19,17 @@ const QString kClass = QStringLiteral("TRoomFX");
 constexpr int kInhouseStatus = 5;
 
 // The lowest line number wins, so that both engines report the same line.
+// clang-format off
 const QString kBlocking = QStringLiteral(
-    "/*TRoomFX.FindBlockingReservation*/SELECT R.ReferenceNumber, R.GuestNumber, RL.ArrivalDate, RL.ArrivalTime,"
-    " RL.DepartureDate, RL.DepartureTime, RL.LineNumber, Rooms.Number FROM ReservationRoomline RL"
+    "/*TRoomFX.FindBlockingReservation*/SELECT RLX.ReferenceNumber, RLX.GuestNumber, RL.ArrivalDate,"
+    " RL.ArrivalTime, RL.DepartureDate, RL.DepartureTime, RL.LineNumber, Rooms.Number FROM ReservationRoomline RL"
     " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
     " INNER JOIN Rooms ON Rooms.RoomNumber = RL.RoomNumber"
     " AND (:DoubleBooking = 0 OR COALESCE(Rooms.DoubleBookingAllowed, 0) = 0)"
-    " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
-    " AND RLX.ReferenceNumber <> -2 AND R.Status < :StatusBelow"
-    " WHERE RL.LineNumber <> :LineNumber AND RL.RoomNumber = :RoomNumber"
-    " AND (RL.ArrivalDate || ' ' || COALESCE(NULLIF(RL.ArrivalTime, ''), '00:00')) <= :Departure"
-    " AND (RL.DepartureDate || ' ' || COALESCE(NULLIF(RL.DepartureTime, ''), '00:00')) >= :Arrival"
-    " ORDER BY RL.LineNumber LIMIT 1");
+    " WHERE RL.LineNumber <> :LineNumber AND RL.RoomNumber = :RoomNumber AND RLX.ReferenceNumber <> -2"
+    " AND " MARKER_OR_GUEST_LINK("RLX", "<= 0", "BR.Status < :StatusBelow")
+    " AND " ROOM_LINE_START " <= :Departure AND " ROOM_LINE_END " >= :Arrival ORDER BY RL.LineNumber LIMIT 1");
+// clang-format on
 const QString kDeparting = QStringLiteral(
     "/*TRoomFX.IsRoomDeparting*/SELECT RLX.ReferenceNumber, RLX.GuestNumber, RL.LineNumber FROM ReservationRoomline RL"
     " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
@@ -43,7 +42,7 @@ const QString kDeparting = QStringLiteral(
 const QString kInhouse = QStringLiteral(
     "/*TRoomFX.IsRoomInhouse*/SELECT COUNT(*) FROM ReservationRoomline RL"
     " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
-    " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+    " LEFT JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
     " WHERE RL.RoomNumber = :RoomNumber AND RL.LineNumber <> :LineNumber AND RL.ArrivalDate <= :StartDate"
     " AND RL.DepartureDate > :StartDate AND (R.Status = 5 OR RLX.ReferenceNumber = -3)");
 
@@ -138,12 +137,13 @@ void TRoomFX::SelectRoomsAvailableInPeriod(const QDate& AArrivalDate, const QDat
                        " Rooms.Description FROM Rooms INNER JOIN RoomTypes"
                        " ON RoomTypes.RoomTypeNumber = Rooms.RoomTypeNumber"
                        " INNER JOIN Customer ON Customer.HotelNumber = Rooms.HotelNumber"));
+    // clang-format off
     WhereSQL().Add(QStringLiteral(
         "AND Customer.CustomerNumber = :PeriodHotel AND Rooms.RoomNumber NOT IN (SELECT RL.RoomNumber"
         " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
-        " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
-        " WHERE RL.RoomNumber > 0 AND (R.Status < 6 OR RLX.ReferenceNumber <= 0)"
+        " WHERE RL.RoomNumber > 0 AND " MARKER_OR_GUEST_LINK("RLX", "<= 0", "BR.Status < 6")
         " AND RL.ArrivalDate < :PeriodDeparture AND RL.DepartureDate >= :PeriodArrival)"));
+    // clang-format on
     if (!types.isEmpty())
         WhereSQL().Add(QStringLiteral("AND Rooms.RoomTypeNumber IN (%1)").arg(types));
     Params().Set(QStringLiteral("PeriodHotel"), AHotelCustomerNumber);
@@ -158,19 +158,23 @@ bool TRoomFX::GetAllAvailableRooms(const QDateTime& AArrivalDateTime, int AHotel
     ClearSQL(false);
     // A line counts while it ends after the arrival and its reservations' lowest
     // status is at most 6 (7 while the own guest handling is off); a room stays
-    // free when none counts or the first of them starts after the arrival.
+    // free when none counts or the first of them starts after the arrival. An
+    // out-of-order line counts by its reference alone, as a reservation of the
+    // line's stay, whether or not the marker's row is there.
     SelectSQL().Add(
         ClassName(), QStringLiteral("GetAllAvailableRooms"),
         QStringLiteral(
             "SELECT A.RoomNumber, A.MaxPax, A.HotelNumber, A.Number, A.CleanStatus, A.AvailToDate FROM ("
             "SELECT RM.RoomNumber, RoomTypes.MaxPax, RM.HotelNumber, MIN(RM.Number) AS Number,"
             " MIN(RM.CleanStatus) AS CleanStatus, MIN(" ROOM_LINE_START ") AS AvailToDate,"
-            " MIN(RL.LineNumber) AS FirstLine, MIN(R.ReferenceNumber) AS FirstReservation,"
-            " MIN(CASE WHEN R.GuestNumber = 0 THEN " ROOM_LINE_START
+            " MIN(RL.LineNumber) AS FirstLine,"
+            " MIN(CASE WHEN RLX.ReferenceNumber = 0 THEN 0 ELSE R.ReferenceNumber END) AS FirstReservation,"
+            " MIN(CASE WHEN RLX.ReferenceNumber = 0 OR R.GuestNumber = 0 THEN " ROOM_LINE_START
             " ELSE R.ArrivalDate || ' ' || COALESCE(NULLIF(R.ArrivalTime, ''), '00:00') END) AS FirstArrival"
             " FROM Rooms RM LEFT JOIN ReservationRoomline RL ON RL.RoomNumber = RM.RoomNumber"
-            " AND " ROOM_LINE_END " > :AllArrival AND (SELECT MIN(R2.Status) FROM ReservationRoomLineXTab X2"
-            " INNER JOIN Reservations R2 ON R2.ReferenceNumber = X2.ReferenceNumber AND R2.GuestNumber = X2.GuestNumber"
+            " AND " ROOM_LINE_END " > :AllArrival AND (SELECT MIN(CASE WHEN X2.ReferenceNumber <= 0 THEN 0"
+            " ELSE R2.Status END) FROM ReservationRoomLineXTab X2"
+            " LEFT JOIN Reservations R2 ON R2.ReferenceNumber = X2.ReferenceNumber AND R2.GuestNumber = X2.GuestNumber"
             " WHERE X2.LineNumber = RL.LineNumber) <= :AllStatus"
             " LEFT JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber AND RLX.ReferenceNumber >= 0"
             " LEFT JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"

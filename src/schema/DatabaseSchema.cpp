@@ -912,6 +912,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         {80, QStringLiteral("FOLLOWUP_USER_INDEX"), QStringLiteral("the follow-ups' index by user"),
          [](TDbState& state, const TSchemaProgress&) { CreateFollowUpUserIndex(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateFollowUpUserIndex(state); }},
+        // Every room marker (out of order, available, out for service, occupied)
+        // has a reservation head row of its own, which its lines are linked to.
+        OwnerMigration(81, QStringLiteral("ROOM_MARKER_ROWS"),
+                       QStringLiteral("the reservation rows of the room markers"), true),
     };
 }
 

@@ -270,6 +270,85 @@ TEST_F(RoomFinding, ALineDepartingOnTheArrivalBlocksTheRoomsOfThePeriod)
     }
 }
 
+TEST_F(RoomFinding, AMarkerKeepsItsRoomWhetherOrNotItsReservationRowIsThere)
+{
+    struct Case {
+        const char* Name;
+        int Reference;
+        TRoomNotAvailableReason Reason;
+        bool Blocking;      // reported by FindBlockingReservation
+        bool FreeAtArrival; // listed by GetAllAvailableRooms
+    };
+    const Case cases[] = {
+        {"out of order", TRoomMarker::OutOfOrder, rnaOutOfOrder, true, false},
+        {"out for service", TRoomMarker::OutForService, rnaOutForService, false, true},
+        {"occupied", TRoomMarker::Occupied, rnaOccupied, true, true},
+        {"occupied by the second marker", TRoomMarker::SecondOccupied, rnaOccupied, true, true},
+    };
+    const QString arrival = QStringLiteral("'20240110 14:00'");
+    const QString departure = QStringLiteral("'20240112 11:00'");
+    for (const Case& c : cases)
+        for (const bool withRow : {true, false}) {
+            const std::string name = std::string(c.Name) + (withRow ? ", with its row" : ", without its row");
+            // Bed 102 (number 11) of room 101 carries the marker over the stay.
+            ClearLines();
+            AddLine(1, 102, "20240109", "14:00", "20240113", "11:00", c.Reference, 0);
+            if (!withRow)
+                db.Exec("DELETE FROM Reservations");
+
+            TRoomNotAvailableReason reason = rnaNone;
+            EXPECT_FALSE(TRoomFX::IsRoomAvailable(102, 99, At("20240110 14:00"), At("20240112 11:00"), reason)) << name;
+            EXPECT_EQ(reason, c.Reason) << name;
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT IsRoomAvailable(102, 99, %1, %2, 0)").arg(arrival, departure)), 0)
+                << name;
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT GetAvailableMins(102, %1, 1)").arg(arrival)), 0) << name;
+            EXPECT_EQ(
+                Scalar(QStringLiteral("SELECT GetNumberOfAvailableSubRooms(101, %1, %2)").arg(arrival, departure)), 1)
+                << name << ": the other bed";
+
+            TGetAvailableRoomRec q;
+            q.Arrival = At("20240110 14:00");
+            q.Departure = At("20240112 11:00");
+            q.HotelNumber = 1;
+            q.HotelCustomerNumber = 10;
+            q.RoomTypes = QString::number(bedType);
+            int room = 0;
+            EXPECT_TRUE(TRoomFX::GetAvailableRoom(room, q)) << name;
+            EXPECT_EQ(room, 103) << name << ": the other bed";
+
+            TRoomFX rooms;
+            rooms.SelectRoomsAvailableInPeriod(QDate(2024, 1, 10), QDate(2024, 1, 12), 10, QString::number(bedType));
+            rooms.Open();
+            QList<int> ids;
+            for (rooms.First(); !rooms.Eof(); rooms.Next())
+                ids << rooms.FieldByName(QStringLiteral("RoomNumber")).toInt();
+            EXPECT_EQ(ids, QList<int>{103}) << name;
+            TRoomFX atArrival;
+            atArrival.GetAllAvailableRooms(At("20240110 14:00"), 1);
+            QList<int> free;
+            for (; !atArrival.Eof(); atArrival.Next())
+                free << atArrival.GetAsInteger("RoomNumber");
+            EXPECT_EQ(free.contains(102), c.FreeAtArrival) << name;
+
+            int reference = -9, guest = -9, number = -9, line = -9;
+            QDateTime from, to;
+            EXPECT_EQ(TRoomFX::FindBlockingReservation(102, 99, At("20240110 14:00"), At("20240112 11:00"), true,
+                                                       reference, guest, number, line, from, to),
+                      c.Blocking)
+                << name;
+            EXPECT_EQ(reference, c.Blocking ? c.Reference : 0) << name;
+            EXPECT_EQ(number, c.Blocking ? 11 : 0) << name;
+
+            EXPECT_TRUE(
+                TRoomFX::ExistsOtherRoomsWithSameParent(103, At("20240110 14:00"), At("20240112 11:00"), srsoAll))
+                << name << ": the family's booked periods";
+            EXPECT_EQ(
+                TRoomFX::ExistsOtherRoomsWithSameParent(103, At("20240110 14:00"), At("20240112 11:00"), srsoOnlyOOO),
+                c.Reference == TRoomMarker::OutOfOrder)
+                << name;
+        }
+}
+
 } // namespace
 
 } // namespace vendrix

@@ -3,7 +3,7 @@
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
-#include "numbers/IdentityFX.h"
+#include "reservations/procedures/MarkerLines.h"
 
 #include <QDate>
 #include <QStringList>
@@ -52,39 +52,11 @@ QString Numbers(const QList<int>& AValues)
     return items.join(QLatin1Char(','));
 }
 
-struct TStay {
-    QString ArrivalDate, ArrivalTime, DepartureDate, DepartureTime;
-};
-
-// A marker line of the room for the stay, linked to AReference's head.
-void AddMarker(TDbState& AState, int AReference, int ARoom, const TStay& AStay)
-{
-    const int line = TIdentityFX::GetNextAutoCreate(idtRoomline, -1, &AState);
-    TBaseQuery insert(&AState);
-    insert.SetCommand(
-        QStringLiteral(
-            "/*SetOutOfOrderRoomAllFuture.AddMarker*/INSERT INTO ReservationRoomline (LINENUMBER, RoomNumber,"
-            " ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, NumberOfRooms)"
-            " VALUES (%1, %2, :AD, :AT, :DD, :DT, 1)")
-            .arg(line)
-            .arg(ARoom));
-    insert.CommandParams().Set(QStringLiteral("AD"), AStay.ArrivalDate);
-    insert.CommandParams().Set(QStringLiteral("AT"), AStay.ArrivalTime);
-    insert.CommandParams().Set(QStringLiteral("DD"), AStay.DepartureDate);
-    insert.CommandParams().Set(QStringLiteral("DT"), AStay.DepartureTime);
-    insert.ExecSQL();
-    Exec(AState,
-         QStringLiteral("/*SetOutOfOrderRoomAllFuture.AddMarker*/INSERT INTO ReservationRoomLineXTab (LINENUMBER,"
-                        " ReferenceNumber, GuestNumber) VALUES (%1, %2, 0)")
-             .arg(line)
-             .arg(AReference));
-}
-
 int SetOutOfOrderRoomAllFuture(TDbState& AState, TProcParams& AParams)
 {
     const int room = AParams.ParamByName(QStringLiteral("TheRoomNumberID")).AsInteger();
-    AddMarker(AState, kOutOfOrder, room,
-              {SystemDate(AState), QStringLiteral("00:00"), QStringLiteral("99991231"), QStringLiteral("23:59")});
+    AddMarkerLine(AState, kOutOfOrder, room,
+                  {SystemDate(AState), QStringLiteral("00:00"), QStringLiteral("99991231"), QStringLiteral("23:59")});
     return 0;
 }
 
@@ -132,15 +104,15 @@ void RenewOccupiedMarkers(TDbState& AState, int ARoom)
             " ORDER BY RL.LINENUMBER")
             .arg(family, systemDate));
     guests.Open();
-    std::vector<std::pair<int, TStay>> booked;
+    std::vector<std::pair<int, TMarkerStay>> booked;
     for (guests.First(); !guests.Eof(); guests.Next())
         booked.emplace_back(guests.FieldValue(1).toInt(),
-                            TStay{guests.FieldValue(2).toString(), guests.FieldValue(3).toString(),
-                                  guests.FieldValue(4).toString(), guests.FieldValue(5).toString()});
+                            TMarkerStay{guests.FieldValue(2).toString(), guests.FieldValue(3).toString(),
+                                        guests.FieldValue(4).toString(), guests.FieldValue(5).toString()});
     guests.Close();
     for (const auto& [room, stay] : booked)
         for (const int related : room == root ? beds : QList<int>{root})
-            AddMarker(AState, kOccupied, related, stay);
+            AddMarkerLine(AState, kOccupied, related, stay);
 }
 
 int SetOutOfOrderRoomAllFutureAllRooms(TDbState& AState, TProcParams& AParams)

@@ -5,7 +5,8 @@ namespace vendrix {
 // The procedures over the marker lines of rooms (room booking lines of reference
 // 0 out of order, -3 occupied by a related room), each on the caller's state
 // inside its transaction, from the hotel's system date (System.SystemDate, today
-// when it has none):
+// when it has none); each marker line written is linked to its marker's head
+// row, which is written when it is missing (MarkerLines.h):
 // - SetOutOfOrderRoomAllFuture(TheRoomNumberID): puts the room out of order from
 //   the system date on, with no end (a reference-0 line to 99991231 23:59, its
 //   number drawn from the room-line series).

@@ -3,7 +3,7 @@
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
-#include "numbers/IdentityFX.h"
+#include "reservations/procedures/MarkerLines.h"
 #include "rooms/RoomTL.h"
 
 #include <QDateTime>
@@ -77,38 +77,11 @@ void Exec(TDbState& AState, const QString& ASql)
     q.ExecSQL();
 }
 
-// The marker's own reservation row, which the room reads join to.
-void EnsureMarkerRow(TDbState& AState, int AReference)
-{
-    TBaseQuery q(&AState);
-    q.SetCommand(QStringLiteral("/*SetOutOfOrderRoom.Marker*/SELECT COUNT(*) FROM Reservations"
-                                " WHERE ReferenceNumber = %1 AND GuestNumber = 0")
-                     .arg(AReference));
-    q.Open();
-    if (q.FieldValue(0).toInt() == 0)
-        Exec(AState, QStringLiteral("/*SetOutOfOrderRoom.Marker*/INSERT INTO Reservations (ReferenceNumber,"
-                                    " GuestNumber, Status) VALUES (%1, 0, 0)")
-                         .arg(AReference));
-}
-
+// A marker line of the room from one moment to another.
 void AddLine(TDbState& AState, int AReference, int ARoom, const QDateTime& AStart, const QDateTime& AEnd)
 {
-    const int line = TIdentityFX::GetNextAutoCreate(idtRoomline, -1, &AState);
-    TBaseQuery insert(&AState);
-    insert.SetCommand(QStringLiteral("/*SetOutOfOrderRoom.AddLine*/INSERT INTO ReservationRoomline (LINENUMBER,"
-                                     " RoomNumber, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime,"
-                                     " NumberOfRooms) VALUES (%1, %2, :AD, :AT, :DD, :DT, 1)")
-                          .arg(line)
-                          .arg(ARoom));
-    insert.CommandParams().Set(QStringLiteral("AD"), AStart.toString(kDate));
-    insert.CommandParams().Set(QStringLiteral("AT"), AStart.toString(kTime));
-    insert.CommandParams().Set(QStringLiteral("DD"), AEnd.toString(kDate));
-    insert.CommandParams().Set(QStringLiteral("DT"), AEnd.toString(kTime));
-    insert.ExecSQL();
-    Exec(AState, QStringLiteral("/*SetOutOfOrderRoom.AddLine*/INSERT INTO ReservationRoomLineXTab (LINENUMBER,"
-                                " ReferenceNumber, GuestNumber) VALUES (%1, %2, 0)")
-                     .arg(line)
-                     .arg(AReference));
+    AddMarkerLine(AState, AReference, ARoom,
+                  {AStart.toString(kDate), AStart.toString(kTime), AEnd.toString(kDate), AEnd.toString(kTime)});
 }
 
 void MoveLine(TDbState& AState, int ALine, const QString& AColumnPrefix, const QDateTime& AMoment)
@@ -169,8 +142,6 @@ int SetOutOfOrderRoom(TDbState& AState, TProcParams& AParams)
         level.Value = 3;
         return 0;
     }
-    if (!rooms.isEmpty())
-        EnsureMarkerRow(AState, reference);
     for (const int room : rooms) {
         bool covered = false;
         for (const TMarkerLine& line : MarkerLines(AState, room, QString::number(reference)))

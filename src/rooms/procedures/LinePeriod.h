@@ -6,10 +6,20 @@
 #define ROOM_LINE_START "(RL.ArrivalDate || ' ' || COALESCE(NULLIF(RL.ArrivalTime, ''), '00:00'))"
 #define ROOM_LINE_END "(RL.DepartureDate || ' ' || COALESCE(NULLIF(RL.DepartureTime, ''), '00:00'))"
 
-// The lines that keep a room from a guest: active guests and the markers (room
-// out of order, out for service, occupied by a related room).
+// Whether a booking line's link X keeps the line's room: a marker (a reference
+// the markers test names) by its reference alone, so that a marker whose own
+// reservation row is missing still keeps the room; a guest reservation while
+// its row BR meets the guest test (on BR.Status). Every room check writes its
+// rule with it.
+#define MARKER_OR_GUEST_LINK(X, markers, guest)                                                                        \
+    "(" X ".ReferenceNumber " markers " OR (" X ".ReferenceNumber > 0 AND EXISTS (SELECT 1 FROM Reservations BR"       \
+    " WHERE BR.ReferenceNumber = " X ".ReferenceNumber AND BR.GuestNumber = " X ".GuestNumber AND (" guest "))))"
+
+// The markers that keep a room from a guest: out of order, out for service,
+// occupied by a related room.
+#define BLOCKING_LINK(X, guest) MARKER_OR_GUEST_LINK(X, "IN (0, -2, -3, -4)", guest)
+
+// The lines that keep a room from a guest: active guests and the markers.
 #define BLOCKING_LINES(room)                                                                                           \
     " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                \
-    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
-    " WHERE RL.RoomNumber = " room                                                                                     \
-    " AND (X.ReferenceNumber IN (0, -2, -3, -4) OR (X.ReferenceNumber > 0 AND R.Status < 6))"
+    " WHERE RL.RoomNumber = " room " AND " BLOCKING_LINK("X", "BR.Status < 6")

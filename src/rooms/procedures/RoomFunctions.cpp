@@ -252,14 +252,16 @@ const TSqlFunction kInHouse{
     " WHERE X.LineNumber = RL.LineNumber AND X.ReferenceNumber > 0 AND R.Status <= 6)"
 
 // IsRoomAvailable: no line but the given one keeps the room in the period.
+// A guest keeps the room until it is out of house, and then too when asked.
+// clang-format off
+#define GUEST_KEEPS(outOfHouse) "BR.Status < 6 OR (BR.Status = 6 AND " outOfHouse " = 1)"
 #define ROOM_FREE(room, line, arrival, departure, outOfHouse)                                                          \
     "SELECT CASE WHEN EXISTS (SELECT 1 FROM ReservationRoomline RL"                                                    \
     " INNER JOIN ReservationRoomLineXTab X ON X.LineNumber = RL.LineNumber"                                            \
-    " INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber AND R.GuestNumber = X.GuestNumber"            \
     " WHERE RL.RoomNumber = " room " AND RL.LineNumber <> " line                                                       \
-    " AND (X.ReferenceNumber IN (0, -2, -3, -4) OR (X.ReferenceNumber > 0 AND (R.Status < 6"                           \
-    " OR (R.Status = 6 AND " outOfHouse " = 1))))"                                                                     \
+    " AND " BLOCKING_LINK("X", GUEST_KEEPS(outOfHouse))                                                                \
     " AND " ROOM_LINE_START " < " departure " AND " ROOM_LINE_END " > " arrival ") THEN 0 ELSE 1 END"
+// clang-format on
 
 const char* const kRoomFreeSQLite = "/*IsRoomAvailable*/" ROOM_FREE("?1", "?2", "?3", "?4", "?5");
 
@@ -355,6 +357,7 @@ const TSqlFunction kFiveWeeks{
 #undef WINTER_NIGHTS
 #undef GAP_KEPT
 #undef ROOM_FREE
+#undef GUEST_KEEPS
 #undef GUEST_STAYS
 #undef PG_GREATEST
 #undef PG_LEAST
@@ -568,13 +571,15 @@ const QString kRoomOfLine = QStringLiteral(
 const QString kRoomAndParent = QStringLiteral(
     "/*GetRoomStatus.Parent*/SELECT COALESCE(R.ParentRoomNumber, 0), (SELECT COUNT(*) FROM Rooms P"
     " WHERE P.RoomNumber = R.ParentRoomNumber) FROM Rooms R WHERE R.RoomNumber = :RoomNumber");
+// clang-format off
 const QString kRoomLines = QStringLiteral(
     "/*GetRoomStatus.Lines*/SELECT RLX.ReferenceNumber, R.Status FROM ReservationRoomline RL"
     " INNER JOIN ReservationRoomLineXTab RLX ON RLX.LineNumber = RL.LineNumber"
-    " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+    " LEFT JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
     " WHERE RL.RoomNumber = :RoomNumber AND RL.LineNumber <> :LineNumber"
-    " AND (RLX.ReferenceNumber IN (0, -2, -3, -4) OR (RLX.ReferenceNumber > 0 AND R.Status < 6))"
+    " AND " BLOCKING_LINK("RLX", "BR.Status < 6")
     " AND " ROOM_LINE_START " < :Departure AND " ROOM_LINE_END " > :Arrival ORDER BY RL.LineNumber");
+// clang-format on
 
 // The reason a line gives, and its weight: markers before guests.
 int LineReason(int AReference, int AStatus)
