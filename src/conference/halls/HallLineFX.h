@@ -170,6 +170,9 @@ public:
     // Participants of the reservation's lines whose person is neither cancelled
     // nor a no show.
     static int GetPaxCountForReferenceNumber(int AReferenceNumber);
+    // TotalPax of SelectForHallMeetingPaxCount, on AState: the participants of
+    // the course's attendee reservations, neither waiting nor cancelled.
+    static int GetHallMeetingPaxCount(TDbState* AState, int AReferenceNumber);
     // The persons of the course lines of the course's attendee reservations still
     // booked (status up to 5), not multiplied by the units.
     static int GetUsedPaxCountForMainReferenceNumber(int AReferenceNumber);
