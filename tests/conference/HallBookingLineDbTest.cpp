@@ -140,6 +140,21 @@ TEST_F(HallBookingLine, AHallIsFreeByTheOneRuleForTheLinesOfAPerson)
     }
 }
 
+TEST_F(HallBookingLine, ASpanBegunBeforeTodayIsExaminedFromTodayAtMidnight)
+{
+    for (const TSystemDateCase& c : SystemDateCases()) {
+        db.Exec("DELETE FROM ReservationConferenceLine");
+        db.Exec("DELETE FROM ConferenceRooms");
+        db.Exec("DELETE FROM ConferenceroomsXTab");
+        AddHall(1, 1);
+        AddLine(c.Line);
+        TConfRoomBookingLine lines;
+        QStringList numbers;
+        EXPECT_EQ(lines.IsConferenceRoomAvailable(1, 0, c.Start, c.End, numbers, 0), c.Free) << c.Name;
+        EXPECT_EQ(numbers, c.Free ? QStringList() : QStringList{QStringLiteral("1")}) << c.Name;
+    }
+}
+
 TEST_F(HallBookingLine, TheHallProceduresAnswerForTheOpenLines)
 {
     AddHall(1, 1);

@@ -168,6 +168,20 @@ TEST_F(HallLines, AHallIsFreeUnlessAnOpenLineOverlapsBeyondWhatTheHallAllows)
     QLocale::setDefault(QLocale::c());
 }
 
+TEST_F(HallLines, ASpanBegunBeforeTodayIsExaminedFromTodayAtMidnight)
+{
+    for (const TSystemDateCase& c : SystemDateCases()) {
+        db.Exec("DELETE FROM ReservationConferenceLine");
+        db.Exec("DELETE FROM ConferenceRooms");
+        db.Exec("DELETE FROM ConferenceroomsXTab");
+        AddHall(1, 1);
+        AddLine(c.Line);
+        QList<int> numbers;
+        EXPECT_EQ(THallLineFX::IsConferenceRoomAvailable(1, 0, c.Start, c.End, numbers), c.Free) << c.Name;
+        EXPECT_EQ(numbers, c.Free ? QList<int>() : QList<int>{1}) << c.Name;
+    }
+}
+
 TEST_F(HallLines, OutOfOrderRowsBlockWhateverReservationZeroHolds)
 {
     AddHall(1, 1);

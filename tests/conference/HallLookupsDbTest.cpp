@@ -6,6 +6,7 @@
 
 #include "HallsFixture.h"
 #include "conference/halls/HallLineFX.h"
+#include "data/XState.h"
 #include "data/sets/StoredProc.h"
 #include "rooms/RoomFXReads.h"
 #include "schema/defs/FolioRestResTableChairsXTabDef.h"
@@ -224,6 +225,42 @@ TEST_F(HallLookups, ThePersonsOfLinesReservationsAndCourses)
     Set(4, QStringLiteral("Adults = 32767, Children1 = 32767, Children2 = 32767, NumberOfRooms = 32767"));
     EXPECT_THROW(THallLineFX::GetHallPaxCountForReservation(100), EOrvantaException) << "beyond the integer range";
     EXPECT_THROW(THallLineFX::GetPaxCountForHallLineID(nullptr, 4), EOrvantaException);
+}
+
+TEST_F(HallLookups, TheMeetingHeadCountOfACourseCountsItsAttendeesStillBooked)
+{
+    // Course 600 with the attendee reservations 601 and 602; persons by status.
+    AddReservation(600, 0);
+    for (const int reference : {600, 601, 602})
+        db.Exec("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub) VALUES (600, :r)",
+                P({{"r", reference}}));
+    for (auto [reference, guest, status] :
+         {std::tuple{601, 0, 0}, {601, 1, 0}, {601, 2, 3}, {602, 0, 0}, {602, 1, 5}, {602, 2, 7}})
+        db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, MARKETSEGMENT, POINTOFSALE)"
+                " VALUES (:r, :g, :s, 1, 1)",
+                P({{"r", reference}, {"g", guest}, {"s", status}}));
+    AddLine({11, 1, 601});
+    AddLine({12, 1, 602});
+    AddLine({13, 1, 602});
+    db.Exec("UPDATE ReservationConferenceLine SET BookedConferenceRoomTypeNumber = 16"
+            " WHERE ReservationConfLineNumber IN (11, 12)");
+    Set(13, QStringLiteral("BookedConferenceRoomTypeNumber = 1"));
+    for (auto [line, reference, guest, adults, children, children2] : {
+             std::tuple{11, 601, 1, 2, 1, 0}, // counted: 3
+             {11, 601, 2, 1, 0, 0},           // on the waiting list
+             {11, 601, 0, 6, 0, 0},           // the reservation head
+             {12, 602, 1, 2, 0, 1},           // counted: 3
+             {12, 602, 2, 4, 0, 0},           // cancelled
+             {13, 602, 1, 5, 0, 0},           // not on a course line
+         })
+        db.Exec("INSERT INTO ReservationMeetingXTab (ReservationConfLineNumber, ReferenceNumber, GuestNumber, Adults,"
+                " Children, Children2) VALUES (:l, :r, :g, :a, :c, :c2)",
+                P({{"l", line}, {"r", reference}, {"g", guest}, {"a", adults}, {"c", children}, {"c2", children2}}));
+    EXPECT_EQ(THallLineFX::GetHallMeetingPaxCount(nullptr, 600), 3 + 3);
+    TXStateGuard work(QStringLiteral("HallLookupsTest"));
+    EXPECT_EQ(THallLineFX::GetHallMeetingPaxCount(work.State(), 600), 3 + 3) << "on the state given";
+    EXPECT_EQ(THallLineFX::GetHallMeetingPaxCount(work.State(), 601), 0) << "an attendee reservation is no course";
+    EXPECT_EQ(THallLineFX::GetHallMeetingPaxCount(work.State(), 999), 0);
 }
 
 TEST_F(HallLookups, ATableBookingWithoutPostingsHasNoEconomy)

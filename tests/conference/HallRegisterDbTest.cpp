@@ -86,7 +86,7 @@ TEST_F(HallRegister, AHallIsFreeUnlessBlockingLinesFillIt)
          {{1, 1, 100, d5, "09:00", d5, "10:00"}},
          At(4, 14),
          At(6, 12),
-         true},
+         false},
         {"from yesterday 14:00: today's afternoon line",
          {{1, 1, 100, d5, "15:00", d5, "16:00"}},
          At(4, 14),
@@ -136,6 +136,26 @@ TEST_F(HallRegister, AHallIsFreeUnlessBlockingLinesFillIt)
     THallCheck past = Check(1, At(10, 11), At(10, 13));
     past.SystemDate = QDate(2024, 1, 20);
     EXPECT_EQ(THallFX::GetHallLineOccupying(past), 3) << "the past is examined too";
+}
+
+TEST_F(HallRegister, ASpanBegunBeforeTodayIsExaminedFromTodayAtMidnight)
+{
+    for (const TSystemDateCase& c : SystemDateCases()) {
+        db.Exec("DELETE FROM ReservationConferenceLine");
+        db.Exec("DELETE FROM ConferenceRooms");
+        db.Exec("DELETE FROM ConferenceroomsXTab");
+        AddHall(1, 1);
+        AddLine(c.Line);
+        EXPECT_EQ(THallFX::IsHallAvailable(Check(1, c.Start, c.End)), c.Free) << c.Name;
+        EXPECT_EQ(
+            THallFX::IsHallsAvailable(QStringLiteral("1"), QStringLiteral("9"), kSystemDate, c.Start, c.End, 0, true),
+            c.Free)
+            << c.Name << " (several halls)";
+        // The past shortcut aside, the occupying line follows the same rule.
+        if (c.End.date() >= kSystemDate) {
+            EXPECT_EQ(THallFX::GetHallLineOccupying(Check(1, c.Start, c.End)), c.Free ? 0 : 1) << c.Name;
+        }
+    }
 }
 
 TEST_F(HallRegister, SeveralHallsAreFreeWhenNoneOfThemIsBooked)

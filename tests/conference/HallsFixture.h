@@ -16,6 +16,7 @@
 #include "settings/SettingsFixture.h"
 
 #include <QSqlQuery>
+#include <vector>
 
 namespace vendrix {
 
@@ -82,6 +83,57 @@ protected:
         QVariant TableBooking = QVariant();
         QVariant BookedType = QVariant();
     };
+
+    // The system date's rule, which every hall check answers alike: a span that
+    // began before the system date (5 January) is examined from the system date
+    // at 00:00, and one wholly before it is free. Each case books line 1 on hall
+    // 1 for reservation 100, which the test has confirmed.
+    struct TSystemDateCase {
+        const char* Name;
+        TLine Line;
+        QDateTime Start;
+        QDateTime End;
+        bool Free;
+    };
+    static std::vector<TSystemDateCase> SystemDateCases()
+    {
+        const auto at = [](int ADay, int AHour) { return QDateTime(QDate(2024, 1, ADay), QTime(AHour, 0)); };
+        const QString d4 = QStringLiteral("20240104");
+        const QString d5 = QStringLiteral("20240105");
+        return {
+            {"from yesterday 14:00: today 09:00-10:00",
+             {1, 1, 100, d5, "09:00", d5, "10:00"},
+             at(4, 14),
+             at(6, 12),
+             false},
+            {"from yesterday 14:00: today 13:00-13:59",
+             {1, 1, 100, d5, "13:00", d5, "13:59"},
+             at(4, 14),
+             at(6, 12),
+             false},
+            {"from yesterday 14:00: today 15:00-16:00",
+             {1, 1, 100, d5, "15:00", d5, "16:00"},
+             at(4, 14),
+             at(6, 12),
+             false},
+            {"from yesterday 14:00: yesterday 20:00 to today 01:00",
+             {1, 1, 100, d4, "20:00", d5, "01:00"},
+             at(4, 14),
+             at(6, 12),
+             false},
+            {"from yesterday 09:00: yesterday 10:00-12:00 is past",
+             {1, 1, 100, d4, "10:00", d4, "12:00"},
+             at(4, 9),
+             at(6, 12),
+             true},
+            {"a span wholly before the system date", {1, 1, 100, d4, "10:00", d4, "12:00"}, at(3, 8), at(4, 20), true},
+            {"today 08:00-10:00 touching a line 10:00-12:00",
+             {1, 1, 100, d5, "10:00", d5, "12:00"},
+             at(5, 8),
+             at(5, 10),
+             true},
+        };
+    }
 
     void AddLine(const TLine& ALine)
     {

@@ -1297,6 +1297,7 @@ QList<TStatementSample> StatementSamples()
                  },
                  [](TBaseQuery& q) { TFollowUPFX::SelectForArrangementReport(q, 100); },
                  [](TBaseQuery& q) { TFollowUPFX::SetupForTableBookingForm(q, 100, 0, futLogReservation); },
+                 [](TBaseQuery& q) { TFollowUPFX::SelectForContactsGrid(q, 100, 0, {futLogReservation}); },
                  [](TBaseQuery& q) { TFollowUPFX::SelectRoomOwnerChangeFollowup(q, QStringLiteral("1,2"), kDay); },
                  [](TBaseQuery& q) {
                      TFollowUPFX::SelectSelectFieldsMaster(q, QStringLiteral("1"), 2, kDay.date(), cdmUntil);

@@ -45,8 +45,8 @@ QAtomicInt sharedGeneration;
 QAtomicInt owedGeneration;
 
 // The span of a check as the lines are compared with it: widened by the pause,
-// and begun on the system date when it began before it. Empty when the end is
-// not after the start.
+// and begun on the system date at 00:00 when it began before it. Empty when the
+// end is not after the start.
 bool CheckSpan(const THallCheck& ACheck, THallSpan& ASpan)
 {
     if (ACheck.End <= ACheck.Start)
@@ -57,9 +57,7 @@ bool CheckSpan(const THallCheck& ACheck, THallSpan& ASpan)
         start = start.addSecs(-60 * ACheck.ExtraMinutes);
         end = end.addSecs(60 * ACheck.ExtraMinutes);
     }
-    ASpan = THallSpan::Of(start, end);
-    if (end.date() >= ACheck.SystemDate && ACheck.SystemDate > start.date())
-        ASpan.StartDay = HallDayText(ACheck.SystemDate);
+    ASpan = THallSpan::FromSystemDate(start, end, ACheck.SystemDate);
     return true;
 }
 

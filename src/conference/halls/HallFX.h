@@ -79,7 +79,8 @@ public:
 
     // --- Availability, on the one overlap rule of the hall lines
     // Whether the hall is free for the span. A span wholly before the system
-    // date, and hall 0, are free; an empty span is not. A line blocks when it lies
+    // date, and hall 0, are free; an empty span is not; a span that began before
+    // the system date is examined from the system date at 00:00. A line blocks when it lies
     // on a hall whose bookings occupy the hall, is of the hall's kind (table
     // booking or hall booking), open, no pattern line, not the line asked about
     // and not out for service; with DoCheckMainResStatus its reservation exists

@@ -164,9 +164,7 @@ bool THallLineFX::IsConferenceRoomAvailable(int ARoomNumber, int AConfLineID, co
         start = start.addSecs(-60 * AExtraMinutes);
         end = end.addSecs(60 * AExtraMinutes);
     }
-    THallSpan span = THallSpan::Of(start, end);
-    if (systemDate <= end.date() && systemDate > start.date())
-        span.StartDay = HallDayText(systemDate);
+    const THallSpan span = THallSpan::FromSystemDate(start, end, systemDate);
     TBaseQuery q;
     q.SetCommand(kAvailable);
     TSqlParams& params = q.CommandParams();

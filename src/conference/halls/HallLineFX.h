@@ -47,7 +47,8 @@ public:
     // Whether the hall is free from AStart to AEnd, leaving out the line
     // AConfLineID and the lines linked to it. A span wholly before the system date
     // is free; an empty or reversed span is not; AExtraMinutes widens the span on
-    // both sides; a span that began before the system date is examined from it.
+    // both sides; a span that began before the system date is examined from the
+    // system date at 00:00.
     // A line counts when it lies on any hall whose bookings occupy the hall
     // (ConferenceroomsXTab), is open (not cancelled, no show or out of house, nor
     // its reservation cancelled or a no show), is no pattern line and no
@@ -169,6 +170,9 @@ public:
     // Participants of the reservation's lines whose person is neither cancelled
     // nor a no show.
     static int GetPaxCountForReferenceNumber(int AReferenceNumber);
+    // TotalPax of SelectForHallMeetingPaxCount, on AState: the participants of
+    // the course's attendee reservations, neither waiting nor cancelled.
+    static int GetHallMeetingPaxCount(TDbState* AState, int AReferenceNumber);
     // The persons of the course lines of the course's attendee reservations still
     // booked (status up to 5), not multiplied by the units.
     static int GetUsedPaxCountForMainReferenceNumber(int AReferenceNumber);

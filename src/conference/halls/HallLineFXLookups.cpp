@@ -145,17 +145,22 @@ int ReferenceCount(TDbState* AState, const QString& ASql, int AReferenceNumber)
     return RoomScalarInt(AState, ASql, ReferenceParams(AReferenceNumber), 0);
 }
 
-// A sum of persons read as a whole number; one beyond the integer range raises.
-int PersonSum(TDbState* AState, const QString& ASql, const TSqlParams& AParams, const QString& AMethod)
+// A sum of persons read as a whole number, 0 for none; one beyond the integer
+// range raises.
+int PersonCount(const QVariant& AValue, const QString& AMethod)
 {
-    const QVariant value = RoomScalar(AState, ASql, AParams);
-    if (!value.isValid() || value.isNull())
+    if (!AValue.isValid() || AValue.isNull())
         return 0;
-    const qlonglong sum = value.toLongLong();
+    const qlonglong sum = AValue.toLongLong();
     if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min())
         throw EOrvantaException(QStringLiteral("THallLineFX"), AMethod,
                                 QStringLiteral("The number of persons %1 is beyond the integer range").arg(sum));
     return int(sum);
+}
+
+int PersonSum(TDbState* AState, const QString& ASql, const TSqlParams& AParams, const QString& AMethod)
+{
+    return PersonCount(RoomScalar(AState, ASql, AParams), AMethod);
 }
 
 QDateTime MomentOfFirstRow(TDbState* AState, const QString& ASql, int AReferenceNumber)
@@ -461,6 +466,15 @@ int THallLineFX::GetHallPaxCountForReservation(int AReferenceNumber)
 {
     return PersonSum(nullptr, kReservationPersons, ReferenceParams(AReferenceNumber),
                      QStringLiteral("GetHallPaxCountForReservation"));
+}
+
+int THallLineFX::GetHallMeetingPaxCount(TDbState* AState, int AReferenceNumber)
+{
+    THallLineFX lines(AState);
+    lines.SelectForHallMeetingPaxCount(AReferenceNumber);
+    lines.Open();
+    return PersonCount(lines.Eof() ? QVariant() : lines.FieldByName(QStringLiteral("TotalPax")),
+                       QStringLiteral("GetHallMeetingPaxCount"));
 }
 
 int THallLineFX::GetPaxCountForReferenceNumber(int AReferenceNumber)

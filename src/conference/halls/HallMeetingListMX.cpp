@@ -261,9 +261,7 @@ int THallMeetingListMX::GetHallNameListPaxCount(int AReferenceNumber, int AHallL
 
 int THallMeetingListMX::GetPaxCount(int AReferenceNumber)
 {
-    THallLineFX lines;
-    lines.SelectForHallMeetingPaxCount(AReferenceNumber);
-    return TotalPax(lines);
+    return THallLineFX::GetHallMeetingPaxCount(nullptr, AReferenceNumber);
 }
 
 int THallMeetingListMX::GetTotalPaxCount(int AReferenceNumber, bool AIsMainRefNo)

@@ -27,6 +27,16 @@ THallSpan THallSpan::Of(const QDateTime& AStart, const QDateTime& AEnd)
             HallTimeText(AEnd.time())};
 }
 
+THallSpan THallSpan::FromSystemDate(const QDateTime& AStart, const QDateTime& AEnd, const QDate& ASystemDate)
+{
+    THallSpan span = Of(AStart, AEnd);
+    if (AEnd.date() >= ASystemDate && ASystemDate > AStart.date()) {
+        span.StartDay = HallDayText(ASystemDate);
+        span.StartTime = HallTimeText(QTime(0, 0));
+    }
+    return span;
+}
+
 void THallSpan::Bind(TSqlParams& AParams) const
 {
     AParams.Set(kStartDay, StartDay);

@@ -14,6 +14,12 @@
 // earlier than it arrives every condition implies AD <= E and DD >= S, which the
 // condition states first so that an index over the hall and the days bounds the
 // lines read.
+//
+// The system date. A check that begins before the system date and ends on or
+// after it is made from the system date at 00:00: what lies before today is not
+// examined, and a hall booked from before today is taken all of today up to the
+// span's end. A span wholly before the system date is free; each check answers
+// that before it compares any line.
 
 #include "data/SqlParams.h"
 
@@ -29,6 +35,9 @@ struct THallSpan {
     QString EndTime;
 
     static THallSpan Of(const QDateTime& AStart, const QDateTime& AEnd);
+    // The span a check compares the lines with: from the system date at 00:00
+    // when it begins before the system date and ends on or after it.
+    static THallSpan FromSystemDate(const QDateTime& AStart, const QDateTime& AEnd, const QDate& ASystemDate);
     // The span's values as the parameters of HallOverlapCondition.
     void Bind(TSqlParams& AParams) const;
 };

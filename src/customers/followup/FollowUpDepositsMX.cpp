@@ -495,9 +495,8 @@ bool TFollowUpMX::RecalcDepositRules(TDbState* AState, int AReferenceNumber, int
 
     if (AAnswer.SameCount) {
         const bool hasFolio = !TFolioFX::SelectedFolioNumbers(AReferenceNumber, AGuestNumber, AState).isEmpty();
-        const std::vector<TGuestDeposit> ruled = TFollowUPFX::DepositsOfGuest(
-            AState, AReferenceNumber, AGuestNumber, {fusNone, fusNew, fusChanged, fusCanclled}, AllTypes(), false,
-            true);
+        const std::vector<TGuestDeposit> ruled = TFollowUPFX::SelectDepositRules(AState, AReferenceNumber, AGuestNumber,
+                                                                                 {fusDone, fusCanceledDeposits});
         struct TChange {
             const TDepositDialogRow* Row;
             const TGuestDeposit* FollowUp;

@@ -1,6 +1,7 @@
 #include "customers/followup/FollowUpFX.h"
 
 #include "core/OrvantaException.h"
+#include "customers/followup/TodoRulesSMX.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
@@ -30,6 +31,21 @@ const QString kAllUsersCount = QStringLiteral(
     " WHERE F.State NOT IN (3, 4, 5) AND (:AnyHotel = 1 OR F.HotelNumber = :Hotel)"
     " AND F.Type IN (%1)"
     " AND (:AllDays = 1 OR (F.Date >= :From AND F.Date < :To))");
+
+// The open follow-ups of a type due from :From up to, not including, :To, once
+// for each user link.
+const QString kTypeCountPerUser = QStringLiteral(
+    "/*TFollowUPFX.ShowActiveFaxCount*/SELECT COUNT(*) FROM FollowUp F"
+    " INNER JOIN PersonalFollowUpXTab PF ON PF.FollowUpNumber = F.FollowUpNumber"
+    " WHERE F.Type = :Type AND F.State NOT IN (3, 4, 5) AND F.Date >= :From AND F.Date < :To");
+
+// The guest's newest follow-up: when it was made and by whom.
+const QString kNewestOfGuest = QStringLiteral(
+    "/*TFollowUPFX.GetReservationLastModified*/SELECT F.CreatedDate, P.UserIDCode FROM ReservationFollowUpXTab X"
+    " INNER JOIN FollowUp F ON F.FollowUpNumber = X.FollowUpNumber"
+    " LEFT OUTER JOIN Personel P ON P.UserIDNumber = F.CreatedBy"
+    " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest"
+    " ORDER BY F.FollowUpNumber DESC LIMIT 1");
 
 const QString kSubTodos = QStringLiteral(
     "/*TFollowUPFX.GetNumberOfSubTodos*/SELECT COUNT(*) FROM FollowupFollowupXTab X"
@@ -106,6 +122,22 @@ QString LogText(int AReservationAction)
     }
 }
 
+// The guest's newest follow-up's creation moment and creator's code; false when
+// the guest has none.
+bool NewestOfGuest(int AReferenceNumber, int AGuestNumber, QDateTime& ACreated, QString& AUserCode)
+{
+    TBaseQuery q;
+    q.SetCommand(kNewestOfGuest);
+    q.CommandParams().Set(QStringLiteral("Reference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Guest"), AGuestNumber);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    ACreated = q.FieldValue(0).toDateTime();
+    AUserCode = q.FieldValue(1).toString();
+    return true;
+}
+
 } // namespace
 
 TFollowUPFX::TFollowUPFX(TDbState* AState) : TBaseFollowUpFX(AState, kClass) {}
@@ -130,6 +162,15 @@ int TFollowUPFX::ShowActiveFollowUpCount(TFollowUpTypeSet AFilterTypes, int AHot
     BindHotel(q, AHotelNumber);
     q.CommandParams().Set(QStringLiteral("AllDays"), AShowState == fussAll ? 1 : 0);
     BindDays(q, AShowState == fussDate ? ADate : kEarliest, ADate.addDays(1));
+    return FirstInt(q);
+}
+
+int TFollowUPFX::ShowActiveFaxCount(const QDate& ASystemDate)
+{
+    TBaseQuery q;
+    q.SetCommand(kTypeCountPerUser);
+    q.CommandParams().Set(QStringLiteral("Type"), int(futFAX));
+    BindDays(q, kEarliest, ASystemDate.addDays(1));
     return FirstInt(q);
 }
 
@@ -160,6 +201,31 @@ int TFollowUPFX::GetChangeToStatusOnPayment(int AFollowupNumber)
     if (rule < 1 || rule > 10)
         return kGuaranteed;
     return THotelSetupTX::SettingInt(kChangeStatusTo[rule - 1], 0);
+}
+
+int TFollowUPFX::GetDepositRules()
+{
+    int count = 0;
+    for (int rule = 1; rule <= TTodoRulesSMX::kRuleCount; ++rule)
+        count += TTodoRulesSMX::Rule(rule).DepositType ? 1 : 0;
+    return count;
+}
+
+QDateTime TFollowUPFX::GetReservationLastModifiedDateTime(int AReferenceNumber, int AGuestNumber)
+{
+    QDateTime created;
+    QString code;
+    if (NewestOfGuest(AReferenceNumber, AGuestNumber, created, code) && created.isValid())
+        return created;
+    return THotelSetupTX::SystemDateTimeGet();
+}
+
+QString TFollowUPFX::GetReservationLastModifiedUsername(int AReferenceNumber, int AGuestNumber)
+{
+    QDateTime created;
+    QString code;
+    NewestOfGuest(AReferenceNumber, AGuestNumber, created, code);
+    return code;
 }
 
 bool TFollowUPFX::UpdateNameListStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber)

@@ -192,6 +192,14 @@ public:
     // first. The caller opens it.
     static void SetupForTableBookingForm(TBaseQuery& AQuery, int AReferenceNumber, int AGuestNumber,
                                          TFollowUpType AType);
+    // The reservation guest's follow-ups as the contacts grid lists them, of the
+    // types (an empty set: every type): Date (the due day and the creation time
+    // as one text "yyyy-MM-dd hh:mm:ss", 00:00:00 without a creation time),
+    // FollowupNumber, ReservationLog, the creator's UserIdCode, Type, Priority,
+    // State, Note, the hotel's name HotelName and SubType; by due date. The caller
+    // opens it.
+    static void SelectForContactsGrid(TBaseQuery& AQuery, int AReferenceNumber, int AGuestNumber,
+                                      TFollowUpTypeSet AFollowUpTypeSet);
     // The room-owner change follow-ups of the rooms due after ADateTime.
     static void SelectRoomOwnerChangeFollowup(TBaseQuery& AQuery, const QString& ARoomNumberCSV,
                                               const QDateTime& ADateTime);
@@ -233,6 +241,9 @@ public:
     // the day (fussDate) or any day (fussAll).
     static int ShowActiveFollowUpCount(TFollowUpTypeSet AFilterTypes, int AHotelNumber, const QDate& ADate,
                                        TFollowUpShowState AShowState);
+    // The open fax follow-ups due up to the end of the system date, once for each
+    // user they are assigned to.
+    static int ShowActiveFaxCount(const QDate& ASystemDate);
     // The cleaning sub-to-dos of a master whose state is in the set.
     static int GetNumberOfSubTodos(int AMasterFollowupNumber, TFollowUpStateSet AFollowUpStateSet);
     // On AState: the guest's reservation, provisional and deposit follow-ups that
@@ -242,6 +253,13 @@ public:
     // its reservation to: its rule's setting, 2 (guaranteed) for a follow-up
     // without a rule (or none at all).
     static int GetChangeToStatusOnPayment(int AFollowupNumber);
+    // The number of the ten rules that are deposit rules.
+    static int GetDepositRules();
+    // When the guest's newest follow-up (by number) was made, and the code of the
+    // user who made it; the system date and time, and an empty code, when the
+    // guest has none.
+    static QDateTime GetReservationLastModifiedDateTime(int AReferenceNumber, int AGuestNumber);
+    static QString GetReservationLastModifiedUsername(int AReferenceNumber, int AGuestNumber);
     // On AState: the guest's name-list to-dos set done.
     static bool UpdateNameListStatus(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     // Inserts a reservation log entry (done, type futLogReservation, sub type
@@ -291,6 +309,10 @@ public:
     static std::vector<TGuestDeposit> DepositsOfGuest(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                       TFollowUpStateSet AStates, TFollowUpTypeSet ATypes,
                                                       bool AOnlyDeposits, bool AOnlyRules);
+    // The guest's follow-ups that a rule made (a rule number set), in any state
+    // but those of the set. By due date.
+    static std::vector<TGuestDeposit> SelectDepositRules(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                         TFollowUpStateSet AExcludeStateSet);
     static void SetDeposit(TDbState* AState, int AFollowUpNumber, const TCurrency& AAmount, const QString& ANote,
                            const QDateTime& ADate);
     // The first wanted-deposit posting (debit, not moved or deleted) of the

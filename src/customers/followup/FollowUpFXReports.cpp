@@ -396,6 +396,34 @@ void TFollowUPFX::SetupForTableBookingForm(TBaseQuery& AQuery, int AReferenceNum
     AQuery.CommandParams().Set(QStringLiteral("Type"), int(AType));
 }
 
+void TFollowUPFX::SelectForContactsGrid(TBaseQuery& AQuery, int AReferenceNumber, int AGuestNumber,
+                                        TFollowUpTypeSet AFollowUpTypeSet)
+{
+    AQuery.Close();
+    const TSqlDialect& dialect = AQuery.State()->Dialect();
+    const QString day = dialect.DayTextSQL(QStringLiteral("F.Date"));
+    const QString time = dialect.TimeTextSQL(QStringLiteral("F.CreatedDate"));
+    AQuery.SetCommand(
+        QStringLiteral(
+            "/*TFollowUPFX.SelectForContactsGrid*/SELECT SUBSTR(%1, 1, 4) || '-' || SUBSTR(%1, 5, 2) || '-'"
+            " || SUBSTR(%1, 7, 2) || ' ' || COALESCE(SUBSTR(%2, 1, 8), '00:00:00') AS Date, F.FollowupNumber,"
+            " F.ReservationLog, P.UserIDCode AS UserIdCode, F.Type, F.Priority, F.State, F.Note,"
+            " (SELECT MIN(HC.LASTNAME) FROM Customer HC WHERE HC.HotelNumber = F.HotelNumber"
+            " AND HC.CustomerTypeNumber = 7 AND COALESCE(HC.MARKASDELETED, 0) = 0) AS HotelName, F.SubType"
+            " FROM ReservationFollowUpXTab X"
+            " INNER JOIN FollowUp F ON F.FollowUpNumber = X.FollowUpNumber"
+            " LEFT OUTER JOIN Personel P ON P.UserIDNumber = F.CreatedBy"
+            " WHERE X.ReferenceNumber = :Reference AND X.GuestNumber = :Guest"
+            " AND (:AnyType = 1 OR ((CAST(:Types AS BIGINT) >> F.Type) & 1) = 1)"
+            " ORDER BY F.Date, F.CreatedDate, F.FollowUpNumber")
+            .arg(day, time));
+    TSqlParams& params = AQuery.CommandParams();
+    params.Set(QStringLiteral("Reference"), AReferenceNumber);
+    params.Set(QStringLiteral("Guest"), AGuestNumber);
+    params.Set(QStringLiteral("AnyType"), AFollowUpTypeSet.IsEmpty() ? 1 : 0);
+    params.Set(QStringLiteral("Types"), FollowUpTypeMask(AFollowUpTypeSet));
+}
+
 void TFollowUPFX::SelectRoomOwnerChangeFollowup(TBaseQuery& AQuery, const QString& ARoomNumberCSV,
                                                 const QDateTime& ADateTime)
 {

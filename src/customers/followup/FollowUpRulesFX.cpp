@@ -58,6 +58,35 @@ const QString kOfGuest = QStringLiteral(
     " AND (:OnlyDeposits = 0 OR F.DepositAmount > 0) AND (:OnlyRules = 0 OR F.RuleNumber > 0)"
     " ORDER BY F.Date, F.FollowUpNumber");
 
+// The guest's follow-ups that a rule made (a rule number set), in any state
+// but those of the mask, by due date; the columns of kOfGuest.
+const QString kDepositRules = QStringLiteral(
+    "/*TFollowUPFX.SelectDepositRules*/SELECT F.FollowUpNumber, F.Type, F.State, F.UserCreated,"
+    " COALESCE(F.RuleNumber, -1), F.DepositAmount, F.Date, F.Note FROM FollowUp F"
+    " INNER JOIN ReservationFollowUpXTab RXT ON RXT.FollowUpNumber = F.FollowUpNumber"
+    " WHERE RXT.ReferenceNumber = :Reference AND RXT.GuestNumber = :Guest AND F.RuleNumber IS NOT NULL"
+    " AND ((CAST(:ExcludedStates AS BIGINT) >> F.State) & 1) = 0 ORDER BY F.Date, F.FollowUpNumber");
+
+// The rows of a statement of kOfGuest's columns.
+std::vector<TGuestDeposit> ReadDeposits(TBaseQuery& AQuery)
+{
+    AQuery.Open();
+    std::vector<TGuestDeposit> out;
+    for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
+        TGuestDeposit d;
+        d.Number = AQuery.FieldValue(0).toInt();
+        d.Type = static_cast<TFollowUpType>(AQuery.FieldValue(1).toInt());
+        d.State = static_cast<TFollowUpState>(AQuery.FieldValue(2).toInt());
+        d.UserCreated = AQuery.FieldValue(3).toInt() != 0;
+        d.RuleNumber = AQuery.FieldValue(4).toInt();
+        d.Amount = TCurrency::VarToCurrencyDef(AQuery.FieldValue(5), TCurrency());
+        d.Date = AQuery.FieldValue(6).toDateTime();
+        d.Note = AQuery.FieldValue(7).toString();
+        out.push_back(d);
+    }
+    return out;
+}
+
 const QString kSetDeposit = QStringLiteral(
     "/*TFollowUPFX.SetDeposit*/UPDATE FollowUp SET DepositAmount = :Amount, Note = :Note, Date = :Date"
     " WHERE FollowUpNumber = :Number");
@@ -190,21 +219,19 @@ std::vector<TGuestDeposit> TFollowUPFX::DepositsOfGuest(TDbState* AState, int AR
     p.Set(QStringLiteral("Types"), FollowUpTypeMask(ATypes));
     p.Set(QStringLiteral("OnlyDeposits"), AOnlyDeposits ? 1 : 0);
     p.Set(QStringLiteral("OnlyRules"), AOnlyRules ? 1 : 0);
-    q.Open();
-    std::vector<TGuestDeposit> out;
-    for (q.First(); !q.Eof(); q.Next()) {
-        TGuestDeposit d;
-        d.Number = q.FieldValue(0).toInt();
-        d.Type = static_cast<TFollowUpType>(q.FieldValue(1).toInt());
-        d.State = static_cast<TFollowUpState>(q.FieldValue(2).toInt());
-        d.UserCreated = q.FieldValue(3).toInt() != 0;
-        d.RuleNumber = q.FieldValue(4).toInt();
-        d.Amount = TCurrency::VarToCurrencyDef(q.FieldValue(5), TCurrency());
-        d.Date = q.FieldValue(6).toDateTime();
-        d.Note = q.FieldValue(7).toString();
-        out.push_back(d);
-    }
-    return out;
+    return ReadDeposits(q);
+}
+
+std::vector<TGuestDeposit> TFollowUPFX::SelectDepositRules(TDbState* AState, int AReferenceNumber, int AGuestNumber,
+                                                           TFollowUpStateSet AExcludeStateSet)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kDepositRules);
+    TSqlParams& p = q.CommandParams();
+    p.Set(QStringLiteral("Reference"), AReferenceNumber);
+    p.Set(QStringLiteral("Guest"), AGuestNumber);
+    p.Set(QStringLiteral("ExcludedStates"), FollowUpStateMask(AExcludeStateSet));
+    return ReadDeposits(q);
 }
 
 void TFollowUPFX::SetDeposit(TDbState* AState, int AFollowUpNumber, const TCurrency& AAmount, const QString& ANote,

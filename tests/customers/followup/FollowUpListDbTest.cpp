@@ -1,6 +1,7 @@
 // The to-do list's statement over one fixture, and the follow-up clean-ups: what
 // each filter lets through, what a row shows of its guest, customer and hotel,
-// and which old rows the clean-ups take with their links.
+// and which old rows the clean-ups take with their links; the contacts grid's
+// list of a guest's follow-ups and the guest's last change.
 
 #include "FollowUpFixture.h"
 #include "customers/followup/FollowUpFX.h"
@@ -320,6 +321,95 @@ TEST_F(FollowUpStoreList, TheCleanUpsTakeOnlyOldDoneRowsWithTheirLinks)
     EXPECT_EQ(Ints(QStringLiteral("SELECT FollowUpNumber FROM FollowUp ORDER BY FollowUpNumber")), stays);
     EXPECT_EQ(Rows(QStringLiteral("ReservationFollowUpXTab"), QStringLiteral("1 = 1")), int(stays.size()));
     EXPECT_EQ(TFollowUPFX::DeleteOldFollowup(nullptr, ppVendrix).Deleted, 0);
+}
+
+TEST_F(FollowUpStoreList, TheContactsGridListsAGuestsFollowUpsByDueDate)
+{
+    // Guest 100/1: a log entry of hotel 2 by BO, a to-do of a hotel without a
+    // hotel customer by CARL, one without a creation time; another guest's fax.
+    const int log = Add({5, 3, At(6, 10, 9), 2, QStringLiteral("Changed"), QVariant(), QVariant(), 2});
+    const int todo = Add({1, 1, At(6, 9), 9, QStringLiteral("Call")});
+    const int untimed = Add({1, 1, At(6, 11), 1, QStringLiteral("Later")});
+    const int fax = Add({17, 1, At(6, 9), 1, QStringLiteral("Fax")});
+    for (const int number : {log, todo, untimed})
+        LinkGuest(number, 100, 1);
+    LinkGuest(fax, 100, 2);
+    const struct {
+        int Number;
+        int CreatedBy;
+        QDateTime Created;
+    } made[] = {{log, 12, QDateTime(QDate(2026, 6, 9), QTime(14, 25, 30))},
+                {todo, 13, QDateTime(QDate(2026, 6, 8), QTime(8, 5))},
+                {untimed, 11, QDateTime()}};
+    for (const auto& m : made)
+        db.Exec("UPDATE FollowUp SET CreatedBy = :b, CreatedDate = :c WHERE FollowUpNumber = :n",
+                P({{"b", m.CreatedBy},
+                   {"c", m.Created.isValid() ? db.Dialect().DateTimeParam(m.Created) : QVariant()},
+                   {"n", m.Number}}));
+    db.Exec(
+        QStringLiteral("UPDATE FollowUp SET ReservationLog = 'Reservations: 100' WHERE FollowUpNumber = %1").arg(log));
+    // A deleted hotel customer of hotel 9 names no hotel.
+    db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber, MARKASDELETED)"
+            " VALUES (90, 9, 'Gone', 7, 1)");
+
+    const auto grid = [&](TFollowUpTypeSet ATypes) {
+        TBaseQuery q;
+        TFollowUPFX::SelectForContactsGrid(q, 100, 1, ATypes);
+        q.Open();
+        QStringList rows;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList row;
+            for (int field = 0; field < q.FieldCount(); ++field) {
+                const QVariant value = q.FieldValue(field);
+                row << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+            }
+            rows << row.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    {
+        TBaseQuery q;
+        TFollowUPFX::SelectForContactsGrid(q, 100, 1, {});
+        q.Open();
+        QStringList columns;
+        for (int field = 0; field < q.FieldCount(); ++field)
+            columns << q.FieldDefs(field).Name.toLower();
+        EXPECT_EQ(columns, (QStringList{"date", "followupnumber", "reservationlog", "useridcode", "type", "priority",
+                                        "state", "note", "hotelname", "subtype"}));
+    }
+    const QString logRow = QStringLiteral("2026-06-10 14:25:30|%1|Reservations: 100|BO|5|5|3|Changed|Hotel 2|2")
+                               .arg(log);
+    EXPECT_EQ(grid({}),
+              (QStringList{QStringLiteral("2026-06-09 08:05:00|%1|<null>|CARL|1|5|1|Call|<null>|0").arg(todo), logRow,
+                           QStringLiteral("2026-06-11 00:00:00|%1|<null>|ANNE|1|5|1|Later|Hotel 1|0").arg(untimed)}));
+    EXPECT_EQ(grid({futLogReservation, futFAX}), QStringList{logRow}) << "the types asked for";
+    EXPECT_TRUE(grid({futCleaning}).isEmpty());
+}
+
+TEST_F(FollowUpStoreList, TheLastChangeOfAGuestIsItsNewestFollowUp)
+{
+    const int older = Add({1, 1, At(6, 12)});
+    const int newer = Add({5, 3, At(6, 1)});
+    for (const int number : {older, newer})
+        LinkGuest(number, 100, 1);
+    db.Exec(
+        "UPDATE FollowUp SET CreatedBy = :b, CreatedDate = :c WHERE FollowUpNumber = :n",
+        P({{"b", 13}, {"c", db.Dialect().DateTimeParam(QDateTime(QDate(2026, 6, 9), QTime(10, 0)))}, {"n", older}}));
+    db.Exec(
+        "UPDATE FollowUp SET CreatedBy = :b, CreatedDate = :c WHERE FollowUpNumber = :n",
+        P({{"b", 11}, {"c", db.Dialect().DateTimeParam(QDateTime(QDate(2026, 6, 8), QTime(7, 30)))}, {"n", newer}}));
+    EXPECT_EQ(TFollowUPFX::GetReservationLastModifiedDateTime(100, 1), QDateTime(QDate(2026, 6, 8), QTime(7, 30)))
+        << "the highest number, not the latest time";
+    EXPECT_EQ(TFollowUPFX::GetReservationLastModifiedUsername(100, 1), QStringLiteral("ANNE"));
+
+    // A guest without follow-ups: the system date and time, and no user.
+    const QDateTime before = THotelSetupTX::SystemDateTimeGet();
+    const QDateTime none = TFollowUPFX::GetReservationLastModifiedDateTime(100, 2);
+    const QDateTime after = THotelSetupTX::SystemDateTimeGet();
+    EXPECT_EQ(none.date(), QDate(2026, 6, 10));
+    EXPECT_LE(before, none);
+    EXPECT_LE(none, after);
+    EXPECT_EQ(TFollowUPFX::GetReservationLastModifiedUsername(100, 2), QString());
 }
 
 TEST_F(FollowUpStoreList, TheCustomerLinksAreSearchedWhereTheyStand)

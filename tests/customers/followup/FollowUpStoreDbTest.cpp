@@ -1,6 +1,7 @@
 // The follow-up row's counts and look-ups and the links of a follow-up: the
-// calendar's per-user counts over whole days, the deposits of a deposit
-// e-invoice and a letter's three tasks, and the link rules of users and customers.
+// calendar's per-user counts over whole days, the open faxes, the number of
+// deposit rules, the deposits of a deposit e-invoice and a letter's three tasks,
+// and the link rules of users and customers.
 
 #include "FollowUpFixture.h"
 #include "customers/followup/FollowUpFX.h"
@@ -76,6 +77,44 @@ TEST_F(FollowUpStore, TheCountOfEveryUserFollowsTheShowState)
             << "show state " << c.Show;
 }
 
+TEST_F(FollowUpStore, OpenFaxesAreCountedUpToTheSystemDateOncePerUser)
+{
+    const struct {
+        int Type;
+        int State;
+        QDateTime Due;
+        QList<int> Users;
+        int Counted; // up to the system date
+    } rows[] = {
+        {17, 1, At(10, 10), {kSignedIn, 12}, 2}, // during the system date, two users
+        {17, 0, At(9), {kSignedIn}, 1},          {17, 2, At(11, 0), {kSignedIn}, 0}, // the next day
+        {17, 3, At(9), {kSignedIn}, 0},          {17, 4, At(9), {kSignedIn}, 0},
+        {17, 5, At(9), {kSignedIn}, 0},          {17, 1, At(8), {}, 0}, // nobody's
+        {1, 1, At(9), {kSignedIn}, 0},                                  // not a fax
+    };
+    int expected = 0;
+    for (const auto& r : rows) {
+        const int number = Add({r.Type, r.State, r.Due});
+        for (const int user : r.Users)
+            LinkUser(number, user);
+        expected += r.Counted;
+    }
+    EXPECT_EQ(TFollowUPFX::ShowActiveFaxCount(QDate(2026, 6, 10)), expected);
+    EXPECT_EQ(TFollowUPFX::ShowActiveFaxCount(QDate(2026, 6, 11)), expected + 1);
+    EXPECT_EQ(TFollowUPFX::ShowActiveFaxCount(QDate(2026, 6, 7)), 0);
+}
+
+TEST_F(FollowUpStore, TheDepositRulesAreTheRulesSwitchedOnAsDeposits)
+{
+    EXPECT_EQ(TFollowUPFX::GetDepositRules(), 0);
+    for (const TSetting setting : {hsDeposit1DepositType, hsDeposit4DepositType, hsDeposit10DepositType})
+        StoreGlobal(setting, 1);
+    StoreGlobal(hsDeposit2Active, 1); // an active to-do rule
+    StoreGlobal(hsDeposit3DepositType, 0);
+    THotelSetupTX::CacheClear(true);
+    EXPECT_EQ(TFollowUPFX::GetDepositRules(), 3);
+}
+
 TEST_F(FollowUpStore, SubTodosAndOpenDepositsAreCountedByState)
 {
     const int master = Add({19, 1});
@@ -91,6 +130,37 @@ TEST_F(FollowUpStore, SubTodosAndOpenDepositsAreCountedByState)
     for (const auto& [type, state] : {std::pair{15, 1}, {9, 2}, {1, 0}, {15, 3}, {15, 4}, {11, 1}})
         LinkGuest(Add({type, state}), 100, 0);
     InWork([](TDbState* AState) { EXPECT_EQ(TFollowUPFX::CheckExistingDeposits(AState, 100, 0), 3); });
+}
+
+TEST_F(FollowUpStore, TheRuleFollowUpsOfAGuestAreThoseWithARuleNumber)
+{
+    const struct {
+        QVariant Rule;
+        int State;
+        int Guest;
+        bool Listed;
+    } rows[] = {
+        {2, 1, 0, true},           // open
+        {QVariant(), 1, 0, false}, // no rule number
+        {-1, 0, 0, true},          // a rule number all the same
+        {5, 3, 0, false},          // done
+        {6, 4, 0, false},          // withdrawn
+        {7, 5, 0, true},           // cancelled
+        {8, 1, 1, false},          // another guest
+    };
+    QList<int> listed;
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        const int number = Add({15, rows[i].State, At(20 - i), 1, {}, rows[i].Rule, 100.0});
+        LinkGuest(number, 100, rows[i].Guest);
+        if (rows[i].Listed)
+            listed.prepend(number); // by due date
+    }
+    QList<int> found;
+    InWork([&](TDbState* AState) {
+        for (const TGuestDeposit& d : TFollowUPFX::SelectDepositRules(AState, 100, 0, {fusDone, fusCanceledDeposits}))
+            found << d.Number;
+    });
+    EXPECT_EQ(found, listed);
 }
 
 TEST_F(FollowUpStore, APaidDepositAsksForTheStatusOfItsRule)
