@@ -1,5 +1,6 @@
 #include "folio/manager/FolioDeviceList.h"
 
+#include "data/NexusObject.h"
 #include "settings/HotelSetupTX.h"
 
 #include <mutex>
@@ -25,10 +26,10 @@ std::mutex& SettingsLock()
     return lock;
 }
 
+// Read once per state pool: the settings are the database's.
 std::optional<TDeviceSettings>& SettingsSlot()
 {
-    static std::optional<TDeviceSettings> settings;
-    return settings;
+    return NexusObject<std::optional<TDeviceSettings>>(QStringLiteral("FolioDeviceList_Settings"));
 }
 
 TOutputDevice DeviceSetting(TSetting ASetting)
@@ -93,12 +94,21 @@ void TFolioDeviceList::Ensure(int AFolioNumber, TFolioType AFolioType)
         } else {
             TOutputDevice fallback = pdNone;
             switch (AFolioType) {
-            case ftSales: fallback = settings.Sales; break;
-            case ftInvoice: fallback = settings.Invoice; break;
+            case ftSales:
+                fallback = settings.Sales;
+                break;
+            case ftInvoice:
+                fallback = settings.Invoice;
+                break;
             case ftRoom:
-            case ftHall: fallback = settings.Room; break;
-            case ftTable: fallback = settings.Table; break;
-            default: break;
+            case ftHall:
+                fallback = settings.Room;
+                break;
+            case ftTable:
+                fallback = settings.Table;
+                break;
+            default:
+                break;
             }
             if (fallback != pdNone && entry.Devices.Contains(fallback))
                 entry.Device = fallback;
