@@ -109,13 +109,9 @@ QString TCashBoxEventReport::Build(TCashBoxComponent& AFigures, const QString& A
     xml.Text("registerID", ARegisterId, 100);
 
     TRowSet& sales = AFigures.clSales();
-    TCurrency salesTotal, returnsAmount;
-    qint64 returnsPieces = 0;
-    for (sales.First(); !sales.Eof(); sales.Next()) {
+    TCurrency salesTotal;
+    for (sales.First(); !sales.Eof(); sales.Next())
         salesTotal += Amount(sales, "GoodsAmount");
-        returnsAmount += Amount(sales, "ReturnsAmount");
-        returnsPieces += Count(sales, "ReturnsPieces");
-    }
     xml.Start("reportTotalCashSales");
     xml.Money("totalCashSaleAmnt", salesTotal);
     xml.End();
@@ -136,7 +132,11 @@ QString TCashBoxEventReport::Build(TCashBoxComponent& AFigures, const QString& A
     }
     xml.End();
 
-    // Per payment type in the order the types first come, over every user.
+    // Per payment type in the order the types first come, over every user: what
+    // the type took less what it paid back, counting each payment line.
+    const auto paymentCount = [](const TDataSet& ARows) {
+        return Count(ARows, "PaymentPieces") + Count(ARows, "PaymentReturnPieces");
+    };
     TRowSet& payments = AFigures.clPayment();
     QList<QPair<QString, QPair<qint64, TCurrency>>> byType;
     for (payments.First(); !payments.Eof(); payments.Next()) {
@@ -145,8 +145,8 @@ QString TCashBoxEventReport::Build(TCashBoxComponent& AFigures, const QString& A
                                [&type](const auto& AEntry) { return AEntry.first == type; });
         if (it == byType.end())
             it = byType.insert(byType.end(), {type, {0, TCurrency()}});
-        it->second.first += Count(payments, "PaymentPieces");
-        it->second.second += Amount(payments, "PaymentAmount");
+        it->second.first += paymentCount(payments);
+        it->second.second += Amount(payments, "PaymentAmountTotal");
     }
     xml.Start("reportPayments");
     if (byType.isEmpty())
@@ -159,14 +159,22 @@ QString TCashBoxEventReport::Build(TCashBoxComponent& AFigures, const QString& A
         xml.End();
     }
     xml.End();
-    if (!payments.IsEmpty()) {
+    // Per employee when the figures are kept per user; a row of no user names no
+    // employee of the file.
+    bool byEmployee = false;
+    for (payments.First(); !payments.Eof(); payments.Next())
+        byEmployee = byEmployee || Count(payments, "UserIdNumber") > 0;
+    if (byEmployee) {
         xml.Start("reportEmpPayments");
         for (payments.First(); !payments.Eof(); payments.Next()) {
+            if (Count(payments, "UserIdNumber") <= 0)
+                continue;
             xml.Start("reportEmpPayment");
-            xml.Text("empID", payments.FieldByName(QStringLiteral("UserIdCode")).toString().trimmed(), 35);
+            // The employee's id, as the file's employees name him.
+            xml.Text("empID", QString::number(Count(payments, "UserIdNumber")), 35);
             xml.Text("paymentType", payments.FieldByName(QStringLiteral("PaymentTypeStr")).toString().trimmed(), 35);
-            xml.Number("paymentNum", Count(payments, "PaymentPieces"));
-            xml.Money("paymentAmnt", Amount(payments, "PaymentAmount"));
+            xml.Number("paymentNum", paymentCount(payments));
+            xml.Money("paymentAmnt", Amount(payments, "PaymentAmountTotal"));
             xml.End();
         }
         xml.End();
@@ -209,29 +217,35 @@ QString TCashBoxEventReport::Build(TCashBoxComponent& AFigures, const QString& A
     xml.Money("reportReceiptCopyAmnt", Amount(other, "ReceiptCopiesAmount"));
     xml.Number("reportReceiptProformaNum", Count(other, "ProformaReceiptsNumber"));
     xml.Money("reportReceiptProformaAmnt", Amount(other, "ProformaReceiptsAmount"));
-    xml.Number("reportReturnNum", returnsPieces);
-    xml.Money("reportReturnAmnt", returnsAmount);
+    // The return receipts and what they paid back.
+    xml.Number("reportReturnNum", Count(other, "ReturnReceipts"));
+    xml.Money("reportReturnAmnt", Amount(other, "ReturnReceiptsAmount"));
     TRowSet& discounts = AFigures.clDiscounts();
     discounts.First();
     xml.Number("reportDiscountNum", Count(discounts, "Pieces") - Count(discounts, "ReturnsPieces"));
     xml.Money("reportDiscountAmnt", Amount(discounts, "Amount") - Amount(discounts, "ReturnsAmount"));
     xml.Number("reportVoidTransNum", Count(other, "IncompleteSales"));
     xml.Money("reportVoidTransAmnt", Amount(other, "IncompleteSalesAmount"));
-    const auto noneLine = [&xml](const char* AList, const char* ALine, const char* AType, const char* ANum,
-                                 const char* AAmount) {
+    const auto oneLine = [&xml](const char* AList, const char* ALine, const char* AType, const QString& ATypeText,
+                                const char* ANum, qint64 ACount, const char* AAmount, const TCurrency& AValue) {
         xml.Start(AList);
         xml.Start(ALine);
-        xml.Text(AType, QStringLiteral("NONE"), 35);
-        xml.Number(ANum, 0);
-        xml.Money(AAmount, {});
+        xml.Text(AType, ATypeText, 35);
+        xml.Number(ANum, ACount);
+        xml.Money(AAmount, AValue);
         xml.End();
         xml.End();
     };
-    noneLine("reportCorrLines", "reportCorrLine", "corrLineType", "corrLineNum", "corrLineAmnt");
-    noneLine("reportPriceInquiries", "reportPriceInquiry", "priceInquiryGroup", "priceInquiryNum", "priceInquiryAmnt");
-    noneLine("reportOtherCorrs", "reportOtherCorr", "otherCorrType", "otherCorrNum", "otherCorrAmnt");
-    xml.Number("reportReceiptDeliveryNum", 0);
-    xml.Money("reportReceiptDeliveryAmnt", {});
+    // The lines deleted from receipts before they were made.
+    oneLine("reportCorrLines", "reportCorrLine", "corrLineType", QStringLiteral("LineDeletion"), "corrLineNum",
+            Count(other, "LineDeletions"), "corrLineAmnt", Amount(other, "LineDeletionsAmount"));
+    oneLine("reportPriceInquiries", "reportPriceInquiry", "priceInquiryGroup", QStringLiteral("NONE"),
+            "priceInquiryNum", 0, "priceInquiryAmnt", {});
+    oneLine("reportOtherCorrs", "reportOtherCorr", "otherCorrType", QStringLiteral("NONE"), "otherCorrNum", 0,
+            "otherCorrAmnt", {});
+    // A sale charged to a room, the ledger or an invoice is delivered on credit.
+    xml.Number("reportReceiptDeliveryNum", Count(other, "CreditSales"));
+    xml.Money("reportReceiptDeliveryAmnt", Amount(other, "CreditSalesAmount"));
     xml.Number("reportTrainingNum", 0);
     xml.Money("reportTrainingAmnt", {});
 

@@ -24,6 +24,7 @@ void TCashBoxReportLayout::Bind(TReport& AReport, TCashBoxComponent& AFigures, c
     AReport.BindPipeline(QStringLiteral("Discounts"), &AFigures.clDiscounts());
     AReport.BindPipeline(QStringLiteral("Payment"), &AFigures.clPayment());
     AReport.BindPipeline(QStringLiteral("Other"), &AFigures.clOther());
+    AReport.BindPipeline(QStringLiteral("VAT"), &AFigures.clVAT());
     AReport.BindPipeline(QStringLiteral("GrandTotal"), &AFigures.clGrandTotal());
     AReport.SetVariable(QStringLiteral("Subject"), ATexts.Subject);
     AReport.SetVariable(QStringLiteral("HotelName"), ATexts.HotelName);

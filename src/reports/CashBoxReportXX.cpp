@@ -118,7 +118,11 @@ std::shared_ptr<TReport> TCashBoxReportXX::MakeReport() const
     TCashBoxReportTexts texts;
     texts.Subject = Subject();
     texts.HotelName = GetHotelNameString(&HotelList);
-    texts.CVR = QStringLiteral("CVR: ") + THotelSMX::CVRNumber(FHotelNumber);
+    // The organisation number alone: the layout puts its caption before it. Where
+    // the settings hold none, the hotel's own, as the cash register file names it.
+    texts.CVR = THotelSMX::CVRNumber(FHotelNumber).trimmed();
+    if (texts.CVR.isEmpty() && FHotelCustomerNumber > 0)
+        texts.CVR = TCashBoxEventReport::Company(FHotelCustomerNumber).Ident;
     texts.SysInfo = GetSystemInfoText();
     if (FPrintIden >= 0)
         texts.Criteria = Text("Print serial number: ") + QString::number(FPrintIden);

@@ -64,6 +64,7 @@ TEST_F(EndOfDayDay, EveryFigureOfTheMidDayXTheZAndTheNextDayEqualsTheRecountOfWh
     {
         SCOPED_TRACE("Z");
         ExpectDay(day);
+        ExpectStoredGrandTotals(day);
     }
 
     // Returns and credit notes are no sales of the journal; a credit note names
@@ -89,6 +90,7 @@ TEST_F(EndOfDayDay, EveryFigureOfTheMidDayXTheZAndTheNextDayEqualsTheRecountOfWh
     TCashBoxMX::UpdateGrandTotals(day.addDays(1));
     SCOPED_TRACE("the next day");
     ExpectDay(day.addDays(1), before);
+    ExpectStoredGrandTotals(day.addDays(1));
 }
 
 } // namespace vendrix

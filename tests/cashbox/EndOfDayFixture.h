@@ -33,7 +33,8 @@ protected:
         int Number;
         int Rate;
     };
-    static constexpr int kCash = 2, kCard = 12, kDiscount = 6, kTransfer = 7, kEuro = 9, kLedger = 11, kTips = 15;
+    static constexpr int kCash = 2, kCard = 12, kDiscount = 6, kTransfer = 7, kEuro = 9, kLedger = 11, kTips = 15,
+                         kTipsOfSales = 16;
 
     enum Kind { Cash, Card, Split, Discounted, Return, Tipped, Room, Ledger, Euro, Voided, Cancelled };
 
@@ -47,10 +48,12 @@ protected:
             Cancellations = 0, CreditNotes = 0;
     };
 
-    // A receipt's sale lines: gross and VAT (1/10000) per rate.
+    // A receipt's sale lines: gross and VAT (1/10000) per rate, and the sum of
+    // each line's VAT rounded to cents apart.
     struct Lines {
         QMap<int, Cents> Gross;
         QMap<int, qint64> Vat;
+        QMap<int, Cents> VatOfEach;
         Cents Total = 0;
     };
 
@@ -58,6 +61,8 @@ protected:
     struct Sold {
         int Box = 0, Folio = 0, Bill = 0;
         Lines Content;
+        Cents Tip = 0;
+        bool Cancelled = false;
     };
 
     void SetUp() override
@@ -66,14 +71,17 @@ protected:
         for (const auto& [slot, rate] : std::initializer_list<std::pair<TSetting, const char*>>{
                  {hsVATValue1, "25"}, {hsVATValue2, "15"}, {hsVATValue3, "12"}})
             THotelSetupTX::SetSetting(slot, QLatin1String(rate), 0);
-        // Wine's revenue in VAT slot 2, the stamp's without VAT, and a tips ware.
+        // Wine's revenue in VAT slot 2, the stamp's without VAT, and two tips wares:
+        // one in a payment group, one kept with the sales.
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText,"
                 " Balance) VALUES (2200, 3, 2600, 2, 'A2200', 1)");
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText,"
                 " Balance) VALUES (2300, 3, 0, 0, 'A2300', 1)");
         for (const auto& [ware, group, payment, account, name] :
-             std::initializer_list<std::tuple<int, int, int, int, const char*>>{
-                 {13, 1, 0, 2200, "Wine"}, {14, 1, 0, 2300, "Stamp"}, {15, 2, 9, 3000, "Tips"}})
+             std::initializer_list<std::tuple<int, int, int, int, const char*>>{{13, 1, 0, 2200, "Wine"},
+                                                                                {14, 1, 0, 2300, "Stamp"},
+                                                                                {15, 2, 9, 3000, "Tips"},
+                                                                                {16, 1, 9, 3000, "Staff tips"}})
             db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber,"
                                    " WareName, SortNumber, Arrangement, BalanceAccountNumber, CountryNumber)"
                                    " VALUES (%1, %2, %3, %4, '%5', %1, 0, 0, 0)")
@@ -132,12 +140,14 @@ protected:
             const Cents line = sign * pieces * each;
             lines.Gross[ware.Rate] += line;
             lines.Vat[ware.Rate] += LineVat(line, ware.Rate);
+            lines.VatOfEach[ware.Rate] += DivRound(LineVat(line, ware.Rate), 100);
             lines.Total += line;
             if (AKind == Discounted && ware.Rate == 25) {
                 const Cents off = DivRound(line, 10);
                 Post(folio, kDiscount, 1, off);
                 lines.Gross[25] -= off;
                 lines.Vat[25] -= LineVat(off, 25);
+                lines.VatOfEach[25] -= DivRound(LineVat(off, 25), 100);
                 lines.Total -= off;
                 book.Discount += off;
             }
@@ -185,7 +195,7 @@ protected:
         case Tipped:
             // The guest pays the tip in cash with the bill; it is the staff's.
             Post(folio, kCash, 1, total + tip);
-            Post(folio, kTips, -1, tip);
+            Post(folio, ASeed / 2 % 2 == 0 ? kTips : kTipsOfSales, -1, tip);
             book.Cash += total + tip;
             book.Tips += tip;
             ++book.TipCount;
@@ -212,7 +222,9 @@ protected:
         }
         bill = Bill(folio, idtBill, ++cashId, box);
         if (AKind == Cancelled) {
-            // Today's printed bill is cancelled as it stands and billed again.
+            // Today's printed bill is cancelled as it stands and billed again; it
+            // was a receipt all the same.
+            receipts.insert(bill, Sold{box, folio, bill, lines, tip, true});
             {
                 TXStateGuard work(QStringLiteral("EndOfDayTest.Cancel"));
                 EXPECT_TRUE(TCashBoxMX::CancelBillAsItStands(work.State(), bill, user));
@@ -222,6 +234,7 @@ protected:
             ++book.Cancellations;
             bill = Bill(folio, idtBill, ++cashId, box);
         }
+        receipts.insert(bill, Sold{box, folio, bill, lines, tip});
         if (AKind == Room || AKind == Ledger) {
             // Owed, not paid: a credit sale of its own, out of the cash figures.
             book.Credit += total;
@@ -262,6 +275,13 @@ protected:
         Post(ABill.Folio, kCash, -1, ABill.Content.Total);
         const int note = Bill(ABill.Folio, idtBill, ++cashId, box, kHotel, ABill.Bill);
         creditNotes.insert(note, ABill.Bill);
+        Lines back;
+        for (auto it = ABill.Content.Gross.cbegin(); it != ABill.Content.Gross.cend(); ++it) {
+            back.Gross[it.key()] = -it.value();
+            back.Vat[it.key()] = -ABill.Content.Vat.value(it.key());
+        }
+        back.Total = -ABill.Content.Total;
+        receipts.insert(note, Sold{box, ABill.Folio, note, back});
         Book& book = books[box];
         Count(book, ABill.Content, -1);
         book.Refunds += ABill.Content.Total;
@@ -292,6 +312,23 @@ protected:
             EXPECT_EQ(Sorted(Figures(data, each)).join('\n').toStdString(),
                       Recount(books[each], ABefore.value(each)).join('\n').toStdString())
                 << each;
+    }
+
+    // The grand-total rows the Z stored for the day, from which the next day
+    // starts, against the book: each box's sales and refunds of the day.
+    void ExpectStoredGrandTotals(const QDate& ADay)
+    {
+        QMap<int, QString> stored, sold;
+        QSqlQuery rows = db.Exec(QStringLiteral("SELECT FK_CashBoxId, SaleAmount, ReturnAmount FROM CashBoxGrandTotal"
+                                                " WHERE DateStamp >= '%1' AND DateStamp < '%2'")
+                                     .arg(ADay.toString(Qt::ISODate), ADay.addDays(1).toString(Qt::ISODate)));
+        while (rows.next())
+            stored[rows.value(0).toInt()] += QStringLiteral("sales %1 returns %2")
+                                                 .arg(Text(qRound64(rows.value(1).toDouble() * 100)),
+                                                      Text(qRound64(rows.value(2).toDouble() * 100)));
+        for (int each : {front, bar})
+            sold[each] = QStringLiteral("sales %1 returns %2").arg(Text(books[each].Sales), Text(books[each].Refunds));
+        EXPECT_EQ(stored, sold);
     }
 
     static Cents Money(const TRowSet& ARows, const char* AField)
@@ -395,6 +432,8 @@ protected:
     QMap<int, Book> books;
     // The credit notes made and the bill each cancels.
     QMap<int, int> creditNotes;
+    // Every receipt made, credit notes included, by its key.
+    QMap<int, Sold> receipts;
     // The last bill sold of each kind.
     QMap<Kind, Sold> lastOf;
     int gtn = 1000, cashId = 0, bill = 0;

@@ -196,11 +196,20 @@ TEST_F(CashBoxEventReportDb, AReportIsStoredOnceNeverForAReprintAndNotAtAllWhenA
     TRowSet& payments = figures->clPayment();
     payments.First();
     const QString type = payments.FieldByName(QStringLiteral("PaymentTypeStr")).toString();
-    const int pieces = payments.FieldByName(QStringLiteral("PaymentPieces")).toInt();
+    // Each payment line of the type counts, those paying back too.
+    const int pieces = payments.FieldByName(QStringLiteral("PaymentPieces")).toInt()
+                       + payments.FieldByName(QStringLiteral("PaymentReturnPieces")).toInt();
+    // Kept per user: Kari's rows, and one more of Ola's.
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+        payments.Edit();
+        payments.SetFieldByName(QStringLiteral("UserIdNumber"), 7);
+        payments.Post();
+    }
     payments.Append();
     payments.SetFieldByName(QStringLiteral("CashBoxNumber"), front);
     payments.SetFieldByName(QStringLiteral("PaymentTypeStr"), type);
-    payments.SetFieldByName(QStringLiteral("UserIdCode"), QStringLiteral("ANNA"));
+    payments.SetFieldByName(QStringLiteral("UserIdNumber"), 8);
+    payments.SetFieldByName(QStringLiteral("UserIdCode"), QStringLiteral("OH"));
     payments.SetFieldByName(QStringLiteral("PaymentPieces"), 2);
     payments.SetFieldByName(QStringLiteral("PaymentAmount"), QVariant::fromValue(TCurrency::FromInt(15)));
     payments.Post();
@@ -209,6 +218,7 @@ TEST_F(CashBoxEventReportDb, AReportIsStoredOnceNeverForAReprintAndNotAtAllWhenA
                                              cbrtZReport, TCashBoxEventReport::Company(kHotel), error);
     ASSERT_FALSE(xml.isEmpty()) << error.toStdString();
     EXPECT_EQ(Values(xml, QStringLiteral("empID")).size(), payments.RecordCount());
+    EXPECT_TRUE(Values(xml, QStringLiteral("empID")).contains(QStringLiteral("8"))) << "the employee's id";
     EXPECT_EQ(Values(xml, QStringLiteral("paymentType")).count(type), payments.RecordCount() + 1);
     EXPECT_EQ(Values(xml, QStringLiteral("paymentNum")).first(), QString::number(pieces + 2));
     EXPECT_EQ(Values(xml, QStringLiteral("vatAmntTp")).contains(QStringLiteral("D")),

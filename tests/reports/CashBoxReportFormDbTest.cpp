@@ -250,6 +250,10 @@ TEST_F(CashBoxReportFormDb, APastDaysFirstOutputOfAnyKindIsItsZReportAndALaterOn
         EXPECT_EQ(Counters()[1], before[1] + 1);
         EXPECT_EQ(Counters()[2], before[2] + 1);
         EXPECT_TRUE(ArchivedText(number).contains(QStringLiteral("Print serial number: %1").arg(number)));
+        // The heading names the hotel's organisation number once.
+        EXPECT_TRUE(ArchivedText(number).contains(QStringLiteral("CVR: 987654321")))
+            << ArchivedText(number).toStdString();
+        EXPECT_FALSE(ArchivedText(number).contains(QStringLiteral("CVR: CVR")));
         prompter.Messages.clear();
     }
     EXPECT_EQ(mailed, QStringLiteral("Z daily report for 2026-05-16"));

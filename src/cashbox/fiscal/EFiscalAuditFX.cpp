@@ -33,6 +33,12 @@ qint64 Ore(const QVariant& AValue)
     return std::llround(AValue.toDouble() * 100.0);
 }
 
+// Money as stored, to the ten-thousandth.
+qint64 TenThousandths(const QVariant& AValue)
+{
+    return std::llround(AValue.toDouble() * 10000.0);
+}
+
 } // namespace
 
 qint64 TSaftReceipt::AmountIn() const
@@ -43,11 +49,21 @@ qint64 TSaftReceipt::AmountIn() const
     return sum;
 }
 
+std::map<double, qint64> TSaftReceipt::VatByRate() const
+{
+    std::map<double, qint64> exact;
+    for (const TSaftLine& line : Lines)
+        exact[line.VatPercent] += line.VatExact;
+    for (auto& [rate, vat] : exact)
+        vat = vat >= 0 ? (vat + 50) / 100 : -((-vat + 50) / 100);
+    return exact;
+}
+
 qint64 TSaftReceipt::AmountEx() const
 {
     qint64 sum = AmountIn();
-    for (const TSaftLine& line : Lines)
-        sum -= line.Vat;
+    for (const auto& [rate, vat] : VatByRate())
+        sum -= vat;
     return sum;
 }
 
@@ -181,7 +197,7 @@ void ReadHeads(TDbState* AState, const QList<int>& ARun, QHash<int, TSaftReceipt
     TBaseQuery head(AState);
     head.SetCommand(
         QStringLiteral("/*TEFiscalAuditFX.Receipts*/SELECT I.PkInvoice, I.BillNumber, I.InvoiceNumber, I.ReceiptType,"
-                       " I.CreatedDate, I.FkStaff, I.CopyPrinted, (SELECT COUNT(DISTINCT PX.FkInvoice)"
+                       " I.CreatedDate, I.CancelDate, I.FkStaff, I.CopyPrinted, (SELECT COUNT(DISTINCT PX.FkInvoice)"
                        " FROM InvoiceTransactionXTab BX"
                        " INNER JOIN InvoiceTransactionXTab PX ON PX.FkTransaction = BX.FkTransaction"
                        " INNER JOIN Invoice P ON P.PkInvoice = PX.FkInvoice AND P.ReceiptType = 0"
@@ -205,6 +221,7 @@ void ReadHeads(TDbState* AState, const QList<int>& ARun, QHash<int, TSaftReceipt
         receipt.Created = field("CreatedDate").toDateTime();
         receipt.User = field("FkStaff").toInt();
         receipt.CopyPrinted = field("CopyPrinted").toBool();
+        receipt.Cancelled = !field("CancelDate").isNull();
         receipt.PreBills = field("PreBills").toInt();
         receipt.RelatedBill = field("RelatedBill").isNull() ? QString() : field("RelatedBill").toString();
         receipt.FiscalKey = field("PkReceiptFiscal").toInt();
@@ -241,23 +258,27 @@ void ReadLines(TDbState* AState, const QList<int>& ARun, const QSet<int>& AProvi
     TSaftReceipt* receipt = nullptr;
     int current = -1;
     qint64 price = 0;
-    QMap<double, std::pair<qint64, qint64>> parts; // rate: net, VAT
+    struct TPart {
+        qint64 Net = 0, Vat = 0, VatExact = 0;
+    };
+    QMap<double, TPart> parts; // by rate
     TSaftLine line;
     const auto flush = [&] {
         if (current < 0 || !receipt)
             return;
         if (parts.isEmpty())
-            parts.insert(0.0, {price, 0});
+            parts.insert(0.0, {price, 0, 0});
         qint64 counted = 0;
-        for (const auto& [net, vat] : parts)
-            counted += net + vat;
+        for (const TPart& each : std::as_const(parts))
+            counted += each.Net + each.Vat;
         int part = 0;
         for (auto it = parts.constBegin(); it != parts.constEnd(); ++it, ++part) {
             TSaftLine piece = line;
             piece.Part = part;
             piece.VatPercent = it.key();
-            piece.Vat = it.value().second;
-            piece.AmountIn = it.value().first + it.value().second;
+            piece.Vat = it.value().Vat;
+            piece.VatExact = it.value().VatExact;
+            piece.AmountIn = it.value().Net + it.value().Vat;
             // What the counter-lines miss of the line's price (rounding)
             // stays with its first rate.
             if (part == 0)
@@ -293,8 +314,13 @@ void ReadLines(TDbState* AState, const QList<int>& ARun, const QSet<int>& AProvi
             continue;
         // Rates as stored, to the hundredth of a percent.
         const double rate = std::round(field("VATValue").toDouble() * 100.0) / 100.0;
-        auto& [net, vat] = parts[rate];
-        (balance == 1 ? net : vat) += Ore(field("Amount"));
+        TPart& part = parts[rate];
+        if (balance == 1) {
+            part.Net += Ore(field("Amount"));
+        } else {
+            part.Vat += Ore(field("Amount"));
+            part.VatExact += TenThousandths(field("Amount"));
+        }
     }
     flush();
 }

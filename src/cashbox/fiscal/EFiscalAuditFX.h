@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <map>
+
 namespace vendrix {
 
 class TDbState;
@@ -30,7 +32,10 @@ struct TSaftLine {
     bool Discount = false; // a provision ware's line: the receipt's discount
     double VatPercent = 0;
     qint64 AmountIn = 0;
-    qint64 Vat = 0;
+    qint64 Vat = 0; // the line's VAT rounded to øre, as its line shows it
+    // The line's VAT as its counter-lines hold it, in ten-thousandths of a krone:
+    // the receipt's VAT of a rate is their sum, rounded once.
+    qint64 VatExact = 0;
 
     bool operator==(const TSaftLine&) const = default;
 };
@@ -65,6 +70,7 @@ struct TSaftReceipt {
     QString Marking;
     QString Signature;
     QString KeyVersion;
+    bool Cancelled = false; // voided or cancelled as it stood after it was made
     QList<TSaftLine> Lines;
     QList<TSaftPayment> Payments; // tips left out: they are Tips
     qint64 Tips = 0;              // tips the payments took, positive
@@ -73,7 +79,10 @@ struct TSaftReceipt {
     bool operator==(const TSaftReceipt&) const = default;
     // Sales, discounts and tips.
     qint64 AmountIn() const;
-    // AmountIn without the VAT of the lines and discounts.
+    // The receipt's VAT of each rate, lines and discounts together, rounded to
+    // øre once (half away from zero), as the X/Z counts it and the signature signs it.
+    std::map<double, qint64> VatByRate() const;
+    // AmountIn without the receipt's VAT.
     qint64 AmountEx() const;
     qint64 Paid() const;
 };

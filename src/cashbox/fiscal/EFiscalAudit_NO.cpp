@@ -166,6 +166,12 @@ QStringList ReportValues(const QString& AReport, const QString& AName)
 
 // The stored report of the box by its number; X and Z reports are numbered
 // apart, so the document must be of the kind asked for.
+// A void or a cancellation of a receipt as it stood: the event names its receipt.
+bool Withdrawn(int ACbe)
+{
+    return ACbe == cbeVoidReceipt || ACbe == cbeBillCancellation;
+}
+
 QString StoredReport(int AReportId, int ABox, bool AZReport)
 {
     const QString kind = AZReport ? QStringLiteral("Z report") : QStringLiteral("X report");
@@ -384,11 +390,11 @@ void WriteReceipt(QXmlStreamWriter& AXml, const TSaftReceipt& AReceipt, const QS
         Element(AXml, "refID", AReceipt.RelatedBill);
         Element(AXml, "desc", QStringLiteral("Credit note of bill %1").arg(AReceipt.RelatedBill));
     }
-    std::map<double, std::pair<qint64, qint64>> byRate; // VAT, base
+    // The receipt's VAT of each rate is rounded once, as the X/Z and the
+    // signature count it; a line shows its own VAT rounded.
+    std::map<double, qint64> gross;
     for (const TSaftLine& line : AReceipt.Lines) {
-        auto& [rateVat, rateBase] = byRate[line.VatPercent];
-        rateVat += line.Vat;
-        rateBase += line.AmountIn - line.Vat;
+        gross[line.VatPercent] += line.AmountIn;
         if (line.Discount)
             continue;
         AXml.writeStartElement(kNamespace, QStringLiteral("ctLine"));
@@ -413,8 +419,8 @@ void WriteReceipt(QXmlStreamWriter& AXml, const TSaftReceipt& AReceipt, const QS
         vat(RateText(line.VatPercent), line.VatPercent, line.Vat, line.AmountIn - line.Vat);
         AXml.writeEndElement();
     }
-    for (const auto& [rate, sums] : byRate)
-        vat(RateText(rate), rate, sums.first, sums.second);
+    for (const auto& [rate, rateVat] : AReceipt.VatByRate())
+        vat(RateText(rate), rate, rateVat, gross[rate] - rateVat);
     // A discount or a tip: its type, amount and the receipt's employee.
     const auto adjustment = [&](const char* AName, const char* AType, const QString& ATypeId, const char* AAmount,
                                 qint64 AOre) {
@@ -451,7 +457,7 @@ void WriteReceipt(QXmlStreamWriter& AXml, const TSaftReceipt& AReceipt, const QS
     Element(AXml, "receiptCopyNum", AReceipt.CopyPrinted ? QStringLiteral("1") : QStringLiteral("0"));
     Element(AXml, "receiptProformaNum", QString::number(AReceipt.PreBills));
     Element(AXml, "receiptDeliveryNum", QStringLiteral("0"));
-    Element(AXml, "voidTransaction", QStringLiteral("false"));
+    Element(AXml, "voidTransaction", AReceipt.Cancelled ? QStringLiteral("true") : QStringLiteral("false"));
     Element(AXml, "trainingID", QStringLiteral("false"));
     AXml.writeEndElement();
 }
@@ -562,7 +568,8 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         QSet<int> seen;
         for (const TJournalRow& row : rows) {
             const int key = row["PkInvoice"].toInt();
-            if (key > 0 && TCashBoxFX::IsCashTransaction(row["CBE"].toInt()) && !seen.contains(key)) {
+            if (key > 0 && (TCashBoxFX::IsCashTransaction(row["CBE"].toInt()) || Withdrawn(row["CBE"].toInt()))
+                && !seen.contains(key)) {
                 seen.insert(key);
                 receiptKeys << key;
             }
@@ -712,6 +719,7 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         QString Type;
         QString Report;
         QString ReportId;
+        QString IdSuffix; // an X or Z print filed under another box than the printing one
     };
     struct TRegister {
         QString Marking;
@@ -725,6 +733,30 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
         for (const TJournalRow& row : rows)
             if (!markings.contains(Text(row["CashRegisterMarking"])))
                 markings << Text(row["CashRegisterMarking"]);
+        // An X or Z print reports every box of the hotel: each box's stored report
+        // of it goes under that box's register, whoever printed it, so a box with
+        // no other line of the period has its register too.
+        const auto isPrint = [](const TJournalRow& ARow) {
+            const int code = EventCode(ARow["CBE"].toInt());
+            return code == 13008 || code == 13009;
+        };
+        const auto reportOf = [](const TJournalRow& ARow, int ABox) {
+            return StoredReport(ARow["OrderByField"].toInt(), ABox, EventCode(ARow["CBE"].toInt()) == 13009);
+        };
+        {
+            TCashBoxFX& boxes = TCashBoxFX::Shared();
+            for (boxes.First(); !boxes.Eof(); boxes.Next()) {
+                const QString marking = boxes.FieldByName(QStringLiteral("CashRegisterMarking")).toString();
+                if (marking.isEmpty() || markings.contains(marking)
+                    || boxes.FieldByName(QStringLiteral("FK_CustomerHotel")).toInt() != AHotelCustomerNumber)
+                    continue;
+                const int box = boxes.FieldByName(QStringLiteral("PK_CashBox")).toInt();
+                if (std::any_of(rows.begin(), rows.end(), [&](const TJournalRow& ARow) {
+                        return isPrint(ARow) && !reportOf(ARow, box).isEmpty();
+                    }))
+                    markings << marking;
+            }
+        }
         int boxId = -1;
         QSet<QString> reportIds;
         for (const QString& marking : markings) {
@@ -750,7 +782,8 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                 boxId = id;
             for (const TJournalRow& row : rows) {
                 const int cbe = row["CBE"].toInt();
-                if (Text(row["CashRegisterMarking"]) != marking)
+                const bool own = Text(row["CashRegisterMarking"]) == marking;
+                if (!own && !(isPrint(row) && !marking.isEmpty()) && !Withdrawn(cbe))
                     continue;
                 if (TCashBoxFX::IsCashTransaction(cbe)) {
                     if (const auto it = receipts.constFind(row["PkInvoice"].toInt());
@@ -758,12 +791,23 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                         reg.Receipts << &it.value();
                     continue;
                 }
-                TEventItem item{&row, QString(), QString(), QString()};
+                // A receipt signed and then voided or cancelled stays in its
+                // register's chain, marked void.
+                if (Withdrawn(cbe))
+                    if (const auto it = receipts.constFind(row["PkInvoice"].toInt());
+                        it != receipts.constEnd() && it->Cancelled && !it->Signature.isEmpty() && it->Marking == marking
+                        && !reg.Receipts.contains(&it.value()))
+                        reg.Receipts << &it.value();
+                if (!own && !isPrint(row))
+                    continue;
+                TEventItem item{&row, QString(), QString(), QString(), QString()};
                 const int code = EventCode(cbe);
                 if (code == 13008 || code == 13009) {
-                    item.Report = StoredReport(row["OrderByField"].toInt(), boxId, code == 13009);
+                    item.Report = reportOf(row, boxId);
                     if (item.Report.isEmpty())
                         continue;
+                    if (!own)
+                        item.IdSuffix = QLatin1Char('-') + reg.Id;
                     // X and Z reports are numbered apart: the kind names the file's id.
                     item.ReportId = (code == 13009 ? QStringLiteral("Z") : QStringLiteral("X"))
                                     + Text(row["OrderByField"]);
@@ -980,7 +1024,7 @@ QByteArray TEFiscalAudit_NO::FileText(int AHotelCustomerNumber, TDataSet& ACashB
                             (ofReceipt                  ? QStringLiteral("R%1-").arg(cbe)
                              : TCashBoxFX::IsEvent(cbe) ? QStringLiteral("E")
                                                         : QString())
-                                + Text(row["LineId"]));
+                                + Text(row["LineId"]) + item.IdSuffix);
                     Element(xml, "eventType", item.Type);
                     // A receipt of no number (a pre-bill, which is no receipt of the
                     // journal's receipts) names no transaction.

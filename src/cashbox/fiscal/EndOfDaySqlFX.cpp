@@ -2,6 +2,7 @@
 
 #include "cashbox/CashBoxFX.h"
 #include "folio/store/TaxAmountFX.h"
+#include "types/PaymentType.h"
 
 #include <QStringList>
 
@@ -93,8 +94,9 @@ QString TEndOfDaySql::SaleLines()
                           " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
                           " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
                           " WHERE TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0 AND WG.Payment <> 1"
-                          " AND COALESCE(TR.ProductWareLinkNumber, 0) = 0"
+                          " AND W.Payment <> %1 AND COALESCE(TR.ProductWareLinkNumber, 0) = 0"
                           " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd AND EXISTS (SELECT 1")
+               .arg(int(ptTips))
            + FiscalLines(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")) + QStringLiteral(")");
 }
 

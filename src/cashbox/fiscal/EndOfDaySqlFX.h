@@ -42,7 +42,8 @@ struct TEndOfDaySql {
     // FROM and WHERE of the sale lines of live bills and invoices with a fiscal
     // payment, tied to a real cash box (CB), dated from :DateStart to before
     // :DateEnd: TR the line, I the receipt, W and WG its ware and group. Lines of
-    // payment groups and package lines are not sales.
+    // payment groups, tips (the staff's, whatever group their ware is in) and
+    // package lines are not sales.
     static QString SaleLines();
     // FROM and WHERE of the package lines (a product's share, ProductWareLinkNumber
     // above 0) of live bills and invoices, tied to a real cash box, posted from

@@ -8246,6 +8246,54 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Registered</source>
         <translation>Registreret</translation>
     </message>
+    <message>
+        <source>VAT summary:</source>
+        <translation>Momsoversigt:</translation>
+    </message>
+    <message>
+        <source>VAT %</source>
+        <translation>Moms %</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Drikkepenge</translation>
+    </message>
+    <message>
+        <source>Credit sales</source>
+        <translation>Kreditsalg</translation>
+    </message>
+    <message>
+        <source>Line deletions</source>
+        <translation>Slettede linjer</translation>
+    </message>
+    <message>
+        <source>Return receipts</source>
+        <translation>Returkvitteringer</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Kreditnotaer</translation>
+    </message>
+    <message>
+        <source>Void receipts</source>
+        <translation>Annullerede kvitteringer</translation>
+    </message>
+    <message>
+        <source>Bill cancellations</source>
+        <translation>Annullerede regninger</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>

@@ -8210,6 +8210,54 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Registered</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>VAT summary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line deletions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Void receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill cancellations</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>

@@ -8246,6 +8246,54 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Registered</source>
         <translation>Registrert</translation>
     </message>
+    <message>
+        <source>VAT summary:</source>
+        <translation>Mva-oversikt:</translation>
+    </message>
+    <message>
+        <source>VAT %</source>
+        <translation>Mva %</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Mva</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Credit sales</source>
+        <translation>Kredittsalg</translation>
+    </message>
+    <message>
+        <source>Line deletions</source>
+        <translation>Slettede linjer</translation>
+    </message>
+    <message>
+        <source>Return receipts</source>
+        <translation>Returkvitteringer</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Kreditnotaer</translation>
+    </message>
+    <message>
+        <source>Void receipts</source>
+        <translation>Annullerte kvitteringer</translation>
+    </message>
+    <message>
+        <source>Bill cancellations</source>
+        <translation>Annullerte regninger</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>

@@ -8246,6 +8246,54 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Registered</source>
         <translation>Registrerad</translation>
     </message>
+    <message>
+        <source>VAT summary:</source>
+        <translation>Momsöversikt:</translation>
+    </message>
+    <message>
+        <source>VAT %</source>
+        <translation>Moms %</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Dricks</translation>
+    </message>
+    <message>
+        <source>Credit sales</source>
+        <translation>Kreditförsäljning</translation>
+    </message>
+    <message>
+        <source>Line deletions</source>
+        <translation>Raderade rader</translation>
+    </message>
+    <message>
+        <source>Return receipts</source>
+        <translation>Returkvitton</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Kreditnotor</translation>
+    </message>
+    <message>
+        <source>Void receipts</source>
+        <translation>Makulerade kvitton</translation>
+    </message>
+    <message>
+        <source>Bill cancellations</source>
+        <translation>Annullerade notor</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>

@@ -8246,6 +8246,54 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Registered</source>
         <translation>Kaydedildi</translation>
     </message>
+    <message>
+        <source>VAT summary:</source>
+        <translation>KDV özeti:</translation>
+    </message>
+    <message>
+        <source>VAT %</source>
+        <translation>KDV %</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>KDV</translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation>Brüt</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Bahşiş</translation>
+    </message>
+    <message>
+        <source>Credit sales</source>
+        <translation>Veresiye satışlar</translation>
+    </message>
+    <message>
+        <source>Line deletions</source>
+        <translation>Silinen satırlar</translation>
+    </message>
+    <message>
+        <source>Return receipts</source>
+        <translation>İade fişleri</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Alacak dekontları</translation>
+    </message>
+    <message>
+        <source>Void receipts</source>
+        <translation>İptal edilen fişler</translation>
+    </message>
+    <message>
+        <source>Bill cancellations</source>
+        <translation>İptal edilen hesaplar</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>

@@ -1,5 +1,6 @@
 #include "receipts/output/ReceiptCX.h"
 
+#include "cashbox/CashBoxFX.h"
 #include "cashbox/CashBoxMX.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
 #include "cashbox/fiscal/ReceiptFiscalPendingFX.h"
@@ -441,6 +442,8 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
         AMx.SetState(work);
         AMx.Receipt().SetState(work);
         TCashBoxMX::Shared().DrawCashId(work, AMx.BillCD());
+        if (TReceiptSignature::Required())
+            MarkTillRegister(AMx);
         AMx.ReceiptFiscalInsert(work, Terminal);
         // Signed with its fiscal row: a Norwegian receipt is never stored unsigned.
         if (TReceiptSignature::Required())
@@ -464,6 +467,23 @@ bool TReceiptCX::CompleteReceipt(TReceiptMX& AMx)
     AMx.SetState(previous);
     AMx.Receipt().SetState(previous);
     return result;
+}
+
+void TReceiptCX::MarkTillRegister(TReceiptMX& AMx) const
+{
+    // A bill the unit never saw (charged to a room, the ledger or an invoice) is
+    // the till's sale all the same: it is filed and signed under the register of
+    // the box the till is logged in at.
+    TBasicClient& bill = AMx.BillCD();
+    if (!bill.Active() || bill.IsEmpty() || AMx.OutputReceipt().PrintType() == bptPreBill
+        || !bill.FieldByName(QStringLiteral("CashRegisterMarking")).toString().trimmed().isEmpty())
+        return;
+    const QString marking = TCashBoxFX::CashRegisterMarkingOf(CashBoxLogin).trimmed();
+    if (marking.isEmpty() || !TCashBoxFX::Valid(CashBoxLogin))
+        return;
+    bill.Edit();
+    bill.SetFieldByName(QStringLiteral("CashRegisterMarking"), marking);
+    bill.Post();
 }
 
 void TReceiptCX::ReverseFiscalPayment(TReceiptMX& AMx)

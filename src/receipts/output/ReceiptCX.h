@@ -202,6 +202,8 @@ private:
     bool FCompleted = false;
     // Cash id, fiscal row and finalisation in one unit of work.
     bool CompleteReceipt(TReceiptMX& AMx);
+    // A bill without a register from the unit takes that of the login's box.
+    void MarkTillRegister(TReceiptMX& AMx) const;
     // The receipt stays cancelled; the fiscal payment and the lines after it are
     // deleted by correction postings, in one unit of work.
     void ReverseFiscalPayment(TReceiptMX& AMx);

@@ -53,6 +53,19 @@ const QString kFolder = QStringLiteral(":/reports/layouts/");
     QT_TRANSLATE_NOOP("TReportLayouts", "Cash Register marking"),
     QT_TRANSLATE_NOOP("TReportLayouts", "Serial no"),
     QT_TRANSLATE_NOOP("TReportLayouts", "Registered"),
+    // The cash box X/Z report's VAT summary and other figures.
+    QT_TRANSLATE_NOOP("TReportLayouts", "VAT summary:"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "VAT %"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Net"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "VAT"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Gross"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Tips"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Credit sales"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Line deletions"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Return receipts"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Credit notes"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Void receipts"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Bill cancellations"),
 };
 
 QString Translated(const QString& AText)

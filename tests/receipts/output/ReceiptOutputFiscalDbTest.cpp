@@ -303,14 +303,27 @@ TEST_F(ReceiptOutputFiscal, InTheNorwegianModeTheBillIsSignedWithItsFiscalRow)
         const char* Name;
         const char* Norway;
         bool Signed;
+        bool Owed; // charged to a room: no payment the unit registers
     };
-    const Case cases[] = {{"Swedish unit", "False", false}, {"Norwegian mode", "True", true}};
+    const Case cases[] = {{"Swedish unit", "False", false, false},
+                          {"Norwegian mode", "True", true, false},
+                          {"Norwegian mode, charged to a room", "True", true, true}};
     SignIn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterNorway, QLatin1String(c.Norway), 0));
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QLatin1String(c.Signed ? "False" : "True"), 0));
-        const int folio = SoldAndPaidInCash();
+        int folio = 0;
+        if (c.Owed) {
+            const int room = NewFolio();
+            folio = NewFolio();
+            Sale(folio, folio * 100);
+            Post({QStringLiteral("FolioNumber=%1").arg(folio), "WareNumber=7", "Payment=5", "Pieces=1", "Price=10",
+                  QStringLiteral("TransferToFolioNumber=%1").arg(room),
+                  QStringLiteral("GlobalTransactionNumber=%1").arg(folio * 100 + 1)});
+        } else {
+            folio = SoldAndPaidInCash();
+        }
         TReceiptCX controller;
         Prepare(controller);
         TOutput output(folio);
@@ -318,10 +331,14 @@ TEST_F(ReceiptOutputFiscal, InTheNorwegianModeTheBillIsSignedWithItsFiscalRow)
         EXPECT_TRUE(controller.DoReceiptWrite(output.Manager));
         const int receipt = output.Manager.Receipt().CurrentPkInvoice();
         TBaseQuery row;
-        row.SetCommand(
-            QStringLiteral("SELECT Signature, KeyVersion FROM ReceiptFiscal WHERE FkInvoice = %1").arg(receipt));
+        row.SetCommand(QStringLiteral("SELECT Signature, KeyVersion, CashRegisterMarking FROM ReceiptFiscal"
+                                      " WHERE FkInvoice = %1")
+                           .arg(receipt));
         row.Open();
         ASSERT_FALSE(row.Eof());
+        // Filed under the till's register, whether the unit saw the bill or not.
+        EXPECT_EQ(row.FieldByName(QStringLiteral("CashRegisterMarking")).toString(),
+                  QStringLiteral("5566778899000501"));
         const QByteArray signature = QByteArray::fromBase64(row.FieldByName(QStringLiteral("Signature")).toByteArray());
         EXPECT_EQ(signature.size(), c.Signed ? 128 : 0) << "a 1024-bit RSA signature";
         EXPECT_EQ(row.FieldByName(QStringLiteral("KeyVersion")).toString(), c.Signed ? QStringLiteral("1") : QString());
