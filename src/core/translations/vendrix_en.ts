@@ -2153,6 +2153,10 @@ Another user is working on %1</source>
         <source>%s to room %d, %s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>
@@ -6719,6 +6723,10 @@ Please log on to the room property to perform the action.</source>
     </message>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

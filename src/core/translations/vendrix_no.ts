@@ -2168,6 +2168,10 @@ En annen bruker arbeider med %1</translation>
         <source>%s to room %d, %s</source>
         <translation>%s til rom %d, %s</translation>
     </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
+        <translation>Folioer som ikke er betalt og fakturert: %s</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>
@@ -6533,6 +6537,10 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
         <translation>Ingenting ble slettet: folioens linjer kunne ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
+        <translation>Ingenting av salget ble fjernet: folioene %1 har fortsatt linjer. Fjern eller betal dem på hver folio.</translation>
     </message>
 </context>
 <context>

@@ -2168,6 +2168,10 @@ En annan användare arbetar med %1</translation>
         <source>%s to room %d, %s</source>
         <translation>%s till rum %d, %s</translation>
     </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
+        <translation>Folior som inte är betalda och fakturerade: %s</translation>
+    </message>
 </context>
 <context>
     <name>TFolioFX</name>
@@ -6533,6 +6537,10 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
         <translation>Inget raderades: foliots rader kunde inte tas bort.</translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
+        <translation>Inget av försäljningen togs bort: dess folior %1 har fortfarande rader. Ta bort eller betala dem på varje folio.</translation>
     </message>
 </context>
 <context>
