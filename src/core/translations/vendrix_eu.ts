@@ -1253,6 +1253,14 @@ Price: %2</source>
         <source>The payment terminal did not print the bill.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

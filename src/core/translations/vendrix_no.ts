@@ -1255,6 +1255,14 @@ Pris: %2</translation>
         <source>The payment terminal did not print the bill.</source>
         <translation>Betalingsterminalen skrev ikke ut regningen.</translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation>Proforma</translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation>Dette er ikke en kvittering</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

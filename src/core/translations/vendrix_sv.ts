@@ -1255,6 +1255,14 @@ Pris: %2</translation>
         <source>The payment terminal did not print the bill.</source>
         <translation>Betalterminalen skrev inte ut notan.</translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation>Preliminär nota</translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation>Detta är inte ett kvitto</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>

@@ -1255,6 +1255,14 @@ Fiyat: %2</translation>
         <source>The payment terminal did not print the bill.</source>
         <translation>Ödeme terminali faturayı yazdırmadı.</translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation>Ön fatura</translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation>Bu bir fiş değildir</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
