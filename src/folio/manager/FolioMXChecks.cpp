@@ -187,9 +187,14 @@ bool TFolioMX::CanCancelBill(bool& ACancelBillByCreditNote, bool& ACancelBillTod
         && Transaction().ActiveDataset().Active())
         AFiscalPaymentsExists = TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()),
                                                                  true, AFkInvoice, true);
-    if (AFiscalPaymentsExists)
+    // A bill signed in the journal (Norway) or registered with the control unit
+    // (Sweden) stays as it was printed: only a credit note cancels it.
+    const bool signedBills = signedIn
+                             && (THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0)
+                                 || THotelSetupTX::SettingBool(hsFiscalPrinterSweden, loginHotel));
+    if (AFiscalPaymentsExists || signedBills)
         ACancelBillByCreditNote = true;
-    ACancelBillToday = ACancelBillToday && !AFiscalPaymentsExists && (ABillPrintedToday || master);
+    ACancelBillToday = ACancelBillToday && !AFiscalPaymentsExists && !signedBills && (ABillPrintedToday || master);
     if (!ACancelBillByCreditNote && !ABillPrintedToday && !master)
         code = rcfReceiptCancelOnDate;
     if (AFinalCheck && code != rcfNone) {
