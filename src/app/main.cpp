@@ -19,6 +19,7 @@
 #include "data/Nexus.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
+#include "folio/store/FolioFX.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "session/LoginThrottle.h"
@@ -43,6 +44,23 @@
 namespace vendrix {
 
 namespace {
+
+// The data check of --check-database: split folios closed while they still
+// owed money are opened again, each named.
+void ReopenSplitFoliosClosedOwing(QTextStream& AOut)
+{
+    TXStateGuard unit(QStringLiteral("vendrix.CheckDatabase"));
+    const QList<std::pair<int, TCurrency>> reopened = TFolioFX::ReopenSplitFoliosClosedOwing(unit.State());
+    unit.Commit();
+    for (const auto& [folio, balance] : reopened) {
+        AOut << "Split folio " << folio << " was closed owing " << balance.ToString() << ": opened again.\n";
+        Log().Add(letWarning, QStringLiteral("vendrix.CheckDatabase"),
+                  QStringLiteral("Split folio %1 closed owing %2 opened again").arg(folio).arg(balance.ToString()));
+    }
+    if (reopened.isEmpty())
+        AOut << "No split folio is closed owing money.\n";
+    AOut.flush();
+}
 
 // Options that end the program after the database step, without any window.
 bool HeadlessRequest(int AArgc, char* AArgv[])
@@ -243,7 +261,7 @@ int main(int argc, char* argv[])
         QStringLiteral("check-database"),
         QStringLiteral("Reads every page of the embedded database file first (SQLite's quick check); a start does "
                        "this by itself at the first start of a day and after a program using the file did not "
-                       "end cleanly."));
+                       "end cleanly. Then opens again the split folios closed while they owed money."));
     parser.addOption(checkOption);
     parser.process(*app);
     // Beside the options only "/Name:Value" parameters (/Terminal:NAME) are taken.
@@ -275,6 +293,8 @@ int main(int argc, char* argv[])
     int result = 1;
     try {
         result = TDatabaseStart::CreateOrUpdate(out, parser.isSet(checkOption));
+        if (result == 0 && parser.isSet(checkOption))
+            ReopenSplitFoliosClosedOwing(out);
         TCrashHandler::StorePendingCrashReports();
         for (const QCommandLineOption* option : {&passwordOption, &resetOption}) {
             if (result != 0 || !parser.isSet(*option))

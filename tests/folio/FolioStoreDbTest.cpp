@@ -66,13 +66,30 @@ protected:
         TPoolTest::SetUp();
         CreateSettingsTables(db);
         const TOrvantaDef& c = OrvantaDef();
-        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.Transactions(), &c.Folios(), &c.Accounts(), &c.ReservationAddress(), &c.ReservationAddressXTab(),
-                 &c.Reservations(), &c.Splitbill(), &c.SplitBillWaregroupXTab(), &c.Waregroups(), &c.Ware(),
-                 &c.FolioRestResTableChairsXTab(), &c.ReservationConferenceLine(), &c.ConferenceRooms(),
-                 &c.ConferenceRoomTypes(), &c.InvoiceTransactionXTab(), &c.Invoice(), &c.Card(),
-                 &c.CustomerCardXTab(), &c.Customer(), &c.CustomerFieldsPerHotel(), &c.FolioCardXTab(), &c.Rooms(), &c.ReservationRoomLineXTab(),
-                 &c.ReservationRoomline()})
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.Transactions(),
+                                                                            &c.Folios(),
+                                                                            &c.Accounts(),
+                                                                            &c.ReservationAddress(),
+                                                                            &c.ReservationAddressXTab(),
+                                                                            &c.Reservations(),
+                                                                            &c.Splitbill(),
+                                                                            &c.SplitBillWaregroupXTab(),
+                                                                            &c.Waregroups(),
+                                                                            &c.Ware(),
+                                                                            &c.FolioRestResTableChairsXTab(),
+                                                                            &c.ReservationConferenceLine(),
+                                                                            &c.ConferenceRooms(),
+                                                                            &c.ConferenceRoomTypes(),
+                                                                            &c.InvoiceTransactionXTab(),
+                                                                            &c.Invoice(),
+                                                                            &c.Card(),
+                                                                            &c.CustomerCardXTab(),
+                                                                            &c.Customer(),
+                                                                            &c.CustomerFieldsPerHotel(),
+                                                                            &c.FolioCardXTab(),
+                                                                            &c.Rooms(),
+                                                                            &c.ReservationRoomLineXTab(),
+                                                                            &c.ReservationRoomline()})
             db.CreateTable(*def);
         if (TTestDatabase::UsePostgres()) {
             db.Exec(GetFolioBalanceFunction().PostgreSQLCreate);
@@ -109,15 +126,15 @@ protected:
         // Folios 1-10: reference, guest, address, open, main folio.
         for (const auto& [reference, guest, address, open, main] :
              std::initializer_list<std::tuple<int, int, int, int, int>>{{0, 0, 0, 1, 0},
-                                                                         {0, 0, 12, 1, 0},
-                                                                         {500, 0, 11, 1, 0},
-                                                                         {500, 1, 13, 1, 0},
-                                                                         {500, 2, 14, 1, 0},
-                                                                         {500, 0, 15, 1, 0},
-                                                                         {0, 0, 0, 1, 0},
-                                                                         {0, 0, 0, 1, 0},
-                                                                         {0, 0, 0, 1, 8},
-                                                                         {0, 0, 0, 0, 8}})
+                                                                        {0, 0, 12, 1, 0},
+                                                                        {500, 0, 11, 1, 0},
+                                                                        {500, 1, 13, 1, 0},
+                                                                        {500, 2, 14, 1, 0},
+                                                                        {500, 0, 15, 1, 0},
+                                                                        {0, 0, 0, 1, 0},
+                                                                        {0, 0, 0, 1, 0},
+                                                                        {0, 0, 0, 1, 8},
+                                                                        {0, 0, 0, 0, 8}})
             db.Exec(QStringLiteral("INSERT INTO Folios (HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber,"
                                    " ReservationAddressNumber, FkFolio) VALUES (1, %1, %2, %3, %4, %5)")
                         .arg(open)
@@ -128,13 +145,14 @@ protected:
         db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
                 " ChairNumber) VALUES (7, 900, 40, 0)");
         // The reservation's addresses by guest and type; guest 2 has no company.
-        for (const auto& [guest, type, address] :
-             std::initializer_list<std::tuple<int, int, int>>{{0, 1, 11}, {1, 1, 13}, {2, 1, 14}, {0, 2, 15}, {1, 2, 16}})
-            db.Exec(QStringLiteral("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, AddressTypeNumber,"
-                                   " ADDRESSNUMBER) VALUES (500, %1, %2, %3)")
-                        .arg(guest)
-                        .arg(type)
-                        .arg(address));
+        for (const auto& [guest, type, address] : std::initializer_list<std::tuple<int, int, int>>{
+                 {0, 1, 11}, {1, 1, 13}, {2, 1, 14}, {0, 2, 15}, {1, 2, 16}})
+            db.Exec(
+                QStringLiteral("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, AddressTypeNumber,"
+                               " ADDRESSNUMBER) VALUES (500, %1, %2, %3)")
+                    .arg(guest)
+                    .arg(type)
+                    .arg(address));
     }
 
     // One line of a posting; amounts as text.
@@ -198,10 +216,10 @@ TEST_F(FolioStoreBalance, AFolioIsInBalanceStrictlyWithinFourTenThousandths)
     };
     int gtn = 1;
     for (const Case& c : std::vector<Case>{{"0.0039", true, true},
-                                          {"0.0040", true, false},
-                                          {"0.0039", false, true},
-                                          {"0.0040", false, false},
-                                          {"0", true, true}}) {
+                                           {"0.0040", true, false},
+                                           {"0.0039", false, true},
+                                           {"0.0040", false, false},
+                                           {"0", true, true}}) {
         db.Exec("DELETE FROM Transactions");
         Line(1, gtn++, kDebtor, c.Debit, c.Amount, true);
         EXPECT_EQ(TFolioFX::InBalance(1), c.InBalance) << (c.Debit ? "" : "-") << c.Amount;
@@ -256,10 +274,10 @@ TEST_F(FolioStoreTotalsCheck, TheDifferenceRoundedToCentsMustStayUnderOne)
         bool Passes;
     };
     for (const Case& c : std::vector<Case>{{"79.205", "19.8", "99.0050", false},
-                                          {"79.21", "19.8", "99.0100", true},
-                                          {"80", "20", "100.0000", true},
-                                          {"81", "20.005", "101.0050", false},
-                                          {"81", "19.99", "100.9900", true}}) {
+                                           {"79.21", "19.8", "99.0100", true},
+                                           {"80", "20", "100.0000", true},
+                                           {"81", "20.005", "101.0050", false},
+                                           {"81", "19.99", "100.9900", true}}) {
         db.Exec("DELETE FROM Transactions");
         Sale(2, 1, "100", c.Net, c.Vat);
         TCurrency front, behind, xtax, tax;
@@ -309,8 +327,12 @@ TEST_F(FolioStoreKinds, EachSeededFolioIsOfItsKindAndBillsAsItsBillKind)
         TFolioType Type;
         TFolioType BillType;
     };
-    for (const Bill& b : std::vector<Bill>{{ftHall, ftRoom}, {ftMain, ftRoom}, {ftNotDefined, ftSales},
-                                          {ftInvalidReservation, ftSales}, {ftTable, ftTable}, {ftInvoice, ftInvoice}})
+    for (const Bill& b : std::vector<Bill>{{ftHall, ftRoom},
+                                           {ftMain, ftRoom},
+                                           {ftNotDefined, ftSales},
+                                           {ftInvalidReservation, ftSales},
+                                           {ftTable, ftTable},
+                                           {ftInvoice, ftInvoice}})
         EXPECT_EQ(TFolioFX::FolioType4Bill(b.Type), b.BillType) << int(b.Type);
 
     // Bills needing approval: the setting's default "1,2,3,4" names invoice, room
@@ -396,9 +418,9 @@ TEST_F(FolioStoreLoaded, TabCaptionsOfLoadedAndUnloadedFolios)
         bool Open;
     };
     for (const Case& c : std::vector<Case>{{77, " Hansen ", "77 (O) - Hansen", true},
-                                          {77, "", "77 (O)", true},
-                                          {6, "Firm", "6 (C) - Firm", false},
-                                          {3, "", "3 (O)", true}}) {
+                                           {77, "", "77 (O)", true},
+                                           {6, "Firm", "6 (C) - Firm", false},
+                                           {3, "", "3 (O)", true}}) {
         open = !c.Open;
         EXPECT_EQ(folios.GetTabCaption(open, c.Folio, QLatin1String(c.Name)), QLatin1String(c.Caption));
         EXPECT_EQ(open, c.Open) << c.Caption;
@@ -447,6 +469,44 @@ TEST_F(FolioStoreSplit, TheSplitListFollowsTheMainRow)
     EXPECT_FALSE(folios.CanCloseFolio(code)) << "the main folios are open";
 }
 
+// A split folio closed while it still owed money is opened again by the data
+// check; one closed in balance, an open one and a closed main folio are left.
+TEST_F(FolioStoreSplit, ASplitFolioClosedOwingIsOpenedAgain)
+{
+    db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber, FkFolio)"
+            " VALUES (1, 0, 0, 0, 8)"); // folio 11: closed, paid
+    db.Exec("INSERT INTO Folios (HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber, FkFolio)"
+            " VALUES (1, 0, 0, 0, 8)"); // folio 12: closed, a credit left
+    db.Exec("UPDATE Folios SET OpenFolio = 0 WHERE FolioNumber = 1");
+    Sale(1, 1, "50", "40", "10");     // a closed main folio owing: not a split
+    Sale(9, 2, "31", "24.8", "6.2");  // open and owing: nothing to mend
+    Sale(10, 3, "31", "24.8", "6.2"); // closed owing
+    Sale(11, 4, "28", "22.4", "5.6");
+    Line(11, 5, kCash, true, "28", true, 3);
+    Line(11, 5, kDebtor, false, "28", false, 3);
+    Line(12, 6, kCash, true, "5", true, 3);
+    Line(12, 6, kDebtor, false, "5", false, 3);
+    QList<std::pair<int, TCurrency>> reopened;
+    {
+        TXStateGuard unit(QStringLiteral("FolioStoreSplit.Reopen"));
+        reopened = TFolioFX::ReopenSplitFoliosClosedOwing(unit.State());
+        unit.Commit();
+    }
+    ASSERT_EQ(reopened.size(), 2);
+    EXPECT_EQ(reopened[0].first, 10);
+    EXPECT_EQ(Money(reopened[0].second), QStringLiteral("31.0000"));
+    EXPECT_EQ(reopened[1].first, 12);
+    EXPECT_EQ(Money(reopened[1].second), QStringLiteral("-5.0000"));
+    QList<int> open;
+    QSqlQuery rows = db.Exec("SELECT FolioNumber FROM Folios WHERE OpenFolio <> 0 ORDER BY FolioNumber");
+    while (rows.next())
+        open << rows.value(0).toInt();
+    EXPECT_EQ(open, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+    // A second check finds nothing left.
+    TXStateGuard again(QStringLiteral("FolioStoreSplit.Again"));
+    EXPECT_TRUE(TFolioFX::ReopenSplitFoliosClosedOwing(again.State()).isEmpty());
+}
+
 TEST_F(FolioStoreSplitBill, NamesFormatsAndPayerKindsOfSplitBills)
 {
     // Split bills: name, text, deleted.
@@ -457,8 +517,8 @@ TEST_F(FolioStoreSplitBill, NamesFormatsAndPayerKindsOfSplitBills)
         const char* Text;
         bool Found;
     };
-    for (const Format& f : std::vector<Format>{{1, "Firm (Company pays rooms)", true}, {2, "Guest", true},
-                                              {3, "", false}, {99, "", false}}) {
+    for (const Format& f : std::vector<Format>{
+             {1, "Firm (Company pays rooms)", true}, {2, "Guest", true}, {3, "", false}, {99, "", false}}) {
         QString text = QStringLiteral("x");
         EXPECT_EQ(TSplitBillFX::GetSplitFormatted(text, f.Number), f.Found) << f.Number;
         EXPECT_EQ(text, QLatin1String(f.Text));
@@ -486,7 +546,8 @@ TEST_F(FolioStoreSplitBill, NamesFormatsAndPayerKindsOfSplitBills)
 
     // Ware groups: 1 rooms, 2 food, 3 payments, 4 drinks (in no split bill).
     for (const auto& [group, kind] : std::initializer_list<std::pair<int, int>>{{1, 2}, {2, 0}, {3, 1}})
-        db.Exec(QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (%1, %2, %1, 'G')")
+        db.Exec(QStringLiteral(
+                    "INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (%1, %2, %1, 'G')")
                     .arg(group)
                     .arg(kind));
     db.Exec("INSERT INTO SplitBillWaregroupXTab (SplitBillNumber, WaregroupNumber, GuestType) VALUES"
@@ -500,8 +561,8 @@ TEST_F(FolioStoreSplitBill, NamesFormatsAndPayerKindsOfSplitBills)
         bool Found;
         TSplitBillGuestType Type;
     };
-    for (const Kind& k : std::vector<Kind>{{1, 1, true, sbgCompanyMain}, {2, 1, true, sbgGuest},
-                                          {3, 1, false, sbgAgent}, {1, 3, false, sbgAgent}}) {
+    for (const Kind& k : std::vector<Kind>{
+             {1, 1, true, sbgCompanyMain}, {2, 1, true, sbgGuest}, {3, 1, false, sbgAgent}, {1, 3, false, sbgAgent}}) {
         TSplitBillGuestType type = sbgAgent;
         EXPECT_EQ(store->GetGuestType(type, k.Group, k.SplitBill), k.Found) << k.Group << "/" << k.SplitBill;
         EXPECT_EQ(type, k.Type);
@@ -511,8 +572,12 @@ TEST_F(FolioStoreSplitBill, NamesFormatsAndPayerKindsOfSplitBills)
         const char* Kinds;
         bool Result;
     };
-    for (const Has& h : std::vector<Has>{{1, "1,4", true}, {1, "3", false}, {2, " 2 ", true}, {1, "", false},
-                                        {1, "x", false}, {1, "1) OR (1=1", false}})
+    for (const Has& h : std::vector<Has>{{1, "1,4", true},
+                                         {1, "3", false},
+                                         {2, " 2 ", true},
+                                         {1, "", false},
+                                         {1, "x", false},
+                                         {1, "1) OR (1=1", false}})
         EXPECT_EQ(TSplitBillWaregroupXTabFX::HasSplitBillGuestType(h.SplitBill, QLatin1String(h.Kinds)), h.Result)
             << h.SplitBill << " '" << h.Kinds << "'";
     EXPECT_EQ(store->FolioCount(nullptr, 500, 0, 0, true), 2);
@@ -542,18 +607,19 @@ TEST_F(FolioStorePlacement, ThePayerKindOfTheWaresGroupChoosesTheFolio)
         int Folio; // -1: a new folio
     };
     const std::vector<Case> cases{
-        {2, 21, 1, false, 6},  // the head's company folio
-        {2, 22, 1, false, 5},  // the guest's own folio
-        {2, 23, 1, false, 5},  // a group the split bill does not name: the guest's folio
-        {1, 21, 2, false, 0},  // guest 1 has no company folio and none may be made
-        {1, 21, 2, true, -1},  // made, billed to guest 1's company address (16)
-        {2, 21, 2, true, 0},   // guest 2 has no company address: none is made
-        {3, 22, 0, false, 0},  // a guest without folios
+        {2, 21, 1, false, 6}, // the head's company folio
+        {2, 22, 1, false, 5}, // the guest's own folio
+        {2, 23, 1, false, 5}, // a group the split bill does not name: the guest's folio
+        {1, 21, 2, false, 0}, // guest 1 has no company folio and none may be made
+        {1, 21, 2, true, -1}, // made, billed to guest 1's company address (16)
+        {2, 21, 2, true, 0},  // guest 2 has no company address: none is made
+        {3, 22, 0, false, 0}, // a guest without folios
     };
     for (const Case& c : cases) {
         TXStateGuard work(QStringLiteral("FolioStorePlacement"));
         const int before = Scalar(QStringLiteral("SELECT MAX(FolioNumber) FROM Folios"));
-        const int folio = TFolioFX::FindFolioNumberSP(work.State(), 500, c.Guest, 1, c.Ware, c.SplitBill, c.Create, 0, 0);
+        const int folio = TFolioFX::FindFolioNumberSP(work.State(), 500, c.Guest, 1, c.Ware, c.SplitBill, c.Create, 0,
+                                                      0);
         work.Commit();
         if (c.Folio >= 0) {
             EXPECT_EQ(folio, c.Folio) << "guest " << c.Guest << " ware " << c.Ware << " split bill " << c.SplitBill;
@@ -604,18 +670,17 @@ TEST_F(FolioStoreLists, TheInvoiceViewListsMainInvoiceAndSalesFoliosByState)
         int Hotel;
         QList<int> Folios;
     };
-    for (const Case& c : std::vector<Case>{
-             {4, ynUndefined, day, day, -1, {}},
-             {4, ynYes, day, day, 1, {}},
-             {1, ynUndefined, day, day, -1, {1, 2, 8}},
-             {1, ynYes, day, day, -1, {1, 8}},
-             {1, ynNo, day, day, -1, {2}},
-             {2, ynNo, day, day, 1, {2}},
-             {2, ynNo, day.addDays(1), day.addDays(1), -1, {}},
-             {2, ynNo, day.addDays(-3), day.addDays(-1), -1, {}},
-             {2, ynNo, day.addDays(-3), day.addDays(2), -1, {2}},
-             {3, ynNo, day.addDays(4), day.addDays(-9), -1, {2}},
-             {2, ynYes, day, day, 2, {}}}) {
+    for (const Case& c : std::vector<Case>{{4, ynUndefined, day, day, -1, {}},
+                                           {4, ynYes, day, day, 1, {}},
+                                           {1, ynUndefined, day, day, -1, {1, 2, 8}},
+                                           {1, ynYes, day, day, -1, {1, 8}},
+                                           {1, ynNo, day, day, -1, {2}},
+                                           {2, ynNo, day, day, 1, {2}},
+                                           {2, ynNo, day.addDays(1), day.addDays(1), -1, {}},
+                                           {2, ynNo, day.addDays(-3), day.addDays(-1), -1, {}},
+                                           {2, ynNo, day.addDays(-3), day.addDays(2), -1, {2}},
+                                           {3, ynNo, day.addDays(4), day.addDays(-9), -1, {2}},
+                                           {2, ynYes, day, day, 2, {}}}) {
         TFolioFX view;
         view.SelectForInvoiceView(c.State, c.Start, c.End, c.Open, c.Hotel, true);
         view.Open();
@@ -667,7 +732,8 @@ TEST_F(FolioStoreLists, CardsConsumptionAndProjectCodes)
         TFolioFX::UpdateProjectCode(work.State(), 500, 4, 7);
         work.Commit();
     }
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT SUM(FkProjectCode) FROM Folios WHERE ReferenceNumber = 500")), 7 + 7 + 9 + 7);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SUM(FkProjectCode) FROM Folios WHERE ReferenceNumber = 500")),
+              7 + 7 + 9 + 7);
 
     // Cards of the other loaded folios.
     TFolioFX folios;

@@ -188,6 +188,9 @@ TEST_F(Robustness, AnEmptyOrDamagedDatabaseFileIsRefusedAndLeftAsItWas)
     const TRun checked = Vendrix({QStringLiteral("--check-database")});
     EXPECT_EQ(checked.ExitCode, 0) << checked.Err.toStdString();
     EXPECT_TRUE(checked.Out.contains(QStringLiteral("The database file is sound"))) << checked.Out.toStdString();
+    // The data check follows: no split folio of a sound new database is closed owing.
+    EXPECT_TRUE(checked.Out.contains(QStringLiteral("No split folio is closed owing money.")))
+        << checked.Out.toStdString();
 }
 
 // A program killed while writing leaves its write-ahead log: the next start checks

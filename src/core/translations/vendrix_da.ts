@@ -1255,6 +1255,14 @@ Pris: %2</translation>
         <source>The payment terminal did not print the bill.</source>
         <translation>Betalingsterminalen udskrev ikke regningen.</translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation>Proforma</translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation>Dette er ikke en bon</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -2167,6 +2175,10 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>%s to room %d, %s</source>
         <translation>%s til værelse %d, %s</translation>
+    </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
+        <translation>Folioer, der ikke er betalt og faktureret: %s</translation>
     </message>
 </context>
 <context>
@@ -6533,6 +6545,10 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
         <translation>Intet blev slettet: folioens linjer kunne ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
+        <translation>Intet af salget blev fjernet: dets folioer %1 har stadig linjer. Fjern eller betal dem på hver folio.</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,14 @@ Price: %2</source>
         <source>The payment terminal did not print the bill.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -2151,6 +2159,10 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>%s to room %d, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6719,6 +6731,10 @@ Please log on to the room property to perform the action.</source>
     </message>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

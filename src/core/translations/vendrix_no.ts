@@ -1255,6 +1255,14 @@ Pris: %2</translation>
         <source>The payment terminal did not print the bill.</source>
         <translation>Betalingsterminalen skrev ikke ut regningen.</translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation>Proforma</translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation>Dette er ikke en kvittering</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -2167,6 +2175,10 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>%s to room %d, %s</source>
         <translation>%s til rom %d, %s</translation>
+    </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
+        <translation>Folioer som ikke er betalt og fakturert: %s</translation>
     </message>
 </context>
 <context>
@@ -6533,6 +6545,10 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
         <translation>Ingenting ble slettet: folioens linjer kunne ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
+        <translation>Ingenting av salget ble fjernet: folioene %1 har fortsatt linjer. Fjern eller betal dem på hver folio.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,14 @@ Pris: %2</translation>
         <source>The payment terminal did not print the bill.</source>
         <translation>Betalterminalen skrev inte ut notan.</translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation>Preliminär nota</translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation>Detta är inte ett kvitto</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -2167,6 +2175,10 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>%s to room %d, %s</source>
         <translation>%s till rum %d, %s</translation>
+    </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
+        <translation>Folior som inte är betalda och fakturerade: %s</translation>
     </message>
 </context>
 <context>
@@ -6533,6 +6545,10 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
         <translation>Inget raderades: foliots rader kunde inte tas bort.</translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
+        <translation>Inget av försäljningen togs bort: dess folior %1 har fortfarande rader. Ta bort eller betala dem på varje folio.</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,14 @@ Fiyat: %2</translation>
         <source>The payment terminal did not print the bill.</source>
         <translation>Ödeme terminali faturayı yazdırmadı.</translation>
     </message>
+    <message>
+        <source>Pre-bill</source>
+        <translation>Ön fatura</translation>
+    </message>
+    <message>
+        <source>This is not a bill</source>
+        <translation>Bu bir fiş değildir</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -2167,6 +2175,10 @@ Another user is working on %1</source>
     <message>
         <source>%s to room %d, %s</source>
         <translation>%s %d numaralı odaya, %s</translation>
+    </message>
+    <message>
+        <source>Folios not paid and billed: %s</source>
+        <translation>Ödenmemiş ve faturalanmamış folyolar: %s</translation>
     </message>
 </context>
 <context>
@@ -6533,6 +6545,10 @@ Please log on to the room property to perform the action.</source>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
         <translation>Hiçbir şey silinmedi: folyonun satırları kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
+        <translation>Satıştan hiçbir şey kaldırılmadı: %1 folyolarında hâlâ satırlar var. Her folyoda bunları kaldırın veya ödeyin.</translation>
     </message>
 </context>
 <context>

@@ -336,8 +336,16 @@ bool TFolioXX::BuildResultCodeMsg(QString& AMsg, TResultCodeFolio AResultCode)
     case rcfTableCheck:
         AMsg = text;
         return false;
-    case rcfBalanceReceipt:
     case rcfBalanceCheckout:
+        // The folios of a split that still owe money or hold lines on no bill.
+        if (!manager.UnsettledFolios().isEmpty()) {
+            AMsg = text + QLatin1Char('\r')
+                   + FormatText(Translated(QT_TRANSLATE_NOOP("TFolioXX", "Folios not paid and billed: %s")),
+                                {manager.UnsettledFoliosText()});
+            return true;
+        }
+        [[fallthrough]];
+    case rcfBalanceReceipt:
         AMsg = FormatText(ResultCodeText(rcfBalanceReceipt), {QString::number(manager.FolioId())});
         if (!ErrorMessage.isEmpty())
             AMsg = QStringLiteral("%1\r(%2)").arg(AMsg, ErrorMessage);

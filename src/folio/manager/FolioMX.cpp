@@ -143,6 +143,19 @@ TFolioMX::TFolioMX(TFolioType AFolioType, TDbState* AState)
     // Each folio the query closes at check-out is asked here first.
     FFolio->OnBeforeCheckout = [this](TFolioFX* AFolio) {
         AFolio->FolioCheckoutReady = CanCheckOut();
+        // CanCheckOut reads the folio shown; another folio of its split is asked
+        // of the store.
+        const TDataSet& rows = AFolio->ActiveDataset();
+        const int walked = rows.FieldByName(TFoliosDef::FolioNumber()).toInt();
+        if (AFolio->FolioCheckoutReady && rows.FieldByName(TFoliosDef::OpenFolio()).toBool() && walked != FolioId()
+            && AFolio->CurrentIsOfSplit() && !FolioSettled(walked)) {
+            AFolio->FolioCheckoutReady = false;
+            FUnsettledFolios = {walked};
+            if (FFolioAction == faCheckout) {
+                StatusMethodName = ClassName() + QStringLiteral(".Checkout");
+                SetStatusCode(rcfBalanceCheckout);
+            }
+        }
         if (AFolio->FolioCheckoutReady && AFolio->IsOpen() && OnTicket)
             OnTicket(this);
     };

@@ -232,8 +232,17 @@ public:
     bool CanCheckoutReservation();
     bool CanCheckoutRoom();
     bool CanEarlyCheckout();
-    // Checks the loaded folios out; the caller saves them.
+    // Checks the loaded folios out; the caller saves them. A split folio, or the
+    // main folio of a split, that is not the folio shown closes only when it is
+    // in balance with every line on a bill: otherwise nothing closes, the code is
+    // rcfBalanceCheckout and UnsettledFolios names them.
     bool CheckoutMX();
+    // Whether the folio is in balance with every live line on a bill.
+    static bool FolioSettled(int AFolioNumber);
+    // The folios the last check-out refused, lowest first.
+    const QList<int>& UnsettledFolios() const { return FUnsettledFolios; }
+    // Those folios as "5, 6".
+    QString UnsettledFoliosText() const;
     // Day room (arrival on the departure day), early (departure after the
     // system date) or neither, for the loaded reservation guest.
     enum TEarlyCheckoutStatus { ecsNo, ecsYes, ecsArrivalEquelDepartureDate };
@@ -502,6 +511,7 @@ private:
     TFolioAction FFolioAction = faNone;
     TFolioAction FFolioActionOngoing = faNone;
     TResultCodeFolio FStatusCode = rcfNone;
+    QList<int> FUnsettledFolios;
     TYesNo FActiveDisabledOrDrawless = ynYes;
     bool FDayRoomChecked = false;
     TYesNo FValidEan = ynUndefined;

@@ -187,9 +187,14 @@ bool TFolioMX::CanCancelBill(bool& ACancelBillByCreditNote, bool& ACancelBillTod
         && Transaction().ActiveDataset().Active())
         AFiscalPaymentsExists = TTransactionFX::AnyFiscalPayment(const_cast<TDataSet&>(Transaction().ActiveDataset()),
                                                                  true, AFkInvoice, true);
-    if (AFiscalPaymentsExists)
+    // A bill signed in the journal (Norway) or registered with the control unit
+    // (Sweden) stays as it was printed: only a credit note cancels it.
+    const bool signedBills = signedIn
+                             && (THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0)
+                                 || THotelSetupTX::SettingBool(hsFiscalPrinterSweden, loginHotel));
+    if (AFiscalPaymentsExists || signedBills)
         ACancelBillByCreditNote = true;
-    ACancelBillToday = ACancelBillToday && !AFiscalPaymentsExists && (ABillPrintedToday || master);
+    ACancelBillToday = ACancelBillToday && !AFiscalPaymentsExists && !signedBills && (ABillPrintedToday || master);
     if (!ACancelBillByCreditNote && !ABillPrintedToday && !master)
         code = rcfReceiptCancelOnDate;
     if (AFinalCheck && code != rcfNone) {
@@ -571,7 +576,22 @@ bool TFolioMX::CheckoutMX()
             rows.SetFiltered(true);
             FFolio->Find(folio);
         }
-        done = FFolio->Checkout(CanSaveUnpaidSales && SaveUnpaidSales);
+        const bool keepOpen = CanSaveUnpaidSales && SaveUnpaidSales;
+        // Every folio of the split is asked before one closes, so that the
+        // cashier is told all of those still owing at once.
+        FUnsettledFolios.clear();
+        if (!keepOpen)
+            for (int part : FFolio->OpenFoliosOfSplit())
+                if (part != folio && !FolioSettled(part))
+                    FUnsettledFolios << part;
+        if (FUnsettledFolios.isEmpty()) {
+            done = FFolio->Checkout(keepOpen);
+        } else if (action == faCheckout) {
+            Log().Add(letInfo, ClassName() + QStringLiteral(".Checkout"),
+                      QStringLiteral("Folio: %1 split folios not settled: %2").arg(folio).arg(UnsettledFoliosText()));
+            StatusMethodName = ClassName() + QStringLiteral(".Checkout");
+            SetStatusCode(rcfBalanceCheckout);
+        }
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + QStringLiteral(".Checkout Exception"),
                   QStringLiteral("Folio: %1 Msg: %2").arg(folio).arg(QString::fromUtf8(e.what())));
@@ -588,9 +608,13 @@ bool TFolioMX::CheckoutMX()
     for (rows.First(); !rows.Eof() && !openLeft; rows.Next())
         openLeft = rows.FieldByName(TFoliosDef::OpenFolio()).toBool()
                    && (!IsRoomOrHall(FFolioType) || rows.FieldByName(TFoliosDef::GuestNumber()).toInt() == guest);
-    if (!FFolio->Find(folio))
-        rows.First();
+    // Back on a row: a split folio is found in the split list, which leaves the
+    // main rows where the count left them, past the last, and the next check-out
+    // would walk none of them.
+    rows.First();
+    FFolio->Find(folio);
     bool result = done && action == faCheckout && !openLeft;
+
     if (!result && FFolioType == ftSales && (action == faExit || action == faClose || action == faExitForced))
         result = true;
     else if (result && (IsRoomOrHall(FFolioType) || FFolioType == ftTable)) {
@@ -602,6 +626,19 @@ bool TFolioMX::CheckoutMX()
     if (!result && FFolioType != ftSales)
         FFolioAction = faNone;
     return result;
+}
+
+bool TFolioMX::FolioSettled(int AFolioNumber)
+{
+    return TFolioFX::InBalance(AFolioNumber) && TTransactionFX().Count(AFolioNumber, false) == 0;
+}
+
+QString TFolioMX::UnsettledFoliosText() const
+{
+    QStringList numbers;
+    for (int folio : FUnsettledFolios)
+        numbers << QString::number(folio);
+    return numbers.join(QStringLiteral(", "));
 }
 
 bool TFolioMX::ValidateEANClass(TResultCodeFolio& AStatusCode, const QString& ACompanyForm,

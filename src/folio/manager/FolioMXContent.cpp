@@ -142,6 +142,24 @@ bool TFolioMX::Rollback(TRollbackMode ARollbackMode)
     }
     if (ARollbackMode == rbmNone)
         return true;
+    // A sale split over folios is removed whole or not at all: each folio's
+    // removal is a unit of work of its own, so one that failed after another
+    // would leave half the sale. Its other folios still holding lines leave it
+    // open, and UnsettledFolios names them.
+    if (ARollbackMode == rbmAll) {
+        FUnsettledFolios.clear();
+        const int shown = FolioId();
+        for (int part : FFolio->OpenFoliosOfSplit())
+            if (part != shown && TTransactionFX().Count(part, false) > 0)
+                FUnsettledFolios << part;
+        if (!FUnsettledFolios.isEmpty()) {
+            Log().Add(letInfo, ClassName() + QStringLiteral(".Rollback"),
+                      QStringLiteral("Folio: %1 not removed, split folios with lines: %2")
+                          .arg(shown)
+                          .arg(UnsettledFoliosText()));
+            return false;
+        }
+    }
     if (!HasTransaction() || !Transaction().HasClient() || !Transaction().Client().Active())
         RefreshTransaction();
     bool result = true;

@@ -470,6 +470,12 @@ bool TFolioCommonForm::ProcessResultCode(TResultCodeFolioSet& ANewCodes, bool& A
             controller->DropPaymentState(ClassName() + QStringLiteral(".rcfFolioRollback"), false, false, false);
             if (manager.Rollback(rbmAll)) {
                 result = controller->CloseXX(this, ANewCodes);
+            } else if (!manager.UnsettledFolios().isEmpty()) {
+                TDialog::MessageDLGCenter(this,
+                                          tr("Nothing of the sale was removed: its folios %1 still hold lines. "
+                                             "Remove or pay them on each folio.")
+                                              .arg(manager.UnsettledFoliosText()),
+                                          mtInformation, {mbOK});
             } else {
                 TDialog::MessageDLGCenter(this,
                                           tr("Rollback folio not succeded. Remaining transactions must manually be "

@@ -134,6 +134,12 @@ public:
     // keeping its position when it was open.
     void RefreshSplit(int AFolio, bool AOpenOnly);
     void SelectSplit();
+    // The open folios of the split list (the current main folio and its split
+    // folios), by number; empty while the list is not loaded.
+    QList<int> OpenFoliosOfSplit();
+    // Whether the current row of the loaded folios belongs to a split: a split
+    // folio, or a main folio with split folios.
+    bool CurrentIsOfSplit();
 
     // Class operations, on the read state unless a state is given.
     static std::unique_ptr<TFolioFX> GetFolioWithType(int AFolioNumber);
@@ -201,6 +207,12 @@ public:
     static QDateTime GetRecentConsumptionDate(int AReferenceNumber, int AGuestNumber);
     static QString GetFolioCardString(int AFK_Card);
     static double GetCostumerDiscountAll(const QString& ACardString, int AFK_Card);
+
+    // A split folio closed while it still owed money (as a check-out once let
+    // happen) is opened again, so that it can be paid and is listed among the
+    // open invoices. Reads and writes on AState, whose unit the caller ends; the
+    // folios reopened with their balances, lowest number first.
+    static QList<std::pair<int, TCurrency>> ReopenSplitFoliosClosedOwing(TDbState* AState);
 
     // Leaves out split folios (those of SelectForFolioType, alias F): only main
     // folios are listed.

@@ -1,6 +1,7 @@
 // The split list of a main folio query: the current main folio and the folios
 // split from it (FkFolio naming it), kept in step with the main query's row.
 
+#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "folio/store/FolioFX.h"
 #include "schema/defs/FoliosDef.h"
@@ -55,6 +56,57 @@ void TFolioFX::RefreshSplit(int AFolio, bool AOpenOnly)
         if (current > 0)
             split.Find(current);
     }
+}
+
+QList<int> TFolioFX::OpenFoliosOfSplit()
+{
+    QList<int> open;
+    if (!FSplit || !FSplit->HasClient() || !FSplit->Client().Active())
+        return open;
+    // Read in place: the list's cursor stays where the folio window put it.
+    TBasicClient& rows = FSplit->Client();
+    const int number = rows.FieldIndex(Def::FolioNumber());
+    const int state = rows.FieldIndex(Def::OpenFolio());
+    for (int i = 0; i < rows.RecordCount(); ++i)
+        if (rows.ValueInRow(i, state).toBool())
+            open << rows.ValueInRow(i, number).toInt();
+    return open;
+}
+
+bool TFolioFX::CurrentIsOfSplit()
+{
+    const TDataSet& rows = Loaded();
+    if (!rows.Active() || rows.IsEmpty())
+        return false;
+    if (FSplitOwner || (rows.FieldExists(Def::FkFolio()) && rows.FieldByName(Def::FkFolio()).toInt() > 0))
+        return true;
+    return rows.FieldExists(QStringLiteral("SplitCount")) && rows.FieldByName(QStringLiteral("SplitCount")).toInt() > 0;
+}
+
+QList<std::pair<int, TCurrency>> TFolioFX::ReopenSplitFoliosClosedOwing(TDbState* AState)
+{
+    QList<std::pair<int, TCurrency>> reopened;
+    TBaseQuery closed(AState);
+    closed.SetCommand(QStringLiteral("/*TFolioFX.ReopenSplitFoliosClosedOwing*/SELECT FolioNumber,"
+                                     " GetFolioBalance(FolioNumber) AS Balance FROM Folios"
+                                     " WHERE FkFolio > 0 AND OpenFolio = 0 ORDER BY FolioNumber"));
+    closed.Open();
+    for (closed.First(); !closed.Eof(); closed.Next()) {
+        const TCurrency balance = TCurrency::VarToCurrencyDef(closed.FieldByName(QStringLiteral("Balance")),
+                                                              TCurrency());
+        // The bound of a folio in balance (InBalance).
+        if (balance <= -TCurrency::FromUnits(40) || balance >= TCurrency::FromUnits(40))
+            reopened.append({closed.FieldByName(Def::FolioNumber()).toInt(), balance});
+    }
+    closed.Close();
+    TBaseQuery reopen(AState);
+    reopen.SetCommand(QStringLiteral("/*TFolioFX.ReopenSplitFoliosClosedOwing*/UPDATE Folios SET OpenFolio = 1"
+                                     " WHERE FolioNumber = :pFolio AND OpenFolio = 0"));
+    for (const auto& [folio, balance] : reopened) {
+        reopen.CommandParams().Set(QStringLiteral("pFolio"), folio);
+        reopen.ExecSQL();
+    }
+    return reopened;
 }
 
 bool TFolioFX::HasSplitCount() const

@@ -43,6 +43,8 @@ const char* const kGiven = QT_TRANSLATE_NOOP("TBillReportItem", "Cash given");
 const char* const kChange = QT_TRANSLATE_NOOP("TBillReportItem", "Change");
 const char* const kRate = QT_TRANSLATE_NOOP("TBillReportItem", "at %1 per 100 %2");
 const char* const kDocument = QT_TRANSLATE_NOOP("TBillReportItem", "Bill %1");
+const char* const kPreBill = QT_TRANSLATE_NOOP("TBillReportItem", "Pre-bill");
+const char* const kNotABill = QT_TRANSLATE_NOOP("TBillReportItem", "This is not a bill");
 const char* const kNotOnTerminal = QT_TRANSLATE_NOOP("TBillReportItem", "The payment terminal did not print the bill.");
 const char* const kFileFailed = QT_TRANSLATE_NOOP("TBillReportItem", "%1 could not be written as a file: %2");
 
@@ -138,8 +140,14 @@ QStringList TBillReportItem::Lines(int AWidth) const
     lines << QString();
     if (copy)
         lines << Center(Tr(kCopy), AWidth);
-    const int number = bill.FieldByName(QStringLiteral("Bill")).toInt();
-    lines << LeftRight(Tr(kBillNo), number > 0 ? QString::number(number) : Text(bill, "InvoiceNumber"), AWidth);
+    // A pre-bill has no bill number: it says what it is instead.
+    const bool preBill = PreBill();
+    if (preBill) {
+        lines << Center(Tr(kPreBill), AWidth) << Center(Tr(kNotABill), AWidth);
+    } else {
+        const int number = bill.FieldByName(QStringLiteral("Bill")).toInt();
+        lines << LeftRight(Tr(kBillNo), number > 0 ? QString::number(number) : Text(bill, "InvoiceNumber"), AWidth);
+    }
     lines << LeftRight(
         Tr(kDate), bill.FieldByName(QStringLiteral("Now")).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
         AWidth);
@@ -199,7 +207,21 @@ QStringList TBillReportItem::Lines(int AWidth) const
         lines << QString() << LeftRight(Tr(kGiro), Text(bill, "GiroIdentificationNumber"), AWidth);
     if (copy)
         lines << QString() << Center(Tr(kCopy), AWidth);
+    if (preBill)
+        lines << QString() << Center(Tr(kPreBill), AWidth);
     return lines;
+}
+
+bool TBillReportItem::PreBill() const
+{
+    return FManager->OutputReceipt().PrintType() == bptPreBill;
+}
+
+QString TBillReportItem::DocumentTitle() const
+{
+    TBasicClient& bill = FManager->BillCD();
+    return PreBill() ? Tr(kPreBill)
+                     : Tr(kDocument).arg(bill.Active() && !bill.IsEmpty() ? Text(bill, "Bill") : QString());
 }
 
 bool TBillReportItem::CopyMarked() const
@@ -215,11 +237,9 @@ QByteArray TBillReportItem::Pdf(QString* AError)
             *AError = QStringLiteral("The bill needs a GUI application object for its fonts");
         return {};
     }
-    TBasicClient& bill = FManager->BillCD();
-    const QString number = bill.Active() && !bill.IsEmpty() ? Text(bill, "Bill") : QString();
     try {
         TReport& report = ReadyReport();
-        report.DocumentName = Tr(kDocument).arg(number);
+        report.DocumentName = DocumentTitle();
         return report.ToPdf();
     } catch (const EOrvantaException& e) {
         if (AError)
@@ -249,7 +269,14 @@ bool TBillReportItem::WriteFile(const QString& ADocument, QString& AError)
     }
     const QByteArray data = kind == rfkPdf ? Pdf(&AError) : FileOfKind(kind, AError);
     const QString base = Text(FManager->BillCD(), "MailFileName");
-    FFileName = base.isEmpty() ? QString() : base + ReportFileExtension(kind);
+    const QString extension = ReportFileExtension(kind);
+    FFileName = base.isEmpty() ? QString() : base + extension;
+    // A copy or reprint never takes the place of the bill's own file, nor of an
+    // earlier copy: each gets the next free number.
+    const TBillPrintType printType = FManager->OutputReceipt().PrintType();
+    if (!base.isEmpty() && (printType == bptCopy || printType == bptReprint))
+        for (int copy = 1; copy == 1 || QFileInfo::exists(FFileName); ++copy)
+            FFileName = QStringLiteral("%1_copy_%2%3").arg(base).arg(copy).arg(extension);
     if (data.isEmpty())
         return false;
     bool done = false;
@@ -327,7 +354,7 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
     if (!bill.Active() || bill.IsEmpty())
         return false;
     const TOutputDevice device = FManager->OutputDevice();
-    const QString document = Tr(kDocument).arg(Text(bill, "Bill"));
+    const QString document = DocumentTitle();
     QString error;
     bool done = false;
     switch (device) {

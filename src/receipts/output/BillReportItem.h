@@ -188,6 +188,10 @@ public:
     // Whether the text lines carry the "COPY" mark: a copy print, or the copies
     // of a bill by the last copy preparation.
     bool CopyMarked() const;
+    // A pre-bill: it says so, on paper, on the screen and in its file, and has no bill number.
+    bool PreBill() const;
+    // "Bill %1" with the bill's number; "Pre-bill" for a pre-bill.
+    QString DocumentTitle() const;
     // The bill to APrinter, ACopies times (a receipt printer gets as many jobs;
     // any other printer one job of that many copies, each page from the tray of
     // the terminal's set-up). False with ResultCode 67 and the manager's status

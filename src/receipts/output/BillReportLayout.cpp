@@ -261,7 +261,8 @@ void TBillReportItem::BindPipelines()
     const bool row = bill.Active() && !bill.IsEmpty();
     report.SetVariable(QStringLiteral("Bill"), row ? bill.FieldByName(QStringLiteral("Bill")).toInt() : 0);
     report.SetVariable(QStringLiteral("Now"), row ? bill.FieldByName(QStringLiteral("Now")) : QVariant());
-    report.SetVariable(QStringLiteral("Title"), QString());
+    // A stored layout shows what the document is through its Title: "Pre-bill" for a pre-bill.
+    report.SetVariable(QStringLiteral("Title"), PreBill() ? DocumentTitle() : QString());
     if (FDefaultLayout) {
         if (!FDefaultLines)
             FDefaultLines = std::make_shared<TRowSet>(

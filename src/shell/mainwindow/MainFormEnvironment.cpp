@@ -95,6 +95,38 @@ private:
     std::function<void()> FAfterClose;
 };
 
+// Exit takes the keyboard only from the cashier (Tab, a click, a shortcut): a
+// focus that falls on it when a window closes or the till is activated goes
+// back to the sale, so that the next key is the sale's.
+class TExitFocusGuard : public QObject {
+public:
+    TExitFocusGuard(QWidget* AExit, std::function<void()> AToTheSale)
+        : QObject(AExit), FExit(AExit), FToTheSale(std::move(AToTheSale))
+    {
+        AExit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AWatched != FExit || AEvent->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(AEvent)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
+            || reason == Qt::ShortcutFocusReason)
+            return false;
+        QTimer::singleShot(0, this, [this] {
+            if (FExit->hasFocus())
+                FToTheSale();
+        });
+        return false;
+    }
+
+private:
+    QWidget* FExit;
+    std::function<void()> FToTheSale;
+};
+
 // The focusable buttons under APanel that are shown, in their layout order.
 QList<QWidget*> ShownButtons(QWidget* APanel)
 {
@@ -164,6 +196,7 @@ void TMainForm::ConnectSaleScreen()
     qApp->installEventFilter(
         new TSaleScreenKeys(this, [this](QObject* watched, QKeyEvent* key) { return SaleScreenKey(watched, key); }));
     qApp->installEventFilter(new TDialogCloseWatch(this, [this] { RegainKeyboard(); }));
+    new TExitFocusGuard(TopBar()->ButtonExit(), [this] { GiveKeyboardToTheSale(); });
 }
 
 // ---------------------------------------------------------------- after login
@@ -512,6 +545,10 @@ bool TMainForm::SaleScreenKey(QObject* AWatched, QKeyEvent* AEvent)
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        // Enter is the key of the sale's amounts and dialogs, pressed often and
+        // fast: it never ends the program, only Space or a click on Exit does.
+        if (button == TopBar()->ButtonExit() && key != Qt::Key_Space)
+            return true;
         button->click();
         return true;
     }

@@ -206,6 +206,39 @@ TEST_F(FolioManagerChecks, ABillNotPrintedTodayCanOnlyBeCancelledByACreditNote)
     }
 }
 
+// Where bills are signed in the journal (Norway) or registered with a control
+// unit (Sweden), today's bill too is cancelled by a credit note only, though the
+// hotel's own settings make none.
+TEST_F(FolioManagerChecks, BillCancelCreditNoteIsTheOnlyCancelOfASignedBill)
+{
+    struct Case {
+        const char* Why;
+        bool Norway, Sweden;
+        bool ByCreditNote, Today;
+    };
+    const Case cases[] = {
+        {"neither", false, false, false, true},
+        {"Norwegian signing", true, false, true, false},
+        {"a Swedish control unit", false, true, true, false},
+    };
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillByCreditNote, false, 0));
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsCancelBillToday, true, 0));
+    for (const Case& c : cases) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, c.Norway, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterSweden, c.Sweden, 0));
+        const auto manager = Open(Item(ftSales, 0, -1, 1));
+        bool byCreditNote = !c.ByCreditNote;
+        bool today = !c.Today;
+        bool fiscal = true;
+        EXPECT_TRUE(manager->CanCancelBill(byCreditNote, today, true, true, 9, fiscal)) << c.Why;
+        EXPECT_EQ(manager->StatusCode(), rcfNone) << c.Why;
+        EXPECT_EQ(byCreditNote, c.ByCreditNote) << c.Why;
+        EXPECT_EQ(today, c.Today) << c.Why;
+    }
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterNorway, false, 0));
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsFiscalPrinterSweden, false, 0));
+}
+
 TEST_F(FolioManagerChecks, APaymentIsRefusedWhereItsTypeDoesNotBelong)
 {
     FiscalPaymentTypes() = {ptCash};

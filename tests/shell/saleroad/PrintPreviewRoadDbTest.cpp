@@ -164,6 +164,44 @@ TEST_P(PrintPreviewRoad, PrintWithoutAnyPrinterOpensThePreBillAsAPdf)
         EXPECT_FALSE(message.contains(QLatin1String("No printers available"))) << message.toStdString();
 }
 
+// A pre-bill is no bill, and says so wherever it goes: the preview's page and
+// its title, and the PDF the cashier opens carry "Pre-bill" and no bill number.
+TEST_P(PrintPreviewRoad, PreBillMarkingOnThePreviewAndInThePdf)
+{
+    TRecordingPrintSpooler spooler; // no printer at all
+    QStringList opened;
+    TBillOnScreen::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    const auto forget = qScopeGuard([] { TBillOnScreen::SetFileOpener({}); });
+    QStringList wares;
+    TCurrency total;
+    ASSERT_TRUE(PreBillChosen(wares, total));
+    QAbstractButton* preview = Offered("bbPreview");
+    ASSERT_TRUE(preview);
+    Click(preview);
+    TrbPrintPreview* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = ActivePreview()) != nullptr; }, 10000))
+        << "Preview showed no preview window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->GetViewer()->Busy(); }));
+    const QString page = DumpReportPage(window->GetViewer()->Report()->RenderPage(1));
+    EXPECT_TRUE(page.contains(QStringLiteral("Pre-bill"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("This is not a bill"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Bill no."))) << page.toStdString();
+    EXPECT_EQ(window->GetViewer()->Report()->DocumentName, QStringLiteral("Pre-bill"));
+    Picture(QStringLiteral("pre-bill-preview"));
+    QPointer<TrbPrintPreview> gone = window;
+    Click(window->spbPreviewClose);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
+
+    QAbstractButton* print = Offered("bbPrint");
+    ASSERT_TRUE(print);
+    Click(print);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 10000)) << "no PDF was opened";
+    const QByteArray text = BillText(opened.last());
+    EXPECT_TRUE(text.contains("Pre-bill")) << text.data();
+    EXPECT_TRUE(text.contains("This is not a bill")) << text.data();
+    EXPECT_FALSE(text.contains("Bill no.")) << text.data();
+}
+
 // The hotel's bill template carries a layout of its own, stored in the
 // database as the template editor stores it: a heading only it prints, the
 // bill's number, the wares and the total.
