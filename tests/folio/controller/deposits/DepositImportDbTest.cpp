@@ -208,8 +208,9 @@ protected:
                     .arg(followUps.FieldValue(7).toInt());
     text += QStringLiteral("statuses\n");
     TBaseQuery statuses(nullptr);
-    statuses.SetCommand(QStringLiteral(
-        "SELECT ReferenceNumber, GuestNumber, Status FROM Reservations ORDER BY ReferenceNumber, GuestNumber"));
+    statuses.SetCommand(
+        QStringLiteral("SELECT ReferenceNumber, GuestNumber, Status FROM Reservations WHERE ReferenceNumber > 0"
+                       " ORDER BY ReferenceNumber, GuestNumber"));
     statuses.Open();
     for (statuses.First(); !statuses.Eof(); statuses.Next())
         text += QStringLiteral("  %1/%2 %3\n")

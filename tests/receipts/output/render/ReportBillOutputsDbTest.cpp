@@ -93,7 +93,9 @@ TEST_F(ReportBillOutputs, AMailedBillAndAnEInvoicePrepareTheirCopiesAndTheEInvoi
             EXPECT_EQ(job.Printer, QStringLiteral("TM-T88"));
         EXPECT_EQ(CopyStateOf(manager.BillCD().FieldByName(QStringLiteral("Copy"))), CopyStateOf(c.Copy))
             << "the receipt's bill keeps its flag for the e-invoice";
-        const QString pdf = files.filePath(QStringLiteral("Bill-512.pdf"));
+        // A reprint is written beside the bill's own file, never over it.
+        const QString pdf = files.filePath(c.PrintType == bptReprint ? QStringLiteral("Bill-512_copy_1.pdf")
+                                                                     : QStringLiteral("Bill-512.pdf"));
         EXPECT_EQ(manager.AttachmentList().contains(pdf), c.Attached);
         if (c.Attached) {
             EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "the attachment is written";
