@@ -63,6 +63,11 @@ struct TGenerateArrangementParams {
     // Why a generation or recreation did not happen (the lines were left as they
     // were), for the caller to show once its unit of work has ended; empty when it did.
     QString ErrorText;
+    // What the last recreation found over the ware rules of the lines it made anew:
+    // the warning of each line whose ware has no room for its pieces, joined by
+    // "\r\n", for the caller to show once its unit of work has ended; empty when
+    // every line fits.
+    QString WareRuleText;
 
     // Every field zero, null or false but RecreateArrangement, which is true.
     void Clear() { *this = TGenerateArrangementParams(); }

@@ -23,12 +23,17 @@
 #include "schema/defs/PacketItem_NewDef.h"
 #include "schema/defs/PacketItem_NewDepartmentXTabDef.h"
 #include "schema/defs/ProductPricePacketDef.h"
+#include "schema/defs/RecurringPatternDef.h"
+#include "schema/defs/RecurringPatternSpecifiedDef.h"
 #include "schema/defs/RecurringPatternWareXTabDef.h"
+#include "schema/defs/RecurringRuleDef.h"
+#include "schema/defs/WareLinkGroupDef.h"
 #include "session/LeaseService.h"
 #include "session/LeaseTables.h"
 #include "settings/HotelSetupTX.h"
 #include "support/RecordingLog.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -42,7 +47,8 @@ protected:
         TArrangementTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.Packet(), &c.PacketItem_New(), &c.PacketItem_NewDepartmentXTab(), &c.ProductPricePacket()})
+                 &c.Packet(), &c.PacketItem_New(), &c.PacketItem_NewDepartmentXTab(), &c.ProductPricePacket(),
+                 &c.RecurringPatternWareXTab()})
             db.CreateTable(*def);
         CreateLeaseTables({QStringLiteral("FollowUp"), QStringLiteral("ReservationFollowUpXTab"),
                            QStringLiteral("FollowupRoomsXtab"), QStringLiteral("ReservationsExt")});
@@ -395,7 +401,6 @@ protected:
     void SetUp() override
     {
         ArrangementGeneration::SetUp();
-        db.CreateTable(OrvantaDef().RecurringPatternWareXTab());
         THotelSetupTX::SetSettingBool(hsEnableNewArrLineProcessing, true, 0);
     }
     void TearDown() override
@@ -546,6 +551,108 @@ TEST_F(ArrangementRecreationHelpers, DepartmentsAndDeletionsFollowTheirSettingsA
         [&](TDbState* AState) { TArrangementUtilsMX::UpdateDeletedArrangementLinesForNamelist(AState, kReference); });
     EXPECT_EQ(Text("SELECT GuestNumber || '/' || LineNumber || '/' || Date FROM ArrangementLinesDeleted"),
               QStringLiteral("2/7000/20240111"));
+}
+
+// The ware rules over the lines a recreation made anew: the dinner is wine (52)
+// from 19:00 to 21:00, sold twice a day on 11 and 12 January. Reservation 100
+// books it for 2 persons; reservation 200 (room line 7100) for 1, then for 2.
+class ArrangementRecreationWareRules : public ArrangementGeneration {
+protected:
+    static constexpr int kSecond = 200;
+
+    void SetUp() override
+    {
+        ArrangementGeneration::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.RecurringPattern(), &c.RecurringPatternSpecified(), &c.RecurringRule(), &c.WareLinkGroup()})
+            db.CreateTable(*def);
+        db.Exec("UPDATE PacketItem_New SET WareNumber = 52, DepartureTime = '21:00' WHERE PacketItemNumber = 22");
+        SaveDailyWarePattern(QStringLiteral("Wine"), QStringLiteral("00:00"), QStringLiteral("23:59"),
+                             QDate(2024, 1, 11), QDate(2024, 1, 12), {rtNumberForSale, QStringLiteral("2"), 0});
+        db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER) VALUES (200, 0, 1)");
+        db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms, Adults,"
+                " ProductNumber, ArrivalTime, DepartureTime) VALUES (7100, '20240110', '20240113', 1, 1, 30, '14:00',"
+                " '10:00')");
+        db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (7100, 200, 0)");
+    }
+    void TearDown() override
+    {
+        THotelSetupTX::SetSettingBool(hsEnableNewArrLineProcessing, false, 0);
+        ArrangementGeneration::TearDown();
+    }
+
+    // Reservation 200's room line from AOld persons (0: its first booking) to ANew.
+    TGenerateArrangementParams SecondBooking(int AOld, int ANew)
+    {
+        db.Exec("UPDATE ReservationRoomline SET Adults = :n WHERE LINENUMBER = 7100", P({{"n", ANew}}));
+        TGenerateArrangementParams p = FirstBooking(nullptr);
+        p.Referencenumber = kSecond;
+        p.Linenumber = 7100;
+        p.Old_ProductNumber = AOld > 0 ? 30 : 0;
+        p.Old_NumberOfPersons = AOld > 0 ? AOld : ANew;
+        p.New_NumberOfpersons = ANew;
+        InUnit([&](TDbState* AState) {
+            p.State = AState;
+            TReservationArrangements::Get()->GenerateArrangement(p);
+        });
+        EXPECT_TRUE(p.ErrorText.isEmpty()) << p.ErrorText.toStdString();
+        return p;
+    }
+
+    QString Recreated(int AReference)
+    {
+        QString text;
+        InUnit([&](TDbState* AState) {
+            text = TArrangementUtilsMX::RecreateArrangement(AState, AReference, 0, false, false).WareRuleText;
+        });
+        return text;
+    }
+
+    // The warning of a line of APieces on ADay with nothing free.
+    static QString NothingFree(int ADay, int APieces)
+    {
+        const QLocale locale;
+        const QString day = locale.toString(QDate(2024, 1, ADay), QLocale::ShortFormat);
+        const QString span = QStringLiteral("%1 %2 and %1 %3")
+                                 .arg(day, locale.toString(QTime(19, 0), QLocale::LongFormat),
+                                      locale.toString(QTime(21, 0), QLocale::LongFormat));
+        return QStringLiteral("There are 0 Wine available between ") + span
+               + QStringLiteral("\r\nThere would be %1 Wine available when arr.line pieces is incl in calculation"
+                                " between ")
+                     .arg(-APieces)
+               + span;
+    }
+};
+
+TEST_F(ArrangementRecreationWareRules, TheFailingLinesAreToldWhicheverWayTheChangesAreRestored)
+{
+    const QString one = NothingFree(11, 1) + QStringLiteral("\r\n") + NothingFree(12, 1);
+    const QString two = NothingFree(11, 2) + QStringLiteral("\r\n") + NothingFree(12, 2);
+    for (const bool inPasses : {false, true}) {
+        THotelSetupTX::SetSettingBool(hsEnableNewArrLineProcessing, inPasses, 0);
+        for (const char* table : {"ArrangementReservationsXtab", "ArrangementRoomXtab", "ArrangementLineDepartmentXTab",
+                                  "ArrangementLines"})
+            db.Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        const std::string way = inPasses ? "in passes" : "line by line";
+        Generate();
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines WHERE WareNumber = 52 AND WareHasRule = 1"
+                         " AND DepartureTime = '21:00'"),
+                  2)
+            << way << ": the dinners are of a ware with a rule";
+        EXPECT_EQ(Recreated(kReference), QString()) << way << ": 2 of 2, within the rule";
+
+        EXPECT_EQ(SecondBooking(0, 1).WareRuleText, QString()) << way << ": a first booking is not recreated";
+        EXPECT_EQ(Recreated(kSecond), one) << way << ": nothing free is refused, even for one";
+        const TGenerateArrangementParams more = SecondBooking(1, 2);
+        EXPECT_EQ(more.ArrangementResult, uarRecreateCalled) << way;
+        EXPECT_EQ(more.WareRuleText, two) << way << ": over the rule, the two lines' texts joined";
+        EXPECT_EQ(Scalar("SELECT SUM(Pieces) FROM ArrangementLines A INNER JOIN ArrangementReservationsXtab X"
+                         " ON X.ArrangementLineNumber = A.ArrangementLineNumber WHERE X.ReferenceNumber = 200"
+                         " AND A.PacketItemNumber = 22"),
+                  4)
+            << way << ": the warning does not stop the booking";
+    }
 }
 
 TEST_F(ArrangementGeneration, TheLineLogTellsTheGenerationsRecordBeforeTheWork)

@@ -14,6 +14,7 @@
 #include "data/sets/StoredProc.h"
 #include "folio/store/TransactionFX.h"
 #include "frontdesk/commands/CheckOutXX.h"
+#include "reservations/ReservationArrangements.h"
 #include "reservations/model/HallBookings.h"
 #include "reservations/model/ReservationFollowUps.h"
 #include "schema/DatabaseSchema.h"
@@ -106,6 +107,19 @@ public:
     QStringList Prepared;
     QList<bool> PreparedInUnit;
     QList<bool> WrittenInUnit;
+};
+
+// Arrangements whose every recreation finds a line over its ware's rule; whether
+// the caller's unit was open when asked.
+class TOverRuleArrangements : public TNoReservationArrangements {
+public:
+    void GenerateArrangement(TGenerateArrangementParams& AParams) override
+    {
+        AskedInUnit << (AParams.State && AParams.State->InTransaction());
+        AParams.ArrangementResult = uarRecreateCalled;
+        AParams.WareRuleText = QStringLiteral("There are 0 Wine available");
+    }
+    QList<bool> AskedInUnit;
 };
 
 } // namespace
@@ -429,6 +443,44 @@ TEST_F(CheckOutDialog, AShortenedStaysWantedDepositsAreProposedBeforeTheUnitAndW
         if (c.Refuse) {
             EXPECT_EQ(dialog.Messages(), QStringList{QStringLiteral("The deposits were changed meanwhile.")});
         }
+        db.Exec("UPDATE Reservations SET DepartureDate = '20240505' WHERE ReferenceNumber = 500");
+        db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240505' WHERE LINENUMBER = 4");
+    }
+}
+
+using ArrangementRecreationWareRulesAtCheckOut = CheckOutDialog;
+
+// The shortened stay's lines made anew over a ware's rule: the warning comes with
+// the written stay, after its unit of work; a stay not written brings none.
+TEST_F(ArrangementRecreationWareRulesAtCheckOut, TheWarningIsShownAfterTheCommit)
+{
+    auto arrangements = std::make_shared<TOverRuleArrangements>();
+    TServiceInstall<TReservationArrangements, IReservationArrangements> installArrangements(arrangements);
+    auto deposits = std::make_shared<TRecordedDeposits>();
+    TServiceInstall<TReservationFollowUps, IReservationFollowUps> installDeposits(deposits);
+    const struct {
+        const char* Name;
+        bool Refuse;
+        TCheckOutResult Result;
+        QStringList Messages;
+        const char* Departure;
+    } cases[] = {
+        {"written", false, corDone, {QStringLiteral("There are 0 Wine available")}, "20240502"},
+        {"rolled back", true, corChanged, {QStringLiteral("The deposits were changed meanwhile.")}, "20240505"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        arrangements->AskedInUnit.clear();
+        deposits->Refuse = c.Refuse;
+        TCheckOutXX& dialog = Show(QDate(2024, 5, 2), ufaCheckout, false, true);
+        deposits->State = unit->State();
+        dialog.FormShow();
+        EXPECT_EQ(dialog.Continue(), c.Result);
+        EXPECT_FALSE(arrangements->AskedInUnit.isEmpty());
+        EXPECT_FALSE(arrangements->AskedInUnit.contains(false)) << "the lines are made in the stay's unit";
+        EXPECT_FALSE(unit->State()->InTransaction()) << "the unit ended before the texts are read";
+        EXPECT_EQ(dialog.Messages(), c.Messages);
+        EXPECT_EQ(StoredDeparture(), QLatin1String(c.Departure));
         db.Exec("UPDATE Reservations SET DepartureDate = '20240505' WHERE ReferenceNumber = 500");
         db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240505' WHERE LINENUMBER = 4");
     }

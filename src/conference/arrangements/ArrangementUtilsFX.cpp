@@ -156,7 +156,7 @@ const QString kWriteWorkingRow = QStringLiteral(
     " WareText = :WareText, HallNumber = :Hall, FK_HallNumber = :Staff, FK_HallLineNumber = :HallLine,"
     " WareNumber = :Ware, Price = :Price, TotalPrice = :TotalPrice, IsPiecesUserModified = :PiecesUserModified,"
     " PiecesModifiedDiff = :PiecesDiff, IsUserModified = :UserModified, PacketItemWareNumber = :PacketItemWare,"
-    " PacketItemWareText = :PacketItemWareText, PacketItemPrice = :PacketItemPrice"
+    " PacketItemWareText = :PacketItemWareText, PacketItemPrice = :PacketItemPrice, WareHasRule = :WareHasRule"
     " WHERE ArrangementLineNumber = :Line");
 const QString kRoomLineListing = QStringLiteral(
     "/*TArrangementUtilsFX.RoomLineListing*/SELECT X.ReferenceNumber, X.GuestNumber, A.ArrangementLineNumber, A.Date,"
@@ -504,6 +504,7 @@ void TArrangementUtilsFX::WriteWorkingRow(TDbState* AState, const TDataSet& ARow
                     {QStringLiteral("PacketItemWare"), RowValue(ARows, "PacketItemWareNumber")},
                     {QStringLiteral("PacketItemWareText"), RowValue(ARows, "PacketItemWareText")},
                     {QStringLiteral("PacketItemPrice"), RowValue(ARows, "PacketItemPrice")},
+                    {QStringLiteral("WareHasRule"), RowValue(ARows, "WareHasRule").toInt() == 1 ? 1 : 0},
                     {QStringLiteral("Line"), RowValue(ARows, "ArrangementLineNumber").toInt()},
                 }));
 }

@@ -168,6 +168,12 @@ public:
     // values. Lines left without pieces go.
     static void RestoreUserChangesInPasses(const TGenerateArrangementParams& AParams, TRowSet& AOldRoomLinks,
                                            TRowSet& AOldDepartments, TRowSet& AOldLines, bool AForceRecreate);
+    // The ware rules over the reservation's packet lines as they stand in
+    // AParams.State (the lines made anew, not yet committed): each line of a ware
+    // with a rule and an end time is checked for the person of AParams, no free
+    // piece left counting as a failure; the warnings of the lines that fail,
+    // joined by "\r\n" (empty when all fit).
+    static QString CheckRegeneratedWareRules(const TGenerateArrangementParams& AParams);
 
     // --- The working set of a regeneration
     // The reservation's lines read on AParams.State into ADataset, indexed by

@@ -70,11 +70,13 @@ QVariant Moment(const QDateTime& AMoment)
     return AMoment.isValid() ? QVariant(AMoment) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 
-// The failure handed back: the lines stay as they were, the caller shows the text.
+// The failure handed back: the lines stay as they were (and no warning of lines
+// rolled back), the caller shows the text.
 void Failed(TGenerateArrangementParams& AParams, const QString& AText)
 {
     AParams.ArrangementResult = uarRecreateNotCalledShouldBeCalled;
     AParams.ErrorText = AText;
+    AParams.WareRuleText.clear();
     Log().Add(letError, kGenerateSource, AText);
 }
 
@@ -406,6 +408,9 @@ void TArrangementUtilsMX::RecreateArrangement(TGenerateArrangementParams& AParam
         }
     }
     LogLines(kRecreateSource, AParams, 0, "BEFORE");
+    // Each recreation checks every line of the reservation: its warnings replace
+    // those of an earlier one.
+    AParams.WareRuleText.clear();
     Guarded(AParams, [&] {
         if (AForceRecreate) {
             TArrangementLinesDeletedFX::ClearArrangementLineUserDeleted(AParams.State, AParams.Referencenumber,
@@ -429,6 +434,7 @@ void TArrangementUtilsMX::RecreateArrangement(TGenerateArrangementParams& AParam
                 TArrangementGenerator::RestoreUserChanges(*AParams.State, AParams.Referencenumber, old, AForceRecreate);
             UpdateArrLinesWithPlenumHall(AParams.State, AParams.Referencenumber, AParams.GuestNumber);
         }
+        AParams.WareRuleText = CheckRegeneratedWareRules(AParams);
         MoveExtras(AParams);
     });
     LogLines(kRecreateSource, AParams, 0, "AFTER");

@@ -3,6 +3,7 @@
 // successor by the packet identity of the line, the rows a pass changes are
 // marked Modified and written back after it.
 
+#include "conference/arrangements/ArrangementAvailability.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
@@ -352,6 +353,33 @@ void TArrangementUtilsMX::RestoreUserChangesInPasses(const TGenerateArrangementP
         RestoreLineDepartments(AParams, work, AOldDepartments);
     }
     UpdateArrLinesWithPlenumHall(AParams.State, AParams.Referencenumber, AParams.GuestNumber);
+}
+
+QString TArrangementUtilsMX::CheckRegeneratedWareRules(const TGenerateArrangementParams& AParams)
+{
+    TRowSet lines;
+    GetNewArrLinesForReservationDataset(AParams, false, false, &lines);
+    QStringList warnings;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const auto field = [&lines](const char* AName) { return lines.FieldByName(QLatin1String(AName)); };
+        if (field("WareHasRule").toInt() != 1 || Text(field("DepartureTime")).isEmpty())
+            continue;
+        TArrangementLineData line;
+        line.State = AParams.State;
+        line.ReferenceNumber = AParams.Referencenumber;
+        line.GuestNumber = AParams.GuestNumber;
+        line.ArrangementLineNumber = field("ArrangementLineNumber").toInt();
+        line.Date = Text(field("Date"));
+        line.Time = Text(field("Time"));
+        line.DepartureTime = Text(field("DepartureTime"));
+        line.WareNumber = field("WareNumber").toInt();
+        line.Pieces = field("Pieces").toInt();
+        line.WareHasRule = true;
+        QString text;
+        if (!TArrangementAvailability::CheckArrLineWareRuleAvailability(line, text, false) && !text.isEmpty())
+            warnings << text;
+    }
+    return warnings.join(QStringLiteral("\r\n"));
 }
 
 void TArrangementUtilsMX::RemoveArrangementLineDepartments(TDbState* AState, int AReferenceNumber)

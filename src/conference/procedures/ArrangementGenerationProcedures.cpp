@@ -45,9 +45,10 @@ const QString kBookingLines = QStringLiteral(
 const QString kInsertLine = QStringLiteral(
     "/*TArrangementGenerator.InsertLine*/INSERT INTO ArrangementLines (Date, Time, DepartureTime, WareNumber,"
     " Pieces, WareText, Price, TotalPrice, PacketItemNumber, PacketItemWareNumber, PacketItemTime,"
-    " PacketItemPrice, PacketItemWareText, IsUserModified, IsPiecesUserModified, PiecesModifiedDiff)"
+    " PacketItemPrice, PacketItemWareText, IsUserModified, IsPiecesUserModified, PiecesModifiedDiff, WareHasRule)"
     " VALUES (:Date, :Time, :DepartureTime, :WareNumber, :Pieces, :WareText, :Price, :TotalPrice, :Item, :WareNumber,"
-    " :Time, :Price, :WareText, 0, 0, 0) RETURNING ArrangementLineNumber");
+    " :Time, :Price, :WareText, 0, 0, 0, CASE WHEN EXISTS (SELECT 1 FROM RecurringPatternWareXTab R"
+    " WHERE R.FK_WareNumber = :WareNumber) THEN 1 ELSE 0 END) RETURNING ArrangementLineNumber");
 const QString kInsertPerson = QStringLiteral(
     "/*TArrangementGenerator.InsertPerson*/INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber,"
     " ReferenceNumber, GuestNumber, PlusProductLineNumber) VALUES (:Line, :Reference, :Guest, 1)");

@@ -452,6 +452,8 @@ TCheckOutResult TCheckOutXX::Continue()
         TReservationFollowUps::Get()->PrepareDepositRecalc(deposits);
     }
     TCheckOutResult result = corDone;
+    // Shown only once the unit of work that wrote the lines has ended well.
+    QString arrangementWarnings;
     try {
         InUnitOrSavepoint(*FXState, [&] {
             TReservationMXT manager(FXState);
@@ -481,8 +483,10 @@ TCheckOutResult TCheckOutXX::Continue()
             const bool chargeFirst = PayToDate > FNewDeparture;
             if (chargeFirst)
                 Charge(manager);
-            if (shorten)
+            if (shorten) {
                 ApplyAndUpdate(manager, ignoreConditions);
+                arrangementWarnings = manager.ArrangementWarnings();
+            }
             if (shorten) {
                 QString error;
                 if (!TReservationFollowUps::Get()->RecalcDepositRules(FXState, deposits, error)) {
@@ -504,6 +508,8 @@ TCheckOutResult TCheckOutXX::Continue()
     } catch (const TNothingWritten&) {
         return result;
     }
+    if (!arrangementWarnings.isEmpty())
+        FMessages << arrangementWarnings;
     return corDone;
 }
 

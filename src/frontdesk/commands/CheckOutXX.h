@@ -154,7 +154,8 @@ public:
     // that belong with it. False writes nothing (corChanged).
     std::function<bool(TDbState*)> OnWritten;
     TCheckOutResult Continue();
-    // The texts of the last Continue that did not end in corDone.
+    // The texts of the last Continue: why it did not end in corDone, or, when it
+    // did, the ware-rule warnings of the arrangement lines it made anew.
     const QStringList& Messages() const { return FMessages; }
     QDate NewDepartureDate() const { return FNewDeparture; }
     TCurrency NewFirstPrice() const { return FNewFirstPrice; }

@@ -297,6 +297,11 @@ public:
     };
     void UpdateArrangement(int AReferenceNumber, int AGuestNumber, const TOldStay& AOld, int ANewProductNumber,
                            int ANewAdults, int ALineNumber, const TCurrency& ADiscountPercent, int AHotelNumber);
+    // What the last UpdateArrangement's recreation found over the ware rules of the
+    // lines it made anew (each failing line's warning, joined by "\r\n"), for the
+    // caller to show once its unit of work has ended; empty when every line fits
+    // or no line was made anew.
+    const QString& ArrangementWarnings() const { return FArrangementWarnings; }
 
 private:
     struct TLoaded;
@@ -335,6 +340,7 @@ private:
     std::unique_ptr<TBaseReservationConferenceLineFX> FHallLines;
     bool FLoadFailed = false;
     int FReferenceNumber = 0;
+    QString FArrangementWarnings;
     std::unique_ptr<TSearchReservationCriteria> FCriteria;
 };
 

@@ -43,6 +43,7 @@ void TReservationMX::UpdateArrangement(int AReferenceNumber, int AGuestNumber, c
         && !FLines->Client().Locate(QStringLiteral("LINENUMBER"), {ALineNumber}))
         throw Exception(QStringLiteral("Error, RoomLine: %1 NOT FOUND IN DataSet").arg(ALineNumber));
 
+    FArrangementWarnings.clear();
     TGenerateArrangementParams params;
     params.Clear();
     HeadStay(FPersons ? FPersons->State() : State(), AReferenceNumber, params.MainResArrival, params.MainResDeparture);
@@ -132,6 +133,8 @@ void TReservationMX::UpdateArrangement(int AReferenceNumber, int AGuestNumber, c
         params.Old_EndDate = At(oldEndK, td);
         arrangements.GenerateArrangement(params);
     }
+    // A recreation checks every line of the reservation: the last one tells.
+    FArrangementWarnings = params.WareRuleText;
 }
 
 } // namespace vendrix
