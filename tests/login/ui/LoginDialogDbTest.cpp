@@ -37,11 +37,22 @@ namespace vendrix {
 
 namespace {
 
+// The owner of a test's dialog watches: the test's end deletes it, and with it a
+// watch that no dialog answered, which would otherwise act on the next test's
+// dialog.
+std::unique_ptr<QObject>& DialogWatches()
+{
+    static std::unique_ptr<QObject> owner;
+    if (!owner)
+        owner = std::make_unique<QObject>();
+    return owner;
+}
+
 // Runs AAction on the next modal dialog of class T once it shows.
 template <class T>
 void OnNextDialog(std::function<void(T*)> AAction, int ATries = 200)
 {
-    QTimer::singleShot(5, [AAction, ATries] {
+    QTimer::singleShot(5, DialogWatches().get(), [AAction, ATries] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             AAction(dialog);
             return;
@@ -108,6 +119,7 @@ protected:
     }
     void TearDown() override
     {
+        DialogWatches().reset();
         GetNotificationSMX()->Remove(&recorder);
         GetLoginSMX()->SetCardResolver({});
         TMasterLogin::Configure(QString(), QString());
