@@ -35,6 +35,9 @@ packages+=(clang-format)
 
 # The table of benchmark ratios (scripts/bench-ratios.sh) is made by python3.
 packages+=(python3)
+# The recurrence tests ask dateutil's rrule (through /usr/bin/python3) for the days a
+# pattern's range holds.
+packages+=(python3-dateutil)
 
 # Fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
 packages+=(clang libclang-rt-14-dev)

@@ -407,14 +407,16 @@ void TKitchenMX::OrderPrint(int AReferenceNumber, int AGuestNumber, int AFolioNu
     Q_UNUSED(AFolioNumber)
     ResultCodeFolio = rcfNone;
     PrinterAnswers.clear();
+    // The order is the reservation's, but its items are not kept in this
+    // database, so it has no kitchen lines to print.
+    bool itemsMissing = false;
     if (!TReservationFX::OrderBelongs(AOrderId, AReferenceNumber, AGuestNumber)) {
         ResultCodeFolio = rcfKitchen;
     } else if (!KitchenPrintersExist()) {
         ResultCodeFolio = rcfKitchenPrinter;
     } else if (!FStatement.PrepareKitchenOutput(AOrderId, ReceiptLayout(), QStringLiteral("o"))) {
-        // The online order's items are not kept in this database, so the order
-        // is not found here.
-        ResultCodeFolio = rcfKitchen;
+        ResultCodeFolio = rcfKitchenPrinterHandler;
+        itemsMissing = true;
     } else {
         CollectPrinters();
         if (PrinterNumberList.isEmpty())
@@ -432,6 +434,11 @@ void TKitchenMX::OrderPrint(int AReferenceNumber, int AGuestNumber, int AFolioNu
         StatusMsg = Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "Kitchen printer not setup / defined"));
         break;
     case rcfKitchenPrinterHandler:
+        if (itemsMissing) {
+            StatusMsg = Text(
+                QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "The online order's items are not available here"));
+            break;
+        }
         StatusMsg = FormatText(
             Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "Order id %d content have no kitchen relation. Cause: "
                                                           "undefined Ware kitchen relation.")),

@@ -42,6 +42,9 @@ public:
 
     bool PreparePrint(int AFolioNumber) override;
     void MarkPrinted(TDbState* AState) override;
+    // An online order of the reservation guest: rcfKitchen when the order is not
+    // theirs, rcfKitchenPrinterHandler with "The online order's items are not
+    // available here" while its items are not kept in this database.
     void OrderPrint(int AReferenceNumber, int AGuestNumber, int AFolioNumber, int AOrderId) override;
 
     // The folio's kitchen lines of the run, one row a line (the window's grid).

@@ -9,6 +9,11 @@
 #include "core/OrvantaException.h"
 #include "data/sets/DataSet.h"
 #include "schema/defs/ReservationAddressDef.h"
+#include "schema/defs/ProductRecurringPatternXtabDef.h"
+#include "schema/defs/RecurringPatternDef.h"
+#include "schema/defs/RecurringPatternSpecifiedDef.h"
+#include "schema/defs/RecurringPatternWareXTabDef.h"
+#include "schema/defs/RecurringRuleDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/RoomsDef.h"
 #include "schema/defs/WareLinkGroupDef.h"
@@ -483,6 +488,118 @@ TEST_F(WarePlan, RowsPerWareDepartmentAndLinkGroup)
         const QStringList rows = plan(each);
         // The 16th day's line sits in Day15 of the plan without pages.
         EXPECT_EQ(rows, c.Rows) << c.Name;
+    }
+}
+
+class WarePlanRecurring : public TPlansTest {
+protected:
+    void SetUp() override
+    {
+        TPlansTest::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.RecurringPattern(), &c.RecurringPatternSpecified(), &c.RecurringRule(),
+                 &c.RecurringPatternWareXTab(), &c.ProductRecurringPatternXtab()})
+            db.CreateTable(*def);
+    }
+
+    // Saves a pattern on Mondays 12:00-14:00 with ten for sale and makes it the
+    // rule of ware link group AGroup, which holds AWare.
+    void MondayLunches(int AGroup, int AWare, const QDate& AStart, const QDate& AEnd)
+    {
+        TRecurringPatternRecord r;
+        r.Name = QStringLiteral("Monday lunch");
+        r.StartTime = QStringLiteral("12:00");
+        r.EndTime = QStringLiteral("14:00");
+        r.RecurringPeriod = rpWeekly;
+        r.Each = 1;
+        r.Daypattern = 1;
+        r.StartRecurringDateTime = AStart.startOfDay();
+        r.EndRecurringDateTime = AEnd.startOfDay();
+        r.RecurringRuleStr = QStringLiteral("4");
+        int id = 0;
+        TXStateGuard work(QStringLiteral("WarePlanRecurring.MondayLunches"));
+        TRecurringPatternMX::SaveRecurringPattern(work.State(), -1, r, {{rtNumberForSale, QStringLiteral("10"), 0}},
+                                                  id);
+        work.Commit();
+        db.Exec("INSERT INTO WareLinkGroup (Id, Name, SortNumber, FK_RecurringPatternId) VALUES (:g, 'Lunch', 1, :p)",
+                P({{"g", AGroup}, {"p", id}}));
+        db.Exec("UPDATE Ware SET WareLinkNumber = :g WHERE WareNumber = :w", P({{"g", AGroup}, {"w", AWare}}));
+    }
+
+    // "ware header group/shown recurring: DayN=pieces ..." of each row, the
+    // columns that hold pieces only.
+    static QStringList Plan(const TArrangementWarePlanData& AData)
+    {
+        TRowSet rows;
+        TArrangementWarePlan::SelectForArrangementWarePlan(&rows, AData);
+        QStringList out;
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const auto text = [&](const char* AName) { return rows.FieldByName(QLatin1String(AName)).toString(); };
+            QString row = QStringLiteral("%1 %2 %3/%4 %5:")
+                              .arg(text("WareNumber"), text("Header"), text("GroupID"), text("ShownGroupID"),
+                                   rows.FieldByName(QStringLiteral("FromRecurring")).toBool() ? QStringLiteral("r")
+                                                                                              : QStringLiteral("l"));
+            for (int field = 0; field < rows.FieldCount(); ++field) {
+                const QString name = rows.FieldDefs(field).Name;
+                if (name.startsWith(QStringLiteral("Day")) && rows.FieldByName(name).toInt() != 0)
+                    row += QStringLiteral(" %1=%2").arg(name).arg(rows.FieldByName(name).toInt());
+            }
+            out << row;
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(WarePlanRecurring, OccurrencesAndLinesCountByDayWeekAndMonth)
+{
+    // Dinner (51) is sold on the Monday lunches of June; wine (52) on those of July.
+    MondayLunches(4, 51, {2024, 6, 1}, {2024, 6, 30});
+    MondayLunches(5, 52, {2024, 7, 1}, {2024, 7, 31});
+    June("20240603", 51, 2, {1}, "12:30");
+    June("20240603", 51, 1, {1}, "13:45");
+    June("20240617", 51, 3, {1}, "12:00");
+    June("20240603", 50, 4, {1});
+    // A wine in July's first lunch lies outside June.
+    June("20240701", 52, 5, {1}, "12:30");
+    TArrangementWarePlanData data;
+    data.AFromDate = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
+    data.AToDate = QDateTime(QDate(2024, 6, 30), QTime(0, 0));
+    data.AIncludeLinesWithOutDepartment = true;
+    data.AShowWareLinkGroup = true;
+    struct Case {
+        const char* Name;
+        arrangements::TGroupByType By;
+        bool SortWareGroups;
+        QString HotelNumbers;
+        QStringList Rows;
+    };
+    // 3 June is day 2 and week 0, 17 June day 16 and week 2; all of June is month 0.
+    const Case cases[] = {
+        {"by day",
+         arrangements::gbtDay,
+         false,
+         {},
+         {QStringLiteral("50 Breakfast 1/1 l: Day2=4"), QStringLiteral("51 Dinner 12:00 -1/N/A r: Day2=3 Day16=3")}},
+        {"by week",
+         arrangements::gbtWeek,
+         false,
+         {},
+         {QStringLiteral("50 Breakfast 1/1 l: Day0=4"), QStringLiteral("51 Dinner 12:00 -1/N/A r: Day0=3 Day2=3")}},
+        {"by month by ware group",
+         arrangements::gbtMonth,
+         true,
+         {},
+         {QStringLiteral("50 Breakfast 5/3. Food l: Day0=4"), QStringLiteral("51 Dinner 12:00 5/3. Food r: Day0=6")}},
+        {"another hotel", arrangements::gbtMonth, false, QStringLiteral("2"), {}},
+    };
+    for (const Case& c : cases) {
+        TArrangementWarePlanData each = data;
+        each.AGroupByType = c.By;
+        each.ASortWareGroups = c.SortWareGroups;
+        each.AHotelNumberCSV = c.HotelNumbers;
+        EXPECT_EQ(Plan(each), c.Rows) << c.Name;
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -174,6 +175,175 @@ TEST_F(RecurrencePatterns, TheGeneratorsEdgeCases)
              Case{"30 December 2024 is the first Monday", weekly({2024, 12, 30}, 1, 2), {"2024-12-30", "2025-01-06"}},
          }) {
         EXPECT_EQ(Days(Save(c.Pattern)), c.Days) << c.Name;
+    }
+}
+
+using RecurrencePatternsRange = RecurrencePatterns;
+
+// dateutil's rrule as the Debian python3 has it: reads a list of rules (freq,
+// start, until or count, interval, bymonth, bymonthday, weekday with nth) and
+// writes the days of each.
+const char* const kRruleOracle = R"(
+import json, sys
+from datetime import datetime
+from dateutil.rrule import MONTHLY, YEARLY, rrule, weekday
+out = []
+for c in json.load(sys.stdin):
+    rule = {k: c[k] for k in ("bymonth", "bymonthday", "interval") if k in c}
+    if "weekday" in c:
+        rule["byweekday"] = weekday(c["weekday"], c["nth"])
+    until = datetime.strptime(c["until"], "%Y-%m-%d").replace(hour=23, minute=59) if c.get("until") else None
+    days = rrule(YEARLY if c["freq"] == "yearly" else MONTHLY, dtstart=datetime.strptime(c["start"], "%Y-%m-%d"),
+                 until=until, count=c.get("count") or None, **rule)
+    out.append([d.strftime("%Y-%m-%d") for d in days])
+print(json.dumps(out))
+)";
+
+QList<QStringList> RruleDays(const QJsonArray& ARules)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kRruleOracle)});
+    python.write(QJsonDocument(ARules).toJson());
+    python.closeWriteChannel();
+    EXPECT_TRUE(python.waitForFinished(-1));
+    EXPECT_EQ(python.exitCode(), 0) << "python3-dateutil (scripts/setup.sh): "
+                                    << python.readAllStandardError().toStdString();
+    QList<QStringList> days;
+    for (const QJsonValue& rule : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList list;
+        for (const QJsonValue& day : rule.toArray())
+            list << day.toString();
+        days << list;
+    }
+    return days;
+}
+
+TEST_F(RecurrencePatternsRange, MonthlyAndYearlyKeepEveryOccurrenceOfTheRangeAsRruleDoes)
+{
+    // Day Each of month EachMonth + 1 every year.
+    const auto yearlyDay = [](int ADay, int AMonth, const QDate& AStart, const QDate& AEnd, int ACount = 0) {
+        TRecurringPatternRecord r = Pattern(rpYearly, AStart, AEnd, ADay, ACount);
+        r.Every = -1;
+        r.EachMonth = AMonth;
+        return r;
+    };
+    // The last Monday of May every year.
+    const auto lastMondayOfMay = [](const QDate& AStart, const QDate& AEnd, int ACount = 0) {
+        TRecurringPatternRecord r = Pattern(rpYearly, AStart, AEnd, 0, ACount);
+        r.Every = 4;
+        r.Weekday = 0;
+        r.EachMonth = 4;
+        return r;
+    };
+    const auto monthlyDay = [](int ADay, int AEach, const QDate& AStart, const QDate& AEnd, int ACount = 0) {
+        TRecurringPatternRecord r = Pattern(rpMonthly, AStart, AEnd, AEach, ACount);
+        r.EachDay = ADay;
+        return r;
+    };
+    const auto lastFriday = [](int AEach, const QDate& AStart, const QDate& AEnd, int ACount = 0) {
+        TRecurringPatternRecord r = Pattern(rpMonthly, AStart, AEnd, AEach, ACount);
+        r.EachDay = 0;
+        r.Every = 4;
+        r.Weekday = 4;
+        return r;
+    };
+    const auto rule = [](const char* AFreq, const TRecurringPatternRecord& APattern, QJsonObject ARule) {
+        ARule[QStringLiteral("freq")] = QLatin1String(AFreq);
+        ARule[QStringLiteral("start")] = APattern.StartRecurringDateTime.date().toString(Qt::ISODate);
+        if (APattern.EndRecurringOccurence > 0)
+            ARule[QStringLiteral("count")] = APattern.EndRecurringOccurence;
+        else
+            ARule[QStringLiteral("until")] = APattern.EndRecurringDateTime.date().toString(Qt::ISODate);
+        if (APattern.Each > 1 && APattern.RecurringPeriod == rpMonthly)
+            ARule[QStringLiteral("interval")] = APattern.Each;
+        return ARule;
+    };
+    const QJsonObject march10{{"bymonth", 3}, {"bymonthday", 10}};
+    const QJsonObject mayLastMonday{{"bymonth", 5}, {"weekday", 0}, {"nth", -1}};
+    // The month's last day stands for day 31.
+    const QJsonObject lastDay{{"bymonthday", -1}};
+    const QJsonObject friday{{"weekday", 4}, {"nth", -1}};
+    struct Case {
+        const char* Name;
+        TRecurringPatternRecord Pattern;
+        QJsonObject Rule;
+        // Counted by hand where the case states them.
+        QStringList Days;
+    };
+    const Case cases[] = {
+        {"10 March, the range from November to May",
+         yearlyDay(10, 2, {2026, 11, 15}, {2028, 5, 1}),
+         rule("yearly", yearlyDay(10, 2, {2026, 11, 15}, {2028, 5, 1}), march10),
+         {"2027-03-10", "2028-03-10"}},
+        {"10 March, the range ends on it",
+         yearlyDay(10, 2, {2026, 3, 10}, {2028, 3, 10}),
+         rule("yearly", yearlyDay(10, 2, {2026, 3, 10}, {2028, 3, 10}), march10),
+         {"2026-03-10", "2027-03-10", "2028-03-10"}},
+        {"10 March, 3 times from November",
+         yearlyDay(10, 2, {2026, 11, 15}, {}, 3),
+         rule("yearly", yearlyDay(10, 2, {2026, 11, 15}, {}, 3), march10),
+         {"2027-03-10", "2028-03-10", "2029-03-10"}},
+        {"last Monday of May, June to April three years on",
+         lastMondayOfMay({2026, 6, 1}, {2029, 4, 30}),
+         rule("yearly", lastMondayOfMay({2026, 6, 1}, {2029, 4, 30}), mayLastMonday),
+         {"2027-05-31", "2028-05-29"}},
+        {"last Monday of May, the end in May after it",
+         lastMondayOfMay({2026, 6, 1}, {2029, 5, 31}),
+         rule("yearly", lastMondayOfMay({2026, 6, 1}, {2029, 5, 31}), mayLastMonday),
+         {"2027-05-31", "2028-05-29", "2029-05-28"}},
+        {"last Monday of May, the end in May before it",
+         lastMondayOfMay({2026, 5, 30}, {2029, 5, 27}),
+         rule("yearly", lastMondayOfMay({2026, 5, 30}, {2029, 5, 27}), mayLastMonday),
+         {}},
+        {"last Monday of May, 2 times",
+         lastMondayOfMay({2026, 6, 1}, {}, 2),
+         rule("yearly", lastMondayOfMay({2026, 6, 1}, {}, 2), mayLastMonday),
+         {}},
+        {"day 31, the end inside April before its last day",
+         monthlyDay(31, 1, {2025, 1, 15}, {2025, 4, 29}),
+         rule("monthly", monthlyDay(31, 1, {2025, 1, 15}, {2025, 4, 29}), lastDay),
+         {"2025-01-31", "2025-02-28", "2025-03-31"}},
+        {"day 31, the end on April's last day",
+         monthlyDay(31, 1, {2025, 1, 15}, {2025, 4, 30}),
+         rule("monthly", monthlyDay(31, 1, {2025, 1, 15}, {2025, 4, 30}), lastDay),
+         {"2025-01-31", "2025-02-28", "2025-03-31", "2025-04-30"}},
+        {"day 31 every 2 months, the end in May",
+         monthlyDay(31, 2, {2025, 2, 1}, {2025, 5, 10}),
+         rule("monthly", monthlyDay(31, 2, {2025, 2, 1}, {2025, 5, 10}), lastDay),
+         {"2025-02-28", "2025-04-30"}},
+        {"day 31, 4 times",
+         monthlyDay(31, 1, {2025, 1, 15}, {}, 4),
+         rule("monthly", monthlyDay(31, 1, {2025, 1, 15}, {}, 4), lastDay),
+         {}},
+        {"last Friday, the end in May before it",
+         lastFriday(1, {2025, 1, 10}, {2025, 5, 29}),
+         rule("monthly", lastFriday(1, {2025, 1, 10}, {2025, 5, 29}), friday),
+         {"2025-01-31", "2025-02-28", "2025-03-28", "2025-04-25"}},
+        {"last Friday, the end in June",
+         lastFriday(1, {2025, 1, 10}, {2025, 6, 2}),
+         rule("monthly", lastFriday(1, {2025, 1, 10}, {2025, 6, 2}), friday),
+         {"2025-01-31", "2025-02-28", "2025-03-28", "2025-04-25", "2025-05-30"}},
+        {"last Friday every 2 months, the end in September before it",
+         lastFriday(2, {2025, 1, 10}, {2025, 9, 25}),
+         rule("monthly", lastFriday(2, {2025, 1, 10}, {2025, 9, 25}), friday),
+         {}},
+        {"last Friday, 3 times",
+         lastFriday(1, {2025, 1, 10}, {}, 3),
+         rule("monthly", lastFriday(1, {2025, 1, 10}, {}, 3), friday),
+         {}},
+    };
+    QJsonArray rules;
+    for (const Case& c : cases)
+        rules << c.Rule;
+    const QList<QStringList> oracle = RruleDays(rules);
+    ASSERT_EQ(oracle.size(), int(std::size(cases)));
+    for (int i = 0; i < oracle.size(); ++i) {
+        const Case& c = cases[i];
+        const QStringList days = Days(Save(c.Pattern));
+        EXPECT_EQ(days, oracle.at(i)) << c.Name;
+        if (!c.Days.isEmpty()) {
+            EXPECT_EQ(days, c.Days) << c.Name;
+        }
     }
 }
 

@@ -221,7 +221,7 @@ TEST_F(KitchenOrder, PendingKitchenChangesMakeTheFolioModifiedAndDiscardDropsThe
     EXPECT_EQ(Statements(), 0);
 }
 
-TEST_F(KitchenOrder, OrderPrintAnswersWithItsCodes)
+TEST_F(KitchenOrder, OnlineOrderOfTheReservationNamesTheMissingItemsAForeignOneDoesNotBelong)
 {
     TKitchenMX& kitchen = Kitchen();
     db.Exec("INSERT INTO OnlineReservationOrder (ReservationOrderId, ReferenceNumber, GuestNumber, FolioNumber)"
@@ -231,7 +231,10 @@ TEST_F(KitchenOrder, OrderPrintAnswersWithItsCodes)
     EXPECT_TRUE(kitchen.StatusMsg.startsWith(QStringLiteral("Order id 44 does not exist on Reservation ")))
         << kitchen.StatusMsg.toStdString();
     kitchen.OrderPrint(5, 1, 6, 44);
-    EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchen) << "the order's items are not kept here";
+    EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchenPrinterHandler) << "the order's items are not kept here";
+    EXPECT_EQ(kitchen.StatusMsg.toStdString(), "The online order's items are not available here");
+    kitchen.OrderPrint(5, 1, 6, 45);
+    EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchen) << "an order id the reservation does not have";
     db.Exec("DELETE FROM PrinterSetupXTab");
     TPrinterFX::SharedKitchen().Close();
     TPrinterFX::SharedKitchen().Open();

@@ -1,6 +1,7 @@
 #include "conference/arrangements/ArrangementWarePlan.h"
 
 #include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/recurrence/RecurringPatternFX.h"
 #include "core/NumberList.h"
 #include "data/sets/DataSet.h"
 
@@ -69,14 +70,15 @@ public:
         return {0, k};
     }
 
-    int Find(int AWareNumber, const QString* AGroupID, int ADateIdx)
+    int Find(int AWareNumber, const QString* AGroupID, int ADateIdx, const QString* AStartTime = nullptr)
     {
         for (int row = 0; row < FRows.RecordCount(); ++row) {
             const auto value = [&](const char* AName) {
                 return FRows.ValueInRow(row, FRows.FieldIndex(QLatin1String(AName)));
             };
             if (value("WareNumber").toInt() == AWareNumber && value("DateIdx").toInt() == ADateIdx
-                && (!AGroupID || value("GroupID").toString() == *AGroupID))
+                && (!AGroupID || value("GroupID").toString() == *AGroupID)
+                && (!AStartTime || value("StartTime").toString().compare(*AStartTime, Qt::CaseInsensitive) == 0))
                 return row;
         }
         return -1;
@@ -130,6 +132,61 @@ private:
 QDateTime DayOf(const QVariant& AText)
 {
     return QDateTime(QDate::fromString(AText.toString().trimmed().left(8), kDayFormat), QTime(0, 0));
+}
+
+// A new row of a source's ware: its ware group and names; grouped by ware group
+// with ASortWareGroups, else by AGroupID shown as AShownGroupID.
+template <typename TField>
+TPlanRow WareRow(const TField& AField, bool ASortWareGroups, const QString& AGroupID, const QString& AShownGroupID,
+                 int APage)
+{
+    TPlanRow values;
+    if (ASortWareGroups) {
+        values.GroupID = QString::number(AField("WareGroupNumber").toInt());
+        values.ShownGroupID = AField("WareGroupSortNumber").toString() + QStringLiteral(". ")
+                              + AField("WareGroupText").toString();
+    } else {
+        values.GroupID = AGroupID;
+        values.ShownGroupID = AShownGroupID;
+    }
+    values.Header = AField("WareName").toString();
+    values.WareGroupNumber = AField("WareGroupNumber").toInt();
+    values.SortNumber = AField("WareGroupSortNumber").toInt();
+    values.WareSortNumber = AField("WareSortNumber").toInt();
+    values.WareGroupName = AField("WareGroupText").toString();
+    values.WareNumber = AField("WareNumber").toInt();
+    values.DateIdx = APage;
+    return values;
+}
+
+// The sold pieces of the occurrences, one row per ware and start time.
+void AddOccurrences(TPlan& APlan, const TArrangementWarePlanData& AData)
+{
+    TRecurringPatternSpecifiedFX occurrences;
+    occurrences.SelectForWarePlanReport(AData.AFromDate, AData.AToDate, AData.AWareGroupNumberCSV, AData.AWareTypes,
+                                        AData.AFromTime, AData.AToTime, AData.AHotelNumberCSV,
+                                        AData.AReservationStatusKeyCSV, AData.AResTypeSet, AData.AUseTime,
+                                        AData.ASearchType, AData.ASearchReferenceNumberCSV);
+    occurrences.Open();
+    for (; !occurrences.Eof(); occurrences.Next()) {
+        const auto field = [&](const char* AName) { return occurrences.FieldByName(QLatin1String(AName)); };
+        const int sold = field("Sold").toInt();
+        if (sold <= 0)
+            continue;
+        const QDateTime start = occurrences.GetAsDateTime(QStringLiteral("StartDateTime"));
+        const QString startTime = start.time().toString(QStringLiteral("hh:mm"));
+        const auto [page, column] = APlan.Place(start);
+        const int ware = field("WareNumber").toInt();
+        int row = APlan.Find(ware, nullptr, page, &startTime);
+        if (row < 0) {
+            TPlanRow values = WareRow(field, AData.ASortWareGroups, QStringLiteral("-1"), QStringLiteral("N/A"), page);
+            values.Header += QLatin1Char(' ') + startTime;
+            values.FromRecurring = true;
+            values.StartTime = startTime;
+            row = APlan.Insert(values);
+        }
+        APlan.Add(row, column, sold);
+    }
 }
 
 void AddLinkGroups(TPlan& APlan, const TArrangementWarePlanData& AData)
@@ -204,25 +261,9 @@ void AddLines(TPlan& APlan, const TArrangementWarePlanData& AData)
         int row = APlan.Find(ware, AData.ASortByDepartments ? &department : nullptr, page);
         if (row >= 0 && APlan.FromRecurring(row))
             continue;
-        if (row < 0) {
-            TPlanRow values;
-            if (AData.ASortWareGroups) {
-                values.GroupID = QString::number(field("WareGroupNumber").toInt());
-                values.ShownGroupID = field("WareGroupSortNumber").toString() + QStringLiteral(". ")
-                                      + field("WareGroupText").toString();
-            } else {
-                values.GroupID = department;
-                values.ShownGroupID = field("DepartmentName").toString();
-            }
-            values.Header = field("WareName").toString();
-            values.WareGroupNumber = field("WareGroupNumber").toInt();
-            values.SortNumber = field("WareGroupSortNumber").toInt();
-            values.WareSortNumber = field("WareSortNumber").toInt();
-            values.WareGroupName = field("WareGroupText").toString();
-            values.WareNumber = ware;
-            values.DateIdx = page;
-            row = APlan.Insert(values);
-        }
+        if (row < 0)
+            row = APlan.Insert(
+                WareRow(field, AData.ASortWareGroups, department, field("DepartmentName").toString(), page));
         if (!counted.contains({row, field("ArrangementLineNumber").toInt()})) {
             counted.insert({row, field("ArrangementLineNumber").toInt()});
             APlan.Add(row, column, field("Pieces").toInt());
@@ -256,7 +297,9 @@ bool TArrangementWarePlan::SelectForArrangementWarePlan(TRowSet* ADataSet, const
     ADataSet->Close();
     ADataSet->SetFields(PlanFields(lastColumn));
     TPlan plan(*ADataSet, AAWPD, lastColumn);
-    if (!AAWPD.AShowWareLinkGroup && AAWPD.AShowSeparateWareLink)
+    if (AAWPD.AShowWareLinkGroup)
+        AddOccurrences(plan, AAWPD);
+    else if (AAWPD.AShowSeparateWareLink)
         AddLinkGroups(plan, AAWPD);
     AddLines(plan, AAWPD);
     ADataSet->First();

@@ -10,8 +10,11 @@
 // the column the period within it), so Day14 stays 0.
 //
 // A line counts once in its row, also when it has several departments; a row
-// made from link-group sums takes no line. The sold counts of recurring
-// occurrences (AShowWareLinkGroup) are not read here.
+// made from link-group sums takes no line. With AShowWareLinkGroup the sold
+// pieces of recurring occurrences come first, a row per ware and start time
+// ("hh:mm" in StartTime, FromRecurring set, GroupID the ware group with
+// ASortWareGroups, else -1 shown as "N/A"); a line of a ware that has such a row
+// on the page is not counted again, the occurrence's sold pieces stand for it.
 
 #include "conference/arrangements/ArrangementTL.h"
 

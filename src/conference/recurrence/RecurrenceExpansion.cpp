@@ -122,15 +122,19 @@ void Weekly(TExpansion& AExpansion)
     }
 }
 
-// Month by month from the start's month: a month is looked at while its first day
-// is inside the range, and only its days inside the range are stored.
+// Month by month from the start's month, one candidate day each: a candidate
+// before the start is passed over, and the range ends with the count or with the
+// first candidate after its last day, whichever month the candidate falls in (a
+// yearly day may lie before the start's month).
 template <typename TDay>
 void ByMonths(TExpansion& AExpansion, int AStepMonths, TDay ADayOf)
 {
-    for (QDate d(AExpansion.Start.year(), AExpansion.Start.month(), 1); AExpansion.Continues(d);
+    for (QDate d(AExpansion.Start.year(), AExpansion.Start.month(), 1); !AExpansion.Full();
          d = d.addMonths(AStepMonths)) {
         const QDate c = ADayOf(d);
-        if (c.isValid() && AExpansion.Inside(c))
+        if (AExpansion.Limit == 0 && c > AExpansion.LastDay)
+            return;
+        if (c >= AExpansion.Start)
             AExpansion.StoreDay(c);
     }
 }

@@ -6,6 +6,7 @@
 // build the statement of the query they are called on; the caller opens it.
 // Numbers and dates reach the statements bound; a rule set as the numbers it holds.
 
+#include "conference/arrangements/ArrangementTL.h"
 #include "conference/recurrence/RecurringPatternTL.h"
 #include "schema/fx/BaseRecurringPatternFX.h"
 #include "schema/fx/BaseRecurringPatternSpecifiedFX.h"
@@ -55,6 +56,21 @@ public:
     // The last occurrence before the day of a pattern bound to the ticket fee ware,
     // with the ware's name and the rule's value as Price.
     void SelectLastTicketFeeInfo(int ATicketFeeWareNumber, const QDateTime& ABeforeDate);
+    // The ware plan's occurrences: one row per occurrence starting from
+    // AStartDateTime's day up to and including AEndDateTime's day, for each ware
+    // of the ware link group its pattern rules, when the pattern has a number for
+    // sale. Sold is the pieces of the ware's lines of persons of reservations
+    // (by status, hotel, reservation type and the searched references) dated in
+    // the period whose start or departure lies in the occurrence's window, its
+    // end not included; with AUseTime only lines overlapping the times (an end
+    // time "00:00" is 23:59). Empty lists set no criterion; a list that is not
+    // numbers is refused.
+    void SelectForWarePlanReport(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                 const QString& AWareGroupsCSV, const QString& AWareTypeCSV, const QString& AStartTime,
+                                 const QString& AEndTime, const QString& AHotelNumberCSV,
+                                 const QString& AReservationStatusCSV, TReservationTypeSet AReservationTypeSet,
+                                 bool AUseTime, TWarePlanSearchType ASearchType,
+                                 const QString& ASearchReferenceNumberCSV);
 };
 
 class TRecurringRuleFX : public TBaseRecurringRuleFX {

@@ -16175,6 +16175,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <translation>Ordre-id %d har intet køkkenindhold. Årsag: varen har ingen køkkenrelation.</translation>
     </message>
     <message>
+        <source>The online order&apos;s items are not available here</source>
+        <translation>Onlineordrens varer er ikke tilgængelige her</translation>
+    </message>
+    <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Køkkenprinteropsætningen for tjenesten er ikke tilgængelig på værten. Se loggen for flere oplysninger</translation>
     </message>

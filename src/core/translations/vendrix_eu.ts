@@ -16081,6 +16081,10 @@ Press Room type name for selecting all rows for this room type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The online order&apos;s items are not available here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation type="unfinished"></translation>
     </message>

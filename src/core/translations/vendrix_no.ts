@@ -16175,6 +16175,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <translation>Ordre-id %d har ikke noe kjøkkeninnhold. Årsak: varen har ingen kjøkkenrelasjon.</translation>
     </message>
     <message>
+        <source>The online order&apos;s items are not available here</source>
+        <translation>Nettordrens varer er ikke tilgjengelige her</translation>
+    </message>
+    <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Kjøkkenskriveroppsettet for tjenesten er ikke tilgjengelig på verten. Se loggen for mer informasjon</translation>
     </message>

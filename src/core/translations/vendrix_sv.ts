@@ -16175,6 +16175,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <translation>Order-id %d har inget köksinnehåll. Orsak: varan saknar köksrelation.</translation>
     </message>
     <message>
+        <source>The online order&apos;s items are not available here</source>
+        <translation>Onlineorderns varor är inte tillgängliga här</translation>
+    </message>
+    <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Köksskrivarinställningen för tjänsten är inte tillgänglig på värden. Se loggen för mer information</translation>
     </message>

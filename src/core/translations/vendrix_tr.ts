@@ -16175,6 +16175,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <translation>%d numaralı siparişin mutfak ilişkisi yok. Neden: ürünün mutfak ilişkisi tanımlanmamış.</translation>
     </message>
     <message>
+        <source>The online order&apos;s items are not available here</source>
+        <translation>Çevrimiçi siparişin ürünleri burada kullanılamıyor</translation>
+    </message>
+    <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Hizmet için mutfak yazıcısı ayarına sunucuda erişilemiyor. Ayrıntılar için günlüklere bakın</translation>
     </message>
