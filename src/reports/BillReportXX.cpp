@@ -198,20 +198,22 @@ QString TBillReportXX::DetailLine() const
            + QStringLiteral(": ") + ReportCheckList::Summary(Payments, all, several) + QLatin1Char('.');
 }
 
+TDatedText TBillReportXX::DatedTitle() const
+{
+    return {Layout() == brlExpedia ? Text("Expedia Journal on %s to %s") : Text("Bill Journal on %s to %s"),
+            {GetFromDate(), GetToDate()}};
+}
+
 QString TBillReportXX::Title() const
 {
-    const QString format = TFormatSettings::Current().ShortDateFormat;
-    QString text = Layout() == brlExpedia ? Text("Expedia Journal on %s to %s") : Text("Bill Journal on %s to %s");
-    for (const QDate& date : {GetFromDate(), GetToDate()})
-        if (const qsizetype at = text.indexOf(QLatin1String("%s")); at >= 0)
-            text.replace(at, 2, date.toString(format));
-    return text;
+    return DatedTitle().Text(TFormatSettings::Current().ShortDateFormat);
 }
 
 TBillReportTexts TBillReportXX::Texts() const
 {
     TBillReportTexts texts;
     texts.Title = Title();
+    texts.DatedTitle = DatedTitle();
     texts.TypesLine = TypesLine();
     texts.DetailLine = DetailLine();
     texts.HotelNames = GetHotelNameString(&HotelList);
@@ -311,6 +313,8 @@ void TBillReportXX::Bind(TReport& AReport, TBillReportLayout ALayout, TDataSet& 
     };
     for (const auto& [name, value] : variables)
         AReport.SetVariable(QLatin1String(name), value);
+    if (!ATexts.DatedTitle.Pattern.isEmpty())
+        SetDatedTextHook(AReport, QStringLiteral("pplblTitle"), ATexts.DatedTitle);
     const TReport* report = &AReport;
     // The name: first and last name, or the last name alone.
     AReport.SetGetTextHook(QStringLiteral("ppNameGetText"), [report](const TReportComponent&, QString& AText) {

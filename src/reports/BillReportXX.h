@@ -22,7 +22,10 @@ enum TBillReportLayout { brlJournal, brlLines, brlExpedia };
 
 // What the layouts print beside their rows.
 struct TBillReportTexts {
+    // The title in the user's date form (the document's name) and as the page
+    // header prints it.
     QString Title;
+    TDatedText DatedTitle;
     QString TypesLine;
     QString DetailLine;
     QString HotelNames;
@@ -108,6 +111,8 @@ public:
     TBillReportLayout Layout() const;
     QString TypesLine() const;
     QString DetailLine() const;
+    // "Bill Journal on %s to %s" with the period; Title in the user's date form.
+    TDatedText DatedTitle() const;
     QString Title() const;
     TBillReportTexts Texts() const;
 

@@ -200,27 +200,24 @@ TDataSet* TGiftCertificateReportXX::Rows() const
 
 QString TGiftCertificateReportXX::Subject() const
 {
-    const QString format = TFormatSettings::Current().ShortDateFormat;
-    if (GetFromDate() == GetToDate())
-        return Text("Gift Certificate on %s").replace(QStringLiteral("%s"), GetFromDate().toString(format));
-    return Text("Gift Certificate on %0:s to %1:s")
-        .replace(QStringLiteral("%0:s"), GetFromDate().toString(format))
-        .replace(QStringLiteral("%1:s"), GetToDate().toString(format));
+    const TDatedText subject = GetFromDate() == GetToDate()
+                                   ? TDatedText{Text("Gift Certificate on %s"), {GetFromDate()}}
+                                   : TDatedText{Text("Gift Certificate on %0:s to %1:s"), {GetFromDate(), GetToDate()}};
+    return subject.Text(TFormatSettings::Current().ShortDateFormat);
 }
 
 TGiftCertificateReportTexts TGiftCertificateReportXX::Texts() const
 {
     TGiftCertificateReportTexts texts;
-    const QString format = TFormatSettings::Current().ShortDateFormat;
     const bool prolonged = Toggles[grtProlonged];
     if (GetFromDate() == GetToDate())
-        texts.Title = (prolonged ? Text("Prolonged Gift Certificate on %s") : Text("Gift Certificate on %s"))
-                          .replace(QStringLiteral("%s"), GetFromDate().toString(format));
+        texts.DatedTitle = {prolonged ? Text("Prolonged Gift Certificate on %s") : Text("Gift Certificate on %s"),
+                            {GetFromDate()}};
     else
-        texts.Title = (prolonged ? Text("Prolonged Gift Certificate on %0:s to %1:s")
-                                 : Text("Gift Certificate on %0:s to %1:s"))
-                          .replace(QStringLiteral("%0:s"), GetFromDate().toString(format))
-                          .replace(QStringLiteral("%1:s"), GetToDate().toString(format));
+        texts.DatedTitle = {prolonged ? Text("Prolonged Gift Certificate on %0:s to %1:s")
+                                      : Text("Gift Certificate on %0:s to %1:s"),
+                            {GetFromDate(), GetToDate()}};
+    texts.Title = texts.DatedTitle.Text(TFormatSettings::Current().ShortDateFormat);
     QStringList shown;
     for (const auto& [toggle, status] : kStatusToggles)
         if (Toggles[toggle])
@@ -265,6 +262,8 @@ void TGiftCertificateReportXX::Bind(TReport& AReport, TDataSet& ARows, const TGi
     AReport.SetVariable(QStringLiteral("StatusLegend"), ATexts.StatusLegend);
     AReport.SetVariable(QStringLiteral("HotelNames"), ATexts.HotelNames);
     AReport.SetVariable(QStringLiteral("SysInfo"), ATexts.SysInfo);
+    if (!ATexts.DatedTitle.Pattern.isEmpty())
+        TReportFormXX::SetDatedTextHook(AReport, QStringLiteral("pplblTitle"), ATexts.DatedTitle);
     // The row being printed, not the data set's cursor.
     const TReport* report = &AReport;
     AReport.SetGetTextHook(QStringLiteral("ppStatusRedeem"), [report](const TReportComponent&, QString& AText) {

@@ -43,7 +43,10 @@ enum TGiftReportSort {
 constexpr int kGiftReportSortCount = 8;
 
 struct TGiftCertificateReportTexts {
+    // The title in the user's date form (the document's name) and as the page
+    // header prints it.
     QString Title;
+    TDatedText DatedTitle;
     QString Showing;
     QString StatusLegend;
     QString HotelNames;

@@ -205,6 +205,33 @@ QString TReportFormXX::GetSystemInfoText()
         .replace(QStringLiteral("%2:s"), QTime::currentTime().toString(format.ShortTimeFormat));
 }
 
+QString TDatedText::Text(const QString& AFormat) const
+{
+    QString text = Pattern;
+    for (qsizetype i = 0; i < Dates.size(); ++i) {
+        const QString day = Dates[i].toString(AFormat);
+        const QString numbered = QStringLiteral("%%1:s").arg(i);
+        if (text.contains(numbered))
+            text.replace(numbered, day);
+        else if (const qsizetype at = text.indexOf(QLatin1String("%s")); at >= 0)
+            text.replace(at, 2, day);
+    }
+    return text;
+}
+
+void TReportFormXX::SetDatedTextHook(TReport& AReport, const QString& AComponent, const TDatedText& AText)
+{
+    const QString hook = AComponent + QStringLiteral("DatedText");
+    for (TReportBand& band : AReport.EditLayout().Bands)
+        for (TReportComponent& component : band.Components)
+            if (band.Kind == TBandKind::PageHeader && component.Name == AComponent && component.OnGetText.isEmpty())
+                component.OnGetText = hook;
+    const TReport* report = &AReport;
+    AReport.SetGetTextHook(hook, [report, AText](const TReportComponent&, QString& AOut) {
+        AOut = AText.Text(report->FormatSettings().ShortDateFormat);
+    });
+}
+
 void TReportFormXX::SetPageOfPagesHook(TReport& AReport, const QString& AHookName, const QString& AFormat)
 {
     const TReport* report = &AReport;

@@ -27,6 +27,16 @@ struct TReportJob {
     std::shared_ptr<void> Data;
 };
 
+// A text with dates in it ("Bill Journal on %s to %s", "... %0:s to %1:s"), filled
+// in a date form when it is shown.
+struct TDatedText {
+    QString Pattern;
+    QList<QDate> Dates;
+    // Each date in AFormat (a Qt pattern) in place of "%<index>:s", or else of the
+    // next "%s".
+    QString Text(const QString& AFormat) const;
+};
+
 // A hotel check list as a report reads it.
 struct THotelListEntry {
     int HotelNumber = 0;
@@ -91,6 +101,10 @@ public:
     // The layout's hook AHookName prints AFormat with the page number for "%0:s"
     // and the page count for "%1:s".
     static void SetPageOfPagesHook(TReport& AReport, const QString& AHookName, const QString& AFormat);
+    // The label AComponent of AReport's page header prints AText with its dates in
+    // the report's short date form as it prints, so that a header reads like the
+    // rows below it.
+    static void SetDatedTextHook(TReport& AReport, const QString& AComponent, const TDatedText& AText);
 
     // The hotels the signed-in user may use, in hsSortHotelList's order, the login
     // hotel checked; empty when nobody is signed in.

@@ -94,14 +94,16 @@ protected:
         return keys;
     }
 
-    QString Pages(TBillReportXX& AReport, const QString& AName)
+    QString Pages(TBillReportXX& AReport, const QString& AName,
+                  const TFormatSettings& ASettings = test::ReportSettings())
     {
         TBillReportTexts texts = AReport.Texts();
-        texts.SysInfo = QStringLiteral("Anna Berg 17.05.2026 hr. 15:00");
+        texts.SysInfo = QStringLiteral("Anna Berg %1 hr. 15:00")
+                            .arg(QDate(2026, 5, 17).toString(ASettings.ShortDateFormat));
         TReport pages;
         TBillReportXX::Bind(pages, AReport.Layout(), *AReport.Bills(), AReport.PaymentLines(), AReport.WareLines(),
                             texts);
-        pages.SetFormatSettings(test::ReportSettings());
+        pages.SetFormatSettings(ASettings);
         const QString pdf = folder.filePath(AName);
         pages.SaveToPdf(pdf);
         return QString::fromUtf8(test::PdfText(pdf));
@@ -125,7 +127,31 @@ protected:
     QTemporaryDir folder;
 };
 
+using BillJournalReportDates = BillJournalReportDb;
+
 } // namespace
+
+TEST_F(BillJournalReportDates, TheHeaderAndTheRowsShowTheReportsShortDate)
+{
+    EXPECT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, "1", -1)) << "the registered date and time too";
+    THotelSetupTX::CacheClear(true);
+    for (const char* format : {"dd.MM.yyyy", "MM/dd/yyyy"}) {
+        for (const bool specified : {true, false}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2").arg(QLatin1String(format), specified ? "journal" : "lines").toStdString());
+            TFormatSettings settings = test::ReportSettings();
+            settings.ShortDateFormat = QLatin1String(format);
+            auto report = Report();
+            report->SetSpecified(specified);
+            ASSERT_TRUE(report->PrepareNew().has_value());
+            const QString text = Pages(*report, QStringLiteral("dates.pdf"), settings);
+            const QString day = QDate(2026, 5, 17).toString(settings.ShortDateFormat);
+            EXPECT_TRUE(text.contains(QStringLiteral("Bill Journal on %1 to %1").arg(day))) << text.toStdString();
+            EXPECT_GE(test::DatesIn(text).count(day), 4) << "the header, the system line and the bills' rows";
+            EXPECT_EQ(test::DatesNotIn(text, settings.ShortDateFormat), QStringList()) << text.toStdString();
+        }
+    }
+}
 
 TEST_F(BillJournalReportDb, TheTogglesMakeTheFilterRecord)
 {
@@ -347,7 +373,7 @@ TEST_F(BillJournalReportDb, TheCashRegisterColumnsPrintOnlyWithTheSwedishCashReg
             for (const char* printed : {"Cash Register marking", "Serial no", "Registered", "KASSA-7", "FCU-4711"})
                 EXPECT_EQ(text.contains(QLatin1String(printed)), sweden) << printed;
             // The bill's registration, day and time.
-            EXPECT_EQ(text.contains(QRegularExpression(QStringLiteral("17\\.05\\.26 \\d\\d:\\d\\d"))), sweden);
+            EXPECT_EQ(text.contains(QRegularExpression(QStringLiteral("17\\.05\\.2026 \\d\\d:\\d\\d"))), sweden);
             EXPECT_DOUBLE_EQ(PageHeader(*report).Height, sweden ? 30.163 : 26.194);
         }
     // The online agency's header only grows.

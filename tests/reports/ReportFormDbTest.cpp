@@ -13,6 +13,7 @@
 #include "reports/engine/ReportEngineFixture.h"
 #include "reports/engine/ReportMail.h"
 #include "reports/engine/ReportPreviewer.h"
+#include "reports/engine/ReportWriters.h"
 #include "reports/ui/StandardReportForm.h"
 #include "core/Dialog.h"
 #include "core/Passwords.h"
@@ -96,6 +97,83 @@ QString Csv(const QString& AXlsx)
     return QString::fromUtf8(xlsx2csv.readAllStandardOutput());
 }
 
+// A part of an XLSX file (python3's zipfile reads it).
+QByteArray XlsxPart(const QString& AXlsx, const QString& APart)
+{
+    QProcess python;
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))"),
+         AXlsx, APart});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return "reading the part failed: " + python.readAllStandardError();
+    return python.readAllStandardOutput();
+}
+
+// A sheet's cells as its XML gives them: the kind ("s" a text of the shared
+// strings, none a number), the value and the number format of each, by
+// reference ("D3").
+struct TXlsxCell {
+    QString Column;
+    int Row = 0;
+    QString Kind;
+    QString Value;
+    QString NumberFormat;
+};
+
+QList<TXlsxCell> XlsxCells(const QString& AXlsx)
+{
+    // The number formats of the cell styles, in the order of their index.
+    QMap<int, QString> codes;
+    QStringList styles;
+    QXmlStreamReader xml(XlsxPart(AXlsx, QStringLiteral("xl/styles.xml")));
+    bool inCellStyles = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numFmt"))
+            codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                         xml.attributes().value(QLatin1String("formatCode")).toString());
+        else if (xml.isStartElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = true;
+        else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = false;
+        else if (inCellStyles && xml.isStartElement() && xml.name() == QLatin1String("xf"))
+            styles << codes.value(xml.attributes().value(QLatin1String("numFmtId")).toInt());
+    }
+    QList<TXlsxCell> cells;
+    xml.clear();
+    xml.addData(XlsxPart(AXlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("c")) {
+            TXlsxCell cell;
+            const QString reference = xml.attributes().value(QLatin1String("r")).toString();
+            const qsizetype digits = std::find_if(reference.cbegin(), reference.cend(),
+                                                  [](QChar AC) { return AC.isDigit(); })
+                                     - reference.cbegin();
+            cell.Column = reference.left(digits);
+            cell.Row = reference.mid(digits).toInt();
+            cell.Kind = xml.attributes().value(QLatin1String("t")).toString();
+            cell.NumberFormat = styles.value(xml.attributes().value(QLatin1String("s")).toInt());
+            cells << cell;
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("v") && !cells.isEmpty()) {
+            cells.last().Value = xml.readElementText();
+        }
+    }
+    return cells;
+}
+
+// What a sum formula over a column gives: its numbers added, its texts left out.
+double XlsxSum(const QList<TXlsxCell>& ACells, const QString& AColumn)
+{
+    double sum = 0;
+    for (const TXlsxCell& cell : ACells)
+        if (cell.Column == AColumn && cell.Kind.isEmpty())
+            sum += cell.Value.toDouble();
+    return sum;
+}
+
 class ReportForm : public TOutputRulesTest {
 protected:
     void SetUp() override
@@ -144,6 +222,8 @@ protected:
     TRecordingPrompter prompter;
     QTemporaryDir files;
 };
+
+using ReportFormExcelNumbers = ReportForm;
 
 } // namespace
 
@@ -536,6 +616,63 @@ TEST_F(ReportForm, PreviewShowsTheReportUnderTheMailSubjectWithItsData)
     empty.Lines = 0;
     EXPECT_FALSE(empty.Preview());
     EXPECT_EQ(previewer->Requests.size(), 1u) << "nothing to show opens nothing";
+}
+
+TEST_F(ReportFormExcelNumbers, AmountsAndDatesAreCellsOfTheirKindAndTheColumnSumsToTheTotal)
+{
+    TSalesReportXX report;
+    ASSERT_TRUE(report.Excel());
+    ASSERT_EQ(Opened.size(), 1);
+    const QList<TXlsxCell> cells = XlsxCells(Opened[0]);
+    const auto find = [&](const char* AValue) {
+        const auto it = std::find_if(cells.cbegin(), cells.cend(),
+                                     [&](const TXlsxCell& ACell) { return ACell.Value == QLatin1String(AValue); });
+        return it == cells.cend() ? TXlsxCell() : *it;
+    };
+    // The first line's amount: a number in the money format of its field.
+    const TXlsxCell amount = find("-3765.5");
+    ASSERT_FALSE(amount.Column.isEmpty()) << "no cell holds the number -3765.5";
+    EXPECT_TRUE(amount.Kind.isEmpty()) << "a number, not a text: t=\"" << amount.Kind.toStdString() << '"';
+    EXPECT_EQ(amount.NumberFormat, QStringLiteral("#,##0.00; -#,##0.00"));
+    // Its day: a date (the days since 1899-12-30) in the date format of its field.
+    const TXlsxCell day = find("46143");
+    ASSERT_EQ(day.Row, amount.Row) << "01.05.2026 beside its amount";
+    EXPECT_TRUE(day.Kind.isEmpty());
+    EXPECT_EQ(day.NumberFormat, QStringLiteral("dd.mm.yyyy"));
+    // Texts and band captions stay texts.
+    for (const TXlsxCell& cell : cells) {
+        if (cell.Row == amount.Row && cell.Column != amount.Column && cell.Column != day.Column) {
+            EXPECT_EQ(cell.Kind, QStringLiteral("s")) << "the line's text in " << cell.Column.toStdString();
+        }
+    }
+
+    // The amounts' column sums to the recount of what the report was given, and so
+    // does the report's total (the last row, in the totals' column).
+    auto lines = std::make_shared<TRowSet>();
+    FillLines(*lines, report.Lines, 2);
+    double recount = 10.0;
+    for (lines->First(); !lines->Eof(); lines->Next())
+        recount += lines->FieldByName(QStringLiteral("Amount")).toDouble();
+    EXPECT_DOUBLE_EQ(XlsxSum(cells, amount.Column), recount);
+    const int last = std::max_element(cells.cbegin(), cells.cend(), [](const TXlsxCell& A, const TXlsxCell& B) {
+                         return A.Row < B.Row;
+                     })->Row;
+    const auto total = std::find_if(cells.cbegin(), cells.cend(),
+                                    [&](const TXlsxCell& ACell) { return ACell.Row == last && ACell.Kind.isEmpty(); });
+    ASSERT_NE(total, cells.cend()) << "the total is a number";
+    EXPECT_DOUBLE_EQ(total->Value.toDouble(), recount);
+    EXPECT_DOUBLE_EQ(XlsxSum(cells, total->Column), 2 * recount) << "the department totals and the total";
+
+    // Read back as text the amount is the number; the CSV file keeps the printed
+    // text.
+    EXPECT_TRUE(Csv(Opened[0]).contains(QStringLiteral(",01.05.2026,Line 1,-3765.5,")));
+    std::optional<TReportJob> job = report.PrepareNew();
+    ASSERT_TRUE(job.has_value());
+    const QString csv = QDir(files.path()).filePath(QStringLiteral("sales.csv"));
+    WriteSheetCsv(ReportSheet(*job->Report), csv);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(",01.05.2026,Line 1,\"-3,765.50\","));
 }
 
 } // namespace vendrix

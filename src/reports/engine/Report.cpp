@@ -489,6 +489,7 @@ private:
         QString Text;
         double Height;
         QColor Color;
+        QVariant Value;
     };
 
     // The components of a band as they will print; the band's height with them.
@@ -507,7 +508,8 @@ private:
                         lay(c.Children);
                         continue;
                     }
-                    TPlaced placed{&c, args.Left, args.Width, TextOf(c), c.Height, args.Color};
+                    TPlaced placed{&c, args.Left, args.Width, QString(), c.Height, args.Color, QVariant()};
+                    placed.Text = TextOf(c, placed.Value);
                     if (c.Kind == TComponentKind::Memo && c.WordWrap) {
                         const QFontMetricsF metrics{ReportQFont(c.Font), &MeasureDevice()};
                         const QRectF bound = metrics.boundingRect(QRectF(0, 0, args.Width * kMeasurePerMm, 1e6),
@@ -541,7 +543,43 @@ private:
         return *it;
     }
 
-    QString TextOf(const TReportComponent& AC)
+    // A data field of a number or date column, or a sum or count, as a double or a
+    // QDateTime; none for every other field.
+    QVariant ValueOf(const TReportComponent& AC, const QVariant& AValue)
+    {
+        if (AC.Kind == TComponentKind::DBCalc)
+            return AValue.toDouble();
+        TPipe& pipe = Pipe(AC.Pipeline.isEmpty() ? FPipeline : AC.Pipeline);
+        const int index = pipe.Data->FieldIndex(AC.Field);
+        switch (index < 0 ? ftUnknown : pipe.Data->FieldDefs(index).DataType) {
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD:
+        case ftAutoInc:
+        case ftLargeint:
+        case ftFMTBcd:
+        case ftByte:
+            if (double number = 0; ReportNumberValue(AValue, number))
+                return number;
+            break;
+        case ftDate:
+        case ftDateTime:
+        case ftTimeStamp:
+            if (QDateTime stamp; ReportDateValue(AValue, stamp))
+                return stamp;
+            break;
+        default:
+            break;
+        }
+        return {};
+    }
+
+    // The text AC prints; AValue the value a sheet keeps of it (ValueOf), unless a
+    // hook changed the text.
+    QString TextOf(const TReportComponent& AC, QVariant& AValue)
     {
         QString text;
         const TFormatSettings& settings = FReport.FFormatSettings;
@@ -556,20 +594,28 @@ private:
             else
                 text = AC.Text;
             break;
-        case TComponentKind::DBText:
-            text = FormatReportValue(FieldValue(AC.Pipeline, AC.Field), AC.DisplayFormat, AC.BlankWhenZero, settings);
+        case TComponentKind::DBText: {
+            const QVariant value = FieldValue(AC.Pipeline, AC.Field);
+            text = FormatReportValue(value, AC.DisplayFormat, AC.BlankWhenZero, settings);
+            AValue = ValueOf(AC, value);
             break;
+        }
         case TComponentKind::DBCalc: {
             const QVariant value = AC.Calc == TCalcKind::Count ? QVariant(FCounts.value(&AC))
                                                                : QVariant(FTotals.value(&AC));
             text = FormatReportValue(value, AC.DisplayFormat, AC.BlankWhenZero, settings);
+            AValue = ValueOf(AC, value);
             break;
         }
         default:
             return {};
         }
-        if (!AC.OnGetText.isEmpty())
+        if (!AC.OnGetText.isEmpty()) {
+            const QString printed = text;
             Hook(FReport.FGetTextHooks, AC.OnGetText)(AC, text);
+            if (text != printed)
+                AValue.clear();
+        }
         return text;
     }
 
@@ -640,6 +686,8 @@ private:
                 item.Kind = TPageItem::pikText;
                 item.Text = p.Text;
                 item.WordWrap = c.Kind == TComponentKind::Memo && c.WordWrap;
+                item.Value = p.Value;
+                item.ValueFormat = c.DisplayFormat;
                 break;
             }
             FPage.Items.push_back(std::move(item));

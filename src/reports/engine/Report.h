@@ -55,6 +55,8 @@ public:
     // A variable expressions read by name (Page, PageCount and Now are the report's).
     void SetVariable(const QString& AName, const QVariant& AValue);
     QVariant Variable(const QString& AName) const { return FVariables.value(AName.toLower()); }
+    // The separators and the short date the formats use: the user's
+    // (TFormatSettings::Current()) until set.
     void SetFormatSettings(const TFormatSettings& ASettings) { FFormatSettings = ASettings; }
     const TFormatSettings& FormatSettings() const { return FFormatSettings; }
 
@@ -103,7 +105,7 @@ private:
     QHash<QString, TGetTextHook> FGetTextHooks;
     QHash<QString, TBeforePrintHook> FBeforePrintHooks;
     QHash<QString, QVariant> FVariables;
-    TFormatSettings FFormatSettings;
+    TFormatSettings FFormatSettings = TFormatSettings::Current();
     int FPageCount = 0;
     int FPagesHeld = 0;
     IReportContext* FRunContext = nullptr;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
+#include <QVariant>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct TPageItem {
     bool Filled = false;
     double PenWidth = 0.2;
     QByteArray Image;
+    // A data field's number or date as it is (a double or a QDateTime) and its
+    // display format, for sheets; none for other texts and for a text a hook made.
+    // Page lists do not keep them.
+    QVariant Value;
+    QString ValueFormat;
 };
 
 // Marks a page a report pass made while it is alive, so the pass can tell how

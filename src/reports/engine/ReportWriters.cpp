@@ -3,6 +3,7 @@
 #include "core/OrvantaException.h"
 #include "data/sets/DataSet.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ReportFormat.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -64,6 +65,8 @@ TReportSheet ReportSheet(TReport& AReport)
     struct TText {
         int Left;
         QString Text;
+        QVariant Value;
+        QString Format;
     };
     std::map<std::pair<int, long>, std::vector<TText>> lines;
     QSet<int> lefts;
@@ -72,21 +75,35 @@ TReportSheet ReportSheet(TReport& AReport)
             if (item.Kind != TPageItem::pikText || item.Text.trimmed().isEmpty())
                 continue;
             const int left = qRound(item.Rect.left());
-            lines[{APage.Number, std::lround(item.Rect.top() * 2)}].push_back({left, item.Text.trimmed()});
+            lines[{APage.Number, std::lround(item.Rect.top() * 2)}].push_back(
+                {left, item.Text.trimmed(), item.Value, item.ValueFormat});
             lefts.insert(left);
         }
     });
     QList<int> columns(lefts.begin(), lefts.end());
     std::sort(columns.begin(), columns.end());
     TReportSheet sheet;
+    const TFormatSettings& settings = AReport.FormatSettings();
     for (auto& [key, texts] : lines) {
         QStringList row;
         std::stable_sort(texts.begin(), texts.end(), [](const TText& A, const TText& B) { return A.Left < B.Left; });
+        const int rowIndex = int(sheet.Rows.size());
         for (const TText& text : texts) {
             const auto column = std::lower_bound(columns.begin(), columns.end(), text.Left) - columns.begin();
             while (row.size() <= column)
                 row << QString();
-            row[column] = row[column].isEmpty() ? text.Text : row[column] + QLatin1Char(' ') + text.Text;
+            const std::pair<int, int> cell{rowIndex, int(column)};
+            if (!row[column].isEmpty()) {
+                // Two texts in one cell make a text.
+                row[column] += QLatin1Char(' ') + text.Text;
+                sheet.Values.remove(cell);
+                continue;
+            }
+            row[column] = text.Text;
+            if (text.Value.typeId() == QMetaType::QDateTime)
+                sheet.Values.insert(cell, {text.Value, SheetDateFormat(text.Format, settings)});
+            else if (text.Value.isValid())
+                sheet.Values.insert(cell, {text.Value, SheetNumberFormat(text.Format)});
         }
         sheet.Rows << row;
     }
@@ -172,10 +189,37 @@ void WriteSheetXlsx(const TReportSheet& ASheet, const QString& AFileName, int AC
         columns = std::max(columns, row.size());
     if (columns > 0)
         worksheet_set_column(sheet, 0, lxw_col_t(columns - 1), AColumnSpacing / 1000.0, nullptr);
+    // One cell format per number format.
+    QMap<QString, lxw_format*> formats;
+    const auto format = [&](const QString& ANumberFormat) -> lxw_format* {
+        if (ANumberFormat.isEmpty())
+            return nullptr;
+        lxw_format*& made = formats[ANumberFormat];
+        if (!made) {
+            made = workbook_add_format(workbook);
+            format_set_num_format(made, ANumberFormat.toUtf8().constData());
+        }
+        return made;
+    };
     for (int row = 0; row < ASheet.Rows.size(); ++row)
-        for (int column = 0; column < ASheet.Rows[row].size(); ++column)
-            if (const QString& cell = ASheet.Rows[row][column]; !cell.isEmpty())
+        for (int column = 0; column < ASheet.Rows[row].size(); ++column) {
+            const QString& cell = ASheet.Rows[row][column];
+            if (cell.isEmpty())
+                continue;
+            const auto value = ASheet.Values.constFind({row, column});
+            if (value == ASheet.Values.constEnd()) {
                 worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), cell.toUtf8().constData(), nullptr);
+            } else if (value->Value.typeId() == QMetaType::QDateTime) {
+                const QDateTime stamp = value->Value.toDateTime();
+                lxw_datetime when{stamp.date().year(),   stamp.date().month(),
+                                  stamp.date().day(),    stamp.time().hour(),
+                                  stamp.time().minute(), stamp.time().second() + stamp.time().msec() / 1000.0};
+                worksheet_write_datetime(sheet, lxw_row_t(row), lxw_col_t(column), &when, format(value->NumberFormat));
+            } else {
+                worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), value->Value.toDouble(),
+                                       format(value->NumberFormat));
+            }
+        }
     if (const lxw_error error = workbook_close(workbook); error != LXW_NO_ERROR)
         CannotWrite("WriteSheetXlsx", AFileName, QString::fromUtf8(lxw_strerror(error)));
 }

@@ -4,9 +4,12 @@
 // their left edges give) written as XLSX, CSV (RFC 4180) or XML, and a dataset's
 // rows as a sheet (the Excel data export). XLSX is written by libxlsxwriter.
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QList>
+#include <QVariant>
+#include <utility>
 
 namespace vendrix {
 
@@ -16,13 +19,25 @@ class TReport;
 // The kinds of report file the engine writes.
 enum TReportFileKind { rfkPdf, rfkHtml, rfkXlsx, rfkXlsxData, rfkCsv, rfkXml };
 
-// Rows of cells, the first row of a data sheet its field names.
+// A cell's value of its own kind: a number (double) or a date (QDateTime), with the
+// sheet's number format it shows in ("#,##0.00", "dd.mm.yyyy"; none: as it stands).
+struct TSheetValue {
+    QVariant Value;
+    QString NumberFormat;
+};
+
+// Rows of cells, the first row of a data sheet its field names. Values: the cells
+// that are numbers or dates by (row, column); an XLSX sheet writes them as such,
+// the other files the texts.
 struct TReportSheet {
     QList<QStringList> Rows;
+    QMap<std::pair<int, int>, TSheetValue> Values = {};
 };
 
 // The printed texts: one row per distinct top on a page, pages one after the other;
-// a text's column is the rank of its left edge (to 1 mm) among all left edges.
+// a text's column is the rank of its left edge (to 1 mm) among all left edges. A
+// data field of a number or date column, and a sum or count, alone in its cell
+// keeps its value, in the sheet's form of its display format.
 TReportSheet ReportSheet(TReport& AReport);
 // The rows of ADataSet from its first, headed by the field names; the cursor is
 // put back.

@@ -16,6 +16,7 @@ namespace {
 
 using GiftReportForm = TGiftReportTest;
 using BonusReport = TBonusReportTest;
+using GiftReportDates = TGiftReportTest;
 
 } // namespace
 
@@ -64,6 +65,38 @@ TEST_F(GiftReportForm, BothLayoutsPrintTheirRowsAndTheTotalsOfWhatWasSoldAndRede
     ASSERT_TRUE(job.has_value());
     EXPECT_TRUE(golden.Matches(PdfOf(*job->Report, QStringLiteral("prolonged.pdf")).toUtf8(),
                                QStringLiteral("prolonged.pdf.txt")));
+}
+
+TEST_F(GiftReportDates, TheHeaderAndTheRowsShowTheReportsShortDate)
+{
+    db.Exec("INSERT INTO GiftTokenProlongLog (FK_GiftTokenId, FK_UserIdNumber, ProlongDate, Old_ExpireDate,"
+            " New_ExpireDate) SELECT Id, (SELECT MIN(UserIDNumber) FROM Personel), '2027-02-01 10:00:00.000',"
+            " '2028-01-31 00:00:00.000', '2028-07-31 00:00:00.000' FROM GiftToken WHERE GiftTokenNumber = '300'"
+            " AND Status = 1");
+    for (const char* format : {"dd.MM.yyyy", "MM/dd/yyyy"}) {
+        for (const bool prolonged : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(QLatin1String(format), prolonged ? "prolonged" : "certificates")
+                             .toStdString());
+            TFormatSettings settings = test::ReportSettings();
+            settings.ShortDateFormat = QLatin1String(format);
+            auto report = Report();
+            report->SetToggle(grtProlonged, prolonged);
+            std::optional<TReportJob> job = report->PrepareNew();
+            ASSERT_TRUE(job.has_value());
+            job->Report->SetFormatSettings(settings);
+            const QString pdf = folder.filePath(QStringLiteral("dates.pdf"));
+            job->Report->SetVariable(QStringLiteral("SysInfo"), QStringLiteral("Anna Berg"));
+            job->Report->SaveToPdf(pdf);
+            const QString text = QString::fromUtf8(test::PdfText(pdf));
+            const QString from = report->GetFromDate().toString(settings.ShortDateFormat);
+            const QString to = report->GetToDate().toString(settings.ShortDateFormat);
+            EXPECT_TRUE(text.contains(QStringLiteral("Gift Certificate on %1 to %2").arg(from, to)))
+                << text.toStdString();
+            EXPECT_GE(test::DatesIn(text).size(), prolonged ? 5 : 10) << "the header and the rows";
+            EXPECT_EQ(test::DatesNotIn(text, settings.ShortDateFormat), QStringList()) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(BonusReport, TheLayoutPrintsManualRowsAndExpiredRowsInRedWithTheTotals)

@@ -6,6 +6,7 @@
 #include "reports/engine/Report.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vendrix::test {
@@ -120,6 +121,26 @@ inline TFormatSettings ReportSettings()
     s.ThousandSeparator = QLatin1Char('.');
     s.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     return s;
+}
+
+// The dates a printed text shows, each as it stands ("17.05.2026", "2026-05-17",
+// "17-05-26"), and those of them that are not in the Qt pattern AFormat.
+inline QStringList DatesIn(const QString& AText)
+{
+    static const QRegularExpression date(
+        QStringLiteral("(?<![\\d.,/-])\\d{1,4}[./-]\\d{1,2}[./-]\\d{2,4}(?![\\d.,/-])"));
+    QStringList dates;
+    for (auto it = date.globalMatch(AText); it.hasNext();)
+        dates << it.next().captured();
+    return dates;
+}
+inline QStringList DatesNotIn(const QString& AText, const QString& AFormat)
+{
+    QStringList others;
+    for (const QString& day : DatesIn(AText))
+        if (!QDate::fromString(day, AFormat).isValid())
+            others << day;
+    return others;
 }
 
 inline QByteArray PdfText(const QString& AFileName)

@@ -586,6 +586,53 @@ TEST(ReportEngineFormats, NumbersShowByTheirSectionsWithTheReportsSeparators)
               QStringLiteral("09.03.2026 07:05"));
     EXPECT_EQ(FormatReportDate(QStringLiteral("ddd d mmm yy"), QDateTime(QDate(2026, 3, 9), QTime())),
               QStringLiteral("Mon 9 Mar 26"));
+    EXPECT_EQ(
+        FormatReportDate(QStringLiteral("ddddd hh:nn"), QDateTime(QDate(2026, 3, 9), QTime(7, 5)), ReportSettings()),
+        QStringLiteral("09.03.2026 07:05"))
+        << "ddddd: the report's short date";
+    EXPECT_EQ(
+        FormatReportValue(QStringLiteral("2026-03-09 07:05:00"), QStringLiteral("ddddd"), false, ReportSettings()),
+        QStringLiteral("09.03.2026"));
+}
+
+TEST(ReportFormExcelNumbers, DisplayFormatsBecomeTheSheetsNumberFormats)
+{
+    const struct Case {
+        const char* Format;
+        const char* Number;
+    } numbers[] = {
+        {"###,##0.00", "#,##0.00"},
+        {"#,###,##0.00; -#,###,##0.00", "#,##0.00; -#,##0.00"},
+        {"#0.00;-#0.00", "0.00;-0.00"},
+        {"#0.00;-#0.00;", "0.00;-0.00"},
+        {"#,###,### pcs", "#,###\" pcs\""},
+        {"0 pcs", "0\" pcs\""},
+        {"0.##", "0.##"},
+        {"000", "000"},
+        {"#.00", "#.00"},
+        {"0.00;;-", "0.00;-0.00;-"},
+        {"", ""},
+    };
+    for (const Case& c : numbers)
+        EXPECT_EQ(SheetNumberFormat(QLatin1String(c.Format)), QLatin1String(c.Number)) << c.Format;
+    const struct DateCase {
+        const char* Format;
+        const char* ShortDate;
+        const char* Sheet;
+    } dates[] = {
+        {"dd.mm.yyyy", "dd.MM.yyyy", "dd.mm.yyyy"},
+        {"dd-mm-yyyy hh:nn", "dd.MM.yyyy", "dd-mm-yyyy hh:mm"},
+        {"dd.mm.yy hh:nn:ss", "dd.MM.yyyy", "dd.mm.yy hh:mm:ss"},
+        {"ddddd hh:nn", "dd.MM.yyyy", "dd.mm.yyyy hh:mm"},
+        {"", "yyyy-MM-dd", "yyyy-mm-dd"},
+        {"", "d 'de' MMMM yyyy", "d \"de\" mmmm yyyy"},
+        {"ddd d mmm yy", "dd.MM.yyyy", "ddd d mmm yy"},
+    };
+    for (const DateCase& c : dates) {
+        TFormatSettings settings = ReportSettings();
+        settings.ShortDateFormat = QLatin1String(c.ShortDate);
+        EXPECT_EQ(SheetDateFormat(QLatin1String(c.Format), settings), QLatin1String(c.Sheet)) << c.Format;
+    }
 }
 
 } // namespace
