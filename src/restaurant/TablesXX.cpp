@@ -20,6 +20,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
+#include "types/ReservationStatusName.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -78,6 +79,10 @@ int ToInt(const QVariant& AValue, int ADefault)
 
 TTablesXX::TTablesXX() : FTimer(std::make_unique<QTimer>())
 {
+    // The booked statuses, in the letters of the language.
+    const QString letters = StatusLetters();
+    for (TReservationStatus status : {rsConfirmed, rsGuaranteed, rsProvisional, rsTentative, rsWaitinglist})
+        FStatusText += letters.at(status);
     FStatusSet = ParseStatusLetters(FStatusText);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] { TimerRefreshTimer(); });
 }
@@ -88,12 +93,10 @@ TTablesXX::~TTablesXX() = default;
 
 QString TTablesXX::StatusLetters()
 {
-    QString letters;
-    for (int status = rsConfirmed; status <= rsNone; ++status) {
-        const QString name = TReservationKL::ReservationStatusCaption(TReservationStatus(status)).trimmed();
-        letters += name.isEmpty() ? QChar(QLatin1Char(' ')) : name.at(0).toUpper();
-    }
-    return letters;
+    QStringList names;
+    for (int status = rsConfirmed; status <= rsNone; ++status)
+        names << TReservationKL::ReservationStatusCaption(TReservationStatus(status));
+    return ReservationStatusLetters(names);
 }
 
 TReservationStatusSet TTablesXX::ParseStatusLetters(const QString& AText)
@@ -121,6 +124,19 @@ QChar TTablesXX::StatusKey(const QString& AText, QChar AKey)
     return key;
 }
 
+QString TTablesXX::LettersOf(TReservationStatusSet AStatuses)
+{
+    const QString letters = StatusLetters();
+    // "No status" is left out where its letter is a typed status's: it would read
+    // back as that status.
+    const int last = letters.left(rsNone).contains(letters.at(rsNone)) ? rsNoShow : rsNone;
+    QString text;
+    for (int status = rsConfirmed; status <= last; ++status)
+        if (AStatuses.Contains(TReservationStatus(status)))
+            text += letters.at(status);
+    return text;
+}
+
 void TTablesXX::SetStatusText(const QString& AText)
 {
     FStatusText = AText;
@@ -130,11 +146,10 @@ void TTablesXX::SetStatusText(const QString& AText)
 void TTablesXX::SetSearchStatus(TReservationStatusSet AStatuses)
 {
     FSearchStatus = AStatuses;
-    const QString letters = StatusLetters();
     QString text = FStatusText;
-    for (int status = rsConfirmed; status <= rsNone; ++status)
-        if (AStatuses.Contains(TReservationStatus(status)) && !text.contains(letters.at(status)))
-            text += letters.at(status);
+    for (const QChar letter : LettersOf(AStatuses))
+        if (!text.contains(letter))
+            text += letter;
     SetStatusText(text);
 }
 

@@ -115,11 +115,15 @@ public:
     ~TTablesXX();
 
     // ---- Status letters
-    // The first letters of the ten status names in status order, in the user's language.
+    // The letters of the ten statuses in status order, in the user's language
+    // (ReservationStatusLetters over the status captions): the first nine differ.
     static QString StatusLetters();
-    // The statuses of the letters: each letter selects the first status it starts;
-    // other characters are ignored.
+    // The statuses of the letters: each letter selects the first status it is the
+    // letter of; other characters are ignored.
     static TReservationStatusSet ParseStatusLetters(const QString& AText);
+    // The letters of the statuses in status order; "No status" only where its
+    // letter is its own.
+    static QString LettersOf(TReservationStatusSet AStatuses);
     // A key typed into the letters AText: control characters pass, a lower-case
     // letter becomes upper case, and a letter that is none of the first nine
     // status letters, or is in the text already, is swallowed (a null character).
@@ -404,7 +408,7 @@ private:
     void ChargeRow(int ARow);
     bool CheckOutRow(int ARow);
 
-    QString FStatusText = QStringLiteral("CGPTW");
+    QString FStatusText;
     TReservationStatusSet FStatusSet;
     TReservationStatusSet FSearchStatus{rsInhouse};
     QDate FDay;

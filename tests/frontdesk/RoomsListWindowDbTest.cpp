@@ -31,7 +31,7 @@ public:
 };
 
 // Status names of another language: "No status" gets a letter of its own and two
-// names share "U".
+// names share "U"; the language gives no letters of its own.
 class TOtherNames : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
@@ -94,9 +94,11 @@ protected:
 TEST_F(RoomsListWindow, StatusLettersAreTheFirstLettersOfTheNamesAndEachModeHasItsDefaults)
 {
     EXPECT_EQ(TMultiPurposeXX::StatusLetters(), QStringLiteral("CPGWTIOXNN"));
-    EXPECT_EQ(TMultiPurposeXX::LetterCollisions(), QStringList{QStringLiteral("N: Noshow, No status")});
+    EXPECT_EQ(TMultiPurposeXX::LetterCollisions(), QStringList()) << "\"No status\" is never typed";
     EXPECT_EQ(TMultiPurposeXX::StatusesOf(QStringLiteral("N")), TReservationStatusSet{}.Include(rsNoShow))
         << "a letter stands for the first status it is the letter of";
+    EXPECT_EQ(TMultiPurposeXX::LettersOf(TReservationStatusSet{}.Include(rsNone)), QString())
+        << "\"No status\" would read back as \"Noshow\"";
     const struct {
         TMultiPurposeFunctionMode Mode;
         const char* Title;
@@ -140,16 +142,19 @@ TEST_F(RoomsListWindow, TypingAddsAStatusLetterOnce)
         EXPECT_EQ(TMultiPurposeXX::TypedStatusKey(QLatin1String(c.Field), c.Key), c.Entered)
             << c.Field << " + " << QString(c.Key).toStdString();
 
-    // Where "No status" has a letter of its own, it cannot be typed; of two names
-    // sharing a letter the first keeps it.
+    // Where "No status" has a letter of its own, it cannot be typed; where two
+    // names share a letter and the language gives none of its own, the statuses
+    // are typed in the English letters and the collision is reported.
     TOtherNames names;
     QCoreApplication::installTranslator(&names);
-    EXPECT_EQ(TMultiPurposeXX::StatusLetters(), QStringLiteral("CPGWTIUXUZ"));
+    EXPECT_EQ(TMultiPurposeXX::StatusLetters(), QStringLiteral("CPGWTIOXNZ"));
     EXPECT_EQ(TMultiPurposeXX::TypedStatusKey(QStringLiteral("C"), u'z'), QChar());
-    EXPECT_EQ(TMultiPurposeXX::TypedStatusKey(QStringLiteral("C"), u'u'), QChar(u'U'));
-    EXPECT_EQ(TMultiPurposeXX::StatusesOf(QStringLiteral("U")), TReservationStatusSet{}.Include(rsOutOfHouse));
+    EXPECT_EQ(TMultiPurposeXX::TypedStatusKey(QStringLiteral("C"), u'u'), QChar());
+    EXPECT_EQ(TMultiPurposeXX::TypedStatusKey(QStringLiteral("C"), u'n'), QChar(u'N'));
+    EXPECT_EQ(TMultiPurposeXX::StatusesOf(QStringLiteral("N")), TReservationStatusSet{}.Include(rsNoShow));
     EXPECT_EQ(TMultiPurposeXX::LetterCollisions(), QStringList{QStringLiteral("U: Udchecket, Udeblevet")});
-    EXPECT_EQ(TMultiPurposeXX::DefaultLetters(mpfmDeparture, sdPast), QStringLiteral("U"))
+    EXPECT_EQ(TMultiPurposeXX::LettersOf(TReservationStatusSet{}.Include(rsNone)), QStringLiteral("Z"));
+    EXPECT_EQ(TMultiPurposeXX::DefaultLetters(mpfmDeparture, sdPast), QStringLiteral("O"))
         << "the defaults are statuses, shown in the language's letters";
     QCoreApplication::removeTranslator(&names);
 }

@@ -8885,6 +8885,11 @@ Do you want to reprint the report?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CPGWTIOXN</source>
+        <extracomment>One capital letter for each of the statuses Confirmed, Provisional, Guaranteed, Waitinglist, Tentative, Inhouse, Out of house, X-Cancelled and Noshow, in this order, each letter once: the letters the statuses are typed by where their names begin alike.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Reservation status criteria: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -8922,6 +8922,11 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <translation>Durum yok</translation>
     </message>
     <message>
+        <source>CPGWTIOXN</source>
+        <extracomment>One capital letter for each of the statuses Confirmed, Provisional, Guaranteed, Waitinglist, Tentative, Inhouse, Out of house, X-Cancelled and Noshow, in this order, each letter once: the letters the statuses are typed by where their names begin alike.</extracomment>
+        <translation>OGRLBTAXM</translation>
+    </message>
+    <message>
         <source>Reservation status criteria: %1</source>
         <translation>Rezervasyon durumu ölçütleri: %1</translation>
     </message>

@@ -6,9 +6,9 @@
 #include "reservations/ReservationFX.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
 #include "settings/HotelSetupTX.h"
+#include "types/ReservationStatusName.h"
 
 #include <QCoreApplication>
-#include <QMap>
 
 namespace vendrix {
 
@@ -88,6 +88,14 @@ TReservationStatusSet EnglishStatuses(const char* ALetters)
     return statuses;
 }
 
+QStringList StatusNames()
+{
+    QStringList names;
+    for (const char* name : kStatusNames)
+        names << Tr(name);
+    return names;
+}
+
 bool HasDayButtons(TMultiPurposeFunctionMode AMode)
 {
     return AMode == mpfmArrival || AMode == mpfmDeparture || AMode == mpfmCheckIn || AMode == mpfmCheckOut;
@@ -102,7 +110,8 @@ QDateTime Day(const QDate& ADate)
 
 TMultiPurposeXX::TMultiPurposeXX()
 {
-    // A language whose names begin alike loses the later statuses' letters.
+    // A language whose names begin alike and that gives no letters of its own is
+    // typed in the English letters.
     static const bool reported = [] {
         for (const QString& collision : LetterCollisions())
             Log().Add(letWarning, QStringLiteral("TMultiPurposeXX.Create"),
@@ -150,25 +159,12 @@ TShownDay TMultiPurposeXX::DayOf(const QDate& ADate, const QDate& ASystemDate)
 
 QString TMultiPurposeXX::StatusLetters()
 {
-    QString letters;
-    for (const char* name : kStatusNames) {
-        const QString text = Tr(name).trimmed();
-        letters += text.isEmpty() ? QChar(u' ') : text.at(0).toUpper();
-    }
-    return letters;
+    return ReservationStatusLetters(StatusNames());
 }
 
 QStringList TMultiPurposeXX::LetterCollisions()
 {
-    const QString letters = StatusLetters();
-    QMap<QChar, QStringList> names;
-    for (int i = 0; i < kStatusCount; ++i)
-        names[letters.at(i)] << Tr(kStatusNames[i]);
-    QStringList collisions;
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value().size() > 1)
-            collisions << QStringLiteral("%1: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
-    return collisions;
+    return ReservationStatusLetterCollisions(StatusNames());
 }
 
 QChar TMultiPurposeXX::Letter(TReservationStatus AStatus)
@@ -178,7 +174,8 @@ QChar TMultiPurposeXX::Letter(TReservationStatus AStatus)
 
 TReservationStatusSet TMultiPurposeXX::StatusesOf(const QString& ALetters)
 {
-    // A letter stands for the first status it is the letter of.
+    // Only the typed statuses' letters are read: the letter of "No status" may be
+    // one of theirs.
     const QString letters = StatusLetters().left(kTypedCount);
     TReservationStatusSet statuses;
     for (const QChar c : ALetters.toUpper()) {
@@ -192,9 +189,12 @@ TReservationStatusSet TMultiPurposeXX::StatusesOf(const QString& ALetters)
 QString TMultiPurposeXX::LettersOf(TReservationStatusSet AStatuses)
 {
     const QString letters = StatusLetters();
+    // "No status" is left out where its letter is a typed status's: it would read
+    // back as that status.
+    const int count = letters.left(kTypedCount).contains(letters.at(kTypedCount)) ? kTypedCount : kStatusCount;
     QString text;
-    for (int i = 0; i < kStatusCount; ++i)
-        if (AStatuses.Contains(TReservationStatus(i)) && !text.contains(letters.at(i)))
+    for (int i = 0; i < count; ++i)
+        if (AStatuses.Contains(TReservationStatus(i)))
             text += letters.at(i);
     return text;
 }

@@ -7,9 +7,10 @@
 // hands their state over in Controls.
 //
 // A status is typed as the first letter of its translated name; where two names
-// of a language begin alike, the first status keeps the letter (the collision is
-// logged when the first list is made). The default letters of a mode are kept as
-// statuses and shown in the letters of the language.
+// of a language begin alike, the statuses take the language's own letters, or
+// the English ones when it gives none (the collision is then logged when the
+// first list is made). Each letter stands for one status. The default letters
+// of a mode are kept as statuses and shown in the letters of the language.
 
 #include "data/sets/DataSet.h"
 #include "reservations/selections/ReservationSearchTL.h"
@@ -44,12 +45,16 @@ public:
     static TShownDay DayOf(const QDate& ADate, const QDate& ASystemDate);
 
     // ---- Status letters
-    // One letter per status in status order (ten), from the translated names.
+    // One letter per status in status order (ten), the first nine different
+    // (ReservationStatusLetters over the translated names).
     static QString StatusLetters();
-    // "U: Out of house, Noshow" for each letter two names of the language share.
+    // "U: Udchecket, Udeblevet" for each letter two typed names of the language
+    // share, where it gives no letters of its own.
     static QStringList LetterCollisions();
     static QChar Letter(TReservationStatus AStatus);
     static TReservationStatusSet StatusesOf(const QString& ALetters);
+    // The letters of the statuses in status order; "No status" only where its
+    // letter is its own.
     static QString LettersOf(TReservationStatusSet AStatuses);
     // What a key typed in the status field enters: a to z in capitals; nothing (a
     // null character) for a letter of no status, of "No status", or one the field

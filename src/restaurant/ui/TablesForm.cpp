@@ -1237,12 +1237,7 @@ void TTablesForm::SelectStatuses()
     dialog.CheckedButtons = FXX.StatusSet();
     if (dialog.ShowModal() != mrOk)
         return;
-    const QString letters = TTablesXX::StatusLetters();
-    QString text;
-    for (int status = rsConfirmed; status <= rsNone; ++status)
-        if (dialog.CheckedButtons.Contains(TReservationStatus(status)) && !text.contains(letters.at(status)))
-            text += letters.at(status);
-    FStatus->setText(text);
+    FStatus->setText(TTablesXX::LettersOf(dialog.CheckedButtons));
     FStatus->selectAll();
     LoadData();
 }

@@ -3,14 +3,17 @@
 // of today's departures, and a double click (or Enter) on the guest's row opens
 // the guest's room folio. With the list in front, PreCharge charges the selected
 // guest's stay and a Roger card read at the till is taken back from its guest.
+// In Turkish the list starts with the in-house guests leaving today as well.
 
 #include "SaleRoadPay.h"
 
 #include "core/Currency.h"
+#include "core/Translation.h"
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
 #include "folio/procedures/FindFolioNumber.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "frontdesk/multipurpose/MultiPurposeXX.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
 #include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace vendrix {
@@ -170,7 +174,42 @@ protected:
     }
 };
 
+// The cashier's till starts in Turkish.
+class RoomsListWindowLettersRoad : public RoomsListWindowRoad {
+protected:
+    void BeforeTheTillStarts() override
+    {
+        RoomsListWindowRoad::BeforeTheTillStarts();
+        ASSERT_TRUE(home.isValid());
+        TLocalization::SetSetup({QString(), home.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
+        db.Exec(QStringLiteral("UPDATE Personel SET LanguageIDPrefered = %1 WHERE UserIDNumber = %2")
+                    .arg(TLocalization::LanguageTurkish)
+                    .arg(sample.UserIDNumber));
+    }
+    void TearDown() override
+    {
+        RoomsListWindowRoad::TearDown();
+        TLocalization::LanguageChange(TLocalization::LanguageEnglish);
+        TLocalization::SetSetup({});
+    }
+    QTemporaryDir home;
+};
+
 } // namespace
+
+// In Turkish "Rooms" starts with the letter of the in-house guests, and lists
+// Anne, who leaves today, not Bob.
+TEST_P(RoomsListWindowLettersRoad, InTurkishRoomsListsTodaysInHouseDepartures)
+{
+    ASSERT_EQ(TLocalization::CurrentLanguage(), TLocalization::LanguageTurkish);
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->FunctionMode(), mpfmCheckOut);
+    EXPECT_EQ(TMultiPurposeXX::StatusesOf(list->eStatus()->text()), TReservationStatusSet{rsInhouse})
+        << list->eStatus()->text().toStdString();
+    EXPECT_EQ(Column(list, QStringLiteral("LastName")), QStringList{QStringLiteral("Smith")});
+    Picture(QStringLiteral("1-rooms-list"), list);
+}
 
 TEST_P(RoomsListWindowRoad, RoomsListsTodaysDeparturesAndARowOpensTheGuestsRoomFolio)
 {
@@ -562,5 +601,8 @@ INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowRoad, ::testing::Values(TSaleR
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
                              return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
                          });
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowLettersRoad, ::testing::Values(TSaleRoad::byMouse),
+                         [](const auto&) { return std::string("ByMouse"); });
 
 } // namespace vendrix
