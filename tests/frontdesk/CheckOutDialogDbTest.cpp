@@ -15,11 +15,13 @@
 #include "data/sets/StoredProc.h"
 #include "folio/store/TransactionFX.h"
 #include "frontdesk/commands/CheckOutXX.h"
+#include "reservations/ReservationArrangements.h"
 #include "reservations/model/HallBookings.h"
 #include "reservations/model/ReservationFollowUps.h"
 #include "schema/DatabaseSchema.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace vendrix {
 
@@ -507,10 +509,22 @@ TEST_F(CheckOutDialog, TheDeparturePackageGoesToTheGuestsFolio)
 
 namespace vendrix {
 
-// A write-back the database refuses, on the guest leaving on 2 May instead of 5
-// May: rooms 101 and 102 are the sub-room and the parent, and the guest's line
-// is in 101, so shortening the stay recounts the parent's blocks. The charge is a
-// row of its own, so a charge rolled back is seen to be gone.
+// The arrangement lines, raising while told to.
+class TRaisingArrangements : public TNoReservationArrangements {
+public:
+    bool Raise = false;
+    void GenerateArrangement(TGenerateArrangementParams&) override
+    {
+        if (Raise)
+            throw std::runtime_error("the arrangement lines are locked");
+    }
+};
+
+// A write-back the database refuses (or the arrangement lines raising), on the
+// guest leaving on 2 May instead of 5 May: rooms 101 and 102 are the sub-room and
+// the parent, and the guest's line is in 101, so shortening the stay recounts the
+// parent's blocks. The charge is a row of its own, so a charge rolled back is seen
+// to be gone.
 class CheckOutDialogWrite : public CheckOutDialog {
 protected:
     void SetUp() override
@@ -590,14 +604,19 @@ TEST_F(CheckOutDialogWrite, ARefusedWriteBackChargesNothingAndATryAfterwardsWrit
         {"the person's row", "Reservations", "UPDATE", "NEW.DepartureDate <> OLD.DepartureDate"},
         {"the line", "ReservationRoomline", "UPDATE", "NEW.DepartureDate <> OLD.DepartureDate"},
         {"the occupancy recount", "ReservationRoomline", "INSERT", "NEW.RoomNumber = 102"},
+        {"the arrangement lines", nullptr, nullptr, nullptr},
     };
+    auto arrangements = std::make_shared<TRaisingArrangements>();
+    TServiceInstall<TReservationArrangements, IReservationArrangements> install(arrangements);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TCheckOutXX& dialog = Show(QDate(2024, 5, 2), ufaCheckout, false, true);
         dialog.FormShow();
         const QString before = Stored();
         ASSERT_TRUE(before.startsWith(QStringLiteral("20240505 line 20240505 100/400 blocks"))) << before.toStdString();
-        Refuse(c.Table, c.Event, c.When);
+        if (c.Table)
+            Refuse(c.Table, c.Event, c.When);
+        arrangements->Raise = !c.Table;
         // In a unit of the dialog's own, and in a savepoint of the caller's.
         EXPECT_EQ(dialog.Continue(), corNotWritten);
         EXPECT_FALSE(unit->State()->InTransaction());
@@ -611,7 +630,9 @@ TEST_F(CheckOutDialogWrite, ARefusedWriteBackChargesNothingAndATryAfterwardsWrit
         unit->State()->Commit();
         EXPECT_EQ(Stored(), before);
         // The cause gone, the same dialog writes.
-        Allow();
+        if (c.Table)
+            Allow();
+        arrangements->Raise = false;
         EXPECT_EQ(dialog.Continue(), corDone) << dialog.Messages().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(StoredDeparture(), QStringLiteral("20240502"));
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM CheckOutCharged")), 1);
