@@ -11,6 +11,7 @@
 #include "core/ServicePoint.h"
 #include "core/StringFormat.h"
 #include "data/DbState.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/TransactionFX.h"
 #include "frontdesk/commands/CheckOutXX.h"
@@ -20,6 +21,7 @@
 #include "schema/DatabaseSchema.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace vendrix {
 
@@ -552,6 +554,147 @@ TEST_F(CheckOutDialog, TheDeparturePackageGoesToTheGuestsFolio)
     EXPECT_EQ(folios, QList<int>{77});
     if (kept)
         TStoredProcRegistry::Register(kept->Name, kept->Params, kept->Body, kept->Atomic);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// The arrangement lines, raising while told to.
+class TRaisingArrangements : public TNoReservationArrangements {
+public:
+    bool Raise = false;
+    void GenerateArrangement(TGenerateArrangementParams&) override
+    {
+        if (Raise)
+            throw std::runtime_error("the arrangement lines are locked");
+    }
+};
+
+// A write-back the database refuses (or the arrangement lines raising), on the
+// guest leaving on 2 May instead of 5 May: rooms 101 and 102 are the sub-room and
+// the parent, and the guest's line is in 101, so shortening the stay recounts the
+// parent's blocks. The charge is a row of its own, so a charge rolled back is seen
+// to be gone.
+class CheckOutDialogWrite : public CheckOutDialog {
+protected:
+    void SetUp() override
+    {
+        CheckOutDialog::SetUp();
+        db.Exec("UPDATE Rooms SET ParentRoomNumber = 102 WHERE RoomNumber = 101");
+        db.Exec("UPDATE ReservationRoomline SET RoomNumber = 101 WHERE LINENUMBER = 4");
+        db.Exec("CREATE TABLE CheckOutCharged (Nights VARCHAR(20))");
+        lastLine = Count(QStringLiteral("SELECT MAX(LINENUMBER) FROM ReservationRoomline"));
+        // The fixture's stand-in gives the parameters.
+        const std::vector<TProcParam> params = TStoredProcRegistry::Find(QStringLiteral("PostDays"))->Params;
+        TStoredProcRegistry::Register(QStringLiteral("PostDays"), params, [](TDbState& AState, TProcParams& AParams) {
+            TBaseQuery q(&AState);
+            q.SetCommand(QStringLiteral("/*CheckOutDialogWrite.PostDays*/INSERT INTO CheckOutCharged (Nights)"
+                                        " VALUES (:pNights)"));
+            q.CommandParams().Set(QStringLiteral("pNights"),
+                                  AParams.ParamByName(QStringLiteral("PostFromDateStr")).Value.toString()
+                                      + QLatin1Char('-')
+                                      + AParams.ParamByName(QStringLiteral("PostToDateStr")).Value.toString());
+            q.ExecSQL();
+            return 0;
+        });
+    }
+    // ATable refuses AEvent of the rows the condition picks (old and new row as OLD
+    // and NEW).
+    void Refuse(const char* ATable, const char* AEvent, const char* AWhen)
+    {
+        if (TTestDatabase::UsePostgres()) {
+            db.Exec("CREATE OR REPLACE FUNCTION RefuseWrite() RETURNS trigger LANGUAGE plpgsql AS $b$ BEGIN"
+                    " RAISE EXCEPTION 'the write was refused'; END $b$");
+            db.Exec(QStringLiteral("CREATE TRIGGER RefuseWrite BEFORE %1 ON %2 FOR EACH ROW WHEN (%3)"
+                                   " EXECUTE FUNCTION RefuseWrite()")
+                        .arg(QLatin1String(AEvent), QLatin1String(ATable), QLatin1String(AWhen)));
+        } else {
+            db.Exec(QStringLiteral("CREATE TRIGGER RefuseWrite BEFORE %1 ON %2 WHEN %3 BEGIN"
+                                   " SELECT RAISE(ABORT, 'the write was refused'); END")
+                        .arg(QLatin1String(AEvent), QLatin1String(ATable), QLatin1String(AWhen)));
+        }
+        FRefusing = ATable;
+    }
+    void Allow()
+    {
+        db.Exec(TTestDatabase::UsePostgres() ? QStringLiteral("DROP TRIGGER RefuseWrite ON %1").arg(FRefusing)
+                                             : QStringLiteral("DROP TRIGGER RefuseWrite"));
+    }
+    // What a refused Continue must leave as it was: the person's and the line's
+    // stay, the line's prices, the rooms' blocks and the charges.
+    QString Stored()
+    {
+        QSqlQuery person = db.Exec("SELECT DepartureDate FROM Reservations WHERE ReferenceNumber = 500 AND"
+                                   " GuestNumber = 1");
+        QSqlQuery line = db.Exec("SELECT DepartureDate, Price, TotalPrice FROM ReservationRoomline WHERE"
+                                 " LINENUMBER = 4");
+        if (!person.next() || !line.next())
+            return QString();
+        return QStringLiteral("%1 line %2 %3/%4 blocks %5 charged %6")
+            .arg(person.value(0).toString(), line.value(0).toString())
+            .arg(line.value(1).toDouble())
+            .arg(line.value(2).toDouble())
+            .arg(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationRoomline")))
+            .arg(Count(QStringLiteral("SELECT COUNT(*) FROM CheckOutCharged")));
+    }
+    int lastLine = 0;
+
+private:
+    QString FRefusing;
+};
+
+TEST_F(CheckOutDialogWrite, ARefusedWriteBackChargesNothingAndATryAfterwardsWrites)
+{
+    const struct {
+        const char* Name;
+        const char* Table;
+        const char* Event;
+        const char* When;
+    } cases[] = {
+        {"the person's row", "Reservations", "UPDATE", "NEW.DepartureDate <> OLD.DepartureDate"},
+        {"the line", "ReservationRoomline", "UPDATE", "NEW.DepartureDate <> OLD.DepartureDate"},
+        {"the occupancy recount", "ReservationRoomline", "INSERT", "NEW.RoomNumber = 102"},
+        {"the arrangement lines", nullptr, nullptr, nullptr},
+    };
+    auto arrangements = std::make_shared<TRaisingArrangements>();
+    TServiceInstall<TReservationArrangements, IReservationArrangements> install(arrangements);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCheckOutXX& dialog = Show(QDate(2024, 5, 2), ufaCheckout, false, true);
+        dialog.FormShow();
+        const QString before = Stored();
+        ASSERT_TRUE(before.startsWith(QStringLiteral("20240505 line 20240505 100/400 blocks"))) << before.toStdString();
+        if (c.Table)
+            Refuse(c.Table, c.Event, c.When);
+        arrangements->Raise = !c.Table;
+        // In a unit of the dialog's own, and in a savepoint of the caller's.
+        EXPECT_EQ(dialog.Continue(), corNotWritten);
+        EXPECT_FALSE(unit->State()->InTransaction());
+        ASSERT_EQ(dialog.Messages().size(), 2) << dialog.Messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dialog.Messages().front(), QStringLiteral("The reservation could not be changed."));
+        EXPECT_FALSE(dialog.Messages().back().isEmpty()) << "the reason";
+        EXPECT_EQ(Stored(), before);
+        unit->State()->BeginTrans();
+        EXPECT_EQ(dialog.Continue(), corNotWritten);
+        EXPECT_TRUE(unit->State()->InTransaction()) << "the caller's unit stays the caller's";
+        unit->State()->Commit();
+        EXPECT_EQ(Stored(), before);
+        // The cause gone, the same dialog writes.
+        if (c.Table)
+            Allow();
+        arrangements->Raise = false;
+        EXPECT_EQ(dialog.Continue(), corDone) << dialog.Messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(StoredDeparture(), QStringLiteral("20240502"));
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM CheckOutCharged")), 1);
+        Commit();
+        db.Exec("DELETE FROM CheckOutCharged");
+        db.Exec("DELETE FROM ReservationRoomline WHERE LINENUMBER > :l", P({{"l", lastLine}}));
+        db.Exec("UPDATE Reservations SET DepartureDate = '20240505', DepartureTime = '11:00' WHERE ReferenceNumber ="
+                " 500 AND GuestNumber = 1");
+        db.Exec("UPDATE ReservationRoomline SET DepartureDate = '20240505', DepartureTime = '11:00', Price = 100,"
+                " TotalPrice = 400 WHERE LINENUMBER = 4");
+    }
 }
 
 } // namespace vendrix

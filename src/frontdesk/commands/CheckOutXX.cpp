@@ -2,6 +2,7 @@
 
 #include "frontdesk/commands/CheckOutXX.h"
 
+#include "core/Log.h"
 #include "core/StringFormat.h"
 #include "customers/ReservationAddressFX.h"
 #include "customers/ReservationNoteFX.h"
@@ -484,7 +485,15 @@ TCheckOutResult TCheckOutXX::Continue()
             if (chargeFirst)
                 Charge(manager);
             if (shorten) {
-                ApplyAndUpdate(manager, ignoreConditions);
+                QString reason;
+                if (!ApplyAndUpdate(manager, ignoreConditions, reason)) {
+                    // Rolled back with what was charged before it.
+                    FMessages << Tr("The reservation could not be changed.");
+                    if (!reason.isEmpty())
+                        FMessages << reason;
+                    result = corNotWritten;
+                    throw TNothingWritten();
+                }
                 arrangementWarnings = manager.ArrangementWarnings();
             }
             if (shorten) {
@@ -555,13 +564,15 @@ void TCheckOutXX::ChangeDeparture(TReservationMXT& AManager)
     FChange.Pending = true;
 }
 
-void TCheckOutXX::ApplyAndUpdate(TReservationMXT& AManager, bool AIgnoreConditions)
+bool TCheckOutXX::ApplyAndUpdate(TReservationMXT& AManager, bool AIgnoreConditions, QString& AReason)
 {
     if (!FChange.Pending)
-        return;
+        return true;
     FChange.Pending = false;
-    if (!AManager.ApplyData(AIgnoreConditions))
-        return;
+    if (!AManager.ApplyData(AIgnoreConditions)) {
+        AReason = AManager.ApplyError();
+        return false;
+    }
     TReservationMainFX* head = AManager.ReservationMainDataSet();
     const int hotel = head && head->Client().RecordCount() > 0
                           ? head->Client().FieldByName(QStringLiteral("HOTELNUMBER")).toInt()
@@ -569,10 +580,16 @@ void TCheckOutXX::ApplyAndUpdate(TReservationMXT& AManager, bool AIgnoreConditio
     TReservationRoomLineFX* lines = AManager.ReservationRoomLineDataSet();
     TBasicClient& row = GuestNumber != 0 ? AManager.ReservationDataSet()->Client() : lines->Client();
     row.LocateByRecNo(FChange.RecNo, QStringLiteral("TCheckOutXX.ApplyAndUpdate"));
-    AManager.UpdateArrangement(ReferenceNumber, GuestNumber, FChange.Old,
-                               row.FieldByName(QStringLiteral("ProductNumber")).toInt(), FChange.Old.Adults,
-                               FChange.LineNumber, TCurrency(), hotel);
-    RecalculateOccupancy(FChange.RoomNumberId, FChange.Start, FChange.End);
+    try {
+        AManager.UpdateArrangement(ReferenceNumber, GuestNumber, FChange.Old,
+                                   row.FieldByName(QStringLiteral("ProductNumber")).toInt(), FChange.Old.Adults,
+                                   FChange.LineNumber, TCurrency(), hotel);
+    } catch (const std::exception& e) {
+        AReason = QString::fromUtf8(e.what());
+        Log().Add(letError, QStringLiteral("TCheckOutXX.UpdateArrangement"), AReason);
+        return false;
+    }
+    return RecalculateOccupancy(FChange.RoomNumberId, FChange.Start, FChange.End, AReason);
 }
 
 TReservationMX::TOldStay TCheckOutXX::OldStay(TBasicClient& ARow, const TStayPeriods& AStay, int ANumberOfRooms)
@@ -616,16 +633,21 @@ bool TCheckOutXX::Charge(TReservationMXT&)
     return false;
 }
 
-void TCheckOutXX::RecalculateOccupancy(int ARoomNumberId, const QDateTime& AStart, const QDateTime& AEnd)
+bool TCheckOutXX::RecalculateOccupancy(int ARoomNumberId, const QDateTime& AStart, const QDateTime& AEnd,
+                                       QString& AReason)
 {
     if (ARoomNumberId <= 0)
-        return;
+        return true;
     auto occupied = TBaseNativeComponent::Create<TOccupiedCalculatedNative>();
     occupied->Connection = FXState;
     occupied->RoomNumberID = ARoomNumberId;
     occupied->StartDate = AStart;
     occupied->EndDate = AEnd;
-    occupied->Execute();
+    if (occupied->Execute())
+        return true;
+    AReason = occupied->ErrorMessage();
+    Log().Add(letError, QStringLiteral("TCheckOutXX.RecalculateOccupancy"), AReason);
+    return false;
 }
 
 } // namespace vendrix

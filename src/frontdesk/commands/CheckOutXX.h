@@ -63,7 +63,11 @@ enum TCheckOutResult {
     corInvalid,
     // Somebody changed or holds the reservation since it was shown (Messages()):
     // nothing written.
-    corChanged
+    corChanged,
+    // The changed stay could not be written (its rows, the arrangement lines or
+    // the room's occupancy; Messages() says why): nothing written or charged, the
+    // dialog stays open and Continue may be tried again.
+    corNotWritten
 };
 
 class TCheckOutXX {
@@ -195,12 +199,13 @@ private:
     static TReservationMX::TOldStay OldStay(TBasicClient& ARow, const TStayPeriods& AStay, int ANumberOfRooms);
     bool Charge(TReservationMXT& AManager);
     // The new departure in memory; ApplyAndUpdate writes it, then the arrangements
-    // and the room's occupancy follow.
+    // and the room's occupancy follow. False, with AReason, at the first of them
+    // that fails: the caller's savepoint then holds part of it.
     void ChangeDeparture(TReservationMXT& AManager);
-    void ApplyAndUpdate(TReservationMXT& AManager, bool AIgnoreConditions);
+    bool ApplyAndUpdate(TReservationMXT& AManager, bool AIgnoreConditions, QString& AReason);
     // Recounts the room's occupancy over the stay before it was shortened, on the
-    // caller's state.
-    void RecalculateOccupancy(int ARoomNumberId, const QDateTime& AStart, const QDateTime& AEnd);
+    // caller's state; false, with AReason, when the recount failed.
+    bool RecalculateOccupancy(int ARoomNumberId, const QDateTime& AStart, const QDateTime& AEnd, QString& AReason);
     QString Price(const TCurrency& AValue) const;
 
     TDbState* FXState = nullptr;

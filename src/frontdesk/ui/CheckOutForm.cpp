@@ -393,8 +393,10 @@ bool TCheckOutFormBase::Continue()
     // The controller's work has ended: its savepoint holds nothing now.
     if (!FXX.Messages().isEmpty())
         TDialog::MessageDLGCenter(TTForm::MainWindow(), FXX.Messages().join(QStringLiteral("\n")),
-                                  result == corInvalid ? mtError : mtInformation, TMsgDlgButtons{mbOK});
-    if (result == corInvalid)
+                                  result == corInvalid || result == corNotWritten ? mtError : mtInformation,
+                                  TMsgDlgButtons{mbOK});
+    // Nothing was written: the user may choose again or try once more.
+    if (result == corInvalid || result == corNotWritten)
         return false;
     SetModalResult(result == corDone ? mrOk : mrCancel);
     return result == corDone;

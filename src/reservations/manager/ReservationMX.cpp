@@ -302,21 +302,26 @@ bool TReservationMX::ValidateData(bool AIgnoreProductConditions)
 
 bool TReservationMX::ApplyData(bool AIgnoreProductConditions)
 {
-    if (FLoadFailed) {
-        DataLogError(ClassName() + QStringLiteral(".ApplyData"),
-                     QStringLiteral("The reservation was not loaded completely; nothing is written"));
+    FApplyError.clear();
+    const auto fail = [this](const QString& AReason) {
+        FApplyError = AReason;
+        DataLogError(ClassName() + QStringLiteral(".ApplyData"), AReason);
+        return false;
+    };
+    if (FLoadFailed)
+        return fail(QStringLiteral("The reservation was not loaded completely; nothing is written"));
+    if (!ValidateData(AIgnoreProductConditions)) {
+        FApplyError = QStringLiteral("The reservation does not validate");
         return false;
     }
-    if (!ValidateData(AIgnoreProductConditions))
-        return false;
     // The first query that cannot be written ends the apply; what was written
-    // before stays in the caller's unit of work.
-    const auto write = [this](TExtQuery* AQuery) {
+    // before is in the caller's unit of work, which the caller rolls back.
+    const auto write = [&fail](TExtQuery* AQuery) {
         try {
-            return !Open(AQuery) || AQuery->Client().ExtApplyUpdates();
+            return !Open(AQuery) || AQuery->Client().ExtApplyUpdates()
+                   || fail(QStringLiteral("The rows of %1 could not be written").arg(AQuery->ClassName()));
         } catch (const std::exception& e) {
-            DataLogError(ClassName() + QStringLiteral(".ApplyData"), QString::fromUtf8(e.what()));
-            return false;
+            return fail(QString::fromUtf8(e.what()));
         }
     };
     for (TExtQuery* query :

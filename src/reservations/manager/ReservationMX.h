@@ -222,8 +222,16 @@ public:
     // Validates, then writes the head, persons, notes and addresses, then the
     // room lines and their links (links first with amDelete), then the persons'
     // stays from their lines. False at the first step that fails, after a failed
-    // load and on validation errors.
+    // load and on validation errors; ApplyError() then says why. What was written
+    // before a false is in the caller's unit of work, so a caller rolls back its
+    // savepoint or unit on a false and goes on with nothing. The callers:
+    //   - the check-out dialogs' Continue (TCheckOutXX), in a savepoint or unit of
+    //     its own: a false writes nothing, charges nothing and says so;
+    //   - GenerateAutoPlusProductForReservation, in a unit of its own that a false
+    //     rolls back.
     bool ApplyData(bool AIgnoreProductConditions);
+    // Why the last ApplyData answered false; empty after one that wrote.
+    QString ApplyError() const { return FApplyError; }
     bool ApplyData() override { return ApplyData(false); }
     void DiscardData() override {}
     // The person rows' client; null before a load.
@@ -339,6 +347,7 @@ private:
     std::unique_ptr<TReservationAddressFX> FAddresses;
     std::unique_ptr<TBaseReservationConferenceLineFX> FHallLines;
     bool FLoadFailed = false;
+    QString FApplyError;
     int FReferenceNumber = 0;
     QString FArrangementWarnings;
     std::unique_ptr<TSearchReservationCriteria> FCriteria;

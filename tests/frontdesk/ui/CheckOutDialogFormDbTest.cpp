@@ -10,12 +10,18 @@
 #include "core/StringFormat.h"
 #include "customers/NoteWindow.h"
 #include "customers/ui/FormNotes.h"
+#include "core/ServicePoint.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
+#include "folio/client/CheckoutServices.h"
+#include "folio/client/FolioCX.h"
+#include "folio/client/FolioClientHost.h"
 #include "folio/controller/PreChargeForm.h"
 #include "frontdesk/ui/CheckOutForm.h"
 #include "frontdesk/ui/RegisterFrontdeskForms.h"
 #include "customers/ui/RegisterCustomersForms.h"
 #include "schema/DatabaseSchema.h"
+#include "support/RecordingPrompter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +29,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -165,6 +172,105 @@ TEST_F(PreChargeDialogForm, TheNoteWindowGivesItsTextBack)
     Keep(notes, QStringLiteral("TFormNotes"));
     EXPECT_EQ(notes.Text(), QStringLiteral("Late arrival, early start"));
     EXPECT_TRUE(static_cast<bool>(TNoteWindows::Window.Get()));
+}
+
+// The room folio's early check-out with the check-out dialog shown: the folio's
+// lines (the days posted) and its follow-up and statistics row are written on the
+// check-out's unit, here as rows of their own; the guest's row refuses a new
+// departure until the test lets it.
+class CheckOutDialogWriteRoad : public PreChargeDialogForm, public IClientReservationFollowUps {
+protected:
+    void SetUp() override
+    {
+        PreChargeDialogForm::SetUp();
+        // The shortened stay's wanted deposits are recounted from the follow-ups.
+        TXStateGuard tables(QStringLiteral("CheckOutDialogWriteRoad.Tables"));
+        TDatabaseSchema::CreateTables(tables.State(),
+                                      {QStringLiteral("FollowUp"), QStringLiteral("ReservationFollowUpXTab")});
+        tables.Commit();
+        db.Exec("CREATE TABLE EarlyFolioLines (Nights VARCHAR(20))");
+        db.Exec("CREATE TABLE EarlyFollowUps (Note VARCHAR(40))");
+        // The fixture's stand-in gives the parameters.
+        const std::vector<TProcParam> params = TStoredProcRegistry::Find(QStringLiteral("PostDays"))->Params;
+        TStoredProcRegistry::Register(QStringLiteral("PostDays"), params, [](TDbState& AState, TProcParams& AParams) {
+            Insert(&AState, QStringLiteral("EarlyFolioLines (Nights)"),
+                   AParams.ParamByName(QStringLiteral("PostFromDateStr")).Value.toString());
+            return 0;
+        });
+    }
+    bool CreateReservationFollowUp(TDbState* AState, int, int, int, const QString& ANote, int, int, int) override
+    {
+        Insert(AState, QStringLiteral("EarlyFollowUps (Note)"), ANote);
+        return true;
+    }
+    static void Insert(TDbState* AState, const QString& ATable, const QString& AValue)
+    {
+        TBaseQuery q(AState);
+        q.SetCommand(QStringLiteral("/*CheckOutDialogWriteRoad.Insert*/INSERT INTO %1 VALUES (:pValue)").arg(ATable));
+        q.CommandParams().Set(QStringLiteral("pValue"), AValue);
+        q.ExecSQL();
+    }
+    int Count(const char* ATable)
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(ATable)));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    // The folio's early check-out of guest 1; AOnShown runs on the dialog shown.
+    bool EarlyCheckOut(const std::function<void(TfrmCheckOut&)>& AOnShown)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<TfrmCheckOut*>(top); dialog && dialog->isVisible()) {
+                    shown = true;
+                    dialog->XX().TurnoverDepartment = 7;
+                    AOnShown(*dialog);
+                    return;
+                }
+        });
+        TFolioCX client(std::shared_ptr<IFolioClientHost>{});
+        const bool result = client.EarlyCheckOut(nullptr, 500, 1);
+        EXPECT_TRUE(shown);
+        return result;
+    }
+};
+
+TEST_F(CheckOutDialogWriteRoad, ARefusedEarlyCheckOutLeavesTheFolioAndItsFollowUpUnwritten)
+{
+    std::shared_ptr<IClientReservationFollowUps> followUps(this, [](IClientReservationFollowUps*) {});
+    TServiceInstall<TClientReservationFollowUps, IClientReservationFollowUps> install(followUps);
+    TRecordingPrompter prompter;
+    TDialogPrompter* previous = TDialog::Prompter();
+    TDialog::SetPrompter(&prompter);
+    if (TTestDatabase::UsePostgres()) {
+        db.Exec("CREATE FUNCTION RefuseDeparture() RETURNS trigger LANGUAGE plpgsql AS $b$ BEGIN"
+                " RAISE EXCEPTION 'the departure was refused'; END $b$");
+        db.Exec("CREATE TRIGGER RefuseDeparture BEFORE UPDATE ON Reservations FOR EACH ROW WHEN"
+                " (NEW.DepartureDate <> OLD.DepartureDate) EXECUTE FUNCTION RefuseDeparture()");
+    } else {
+        db.Exec("CREATE TRIGGER RefuseDeparture BEFORE UPDATE ON Reservations WHEN NEW.DepartureDate <>"
+                " OLD.DepartureDate BEGIN SELECT RAISE(ABORT, 'the departure was refused'); END");
+    }
+    bool stayedOpen = false;
+    EXPECT_FALSE(EarlyCheckOut([&](TfrmCheckOut& ADialog) {
+        ADialog.SaveButton()->click();
+        stayedOpen = ADialog.isVisible();
+        ADialog.CancelButton()->click();
+    }));
+    EXPECT_TRUE(stayedOpen) << "the dialog stays open after a refusal";
+    ASSERT_FALSE(prompter.Messages.isEmpty());
+    EXPECT_TRUE(prompter.Messages.front().startsWith(QStringLiteral("The reservation could not be changed.")))
+        << prompter.Messages.front().toStdString();
+    EXPECT_EQ(Count("EarlyFolioLines"), 0);
+    EXPECT_EQ(Count("EarlyFollowUps"), 0);
+
+    // The cause gone, the same road writes all of it.
+    db.Exec(TTestDatabase::UsePostgres() ? "DROP TRIGGER RefuseDeparture ON Reservations"
+                                         : "DROP TRIGGER RefuseDeparture");
+    EXPECT_TRUE(EarlyCheckOut([](TfrmCheckOut& ADialog) { ADialog.SaveButton()->click(); }));
+    EXPECT_EQ(Count("EarlyFolioLines"), 1);
+    EXPECT_EQ(Count("EarlyFollowUps"), 1);
+    TDialog::SetPrompter(previous);
 }
 
 } // namespace vendrix
