@@ -18,30 +18,11 @@ namespace vendrix {
 
 namespace {
 
-// The SAF-T file fixture's check against the published schema.
+// The SAF-T file fixture's checks against the published schema and its strict copy.
 struct TPublishedSchema : SafTFile {
     using SafTFile::SchemaErrors;
+    using SafTFile::StrictSchema;
 };
-
-// xmllint's verdict on the file under the copy of the schema whose key rules name
-// the namespace; empty when it is valid.
-QString StrictSchemaErrors(const QByteArray& AText)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("file.xml")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(AText) != AText.size())
-        return QStringLiteral("the file could not be written");
-    file.close();
-    QProcess lint;
-    lint.start(QStringLiteral("xmllint"),
-               {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                QStringLiteral(VENDRIX_PROJECT_DIR)
-                    + QStringLiteral("/tests/cashbox/saft/Norwegian_SAF-T_Cash_Register_Schema_v_1.00_strict.xsd"),
-                file.fileName()});
-    if (!lint.waitForFinished(60000))
-        return QStringLiteral("xmllint did not run");
-    return lint.exitCode() == 0 ? QString() : QString::fromUtf8(lint.readAllStandardError()).left(4000);
-}
 
 QList<QDomElement> Children(const QDomElement& AParent, const char* AName)
 {
@@ -229,7 +210,7 @@ TEST_F(EndOfDayFiled, EveryBoxsXAndZAndEveryReceiptOfTheFileEqualTheRecountAndTh
 
     const QByteArray text = File(day);
     EXPECT_EQ(TPublishedSchema::SchemaErrors(text), QString());
-    EXPECT_EQ(StrictSchemaErrors(text), QString());
+    EXPECT_EQ(TPublishedSchema::SchemaErrors(text, TPublishedSchema::StrictSchema()), QString());
     QDomDocument document;
     ASSERT_TRUE(bool(document.setContent(text)));
 

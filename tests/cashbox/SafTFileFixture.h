@@ -71,11 +71,22 @@ protected:
         writer.EndDate = ATo;
     }
 
-    // The schema's verdict on the file; empty when it is valid.
-    static QString SchemaErrors(const QByteArray& AText)
+    // The published schema, and the copy of it whose key rules name the namespace.
+    static QString PublishedSchema()
     {
-        const QString schema = SchemaFile(QStringLiteral("saft-cash-register-no"),
-                                          QStringLiteral("Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd"));
+        return SchemaFile(QStringLiteral("saft-cash-register-no"),
+                          QStringLiteral("Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd"));
+    }
+    static QString StrictSchema()
+    {
+        return QStringLiteral(VENDRIX_PROJECT_DIR
+                              "/tests/cashbox/saft/Norwegian_SAF-T_Cash_Register_Schema_v_1.00_strict.xsd");
+    }
+
+    // The schema's verdict on the file (by default the published schema's); empty
+    // when it is valid.
+    static QString SchemaErrors(const QByteArray& AText, const QString& ASchema = PublishedSchema())
+    {
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("file.xml")));
         if (!file.open(QIODevice::WriteOnly) || file.write(AText) != AText.size())
@@ -83,7 +94,7 @@ protected:
         file.close();
         QProcess lint;
         lint.start(QStringLiteral("xmllint"),
-                   {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, file.fileName()});
+                   {QStringLiteral("--noout"), QStringLiteral("--schema"), ASchema, file.fileName()});
         if (!lint.waitForFinished(60000))
             return QStringLiteral("xmllint did not run");
         return lint.exitCode() == 0 ? QString() : QString::fromUtf8(lint.readAllStandardError());
