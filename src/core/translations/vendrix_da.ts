@@ -10085,6 +10085,38 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
 <context>
     <name>vendrix::TKunde</name>
     <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Digicode:</source>
+        <translation>Digikode:</translation>
+    </message>
+    <message>
+        <source>Flag A:</source>
+        <translation>Flag A:</translation>
+    </message>
+    <message>
+        <source>Flag B:</source>
+        <translation>Flag B:</translation>
+    </message>
+    <message>
+        <source>Flag C:</source>
+        <translation>Flag C:</translation>
+    </message>
+    <message>
+        <source>Flag D:</source>
+        <translation>Flag D:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprog:</translation>
+    </message>
+    <message>
+        <source>Bill device</source>
+        <translation>Regningsenhed</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Kunde</translation>
     </message>
@@ -18286,6 +18318,14 @@ Vil du kopiere adressen fra %2 til %1?</translation>
 <context>
     <name>vendrix::TCardAgreements</name>
     <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
@@ -18335,6 +18375,58 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Yield:</source>
+        <translation>Yield:</translation>
+    </message>
+    <message>
+        <source>Payment months:</source>
+        <translation>Betaling måneder:</translation>
+    </message>
+    <message>
+        <source>Payment days:</source>
+        <translation>Betaling dage:</translation>
+    </message>
+    <message>
+        <source>Split bill:</source>
+        <translation>Delt regning:</translation>
+    </message>
+    <message>
+        <source>Payment type:</source>
+        <translation>Betalingstype:</translation>
+    </message>
+    <message>
+        <source>Bonus payment:</source>
+        <translation>Bonusbetaling:</translation>
+    </message>
+    <message>
+        <source>Ledger type:</source>
+        <translation>Debitortype:</translation>
+    </message>
+    <message>
+        <source>Bill type:</source>
+        <translation>Regningstype:</translation>
+    </message>
+    <message>
+        <source>Debtor account:</source>
+        <translation>Debitorkonto:</translation>
+    </message>
+    <message>
+        <source>Invoice Fee</source>
+        <translation>Fakturagebyr</translation>
+    </message>
+    <message>
+        <source>Allow 3rd party reservations</source>
+        <translation>Tillad reservationer fra tredjepart</translation>
+    </message>
+    <message>
+        <source>Owner calculation incl. VAT</source>
+        <translation>Ejerberegning inkl. moms</translation>
+    </message>
+    <message>
+        <source>Layout Bill/EHF:</source>
+        <translation>Layout regning/EHF:</translation>
+    </message>
     <message>
         <source>Discount on all:</source>
         <translation>Rabat på alt:</translation>
@@ -21146,6 +21238,13 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>The file %1 was not found</source>
         <translation>Filen %1 blev ikke fundet</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardHeaderLists</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
 </TS>

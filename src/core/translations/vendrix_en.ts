@@ -10037,6 +10037,38 @@ Valid values hold between %1 and %2 ciphers</source>
 <context>
     <name>vendrix::TKunde</name>
     <message>
+        <source>Region:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digicode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag A:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag B:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag C:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag D:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -18185,6 +18217,14 @@ Do you wish to copy the address of the %2 to the %1?</source>
 <context>
     <name>vendrix::TCardAgreements</name>
     <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
@@ -18232,6 +18272,58 @@ Please enter a valid date or remove input</source>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Yield:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment months:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split bill:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debtor account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice Fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow 3rd party reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner calculation incl. VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout Bill/EHF:</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Discount on all:</source>
         <translation type="unfinished"></translation>
@@ -21016,6 +21108,13 @@ Not all of them are DownLinks</source>
     </message>
     <message>
         <source>The file %1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardHeaderLists</name>
+    <message>
+        <source>&lt;None&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

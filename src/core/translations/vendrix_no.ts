@@ -10085,6 +10085,38 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
 <context>
     <name>vendrix::TKunde</name>
     <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Digicode:</source>
+        <translation>Digikode:</translation>
+    </message>
+    <message>
+        <source>Flag A:</source>
+        <translation>Flagg A:</translation>
+    </message>
+    <message>
+        <source>Flag B:</source>
+        <translation>Flagg B:</translation>
+    </message>
+    <message>
+        <source>Flag C:</source>
+        <translation>Flagg C:</translation>
+    </message>
+    <message>
+        <source>Flag D:</source>
+        <translation>Flagg D:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Språk:</translation>
+    </message>
+    <message>
+        <source>Bill device</source>
+        <translation>Regningsenhet</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Kunde</translation>
     </message>
@@ -18286,6 +18318,14 @@ Vil du kopiere adressen fra %2 til %1?</translation>
 <context>
     <name>vendrix::TCardAgreements</name>
     <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
@@ -18335,6 +18375,58 @@ Skriv inn en gyldig dato eller fjern inndata</translation>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Yield:</source>
+        <translation>Yield:</translation>
+    </message>
+    <message>
+        <source>Payment months:</source>
+        <translation>Betaling måneder:</translation>
+    </message>
+    <message>
+        <source>Payment days:</source>
+        <translation>Betaling dager:</translation>
+    </message>
+    <message>
+        <source>Split bill:</source>
+        <translation>Delt regning:</translation>
+    </message>
+    <message>
+        <source>Payment type:</source>
+        <translation>Betalingstype:</translation>
+    </message>
+    <message>
+        <source>Bonus payment:</source>
+        <translation>Bonusbetaling:</translation>
+    </message>
+    <message>
+        <source>Ledger type:</source>
+        <translation>Reskontrotype:</translation>
+    </message>
+    <message>
+        <source>Bill type:</source>
+        <translation>Regningstype:</translation>
+    </message>
+    <message>
+        <source>Debtor account:</source>
+        <translation>Kundekonto:</translation>
+    </message>
+    <message>
+        <source>Invoice Fee</source>
+        <translation>Fakturagebyr</translation>
+    </message>
+    <message>
+        <source>Allow 3rd party reservations</source>
+        <translation>Tillat reservasjoner fra tredjepart</translation>
+    </message>
+    <message>
+        <source>Owner calculation incl. VAT</source>
+        <translation>Eierberegning inkl. mva</translation>
+    </message>
+    <message>
+        <source>Layout Bill/EHF:</source>
+        <translation>Layout regning/EHF:</translation>
+    </message>
     <message>
         <source>Discount on all:</source>
         <translation>Rabatt på alt:</translation>
@@ -21146,6 +21238,13 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>The file %1 was not found</source>
         <translation>Filen %1 ble ikke funnet</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardHeaderLists</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
 </TS>

@@ -10085,6 +10085,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
 <context>
     <name>vendrix::TKunde</name>
     <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Digicode:</source>
+        <translation>Digikod:</translation>
+    </message>
+    <message>
+        <source>Flag A:</source>
+        <translation>Flagga A:</translation>
+    </message>
+    <message>
+        <source>Flag B:</source>
+        <translation>Flagga B:</translation>
+    </message>
+    <message>
+        <source>Flag C:</source>
+        <translation>Flagga C:</translation>
+    </message>
+    <message>
+        <source>Flag D:</source>
+        <translation>Flagga D:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Språk:</translation>
+    </message>
+    <message>
+        <source>Bill device</source>
+        <translation>Fakturaenhet</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Kund</translation>
     </message>
@@ -18286,6 +18318,14 @@ Vill du kopiera adressen från %2 till %1?</translation>
 <context>
     <name>vendrix::TCardAgreements</name>
     <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
+    </message>
+    <message>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
@@ -18335,6 +18375,58 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Yield:</source>
+        <translation>Yield:</translation>
+    </message>
+    <message>
+        <source>Payment months:</source>
+        <translation>Betalning månader:</translation>
+    </message>
+    <message>
+        <source>Payment days:</source>
+        <translation>Betalning dagar:</translation>
+    </message>
+    <message>
+        <source>Split bill:</source>
+        <translation>Delad nota:</translation>
+    </message>
+    <message>
+        <source>Payment type:</source>
+        <translation>Betalningstyp:</translation>
+    </message>
+    <message>
+        <source>Bonus payment:</source>
+        <translation>Bonusbetalning:</translation>
+    </message>
+    <message>
+        <source>Ledger type:</source>
+        <translation>Reskontratyp:</translation>
+    </message>
+    <message>
+        <source>Bill type:</source>
+        <translation>Notatyp:</translation>
+    </message>
+    <message>
+        <source>Debtor account:</source>
+        <translation>Kundkonto:</translation>
+    </message>
+    <message>
+        <source>Invoice Fee</source>
+        <translation>Fakturaavgift</translation>
+    </message>
+    <message>
+        <source>Allow 3rd party reservations</source>
+        <translation>Tillåt bokningar från tredje part</translation>
+    </message>
+    <message>
+        <source>Owner calculation incl. VAT</source>
+        <translation>Ägarberäkning inkl. moms</translation>
+    </message>
+    <message>
+        <source>Layout Bill/EHF:</source>
+        <translation>Layout nota/EHF:</translation>
+    </message>
     <message>
         <source>Discount on all:</source>
         <translation>Rabatt på allt:</translation>
@@ -21146,6 +21238,13 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>The file %1 was not found</source>
         <translation>Filen %1 hittades inte</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardHeaderLists</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
 </TS>

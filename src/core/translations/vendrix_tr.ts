@@ -10085,6 +10085,38 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
 <context>
     <name>vendrix::TKunde</name>
     <message>
+        <source>Region:</source>
+        <translation>Bölge:</translation>
+    </message>
+    <message>
+        <source>Digicode:</source>
+        <translation>Dijital kod:</translation>
+    </message>
+    <message>
+        <source>Flag A:</source>
+        <translation>Bayrak A:</translation>
+    </message>
+    <message>
+        <source>Flag B:</source>
+        <translation>Bayrak B:</translation>
+    </message>
+    <message>
+        <source>Flag C:</source>
+        <translation>Bayrak C:</translation>
+    </message>
+    <message>
+        <source>Flag D:</source>
+        <translation>Bayrak D:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Dil:</translation>
+    </message>
+    <message>
+        <source>Bill device</source>
+        <translation>Fatura aygıtı</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Müşteri</translation>
     </message>
@@ -18286,6 +18318,14 @@ Do you wish to copy the address of the %2 to the %1?</source>
 <context>
     <name>vendrix::TCardAgreements</name>
     <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Yok&gt;</translation>
+    </message>
+    <message>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
@@ -18335,6 +18375,58 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
 </context>
 <context>
     <name>vendrix::TCardAgreementsPage</name>
+    <message>
+        <source>Yield:</source>
+        <translation>Verim:</translation>
+    </message>
+    <message>
+        <source>Payment months:</source>
+        <translation>Ödeme ayları:</translation>
+    </message>
+    <message>
+        <source>Payment days:</source>
+        <translation>Ödeme günleri:</translation>
+    </message>
+    <message>
+        <source>Split bill:</source>
+        <translation>Bölünmüş fatura:</translation>
+    </message>
+    <message>
+        <source>Payment type:</source>
+        <translation>Ödeme türü:</translation>
+    </message>
+    <message>
+        <source>Bonus payment:</source>
+        <translation>Bonus ödemesi:</translation>
+    </message>
+    <message>
+        <source>Ledger type:</source>
+        <translation>Cari hesap türü:</translation>
+    </message>
+    <message>
+        <source>Bill type:</source>
+        <translation>Fatura türü:</translation>
+    </message>
+    <message>
+        <source>Debtor account:</source>
+        <translation>Borçlu hesabı:</translation>
+    </message>
+    <message>
+        <source>Invoice Fee</source>
+        <translation>Fatura ücreti</translation>
+    </message>
+    <message>
+        <source>Allow 3rd party reservations</source>
+        <translation>Üçüncü taraf rezervasyonlarına izin ver</translation>
+    </message>
+    <message>
+        <source>Owner calculation incl. VAT</source>
+        <translation>Sahip hesaplaması KDV dahil</translation>
+    </message>
+    <message>
+        <source>Layout Bill/EHF:</source>
+        <translation>Fatura/EHF düzeni:</translation>
+    </message>
     <message>
         <source>Discount on all:</source>
         <translation>Tümünde indirim:</translation>
@@ -21146,6 +21238,13 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>The file %1 was not found</source>
         <translation>%1 dosyası bulunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TCardHeaderLists</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Yok&gt;</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,17 @@
 
 #include "controls/HeaderCL.h"
 #include "core/StringFormat.h"
+#include "customers/AddressML.h"
 #include "customers/CountryFX.h"
+#include "folio/store/SplitBillFX.h"
+#include "receipts/ReceiptLayoutFX.h"
+#include "schema/fx/BaseYieldFX.h"
+#include "types/PaymentType.h"
+#include "wares/WareFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "products/ProductFX.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingList.h"
 
 #include <QCoreApplication>
 
@@ -173,6 +180,118 @@ int TCardAgreements::BillTypeIndex(const QList<int>& AItemBillTypes, int ABillTy
     const int wanted = ANewCustomer ? THotelSetupTX::SettingInt(hsBillType, 0) : ABillType;
     const qsizetype index = AItemBillTypes.lastIndexOf(wanted);
     return index < 0 ? 0 : int(index);
+}
+
+TCardPaymentLists TCardAgreements::PaymentLists(bool ABonusAsPayment)
+{
+    TCardPaymentLists lists;
+    const TCardListItem none{Tr("None"), 0};
+    lists.PaymentTypes << none;
+    lists.Ledgers << none;
+    if (ABonusAsPayment)
+        lists.Bonus << none;
+    TDataSet& wares = TWareFX::SharedPaymentInclDeleted().ActiveDataset();
+    for (wares.First(); !wares.Eof(); wares.Next()) {
+        const int number = wares.FieldByName(QStringLiteral("WareNumber")).toInt();
+        const TCardListItem item{wares.FieldByName(QStringLiteral("WareName")).toString(), number};
+        const int payment = wares.FieldByName(QStringLiteral("Payment")).toInt();
+        const QVariant deletedAt = wares.FieldByName(QStringLiteral("MarkAsDeleted"));
+        const bool deleted = !deletedAt.isNull() && !deletedAt.toString().isEmpty()
+                             && deletedAt.toString() != QLatin1String("0");
+        if ((payment >= 1 && payment <= 7) || payment == int(ptAccountReceivable))
+            lists.PaymentTypes << item;
+        if (!deleted) {
+            if (ABonusAsPayment)
+                lists.Bonus << item;
+            if (payment == int(ptLedger))
+                lists.Ledgers << item;
+        }
+        if (payment == int(ptLedger) || payment == int(ptVoucher))
+            lists.RequiringDebtorAccount << number;
+    }
+    return lists;
+}
+
+QList<TCardListItem> TCardAgreements::SplitBillItems()
+{
+    QList<TCardListItem> items{{Tr("None"), 0}};
+    TDataSet& splitBills = TSplitBillFX::Shared().ActiveDataset();
+    for (splitBills.First(); !splitBills.Eof(); splitBills.Next()) {
+        const QString name = splitBills.FieldByName(QStringLiteral("Name")).toString();
+        if (!name.isEmpty() && !splitBills.FieldByName(QStringLiteral("MarkAsDeleted")).toBool())
+            items << TCardListItem{name, splitBills.FieldByName(QStringLiteral("SplitBillNumber")).toInt()};
+    }
+    return items;
+}
+
+QList<TCardListItem> TCardAgreements::BillTypeItems()
+{
+    QList<TCardListItem> items{{Tr("<None>"), 0}};
+    TDataSet& layouts = TReceiptLayoutFX::Shared().ActiveDataset();
+    for (layouts.First(); !layouts.Eof(); layouts.Next())
+        items << TCardListItem{layouts.FieldByName(QStringLiteral("Text")).toString(),
+                               layouts.FieldByName(QStringLiteral("BillTypeNumber")).toInt()};
+    return items;
+}
+
+QList<TCardListItem> TCardAgreements::YieldItems()
+{
+    QList<TCardListItem> items{{Tr("None"), 0}};
+    TBaseYieldFX yields;
+    yields.Open();
+    for (yields.First(); !yields.Eof(); yields.Next()) {
+        const int number = yields.FieldByName(QStringLiteral("YieldNumber")).toInt();
+        const QString name = yields.FieldByName(QStringLiteral("FilterName")).toString().trimmed();
+        if (number > 0 && !name.isEmpty())
+            items << TCardListItem{name, number};
+    }
+    return items;
+}
+
+int TCardAgreements::IndexOfValue(const QList<TCardListItem>& AItems, int AValue)
+{
+    for (int i = 0; i < AItems.size(); ++i)
+        if (AItems[i].Value == AValue)
+            return i;
+    return 0;
+}
+
+QList<TCardEfMappingItem> TCardAgreements::EfMappingItems()
+{
+    // The e-invoice format's own names: never translated.
+    return {{QStringLiteral("Buyer.Id_Account"), QStringLiteral("BuyerContact.IdFromBuyerAccountNotMail")},
+            {QStringLiteral("Payment.BanksBic"), QStringLiteral("PaymentMean.CreditTransfer.BanksBic")},
+            {QStringLiteral("Payment.IBAN"), QStringLiteral("PaymentMean.CreditTransfer.IBAN")},
+            {QStringLiteral("Payment.SWISH"), QStringLiteral("PaymentMean.CreditTransfer.SWISH")},
+            {QStringLiteral("out.eInvoice"), QStringLiteral("Transport.eInvoice")},
+            {QStringLiteral("out.Mail"), QStringLiteral("Transport.Mail")},
+            {QStringLiteral("out.Papper"), QStringLiteral("Transport.Papper")}};
+}
+
+TEfMappingRuleSet TCardAgreements::EfMappingRuleFromList(const QList<int>& ACheckedTags, bool AEnabled)
+{
+    TEfMappingRuleSet rule;
+    if (!AEnabled)
+        return rule;
+    for (const int tag : ACheckedTags)
+        if (tag >= efmrMappingBuyerIDFromAccountNotMail && tag <= efmrTransportPapper)
+            rule.Include(TEfMappingRule(tag));
+    return rule;
+}
+
+TCardPaymentDefaults TCardAgreements::NewCustomerPaymentDefaults(TChosenType AType)
+{
+    TCardPaymentDefaults defaults;
+    defaults.PaymentType = THotelSetupTX::SettingInt(hsDefaultPaymentType, 0);
+    if (AType == ctGuest)
+        defaults.SplitBill = THotelSetupTX::SettingInt(hsDefaultSplitBillGuest, 0);
+    else if (AType == ctCompany || AType == ctCompanyCorp)
+        defaults.SplitBill = THotelSetupTX::SettingInt(hsDefaultSplitBill, 0);
+    else
+        defaults.SplitBill = THotelSetupTX::SettingInt(hsSplitBillCreateFirm, 0);
+    defaults.Months = TAddressML::GetDefaultPaymentAfterMonths();
+    defaults.Days = TAddressML::GetDefaultPaymentAfterDays();
+    return defaults;
 }
 
 QList<TCardCurrencyItem> TCardAgreements::CurrencyItems()

@@ -5,8 +5,10 @@
 // its forms, the bill type and currency choices and the captions that follow the
 // settings.
 
+#include "core/CodeTexts.h"
 #include "core/Currency.h"
 #include "core/FormatSettings.h"
+#include "types/ChosenType.h"
 
 #include <QDate>
 #include <QList>
@@ -33,6 +35,38 @@ struct TCardCurrencyItem {
     QString Name;
     QString CountryCode;
     int CountryNumber = 0;
+};
+
+// One item of a list of the agreements pages: its text and the number it carries.
+struct TCardListItem {
+    QString Text;
+    int Value = 0;
+    bool operator==(const TCardListItem&) const = default;
+};
+
+// The payment wares' lists of the agreements pages, each starting with "None" (0).
+struct TCardPaymentLists {
+    QList<TCardListItem> PaymentTypes;
+    QList<TCardListItem> Ledgers;
+    // Empty unless bonus cards are a payment.
+    QList<TCardListItem> Bonus;
+    // The ledger and voucher wares, deleted ones too.
+    QList<int> RequiringDebtorAccount;
+};
+
+// One item of the e-invoice layout list: its short text (shown when checked) and
+// its description; its tag is its index.
+struct TCardEfMappingItem {
+    QString Abbreviation;
+    QString Text;
+};
+
+// What a new customer's agreements page starts with.
+struct TCardPaymentDefaults {
+    int PaymentType = 0;
+    int SplitBill = 0;
+    int Months = 0;
+    int Days = 0;
 };
 
 class TCardAgreements {
@@ -78,6 +112,23 @@ public:
     // The item of the bill type list carrying the customer's bill type (for a new
     // customer the setting's): the last one, 0 when none carries it.
     static int BillTypeIndex(const QList<int>& AItemBillTypes, int ABillType, bool ANewCustomer);
+
+    // The payment type, ledger type and bonus payment lists over the payment wares.
+    static TCardPaymentLists PaymentLists(bool ABonusAsPayment);
+    // "None" (0), then the split bills with a name that are not deleted.
+    static QList<TCardListItem> SplitBillItems();
+    // "<None>" (0), then the bill layouts.
+    static QList<TCardListItem> BillTypeItems();
+    // "None" (0), then the yield filters with a number above 0 and a name.
+    static QList<TCardListItem> YieldItems();
+    // The item carrying AValue; 0 (the first) when none does.
+    static int IndexOfValue(const QList<TCardListItem>& AItems, int AValue);
+    // The seven e-invoice layout items in their order.
+    static QList<TCardEfMappingItem> EfMappingItems();
+    // The rule of the checked items' tags; empty when the list is disabled.
+    static TEfMappingRuleSet EfMappingRuleFromList(const QList<int>& ACheckedTags, bool AEnabled);
+    // The payment type, split bill and terms a new customer of the type starts with.
+    static TCardPaymentDefaults NewCustomerPaymentDefaults(TChosenType AType);
 
     // The countries with a currency, in the list's order.
     static QList<TCardCurrencyItem> CurrencyItems();

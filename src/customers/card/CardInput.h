@@ -4,6 +4,7 @@
 // window fills the input from its controls; a control the window does not show
 // keeps the value the customer was loaded with.
 
+#include "core/CodeTexts.h"
 #include "core/Currency.h"
 
 #include <QString>
@@ -48,6 +49,20 @@ struct TCardInput {
     QString PaymentMonth;
     QString PaymentDays;
     int LedgerType = -1;
+    // The selected item's number of the split bill, payment type, bonus payment
+    // and bill type lists (0: "None").
+    int SplitBill = 0;
+    int PaymentType = 0;
+    int BonusPayment = 0;
+    int BillType = 0;
+    bool InvoiceFee = false;
+    // The yield filter's number (0: "None"; -1: nothing selected, the stored one stays).
+    int Yield = -1;
+    // The e-invoice layout items checked (a guest keeps the stored ones).
+    TEfMappingRuleSet EfMappingRule;
+    // The owner's boxes: another party may book, the owner's figures include VAT.
+    bool Allow3rdPartyReservations = false;
+    bool OwnerCalcInclVAT = false;
     TCurrency CreditMax;
     // The currency's country number (-1: none selected).
     int Currency = -1;
@@ -76,6 +91,14 @@ struct TCardInput {
     // The consents page changed the newsletter consent.
     bool NewsletterConsentChanged = false;
     int BillDevice = -1;
+    // The language's number (-1: "<None>" or nothing chosen) and whether its list is usable.
+    int Language = -1;
+    bool LanguageEnabled = true;
+    // The four flag fields, A to D, as typed.
+    QString Flags[4];
+    // A sales channel's digicode; kept as stored where the card has no such field.
+    QString Digicode;
+    bool DigicodeShown = false;
     // The smoker icon's status (a TSmokerStatus).
     int IsSmoker = 0;
 };
@@ -99,6 +122,12 @@ struct TCardValues {
     QString PaymentMethodMonth;
     QString PaymentMethodDays;
     int LedgerTypeNumber = 0;
+    int AggrementLedgerTypeWareNumber = 0;
+    int SplitBillNumber = 0;
+    int BillTypeNumber = 0;
+    int ComboBoxPaymentTypeWareNumber = 0;
+    int BonusPaymentWareNumber = 0;
+    int InvoiceFee = 0;
     QString WindaId;
     int HotelNumber = -1;
     QString CustomerPhoneNumber;

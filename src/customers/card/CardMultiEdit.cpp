@@ -160,11 +160,11 @@ void TCustomerCardXX::CopyIntoTarget(TCustomer& ATarget, bool AContactPerson, co
             {caPaymentDays, ccPaymentAfterDays, StoredPaymentTerm(v.PaymentMethodDays)},
             {caLedgerType, ccLedgerWareNumber, v.LedgerTypeNumber},
             {caDebtorAccount, ccDebtorAccount, v.DebtorAccount},
-            {caSplitBill, ccSplitBillNumber, base ? base->Value(ccSplitBillNumber) : QVariant()},
-            {caPaymentType, ccPaymentTypeWareNumber, base ? base->Value(ccPaymentTypeWareNumber) : QVariant()},
-            {caBonusPayment, ccBonusPaymentNumber, base ? base->Value(ccBonusPaymentNumber) : QVariant()},
-            {caBillType, ccBillTypeNumber, base ? base->Value(ccBillTypeNumber) : QVariant()},
-            {caInvoiceFee, ccInvoiceFee, base ? base->Value(ccInvoiceFee) : QVariant()},
+            {caSplitBill, ccSplitBillNumber, v.SplitBillNumber},
+            {caPaymentType, ccPaymentTypeWareNumber, v.ComboBoxPaymentTypeWareNumber},
+            {caBonusPayment, ccBonusPaymentNumber, v.BonusPaymentWareNumber},
+            {caBillType, ccBillTypeNumber, v.BillTypeNumber},
+            {caInvoiceFee, ccInvoiceFee, v.InvoiceFee},
         };
         for (const auto& agreement : agreements)
             if (FChangesPerHotel.AgreementChanged(agreement.Agreement))

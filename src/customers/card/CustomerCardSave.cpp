@@ -15,6 +15,7 @@
 #include "core/TextCipher.h"
 #include "core/Validation.h"
 #include "customers/CustomerComponent.h"
+#include "customers/card/CardAgreements.h"
 #include "customers/CustomerFX.h"
 #include "customers/InetCustomerMX.h"
 #include "customers/LockedCustomersFX.h"
@@ -165,6 +166,21 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
         in.PaymentMonth = QString::number(c->PaymentAfterMonth());
         in.PaymentDays = QString::number(c->PaymentAfterDays());
         in.LedgerType = selected(c->LedgerWareNumber());
+        in.Language = selected(c->Language());
+        in.Flags[0] = c->FlagA();
+        in.Flags[1] = c->FlagB();
+        in.Flags[2] = c->FlagC();
+        in.Flags[3] = c->FlagD();
+        in.Digicode = c->Digicode();
+        in.SplitBill = c->SplitBillNumber();
+        in.PaymentType = c->PaymentTypeWareNumber();
+        in.BonusPayment = c->BonusPaymentNumber();
+        in.BillType = c->BillTypeNumber();
+        in.InvoiceFee = c->InvoiceFee() != 0;
+        in.Yield = c->YieldNumber();
+        in.EfMappingRule = c->EfMappingRule();
+        in.Allow3rdPartyReservations = c->Allow3rdPartyReservations();
+        in.OwnerCalcInclVAT = c->OwnerCalcVATIncluded();
         in.CreditMax = c->CreditMax();
         in.Currency = selected(c->Currency());
         in.PaymentAtCheckin = c->PaymentAtCheckin();
@@ -178,6 +194,13 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
         in.Segment = h.Segment > 0 ? h.Segment : -1;
         in.Purpose = h.Purpose > 0 ? h.Purpose : -1;
         in.GuestType = h.GuestType > 0 ? h.GuestType : -1;
+        // A new customer's agreements start from the settings' defaults.
+        const TCardPaymentDefaults defaults = TCardAgreements::NewCustomerPaymentDefaults(CustomerType);
+        in.PaymentType = defaults.PaymentType;
+        in.SplitBill = defaults.SplitBill;
+        in.PaymentMonth = QString::number(defaults.Months);
+        in.PaymentDays = QString::number(defaults.Days);
+        in.InvoiceFee = THotelSetupTX::SettingInt(hsInvoiceFee, 0) == 1;
     }
     return in;
 }
@@ -286,6 +309,12 @@ bool TCustomerCardXX::ValidateInputAndAssign(const TCardInput& AInput)
         v.PaymentMethodMonth = AInput.PaymentMonth;
         v.PaymentMethodDays = AInput.PaymentDays;
         v.LedgerTypeNumber = std::max(AInput.LedgerType, 0);
+        v.AggrementLedgerTypeWareNumber = v.LedgerTypeNumber;
+        v.BillTypeNumber = std::max(AInput.BillType, 0);
+        v.SplitBillNumber = std::max(AInput.SplitBill, 0);
+        v.ComboBoxPaymentTypeWareNumber = std::max(AInput.PaymentType, 0);
+        v.BonusPaymentWareNumber = std::max(AInput.BonusPayment, 0);
+        v.InvoiceFee = AInput.InvoiceFee ? 1 : 0;
         if (type == ctGuest)
             v.WindaId = AInput.WindaId.trimmed();
         if (type == ctSalesChannel && newCustomer && CardUser().MasterLogin) {
@@ -298,8 +327,8 @@ bool TCustomerCardXX::ValidateInputAndAssign(const TCardInput& AInput)
     const QString debtorLoaded = FCustomer ? FCustomer->DebtorAccount() : QString();
     if (v.DebtorAccount.isEmpty() && HasType(type, {ctGuest, ctCompany, ctAgency, ctAgent})
         && (THotelSetupTX::SettingInt(hsCustomerDebitorAccountRequired, 0) & (1 << int(type))) != 0
-        && v.LedgerTypeNumber > 0
-        && (newCustomer || v.DebtorAccount != debtorLoaded || v.LedgerTypeNumber != ledgerLoaded)) {
+        && v.AggrementLedgerTypeWareNumber > 0
+        && (newCustomer || v.DebtorAccount != debtorLoaded || v.AggrementLedgerTypeWareNumber != ledgerLoaded)) {
         Fail(type == ctGuest ? QStringLiteral("edtDebtorGuest") : QStringLiteral("edtDebtor"),
              Tr("Debitor account must be specified"));
         return false;
@@ -409,14 +438,34 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
     selected(AInput.Purpose, &TCustomer::SetPurposeCodeNumber);
     selected(AInput.GuestType, &TCustomer::SetGuestTypeNumber);
     ARow.SetCountryNumber(AInput.CountryNumber);
+    ARow.SetLanguage(AInput.LanguageEnabled && AInput.Language > 0 ? AInput.Language : 0);
+    // An empty field leaves a column without a value as it is.
+    const auto text = [&ARow](TCustomerColumn AColumn, const QString& AText) {
+        if (ARow.Value(AColumn).toString() != AText)
+            ARow.SetValue(AColumn, AText);
+    };
+    const TCustomerColumn flags[] = {ccFlagA, ccFlagB, ccFlagC, ccFlagD};
+    for (int i = 0; i < 4; ++i)
+        text(flags[i], AInput.Flags[i].trimmed());
+    if (AInput.DigicodeShown)
+        text(ccDigicode, AInput.Digicode.trimmed());
     if (type >= ctGuest && type <= ctSalesChannel) {
         ARow.SetNBDate(v.NBDate);
-        ARow.SetLedgerWareNumber(std::max(AInput.LedgerType, 0));
+        ARow.SetSplitBillNumber(v.SplitBillNumber);
+        ARow.SetPaymentTypeWareNumber(v.ComboBoxPaymentTypeWareNumber);
+        ARow.SetLedgerWareNumber(v.AggrementLedgerTypeWareNumber);
+        ARow.SetBonusPaymentNumber(v.BonusPaymentWareNumber);
         ARow.SetPaymentAfterDays(StoredPaymentTerm(v.PaymentMethodDays));
         ARow.SetPaymentAfterMonth(StoredPaymentTerm(v.PaymentMethodMonth));
         ARow.SetCreditMax(AInput.CreditMax);
         if (type != ctGuest && AInput.Currency >= 0)
             ARow.SetCurrency(AInput.Currency);
+    }
+    if (type >= ctGuest && type <= ctSalesChannel) {
+        ARow.SetBillTypeNumber(v.BillTypeNumber);
+        if (!(ARow.EfMappingRule() == AInput.EfMappingRule))
+            ARow.SetEfMappingRule(AInput.EfMappingRule);
+        ARow.SetInvoiceFee(v.InvoiceFee);
     }
     WriteHotelValues(ARow);
     ARow.SetCompanyNumber(v.CompanyNumber);
@@ -431,6 +480,12 @@ void TCustomerCardXX::FieldValuesIntoCustomer(TCustomer& ARow, const TCardInput&
             ARow.SetMemberCardNumber(EncryptText(v.NBDateCard, TCipherKeys::Installed().Current));
     }
     ARow.SetNotWanted(AInput.NotWanted);
+    if (type != ctContactPerson) {
+        if (AInput.Yield >= 0 && ARow.YieldNumber() != AInput.Yield)
+            ARow.SetYieldNumber(AInput.Yield);
+        ARow.SetAllow3rdPartyReservations(AInput.Allow3rdPartyReservations);
+        ARow.SetOwnerCalcVATIncluded(AInput.OwnerCalcInclVAT);
+    }
     switch (type) {
     case ctGuest:
         ARow.SetPassPortNumber(v.PassportNumber);

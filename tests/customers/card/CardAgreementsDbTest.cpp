@@ -10,10 +10,18 @@
 #include "customers/card/CardAgreements.h"
 #include "customers/card/CardAllotments.h"
 #include "products/ProductFX.h"
+#include "settings/HotelSetupTX.h"
+#include "data/sets/BasicClient.h"
+#include "wares/WareFX.h"
 #include "session/LeaseService.h"
 
+#include "core/Dialog.h"
+#include "support/ScriptedPrompter.h"
+
 #include <QSqlQuery>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace vendrix {
 
@@ -260,6 +268,143 @@ TEST_F(CardAllotments, ReTickingTheSameAllotmentStillRewritesTheRows)
     ASSERT_TRUE(Save(*card));
     EXPECT_EQ(Stored(), QList<int>{1});
     EXPECT_FALSE(allotments.Pending(1)) << "the save took the ticks";
+}
+
+TEST_F(CardAgreements, EachEInvoiceLayoutItemGoesToTheRuleAndComesBackOnTheNextOpening)
+{
+    const QList<TCardEfMappingItem> items = TCardAgreements::EfMappingItems();
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_EQ(items[0].Abbreviation, "Buyer.Id_Account");
+    EXPECT_EQ(items[6].Text, "Transport.Papper");
+    const struct {
+        QList<int> Checked;
+        const char* Stored;
+    } cases[] = {{{0}, "0"}, {{1}, "1"}, {{2}, "2"},
+                 {{3}, "3"}, {{4}, "4"}, {{5}, "5"},
+                 {{6}, "6"}, {{}, ""},   {{0, 1, 2, 3, 4, 5, 6}, "0,1,2,3,4,5,6"}};
+    for (const auto& c : cases) {
+        auto card = Card(700);
+        TCardInput in = card->InputAsLoaded();
+        in.LastName = QStringLiteral("Nordic Steel");
+        in.CountryText = QStringLiteral("DK");
+        in.CountryNumber = 45;
+        in.Salesman = 301;
+        in.EfMappingRule = TCardAgreements::EfMappingRuleFromList(c.Checked, true);
+        ASSERT_TRUE(card->Save(in, cscOkSave));
+        card->Cancel();
+        QSqlQuery q = db.Exec("SELECT EfMappingRule FROM Customer WHERE CustomerNumber = 700");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(c.Stored));
+        auto again = Card(700);
+        QList<int> shown;
+        for (int tag = 0; tag < 7; ++tag)
+            if (again->InputAsLoaded().EfMappingRule.Contains(TEfMappingRule(tag)))
+                shown << tag;
+        EXPECT_EQ(shown, c.Checked) << c.Stored;
+        again->Cancel();
+    }
+    EXPECT_TRUE(TCardAgreements::EfMappingRuleFromList({0, 4}, false).IsEmpty()) << "a disabled list gives none";
+}
+
+TEST_F(CardAgreements, ThePaymentListsTakeThePaymentWaresByTheirKind)
+{
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (61, 1, 1, 'Payments')");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement) VALUES"
+            " (31, 'Invoice', 19, 1, 61, 0), (32, 'Ledger', 1, 2, 61, 0), (33, 'Voucher', 2, 3, 61, 0),"
+            " (34, 'Tips', 9, 4, 61, 0)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement,"
+            " MarkAsDeleted) VALUES (35, 'Old ledger', 1, 5, 61, 0, '2023-01-01 00:00:00')");
+    // "None" and the wares of the test (the database may hold others).
+    const auto values = [](const QList<TCardListItem>& AItems) {
+        QList<int> numbers;
+        for (const TCardListItem& item : AItems)
+            if (item.Value == 0 || (item.Value >= 31 && item.Value <= 35))
+                numbers << item.Value;
+        return numbers;
+    };
+    for (const bool bonus : {false, true}) {
+        TWareFX::SharedPaymentInclDeleted().Client().Close();
+        TWareFX::SharedPaymentInclDeleted().Close();
+        TWareFX::SharedPaymentInclDeleted().Open();
+        const TCardPaymentLists lists = TCardAgreements::PaymentLists(bonus);
+        QList<int> payment = values(lists.PaymentTypes).mid(1);
+        std::sort(payment.begin(), payment.end());
+        EXPECT_EQ(values(lists.PaymentTypes).value(0), 0) << "\"None\" first";
+        EXPECT_EQ(payment, (QList<int>{31, 32, 33, 35})) << "kinds 1 to 7 and the account receivable";
+        EXPECT_EQ(values(lists.Ledgers), (QList<int>{0, 32})) << "active ledger wares";
+        QList<int> debtor;
+        for (const int ware : lists.RequiringDebtorAccount)
+            if (ware >= 31 && ware <= 35)
+                debtor << ware;
+        std::sort(debtor.begin(), debtor.end());
+        EXPECT_EQ(debtor, (QList<int>{32, 33, 35})) << "ledger and voucher wares, deleted ones too";
+        QList<int> bonusWares = values(lists.Bonus);
+        std::sort(bonusWares.begin(), bonusWares.end());
+        EXPECT_EQ(bonusWares, bonus ? (QList<int>{0, 31, 32, 33, 34}) : QList<int>{}) << bonus;
+    }
+}
+
+TEST_F(CardAgreements, EveryAgreementColumnIsWrittenInTheSavesUnitAndAFailureWritesNone)
+{
+    const char* const columns = "PaymentAfterDays, PaymentAfterMonth, SplitBillNumber, PaymentTypeWareNumber,"
+                                " BonusPaymentNumber, LedgerWareNumber, BillTypeNumber, DebtorAccount, InvoiceFee,"
+                                " EfMappingRule, Accept3PartyReservations, OwnerCalcVATIncluded, CustomerLanguage,"
+                                " FlagA, FlagB, FlagC, FlagD, RegionID";
+    const auto stored = [&] {
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT %1 FROM Customer WHERE CustomerNumber = 700").arg(QLatin1String(columns)));
+        QStringList values;
+        if (q.next())
+            for (int i = 0; i < 18; ++i) {
+                const QVariant value = q.value(i);
+                values << (value.isNull()                      ? QStringLiteral("NULL")
+                           : value.typeId() == QMetaType::Bool ? QString::number(value.toInt())
+                                                               : value.toString());
+            }
+        return values.join(QLatin1Char('|'));
+    };
+    const auto typed = [](TCustomerCardXX& ACard) {
+        TCardInput in = ACard.InputAsLoaded();
+        in.LastName = QStringLiteral("Nordic Steel");
+        in.CountryText = QStringLiteral("DK");
+        in.CountryNumber = 45;
+        in.Salesman = 301;
+        in.PaymentDays = QStringLiteral("40000");
+        in.PaymentMonth = QStringLiteral("2");
+        in.SplitBill = 3;
+        in.PaymentType = 21;
+        in.BonusPayment = 22;
+        in.LedgerType = 23;
+        in.BillType = 5;
+        in.DebtorAccount = QStringLiteral(" 12 34 ");
+        in.InvoiceFee = true;
+        in.EfMappingRule = TCardAgreements::EfMappingRuleFromList({1, 5}, true);
+        in.Allow3rdPartyReservations = true;
+        in.OwnerCalcInclVAT = true;
+        in.Language = 81;
+        in.Flags[0] = QStringLiteral(" a ");
+        in.Flags[1] = QStringLiteral("b");
+        in.Flags[2] = QStringLiteral("c");
+        in.Flags[3] = QStringLiteral("d");
+        in.Region = 72;
+        return in;
+    };
+    TScriptedPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    const QString before = stored();
+    {
+        auto card = Card(700);
+        card->SetSaveWriter(cwsCategories, [](TCardSaveContext&) { throw std::runtime_error("categories failed"); });
+        EXPECT_FALSE(card->Save(typed(*card), cscOkSave));
+        EXPECT_EQ(stored(), before) << "a failed save writes none of them";
+        card->Cancel();
+    }
+    auto card = Card(700);
+    ASSERT_TRUE(card->Save(typed(*card), cscOkSave));
+    EXPECT_EQ(stored(), QStringLiteral("32767|2|3|21|22|23|5|1234|1|1,5|1|1|81|a|b|c|d|72"))
+        << prompter.Messages.join(QLatin1Char(';')).toStdString();
+    card->Cancel();
+    TDialog::SetPrompter(nullptr);
 }
 
 } // namespace vendrix

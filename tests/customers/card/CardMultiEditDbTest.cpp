@@ -216,6 +216,33 @@ TEST_F(CardMultiEdit, TheCreditMaximumAndCurrencyTypedOnTheCardAreCopied)
     EXPECT_EQ(q.value(1).toInt(), 3);
 }
 
+TEST_F(CardMultiEdit, ThePaymentAndBillFieldsChangedAreCopiedAsTypedAndTheOthersLeft)
+{
+    db.Exec("UPDATE Customer SET SplitBillNumber = 1, PaymentTypeWareNumber = 2, BillTypeNumber = 3, InvoiceFee = 0"
+            " WHERE CustomerNumber IN (500, 501)");
+    auto card = Card({501});
+    QObject splitBill, paymentType, billType, invoiceFee;
+    card->ChangesPerHotel().RegisterControl(&splitBill, &Marker, AgreementKeyBase + caSplitBill);
+    card->ChangesPerHotel().RegisterControl(&paymentType, &Marker, AgreementKeyBase + caPaymentType);
+    card->ChangesPerHotel().RegisterControl(&billType, &Marker, AgreementKeyBase + caBillType);
+    card->ChangesPerHotel().RegisterControl(&invoiceFee, &Marker, AgreementKeyBase + caInvoiceFee);
+    TCardInput in = Valid(*card);
+    in.SplitBill = 7;
+    in.PaymentType = 8;
+    in.BillType = 9;
+    in.InvoiceFee = true;
+    card->EditExtSingleONProductChange(&splitBill);
+    card->EditExtSingleONProductChange(&billType);
+    ASSERT_TRUE(card->SaveMultipleCustomers(in));
+    QSqlQuery q = db.Exec("SELECT SplitBillNumber, PaymentTypeWareNumber, BillTypeNumber, InvoiceFee FROM Customer"
+                          " WHERE CustomerNumber = 501");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 7) << "as typed on the base customer's card";
+    EXPECT_EQ(q.value(1).toInt(), 2) << "not changed: left";
+    EXPECT_EQ(q.value(2).toInt(), 9);
+    EXPECT_EQ(q.value(3).toInt(), 0) << "not changed: left";
+}
+
 TEST_F(CardMultiEdit, WithOnlyTheBaseCustomerItsOwnRowTakesTheChange)
 {
     auto card = Card({500});

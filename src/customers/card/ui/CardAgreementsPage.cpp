@@ -17,10 +17,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace vendrix {
 
@@ -64,6 +66,38 @@ QLineEdit* Edit(QWidget* AParent, const QString& AName, int AWidth)
     edit->setObjectName(AName);
     edit->setFixedWidth(AWidth);
     return edit;
+}
+
+QPixmap MarkerPixmap(bool AChanged)
+{
+    QPixmap dot(10, 10);
+    dot.fill(Qt::transparent);
+    if (AChanged) {
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::red);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(dot.rect());
+    }
+    return dot;
+}
+
+void FillItems(QComboBox* ACombo, const QList<TCardListItem>& AItems)
+{
+    ACombo->clear();
+    for (const TCardListItem& item : AItems)
+        ACombo->addItem(item.Text, item.Value);
+}
+
+void SelectValue(QComboBox* ACombo, int AValue)
+{
+    const int at = ACombo->findData(AValue);
+    ACombo->setCurrentIndex(at >= 0 ? at : (ACombo->count() > 0 ? 0 : -1));
+}
+
+int SelectedValue(const QComboBox* ACombo)
+{
+    return ACombo->currentIndex() >= 0 ? ACombo->currentData().toInt() : 0;
 }
 
 QString DateText(int AValue)
@@ -204,8 +238,9 @@ void TCardAgreementsPage::BuildAgreements(int ATab)
     btnAllotments[ATab] = new QPushButton(QCoreApplication::translate("vendrix::TKunde", "Allotments"), sheet);
     btnAllotments[ATab]->setObjectName(QStringLiteral("btnAllotments") + suffix);
     grid->addWidget(btnAllotments[ATab], std::max(line, 6), 0, Qt::AlignLeft);
+    BuildFields(ATab, grid);
     // The fields keep their widths; the room to the right stays empty.
-    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(7, 1);
     connect(btnAllotments[ATab], &QPushButton::clicked, this, [this] { btnAllotmentsClick(); });
     for (QWidget* w : sheet->findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -262,6 +297,199 @@ void TCardAgreementsPage::ShowAgreements()
         if (tab == 1)
             SelectCurrency(customer->Currency());
     }
+}
+
+void TCardAgreementsPage::BuildFields(int ATab, QGridLayout* AGrid)
+{
+    QWidget* sheet = AGrid->parentWidget();
+    const QString suffix = ATab == 0 ? QStringLiteral("Guest") : QString();
+    TAgreementFields& f = Fields[ATab];
+    const int fieldGroup = ATab == 0 ? kGuestFieldGroup : kFirmFieldGroup;
+    int line = 0;
+    const auto place = [&](const char* ACaption, QWidget* AControl, int AAgreement, int APosition) {
+        if (ACaption) {
+            auto* label = new QLabel(Tr(ACaption), sheet);
+            label->setBuddy(AControl);
+            AGrid->addWidget(label, line, 4);
+            FCaptions.insert(AControl, label);
+        }
+        AGrid->addWidget(AControl, line, 5);
+        auto* marker = new QLabel(sheet);
+        marker->setObjectName(QStringLiteral("img") + AControl->objectName() + QStringLiteral("Changed"));
+        marker->setPixmap(MarkerPixmap(false));
+        AGrid->addWidget(marker, line, 6);
+        FMarkers.insert(AControl, marker);
+        FCard.XX().ChangesPerHotel().RegisterControl(AControl, marker, AgreementKeyBase + AAgreement);
+        if (APosition >= 0)
+            ArrayOfEdit[APosition][fieldGroup] = AControl;
+        ++line;
+    };
+    const auto combo = [&](const char* AName) {
+        auto* c = new QComboBox(sheet);
+        c->setObjectName(QString::fromLatin1(AName) + suffix);
+        c->setMinimumWidth(150);
+        connect(c, &QComboBox::activated, this, [this, c] { FieldChanged(c); });
+        return c;
+    };
+    const auto edit = [&](const char* AName, int AWidth) {
+        QLineEdit* e = Edit(sheet, QString::fromLatin1(AName) + suffix, AWidth);
+        connect(e, &QLineEdit::textEdited, this, [this, e] { FieldChanged(e); });
+        return e;
+    };
+    f.edtPaymentMonth = edit("edtPaymentMonth", 50);
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Payment months:"), f.edtPaymentMonth, caPaymentMonth, -1);
+    f.edtPaymentDay = edit("edtPaymentDay", 50);
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Payment days:"), f.edtPaymentDay, caPaymentDays, -1);
+    f.ComboBoxSplitBill = combo("ComboBoxSplitBill");
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Split bill:"), f.ComboBoxSplitBill, caSplitBill, -1);
+    f.cbPaymentType = combo("cbPaymentType");
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Payment type:"), f.cbPaymentType, caPaymentType, -1);
+    f.cbBonus = combo("cbBonus");
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Bonus payment:"), f.cbBonus, caBonusPayment, -1);
+    f.cbLedgerType = combo("cbLedgerType");
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Ledger type:"), f.cbLedgerType, caLedgerType, -1);
+    f.cbxBillType = combo("cbxBillType");
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Bill type:"), f.cbxBillType, caBillType, -1);
+    f.edtDebtor = edit("edtDebtor", 150);
+    place(QT_TRANSLATE_NOOP("vendrix::TCardAgreementsPage", "Debtor account:"), f.edtDebtor, caDebtorAccount, -1);
+    f.cbxInvoiceFee = new QCheckBox(Tr("Invoice Fee"), sheet);
+    f.cbxInvoiceFee->setObjectName(QStringLiteral("cbxInvoiceFee") + suffix);
+    connect(f.cbxInvoiceFee, &QCheckBox::clicked, this, [this, box = f.cbxInvoiceFee] { FieldChanged(box); });
+    place(nullptr, f.cbxInvoiceFee, caInvoiceFee, -1);
+    // The yield filter has the family rule of the header's lists.
+    f.cbxYield = new QComboBox(sheet);
+    f.cbxYield->setObjectName(ATab == 0 ? QStringLiteral("cbxYieldGuest") : QStringLiteral("cbxYield"));
+    f.cbxYield->setMinimumWidth(150);
+    connect(f.cbxYield, &QComboBox::activated, this, [this, c = f.cbxYield] {
+        if (FLoading)
+            return;
+        const TCustomer* row = FCard.XX().Customer();
+        const int stored = c->findData(row ? row->YieldNumber() : 0);
+        FCard.XX().FieldEdited(cfYield, c->currentIndex() != stored);
+    });
+    AGrid->addWidget(new QLabel(Tr("Yield:"), sheet), line, 4);
+    AGrid->addWidget(f.cbxYield, line++, 5);
+    // The boxes the change list does not hold: they only change the card.
+    f.cbAllow3rdPartyReservations = new QCheckBox(Tr("Allow 3rd party reservations"), sheet);
+    f.cbAllow3rdPartyReservations->setObjectName(ATab == 0 ? QStringLiteral("cbGuestAllow3rdPartyReservations")
+                                                           : QStringLiteral("cbAllow3rdPartyReservations"));
+    AGrid->addWidget(f.cbAllow3rdPartyReservations, line++, 5);
+    connect(f.cbAllow3rdPartyReservations, &QCheckBox::clicked, this,
+            [this] { FCard.XX().EditExtSingleONProductChange(nullptr); });
+    if (ATab == 1) {
+        cbOwnerCalcInclVAT = new QCheckBox(Tr("Owner calculation incl. VAT"), sheet);
+        cbOwnerCalcInclVAT->setObjectName(QStringLiteral("cbOwnerCalcInclVAT"));
+        AGrid->addWidget(cbOwnerCalcInclVAT, line++, 5);
+        connect(cbOwnerCalcInclVAT, &QCheckBox::clicked, this,
+                [this] { FCard.XX().EditExtSingleONProductChange(nullptr); });
+        AGrid->addWidget(new QLabel(Tr("Layout Bill/EHF:"), sheet), line, 4);
+        ccbLayoutBillEf = new QToolButton(sheet);
+        ccbLayoutBillEf->setObjectName(QStringLiteral("ccbLayoutBillEf"));
+        ccbLayoutBillEf->setPopupMode(QToolButton::InstantPopup);
+        ccbLayoutBillEf->setFixedWidth(180);
+        FLayoutMenu = new QMenu(ccbLayoutBillEf);
+        const QList<TCardEfMappingItem> items = TCardAgreements::EfMappingItems();
+        for (int tag = 0; tag < items.size(); ++tag) {
+            QAction* action = FLayoutMenu->addAction(items[tag].Text);
+            action->setCheckable(true);
+            action->setData(tag);
+            connect(action, &QAction::triggered, this, [this] {
+                ShowLayoutText();
+                FCard.XX().EditExtSingleONProductChange(nullptr);
+            });
+        }
+        ccbLayoutBillEf->setMenu(FLayoutMenu);
+        AGrid->addWidget(ccbLayoutBillEf, line++, 5);
+    }
+    // The lists the pages offer, filled once.
+    const TCardPaymentLists lists = TCardAgreements::PaymentLists(THotelSetupTX::SettingBool(hsBonusCardAsPayment, 0));
+    FillItems(f.cbPaymentType, lists.PaymentTypes);
+    FillItems(f.cbLedgerType, lists.Ledgers);
+    FillItems(f.cbBonus, lists.Bonus);
+    FillItems(f.ComboBoxSplitBill, TCardAgreements::SplitBillItems());
+    FillItems(f.cbxBillType, TCardAgreements::BillTypeItems());
+    FillItems(f.cbxYield, TCardAgreements::YieldItems());
+}
+
+void TCardAgreementsPage::FieldChanged(QWidget* AControl)
+{
+    if (FLoading)
+        return;
+    FCard.XX().EditExtSingleONProductChange(AControl);
+    if (QLabel* marker = FMarkers.value(AControl); marker && AControl->property("Tag").toInt() == 100)
+        marker->setPixmap(MarkerPixmap(true));
+}
+
+void TCardAgreementsPage::FillLayoutBillEfList(const TEfMappingRuleSet& ARule)
+{
+    for (QAction* action : FLayoutMenu->actions())
+        action->setChecked(ARule.Contains(TEfMappingRule(action->data().toInt())));
+    ShowLayoutText();
+}
+
+void TCardAgreementsPage::ShowLayoutText()
+{
+    // The checked items' short texts.
+    const QList<TCardEfMappingItem> items = TCardAgreements::EfMappingItems();
+    QStringList shown;
+    for (const int tag : CheckedLayoutTags())
+        shown << items.value(tag).Abbreviation;
+    // Shortened to the button's width; the whole text is its tip.
+    const QString text = shown.join(QStringLiteral("; "));
+    ccbLayoutBillEf->setToolTip(text);
+    ccbLayoutBillEf->setText(
+        ccbLayoutBillEf->fontMetrics().elidedText(text, Qt::ElideRight, ccbLayoutBillEf->width() - 30));
+}
+
+QList<int> TCardAgreementsPage::CheckedLayoutTags() const
+{
+    QList<int> tags;
+    for (const QAction* action : FLayoutMenu->actions())
+        if (action->isChecked())
+            tags << action->data().toInt();
+    return tags;
+}
+
+void TCardAgreementsPage::LoadFields()
+{
+    const TCustomerCardXX& card = FCard.XX();
+    const TCardInput loaded = card.InputAsLoaded();
+    const int tab = Tab();
+    TAgreementFields& f = Fields[tab];
+    FLoading = true;
+    f.edtPaymentMonth->setText(loaded.PaymentMonth);
+    f.edtPaymentDay->setText(loaded.PaymentDays);
+    SelectValue(f.ComboBoxSplitBill, loaded.SplitBill);
+    SelectValue(f.cbPaymentType, loaded.PaymentType);
+    SelectValue(f.cbBonus, loaded.BonusPayment);
+    SelectValue(f.cbLedgerType, std::max(loaded.LedgerType, 0));
+    QList<int> billTypes;
+    for (int i = 0; i < f.cbxBillType->count(); ++i)
+        billTypes << f.cbxBillType->itemData(i).toInt();
+    f.cbxBillType->setCurrentIndex(TCardAgreements::BillTypeIndex(billTypes, loaded.BillType, card.NewCustomer));
+    f.edtDebtor->setText(loaded.DebtorAccount);
+    f.cbxInvoiceFee->setChecked(loaded.InvoiceFee);
+    SelectValue(f.cbxYield, std::max(loaded.Yield, 0));
+    f.cbAllow3rdPartyReservations->setChecked(loaded.Allow3rdPartyReservations);
+    if (tab == 1) {
+        cbOwnerCalcInclVAT->setChecked(loaded.OwnerCalcInclVAT);
+        FillLayoutBillEfList(loaded.EfMappingRule);
+    }
+    FLoading = false;
+    // What the settings show: the bonus payment with bonus cards as a payment,
+    // the owner's boxes with the owner's folio updates (a firm's only for an agent).
+    const bool bonus = THotelSetupTX::SettingBool(hsBonusCardAsPayment, 0);
+    const bool owner = THotelSetupTX::SettingBool(hsOwnerFolioUpdateEnabled, 0);
+    for (int t = 0; t < 2; ++t) {
+        Fields[t].cbBonus->setVisible(bonus);
+        if (QLabel* marker = FMarkers.value(Fields[t].cbBonus))
+            marker->setVisible(bonus);
+        if (QLabel* label = FCaptions.value(Fields[t].cbBonus))
+            label->setVisible(bonus);
+    }
+    Fields[0].cbAllow3rdPartyReservations->setVisible(owner && card.CustomerType == ctGuest);
+    Fields[1].cbAllow3rdPartyReservations->setVisible(owner && card.CustomerType == ctAgent);
+    cbOwnerCalcInclVAT->setVisible(owner && card.CustomerType == ctAgent);
 }
 
 void TCardAgreementsPage::SetCreditMaxType(TCreditMaxType AType)
@@ -329,6 +557,27 @@ void TCardAgreementsPage::SetCaptionsFromSettings()
 
 void TCardAgreementsPage::IntoInput(TCardInput& AInput) const
 {
+    const TCustomerCardXX& card = FCard.XX();
+    if (card.CustomerType >= ctGuest && card.CustomerType <= ctSalesChannel) {
+        const TAgreementFields& f = Fields[Tab()];
+        AInput.PaymentMonth = f.edtPaymentMonth->text();
+        AInput.PaymentDays = f.edtPaymentDay->text();
+        AInput.SplitBill = SelectedValue(f.ComboBoxSplitBill);
+        AInput.PaymentType = SelectedValue(f.cbPaymentType);
+        AInput.BonusPayment = SelectedValue(f.cbBonus);
+        AInput.LedgerType = SelectedValue(f.cbLedgerType);
+        AInput.BillType = SelectedValue(f.cbxBillType);
+        AInput.DebtorAccount = f.edtDebtor->text();
+        AInput.InvoiceFee = f.cbxInvoiceFee->isChecked();
+        if (f.cbxYield->currentIndex() >= 0)
+            AInput.Yield = f.cbxYield->currentData().toInt();
+        AInput.Allow3rdPartyReservations = f.cbAllow3rdPartyReservations->isChecked();
+        if (Tab() == 1) {
+            AInput.OwnerCalcInclVAT = cbOwnerCalcInclVAT->isChecked();
+            AInput.EfMappingRule = TCardAgreements::EfMappingRuleFromList(CheckedLayoutTags(),
+                                                                          ccbLayoutBillEf->isEnabled());
+        }
+    }
     if (!FAgreementsShown)
         return;
     if (FCreditMaxType != cmtUnused)

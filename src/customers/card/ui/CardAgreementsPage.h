@@ -9,16 +9,20 @@
 #include "customers/card/CardAllotments.h"
 #include "customers/card/CardInput.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <array>
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace vendrix {
@@ -69,8 +73,35 @@ public:
     // of sale and IATA number).
     void SetCaptionsFromSettings();
     // Before a save: the credit maximum and the currency, once the page was shown
-    // (else the customer keeps its own).
+    // (else the customer keeps its own), and the payment and bill fields of the
+    // customer's page.
     void IntoInput(TCardInput& AInput) const;
+    // The payment and bill fields of the customer's page as loaded (a new
+    // customer's from the settings), the owner's boxes and what the settings show.
+    void LoadFields();
+
+    // The payment and bill fields of one page (0 guest, 1 firm).
+    struct TAgreementFields {
+        QLineEdit* edtPaymentMonth = nullptr;
+        QLineEdit* edtPaymentDay = nullptr;
+        QComboBox* ComboBoxSplitBill = nullptr;
+        QComboBox* cbPaymentType = nullptr;
+        QComboBox* cbBonus = nullptr;
+        QComboBox* cbLedgerType = nullptr;
+        QComboBox* cbxBillType = nullptr;
+        QLineEdit* edtDebtor = nullptr;
+        QCheckBox* cbxInvoiceFee = nullptr;
+        QComboBox* cbxYield = nullptr;
+        QCheckBox* cbAllow3rdPartyReservations = nullptr;
+    };
+    std::array<TAgreementFields, 2> Fields{};
+    // The firm's e-invoice layout list and the owner's VAT box.
+    QToolButton* ccbLayoutBillEf = nullptr;
+    QCheckBox* cbOwnerCalcInclVAT = nullptr;
+    // The checked e-invoice layout items' tags.
+    QList<int> CheckedLayoutTags() const;
+    // The change marker beside a registered control (a red dot once changed).
+    QLabel* Marker(QWidget* AControl) const { return FMarkers.value(AControl); }
 
     // Per tab (0 guest, 1 firm): the six discounts.
     std::array<std::array<QLineEdit*, 6>, 2> Discounts{};
@@ -91,6 +122,12 @@ protected:
 
 private:
     void BuildAgreements(int ATab);
+    void BuildFields(int ATab, QGridLayout* AGrid);
+    void FillLayoutBillEfList(const TEfMappingRuleSet& ARule);
+    void ShowLayoutText();
+    // A registered control changed: the card changes and, on a card of several
+    // customers, the control's marker turns red.
+    void FieldChanged(QWidget* AControl);
     void BuildProducts();
     void ShowAgreements();
     void ShowProducts();
@@ -105,6 +142,10 @@ private:
 
     TKunde& FCard;
     std::unique_ptr<TCardAllotments> FAllotments;
+    QMenu* FLayoutMenu = nullptr;
+    QHash<QWidget*, QLabel*> FMarkers;
+    QHash<QWidget*, QLabel*> FCaptions;
+    bool FLoading = false;
     QList<std::shared_ptr<TCurrencyData>> FCurrencies;
     TCreditMaxType FCreditMaxType = cmtMoney;
     std::array<std::array<QWidget*, CardPlaceGroups>, CardPlacePositions> ArrayOfEdit{};

@@ -18,6 +18,8 @@
 #include "customers/card/ui/CardPayTVGroup.h"
 #include "customers/card/CustomerRooms.h"
 #include "customers/card/ui/ZipCodeListForm.h"
+#include "customers/card/CardHeaderLists.h"
+#include "controls/ui/ControlCL.h"
 
 #include "cashbox/cards/KeyboardReader.h"
 #include "controls/ui/ClipBrdReader.h"
@@ -37,6 +39,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -208,6 +211,23 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     edtUpdated = edit("edtUpdated", 10);
     edtUpdated->setReadOnly(true);
     add(right, 10, 0, tr("Last update:"), edtUpdated);
+
+    cbxRegion = Named(new QComboBox(pnlCustomerMain), "cbxRegion");
+    add(left, 15, 0, tr("Region:"), cbxRegion);
+    edtDigicode = edit("edtDigicode", 20);
+    add(left, 15, 2, tr("Digicode:"), edtDigicode);
+    EditFlagA = edit("EditFlagA", 50);
+    add(left, 16, 0, tr("Flag A:"), EditFlagA);
+    EditFlagB = edit("EditFlagB", 50);
+    add(left, 16, 2, tr("Flag B:"), EditFlagB);
+    EditFlagC = edit("EditFlagC", 50);
+    add(left, 17, 0, tr("Flag C:"), EditFlagC);
+    EditFlagD = edit("EditFlagD", 50);
+    add(left, 17, 2, tr("Flag D:"), EditFlagD);
+    cbxLanguage = Named(new QComboBox(pnlCustomerMain), "cbxLanguage");
+    add(right, 15, 0, tr("Language:"), cbxLanguage);
+    cbxBillDevice = Named(new QComboBox(pnlCustomerMain), "cbxBillDevice");
+    add(right, 16, 0, tr("Bill device"), cbxBillDevice);
 
     auto* header = new QHBoxLayout(pnlCustomerMain);
     header->setContentsMargins(4, 4, 4, 4);
@@ -415,6 +435,41 @@ void TKunde::FillLists()
                              user.UserIDNumber);
     for (const THotelRow& hotel : THotelList::LoginHotels())
         cxHotelComboBox->addItem(hotel.Name, hotel.HotelNumber);
+    for (const TCardListItem& language : TCardHeaderLists::LanguageItems())
+        cbxLanguage->addItem(language.Text, language.Value);
+}
+
+void TKunde::FillRegionList(int ARegion)
+{
+    FRegionCountry = cbxCountry->currentIndex() < 0 ? 0 : cbxCountry->currentData().toInt();
+    const QList<TCardRegionItem> items = TCardHeaderLists::RegionItems(FRegionCountry);
+    cbxRegion->clear();
+    for (const TCardRegionItem& item : items)
+        cbxRegion->addItem(item.Name, item.ID);
+    cbxRegion->setCurrentIndex(TCardHeaderLists::RegionIndex(items, ARegion));
+    const bool shown = items.size() > 1;
+    cbxRegion->setVisible(shown);
+    if (QLabel* label = FLabels.value(cbxRegion))
+        label->setVisible(shown);
+}
+
+void TKunde::FillFlagLookups()
+{
+    const QStringList values = TCardHeaderLists::FlagValues();
+    for (QLineEdit* flag : {EditFlagA, EditFlagB, EditFlagC, EditFlagD}) {
+        auto* completer = new QCompleter(values, flag);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        flag->setCompleter(completer);
+    }
+}
+
+void TKunde::CapitalizeNameFields()
+{
+    if (!TCardHeaderLists::CapitalLetters())
+        return;
+    for (const QString& name : TCardHeaderLists::CapitalizedFields())
+        if (auto* field = pnlCustomerMain->findChild<QLineEdit*>(name))
+            TControlCL::CapitalizeLetters(field);
 }
 
 void TKunde::showEvent(QShowEvent* AEvent)
@@ -436,6 +491,7 @@ bool TKunde::FormShow()
     SetControlsReadOnly(this, FXX->ReadOnly(), true);
     ApplyVisibilities();
     InputValuesIntoFields();
+    CapitalizeNameFields();
     FIdentityMail->Shown();
     FIdentityMail->CheckHostelProfile();
     FPicturePage->Shown();
@@ -524,6 +580,14 @@ void TKunde::ApplyVisibilities()
     show(cxHotelComboBox, ccoHotelCombo);
     show(edtOnlineLogin, ccoOnlineLogin);
     show(edtOnlinePassword, ccoOnlineLogin);
+    show(cbxBillDevice, ccoBillDevice);
+    const bool channel = FXX->CustomerType == ctSalesChannel;
+    edtDigicode->setVisible(channel);
+    FLabels.value(edtDigicode)->setVisible(channel);
+    const bool language = cbxLanguage->count() >= 2
+                          && !THotelSetupTX::SettingBool(hsIsRidIzavud, TCardUser::SignedIn().LoginHotelCustomer);
+    cbxLanguage->setVisible(language);
+    FLabels.value(cbxLanguage)->setVisible(language);
     lblLastName->setText(v.LastNameLabel);
     for (int tab = 0; tab < CardTabCount; ++tab)
         pcCustomer->setTabVisible(tab, v.Tabs[tab]);
@@ -592,6 +656,24 @@ void TKunde::InputValuesIntoFields()
     for (QPushButton* save : {ButtonSaveAndFinish, ButtonSave, ButtonUpdateCustomer})
         save->setEnabled(!FXX->ReadOnly());
     lblCountryName->setText(cbxCountry->currentIndex() < 0 ? QString() : TCountryFX::CountryName(h.CountryNumber));
+    FillRegionList(row ? row->Region() : 0);
+    const int language = cbxLanguage->findData(row && row->Language() > 0 ? row->Language() : -1);
+    cbxLanguage->setCurrentIndex(language >= 0 ? language : cbxLanguage->findData(-1));
+    int device = -1;
+    const TOutputDeviceList devices = TCardHeaderLists::BillDeviceItems(row ? int(row->DeviceType()) : 0, device);
+    cbxBillDevice->clear();
+    for (const TOutputDeviceItem& item : devices)
+        cbxBillDevice->addItem(item.Name, int(item.Device));
+    cbxBillDevice->setCurrentIndex(device);
+    const QList<std::pair<QLineEdit*, QString>> flags = {{EditFlagA, row ? row->FlagA() : QString()},
+                                                         {EditFlagB, row ? row->FlagB() : QString()},
+                                                         {EditFlagC, row ? row->FlagC() : QString()},
+                                                         {EditFlagD, row ? row->FlagD() : QString()}};
+    for (const auto& [flag, text] : flags)
+        flag->setText(text);
+    FillFlagLookups();
+    edtDigicode->setText(row ? row->Digicode() : QString());
+    FAgreementsPage->LoadFields();
 }
 
 void TKunde::TrackEdits()
@@ -689,6 +771,20 @@ TCardInput TKunde::Input() const
     in.PDFConversion = cbxPDFConversion->isChecked();
     in.DoAnonymize = cxcbDoAnonymize->isChecked();
     in.BlockGDPRMails = cxcbBlockGDPRMails->isChecked();
+    in.Region = cbxRegion->currentIndex() >= 0 && cbxRegion->currentData().toInt() > 0
+                    ? cbxRegion->currentData().toInt()
+                    : -1;
+    in.Language = cbxLanguage->currentIndex() >= 0 ? cbxLanguage->currentData().toInt() : -1;
+    in.LanguageEnabled = cbxLanguage->isEnabled() && cbxLanguage->count() > 0;
+    if (cbxBillDevice->currentIndex() >= 0)
+        in.BillDevice = cbxBillDevice->currentData().toInt();
+    in.Flags[0] = EditFlagA->text();
+    in.Flags[1] = EditFlagB->text();
+    in.Flags[2] = EditFlagC->text();
+    in.Flags[3] = EditFlagD->text();
+    in.DigicodeShown = edtDigicode->isVisibleTo(this);
+    if (in.DigicodeShown)
+        in.Digicode = edtDigicode->text();
     FIdentityMail->IntoInput(in);
     FPicturePage->IntoInput(in);
     FOnlinePages->IntoInput(in);
@@ -811,6 +907,24 @@ void TKunde::WireHeaderHandlers()
         EditHotelNumber->setEnabled(!AChecked && FXX->NewCustomer && FXX->User && FXX->User->MasterLogin);
     });
     connect(EditZipCode, &QLineEdit::editingFinished, this, [this] { EditZipCodeExit(); });
+    // Leaving a name or address field gives it capitals; that is no edit of the user.
+    for (const QString& name : TCardHeaderLists::CapitalizedFields())
+        if (auto* field = pnlCustomerMain->findChild<QLineEdit*>(name))
+            connect(field, &QLineEdit::editingFinished, this, [field] {
+                if (TCardHeaderLists::CapitalLetters())
+                    TControlCL::CapitalizeLetters(field);
+            });
+    // The family rule of the flag fields.
+    const std::pair<QLineEdit*, TCardField> flagFields[] = {
+        {EditFlagA, cfFlagA}, {EditFlagB, cfFlagB}, {EditFlagC, cfFlagC}, {EditFlagD, cfFlagD}};
+    for (const auto& [flag, field] : flagFields)
+        connect(flag, &QLineEdit::textEdited, this, [this, flag, field](const QString& AText) {
+            const TCustomer* row = FXX->Customer();
+            if (!row)
+                return;
+            const QString stored = row->Value(TCustomerColumn(ccFlagA + (field - cfFlagA))).toString();
+            FXX->FieldEdited(field, AText != stored);
+        });
     connect(cbxCountry, &QComboBox::activated, this, [this] { cbxCountryCloseUp(); });
 }
 
@@ -830,10 +944,17 @@ void TKunde::cbxCountryCloseUp()
     const bool differs = country != FXX->Header().CountryNumber;
     FXX->CountryEdited(differs, EditZipCode->text().trimmed() != FXX->Header().ZipCode);
     if (differs) {
+        CapitalizeNameFields();
         lblCountryName->setText(TCountryFX::CountryName(country));
         EditCity->setText(TCustomerCardXX::FillCityFromZipCode(
             EditZipCode->text(), country,
             [this](const QString& AZipCode, int ACountry) { return ChooseCity(AZipCode, ACountry); }));
+    }
+    // The region list follows the country it shows, also back to the customer's own.
+    if (country != FRegionCountry) {
+        FillRegionList(FXX->Customer() ? FXX->Customer()->Region() : 0);
+        if (cbxRegion->isVisible())
+            cbxRegion->setFocus();
     }
 }
 
@@ -860,6 +981,10 @@ bool TKunde::eventFilter(QObject* AWatched, QEvent* AEvent)
         auto* widget = qobject_cast<QWidget*>(AWatched);
         auto* key = static_cast<QKeyEvent*>(AEvent);
         // The phone edits take control keys, the blank, "+" and digits only.
+        // Delete in a flag field empties its suggestions until they are read again.
+        if ((widget == EditFlagA || widget == EditFlagB || widget == EditFlagC || widget == EditFlagD)
+            && key->key() == Qt::Key_Delete)
+            static_cast<QLineEdit*>(widget)->setCompleter(nullptr);
         if ((widget == edtPhone || widget == edtMobile || widget == edtFax) && !key->text().isEmpty()
             && !TCustomerCardXX::PhoneKeyAccepted(key->text().at(0)))
             return true;

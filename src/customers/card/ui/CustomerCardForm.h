@@ -160,6 +160,23 @@ public:
     QPushButton* ButtonUpdateCustomer;
     QPushButton* ButtonMarkRecordAsDeleted;
     QComboBox* cbxSalesman;
+    // The header's language, region (of the country chosen), flags, bill device
+    // and a sales channel's digicode.
+    QComboBox* cbxLanguage;
+    QComboBox* cbxRegion;
+    QComboBox* cbxBillDevice;
+    QLineEdit* EditFlagA;
+    QLineEdit* EditFlagB;
+    QLineEdit* EditFlagC;
+    QLineEdit* EditFlagD;
+    QLineEdit* edtDigicode;
+    // The regions of the chosen country, the row's region selected ("<None>"
+    // when it has none there); the list shows only with regions to choose.
+    void FillRegionList(int ARegion);
+    // The suggestions of the four flag fields, read once for all of them.
+    void FillFlagLookups();
+    // With hsCapitalLetters: capitals on the name and address fields.
+    void CapitalizeNameFields();
     // The links and contact-person pages, the agreements and products pages.
     TCardLinksPage& LinksPage() { return *FLinksPage; }
     TCardAgreementsPage& AgreementsPage() { return *FAgreementsPage; }
@@ -221,6 +238,8 @@ private:
     // The labels beside the controls the visibility rules show or hide.
     QHash<QWidget*, QLabel*> FLabels;
     bool FShown = false;
+    // The country whose regions the region list holds.
+    int FRegionCountry = -1;
     bool FClosing = false;
     TCardLinksPage* FLinksPage = nullptr;
     TCardAgreementsPage* FAgreementsPage = nullptr;
