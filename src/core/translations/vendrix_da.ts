@@ -10094,19 +10094,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Flag A:</source>
-        <translation>Flag A:</translation>
+        <translation>Flagfelt A:</translation>
     </message>
     <message>
         <source>Flag B:</source>
-        <translation>Flag B:</translation>
+        <translation>Flagfelt B:</translation>
     </message>
     <message>
         <source>Flag C:</source>
-        <translation>Flag C:</translation>
+        <translation>Flagfelt C:</translation>
     </message>
     <message>
         <source>Flag D:</source>
-        <translation>Flag D:</translation>
+        <translation>Flagfelt D:</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -18377,7 +18377,7 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     <name>vendrix::TCardAgreementsPage</name>
     <message>
         <source>Yield:</source>
-        <translation>Yield:</translation>
+        <translation>Yieldfilter:</translation>
     </message>
     <message>
         <source>Payment months:</source>
@@ -18409,7 +18409,7 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Debtor account:</source>
-        <translation>Debitorkonto:</translation>
+        <translation>Debitorkontonummer:</translation>
     </message>
     <message>
         <source>Invoice Fee</source>

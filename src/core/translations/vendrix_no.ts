@@ -18377,7 +18377,7 @@ Skriv inn en gyldig dato eller fjern inndata</translation>
     <name>vendrix::TCardAgreementsPage</name>
     <message>
         <source>Yield:</source>
-        <translation>Yield:</translation>
+        <translation>Yieldfilter:</translation>
     </message>
     <message>
         <source>Payment months:</source>

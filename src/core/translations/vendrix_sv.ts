@@ -18377,7 +18377,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <name>vendrix::TCardAgreementsPage</name>
     <message>
         <source>Yield:</source>
-        <translation>Yield:</translation>
+        <translation>Yieldfilter:</translation>
     </message>
     <message>
         <source>Payment months:</source>

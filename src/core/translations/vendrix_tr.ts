@@ -18409,7 +18409,7 @@ Lütfen geçerli bir tarih girin veya girişi silin</translation>
     </message>
     <message>
         <source>Debtor account:</source>
-        <translation>Borçlu hesabı:</translation>
+        <translation>Borçlu hesap numarası:</translation>
     </message>
     <message>
         <source>Invoice Fee</source>
