@@ -8419,6 +8419,10 @@ It is in %2.</source>
         <source>Enlarge page 1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clear color</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TReportViewer</name>

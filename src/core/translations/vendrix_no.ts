@@ -8402,6 +8402,10 @@ Den ligger i %2.</translation>
         <source>Enlarge page 1</source>
         <translation>Forstørr side 1</translation>
     </message>
+    <message>
+        <source>Clear color</source>
+        <translation>Fjern farge</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>

@@ -8402,6 +8402,10 @@ Den finns i %2.</translation>
         <source>Enlarge page 1</source>
         <translation>Förstora sida 1</translation>
     </message>
+    <message>
+        <source>Clear color</source>
+        <translation>Rensa färg</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>

@@ -8402,6 +8402,10 @@ Rapor şurada: %2.</translation>
         <source>Enlarge page 1</source>
         <translation>Sayfa 1&apos;i büyüt</translation>
     </message>
+    <message>
+        <source>Clear color</source>
+        <translation>Rengi temizle</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>
