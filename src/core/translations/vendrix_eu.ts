@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu_ES">
 <context>
+    <name>TAtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
