@@ -404,6 +404,8 @@ TCopyDecision TBillReportItem::PrepareCopy()
 bool TBillReportItem::Print2Device(int ACopies, const QString& APrinter, const QString& ADocument, bool ADrawerKick)
 {
     ResultCode = 0;
+    // The printer list, the trays and the document wait one time-out together.
+    const TPrintJobTime job;
     TPrintSpooler& spooler = GetPrintSpooler();
     QString status;
     // A print server that could not list its printers is no workstation without

@@ -4,6 +4,7 @@
 #include "core/FileCL.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/SaveAtomically.h"
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportWriters.h"
@@ -127,23 +128,22 @@ QString TReportBuilderComponent::Save2File(TReport& AReport)
     file = QFileInfo(file).absoluteFilePath();
     if (info->ShowPrintDialog) {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        bool written = false;
-        if (QFile target(file); target.open(QIODevice::WriteOnly)) {
-            target.close();
-            try {
-                WriteReportFile(AReport, kind, file, excelColSpacing);
-                written = true;
-            } catch (const EOrvantaException& e) {
-                Log().Add(letError, kClass + QStringLiteral(".Save2File"), e.Message());
-            }
+        // The file is saved whole or not at all (no empty file is left to test it).
+        QString cause;
+        try {
+            WriteReportFile(AReport, kind, file, excelColSpacing);
+        } catch (const EOrvantaException& e) {
+            Log().Add(letError, kClass + QStringLiteral(".Save2File"), e.Message());
+            cause = e.Message();
         }
         reset();
-        if (!written) {
+        if (!cause.isEmpty()) {
             TDialog::MessageDLGCenter(
                 nullptr,
                 QCoreApplication::translate("TReportBuilderComponent",
                                             "Error creating Report. The selected file is probably "
-                                            "already open!\r\nPlease try again with a new file name."),
+                                            "already open!\r\nPlease try again with a new file name.")
+                    + QStringLiteral("\r\n") + cause,
                 mtError, {mbOK});
             return {};
         }
@@ -160,8 +160,10 @@ QString TReportBuilderComponent::Save2File(TReport& AReport)
     }
     reset();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile::remove(file);
-    if (QFile::copy(temporary, file)) {
+    // Copied whole, or the file that was there stays.
+    QFile written(temporary);
+    if (written.open(QIODevice::ReadOnly) && SaveAtomically(file, written.readAll())) {
+        written.close();
         QFile::remove(temporary);
         return file;
     }
