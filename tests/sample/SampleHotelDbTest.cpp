@@ -122,6 +122,15 @@ TEST_F(SampleHotel, TheBarsTillIsACashBoxInTheNorwegianModeWithTheFolderOfItsJou
     THotelSetupTX::CacheClear(true);
     EXPECT_TRUE(THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0));
     EXPECT_EQ(THotelSetupTX::Setting(hsExportFileLocation, 0), QDir(folder.path()).absolutePath());
+
+    // The cashier's PIN login at the bar's terminal is offered that box alone.
+    TLoginSMX* login = GetLoginSMX();
+    login->SetTerminal(kTerminal);
+    ASSERT_EQ(login->Login(afExecVendrix, bar.LoginCode, bar.Pin, bar.PK_Department, bar.HotelNumber), erNone);
+    login->RefreshCashBoxCD();
+    ASSERT_EQ(login->CashBoxCD().RecordCount(), 1);
+    login->CashBoxCD().First();
+    EXPECT_EQ(login->CashBoxCD().FieldByName(QStringLiteral("PK_CashBox")).toInt(), hotel.CashBox);
 }
 
 } // namespace
