@@ -3,10 +3,12 @@
 // of its two beds, one double room out of order for a week, as the rooms'
 // availability reads it), and the bar's till as a cash box of its own whose
 // register marking carries the hotel's company number, bound to the bar's
-// terminal and cashier, in the Norwegian mode with the folder of its journal file.
+// terminal and cashier, in the Norwegian mode with the folder of its journal file;
+// and six tables of the table type that is the bar's default.
 
 #include "cashbox/CashBoxFX.h"
 #include "forms/bases/FormsDbFixture.h"
+#include "restaurant/HallTypeDepartmentXTabFX.h"
 #include "rooms/RoomMX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/SampleHotel.h"
@@ -131,6 +133,21 @@ TEST_F(SampleHotel, TheBarsTillIsACashBoxInTheNorwegianModeWithTheFolderOfItsJou
     ASSERT_EQ(login->CashBoxCD().RecordCount(), 1);
     login->CashBoxCD().First();
     EXPECT_EQ(login->CashBoxCD().FieldByName(QStringLiteral("PK_CashBox")).toInt(), hotel.CashBox);
+}
+
+TEST_F(SampleHotel, TheBarHasSixTablesOfItsDefaultTableType)
+{
+    EXPECT_EQ(THallTypeDepartmentXTabFX::GetDefaultTableTypeNumber(bar.PK_Department), hotel.TableType);
+    EXPECT_EQ(hotel.Tables.size(), 6);
+    QSqlQuery tables = db.Exec(QStringLiteral("SELECT Number, TableMaxPax FROM ConferenceRooms"
+                                              " WHERE ConferenceRoomTypeNumber = %1 AND Istable = 1"
+                                              " AND HotelNumber = %2 ORDER BY Number")
+                                   .arg(hotel.TableType)
+                                   .arg(bar.HotelNumber));
+    QList<QPair<int, int>> seats;
+    while (tables.next())
+        seats << qMakePair(tables.value(0).toInt(), tables.value(1).toInt());
+    EXPECT_EQ(seats, (QList<QPair<int, int>>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 4}, {6, 4}}));
 }
 
 } // namespace

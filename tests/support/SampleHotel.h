@@ -58,7 +58,8 @@ public:
     // room types single, double, family room and bed with 20 rooms (the family
     // room a parent room whose two beds are rooms of their own, one double room
     // out of order from the business date on) and the bar's till as a cash box of
-    // its own in the Norwegian mode, whose journal file goes to AExportFolder.
+    // its own in the Norwegian mode, whose journal file goes to AExportFolder,
+    // with six tables of the bar's table type.
     // Written after Write, through the room set-up's and the cash boxes' managers
     // in units of work of their own. Raises when a write fails.
     struct THotelWritten {
@@ -69,6 +70,8 @@ public:
         int OutOfOrderRoom = 0;
         int CashBox = 0;
         QString CashRegisterMarking;
+        int TableType = 0;
+        QList<int> Tables;
     };
     static constexpr int RoomCount = 20;
     static QString CompanyNumber() { return QStringLiteral("912345678"); }

@@ -11,6 +11,8 @@
 #include "cashbox/CashBoxPersonelXTabFX.h"
 #include "cashbox/CashboxTerminalXTabFX.h"
 #include "core/OrvantaException.h"
+#include "conference/halls/HallFX.h"
+#include "conference/halls/HallTypeFX.h"
 #include "customers/CustomerFX.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
@@ -22,6 +24,9 @@
 #include "settings/HotelSetupFX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
+#include "restaurant/HallTypeDepartmentXTabFX.h"
+#include "types/HallTypeResourceType.h"
+#include "wares/DepartmentFX.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -213,6 +218,66 @@ int WriteCashBox(TDbState* AState, const TSampleHotel::TWritten& ABar, QString& 
     return box;
 }
 
+// One number above the highest of a table's column on the unit's state.
+template <typename TQuery>
+int NextNumber(TDbState* AState, const QString& AColumn)
+{
+    TQuery rows(AState);
+    rows.Open();
+    const int highest = rows.GetMaxInt(AColumn);
+    rows.Close();
+    return std::max(1, highest + 1);
+}
+
+// The bar's tables: a table type of the bar (its default one) with the tables
+// 1 to 4 for two persons and 5 and 6 for four.
+int WriteTables(TDbState* AState, const TSampleHotel::TWritten& ABar, QList<int>& ATables)
+{
+    const int type = NextNumber<THallTypeFX>(AState, QStringLiteral("ConferenceRoomTypeNumber"));
+    THallTypeFX tableType(AState);
+    tableType.Insert();
+    tableType.Properties().SetConferenceRoomTypeNumber(type);
+    tableType.Properties().SetType_(QStringLiteral("TBL"));
+    tableType.Properties().SetText(QStringLiteral("Bar tables"));
+    tableType.Properties().SetHotelNumber(ABar.HotelNumber);
+    tableType.Properties().SetResourceType(htrtTable);
+    tableType.Properties().SetSortNumber(1);
+    tableType.Properties().SetDefaultPax(2);
+    tableType.Properties().SetMaxPax(4);
+    tableType.Properties().SetDefaultTableBookingMinutes(120);
+    tableType.Properties().SetIsPlenum(0);
+    tableType.ExecSQL();
+
+    TDepartmentFX department(AState);
+    department.Properties().SetPK_Department(ABar.PK_Department);
+    department.Open();
+    if (department.Eof())
+        Fail(QStringLiteral("The bar was not found"));
+    THallTypeDepartmentXTabFX::Add(AState, type,
+                                   department.FieldByName(QStringLiteral("DepartmentNumber")).toString(),
+                                   ABar.PK_Department);
+
+    int number = NextNumber<THallFX>(AState, QStringLiteral("ConferenceRoomNumber"));
+    for (int table = 1; table <= 6; ++table) {
+        const int seats = table <= 4 ? 2 : 4;
+        THallFX row(AState);
+        row.Insert();
+        row.Properties().SetConferenceRoomNumber(number);
+        row.Properties().SetConferenceRoomTypeNumber(type);
+        row.Properties().SetNumber(table);
+        row.Properties().SetName(QStringLiteral("Table %1").arg(table));
+        row.Properties().SetHotelNumber(ABar.HotelNumber);
+        row.Properties().SetIstable(1);
+        row.Properties().SetPax(seats);
+        row.Properties().SetTableMaxPax(seats);
+        row.Properties().SetMarkAsDeleted(false);
+        row.Properties().SetIsVirtual(false);
+        row.ExecSQL();
+        ATables << number++;
+    }
+    return type;
+}
+
 } // namespace
 
 TSampleHotel::THotelWritten TSampleHotel::WriteHotel(const TWritten& ABar, const QString& AExportFolder)
@@ -231,6 +296,7 @@ TSampleHotel::THotelWritten TSampleHotel::WriteHotel(const TWritten& ABar, const
     TDbState* state = work.State();
     SetOutOfOrder(state, written.OutOfOrderRoom, THotelSetupFX::ReadSystemDate(state));
     written.CashBox = WriteCashBox(state, ABar, written.CashRegisterMarking);
+    written.TableType = WriteTables(state, ABar, written.Tables);
     // The chain's tills sign their receipts and keep the electronic journal the
     // Norwegian way; its file is written into the export folder.
     if (!THotelSetupMX::SetSetting(state, hsFiscalPrinterNorway, QStringLiteral("1"), 0)
