@@ -61,7 +61,9 @@ public:
     // its own in the Norwegian mode, whose journal file goes to AExportFolder,
     // with six tables of the bar's table type.
     // Written after Write, through the room set-up's and the cash boxes' managers
-    // in units of work of their own. Raises when a write fails.
+    // and the table types' and tables' query classes, in units of work of their
+    // own: a failure leaves the bar and what was written before it. Raises when a
+    // write fails.
     struct THotelWritten {
         int RoomTypes = 0;
         int Rooms = 0;

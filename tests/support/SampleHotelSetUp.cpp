@@ -1,7 +1,8 @@
 // The sample hotel's set-up around the bar: room types and rooms through the
 // room set-up's managers, a room out of order through the rooms' blocking
-// procedure, and the bar's till as a cash box in the Norwegian mode through the
-// cash boxes' manager. Each step is a unit of work of its own: a room's id is
+// procedure, the bar's till as a cash box in the Norwegian mode through the cash
+// boxes' manager, and the bar's tables through the hall types' and halls' query
+// classes. Each step is a unit of work of its own: a room's id is
 // drawn from its series outside any unit, as the room set-up draws it.
 
 #include "support/SampleHotel.h"
