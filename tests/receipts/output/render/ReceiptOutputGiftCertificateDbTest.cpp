@@ -13,6 +13,7 @@
 #include "data/XState.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "schema/DatabaseSchema.h"
+#include "wares/WareFX.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -188,6 +189,65 @@ TEST_F(ReceiptOutputGiftCertificate, AMissingLayoutFailsThePrintWithTheTemplates
     EXPECT_TRUE(spooler.Jobs.empty()) << "the bill's fixed lines are no certificate";
     EXPECT_FALSE(QFileInfo::exists(files.filePath(QStringLiteral("Bill-512_Spa_G-1.pdf"))));
     TBillReportItem::Release(manager);
+}
+
+TEST_F(ReceiptOutputGiftCertificate, ABillWhoseCertificateCannotBePrintedIsNoPrintedBill)
+{
+    struct Case {
+        const char* Name;
+        const char* Template;
+        bool Answer;
+        int Jobs; // the bill and its certificate
+    } const cases[] = {
+        {"the certificate's own layout", "", true, 2},
+        {"a layout that is not there", "NoSuchLayout", false, 1},
+    };
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+            " Arrangement, BalanceAccountNumber, CountryNumber, FK_GiftTokenTypeId)"
+            " VALUES (13, 2, 17, 3000, 'Gift card', 13, 0, 0, 0, 1)");
+    TWareFX::SharedGiftCertificate().Client().Close(); // read again with the new ware
+    db.Exec("INSERT INTO GiftTokenType (Text, SortNumber) VALUES ('Spa', 1)");
+    int gtn = 700;
+    int token = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int folio = NewFolio();
+        ++token;
+        db.Exec(QStringLiteral("INSERT INTO GiftToken (GiftTokenNumber, Status, FK_OriginalGlobalTransactionNumber)"
+                               " VALUES ('GC-%1', 1, %2)")
+                    .arg(token)
+                    .arg(gtn));
+        db.Exec(QStringLiteral("INSERT INTO GiftTokenGiftTokenTypeXTab (FK_GiftTokenId, FK_GiftTokenTypeId)"
+                               " VALUES (%1, 1)")
+                    .arg(token));
+        // A payment ware posted negative charges the guest: the certificate is sold.
+        Post({QStringLiteral("FolioNumber=%1").arg(folio), "WareNumber=13", "Pieces=1", "Price=-200",
+              QStringLiteral("GlobalTransactionNumber=%1").arg(gtn++), "Payment=17"});
+        Post({QStringLiteral("FolioNumber=%1").arg(folio), "WareNumber=2", "Pieces=1", "Price=200",
+              QStringLiteral("GlobalTransactionNumber=%1").arg(gtn++), "Payment=3"});
+        spooler.Jobs.clear();
+        TOutput output(folio);
+        ASSERT_TRUE(output.Made);
+        controller.AssignReportHandlers(output.Manager);
+        const QString layout = QLatin1String(c.Template);
+        output.Manager.OnGenerateLoyaltyCertificate = [layout](TReceiptMX* ASender) {
+            ASender->OutputGiftCert().SetTemplateName(layout);
+            return true;
+        };
+        EXPECT_EQ(output.Manager.GenerateReceiptMx(0), c.Answer) << output.Manager.StatusMsg.toStdString();
+        EXPECT_EQ(int(spooler.Jobs.size()), c.Jobs);
+        if (!c.Answer) {
+            EXPECT_EQ(output.Manager.ResultCode, rcfPrintDevice);
+            EXPECT_TRUE(output.Manager.StatusMsg.contains(QStringLiteral("Template NoSuchLayout not found")))
+                << output.Manager.StatusMsg.toStdString();
+        } else {
+            ASSERT_EQ(int(spooler.Jobs.size()), 2);
+            EXPECT_EQ(spooler.Jobs[1].DocumentName, QStringLiteral("Gift Certificate Bill ")
+                                                        + output.Manager.BillCD().FieldByName(QStringLiteral("Bill")).toString());
+            EXPECT_TRUE(TextOf(spooler.Jobs[1].Data, QStringLiteral("sold.pdf")).contains("GC-1"));
+        }
+        TBillReportItem::Release(output.Manager);
+    }
 }
 
 namespace {
