@@ -1285,6 +1285,34 @@ Pris: %2</translation>
         <source>This is not a bill</source>
         <translation>Dette er ikke en bon</translation>
     </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation>Gavekortbon %1</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Gavekortnr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Udløbsdato</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kæde</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -8331,6 +8359,14 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Bill cancellations</source>
         <translation>Annullerede regninger</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kæde</translation>
     </message>
 </context>
 <context>

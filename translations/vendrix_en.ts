@@ -1281,6 +1281,34 @@ Price: %2</source>
         <source>This is not a bill</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -8294,6 +8322,14 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Bill cancellations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chain</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

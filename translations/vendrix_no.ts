@@ -1285,6 +1285,34 @@ Pris: %2</translation>
         <source>This is not a bill</source>
         <translation>Dette er ikke en kvittering</translation>
     </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation>Gavekortkvittering %1</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Gavekortnr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Utløpsdato</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kjede</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -8331,6 +8359,14 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Bill cancellations</source>
         <translation>Annullerte regninger</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kjede</translation>
     </message>
 </context>
 <context>

@@ -1285,6 +1285,34 @@ Pris: %2</translation>
         <source>This is not a bill</source>
         <translation>Detta är inte ett kvitto</translation>
     </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation>Presentkortskvitto %1</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Presentkort</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Presentkortsnr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Utgångsdatum</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kedja</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -8331,6 +8359,14 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Bill cancellations</source>
         <translation>Annullerade notor</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Presentkort</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kedja</translation>
     </message>
 </context>
 <context>

@@ -1285,6 +1285,34 @@ Fiyat: %2</translation>
         <source>This is not a bill</source>
         <translation>Bu bir fiş değildir</translation>
     </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation>Hediye çeki fişi %1</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Hediye Çeki</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Hediye çeki no.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Zincir</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -8331,6 +8359,14 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Bill cancellations</source>
         <translation>İptal edilen hesaplar</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Hediye Çeki</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Zincir</translation>
     </message>
 </context>
 <context>

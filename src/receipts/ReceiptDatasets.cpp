@@ -221,6 +221,7 @@ void CreateReceiptWareFieldDefs(QList<TFieldDef>& AFieldDefs)
         {"GiftTokenExpireDate", DateTime()},
         {"GiftTokenType", Int()},
         {"GiftTokenTypeText", Str(100)},
+        {"GiftTokenChainId", Int()},
         {"Specified", Bool()},
         {"CourseNumber", Str(50)},
         {"ReceiptNumber", Str(50)},

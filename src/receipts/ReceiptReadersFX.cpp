@@ -21,7 +21,8 @@ const QString kProduct = QStringLiteral(
     "/*TCatalogueReceiptReaders.Product*/SELECT P.ProductName, P.Description, E.ProductCourseNumber FROM Products P"
     " LEFT JOIN ProductExtended E ON E.FK_ProductNumber = P.ProductNumber WHERE P.ProductNumber = :pProduct");
 const QString kGiftToken = QStringLiteral(
-    "/*TCatalogueReceiptReaders.GiftTokenSold*/SELECT G.GiftTokenNumber, E.ExpireDate, GT.Id, GT.Text FROM GiftToken G"
+    "/*TCatalogueReceiptReaders.GiftTokenSold*/SELECT G.GiftTokenNumber, E.ExpireDate, GT.Id, GT.Text,"
+    " GT.FK_GlobalGiftTokenHotelId FROM GiftToken G"
     " INNER JOIN Transactions T ON T.GlobalTransactionNumber = G.FK_OriginalGlobalTransactionNumber"
     " LEFT JOIN GiftTokenExpire E ON E.FK_GiftTokenId = G.Id"
     " LEFT JOIN GiftTokenGiftTokenTypeXTab X ON X.FK_GiftTokenId = G.Id"
@@ -112,6 +113,7 @@ TReceiptGiftToken TCatalogueReceiptReaders::GiftTokenSold(int ATransactionNumber
     token.ExpireDate = q.FieldValue(1).toDateTime();
     token.TypeId = q.FieldValue(2).toInt();
     token.TypeText = q.FieldValue(3).toString();
+    token.ChainId = q.FieldValue(4).toInt();
     return token;
 }
 

@@ -205,7 +205,8 @@ TEST_F(ReceiptContentBuild, AGiftCertificateSoldPrintsItsTokenOnAZeroRateLine)
     db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
             " Arrangement, BalanceAccountNumber, CountryNumber, FK_GiftTokenTypeId)"
             " VALUES (13, 2, 17, 3000, 'Gift card', 13, 0, 0, 0, 1)");
-    db.Exec("INSERT INTO GiftTokenType (Text, SortNumber) VALUES ('Spa', 1)");
+    // A chain-wide type: its line carries the chain's issuer.
+    db.Exec("INSERT INTO GiftTokenType (Text, SortNumber, FK_GlobalGiftTokenHotelId) VALUES ('Spa', 1, 7)");
     db.Exec("INSERT INTO GiftToken (GiftTokenNumber, Status, FK_OriginalGlobalTransactionNumber) VALUES ('GC-1', 1, 301)");
     db.Exec("INSERT INTO GiftTokenGiftTokenTypeXTab (FK_GiftTokenId, FK_GiftTokenTypeId) VALUES (1, 1)");
     db.Exec("INSERT INTO GiftTokenExpire (FK_GiftTokenId, ExpireDate) VALUES (1, '2027-05-17 00:00:00.000')");
