@@ -8293,6 +8293,11 @@ It is in %2.</source>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>

@@ -8310,6 +8310,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Bill cancellations</source>
         <translation>Annullerte regninger</translation>
     </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overføring</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8328,6 +8332,12 @@ Den ligger i %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapporten kan ikke sendes med e-post. Mappen finnes ikke, eller du har ikke tilgang: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapporten kan ikke lagres som %1: filer som slutter på &quot;.%2&quot;, skrives ikke.<byte value="xd"/>
+Bruk et navn som slutter på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
     </message>
 </context>
 <context>

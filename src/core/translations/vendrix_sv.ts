@@ -8310,6 +8310,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Bill cancellations</source>
         <translation>Annullerade notor</translation>
     </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överföring</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8328,6 +8332,12 @@ Den finns i %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapporten kan inte skickas med e-post. Mappen finns inte eller åtkomst saknas: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapporten kan inte sparas som %1: filer som slutar på &quot;.%2&quot; skrivs inte.<byte value="xd"/>
+Använd ett namn som slutar på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
     </message>
 </context>
 <context>

@@ -8310,6 +8310,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Bill cancellations</source>
         <translation>İptal edilen hesaplar</translation>
     </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktarım</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8328,6 +8332,12 @@ Rapor şurada: %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapor e-postayla gönderilemiyor. Klasör yok veya erişim izni yok: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapor %1 olarak kaydedilemez: &quot;.%2&quot; ile biten dosyalar yazılmaz.<byte value="xd"/>
+.pdf, .htm, .xlsx, .csv veya .xml ile biten bir ad kullanın.</translation>
     </message>
 </context>
 <context>
