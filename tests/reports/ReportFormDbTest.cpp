@@ -363,6 +363,49 @@ TEST_F(ReportForm, ReportFileNamesOfAKindNoWriterMakesAreRefusedAndTold)
     }
 }
 
+// Print on a computer without any printer offers no empty printer dialog: it
+// says so and, when the user agrees, writes the report as a PDF file.
+TEST_F(ReportForm, PrintWithoutAnyPrinterSaysSoAndOffersAPdfFile)
+{
+    const QStringList installed = spooler.Installed;
+    spooler.Installed.clear();
+    int printerDialogs = 0;
+    TReportFormHooks::SetPrinterDialog([&](const QString&, QString&, int&) {
+        ++printerDialogs;
+        return false;
+    });
+    QString proposed;
+    const QString wanted = QDir(files.path()).filePath(QStringLiteral("sales.pdf"));
+    TReportFormHooks::SetFileDialog([&](const QString& AProposal, const QString& ADevice) {
+        proposed = AProposal;
+        return TReportFileChoice{true, ADevice, wanted};
+    });
+    for (const bool agreed : {false, true}) {
+        SCOPED_TRACE(agreed ? "PDF wanted" : "PDF declined");
+        prompter.Messages.clear();
+        prompter.Answers = {agreed ? int(mrYes) : int(mrNo)};
+        Opened.clear();
+        spooler.Jobs.clear();
+        TSalesReportXX report;
+        EXPECT_EQ(report.Print(), agreed);
+        EXPECT_EQ(printerDialogs, 0) << "no dialog that offers no printer";
+        EXPECT_TRUE(spooler.Jobs.empty());
+        EXPECT_EQ(prompter.Messages,
+                  QStringList{"No printer is set up on this computer.\r\nSave the report as a PDF file instead?"});
+        if (!agreed) {
+            EXPECT_TRUE(Opened.isEmpty());
+            EXPECT_FALSE(QFile::exists(wanted));
+            continue;
+        }
+        EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf"))) << proposed.toStdString();
+        ASSERT_EQ(Opened, QStringList{wanted});
+        QFile file(wanted);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(8).startsWith("%PDF"));
+    }
+    spooler.Installed = installed;
+}
+
 TEST_F(ReportForm, ExcelFormat2ExportsTheReportsDataInsteadOfItsLayout)
 {
     TSalesReportXX report;

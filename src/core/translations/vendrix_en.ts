@@ -8478,6 +8478,11 @@ Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
         <source>%0:s %1:s kl. %2:s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>

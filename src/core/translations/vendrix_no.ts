@@ -8521,6 +8521,12 @@ Bruk et navn som slutter på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s kl. %2:s</translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Det er ikke satt opp noen skriver på denne datamaskinen.<byte value="xd"/>
+Vil du lagre rapporten som en PDF-fil i stedet?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>

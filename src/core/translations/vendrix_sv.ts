@@ -8521,6 +8521,12 @@ Använd ett namn som slutar på .pdf, .htm, .xlsx, .csv eller .xml.</translation
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s kl. %2:s</translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Ingen skrivare är installerad på den här datorn.<byte value="xd"/>
+Vill du spara rapporten som en PDF-fil i stället?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>

@@ -8521,6 +8521,12 @@ Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s saat %2:s</translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Bu bilgisayarda kurulu yazıcı yok.<byte value="xd"/>
+Raporu bunun yerine PDF dosyası olarak kaydetmek ister misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
