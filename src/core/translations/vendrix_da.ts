@@ -3052,7 +3052,7 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -3080,7 +3080,7 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservation</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3088,11 +3088,11 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
@@ -3933,7 +3933,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservation</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3941,11 +3941,11 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
@@ -4963,7 +4963,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>Video tips</source>
@@ -4983,15 +4983,15 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservation</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
@@ -13369,7 +13369,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Foreløbig</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13385,7 +13385,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Udeblevet</translation>
     </message>
     <message>
         <source>Single</source>
@@ -13397,7 +13397,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Uanmeldt</translation>
     </message>
     <message>
         <source>Conference</source>
@@ -13879,7 +13879,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Udeblevet</translation>
     </message>
     <message>
         <source>Waiting list</source>

@@ -3080,7 +3080,7 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3933,7 +3933,7 @@ Be din supervisor om å låse den opp.</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -4983,7 +4983,7 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Marketing</source>
@@ -13369,7 +13369,7 @@ Vennligst kontakt Lumivert.</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13385,7 +13385,7 @@ Vennligst kontakt Lumivert.</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Uteblitt</translation>
     </message>
     <message>
         <source>Single</source>
@@ -13397,7 +13397,7 @@ Vennligst kontakt Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Uanmeldt</translation>
     </message>
     <message>
         <source>Conference</source>
@@ -13879,7 +13879,7 @@ fordi reservasjonen er booket mot en allotment!</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Uteblitt</translation>
     </message>
     <message>
         <source>Waiting list</source>

@@ -13369,7 +13369,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13385,7 +13385,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>Single</source>
@@ -13397,7 +13397,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Drop-in-gäst</translation>
     </message>
     <message>
         <source>Conference</source>
@@ -13879,7 +13879,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>Waiting list</source>
