@@ -3102,7 +3102,7 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -3130,7 +3130,7 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservation</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3138,11 +3138,11 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
@@ -3983,7 +3983,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservation</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3991,11 +3991,11 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
@@ -5013,7 +5013,7 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>Video tips</source>
@@ -5033,15 +5033,15 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservation</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
@@ -8368,6 +8368,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Chain</source>
         <translation>Kæde</translation>
     </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overførsel</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8386,6 +8390,12 @@ Den ligger i %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapporten kan ikke sendes med e-mail. Mappen findes ikke, eller der er ingen adgang: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapporten kan ikke gemmes som %1: filer, der ender på &quot;.%2&quot;, skrives ikke.<byte value="xd"/>
+Brug et navn, der ender på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
     </message>
 </context>
 <context>
@@ -8572,6 +8582,12 @@ Den ligger i %2.</translation>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Der er ikke opsat nogen printer på denne computer.<byte value="xd"/>
+Vil du gemme rapporten som en PDF-fil i stedet?</translation>
     </message>
 </context>
 <context>
@@ -13415,7 +13431,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Foreløbig</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13431,7 +13447,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Udeblevet</translation>
     </message>
     <message>
         <source>Single</source>
@@ -13443,7 +13459,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Uanmeldt</translation>
     </message>
     <message>
         <source>Conference</source>
@@ -13925,7 +13941,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Udeblevet</translation>
     </message>
     <message>
         <source>Waiting list</source>

@@ -8349,6 +8349,11 @@ It is in %2.</source>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>
@@ -8533,6 +8538,11 @@ It is in %2.</source>
     </message>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

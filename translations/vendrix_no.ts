@@ -3130,7 +3130,7 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3983,7 +3983,7 @@ Be din supervisor om å låse den opp.</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -5033,7 +5033,7 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Marketing</source>
@@ -8368,6 +8368,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Chain</source>
         <translation>Kjede</translation>
     </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overføring</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8386,6 +8390,12 @@ Den ligger i %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapporten kan ikke sendes med e-post. Mappen finnes ikke, eller du har ikke tilgang: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapporten kan ikke lagres som %1: filer som slutter på &quot;.%2&quot;, skrives ikke.<byte value="xd"/>
+Bruk et navn som slutter på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
     </message>
 </context>
 <context>
@@ -8572,6 +8582,12 @@ Den ligger i %2.</translation>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Det er ikke satt opp noen skriver på denne datamaskinen.<byte value="xd"/>
+Vil du lagre rapporten som en PDF-fil i stedet?</translation>
     </message>
 </context>
 <context>
@@ -13415,7 +13431,7 @@ Vennligst kontakt Lumivert.</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13431,7 +13447,7 @@ Vennligst kontakt Lumivert.</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Uteblitt</translation>
     </message>
     <message>
         <source>Single</source>
@@ -13443,7 +13459,7 @@ Vennligst kontakt Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Uanmeldt</translation>
     </message>
     <message>
         <source>Conference</source>
@@ -13925,7 +13941,7 @@ fordi reservasjonen er booket mot en allotment!</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Uteblitt</translation>
     </message>
     <message>
         <source>Waiting list</source>

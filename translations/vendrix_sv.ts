@@ -8368,6 +8368,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Chain</source>
         <translation>Kedja</translation>
     </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överföring</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8386,6 +8390,12 @@ Den finns i %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapporten kan inte skickas med e-post. Mappen finns inte eller åtkomst saknas: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapporten kan inte sparas som %1: filer som slutar på &quot;.%2&quot; skrivs inte.<byte value="xd"/>
+Använd ett namn som slutar på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
     </message>
 </context>
 <context>
@@ -8572,6 +8582,12 @@ Den finns i %2.</translation>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Ingen skrivare är installerad på den här datorn.<byte value="xd"/>
+Vill du spara rapporten som en PDF-fil i stället?</translation>
     </message>
 </context>
 <context>
@@ -13415,7 +13431,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13431,7 +13447,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>Single</source>
@@ -13443,7 +13459,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Drop-in-gäst</translation>
     </message>
     <message>
         <source>Conference</source>
@@ -13925,7 +13941,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>Waiting list</source>

@@ -8368,6 +8368,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Chain</source>
         <translation>Zincir</translation>
     </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktarım</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8386,6 +8390,12 @@ Rapor şurada: %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapor e-postayla gönderilemiyor. Klasör yok veya erişim izni yok: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapor %1 olarak kaydedilemez: &quot;.%2&quot; ile biten dosyalar yazılmaz.<byte value="xd"/>
+.pdf, .htm, .xlsx, .csv veya .xml ile biten bir ad kullanın.</translation>
     </message>
 </context>
 <context>
@@ -8572,6 +8582,12 @@ Rapor şurada: %2.</translation>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s saat %2:s</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Bu bilgisayarda kurulu yazıcı yok.<byte value="xd"/>
+Raporu bunun yerine PDF dosyası olarak kaydetmek ister misiniz?</translation>
     </message>
 </context>
 <context>

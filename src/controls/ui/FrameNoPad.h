@@ -76,6 +76,8 @@ protected:
     void ReportKey(QObject* ASender, int AKey);
     // The bottom row ("+/-" and "CANCEL"), which the continue pad divides anew.
     QGridLayout* BottomRow() const { return FBottom; }
+    // The decimal key shows the locale's decimal sign, as the amounts beside it.
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
     void RaiseBefore(QObject* ASender);

@@ -112,16 +112,38 @@ QString TReportBuilderComponent::Save2File(TReport& AReport)
         excelColSpacing = kDefaultExcelColSpacing;
     };
     bool replaced = false;
-    const TReportFileKind kind = ReportFileKindOfDevice(info->DeviceType(), &replaced);
+    TReportFileKind kind = ReportFileKindOfDevice(info->DeviceType(), &replaced);
+    QString file = info->ExcelFileName();
+    if (file.isEmpty())
+        file = QDir(info->InitFileName.isEmpty() ? QDir::tempPath() : info->InitFileName)
+                   .filePath(AReport.DocumentName + ReportFileExtension(kind));
+    // The file name's extension chooses the writer, so that a file is what its
+    // name says; a name without one gets the device's, one the engine does not
+    // write is refused.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += ReportFileExtension(kind);
+    } else if (const std::optional<TReportFileKind> named = ReportFileKindOfFile(file)) {
+        if (*named != rfkXlsx || kind != rfkXlsxData)
+            kind = *named;
+        replaced = false;
+    } else {
+        const QString suffix = QFileInfo(file).suffix();
+        reset();
+        Log().Add(letWarning, kClass + QStringLiteral(".Save2File"),
+                  QStringLiteral("Report files ending in \".%1\" are not written: %2").arg(suffix, file));
+        TDialog::MessageDLGCenter(
+            nullptr,
+            QCoreApplication::translate("TReportBuilderComponent",
+                                        "The report cannot be saved as %1: files ending in \".%2\" are not "
+                                        "written.\r\nUse a name ending in .pdf, .htm, .xlsx, .csv or .xml.")
+                .arg(QDir::toNativeSeparators(file), suffix),
+            mtError, {mbOK});
+        return {};
+    }
     if (replaced)
         Log().Add(letInfo, kClass + QStringLiteral(".Save2File"),
                   QStringLiteral("Report files of the kind \"%1\" are not written; the report is written as PDF")
                       .arg(info->DeviceType()));
-    const QString extension = ReportFileExtension(kind);
-    QString file = info->ExcelFileName();
-    if (file.isEmpty())
-        file = QDir(info->InitFileName.isEmpty() ? QDir::tempPath() : info->InitFileName)
-                   .filePath(AReport.DocumentName + extension);
     // An Excel file is always XLSX.
     if (file.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
         file += QLatin1Char('x');

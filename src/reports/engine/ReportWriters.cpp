@@ -386,6 +386,19 @@ QString ReportFileExtension(TReportFileKind AKind)
     return QStringLiteral(".pdf");
 }
 
+std::optional<TReportFileKind> ReportFileKindOfFile(const QString& AFileName)
+{
+    static const QMap<QString, TReportFileKind> kinds = {
+        {QStringLiteral("pdf"), rfkPdf},  {QStringLiteral("htm"), rfkHtml}, {QStringLiteral("html"), rfkHtml},
+        {QStringLiteral("xls"), rfkXlsx}, {QStringLiteral("xlsx"), rfkXlsx}, {QStringLiteral("csv"), rfkCsv},
+        {QStringLiteral("xml"), rfkXml},
+    };
+    const auto found = kinds.constFind(QFileInfo(AFileName).suffix().toLower());
+    if (found == kinds.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
 void WriteReportFile(TReport& AReport, TReportFileKind AKind, const QString& AFileName, int AColumnSpacing)
 {
     switch (AKind) {

@@ -6,6 +6,7 @@
 #include "controls/ui/FrameNoPadDyn.h"
 #include "controls/ui/KeyGenProperty.h"
 #include "controls/ui/RCADigital.h"
+#include "core/FormatSettings.h"
 #include "core/OrvantaException.h"
 
 #include <QMouseEvent>
@@ -74,6 +75,20 @@ TEST(NumberPad, EachButtonEditsTheBufferAsItsRuleSaysAndReportsItsKey)
                                && QByteArray(c.button) != "btnCancel";
         EXPECT_EQ(before, announces ? 1 : 0) << "BeforeKeyDown comes before every editing key but C";
     }
+}
+
+// The decimal key shows the sign the amounts beside it are written with.
+TEST(NumberPad, TheDecimalKeyShowsTheLocalesDecimalSignAsTheAmounts)
+{
+    TFrameNoPad pad;
+    pad.show();
+    TRCADigital amount;
+    amount.SetDecimals(dTwo);
+    amount.SetFloatValue(1.5);
+    const QString shown = amount.Text().trimmed();
+    ASSERT_EQ(shown.size(), 4) << shown.toStdString();
+    EXPECT_EQ(pad.sbDecSep()->text(), QString(shown.at(1))) << shown.toStdString();
+    EXPECT_EQ(pad.sbDecSep()->text(), QString(TFormatSettings::Current().DecimalSeparator));
 }
 
 TEST(NumberPad, TheContinuePadAddsAToggleAndTheSimplePadTypesDigitsClearsAndGoesBack)
