@@ -45,7 +45,10 @@ const QString kGiftTokenTypeTemplate = QStringLiteral(
     " WHERE Id = :pType");
 
 // The reservation's dates are stored as "yyyyMMdd".
-QDate StoredDate(const QVariant& AValue) { return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd")); }
+QDate StoredDate(const QVariant& AValue)
+{
+    return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd"));
+}
 
 } // namespace
 
@@ -66,9 +69,9 @@ TReceiptReservation TCatalogueReceiptReaders::Select4Receipt(int AReferenceNumbe
     reservation.DepartureDate = StoredDate(q.FieldValue(3));
     reservation.Currency = q.FieldValue(4).toInt();
     reservation.AddressType = q.FieldValue(5).toInt();
-    QString* texts[] = {&reservation.Initial, &reservation.Title,    &reservation.Cell,
+    QString* texts[] = {&reservation.Initial,  &reservation.Title,     &reservation.Cell,
                         &reservation.LastName, &reservation.FirstName, &reservation.Fax,
-                        &reservation.Email,   &reservation.Address1, &reservation.AttentionName};
+                        &reservation.Email,    &reservation.Address1,  &reservation.AttentionName};
     for (int i = 0; i < 9; ++i)
         *texts[i] = q.FieldValue(6 + i).toString();
     reservation.PurposeCode = q.FieldValue(15).toInt();

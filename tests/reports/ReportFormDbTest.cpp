@@ -357,7 +357,8 @@ TEST_F(ReportForm, ReportFileNamesOfAKindNoWriterMakesAreRefusedAndTold)
         EXPECT_FALSE(QFile::exists(wanted));
         EXPECT_TRUE(Opened.isEmpty());
         ASSERT_EQ(prompter.Messages.size(), 1);
-        EXPECT_TRUE(prompter.Messages[0].contains(QDir::toNativeSeparators(wanted))) << prompter.Messages[0].toStdString();
+        EXPECT_TRUE(prompter.Messages[0].contains(QDir::toNativeSeparators(wanted)))
+            << prompter.Messages[0].toStdString();
         EXPECT_EQ(prompter.Types, QList<TMsgDlgType>{mtError});
         prompter.Types.clear();
     }
@@ -454,9 +455,9 @@ TEST_F(ReportForm, FileWritesTheKindTheDialogChoseAndTellsWhereItIsWhenTheCopyFa
         const char* Starts;
         bool Replaced;
     } cases[] = {
-        {"PDFFile", "sales.pdf", "%PDF", false},    {"HTMLFile", "sales.htm", "<!DOCTYPE html>", false},
-        {"XLSReport", "sales.xls", "PK", false},    {"CSVFile", "sales.csv", "Sales by department", false},
-        {"XMLFile", "sales.xml", "<?xml", false},   {"RTFFile", "sales.pdf", "%PDF", false},
+        {"PDFFile", "sales.pdf", "%PDF", false},  {"HTMLFile", "sales.htm", "<!DOCTYPE html>", false},
+        {"XLSReport", "sales.xls", "PK", false},  {"CSVFile", "sales.csv", "Sales by department", false},
+        {"XMLFile", "sales.xml", "<?xml", false}, {"RTFFile", "sales.pdf", "%PDF", false},
         {"GraphicFile", "sales", "%PDF", true},
     };
     for (const Case& c : cases) {
@@ -471,8 +472,8 @@ TEST_F(ReportForm, FileWritesTheKindTheDialogChoseAndTellsWhereItIsWhenTheCopyFa
         EXPECT_EQ(report.ReportOutputType, rotFile);
         const QString written = Opened.takeLast();
         const QString expected = QLatin1String(c.Device) == QLatin1String("XLSReport") ? wanted + QLatin1Char('x')
-                                 : QFileInfo(wanted).suffix().isEmpty()                 ? wanted + QStringLiteral(".pdf")
-                                                                                        : wanted;
+                                 : QFileInfo(wanted).suffix().isEmpty()                ? wanted + QStringLiteral(".pdf")
+                                                                                       : wanted;
         EXPECT_EQ(written, expected) << "an Excel file is XLSX; a name without an extension gets the writer's";
         QFile file(written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

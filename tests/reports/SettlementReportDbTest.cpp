@@ -496,7 +496,8 @@ TEST_F(SettlementReportDb, SettlementColumnsHoldTheirOwnAmounts)
     qint64 all = 0;
     for (const qint64 sum : Recount(true, posted[0].Day, posted[0].Day))
         all += sum;
-    EXPECT_TRUE(lines.at(totals).contains(QString::number(all) + QStringLiteral(",00"))) << lines.at(totals).toStdString();
+    EXPECT_TRUE(lines.at(totals).contains(QString::number(all) + QStringLiteral(",00")))
+        << lines.at(totals).toStdString();
     const qsizetype count = lineWith(QStringLiteral("Count"), tables);
     const qsizetype total = lineWith(QStringLiteral("Total"), tables + 1);
     ASSERT_TRUE(count > tables && total > count);

@@ -62,8 +62,8 @@ TEST_F(SampleHotel, HoldsFourRoomTypesAndTwentyRoomsWithTheFamilyRoomAParentOfIt
                                            {QStringLiteral("BED"), 2}}));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Rooms")), TSampleHotel::RoomCount);
 
-    QSqlQuery beds = db.Exec(QStringLiteral("SELECT Number FROM Rooms WHERE ParentRoomNumber = %1 ORDER BY Number")
-                                 .arg(hotel.ParentRoom));
+    QSqlQuery beds = db.Exec(
+        QStringLiteral("SELECT Number FROM Rooms WHERE ParentRoomNumber = %1 ORDER BY Number").arg(hotel.ParentRoom));
     QList<int> numbers;
     while (beds.next())
         numbers << beds.value(0).toInt();
@@ -114,12 +114,14 @@ TEST_F(SampleHotel, TheBarsTillIsACashBoxInTheNorwegianModeWithTheFolderOfItsJou
                          .arg(bar.PK_Department)
                          .arg(bar.HotelCustomerNumber)),
               1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT FkCashBox FROM CashBoxTerminalXTab WHERE FkTerminal = %1")
-                         .arg(bar.TerminalNumber)),
-              hotel.CashBox);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT FK_CashBox FROM CashBoxPersonelXTab WHERE FK_Personel = %1")
-                         .arg(bar.UserIDNumber)),
-              hotel.CashBox);
+    EXPECT_EQ(
+        Scalar(
+            QStringLiteral("SELECT FkCashBox FROM CashBoxTerminalXTab WHERE FkTerminal = %1").arg(bar.TerminalNumber)),
+        hotel.CashBox);
+    EXPECT_EQ(
+        Scalar(
+            QStringLiteral("SELECT FK_CashBox FROM CashBoxPersonelXTab WHERE FK_Personel = %1").arg(bar.UserIDNumber)),
+        hotel.CashBox);
 
     THotelSetupTX::CacheClear(true);
     EXPECT_TRUE(THotelSetupTX::SettingBool(hsFiscalPrinterNorway, 0));

@@ -254,8 +254,7 @@ int WriteTables(TDbState* AState, const TSampleHotel::TWritten& ABar, QList<int>
     department.Open();
     if (department.Eof())
         Fail(QStringLiteral("The bar was not found"));
-    THallTypeDepartmentXTabFX::Add(AState, type,
-                                   department.FieldByName(QStringLiteral("DepartmentNumber")).toString(),
+    THallTypeDepartmentXTabFX::Add(AState, type, department.FieldByName(QStringLiteral("DepartmentNumber")).toString(),
                                    ABar.PK_Department);
 
     int number = NextNumber<THallFX>(AState, QStringLiteral("ConferenceRoomNumber"));

@@ -20,8 +20,8 @@ constexpr int Sign = 11;
 constexpr int Enter = 13;
 constexpr int Escape = 27;
 constexpr int Delete = 46;
-constexpr int Zero = 48;      // the main keyboard's "0": the "00" key reports it twice
-constexpr int Numpad0 = 96;   // the numeric keypad's digits 96 … 105
+constexpr int Zero = 48;    // the main keyboard's "0": the "00" key reports it twice
+constexpr int Numpad0 = 96; // the numeric keypad's digits 96 … 105
 constexpr int DecimalSep = 108;
 } // namespace TNoPadKey
 

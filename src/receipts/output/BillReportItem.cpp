@@ -118,8 +118,8 @@ QString GiftCertificateFileBase(TReceiptMX& AManager)
                              : QString();
     if (base.isEmpty() || !wares.Active() || wares.IsEmpty())
         return base;
-    return QStringLiteral("%1_%2_%3").arg(base, FileNamePart(Text(wares, "GiftTokenTypeText")),
-                                          FileNamePart(Text(wares, "GiftTokenNumber")));
+    return QStringLiteral("%1_%2_%3")
+        .arg(base, FileNamePart(Text(wares, "GiftTokenTypeText")), FileNamePart(Text(wares, "GiftTokenNumber")));
 }
 
 TReceiptPrinterSetup TBillReportItem::ReceiptPrinter(const TUserIdFile& ASettings, const QString& APrinterName)

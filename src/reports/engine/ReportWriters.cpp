@@ -389,7 +389,7 @@ QString ReportFileExtension(TReportFileKind AKind)
 std::optional<TReportFileKind> ReportFileKindOfFile(const QString& AFileName)
 {
     static const QMap<QString, TReportFileKind> kinds = {
-        {QStringLiteral("pdf"), rfkPdf},  {QStringLiteral("htm"), rfkHtml}, {QStringLiteral("html"), rfkHtml},
+        {QStringLiteral("pdf"), rfkPdf},  {QStringLiteral("htm"), rfkHtml},  {QStringLiteral("html"), rfkHtml},
         {QStringLiteral("xls"), rfkXlsx}, {QStringLiteral("xlsx"), rfkXlsx}, {QStringLiteral("csv"), rfkCsv},
         {QStringLiteral("xml"), rfkXml},
     };

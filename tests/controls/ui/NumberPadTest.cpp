@@ -145,10 +145,10 @@ TEST(KeyGenProperty, BoundsRefuseOutsideValuesAndOnlyAReplacedNonZeroValueIsACha
         bool accepted;
     };
     const QList<Case> cases = {
-        {"within 1..20", 1, 20, 12, true},     {"above 1..20", 1, 20, 25, false},
-        {"below 1..20", 1, 20, -3, false},     {"no bounds, negative", 0, 0, -40, true},
-        {"only a maximum", 0, 20, -40, true},  {"above the maximum", 0, 20, 21, false},
-        {"only a minimum", 5, 0, 1000, true},  {"below the minimum", 5, 0, 4, false},
+        {"within 1..20", 1, 20, 12, true},    {"above 1..20", 1, 20, 25, false},
+        {"below 1..20", 1, 20, -3, false},    {"no bounds, negative", 0, 0, -40, true},
+        {"only a maximum", 0, 20, -40, true}, {"above the maximum", 0, 20, 21, false},
+        {"only a minimum", 5, 0, 1000, true}, {"below the minimum", 5, 0, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

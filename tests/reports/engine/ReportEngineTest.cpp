@@ -273,11 +273,16 @@ TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
             QCoreApplication::removeTranslator(language);
     }
     TDialog::SetPrompter(nullptr);
-    EXPECT_EQ(prompter.Messages,
-              (QStringList{QStringLiteral("Error creating Report. The selected file is probably already open!\r\n"
-                                          "Please try again with a new file name."),
+    // Each message is the user's language's, and the cause follows it.
+    const QStringList told{QStringLiteral("Error creating Report. The selected file is probably already open!\r\n"
+                                          "Please try again with a new file name.\r\n"),
                            QStringLiteral("Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis "
-                                          "allerede åpen!\r\nPrøv igjen med et nytt filnavn.")}));
+                                          "allerede åpen!\r\nPrøv igjen med et nytt filnavn.\r\n")};
+    ASSERT_EQ(prompter.Messages.size(), told.size());
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        EXPECT_TRUE(prompter.Messages[i].startsWith(told[i])) << prompter.Messages[i].toStdString();
+        EXPECT_GT(prompter.Messages[i].size(), told[i].size()) << "the cause is told";
+    }
     EXPECT_EQ(prompter.Types, (QList<TMsgDlgType>{mtError, mtError}));
     FreeFileInfo();
 }
@@ -306,16 +311,14 @@ TEST(ReportFileNames, TheTypedExtensionChoosesTheWriterOrTheNameIsRefused)
         const char* Written; // empty: refused
         QByteArray Start;
     };
-    for (const TCase& c : {TCase{"XLSReport", "journal.pdf", "journal.pdf", "%PDF"},
-                           TCase{"XLSReport", "journal.PDF", "journal.PDF", "%PDF"},
-                           TCase{"XLSReport", "journal.htm", "journal.htm", "<!DOCTYPE html>"},
-                           TCase{"PDFFile", "journal.xlsx", "journal.xlsx", "PK"},
-                           TCase{"PDFFile", "journal.xls", "journal.xlsx", "PK"},
-                           TCase{"XLSReport", "journal.csv", "journal.csv", ""},
-                           TCase{"XLSReport", "journal", "journal.xlsx", "PK"},
-                           TCase{"PDFFile", "journal", "journal.pdf", "%PDF"},
-                           TCase{"XLSReport", "journal.doc", "", ""},
-                           TCase{"PDFFile", "journal.txt", "", ""}}) {
+    for (const TCase& c :
+         {TCase{"XLSReport", "journal.pdf", "journal.pdf", "%PDF"},
+          TCase{"XLSReport", "journal.PDF", "journal.PDF", "%PDF"},
+          TCase{"XLSReport", "journal.htm", "journal.htm", "<!DOCTYPE html>"},
+          TCase{"PDFFile", "journal.xlsx", "journal.xlsx", "PK"}, TCase{"PDFFile", "journal.xls", "journal.xlsx", "PK"},
+          TCase{"XLSReport", "journal.csv", "journal.csv", ""}, TCase{"XLSReport", "journal", "journal.xlsx", "PK"},
+          TCase{"PDFFile", "journal", "journal.pdf", "%PDF"}, TCase{"XLSReport", "journal.doc", "", ""},
+          TCase{"PDFFile", "journal.txt", "", ""}}) {
         SCOPED_TRACE(std::string(c.Device) + " " + c.Typed);
         prompter.Messages.clear();
         info.SetDeviceType(QLatin1String(c.Device));

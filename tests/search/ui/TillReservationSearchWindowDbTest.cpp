@@ -156,8 +156,8 @@ TEST_F(TillReservationSearchWindow, TheTypesLeftAsTheyCameAreInTheUsersLanguage)
         captions << (toggle ? toggle->Caption() : QStringLiteral("?"));
     }
     QCoreApplication::removeTranslator(&danish);
-    EXPECT_EQ(captions, (QStringList{"Enkelt", "Grupper", "Uanmeldt", "Seminar", "Møder", "Dagværelse",
-                                     "Andet 1", "Andet 2"}))
+    EXPECT_EQ(captions,
+              (QStringList{"Enkelt", "Grupper", "Uanmeldt", "Seminar", "Møder", "Dagværelse", "Andet 1", "Andet 2"}))
         << captions.join(u'|').toStdString();
 }
 

@@ -127,8 +127,7 @@ TEST(SendEscape, AMissingPrinterOrARefusedJobIsToldOnTheGuiThreadAndAnsweredFals
     spooler.FailWith = QStringLiteral("Printer is offline");
     EXPECT_FALSE(TPrinterFX::SendEscape(QStringLiteral("bar"), QStringLiteral("2[p"), 1));
     ASSERT_EQ(prompter.Messages.size(), 2);
-    EXPECT_EQ(prompter.Messages[1],
-              "Printer is offline\rRequested Printer by Orvanta: bar\rSelected printer: Bar");
+    EXPECT_EQ(prompter.Messages[1], "Printer is offline\rRequested Printer by Orvanta: bar\rSelected printer: Bar");
 
     bool sent = true;
     std::thread worker([&] { sent = TPrinterFX::SendEscape(QStringLiteral("Receipt"), QStringLiteral("[p"), 1); });
@@ -139,8 +138,8 @@ TEST(SendEscape, AMissingPrinterOrARefusedJobIsToldOnTheGuiThreadAndAnsweredFals
 
 TEST(ExtractPrinterName, PrefersTheEqualNameThenTheCopyOutsideASession)
 {
-    TRecordingPrintSpooler spooler({QStringLiteral("Kitchen (redirected 2) SESSION 3"), QStringLiteral("Kitchen HP"),
-                                    QStringLiteral("Bar")});
+    TRecordingPrintSpooler spooler(
+        {QStringLiteral("Kitchen (redirected 2) SESSION 3"), QStringLiteral("Kitchen HP"), QStringLiteral("Bar")});
     EXPECT_EQ(TPrinterFX::ExtractPrinterName(QStringLiteral("Kitchen")), "Kitchen HP");
     EXPECT_EQ(TPrinterFX::ExtractPrinterName(QStringLiteral("bar")), "Bar") << "one candidate";
     EXPECT_EQ(TPrinterFX::ExtractPrinterName(QStringLiteral("Office")), "Office") << "none: the part itself";

@@ -182,9 +182,10 @@ TEST_F(ReceiptOutputGiftCertificate, AMissingLayoutFailsThePrintWithTheTemplates
     Fill(manager, pdPrinter, QStringLiteral("NoSuchLayout"), QStringLiteral("GIFT-PR"));
     EXPECT_FALSE(manager.PrintGiftCertificates());
     EXPECT_EQ(manager.ResultCode, rcfPrintDevice);
-    for (const char* said : {"Document could not be printed.", "Template NoSuchLayout not found on property Nord Reception",
-                             "Template or relation to property for the output kind is missing",
-                             "No report layout is named \"NoSuchLayout\"."})
+    for (const char* said :
+         {"Document could not be printed.", "Template NoSuchLayout not found on property Nord Reception",
+          "Template or relation to property for the output kind is missing",
+          "No report layout is named \"NoSuchLayout\"."})
         EXPECT_TRUE(manager.StatusMsg.contains(QLatin1String(said))) << manager.StatusMsg.toStdString();
     EXPECT_TRUE(spooler.Jobs.empty()) << "the bill's fixed lines are no certificate";
     EXPECT_FALSE(QFileInfo::exists(files.filePath(QStringLiteral("Bill-512_Spa_G-1.pdf"))));
@@ -242,8 +243,9 @@ TEST_F(ReceiptOutputGiftCertificate, ABillWhoseCertificateCannotBePrintedIsNoPri
                 << output.Manager.StatusMsg.toStdString();
         } else {
             ASSERT_EQ(int(spooler.Jobs.size()), 2);
-            EXPECT_EQ(spooler.Jobs[1].DocumentName, QStringLiteral("Gift Certificate Bill ")
-                                                        + output.Manager.BillCD().FieldByName(QStringLiteral("Bill")).toString());
+            EXPECT_EQ(spooler.Jobs[1].DocumentName,
+                      QStringLiteral("Gift Certificate Bill ")
+                          + output.Manager.BillCD().FieldByName(QStringLiteral("Bill")).toString());
             EXPECT_TRUE(TextOf(spooler.Jobs[1].Data, QStringLiteral("sold.pdf")).contains("GC-1"));
         }
         TBillReportItem::Release(output.Manager);
@@ -258,11 +260,10 @@ protected:
     {
         ReceiptOutputGiftCertificate::SetUp();
         SignIn();
-        for (const auto& [setting, value] : {std::pair{hsHost, QStringLiteral("127.0.0.1")},
-                                             std::pair{hsSMTPPort, QString::number(server.Port())},
-                                             std::pair{hsAuthentication, QStringLiteral("True")},
-                                             std::pair{hsUserId, TSmtpTestServer::User()},
-                                             std::pair{hsPassword, TSmtpTestServer::Password()}})
+        for (const auto& [setting, value] :
+             {std::pair{hsHost, QStringLiteral("127.0.0.1")}, std::pair{hsSMTPPort, QString::number(server.Port())},
+              std::pair{hsAuthentication, QStringLiteral("True")}, std::pair{hsUserId, TSmtpTestServer::User()},
+              std::pair{hsPassword, TSmtpTestServer::Password()}})
             ASSERT_TRUE(THotelSetupTX::SetSetting(setting, value, 0));
         auto config = std::make_shared<TDiagnosticsConfig>();
         config->MailCAFile = server.CAFile();
@@ -293,8 +294,8 @@ TEST_F(ReportBillGiftCard, MailedCertificatesGoAsOnePdfEachNamedAfterTypeAndNumb
     const TGoldenCase golden(QStringLiteral("receipts"), QStringLiteral("gift_certificates"));
     QByteArray all;
     for (size_t i = 0; i < mails.size(); ++i) {
-        const QString name = QStringLiteral("Bill-512_%1_%2.pdf").arg(QLatin1String(kSold[i].Type),
-                                                                       QLatin1String(kSold[i].Number));
+        const QString name = QStringLiteral("Bill-512_%1_%2.pdf")
+                                 .arg(QLatin1String(kSold[i].Type), QLatin1String(kSold[i].Number));
         EXPECT_EQ(mails[i].Data.count("filename="), 1) << "one PDF a certificate";
         EXPECT_TRUE(mails[i].Data.contains("filename=\"" + name.toUtf8() + "\"")) << name.toStdString();
         const QString file = files.filePath(name);

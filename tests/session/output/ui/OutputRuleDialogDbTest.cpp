@@ -454,12 +454,14 @@ TEST_F(OutputRuleDialog, ActionEffectOutputRulesNewOffersTheKindsAndPrintersAndS
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         QComboBox* combo = nullptr;
-        const bool open = QTest::qWaitFor([&] {
-            for (QComboBox* shown : grid->viewport()->findChildren<QComboBox*>())
-                if (shown->isVisible())
-                    combo = shown;
-            return combo != nullptr;
-        }, 3000);
+        const bool open = QTest::qWaitFor(
+            [&] {
+                for (QComboBox* shown : grid->viewport()->findChildren<QComboBox*>())
+                    if (shown->isVisible())
+                        combo = shown;
+                return combo != nullptr;
+            },
+            3000);
         return open ? combo : nullptr;
     };
     const auto shown = [&](const char* AField) { return grid->model()->index(0, column(AField)).data().toString(); };
