@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Writes the sample hotel into the data folder DATA_FOLDER (made when missing), so
 # that a newcomer can try a sale: a bar with PIN login, 30 wares, the payments cash,
-# card, euro and transfer, and a cashier whose PIN is printed once. A data folder
+# card, euro and transfer, and a cashier whose PIN is printed once; and the hotel
+# around the bar: 4 room types with 20 rooms (a family room whose beds are rooms
+# of their own, one room out of order), six tables of the bar and the bar's till
+# as a cash box in the Norwegian mode, whose journal file goes to
+# DATA_FOLDER/export. A data folder
 # whose database has wares, postings or users beside the supervisor is refused
 # (status 1) and left as it was. Then start the till on it:
 #   ORVANTA_HOME=DATA_FOLDER scripts/run.sh

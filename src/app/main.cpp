@@ -181,6 +181,8 @@ int RunWindows(const QStringList& AArguments)
     TStartUp startUp(QCoreApplication::instance());
     const TStartUp::TOutcome outcome = startUp.Run(AArguments);
     std::unique_ptr<TMainForm> mainForm(startUp.MainForm());
+    // Told once the shell has filled its own: what no area fills even then.
+    TServicePoints::LogUnfilled();
     int result = 0;
     if (mainForm) {
         mainForm->show();
@@ -285,9 +287,6 @@ int main(int argc, char* argv[])
     logParams.AFileName = QStringLiteral("vendrix");
     logParams.AFileFormat = TFileNameFormat{fnsDate};
     GetFilelog(logParams);
-    Log().Add(letInfo, QStringLiteral("vendrix.Start"), TCipherKeys::StartNotice());
-    // What no area of this program fills yet: their stand-ins answer "nothing there".
-    TServicePoints::LogUnfilled();
     // Until the main window exists, a start opens the database, creating it or
     // bringing it up to date when needed, and says which database it is.
     int result = 1;
@@ -321,6 +320,14 @@ int main(int argc, char* argv[])
         Log().Add(letError, QStringLiteral("vendrix.CreateDatabase"), QString::fromUtf8(e.what()));
         result = 1;
     }
+    // The keys the stored texts are enciphered with once the database step is done:
+    // a first start makes the key file there.
+    Log().Add(letInfo, QStringLiteral("vendrix.Start"), TCipherKeys::StartNotice());
+    const bool showsWindows = result == 0 && !headlessRequest && windows;
+    // What no area fills: the windows' own points are filled once the shell has
+    // started, and are told then.
+    if (!showsWindows)
+        TServicePoints::LogUnfilled();
     if (result == 0 && !headlessRequest) {
         if (!windows) {
             err << "Vendrix needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set). "

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/SaveAtomically.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,40 +86,14 @@ bool WritePrivateFile(const QString& AFileName, const QByteArray& AData, QString
         AError = QStringLiteral("%1: the folder is a link, another user's or open to others").arg(AFileName);
         return false;
     }
-    const QByteArray name = QFile::encodeName(AFileName);
-    const auto failed = [&](const char* AStep) {
-        AError = QStringLiteral("%1: %2 failed: %3")
-                     .arg(AFileName, QLatin1String(AStep), QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    };
-    // The name may hold an earlier copy, or a link someone planted; the link goes,
-    // what it points to stays untouched.
-    if (::unlink(name.constData()) != 0 && errno != ENOENT)
-        return failed("removing the earlier file");
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return failed("creating");
-    qsizetype done = 0;
-    while (done < AData.size()) {
-        const ssize_t n = ::write(fd, AData.constData() + done, static_cast<size_t>(AData.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            failed("writing");
-            ::close(fd);
-            ::unlink(name.constData());
-            return false;
-        }
-        done += n;
-    }
-    if (::close(fd) != 0) {
-        failed("closing");
-        ::unlink(name.constData());
-        return false;
-    }
-    return true;
+    // The whole file or none: it takes the name (an earlier copy or a link someone
+    // planted is replaced, what a link points to stays untouched) only once written.
+    TAtomicFile file(AFileName, 0600);
+    if (file.Open() && file.write(AData) == AData.size() && file.Commit())
+        return true;
+    file.Cancel();
+    AError = QStringLiteral("%1: %2").arg(AFileName, file.Cause());
+    return false;
 }
 
 QString LoginSessionId()

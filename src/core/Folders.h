@@ -23,11 +23,11 @@ QString VendrixRuntimeFolder();
 // and logged, when the folder is a link, someone else's or open to others.
 QString PrivateTemporaryFolder(const QString& APart);
 
-// Writes AData as the file AFileName of a folder only this user may enter: an
-// earlier file or link of that name is removed and the file created anew (0600,
-// never through a link), and every write and the close are checked. False, with
-// AError naming the file and the reason, when the folder is not private or a write
-// or the close failed; a file half written is removed then.
+// Writes AData as the file AFileName of a folder only this user may enter, through
+// SaveAtomically's temporary file (0600, never through a link): an earlier file or
+// link of that name is replaced only by the whole new file. False, with AError
+// naming the file and the reason (in the user's language), when the folder is not
+// private or a write, the flush or the rename failed; the name keeps what it held then.
 bool WritePrivateFile(const QString& AFileName, const QByteArray& AData, QString& AError);
 
 // The login session this process belongs to ($XDG_SESSION_ID, else the kernel's

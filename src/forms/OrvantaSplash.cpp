@@ -18,7 +18,7 @@ TOrvantaSplash::TOrvantaSplash(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("OrvantaSplash"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("OrvantaSplash"));
+    // The title is the caption the user reads, never the class's name.
     setFixedSize(420, 118);
 
     auto* frame = new QFrame(this);
@@ -30,7 +30,7 @@ TOrvantaSplash::TOrvantaSplash(QWidget* AOwner) : TFormOrvanta(AOwner)
     layout->setContentsMargins(1, 1, 1, 8);
     layout->setSpacing(6);
 
-    SplashPanelCaption = new QLabel(QStringLiteral(" Loadsplash Caption"), frame);
+    SplashPanelCaption = new QLabel(frame);
     SplashPanelCaption->setObjectName(QStringLiteral("SplashPanelCaption"));
     SplashPanelCaption->setMinimumHeight(26);
     QFont bold = SplashPanelCaption->font();
@@ -79,6 +79,7 @@ QString TOrvantaSplash::Caption() const
 void TOrvantaSplash::SetCaption(const QString& AValue)
 {
     SplashPanelCaption->setText(QStringLiteral(" ") + AValue);
+    setWindowTitle(AValue.trimmed());
     RepaintNow();
 }
 

@@ -1,6 +1,7 @@
 #include "forms/RegisterForms.h"
 
 #include "forms/OrvantaSplash.h"
+#include "forms/PrintWaitWindow.h"
 #include "forms/WidgetDialogPrompter.h"
 
 namespace vendrix {
@@ -10,6 +11,7 @@ void RegisterForms()
     static TWidgetDialogPrompter prompter;
     TDialog::SetPrompter(&prompter);
     InstallModuleProgressWindow();
+    InstallPrintWaitWindow();
 }
 
 } // namespace vendrix

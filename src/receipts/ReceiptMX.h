@@ -214,8 +214,9 @@ public:
     // The gift certificates sold on the receipt's ware lines: for each,
     // OnGenerateLoyaltyCertificate (false stops) and the report step, on the
     // printer unless the bill is mailed with hsAttachGiftCert2InvoiceMail on.
-    // Nothing for a statement or without the handler.
-    void PrintGiftCertificates();
+    // Nothing for a statement or without the handler. False when the report
+    // step of a certificate failed (its code and status stay on the manager).
+    bool PrintGiftCertificates();
     // While PrintGiftCertificates runs: the report step outputs a certificate, not the receipt.
     bool GiftCertificateRun() const { return FGiftCertificateRun; }
     // Whether the approval dialog was started for the bill.

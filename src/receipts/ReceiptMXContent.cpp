@@ -258,6 +258,8 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
                         wares.SetFieldByName(QStringLiteral("GiftTokenExpireDate"), token.ExpireDate);
                     wares.SetFieldByName(QStringLiteral("GiftTokenType"), token.TypeId);
                     wares.SetFieldByName(QStringLiteral("GiftTokenTypeText"), token.TypeText);
+                    if (token.ChainId > 0)
+                        wares.SetFieldByName(QStringLiteral("GiftTokenChainId"), token.ChainId);
                 }
             }
             const int productNumber = Has(rows, "ProductNumber")

@@ -4,6 +4,7 @@
 #include "core/Currency.h"
 #include "core/FileCL.h"
 #include "core/Log.h"
+#include "core/SaveAtomically.h"
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
 #include "receipts/ReceiptReadersFX.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace vendrix {
 
@@ -127,11 +127,11 @@ void TReceiptMX::ExportToFile()
     const QString folder = ExportFolder.isEmpty() ? TFileCL::BuildFullPath(QStringLiteral("Export"), QString())
                                                   : ExportFolder;
     const QString name = QStringLiteral("%1_%2_%3.kmd").arg(HotelCustomerNumber()).arg(key).arg(billNumber);
-    QSaveFile file(QDir(folder).filePath(name));
+    const QString file = QDir(folder).filePath(name);
     const QByteArray text = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-    if (folder.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        Log().Add(letError, ClassName() + QStringLiteral(".ExportToFile"),
-                  QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+    QString cause = QStringLiteral("no export folder");
+    if (folder.isEmpty() || !SaveAtomically(file, text, &cause))
+        Log().Add(letError, ClassName() + QStringLiteral(".ExportToFile"), QStringLiteral("%1: %2").arg(file, cause));
 }
 
 void TReceiptMX::DoMarkCopyPrinted()

@@ -31,14 +31,15 @@ bool TReceiptMX::PrintReport()
     return OnPrintReport && OnPrintReport(this);
 }
 
-void TReceiptMX::PrintGiftCertificates()
+bool TReceiptMX::PrintGiftCertificates()
 {
     TBasicClient& wares = WareCD();
     if (OutputReceipt().PrintType() == bptStatement || !OnGenerateLoyaltyCertificate || !wares.Active())
-        return;
+        return true;
     const int token = wares.FieldIndex(QStringLiteral("GiftTokenNumber"));
     if (token < 0)
-        return;
+        return true;
+    bool printed = true;
     const TOutputDevice device = OutputDevice();
     const bool toPrinter = !(device == pdEmail
                              && THotelSetupTX::SettingBool(hsAttachGiftCert2InvoiceMail, HotelCustomerNumber()));
@@ -62,13 +63,15 @@ void TReceiptMX::PrintGiftCertificates()
         for (; !wares.Eof(); wares.Next()) {
             if (!OnGenerateLoyaltyCertificate(this))
                 break;
-            PrintReport();
+            if (!PrintReport())
+                printed = false;
         }
     } catch (...) {
         restore();
         throw;
     }
     restore();
+    return printed;
 }
 
 void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* ASender)
@@ -206,8 +209,9 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
                 result = false;
             printed = true;
         }
-        if (built)
-            PrintGiftCertificates();
+        // A sold certificate that could not be printed leaves the run unprinted.
+        if (built && !PrintGiftCertificates())
+            result = false;
         if (!built || !ProceedLoop(approvalAsked, built, prepared, hasControlUnit, printed))
             break;
     } while (true);

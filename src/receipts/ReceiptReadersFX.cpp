@@ -21,7 +21,8 @@ const QString kProduct = QStringLiteral(
     "/*TCatalogueReceiptReaders.Product*/SELECT P.ProductName, P.Description, E.ProductCourseNumber FROM Products P"
     " LEFT JOIN ProductExtended E ON E.FK_ProductNumber = P.ProductNumber WHERE P.ProductNumber = :pProduct");
 const QString kGiftToken = QStringLiteral(
-    "/*TCatalogueReceiptReaders.GiftTokenSold*/SELECT G.GiftTokenNumber, E.ExpireDate, GT.Id, GT.Text FROM GiftToken G"
+    "/*TCatalogueReceiptReaders.GiftTokenSold*/SELECT G.GiftTokenNumber, E.ExpireDate, GT.Id, GT.Text,"
+    " GT.FK_GlobalGiftTokenHotelId FROM GiftToken G"
     " INNER JOIN Transactions T ON T.GlobalTransactionNumber = G.FK_OriginalGlobalTransactionNumber"
     " LEFT JOIN GiftTokenExpire E ON E.FK_GiftTokenId = G.Id"
     " LEFT JOIN GiftTokenGiftTokenTypeXTab X ON X.FK_GiftTokenId = G.Id"
@@ -44,7 +45,10 @@ const QString kGiftTokenTypeTemplate = QStringLiteral(
     " WHERE Id = :pType");
 
 // The reservation's dates are stored as "yyyyMMdd".
-QDate StoredDate(const QVariant& AValue) { return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd")); }
+QDate StoredDate(const QVariant& AValue)
+{
+    return QDate::fromString(AValue.toString().trimmed(), QStringLiteral("yyyyMMdd"));
+}
 
 } // namespace
 
@@ -65,9 +69,9 @@ TReceiptReservation TCatalogueReceiptReaders::Select4Receipt(int AReferenceNumbe
     reservation.DepartureDate = StoredDate(q.FieldValue(3));
     reservation.Currency = q.FieldValue(4).toInt();
     reservation.AddressType = q.FieldValue(5).toInt();
-    QString* texts[] = {&reservation.Initial, &reservation.Title,    &reservation.Cell,
+    QString* texts[] = {&reservation.Initial,  &reservation.Title,     &reservation.Cell,
                         &reservation.LastName, &reservation.FirstName, &reservation.Fax,
-                        &reservation.Email,   &reservation.Address1, &reservation.AttentionName};
+                        &reservation.Email,    &reservation.Address1,  &reservation.AttentionName};
     for (int i = 0; i < 9; ++i)
         *texts[i] = q.FieldValue(6 + i).toString();
     reservation.PurposeCode = q.FieldValue(15).toInt();
@@ -112,6 +116,7 @@ TReceiptGiftToken TCatalogueReceiptReaders::GiftTokenSold(int ATransactionNumber
     token.ExpireDate = q.FieldValue(1).toDateTime();
     token.TypeId = q.FieldValue(2).toInt();
     token.TypeText = q.FieldValue(3).toString();
+    token.ChainId = q.FieldValue(4).toInt();
     return token;
 }
 

@@ -40,6 +40,8 @@ struct TReceiptGiftToken {
     QDateTime ExpireDate;
     int TypeId = 0;
     QString TypeText;
+    // The chain's issuer of a chain-wide type; 0 for a type of this hotel.
+    int ChainId = 0;
 };
 
 struct TReceiptProduct {

@@ -4,6 +4,8 @@
 #include "core/Dialog.h"
 #include "core/FileCL.h"
 #include "core/FormatSettings.h"
+#include "core/Log.h"
+#include "core/SaveAtomically.h"
 #include "customers/CustomerFX.h"
 #include "reports/JournalReportLayout.h"
 #include "reports/ReportFilterSettings.h"
@@ -196,16 +198,18 @@ void TJournalReportXX::SaveXml(TJournalDatasets& AData)
         }
         if (folder.isEmpty())
             return false;
-        QFile file(QDir(folder).filePath(AFileName));
-        if (!file.open(QIODevice::WriteOnly) || file.write(AText) != AText.size() || !file.flush()) {
-            TDialog::MessageDLGCenter(
-                nullptr,
-                Text("The file %s could not be written.").replace(QStringLiteral("%s"), file.fileName())
-                    + QStringLiteral("\r\n") + file.errorString(),
-                mtError, {mbOK});
+        // A file not saved whole is not left under its name.
+        const QString file = QDir(folder).filePath(AFileName);
+        QString cause;
+        if (!SaveAtomically(file, AText, &cause)) {
+            Log().Add(letError, QStringLiteral("TJournalReportXX.SaveXml"), QStringLiteral("%1: %2").arg(file, cause));
+            TDialog::MessageDLGCenter(nullptr,
+                                      Text("The file %s could not be written.").replace(QStringLiteral("%s"), file)
+                                          + QStringLiteral("\r\n") + cause,
+                                      mtError, {mbOK});
             return false;
         }
-        SavedFiles << file.fileName();
+        SavedFiles << file;
         return true;
     };
     writer.GenerateFile(AData.Journal(), AData.Receipts(), AData.Payments(), AData.Wares());

@@ -303,9 +303,22 @@ bool TReportFormXX::ReportPrinter(const QString& ADocument, QString& APrinter, i
     APrinter.clear();
     TOutputRuleClientMX* rules = GetOutputRuleClientMX();
     const bool configured = rules && rules->GetReportPrinterName(APrinter);
+    const QStringList printers = GetPrintSpooler().Printers();
+    // Without any printer the dialog would offer nothing: the user is told, and
+    // may have the report as a PDF file instead (an empty printer name says so).
+    if (printers.isEmpty()) {
+        Log().Add(letWarning, QStringLiteral("TReportFormXX.ReportPrinter"),
+                  QStringLiteral("No printer is set up on this computer; \"%1\" was not printed").arg(ADocument));
+        APrinter.clear();
+        return TDialog::MessageDLGCenter(nullptr,
+                                         Text("No printer is set up on this computer.\r\n"
+                                              "Save the report as a PDF file instead?"),
+                                         mtConfirmation, {mbYes, mbNo})
+               == mrYes;
+    }
     bool known = false;
     if (configured)
-        for (const QString& printer : GetPrintSpooler().Printers())
+        for (const QString& printer : printers)
             if (printer.compare(APrinter, Qt::CaseInsensitive) == 0) {
                 APrinter = printer;
                 known = true;
@@ -321,6 +334,8 @@ bool TReportFormXX::Print()
         int copies = FTarget.Copies;
         if (!FTarget.Chosen && !ReportPrinter(report.DocumentName, printer, copies))
             return false;
+        if (printer.isEmpty())
+            return SaveAsPdf(report);
         QString error;
         if (PrintReport(report, printer, copies, {}, &error))
             return true;
@@ -357,6 +372,19 @@ bool TReportFormXX::Email()
 bool TReportFormXX::Save2File(TReport& AReport)
 {
     if (GetFileInfo().ShowPrintDialog && !FTarget.Chosen && !ChooseFile(AReport.DocumentName))
+        return false;
+    const QString file = TReportBuilderComponent::Save2File(AReport);
+    TReportFormHooks::OpenFile(file);
+    return !file.isEmpty();
+}
+
+bool TReportFormXX::SaveAsPdf(TReport& AReport)
+{
+    TFileInfo& info = GetFileInfo();
+    info.SetDeviceType(QStringLiteral("PDFFile"));
+    info.TextFileName.clear();
+    AReport.ShowPrintDialog = true;
+    if (!ChooseFile(AReport.DocumentName + QStringLiteral(".pdf")))
         return false;
     const QString file = TReportBuilderComponent::Save2File(AReport);
     TReportFormHooks::OpenFile(file);

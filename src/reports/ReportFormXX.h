@@ -135,7 +135,8 @@ public:
     virtual bool Email(TReport& AReport);
     // The printer a report prints on: the one of the report output rule when the
     // spooler knows it (case-insensitive), else the one chosen in the printer
-    // dialog; false when cancelled.
+    // dialog; false when cancelled. Without any printer the user is asked whether
+    // the report goes to a PDF file instead: then true with APrinter empty.
     static bool ReportPrinter(const QString& ADocument, QString& APrinter, int& ACopies);
     // Called before every output.
     std::function<void()> BeforeOutput;
@@ -166,6 +167,8 @@ protected:
 private:
     // The file dialog of a file output; false when cancelled.
     bool ChooseFile(const QString& ADocument);
+    // The printed report as a PDF file chosen in the file dialog.
+    bool SaveAsPdf(TReport& AReport);
     template <typename TOutput>
     bool Run(TReportOutputType AType, TOutput AOutput);
 

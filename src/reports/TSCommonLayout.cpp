@@ -118,6 +118,13 @@ void TTSCommonXX::Bind(TReport& AReport, TChosenChildFormType AKind, TDataSet& A
                            [deleteNote](const TReportComponent&, QString& AText) { AText = deleteNote(); });
     AReport.SetBeforePrintHook(QStringLiteral("ppmDeleteNoteBeforePrint"),
                                [deleteNote](TBeforePrintArgs& AArgs) { AArgs.Visible = !deleteNote().isEmpty(); });
+    // A group's foreign-currency sum carries its currency's code; the transfer sum its word.
+    AReport.SetBeforePrintHook(QStringLiteral("ppdbtGroupCurrencyBeforePrint"), [report](TBeforePrintArgs& AArgs) {
+        AArgs.Visible = Field(*report, QStringLiteral("WarePayment")).toInt() == 6;
+    });
+    AReport.SetBeforePrintHook(QStringLiteral("pplblGroupTransferBeforePrint"), [report](TBeforePrintArgs& AArgs) {
+        AArgs.Visible = Field(*report, QStringLiteral("TransferAmount")).toDouble() != 0;
+    });
     TReportFormXX::SetPageOfPagesHook(AReport, QStringLiteral("pplblPageOfPageGetText"), Text("Page %0:s of %1:s"));
 }
 

@@ -7,6 +7,7 @@
 #include "core/Dialog.h"
 #include "core/FileCL.h"
 #include "core/OrvantaException.h"
+#include "core/SaveAtomically.h"
 #include "reports/ReportFormHooks.h"
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/FileInfo.h"
@@ -368,8 +369,7 @@ QString TTurnoverPerDayXX::WriteCsvFile(const QString& AFileName, const QStringL
     const QByteArray text = (ALines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     for (const QString& name : {AFileName, QString()}) {
         const QString target = name.isEmpty() ? TFileCL::GetTmpFileName(QStringLiteral(".csv"), QString()) : name;
-        QFile file(target);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
+        if (SaveAtomically(target, text))
             return target;
     }
     return QString();

@@ -76,7 +76,7 @@ const QMap<QString, QString>& NotFilledYet()
         "the arrangement manager and the packets are not built yet");
     static const QMap<QString, QString> points{
         {QStringLiteral("folio/client: check-out services"),
-         QStringLiteral("the front desk's early check-out statistics and power meter form are not built yet")},
+         QStringLiteral("the front desk's power meter form is not built yet")},
         {QStringLiteral("folio/client: relation manager export"),
          QStringLiteral("the relation manager's export thread is not built yet")},
         {QStringLiteral("core: database log factory"),
@@ -94,7 +94,8 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("reports/ui: product search of a report window"),
-         QStringLiteral("the product search window is not built yet")},
+         QStringLiteral("the product search window is built, but search lies below the report windows that "
+                        "declare the point and cannot reach it")},
     };
     return points;
 }

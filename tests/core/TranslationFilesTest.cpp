@@ -63,7 +63,7 @@ TEST(TranslationFiles, HoldEveryTextTheSourcesMarkForTranslation)
                              "TSystemConstants|Reservations", "vendrix::TOrvantaLog|Orvanta Log"})
         EXPECT_TRUE(marked.contains(QString::fromUtf8(text))) << "lupdate did not find " << text;
 
-    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));
+    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/translations"));
     const QStringList files = translations.entryList({QStringLiteral("*.ts")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString& name : files) {
@@ -134,7 +134,7 @@ QStringList Carried(const QString& AText)
 
 TEST(TranslationFiles, TheDanishNorwegianSwedishAndTurkishTextsAreAllTranslatedWithTheirPlaceholders)
 {
-    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));
+    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/translations"));
     for (const char* language : {"da", "no", "sv", "tr"}) {
         const QString name = QStringLiteral("vendrix_%1.ts").arg(QLatin1String(language));
         const QList<TTranslated> messages = Translated(translations.filePath(name));
@@ -153,7 +153,7 @@ TEST(TranslationFiles, TheDanishNorwegianSwedishAndTurkishTextsAreAllTranslatedW
 // a comment tells two alike sources apart.
 TEST(TranslationFiles, EachMessageStandsOnceInItsContext)
 {
-    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));
+    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/translations"));
     for (const char* language : {"da", "no", "sv", "tr", "en", "eu"}) {
         const QString name = QStringLiteral("vendrix_%1.ts").arg(QLatin1String(language));
         const QList<TTranslated> messages = Translated(translations.filePath(name));
@@ -171,7 +171,7 @@ TEST(TranslationFiles, EachMessageStandsOnceInItsContext)
 // second source the first one's translation and leaves the first untranslated.
 TEST(TranslationFiles, EveryMessageHoldsOneSourceAndOneTranslation)
 {
-    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/src/core/translations"));
+    const QDir translations(QStringLiteral(VENDRIX_SOURCE_DIR "/translations"));
     for (const QString& name : translations.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
         QFile file(translations.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();

@@ -1,5 +1,5 @@
 // The engines' own tools on a database Vendrix created and filled, step by step
-// as the README's "Operating the database" tells them: on SQLite the sqlite3
+// as the administrator's guide's "Operating the database" tells them: on SQLite the sqlite3
 // shell with the built extension checks, compacts and backs up the file, and the
 // backup opens in Vendrix with the same rows; on PostgreSQL pg_dump and
 // pg_restore carry the rows into a new database that Vendrix opens.
@@ -95,8 +95,9 @@ TEST_F(DatabaseTools, TheSqliteShellWithTheExtensionChecksCompactsAndBacksUpAndT
     const TRun check = RunTool("sqlite3", {file, "-cmd", load, "PRAGMA integrity_check;"});
     EXPECT_EQ(check.Status, 0) << check.Err.toStdString();
     EXPECT_EQ(check.Out, QStringLiteral("ok")) << check.Err.toStdString();
-    const TRun search = RunTool("sqlite3", {file, "-cmd", load,
-                                        "SELECT COUNT(*) FROM Customer WHERE LASTNAME = 'østergård' AND LASTNAME LIKE 'ØST%';"});
+    const TRun search = RunTool(
+        "sqlite3",
+        {file, "-cmd", load, "SELECT COUNT(*) FROM Customer WHERE LASTNAME = 'østergård' AND LASTNAME LIKE 'ØST%';"});
     EXPECT_EQ(search.Out, QStringLiteral("2")) << "the shell compares as Vendrix does: " << search.Err.toStdString();
     const TRun vacuum = RunTool("sqlite3", {file, "-cmd", load, "VACUUM;"});
     EXPECT_EQ(vacuum.Status, 0) << vacuum.Err.toStdString();
@@ -123,8 +124,8 @@ TEST_F(DatabaseTools, PgDumpAndPgRestoreCarryTheRowsIntoANewDatabaseThatVendrixO
     QHash<QString, QString> cluster;
     for (const QString& part : qEnvironmentVariable("VENDRIX_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts))
         cluster.insert(part.section(QLatin1Char('='), 0, 0), part.section(QLatin1Char('='), 1));
-    const QStringList connect = {"-h", cluster.value("host", "127.0.0.1"), "-p", cluster.value("port", "5432"), "-U",
-                                 cluster.value("user", "postgres")};
+    const QStringList connect = {"-h", cluster.value("host", "127.0.0.1"), "-p", cluster.value("port", "5432"),
+                                 "-U", cluster.value("user", "postgres")};
     const QStringList password = {QStringLiteral("PGPASSWORD=") + cluster.value("password")};
     const QStringList before = Rows();
     QTemporaryDir folder;
@@ -133,9 +134,11 @@ TEST_F(DatabaseTools, PgDumpAndPgRestoreCarryTheRowsIntoANewDatabaseThatVendrixO
     const TRun saved = RunTool("pg_dump", connect + QStringList{"-Fc", "-f", dump, db.Db().databaseName()}, password);
     ASSERT_EQ(saved.Status, 0) << saved.Err.toStdString();
     const QString restored = QStringLiteral("vt_restored_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    const TRun made = RunTool("createdb", connect + QStringList{"-T", "template0", "-E", "UTF8", "--locale-provider=libc",
-                                                           "--lc-collate=C", "--lc-ctype=C.UTF-8", restored},
-                          password);
+    const TRun made = RunTool("createdb",
+                              connect
+                                  + QStringList{"-T", "template0", "-E", "UTF8", "--locale-provider=libc",
+                                                "--lc-collate=C", "--lc-ctype=C.UTF-8", restored},
+                              password);
     ASSERT_EQ(made.Status, 0) << made.Err.toStdString();
     const TRun back = RunTool("pg_restore", connect + QStringList{"--no-owner", "-d", restored, dump}, password);
     EXPECT_EQ(back.Status, 0) << back.Err.toStdString();

@@ -221,6 +221,8 @@ TEST_F(CheckOutCommand, CheckOutCommandAsTheFolioRunsItCommitsNothingAndCallsOut
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LockedReservations"), 0) << "IgnoreLock writes no lock";
         unit.Commit();
     }
+    EXPECT_EQ(exportService->Started.size(), 1) << "the folio's commit starts the export";
+    EXPECT_EQ(Interfaces.Calls.size(), 0) << "the room interface waits for AfterCommit";
     EXPECT_EQ(Status(500, 1), rsOutOfHouse);
     EXPECT_EQ(Status(500, 2), rsInhouse) << "the other guest of the room stays";
     EXPECT_EQ(Scalar("SELECT StatusRL FROM ReservationRoomline WHERE LineNumber = 1"), rsOutOfHouse);
@@ -242,7 +244,7 @@ TEST_F(CheckOutCommand, CheckOutCommandAsTheFolioRunsItCommitsNothingAndCallsOut
     EXPECT_EQ(Interfaces.Calls[0].SetInterfaceAction, iaCheckOut);
     EXPECT_EQ(Interfaces.Calls[0].GuestNumber, 1);
     EXPECT_EQ(Interfaces.Calls[0].OldRoomNumber, QStringLiteral("1"));
-    ASSERT_EQ(exportService->Started.size(), 1);
+    ASSERT_EQ(exportService->Started.size(), 1) << "exported once, not again by AfterCommit";
     EXPECT_EQ(exportService->Started[0].ReferenceNumber, 500);
     EXPECT_EQ(exportService->Started[0].GuestNumber, 1);
     EXPECT_EQ(
@@ -542,6 +544,55 @@ TEST_F(CheckOutCommand, CheckOutCommandThatFailsQueuesNothingForTheChannelOrTheE
     EXPECT_EQ(channel->Sent, (QStringList{QStringLiteral("modify %1").arg(int(OtaResActionCheckOut)),
                                           QStringLiteral("person 500/1 %1").arg(int(OtaResActionCheckOutFolio))}));
     EXPECT_EQ(exportService->Started.size(), 1) << "its own unit committed: the export starts";
+}
+
+// The zero-balance close's check-out runs in the caller's unit and nobody calls
+// AfterCommit: the export still starts once that unit commits, and never after a
+// roll-back or for a check-out that was refused. The rolled-back case comes first,
+// so a queue that outlived its unit would show in the next one.
+TEST_F(CheckOutCommand, CheckOutCommandAfterCommitOfTheCallersUnitExportsOnceAndNothingAfterARollBack)
+{
+    auto exportService = std::make_shared<TRecordingExport>();
+    TServiceInstall<TRelationManagerExport, IRelationManagerExport> installExport(exportService);
+    const auto frontDesk = TFrontDeskCheckout::Get();
+    const struct {
+        const char* Why;
+        TReservationStatus Before;
+        bool CheckedOut;
+        bool Commit;
+        int Exported;
+        TReservationStatus After;
+    } cases[] = {
+        {"the unit rolls back", rsInhouse, true, false, 0, rsInhouse},
+        {"a refused check-out in a unit that commits", rsProvisional, false, true, 0, rsProvisional},
+        {"the unit commits", rsInhouse, true, true, 1, rsOutOfHouse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        db.Exec(QStringLiteral("UPDATE Reservations SET Status = %1 WHERE ReferenceNumber = 500 AND GuestNumber = 1")
+                    .arg(int(c.Before)));
+        exportService->Started.clear();
+        {
+            TXStateGuard unit(QStringLiteral("CheckOutCommand.AfterCommit"));
+            EXPECT_EQ(frontDesk->CheckOut(unit.State(), 500, 1), c.CheckedOut);
+            EXPECT_TRUE(unit.State()->InTransaction()) << "the caller's unit stays open";
+            EXPECT_TRUE(exportService->Started.isEmpty()) << "nothing outside before the unit ends";
+            if (c.Commit)
+                unit.Commit();
+        }
+        EXPECT_EQ(Status(500, 1), c.After);
+        ASSERT_EQ(exportService->Started.size(), c.Exported);
+        if (c.Exported) {
+            const TRelationManagerRequest& request = exportService->Started[0];
+            EXPECT_EQ(request.ReferenceNumber, 500);
+            EXPECT_EQ(request.GuestNumber, 1);
+            EXPECT_EQ(request.HotelCustomerNumber, Scalar("SELECT COALESCE(FkCustomerHotel, 0) FROM ReservationMain"
+                                                          " WHERE ReferenceNumber = 500"));
+            EXPECT_TRUE(request.RelationManagerEnable);
+            EXPECT_FALSE(request.KVBRelationManagerEnable);
+        }
+        EXPECT_TRUE(Interfaces.Calls.isEmpty()) << "the room interface is the folio window's and the command's own";
+    }
 }
 
 TEST_F(CheckOutCommand, CheckOutCommandOfTheFolioShowsItsRefusalOnlyWhenTheCallersUnitHasEnded)

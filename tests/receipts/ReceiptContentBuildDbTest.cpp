@@ -42,12 +42,12 @@ protected:
         if (!TTestDatabase::UsePostgres())
             for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                      &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
-                     &c.ReservationAddressXTab(),
-                     &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes(), &c.GiftToken(),
-                     &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType(), &c.Products(),
-                     &c.ProductExtended()})
+                     &c.ReservationAddressXTab(), &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes(),
+                     &c.GiftToken(), &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType(),
+                     &c.Products(), &c.ProductExtended()})
                 db.CreateTable(*def);
-        db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
+        db.Exec(
+            "INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, HotelNumber,"
                 " ExternDebitorNumber, CountryNumber) VALUES (1000, 7, 0, 'Hotel Nord', 5, 123456, 45)");
@@ -70,8 +70,8 @@ protected:
     {
         QStringList values = AMore;
         values += QStringList{QStringLiteral("FolioNumber=%1").arg(AFolio), QStringLiteral("WareNumber=%1").arg(AWare),
-                           "Pieces=1", QStringLiteral("Price=%1").arg(QLatin1String(APrice)),
-                           QStringLiteral("GlobalTransactionNumber=%1").arg(AGtn)};
+                              "Pieces=1", QStringLiteral("Price=%1").arg(QLatin1String(APrice)),
+                              QStringLiteral("GlobalTransactionNumber=%1").arg(AGtn)};
         if (APayment)
             values << QStringLiteral("Payment=%1").arg(APayment);
         Post(values);
@@ -156,7 +156,8 @@ TEST_F(ReceiptContentBuild, ASaleOfTwoRatesPaidInCashAndByCard)
     const QString dump = Build(1, answer, [](int, const QString& AText) { return AText + QStringLiteral(" ****"); });
     EXPECT_TRUE(answer);
     EXPECT_EQ(Result, rcfNone);
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_sale.txt")));
+    EXPECT_TRUE(
+        TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_sale.txt")));
 }
 
 TEST_F(ReceiptContentBuild, TransfersToARoomArePaymentsOthersWaresAndACopyMasksTheCard)
@@ -166,13 +167,15 @@ TEST_F(ReceiptContentBuild, TransfersToARoomArePaymentsOthersWaresAndACopyMasksT
     Line(1, 7, "30", 102, 5, {"TransferToFolioNumber=3", "WareTextOverWrite=Transfer"});
     Line(1, 12, "75", 103, 4);
     bool answer = false;
-    const QString dump = Build(1, answer, [](int, const QString& AText) { return AText + QStringLiteral(" ****"); }, bptCopy);
+    const QString dump = Build(
+        1, answer, [](int, const QString& AText) { return AText + QStringLiteral(" ****"); }, bptCopy);
     EXPECT_TRUE(answer);
     EXPECT_EQ(Result, rcfNone);
     // The bill itself prints the stored card text; its copy the masked one.
     EXPECT_TRUE(BillDump.contains(QLatin1String("Text=Visa Total=75.0000")));
     EXPECT_TRUE(dump.contains(QLatin1String("Text=Visa **** Total=75.0000")));
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_transfers.txt")));
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString())
+                    .Matches(dump.toUtf8(), QStringLiteral("content_transfers.txt")));
 }
 
 TEST_F(ReceiptContentBuild, AnOwnersRoomBillPaidWithTheOwnerWareIsAnOwnerSettlementWithAGiroLine)
@@ -184,7 +187,8 @@ TEST_F(ReceiptContentBuild, AnOwnersRoomBillPaidWithTheOwnerWareIsAnOwnerSettlem
             " VALUES (500, 0, 'V-1', '20260515', '20260517')");
     db.Exec("INSERT INTO RoomTypes (Type) VALUES ('DBL')");
     db.Exec("INSERT INTO Rooms (RoomNumber, Number, RoomTypeNumber) VALUES (10, 101, 1)");
-    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME) VALUES (2000, 1, 0, 'Owner')");
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME) VALUES (2000, 1, 0, "
+            "'Owner')");
     db.Exec("UPDATE ReservationAddress SET FIRSTNAME = 'Olga', LINK = 2000, FK_RoomNumber = 10, PHONE = '55 66'"
             " WHERE AddressNumber = 1");
     THotelSetupTX::SetSettingInt(hsOwnerCreditorPayment, 11, 0);
@@ -197,7 +201,8 @@ TEST_F(ReceiptContentBuild, AnOwnersRoomBillPaidWithTheOwnerWareIsAnOwnerSettlem
     const QString dump = Build(2, answer);
     EXPECT_TRUE(answer);
     EXPECT_EQ(Result, rcfNone);
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_owner.txt")));
+    EXPECT_TRUE(
+        TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_owner.txt")));
 }
 
 TEST_F(ReceiptContentBuild, AGiftCertificateSoldPrintsItsTokenOnAZeroRateLine)
@@ -205,8 +210,10 @@ TEST_F(ReceiptContentBuild, AGiftCertificateSoldPrintsItsTokenOnAZeroRateLine)
     db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
             " Arrangement, BalanceAccountNumber, CountryNumber, FK_GiftTokenTypeId)"
             " VALUES (13, 2, 17, 3000, 'Gift card', 13, 0, 0, 0, 1)");
-    db.Exec("INSERT INTO GiftTokenType (Text, SortNumber) VALUES ('Spa', 1)");
-    db.Exec("INSERT INTO GiftToken (GiftTokenNumber, Status, FK_OriginalGlobalTransactionNumber) VALUES ('GC-1', 1, 301)");
+    // A chain-wide type: its line carries the chain's issuer.
+    db.Exec("INSERT INTO GiftTokenType (Text, SortNumber, FK_GlobalGiftTokenHotelId) VALUES ('Spa', 1, 7)");
+    db.Exec(
+        "INSERT INTO GiftToken (GiftTokenNumber, Status, FK_OriginalGlobalTransactionNumber) VALUES ('GC-1', 1, 301)");
     db.Exec("INSERT INTO GiftTokenGiftTokenTypeXTab (FK_GiftTokenId, FK_GiftTokenTypeId) VALUES (1, 1)");
     db.Exec("INSERT INTO GiftTokenExpire (FK_GiftTokenId, ExpireDate) VALUES (1, '2027-05-17 00:00:00.000')");
     Line(1, 1, "125", 300);
@@ -217,7 +224,8 @@ TEST_F(ReceiptContentBuild, AGiftCertificateSoldPrintsItsTokenOnAZeroRateLine)
     const QString dump = Build(1, answer);
     EXPECT_TRUE(answer);
     EXPECT_EQ(Result, rcfNone);
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_gift.txt")));
+    EXPECT_TRUE(
+        TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_gift.txt")));
 }
 
 TEST_F(ReceiptContentBuild, ABillOnAccountWithoutAClientNumberIsRefusedWithItsDatasetsFilled)
@@ -234,8 +242,8 @@ TEST_F(ReceiptContentBuild, ABillOnAccountWithoutAClientNumberIsRefusedWithItsDa
     THotelSetupTX::SetSettingBool(hsForceClientNoOnSent, false, 0);
     Line(3, 1, "125", 402);
     Line(3, 11, "125", 403, 1);
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(Build(3, answer).toUtf8(),
-                                                                           QStringLiteral("content_ledger.txt")));
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString())
+                    .Matches(Build(3, answer).toUtf8(), QStringLiteral("content_ledger.txt")));
     EXPECT_TRUE(answer);
 }
 
@@ -255,7 +263,8 @@ TEST_F(ReceiptContentBuild, AStatementWithoutAReceiptShowsEveryLineOfTheFolio)
     EXPECT_GE(manager.BillCD().FieldByName(QStringLiteral("Now")).toDateTime(), before);
     EXPECT_EQ(manager.WareCD().RecordCount(), 1);
     EXPECT_EQ(manager.PaymentCD().RecordCount(), 1);
-    EXPECT_EQ(manager.BillCD().FieldByName(QStringLiteral("MailSubject")).toString(), QStringLiteral("Sales 1 from Hotel Nord"));
+    EXPECT_EQ(manager.BillCD().FieldByName(QStringLiteral("MailSubject")).toString(),
+              QStringLiteral("Sales 1 from Hotel Nord"));
     EXPECT_TRUE(manager.BillCD().FieldByName(QStringLiteral("Bill")).isNull());
 }
 
@@ -278,13 +287,14 @@ TEST_F(ReceiptContentBuild, AForeignCurrencyPaymentShowsItsRateAndForeignAmount)
 {
     Line(1, 1, "125", 700);
     Line(1, 9, "74.55", 701, 6); // 10 euros at 745.50 per 100
-    Line(1, 10, "10", 702, 6);    // a currency without a stored rate
+    Line(1, 10, "10", 702, 6);   // a currency without a stored rate
     Line(1, 2, "40.45", 703, 3);
     bool answer = false;
     const QString dump = Build(1, answer);
     EXPECT_TRUE(answer);
     EXPECT_TRUE(dump.contains(QLatin1String("ExchangeRate=745.5000 ExchangeAmount=10.0000 Text=Euro")));
-    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString()).Matches(dump.toUtf8(), QStringLiteral("content_currency.txt")));
+    EXPECT_TRUE(TGoldenCase(QStringLiteral("receipts"), QString())
+                    .Matches(dump.toUtf8(), QStringLiteral("content_currency.txt")));
 }
 
 TEST_F(ReceiptContentBuild, OnlyASpecifiedInvoiceOrRoomFolioGetsItsItemisation)
@@ -351,8 +361,10 @@ TEST_F(ReceiptContentBuild, ACourseProductLineNamesItsProductAndCourseWhereCours
         TBasicClient& wares = manager.WareCD();
         ASSERT_EQ(wares.RecordCount(), 1);
         EXPECT_TRUE(wares.FieldByName(QStringLiteral("Specified")).toBool()) << "a product's line is specified";
-        EXPECT_EQ(wares.FieldByName(QStringLiteral("ProductName")).toString(), courses ? QStringLiteral("Course A") : QString());
-        EXPECT_EQ(wares.FieldByName(QStringLiteral("CourseNumber")).toString(), courses ? QStringLiteral("C-7") : QString());
+        EXPECT_EQ(wares.FieldByName(QStringLiteral("ProductName")).toString(),
+                  courses ? QStringLiteral("Course A") : QString());
+        EXPECT_EQ(wares.FieldByName(QStringLiteral("CourseNumber")).toString(),
+                  courses ? QStringLiteral("C-7") : QString());
     }
 }
 

@@ -8,7 +8,9 @@
 #include "receipts/ReceiptFixture.h"
 #include "ReportEngineFixture.h"
 #include "reports/BillReportXX.h"
+#include "reports/ReportFormHooks.h"
 #include "reports/ReportFormRegistry.h"
+#include "reports/engine/FileInfo.h"
 #include "reports/engine/Report.h"
 #include "reports/ui/BillReportForm.h"
 #include "schema/defs/PersonelDepartmentsXtabDef.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -412,6 +415,45 @@ TEST_F(BillJournalReportDb, ExcelOutputKeepsFootersAndLaterHeadersOnlyWhenTheSet
         EXPECT_EQ(Pages(*report, QStringLiteral("excel.pdf")).contains(QStringLiteral("Page 1 of 1")), c.Footer);
         EXPECT_EQ(PageHeader(*report).Visible, c.EveryHeader ? QString() : QStringLiteral("Page = 1"));
     }
+}
+
+// The journal saved under a typed name: the name's extension chooses the
+// writer, whichever kind the dialog's list stood on; a kind no writer makes is
+// refused and told.
+TEST_F(BillJournalReportDb, ReportFileNamesATypedNameGetsTheKindItsExtensionSays)
+{
+    QStringList opened;
+    TReportFormHooks::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    GetFileInfo().Init(folder.path());
+    struct Case {
+        const char* Device;
+        const char* Typed;
+        QByteArray Start; // empty: refused
+    };
+    for (const Case& c : {Case{"XLSReport", "journal.pdf", "%PDF"}, Case{"PDFFile", "journal.xlsx", "PK"},
+                          Case{"XLSReport", "journal.htm", "<!DOCTYPE html>"}, Case{"XLSReport", "journal.rtf", {}}}) {
+        SCOPED_TRACE(c.Typed);
+        const QString wanted = folder.filePath(QLatin1String(c.Typed));
+        TReportFormHooks::SetFileDialog([&](const QString&, const QString&) {
+            return TReportFileChoice{true, QLatin1String(c.Device), wanted};
+        });
+        prompter.Messages.clear();
+        opened.clear();
+        auto report = Report();
+        report->SetSpecified(true);
+        EXPECT_EQ(report->Save2File(), !c.Start.isEmpty());
+        if (c.Start.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(wanted));
+            EXPECT_EQ(prompter.Messages.size(), 1);
+            continue;
+        }
+        ASSERT_EQ(opened, QStringList{wanted});
+        QFile file(wanted);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(64).startsWith(c.Start));
+        EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    }
+    FreeFileInfo();
 }
 
 } // namespace vendrix

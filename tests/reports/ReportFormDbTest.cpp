@@ -339,6 +339,74 @@ TEST_F(ReportForm, PrintTakesTheReportRulesPrinterOrAsksForOne)
     EXPECT_TRUE(spooler.Jobs.empty());
 }
 
+// A file of a kind no writer makes (RTF, TIFF) is refused with a message and
+// nothing is written, instead of PDF under that name.
+TEST_F(ReportForm, ReportFileNamesOfAKindNoWriterMakesAreRefusedAndTold)
+{
+    for (const auto& [device, name] : {std::pair{"RTFFile", "sales.rtf"}, std::pair{"GraphicFile", "sales.tif"},
+                                       std::pair{"XLSReport", "sales.docx"}}) {
+        SCOPED_TRACE(name);
+        const QString wanted = QDir(files.path()).filePath(QLatin1String(name));
+        TReportFormHooks::SetFileDialog([&](const QString&, const QString&) {
+            return TReportFileChoice{true, QLatin1String(device), wanted};
+        });
+        prompter.Messages.clear();
+        Opened.clear();
+        TSalesReportXX report;
+        EXPECT_FALSE(report.Save2File());
+        EXPECT_FALSE(QFile::exists(wanted));
+        EXPECT_TRUE(Opened.isEmpty());
+        ASSERT_EQ(prompter.Messages.size(), 1);
+        EXPECT_TRUE(prompter.Messages[0].contains(QDir::toNativeSeparators(wanted)))
+            << prompter.Messages[0].toStdString();
+        EXPECT_EQ(prompter.Types, QList<TMsgDlgType>{mtError});
+        prompter.Types.clear();
+    }
+}
+
+// Print on a computer without any printer offers no empty printer dialog: it
+// says so and, when the user agrees, writes the report as a PDF file.
+TEST_F(ReportForm, PrintWithoutAnyPrinterSaysSoAndOffersAPdfFile)
+{
+    const QStringList installed = spooler.Installed;
+    spooler.Installed.clear();
+    int printerDialogs = 0;
+    TReportFormHooks::SetPrinterDialog([&](const QString&, QString&, int&) {
+        ++printerDialogs;
+        return false;
+    });
+    QString proposed;
+    const QString wanted = QDir(files.path()).filePath(QStringLiteral("sales.pdf"));
+    TReportFormHooks::SetFileDialog([&](const QString& AProposal, const QString& ADevice) {
+        proposed = AProposal;
+        return TReportFileChoice{true, ADevice, wanted};
+    });
+    for (const bool agreed : {false, true}) {
+        SCOPED_TRACE(agreed ? "PDF wanted" : "PDF declined");
+        prompter.Messages.clear();
+        prompter.Answers = {agreed ? int(mrYes) : int(mrNo)};
+        Opened.clear();
+        spooler.Jobs.clear();
+        TSalesReportXX report;
+        EXPECT_EQ(report.Print(), agreed);
+        EXPECT_EQ(printerDialogs, 0) << "no dialog that offers no printer";
+        EXPECT_TRUE(spooler.Jobs.empty());
+        EXPECT_EQ(prompter.Messages,
+                  QStringList{"No printer is set up on this computer.\r\nSave the report as a PDF file instead?"});
+        if (!agreed) {
+            EXPECT_TRUE(Opened.isEmpty());
+            EXPECT_FALSE(QFile::exists(wanted));
+            continue;
+        }
+        EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf"))) << proposed.toStdString();
+        ASSERT_EQ(Opened, QStringList{wanted});
+        QFile file(wanted);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(8).startsWith("%PDF"));
+    }
+    spooler.Installed = installed;
+}
+
 TEST_F(ReportForm, ExcelFormat2ExportsTheReportsDataInsteadOfItsLayout)
 {
     TSalesReportXX report;
@@ -387,10 +455,10 @@ TEST_F(ReportForm, FileWritesTheKindTheDialogChoseAndTellsWhereItIsWhenTheCopyFa
         const char* Starts;
         bool Replaced;
     } cases[] = {
-        {"PDFFile", "sales.pdf", "%PDF", false},    {"HTMLFile", "sales.htm", "<!DOCTYPE html>", false},
-        {"XLSReport", "sales.xls", "PK", false},    {"CSVFile", "sales.csv", "Sales by department", false},
-        {"XMLFile", "sales.xml", "<?xml", false},   {"RTFFile", "sales.rtf", "%PDF", true},
-        {"GraphicFile", "sales.tif", "%PDF", true},
+        {"PDFFile", "sales.pdf", "%PDF", false},  {"HTMLFile", "sales.htm", "<!DOCTYPE html>", false},
+        {"XLSReport", "sales.xls", "PK", false},  {"CSVFile", "sales.csv", "Sales by department", false},
+        {"XMLFile", "sales.xml", "<?xml", false}, {"RTFFile", "sales.pdf", "%PDF", false},
+        {"GraphicFile", "sales", "%PDF", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Device);
@@ -403,8 +471,10 @@ TEST_F(ReportForm, FileWritesTheKindTheDialogChoseAndTellsWhereItIsWhenTheCopyFa
         ASSERT_TRUE(report.Save2File());
         EXPECT_EQ(report.ReportOutputType, rotFile);
         const QString written = Opened.takeLast();
-        EXPECT_EQ(written, QLatin1String(c.Device) == QLatin1String("XLSReport") ? wanted + QLatin1Char('x') : wanted)
-            << "an Excel file is XLSX";
+        const QString expected = QLatin1String(c.Device) == QLatin1String("XLSReport") ? wanted + QLatin1Char('x')
+                                 : QFileInfo(wanted).suffix().isEmpty()                ? wanted + QStringLiteral(".pdf")
+                                                                                       : wanted;
+        EXPECT_EQ(written, expected) << "an Excel file is XLSX; a name without an extension gets the writer's";
         QFile file(written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray data = file.readAll();

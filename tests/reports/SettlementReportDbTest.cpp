@@ -11,6 +11,7 @@
 #include "ReportEngineFixture.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/TSCommonXX.h"
+#include "reports/engine/FileInfo.h"
 #include "reports/engine/Report.h"
 #include "schema/defs/BillCardInfoDef.h"
 #include "schema/defs/CancellationCodesDef.h"
@@ -434,6 +435,97 @@ TEST_F(SettlementReportDb, TheOpenTableRegionPrintsOnlyWithAProvider)
             EXPECT_TRUE(text.contains(QStringLiteral("145"))) << text.toStdString();
         }
     }
+}
+
+// The printed settlement's columns hold their own amounts: a group's sum in
+// euro stands in the text column with its code, not under the room, user, table
+// or folio; the amount column holds the group's amount; the open-table region
+// prints below the report's totals, not over them. The figures against a recount.
+TEST_F(SettlementReportDb, SettlementColumnsHoldTheirOwnAmounts)
+{
+    MakeDay();
+    db.Exec("INSERT INTO Currency (PK_Currency, CurrencyCode) VALUES (77, 'EUR')");
+    db.Exec("UPDATE Transactions SET ExchangeRateOverwrite = 750, CurrencyNumber = 77 WHERE WareNumber = 9");
+    double euro = 0;
+    qint64 euroAmount = 0;
+    for (const TPosted& p : posted)
+        if (p.Ware == 9) {
+            euroAmount += qint64(p.Pieces) * p.Price;
+            euro += p.Pieces * p.Price * 100.0 / 750;
+        }
+    ASSERT_GT(euro, 0);
+    TTSCommonXX::SetOpenTables([](const QString&, const QString&) {
+        return std::optional<TOpenTableTotals>{{3, TCurrency::FromInt(145)}};
+    });
+    auto settlement = Report(ccftSettlement);
+    settlement->ShowTableTotals = true;
+    const std::optional<TReportJob> job = settlement->PrepareNew();
+    ASSERT_TRUE(job.has_value());
+    job->Report->SetFormatSettings(test::ReportSettings());
+    const QStringList lines = PdfOf(*job->Report, QStringLiteral("columns.pdf")).split(QLatin1Char('\n'));
+    const auto lineWith = [&lines](const QString& AText, qsizetype AFrom = 0) {
+        for (qsizetype i = AFrom; i < lines.size(); ++i)
+            if (lines.at(i).contains(AText))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype header = lineWith(QStringLiteral("Folio"));
+    ASSERT_GE(header, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString& heads = lines.at(header);
+    const qsizetype bill = heads.indexOf(QStringLiteral("Bill"));
+    const qsizetype user = heads.indexOf(QStringLiteral("User"));
+    const qsizetype amount = heads.indexOf(QStringLiteral("Amount"));
+    ASSERT_TRUE(bill > 0 && user > bill && amount > user) << heads.toStdString();
+    const QString euroText = QString::number(euro, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    const qsizetype footer = lineWith(euroText, header + 1);
+    ASSERT_GT(footer, header) << euroText.toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    const QString& sums = lines.at(footer);
+    SCOPED_TRACE(sums.toStdString());
+    EXPECT_LT(sums.indexOf(euroText), bill);
+    EXPECT_TRUE(sums.contains(QStringLiteral("EUR")));
+    EXPECT_LT(sums.indexOf(QStringLiteral("EUR")), bill);
+    EXPECT_TRUE(sums.mid(user, amount - user).trimmed().isEmpty());
+    const QString amountText = QString::number(euroAmount) + QStringLiteral(",00");
+    EXPECT_GE(sums.lastIndexOf(amountText), amount - amountText.size());
+    // The report's totals, then the open tables below them.
+    const qsizetype totals = lineWith(QStringLiteral("Settlement totals"));
+    const qsizetype tables = lineWith(QStringLiteral("Open table count and total amount"));
+    ASSERT_GT(totals, footer);
+    EXPECT_GT(tables, totals);
+    EXPECT_FALSE(lines.at(totals).contains(QStringLiteral("Open table")));
+    qint64 all = 0;
+    for (const qint64 sum : Recount(true, posted[0].Day, posted[0].Day))
+        all += sum;
+    EXPECT_TRUE(lines.at(totals).contains(QString::number(all) + QStringLiteral(",00")))
+        << lines.at(totals).toStdString();
+    const qsizetype count = lineWith(QStringLiteral("Count"), tables);
+    const qsizetype total = lineWith(QStringLiteral("Total"), tables + 1);
+    ASSERT_TRUE(count > tables && total > count);
+    EXPECT_TRUE(lines.at(count).contains(QStringLiteral("3")));
+    EXPECT_TRUE(lines.at(total).contains(QStringLiteral("145")));
+}
+
+// The file name typed for a settlement chooses its writer: no sheet under ".pdf".
+TEST_F(SettlementReportDb, ReportFileNamesChooseTheSettlementsWriter)
+{
+    MakeDay();
+    auto settlement = Report(ccftSettlement);
+    const std::optional<TReportJob> job = settlement->PrepareNew();
+    ASSERT_TRUE(job.has_value());
+    TFileInfo& info = GetFileInfo();
+    info.Init(folder.path());
+    for (const auto& [typed, start] : {std::pair{"settlement.pdf", "%PDF"}, std::pair{"settlement.xlsx", "PK"}}) {
+        info.SetDeviceType(QString::fromLatin1(typed).endsWith(QLatin1String("pdf")) ? QStringLiteral("XLSReport")
+                                                                                     : QStringLiteral("PDFFile"));
+        info.TextFileName = folder.filePath(QLatin1String(typed));
+        const QString file = TReportBuilderComponent::Save2File(*job->Report);
+        ASSERT_EQ(file, folder.filePath(QLatin1String(typed)));
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.read(8).startsWith(start)) << typed;
+    }
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(QLatin1Char('\n')).toStdString();
+    FreeFileInfo();
 }
 
 TEST_F(SettlementReportDb, AccountReceivableLinesComeOnlyWithTheirWareAndTheSetting)

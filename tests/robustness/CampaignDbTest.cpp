@@ -204,7 +204,7 @@ TEST_F(Campaign, WhatTheProgramCreatesIsForItsUserOnly)
         EXPECT_EQ(st.st_mode & 077, 0u) << path.toStdString() << " mode " << std::oct << (st.st_mode & 0777);
     }
     const QStringList logs = QDir(data + QStringLiteral("/logs/vendrix")).entryList(QDir::Files);
-    ASSERT_EQ(logs.size(), 1) << "the log file the README promises";
+    ASSERT_EQ(logs.size(), 1) << "the log file the administrator's guide promises";
     EXPECT_EQ(QFile::permissions(data + QStringLiteral("/logs/vendrix/") + logs[0]) & 0x0077, 0);
 }
 

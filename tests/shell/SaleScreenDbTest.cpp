@@ -291,6 +291,10 @@ TEST_F(SaleScreenDb, SaleScreenTopBarTheFolioBarsCaptionStartsANewSaleAsTheSales
 TEST_F(SaleScreenDb, SaleScreenTopBarTheDoubleCalendarMaximisesOnlyTheActiveWindowThatNoLongerFitsBesideIt)
 {
     Open();
+    // A window of the settlement keeps its environment: without any child window the
+    // action update puts the main window back to none, which hides the calendar.
+    auto* settlement = Form->MdiArea()->addSubWindow(new QWidget);
+    settlement->showMinimized();
     Form->SetEnviroment(ccftSettlement);
     // The panels show once the window's pending events ran, later on a busy machine.
     for (QElapsedTimer waited; !waited.isValid() || (!Form->pnlCalendar->isVisible() && waited.elapsed() < 15000);) {

@@ -2,6 +2,8 @@
 // that it needs a display and ends with status 1 (after opening the database, as
 // every start does); --create-database and --version need none.
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,6 +56,33 @@ TEST(StartUpHeadless, WithoutADisplayAStartSaysSoAndEndsWhileCreatingTheDatabase
     const TRun version = RunWithoutDisplay(home.path(), {QStringLiteral("--version")});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.startsWith(QStringLiteral("vendrix "))) << version.Out.toStdString();
+}
+
+// The log of a first start tells the keys it enciphers with once it has made
+// the key file, not that there is none; the service points no area fills are
+// told after the database step, not before the program has filled its own.
+TEST(StartUpHeadless, TheFirstStartsLogTellsTheKeyFileItMadeAndTheUnfilledPointsAfterwards)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const TRun create = RunWithoutDisplay(home.path(), {QStringLiteral("--create-database")});
+    ASSERT_EQ(create.ExitCode, 0) << create.Err.toStdString();
+    const QString keys = home.filePath(QStringLiteral("keys/cipher.ini"));
+    ASSERT_TRUE(QFile::exists(keys));
+    QString log;
+    QDirIterator files(home.path(), {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(file.readAll());
+    }
+    ASSERT_TRUE(log.contains(QStringLiteral("vendrix.Start"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("there is no key file"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("enciphered with the keys of ") + keys)) << log.toStdString();
+    const qsizetype unfilled = log.indexOf(QStringLiteral("Service points not filled"));
+    if (unfilled >= 0) {
+        EXPECT_GT(unfilled, log.indexOf(QStringLiteral("vendrix.Start")));
+    }
 }
 
 // A new data folder gets keys of its own, for its owner only; a password in the

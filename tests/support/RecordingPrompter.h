@@ -1,5 +1,6 @@
 #pragma once
-// A message-box prompter for tests: records each message and its type and answers OK.
+// A message-box prompter for tests: records each message and its type and answers
+// with the next of Answers, OK when none is left.
 
 #include "core/Dialog.h"
 
@@ -14,10 +15,11 @@ public:
     {
         Messages << AMsg;
         Types << AType;
-        return mrOk;
+        return Answers.isEmpty() ? int(mrOk) : Answers.takeFirst();
     }
     QStringList Messages;
     QList<TMsgDlgType> Types;
+    QList<int> Answers;
 };
 
 } // namespace vendrix

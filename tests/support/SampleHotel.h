@@ -11,6 +11,7 @@
 
 #include "core/DomainCheck.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -53,6 +54,30 @@ public:
     // when the database refuses it: ARefusal says why and the answer is empty.
     // Raises, with everything rolled back, when a write fails.
     static std::optional<TWritten> Write(const QString& ATerminalName, QString& ARefusal);
+    // The hotel around the bar, for a newcomer who tries more than a sale: the
+    // room types single, double, family room and bed with 20 rooms (the family
+    // room a parent room whose two beds are rooms of their own, one double room
+    // out of order from the business date on) and the bar's till as a cash box of
+    // its own in the Norwegian mode, whose journal file goes to AExportFolder,
+    // with six tables of the bar's table type.
+    // Written after Write, through the room set-up's and the cash boxes' managers
+    // and the table types' and tables' query classes, in units of work of their
+    // own: a failure leaves the bar and what was written before it. Raises when a
+    // write fails.
+    struct THotelWritten {
+        int RoomTypes = 0;
+        int Rooms = 0;
+        int ParentRoom = 0;
+        QList<int> Beds;
+        int OutOfOrderRoom = 0;
+        int CashBox = 0;
+        QString CashRegisterMarking;
+        int TableType = 0;
+        QList<int> Tables;
+    };
+    static constexpr int RoomCount = 20;
+    static QString CompanyNumber() { return QStringLiteral("912345678"); }
+    static THotelWritten WriteHotel(const TWritten& ABar, const QString& AExportFolder);
     // Bills of the document kind AKind (a room's, an invoice's) go to PDF files
     // as the bar's do, at the terminal of AHotel, in the caller's unit of work.
     static void AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel);

@@ -1,5 +1,7 @@
 // sample_hotel DATA_FOLDER: writes the sample hotel into the embedded database of
-// a data folder, so that a newcomer can try a sale. The database is made first as
+// a data folder, so that a newcomer can try a sale, and the hotel around the bar:
+// its rooms, the bar's till as a cash box in the Norwegian mode, whose journal
+// file goes to DATA_FOLDER/export, and the bar's tables. The database is made first as
 // every start makes it, when the folder has none. A database with wares, postings
 // or users beside the supervisor is refused with status 1 and left as it was. The
 // cashier's random PIN is printed once here and stored only as its hash.
@@ -45,8 +47,17 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
         AErr << refusal << " The sample hotel is written only into a new database; nothing was changed.\n";
         return 1;
     }
+    const QString exportFolder = QDir(folder).filePath(QStringLiteral("export"));
+    QDir().mkpath(exportFolder);
+    const TSampleHotel::THotelWritten hotel = TSampleHotel::WriteHotel(*written, exportFolder);
     AOut << "The sample hotel is written: department \"" << TSampleHotel::DepartmentName() << "\", "
          << TSampleHotel::WareCount << " wares, the payments cash, card, euro and transfer.\n"
+         << hotel.RoomTypes << " room types and " << hotel.Rooms
+         << " rooms: 101-106 single, 107-112 and 201-205 double (205 out of order for a week),"
+            " the family room 301 with its beds 302 and 303.\n"
+         << "The cash box \"Bar till\" (register marking " << hotel.CashRegisterMarking
+         << ") in the Norwegian mode; its journal file goes to " << exportFolder << ".\n"
+         << "The bar's tables 1-4 for two and 5-6 for four.\n"
          << "Log in to " << TSampleHotel::DepartmentName() << " as " << written->LoginCode << " with the PIN "
          << written->Pin << " (shown only now).\n";
     return 0;

@@ -1,5 +1,6 @@
 #include "controls/ui/FrameNoPad.h"
 
+#include "core/FormatSettings.h"
 #include "core/StringFormat.h"
 
 #include <QGridLayout>
@@ -42,7 +43,7 @@ TFrameNoPad::TFrameNoPad(QWidget* AOwner) : QFrame(AOwner)
     for (int d = 1; d < 10; ++d)
         left->addWidget(FDigits[d], 2 - (d - 1) / 3, (d - 1) % 3);
     F00 = MakeButton(this, "sb00", QStringLiteral("00"), TNoPadKey::Zero);
-    FDecSep = MakeButton(this, "sbDecSep", QStringLiteral(","), TNoPadKey::DecimalSep);
+    FDecSep = MakeButton(this, "sbDecSep", QString(TFormatSettings::Current().DecimalSeparator), TNoPadKey::DecimalSep);
     left->addWidget(FDigits[0], 3, 0);
     left->addWidget(F00, 3, 1);
     left->addWidget(FDecSep, 3, 2);
@@ -151,6 +152,12 @@ void TFrameNoPad::sb00Click()
     FBuffer += QStringLiteral("00");
     ReportKey(F00, TNoPadKey::Zero);
     ReportKey(F00, TNoPadKey::Zero);
+}
+
+void TFrameNoPad::showEvent(QShowEvent* AEvent)
+{
+    FDecSep->setText(QString(TFormatSettings::Current().DecimalSeparator));
+    QFrame::showEvent(AEvent);
 }
 
 void TFrameNoPad::sbDecSepClick()

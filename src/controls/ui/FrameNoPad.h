@@ -20,8 +20,8 @@ constexpr int Sign = 11;
 constexpr int Enter = 13;
 constexpr int Escape = 27;
 constexpr int Delete = 46;
-constexpr int Zero = 48;      // the main keyboard's "0": the "00" key reports it twice
-constexpr int Numpad0 = 96;   // the numeric keypad's digits 96 … 105
+constexpr int Zero = 48;    // the main keyboard's "0": the "00" key reports it twice
+constexpr int Numpad0 = 96; // the numeric keypad's digits 96 … 105
 constexpr int DecimalSep = 108;
 } // namespace TNoPadKey
 
@@ -76,6 +76,8 @@ protected:
     void ReportKey(QObject* ASender, int AKey);
     // The bottom row ("+/-" and "CANCEL"), which the continue pad divides anew.
     QGridLayout* BottomRow() const { return FBottom; }
+    // The decimal key shows the locale's decimal sign, as the amounts beside it.
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
     void RaiseBefore(QObject* ASender);

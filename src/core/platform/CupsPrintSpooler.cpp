@@ -2,12 +2,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
 #include <chrono>
 #include <cups/cups.h>
 #include <future>
@@ -58,16 +60,39 @@ struct TServerAnswer {
 // Runs AWork (which owns copies of everything it uses) on a thread of its own and
 // waits for it at most the print time-out. libcups keeps its default connection
 // per thread, so a call that hangs holds no connection another call needs.
+// The wait is what is left of the print job's one time-out (TPrintJobTime); on
+// the GUI thread it is shown, with a way to cancel it.
 template <typename R>
-TServerAnswer<R> AskServer(std::function<TServerAnswer<R>()> AWork, bool& ATimedOut)
+TServerAnswer<R> AskServer(const QString& ACaption, std::function<TServerAnswer<R>()> AWork, bool& ATimedOut)
 {
+    const int total = PrintTimeOut();
+    const int limit = TPrintJobTime::Remaining();
+    const QString late = QStringLiteral("the server did not answer in %1 s").arg((total + 999) / 1000);
+    ATimedOut = limit <= 0;
+    if (ATimedOut)
+        return {R{}, late};
     std::packaged_task<TServerAnswer<R>()> task(std::move(AWork));
     std::future<TServerAnswer<R>> answer = task.get_future();
     std::thread(std::move(task)).detach();
-    const int limit = PrintTimeOut();
-    ATimedOut = answer.wait_for(std::chrono::milliseconds(limit)) != std::future_status::ready;
+    const auto answered = [&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    const TPrintWaitWindow window = PrintWaitWindow();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (window && app && QThread::currentThread() == app->thread()) {
+        const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + limit;
+        if (!window(ACaption, deadline, answered) && !answered()) {
+            ATimedOut = true;
+            return {R{}, QStringLiteral("the wait for the server was cancelled")};
+        }
+        // The window closes at the deadline; what is left of a tick is waited here.
+        const qint64 left = deadline - QDateTime::currentMSecsSinceEpoch();
+        if (!answered() && left > 0)
+            answer.wait_for(std::chrono::milliseconds(left));
+    } else {
+        answer.wait_for(std::chrono::milliseconds(limit));
+    }
+    ATimedOut = !answered();
     if (ATimedOut)
-        return {R{}, QStringLiteral("the server did not answer in %1 s").arg((limit + 999) / 1000)};
+        return {R{}, late};
     return answer.get();
 }
 
@@ -88,6 +113,7 @@ QStringList TCupsPrintSpooler::Printers()
     FLastError.clear();
     bool timedOut = false;
     const TServerAnswer<QStringList> answer = AskServer<QStringList>(
+        QStringLiteral("The printer list"),
         [] {
             TServerAnswer<QStringList> result;
             cups_dest_t* dests = nullptr;
@@ -111,6 +137,7 @@ bool TCupsPrintSpooler::Send(const QString& APrinter, const QString& ADocumentNa
 {
     bool timedOut = false;
     const TServerAnswer<bool> answer = AskServer<bool>(
+        APrinter,
         [APrinter, ADocumentName, AFormat, AData, AOptions] {
             TServerAnswer<bool> result;
             result.Result = SendDocument(APrinter, ADocumentName, AFormat, AData, AOptions, result.Error);
@@ -150,6 +177,7 @@ QStringList TCupsPrintSpooler::MediaSources(const QString& APrinter)
     FLastError.clear();
     bool timedOut = false;
     const TServerAnswer<QStringList> answer = AskServer<QStringList>(
+        APrinter,
         [APrinter] {
             TServerAnswer<QStringList> result;
             char uri[HTTP_MAX_URI];
@@ -201,7 +229,8 @@ bool TCupsPrintSpooler::Printing(const QString& APrinter)
     FLastError.clear();
     bool timedOut = false;
     const QByteArray printer = APrinter.toUtf8();
-    const TServerAnswer<QList<int>> answer = AskServer<QList<int>>([printer] { return ActiveJobs(printer); }, timedOut);
+    const TServerAnswer<QList<int>> answer = AskServer<QList<int>>(
+        APrinter, [printer] { return ActiveJobs(printer); }, timedOut);
     if (!answer.Error.isEmpty())
         Fail(QStringLiteral("Printer %1: %2").arg(APrinter, answer.Error));
     return !answer.Result.isEmpty();
@@ -213,6 +242,7 @@ void TCupsPrintSpooler::AbortPrinting(const QString& APrinter)
     bool timedOut = false;
     const QByteArray printer = APrinter.toUtf8();
     const TServerAnswer<bool> answer = AskServer<bool>(
+        APrinter,
         [printer] {
             TServerAnswer<bool> result;
             const TServerAnswer<QList<int>> jobs = ActiveJobs(printer);

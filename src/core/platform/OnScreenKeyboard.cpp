@@ -2,6 +2,7 @@
 
 #include "core/TrustedFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,11 +49,21 @@ bool TOnScreenKeyboard::IsKnown(const QString& ASetting)
 
 QStringList TOnScreenKeyboard::KnownPrograms()
 {
-    return {QStringLiteral("onboard"),           QStringLiteral("florence"), QStringLiteral("squeekboard"),
-            QStringLiteral("matchbox-keyboard"), QStringLiteral("xvkbd"),    QStringLiteral("cellwriter")};
+    return {QStringLiteral("onboard"), QStringLiteral("florence"), QStringLiteral("matchbox-keyboard"),
+            QStringLiteral("squeekboard")};
+}
+
+QString TOnScreenKeyboard::InstallationFolder()
+{
+    return QCoreApplication::applicationDirPath();
 }
 
 QString TOnScreenKeyboard::Program(const QString& ASetting, QString& AReason)
+{
+    return Program(ASetting, InstallationFolder(), AReason);
+}
+
+QString TOnScreenKeyboard::Program(const QString& ASetting, const QString& AInstallationFolder, QString& AReason)
 {
     AReason.clear();
     const QString setting = ASetting.trimmed();
@@ -73,6 +84,26 @@ QString TOnScreenKeyboard::Program(const QString& ASetting, QString& AReason)
     if (!QDir::isAbsolutePath(setting)) {
         AReason = QStringLiteral("\"%1\" is neither a known on-screen keyboard (%2) nor the path of a program")
                       .arg(setting, KnownPrograms().join(QStringLiteral(", ")));
+        return {};
+    }
+    // A path of a program the administrator placed in the installation's folder,
+    // written as it lies there: no step through "..", no link leading elsewhere.
+    if (QDir::cleanPath(setting) != setting || setting.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        AReason = QStringLiteral("\"%1\" is not a plain path (it holds \"..\", \".\" or \"//\")").arg(setting);
+        return {};
+    }
+    const QString installation = QFileInfo(AInstallationFolder).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(setting).absolutePath()).canonicalFilePath();
+    if (installation.isEmpty() || folder != installation) {
+        AReason = QStringLiteral("%1 is not in the installation's folder %2; only the known on-screen keyboards "
+                                 "(%3) or a program placed there may be started")
+                      .arg(setting, AInstallationFolder, KnownPrograms().join(QStringLiteral(", ")));
+        return {};
+    }
+    const QString target = QFileInfo(setting).canonicalFilePath();
+    if (!target.isEmpty() && QFileInfo(target).absolutePath() != installation) {
+        AReason = QStringLiteral("%1 leads out of the installation's folder %2 (to %3)")
+                      .arg(setting, AInstallationFolder, target);
         return {};
     }
     return TrustedFile(setting, RootProgram(), AReason);

@@ -3,14 +3,49 @@
 #include "core/platform/CupsPrintSpooler.h"
 #include "core/ServicePoint.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 
 namespace vendrix {
 
 namespace {
 TServicePoint<TPrintSpooler*> installedSpooler("core: print spooler", TServicePoints::kStandInAnswers);
+TServicePoint<TPrintWaitWindow> waitWindow("core: print wait window", "forms");
 std::atomic<int> printTimeOut{-1};
+
+// The running job of this thread: its deadline and how deep jobs nest.
+thread_local QDeadlineTimer jobDeadline;
+thread_local int jobDepth = 0;
 } // namespace
+
+TPrintJobTime::TPrintJobTime()
+{
+    if (jobDepth++ == 0)
+        jobDeadline = QDeadlineTimer(PrintTimeOut());
+}
+
+TPrintJobTime::~TPrintJobTime()
+{
+    --jobDepth;
+}
+
+int TPrintJobTime::Remaining()
+{
+    if (jobDepth == 0)
+        return PrintTimeOut();
+    return int(std::max<qint64>(0, jobDeadline.remainingTime()));
+}
+
+void SetPrintWaitWindow(TPrintWaitWindow AWindow)
+{
+    waitWindow.Install(std::move(AWindow));
+}
+
+TPrintWaitWindow PrintWaitWindow()
+{
+    return waitWindow.Get();
+}
 
 int PrintTimeOut()
 {
@@ -23,7 +58,7 @@ int PrintTimeOut()
         limit = ok && seconds > 0 ? std::min(seconds, kPrintTimeOutBound) * 1000 : 5000;
         printTimeOut.store(limit);
     }
-    return limit;
+    return std::min(limit, kPrintTimeOutBound * 1000);
 }
 
 void SetPrintTimeOut(int AMilliseconds)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vendrix {
 
 // How a printer prints one document: copies and the tray (IPP "media-source",
@@ -48,12 +50,37 @@ public:
     virtual void AbortPrinting(const QString& APrinter) { Q_UNUSED(APrinter) }
 };
 
-// How long (ms) a call to the print server may take before the caller is told
-// that the server did not answer (ORVANTA_PRINT_TIMEOUT in seconds, at most
-// kPrintTimeOutBound; 5 s when unset).
+// How long (ms) a print job may wait for the print server before the caller is
+// told that the server did not answer (ORVANTA_PRINT_TIMEOUT in seconds; 5 s when
+// unset): at most kPrintTimeOutBound seconds, whatever the setting or the value set.
 inline constexpr int kPrintTimeOutBound = 60;
 int PrintTimeOut();
+// Sets the time-out (ms) in place of the setting's; -1 reads the setting again.
 void SetPrintTimeOut(int AMilliseconds);
+
+// One print job: the calls to the print server made while it lives (the printer
+// list, the trays, the document, whether it still prints) share one time-out,
+// counted from the job's start, so that a job waits PrintTimeOut() at most in all.
+// Jobs nest: the outermost one's time counts. A call outside a job is a job alone.
+class TPrintJobTime {
+public:
+    TPrintJobTime();
+    ~TPrintJobTime();
+    TPrintJobTime(const TPrintJobTime&) = delete;
+    TPrintJobTime& operator=(const TPrintJobTime&) = delete;
+    // What is left (ms) of the running job's time on this thread, PrintTimeOut()
+    // when none runs; 0 when it is used up.
+    static int Remaining();
+};
+
+// How a wait for the print server is shown: with ACaption (the printer), until
+// AAnswered() says the server answered or ADeadlineMs (ms since the epoch of
+// QDateTime::currentMSecsSinceEpoch) is reached; false when the person cancelled
+// the wait. Only the GUI thread shows it; unset, the wait is not shown.
+using TPrintWaitWindow =
+    std::function<bool(const QString& ACaption, qint64 ADeadlineMs, const std::function<bool()>& AAnswered)>;
+void SetPrintWaitWindow(TPrintWaitWindow AWindow);
+TPrintWaitWindow PrintWaitWindow();
 
 // The installed spooler: the one set by SetPrintSpooler, else the CUPS spooler.
 TPrintSpooler& GetPrintSpooler();

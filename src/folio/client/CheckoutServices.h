@@ -1,8 +1,9 @@
 #pragma once
 // What the check-out, early check-out and energy charge of the folio client
 // controller ask of other areas, each point filled by the area that owns it: the
-// statistics of early check-outs and the room's power meter form (the front
-// desk's; until it installs its own, none is kept or there), the relation
+// room's power meter form (the front desk's; until it installs its own, there is
+// none; the early check-out's statistics lead goes through the folio manager's
+// early pay-out point, which the statistics fill), the relation
 // manager told of a check-out (the customer lookups'; until then none is told),
 // and the reservation follow-ups with the status a deposit payment asks for (the
 // follow-ups area's), and whether a reservation books a hall of a resource type
@@ -44,12 +45,6 @@ struct TPowerMeterReading {
 class IClientCheckoutServices {
 public:
     virtual ~IClientCheckoutServices() = default;
-    // The early check-out's statistics row on AState; true when it was written.
-    virtual bool WriteEarlyCheckoutStatistic(TDbState* /*AState*/, int /*AReferenceNumber*/, int /*AGuestNumber*/,
-                                             int /*ARooms*/, int /*APax*/)
-    {
-        return true;
-    }
     // The power meter form for the room, shown modally; true when OK was chosen.
     virtual bool ShowPowerMeter(int /*ARoomNumber*/, TPowerMeterReading& /*AReading*/) { return false; }
 };

@@ -13,6 +13,7 @@
 #include "folio/controller/FrontDeskCheckout.h"
 #include "folio/controller/PreCharge.h"
 #include "folio/controller/RoomMeters.h"
+#include "folio/manager/EarlyPayoutLead.h"
 #include "folio/manager/FolioReservationFX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
@@ -294,9 +295,12 @@ bool TFolioCX::EarlyCheckOut(TDbState* AState, int AReferenceNumber, int AGuestN
         bool charged = false;
         preCharge.OnCharged = [&](TDbState* AUnit) {
             charged = TClientReservationFollowUps::Get()->CreateReservationFollowUp(
-                          AUnit, AReferenceNumber, AGuestNumber, 2, QStringLiteral("Early-Pay/Out."), 5, 2, 7)
-                      && TClientCheckoutServices::Get()->WriteEarlyCheckoutStatistic(AUnit, AReferenceNumber,
-                                                                                     AGuestNumber, 1, preCharge.Pax());
+                AUnit, AReferenceNumber, AGuestNumber, 2, QStringLiteral("Early-Pay/Out."), 5, 2, 7);
+            // The early departure's statistics lead of one room; a row the database
+            // refuses raises and takes the pre-charge with it.
+            if (charged)
+                TEarlyPayoutLead::Write().Get()(AUnit, AReferenceNumber, AGuestNumber, preCharge.Pax(),
+                                                THotelSetupMX::SystemDate());
             return charged;
         };
         result = preCharge.PreCharge() && charged;

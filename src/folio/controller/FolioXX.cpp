@@ -99,12 +99,22 @@ TFolioXX::~TFolioXX()
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
     }
-    ReleaseReservationLock();
+    // A destructor lets no error out: what closing cannot write (a lost
+    // connection, a server shutting down) is logged, and the rest is let go.
+    try {
+        ReleaseReservationLock();
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
+    }
     // The receipt manager works on the folio manager's queries: it goes first.
     FReceiptMX.reset();
     FReceiptFolio.reset();
     // The lease goes with the manager, also after a failed save.
-    FFolioMX->CloseMX();
+    try {
+        FFolioMX->CloseMX();
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
+    }
     FFolioMX.reset();
     FAddressML.reset();
 }

@@ -545,9 +545,19 @@ void TFolioMX::RuoClose()
 void TFolioMX::CloseMX()
 {
     const int folio = FolioId();
+    // The recently used objects are a courtesy: a database that cannot take them
+    // (the server went away, the disk is full) is logged, and the folio is still
+    // closed and its lease let go.
     if (FFolioAction != faNone && folio > 0) {
-        RuoClose();
-        FFolio->Find(folio);
+        try {
+            RuoClose();
+            FFolio->Find(folio);
+        } catch (const std::exception& e) {
+            Log().Add(letWarning, ClassName() + QStringLiteral(".CloseMX"),
+                      QStringLiteral("The recently used objects of folio %1 were not written: %2")
+                          .arg(folio)
+                          .arg(QString::fromUtf8(e.what())));
+        }
     }
     if (OnCheckout)
         OnCheckout(this);

@@ -2,7 +2,11 @@
 
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/Dialog.h"
+#include "core/FormatSettings.h"
+#include "customers/CustomerFX.h"
 #include "customers/NoteWindow.h"
+#include "dialogs/OutOfOrderPeriodForm.h"
+#include "session/LoginSMX.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,9 +14,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vendrix {
 
@@ -21,6 +27,9 @@ namespace {
 constexpr int kWidth = 440;
 constexpr int kOneNoteHeight = 211;
 constexpr int kTwoNotesHeight = 379;
+constexpr int kPeriodMinimumHeight = 82;
+// The right to change a sales note's day colour.
+constexpr int kDayColourFunction = 2;
 
 QString LinesText(const QStringList& ALines)
 {
@@ -82,16 +91,31 @@ TfrmSalesNote::TfrmSalesNote(QWidget* AOwner) : TFormOrvanta(AOwner)
     FEnlarge->setAutoDefault(false);
     connect(FEnlarge, &QPushButton::clicked, this, [this] { bbEnlargeClick(); });
 
+    FClearColorButton = new QPushButton(tr("Clear color"), this);
+    FClearColorButton->setObjectName(QStringLiteral("btnClearColor"));
+    FClearColorButton->setCheckable(true);
+    FClearColorButton->setAutoDefault(false);
+    connect(FClearColorButton, &QPushButton::toggled, this, [this](bool ADown) {
+        if (ADown)
+            SetDayColor(0);
+    });
+    if (const auto make = TSalesNotePoints::ColourFrame.Get())
+        FColourFrame = make(this);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FEnlarge);
+    buttons->addWidget(FClearColorButton);
     buttons->addStretch();
     buttons->addWidget(FAll);
     buttons->addWidget(FOk);
     buttons->addWidget(FClose);
     auto* notes = new QVBoxLayout;
+    FNotesLayout = notes;
     notes->addWidget(FSalesLabel);
     notes->addWidget(FMemo, 1);
     notes->addWidget(FFolioPanel, 1);
+    if (FColourFrame)
+        notes->addWidget(FColourFrame->Widget());
     notes->addLayout(buttons);
     FProductPanel = new QWidget(this);
     FProductPanel->setObjectName(QStringLiteral("pnlProducts"));
@@ -100,13 +124,28 @@ TfrmSalesNote::TfrmSalesNote(QWidget* AOwner) : TFormOrvanta(AOwner)
     layout->addLayout(notes, 1);
     layout->addWidget(FProductPanel);
     FFolioPanel->hide();
-    resize(kWidth, kOneNoteHeight);
+    resize(kWidth, kShownHeight);
+    if (FColourFrame)
+        FColourFrame->UpdateFrameHeight();
     ApplyModuleColors();
+}
+
+TfrmSalesNote::~TfrmSalesNote() = default;
+
+QWidget* TfrmSalesNote::frameSingleProductColor() const
+{
+    return FColourFrame ? FColourFrame->Widget() : nullptr;
 }
 
 void TfrmSalesNote::SetNote(TFolioNotes* ANotes)
 {
     FNotes = ANotes;
+    if (FColourFrame)
+        FColourFrame->Widget()->hide();
+    FClearColorButton->hide();
+    FocusOkbutton = true;
+    FMemo->setEnabled(true);
+    FFolioMemo->setEnabled(true);
     const qsizetype count = ANotes ? ANotes->Sections.size() : 0;
     if (count > 0) {
         FSalesLabel->setText(ANotes->Sections[0].Caption);
@@ -139,14 +178,164 @@ void TfrmSalesNote::WriteBack()
 
 void TfrmSalesNote::bbOkClick()
 {
-    WriteBack();
-    Close(mrOk);
+    bbAllClick(mrOk);
 }
 
-void TfrmSalesNote::bbAllClick()
+void TfrmSalesNote::bbAllClick(int AResult)
 {
+    int result = AResult;
+    if (FPeriodForm) {
+        // An empty edit of the period keeps the dialog open.
+        FPeriodForm->SetModalResult(mrOk);
+        result = FPeriodForm->ValidateOnExit() ? AResult : int(mrNone);
+    }
     WriteBack();
-    Close(mrAll);
+    if (result != mrNone)
+        Close(result);
+}
+
+void TfrmSalesNote::SetDayColor(int AValue)
+{
+    const int value = AValue < 0 ? -AValue : AValue;
+    if (FColourFrame)
+        FColourFrame->SetProductDayColor(value);
+    else
+        FDayColor = value;
+}
+
+int TfrmSalesNote::DayColor() const
+{
+    return FColourFrame ? FColourFrame->ProductDayColor() : FDayColor;
+}
+
+int TfrmSalesNote::DayColorID() const
+{
+    return FColourFrame ? FColourFrame->ProductDayColorID() : 0;
+}
+
+void TfrmSalesNote::SetDayColorID(int AValue)
+{
+    if (FColourFrame)
+        FColourFrame->SetProductDayColorID(AValue);
+}
+
+bool TfrmSalesNote::ClearColor() const
+{
+    return FClearColorButton->isChecked();
+}
+
+void TfrmSalesNote::HideColorButtons()
+{
+    FClearColorButton->hide();
+    if (!FColourFrame || FColourFrame->Widget()->isHidden())
+        return;
+    const int shrink = FColourFrame->Widget()->height();
+    FColourFrame->Widget()->hide();
+    if (layout())
+        layout()->activate();
+    resize(width(), std::max(minimumHeight(), height() - shrink));
+}
+
+void TfrmSalesNote::ShowDateTimeEdits()
+{
+    if (!FPeriodForm) {
+        HideColorButtons();
+        FPeriodPanel = new QWidget(this);
+        FPeriodPanel->setObjectName(QStringLiteral("pnlPeriod"));
+        FPeriodPanel->setAutoFillBackground(true);
+        FPeriodPanel->setBackgroundRole(QPalette::Window);
+        FPeriodForm = new TPeriodSelectionForm(FPeriodPanel);
+        FPeriodForm->setWindowFlags(Qt::Widget);
+        FPeriodForm->OnEnterPressed = [this](QObject*) { bbOkClick(); };
+        FPeriodForm->OnEscapePressed = [this](QObject*) {
+            // The edit passes the key on to the dialog afterwards.
+            FPeriodEscaped = true;
+            bbCloseClick();
+        };
+        auto* periodLayout = new QVBoxLayout(FPeriodPanel);
+        periodLayout->setContentsMargins(0, 0, 0, 5);
+        periodLayout->addWidget(FPeriodForm);
+        FPeriodForm->SetStartDateTime(FStartDateTime);
+        FPeriodForm->SetEndDateTime(FEndDateTime);
+        FNotesLayout->insertWidget(0, FPeriodPanel);
+        const int grow = FPeriodPanel->sizeHint().height();
+        FPeriodPanel->setFixedHeight(grow);
+        layout()->activate();
+        setMinimumHeight(kPeriodMinimumHeight);
+        resize(width(), height() + grow);
+    }
+    FPeriodPanel->show();
+    FPeriodForm->show();
+}
+
+QDateTime TfrmSalesNote::StartDateTime() const
+{
+    return FPeriodForm ? FPeriodForm->StartDateTime() : FStartDateTime;
+}
+
+void TfrmSalesNote::SetStartDateTime(const QDateTime& AValue)
+{
+    FStartDateTime = AValue;
+    if (FPeriodForm)
+        FPeriodForm->SetStartDateTime(AValue);
+}
+
+QDateTime TfrmSalesNote::EndDateTime() const
+{
+    return FPeriodForm ? FPeriodForm->EndDateTime() : FEndDateTime;
+}
+
+void TfrmSalesNote::SetEndDateTime(const QDateTime& AValue)
+{
+    FEndDateTime = AValue;
+    if (FPeriodForm)
+        FPeriodForm->SetEndDateTime(AValue);
+}
+
+void TfrmSalesNote::SetDate(const QDate& AValue)
+{
+    FDate = AValue;
+    if (AValue.isValid())
+        setWindowTitle(AValue.toString(TFormatSettings::Current().ShortDateFormat));
+}
+
+void TfrmSalesNote::SetHotelNumberList(const QString& AValue)
+{
+    FHotelNumberList = AValue;
+    if (!FColourFrame)
+        return;
+    bool one = false;
+    const int hotel = AValue.trimmed().toInt(&one);
+    int customer = -1;
+    if (!one || !TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, customer))
+        customer = -1;
+    FColourFrame->SetColorHotelNumber(customer);
+}
+
+void TfrmSalesNote::SetHeight(int AValue)
+{
+    resize(width(), AValue);
+    LayOutProducts();
+    if (FColourFrame && !FColourFrame->Widget()->isHidden()) {
+        const int before = FColourFrame->Widget()->height();
+        const int after = FColourFrame->UpdateFrameHeight();
+        resize(width(), height() + after - before);
+    }
+}
+
+void TfrmSalesNote::EnableColours()
+{
+    TLoginSMX* login = GetLoginSMX();
+    const bool may = login && login->SignedIn() && login->HasAccess(afExecDummy, kDayColourFunction) == alReadWrite;
+    if (FColourFrame)
+        FColourFrame->Widget()->setEnabled(may);
+    FClearColorButton->setEnabled(may);
+}
+
+void TfrmSalesNote::ProductClose()
+{
+    if (OnProductChanged)
+        OnProductChanged(FShownProduct);
 }
 
 void TfrmSalesNote::bbEnlargeClick()
@@ -180,12 +369,17 @@ TSalesNoteProductGrid TfrmSalesNote::ProductGrid(int ACount, int APanelHeight, i
 
 void TfrmSalesNote::BuildProducts()
 {
-    qDeleteAll(FProductPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
-    delete FProductPanel->layout();
     FProducts.clear();
     const auto source = TSalesNotePoints::Products.Get();
     if (FIncludeProducts && source)
         FProducts = source(FHotelNumberList);
+    LayOutProducts();
+}
+
+void TfrmSalesNote::LayOutProducts()
+{
+    qDeleteAll(FProductPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
+    delete FProductPanel->layout();
     if (FProducts.isEmpty()) {
         FGrid = {};
         FProductPanel->setFixedWidth(1);
@@ -205,8 +399,10 @@ void TfrmSalesNote::BuildProducts()
         button->setFixedSize(FGrid.ButtonWidth, kProductButtonHeight);
         button->setProperty("Tag", FProducts[i].ProductNumber);
         connect(button, &QPushButton::clicked, this, [this, number = FProducts[i].ProductNumber] {
+            FShownProduct = number;
             if (ShowProduct)
-                ShowProduct(number);
+                ShowProduct(
+                    number, QDate(), [this] { ProductClose(); }, this);
         });
         grid->addWidget(button, i % rows, i / rows, Qt::AlignTop | Qt::AlignLeft);
     }
@@ -264,13 +460,21 @@ void TfrmSalesNote::showEvent(QShowEvent* AEvent)
     TFormOrvanta::showEvent(AEvent);
     BuildProducts();
     FTextChanged = false;
-    if (FMemo->isEnabled())
+    if (FocusOkbutton && FOk->isVisible() && FOk->isEnabled())
+        FOk->setFocus();
+    else if (FMemo->isVisible() && FMemo->isEnabled())
         FMemo->setFocus();
+    else if (FPeriodForm)
+        FPeriodForm->edStartDate->setFocus();
+    EnableColours();
 }
 
 void TfrmSalesNote::keyPressEvent(QKeyEvent* AEvent)
 {
     if (AEvent->key() == Qt::Key_Escape) {
+        // The period edits answered this Escape already.
+        if (std::exchange(FPeriodEscaped, false))
+            return;
         bbCloseClick();
         return;
     }

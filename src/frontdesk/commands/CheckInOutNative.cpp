@@ -90,6 +90,7 @@ bool TBaseCheckInOutNative::Execute()
                 if (FErrorCode == cioecUnknown)
                     FErrorCode = cioecSucces;
                 WriteLog(letInfo, method, QStringLiteral("Success"));
+                QueueAfterCommit();
             }
         }
     } catch (const std::exception& e) {

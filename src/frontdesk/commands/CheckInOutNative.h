@@ -37,6 +37,10 @@ protected:
     virtual bool PerformOperation() = 0;
     // The room interfaces' record of the current person and its room line.
     virtual void FillInterfaceParams(TInterfaceParams& AParams);
+    // The run succeeded and its unit (the command's own or the caller's) is still
+    // open on Connection: what is to reach outside once that unit commits goes on
+    // its after-commit queue here, and is dropped with a roll-back.
+    virtual void QueueAfterCommit() {}
     // The person's room interfaces are called when its flag asks for it.
     void CallCheckOutInterface();
     void FillRogerKey(TRogerKey& AKey);

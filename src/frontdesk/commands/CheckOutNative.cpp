@@ -554,6 +554,18 @@ void TCheckOutNative::StartRelationManagerExport()
     FExportDue = true;
 }
 
+void TCheckOutNative::QueueAfterCommit()
+{
+    // The export runs after whichever commit ends the unit, whoever made it: the
+    // command's own, the folio window's, a zero-balance close's. A caller that
+    // never calls AfterCommit still has its check-out exported; a roll-back tells
+    // the relation manager nothing.
+    if (!FExportDue || !Connection)
+        return;
+    FExportDue = false;
+    Connection->AfterCommit([request = FExport] { TRelationManagerExport::Get()->StartRelationManager(request); });
+}
+
 void TCheckOutNative::FillInterfaceParams(TInterfaceParams& AParams)
 {
     TBaseCheckInOutNative::FillInterfaceParams(AParams);
@@ -569,10 +581,6 @@ bool TCheckOutNative::AfterCommit()
     if (FInterfaceDue && OnCallInterface) {
         FInterfaceDue = false;
         OnCallInterface(this, FInterfaceParams);
-    }
-    if (FExportDue) {
-        FExportDue = false;
-        TRelationManagerExport::Get()->StartRelationManager(FExport);
     }
     if (FBlockerLocks)
         FBlockerLocks->ReleaseAll();

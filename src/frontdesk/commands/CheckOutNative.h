@@ -5,10 +5,12 @@
 // the guest and its room lines out of house, prices a stay shortened to today
 // again, sets the room's clean status, blocks the related rooms for the real
 // stay, removes the keys, writes the channel's outbox rows and logs a follow-up,
-// all in one unit of work. What reaches outside the database (the room
-// interface's check-out call, the relation manager's export) and the questions
-// about what to check out next wait for AfterCommit, so a check-out that fails or
-// is rolled back tells nobody anything.
+// all in one unit of work. What reaches outside the database waits for the
+// unit's commit, so a check-out that fails or is rolled back tells nobody
+// anything: the relation manager's export goes on the unit's after-commit queue
+// and runs after whichever commit ends it (the command's own or the caller's);
+// the room interface's check-out call and the questions about what to check out
+// next wait for AfterCommit, which the folio window calls after its commit.
 //
 //     auto command = TBaseNativeComponent::Create<TCheckOutNative>();
 //     command->ReferenceNumber = 500; command->GuestNumber = 1;
@@ -53,8 +55,8 @@ public:
     void CollectAnswers() override;
     // The reservation is closed at the end: the caller's state may go with its unit.
     bool Execute() override;
-    // The room interface's check-out call, the relation manager's export, then the
-    // questions about the next person of the room and the main reservation.
+    // The room interface's check-out call, then the questions about the next
+    // person of the room and the main reservation.
     bool AfterCommit() override;
 
 protected:
@@ -63,6 +65,7 @@ protected:
     void Clear() override;
     bool PerformOperation() override;
     void FillInterfaceParams(TInterfaceParams& AParams) override;
+    void QueueAfterCommit() override;
 
 private:
     bool CheckPreconditions();
@@ -107,7 +110,8 @@ private:
     std::unique_ptr<TReservationLocks> FBlockerLocks;
     bool FBlockerLocked = false;
     int FRoomKeySystem = -1;
-    // Gathered in the unit, sent after its commit.
+    // Gathered in the unit, sent after its commit (the export through the unit's
+    // after-commit queue).
     bool FInterfaceDue = false;
     TInterfaceParams FInterfaceParams;
     bool FExportDue = false;

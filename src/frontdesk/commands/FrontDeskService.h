@@ -16,7 +16,8 @@ public:
     TFrontDeskService();
     ~TFrontDeskService() override;
 
-    // The zero-balance closing: the command alone, no questions, no next guest.
+    // The zero-balance closing: the command alone, no questions, no next guest; the
+    // relation manager's export starts when the caller's unit commits.
     bool CheckOut(TDbState* AState, int AReferenceNumber, int AGuestNumber) override;
 
     // The change-status command on the caller's state, under the folio window's

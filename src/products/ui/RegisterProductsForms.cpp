@@ -12,8 +12,40 @@
 
 namespace vendrix {
 
+namespace {
+
+// The single colour frame as the sales note shows it: a chosen colour can be
+// cleared again by a second click.
+class TSalesNoteColours : public TSalesNoteColourFrame {
+public:
+    explicit TSalesNoteColours(QWidget* AParent) : FFrame(new TframeSingleProductColor(AParent))
+    {
+        FFrame->AllowAllUp = true;
+    }
+    QWidget* Widget() override { return FFrame; }
+    int ProductDayColor() const override { return FFrame->ProductDayColor(); }
+    void SetProductDayColor(int AValue) override { FFrame->SetProductDayColor(AValue); }
+    int ProductDayColorID() const override { return FFrame->ProductDayColorID(); }
+    void SetProductDayColorID(int AValue) override { FFrame->SetProductDayColorID(AValue); }
+    void SetColorHotelNumber(int AValue) override { FFrame->SetColorHotelNumber(AValue); }
+    int UpdateFrameHeight() override
+    {
+        FFrame->SetFrameHeight();
+        return FFrame->FrameHeight();
+    }
+
+private:
+    // Owned by the dialog it was made in.
+    TframeSingleProductColor* FFrame;
+};
+
+} // namespace
+
 void RegisterProductsForms()
 {
+    TSalesNotePoints::ColourFrame.Install([](QWidget* AParent) -> std::unique_ptr<TSalesNoteColourFrame> {
+        return std::make_unique<TSalesNoteColours>(AParent);
+    });
     // The sales note's product buttons: the products shown on it for the hotels.
     TSalesNotePoints::Products.Install([](const QString& AHotelNumberList) {
         TProductFX products;

@@ -26,6 +26,9 @@ namespace vendrix {
 // The key of a bill item's template when the output rule names none: the
 // built-in bill layout.
 inline constexpr const char* kDefaultBillTemplate = "Bill";
+// The built-in layout of a sold gift certificate when neither the certificate's
+// rule nor the receipt's names one.
+inline constexpr const char* kGiftCertificateTemplate = "ppGiftCertificateBill";
 
 // The key of a pooled report item.
 class TBaseReportMeta : public TPoolMetaRange {

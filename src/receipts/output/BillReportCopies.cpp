@@ -404,6 +404,8 @@ TCopyDecision TBillReportItem::PrepareCopy()
 bool TBillReportItem::Print2Device(int ACopies, const QString& APrinter, const QString& ADocument, bool ADrawerKick)
 {
     ResultCode = 0;
+    // The printer list, the trays and the document wait one time-out together.
+    const TPrintJobTime job;
     TPrintSpooler& spooler = GetPrintSpooler();
     QString status;
     // A print server that could not list its printers is no workstation without
@@ -447,7 +449,8 @@ bool TBillReportItem::Print2Device(int ACopies, const QString& APrinter, const Q
 
 void TBillReportItem::ClearCopyFlags()
 {
-    if (!FManager || PrintType == bptCopy)
+    // A certificate never touched the bill's flag.
+    if (!FManager || PrintType == bptCopy || FGiftCertificate)
         return;
     // The item prints the manager's own bill dataset: one flag for both.
     TBasicClient& bill = FManager->BillCD();
@@ -459,7 +462,7 @@ void TBillReportItem::AfterGenerate(TReceiptMX* ASender)
 {
     if (!ASender)
         return;
-    if (PrintType != bptCopy && GetCopyState() != 2)
+    if (PrintType != bptCopy && !FGiftCertificate && GetCopyState() != 2)
         WriteCopy(ASender->BillCD(), false);
     if (ResultCode != 0)
         ASender->ResultCode = ResultCode == 15 ? rcfReceiptMailSendErr : rcfPrintDevice;

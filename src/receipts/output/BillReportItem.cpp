@@ -47,6 +47,13 @@ const char* const kPreBill = QT_TRANSLATE_NOOP("TBillReportItem", "Pre-bill");
 const char* const kNotABill = QT_TRANSLATE_NOOP("TBillReportItem", "This is not a bill");
 const char* const kNotOnTerminal = QT_TRANSLATE_NOOP("TBillReportItem", "The payment terminal did not print the bill.");
 const char* const kFileFailed = QT_TRANSLATE_NOOP("TBillReportItem", "%1 could not be written as a file: %2");
+const char* const kGiftDocument = QT_TRANSLATE_NOOP("TBillReportItem", "Gift Certificate Bill %1");
+const char* const kGiftTitle = QT_TRANSLATE_NOOP("TBillReportItem", "Gift Certificate");
+const char* const kGiftNumber = QT_TRANSLATE_NOOP("TBillReportItem", "Gift Cert. Number");
+const char* const kGiftType = QT_TRANSLATE_NOOP("TBillReportItem", "Type");
+const char* const kGiftAmount = QT_TRANSLATE_NOOP("TBillReportItem", "Amount");
+const char* const kGiftExpires = QT_TRANSLATE_NOOP("TBillReportItem", "Expire Date");
+const char* const kGiftChain = QT_TRANSLATE_NOOP("TBillReportItem", "Chain");
 
 QString Tr(const char* AText)
 {
@@ -83,7 +90,37 @@ QString LeftRight(const QString& ALeft, const QString& ARight, int AWidth)
     return left + QString(std::max(1, AWidth - int(left.size()) - int(right.size())), QLatin1Char(' ')) + right;
 }
 
+// A part of a file name: nothing that leaves the folder or that a file system refuses.
+QString FileNamePart(const QString& AText)
+{
+    QString part = AText.trimmed();
+    for (QChar& c : part)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*')
+            || c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>')
+            || c == QLatin1Char('|') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return part == QLatin1String("..") || part == QLatin1String(".") ? QStringLiteral("_") : part;
+}
+
 } // namespace
+
+QString GiftCertificateDocument(const TDataSet& ABill)
+{
+    return Tr(kGiftDocument).arg(ABill.Active() && !ABill.IsEmpty() ? Text(ABill, "Bill") : QString());
+}
+
+QString GiftCertificateFileBase(TReceiptMX& AManager)
+{
+    TBasicClient& bill = AManager.BillCD();
+    TBasicClient& wares = AManager.WareCD();
+    const QString base = bill.Active() && !bill.IsEmpty() && bill.FieldExists(QStringLiteral("MailFileName"))
+                             ? Text(bill, "MailFileName")
+                             : QString();
+    if (base.isEmpty() || !wares.Active() || wares.IsEmpty())
+        return base;
+    return QStringLiteral("%1_%2_%3")
+        .arg(base, FileNamePart(Text(wares, "GiftTokenTypeText")), FileNamePart(Text(wares, "GiftTokenNumber")));
+}
 
 TReceiptPrinterSetup TBillReportItem::ReceiptPrinter(const TUserIdFile& ASettings, const QString& APrinterName)
 {
@@ -127,6 +164,8 @@ QStringList TBillReportItem::Lines(int AWidth) const
     QStringList lines;
     if (!bill.Active() || bill.IsEmpty())
         return lines;
+    if (FGiftCertificate)
+        return GiftCertificateLines(AWidth);
     const QString separator(AWidth, QLatin1Char('-'));
     const bool copy = CopyMarked();
     for (const char* field : {"HotelName", "HotelAddress"})
@@ -212,6 +251,33 @@ QStringList TBillReportItem::Lines(int AWidth) const
     return lines;
 }
 
+QStringList TBillReportItem::GiftCertificateLines(int AWidth) const
+{
+    // The certificate on the current ware line; the run walks the lines itself.
+    TBasicClient& bill = FManager->BillCD();
+    TBasicClient& wares = FManager->WareCD();
+    QStringList lines;
+    for (const char* field : {"HotelName", "HotelAddress"})
+        if (!Text(bill, field).isEmpty())
+            lines << Center(Text(bill, field), AWidth);
+    lines << QString() << Center(Tr(kGiftTitle), AWidth) << QString();
+    lines << LeftRight(Tr(kGiftNumber), Text(wares, "GiftTokenNumber"), AWidth);
+    if (!Text(wares, "GiftTokenTypeText").isEmpty())
+        lines << LeftRight(Tr(kGiftType), Text(wares, "GiftTokenTypeText"), AWidth);
+    lines << LeftRight(Tr(kGiftAmount), Money(wares.FieldByName(QStringLiteral("Total"))), AWidth);
+    const QDateTime expires = wares.FieldByName(QStringLiteral("GiftTokenExpireDate")).toDateTime();
+    if (expires.isValid())
+        lines << LeftRight(Tr(kGiftExpires), expires.date().toString(QStringLiteral("yyyy-MM-dd")), AWidth);
+    if (wares.FieldExists(QStringLiteral("GiftTokenChainId"))
+        && wares.FieldByName(QStringLiteral("GiftTokenChainId")).toInt() > 0)
+        lines << LeftRight(Tr(kGiftChain), Text(wares, "GiftTokenChainId"), AWidth);
+    lines << QString() << LeftRight(Tr(kBillNo), Text(bill, "Bill"), AWidth);
+    lines << LeftRight(
+        Tr(kDate), bill.FieldByName(QStringLiteral("Now")).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+        AWidth);
+    return lines;
+}
+
 bool TBillReportItem::PreBill() const
 {
     return FManager->OutputReceipt().PrintType() == bptPreBill;
@@ -220,6 +286,8 @@ bool TBillReportItem::PreBill() const
 QString TBillReportItem::DocumentTitle() const
 {
     TBasicClient& bill = FManager->BillCD();
+    if (FGiftCertificate)
+        return GiftCertificateDocument(bill);
     return PreBill() ? Tr(kPreBill)
                      : Tr(kDocument).arg(bill.Active() && !bill.IsEmpty() ? Text(bill, "Bill") : QString());
 }
@@ -268,13 +336,13 @@ bool TBillReportItem::WriteFile(const QString& ADocument, QString& AError)
                       QStringLiteral("%1 is written as PDF").arg(device));
     }
     const QByteArray data = kind == rfkPdf ? Pdf(&AError) : FileOfKind(kind, AError);
-    const QString base = Text(FManager->BillCD(), "MailFileName");
+    const QString base = FGiftCertificate ? FGiftFileBase : Text(FManager->BillCD(), "MailFileName");
     const QString extension = ReportFileExtension(kind);
     FFileName = base.isEmpty() ? QString() : base + extension;
     // A copy or reprint never takes the place of the bill's own file, nor of an
     // earlier copy: each gets the next free number.
     const TBillPrintType printType = FManager->OutputReceipt().PrintType();
-    if (!base.isEmpty() && (printType == bptCopy || printType == bptReprint))
+    if (!base.isEmpty() && !FGiftCertificate && (printType == bptCopy || printType == bptReprint))
         for (int copy = 1; copy == 1 || QFileInfo::exists(FFileName); ++copy)
             FFileName = QStringLiteral("%1_copy_%2%3").arg(base).arg(copy).arg(extension);
     if (data.isEmpty())
@@ -363,7 +431,8 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
         return true;
     case pdPrinter:
     case pdLast: {
-        const QString printer = FManager->PrinterNameX();
+        // A certificate goes to the printer of its own rule.
+        const QString printer = FGiftCertificate ? FPrinterName : FManager->PrinterNameX();
         // A rule's printer "SCREEN" shows the bill in the preview; a workstation
         // without any printer writes the bill's PDF and opens it for the user.
         if (printer.compare(QLatin1String("SCREEN"), Qt::CaseInsensitive) == 0) {

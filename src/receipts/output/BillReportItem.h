@@ -48,6 +48,13 @@ class TBillReportItem;
 // The bill report collection's event of a mailed bill.
 using TBillLinkEvent = std::function<void(TBillReportItem* Sender)>;
 
+// "Gift Certificate Bill %1" with the bill's number.
+QString GiftCertificateDocument(const TDataSet& ABill);
+// "<MailFileName>_<GiftTokenTypeText>_<GiftTokenNumber>" of the current ware
+// line (type and number made safe as parts of a file name); empty without a
+// MailFileName.
+QString GiftCertificateFileBase(TReceiptMX& AManager);
+
 class TBillReportItem : public TPoolableItem {
 public:
     explicit TBillReportItem(TReceiptMX& AManager) : FManager(&AManager) {}
@@ -85,9 +92,17 @@ public:
     // copy is marked; a manager with OnSendEscape opens the drawer itself, and
     // its bill carries no kick). False without printing when the send fails, or with
     // ResultCode rcfFiscalLock for a copy or reprint of a fiscal receipt the
-    // one-copy rule refuses. A gift certificate is neither sent nor printed
-    // (the fixed layout has none).
+    // one-copy rule refuses. While the manager walks its sold gift
+    // certificates (GiftCertificateRun) each current certificate gets an item of
+    // its own: the template and printer of the certificate's rule or else the
+    // receipt's (a rule naming none: the built-in "ppGiftCertificateBill"), the
+    // document "Gift Certificate Bill <bill>", the file "<MailFileName>_<type>_<number>",
+    // the bill, ware (the certificate current), itemisation and name lists but
+    // no payments or VAT; it is never sent to the unit and never a copy.
     static bool AssignReceipt(TReceiptMX* AManager, const std::optional<TReceiptPrinterSetup>& APrinterSetup = {});
+    // The printed certificates of AManager's list that do not go with the
+    // mail of the bill (hsAttachGiftCert2InvoiceMail off) given back to the pool.
+    static void ReturnPrintedGiftCertificates(TReceiptMX& AManager);
     // The manager's item; nullptr when it holds none.
     static TBillReportItem* Pooled(const TReceiptMX& AManager);
     // Gives the manager's item back to the pool and clears its OnPrintReport.
@@ -190,8 +205,11 @@ public:
     bool CopyMarked() const;
     // A pre-bill: it says so, on paper, on the screen and in its file, and has no bill number.
     bool PreBill() const;
-    // "Bill %1" with the bill's number; "Pre-bill" for a pre-bill.
+    // "Bill %1" with the bill's number; "Pre-bill" for a pre-bill; "Gift
+    // Certificate Bill %1" for a gift certificate.
     QString DocumentTitle() const;
+    // Whether the item prints a sold gift certificate.
+    bool GiftCertificate() const { return FGiftCertificate; }
     // The bill to APrinter, ACopies times (a receipt printer gets as many jobs;
     // any other printer one job of that many copies, each page from the tray of
     // the terminal's set-up). False with ResultCode 67 and the manager's status
@@ -211,6 +229,13 @@ private:
     TBillReportItem() = default;
     // The output the last AssignReceipt prepared.
     bool PrintAssigned();
+    // The current gift certificate through its layout, once and never as a
+    // copy; a layout that cannot be found fails with code 67 and "Template %1
+    // not found on property %2" in the manager's status.
+    bool PrintGiftCertificate();
+    // A certificate on a receipt printer: hotel, number, type, amount, expiry,
+    // chain, bill.
+    QStringList GiftCertificateLines(int AWidth) const;
     // Writes the bill as FFileName: the PDF, or a file rule's bill in the rule's
     // file type; the user hears of a failure.
     bool WriteFile(const QString& ADocument, QString& AError);
@@ -238,6 +263,9 @@ private:
     bool FDrawerKick = false;
     bool FMarkCopy = false;
     bool FGiftCertificate = false;
+    // A certificate's layout and file (without extension).
+    QString FGiftTemplate;
+    QString FGiftFileBase;
     // The mark of the last copy preparation; the bill's Copy without one.
     std::optional<bool> FCopyMark;
     // The item's own Copy, taken from the bill when it was given: the items of
@@ -258,6 +286,9 @@ private:
     bool FLayoutLoaded = false;
     bool FDefaultLayout = true;
     int FLayoutLoads = 0;
+    // A certificate's empty payment and VAT lines.
+    std::shared_ptr<TRowSet> FNoPayments;
+    std::shared_ptr<TRowSet> FNoVat;
 
     friend class TBillReportCollection;
     TOutputDevice FOutputDevice = pdNone;

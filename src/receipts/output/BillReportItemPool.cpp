@@ -13,7 +13,9 @@
 #include "data/XState.h"
 #include "reports/engine/ReportPreviewer.h"
 #include "reports/engine/ReportPrinting.h"
+#include "reports/engine/ReportTemplates.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
 
@@ -121,6 +123,9 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
     TReceiptMX& manager = *AManager;
     TBasicClient& bill = manager.BillCD();
     const bool gift = manager.GiftCertificateRun();
+    // The certificates printed before are done with: the pool holds no more
+    // items than one receipt prints at a time.
+    ReturnPrintedGiftCertificates(manager);
     const TDocumentType kind = gift ? dtGiftCard : manager.OutputReceipt().OutputKind();
     TOutputDevice device = manager.OutputDevice();
     const TBillPrintType printType = manager.OutputReceipt().PrintType();
@@ -145,15 +150,19 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
         if (!manager.OutputGiftCert().PrinterName().isEmpty())
             printer = manager.OutputGiftCert().PrinterName();
     }
-    // A rule without a template prints with the built-in layout.
+    // A rule without a template prints with the built-in layout: the bill's
+    // fixed lines, a certificate's own layout.
     if (templateName.isEmpty())
-        templateName = QLatin1String(kDefaultBillTemplate);
-    const QString document = QStringLiteral("Bill ") + BillValue(bill, "Bill").toString();
+        templateName = QLatin1String(gift ? kGiftCertificateTemplate : kDefaultBillTemplate);
+    const QString document = gift ? GiftCertificateDocument(bill)
+                                  : QStringLiteral("Bill ") + BillValue(bill, "Bill").toString();
     const int hotel = BillValue(bill, "HotelNumber").toInt();
+    const QString fileName = gift ? GiftCertificateFileBase(manager) : BillValue(bill, "MailFileName").toString();
 
+    // Each certificate is a document of its own: its own item and file.
     TBillReportItem* item = nullptr;
-    if (TReportItemEntry* entry = EntryOf(manager, templateName, hotel)) {
-        entry->FileName = BillValue(bill, "MailFileName").toString();
+    if (TReportItemEntry* entry = gift ? nullptr : EntryOf(manager, templateName, hotel)) {
+        entry->FileName = fileName;
         item = static_cast<TBillReportItem*>(entry->Item);
     } else {
         try {
@@ -167,7 +176,7 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
                                         + QCoreApplication::translate("TBillReportItem", kTemplateMissing)
                                         + QLatin1Char('\r') + e.Message());
         }
-        manager.ReportItemList.append(TReportItemEntry(BillValue(bill, "MailFileName").toString(), item));
+        manager.ReportItemList.append(TReportItemEntry(fileName, item));
     }
 
     const TDialogDecision dialogs = DecideDialogs(
@@ -191,6 +200,8 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
                       : std::nullopt;
     item->FCopies = 1;
     item->FGiftCertificate = gift;
+    item->FGiftTemplate = gift ? templateName : QString();
+    item->FGiftFileBase = gift ? fileName : QString();
     item->Printed = false;
     item->ResultCode = 0;
     manager.OnPrintReport = [item](TReceiptMX*) { return item->PrintReport(); };
@@ -246,12 +257,8 @@ bool TBillReportItem::PrintAssigned()
 {
     if (!FManager)
         return false;
-    if (FGiftCertificate) {
-        Log().Add(letInfo, QStringLiteral("TBillReportItem.PrintAssigned"),
-                  QStringLiteral("gift certificate %1: no layout, nothing printed")
-                      .arg(FManager->WareCD().FieldByName(QStringLiteral("GiftTokenNumber")).toString()));
-        return true;
-    }
+    if (FGiftCertificate)
+        return PrintGiftCertificate();
     const bool trace = TraceMode();
     const QString document = QStringLiteral("Bill ") + BillValue(FManager->BillCD(), "Bill").toString();
     if (trace)
@@ -280,6 +287,59 @@ bool TBillReportItem::PrintAssigned()
     if (trace)
         Log().Add(letDebug, ClassName() + QStringLiteral(".PrintReport Post"), document);
     return printed;
+}
+
+bool TBillReportItem::PrintGiftCertificate()
+{
+    const QString document = DocumentTitle();
+    const QString number = FManager->WareCD().FieldByName(QStringLiteral("GiftTokenNumber")).toString();
+    // The fixed lines of a bill are no certificate: without its layout nothing
+    // is printed, and the user hears why. (Read, not yet made into the report:
+    // a receipt printer prints the certificate's lines.)
+    QString reason;
+    try {
+        LoadReportLayout(FGiftTemplate);
+    } catch (const Exception& e) {
+        reason = e.Message();
+    }
+    if (!reason.isEmpty()) {
+        const QString error = QCoreApplication::translate("TBillReportItem", kTemplateNotFound)
+                                  .arg(FGiftTemplate, BillValue(FManager->BillCD(), "HotelName").toString())
+                              + QLatin1Char('\r') + QCoreApplication::translate("TBillReportItem", kTemplateMissing)
+                              + QLatin1Char('\r') + reason;
+        ResultCode = 67;
+        FManager->ResultCode = rcfPrintDevice;
+        FManager->StatusMsg = PrintFailedStatus(FManager->StatusMsg, error);
+        Log().Add(letError, ClassName() + QStringLiteral(".Print2Device Post"),
+                  QStringLiteral("%1 (%2): %3").arg(document, number, error));
+        return false;
+    }
+    // A certificate is never a copy: it prints once and leaves the receipt's copy flag alone.
+    FIsCopy = false;
+    FCopyMark = false;
+    FCopies = 1;
+    CopyCount = 1;
+    const bool printed = DoPrintReport(false);
+    if (!printed)
+        Log().Add(letError, ClassName() + QStringLiteral(".PrintReport Output Result = False"),
+                  QStringLiteral("%1 (%2)").arg(document, number));
+    return printed;
+}
+
+void TBillReportItem::ReturnPrintedGiftCertificates(TReceiptMX& AManager)
+{
+    if (THotelSetupTX::SettingBool(hsAttachGiftCert2InvoiceMail, AManager.HotelCustomerNumber()))
+        return;
+    TBillReportCollection& pool = GetBillReportCollection();
+    for (qsizetype i = AManager.ReportItemList.size() - 1; i >= 0; --i) {
+        auto* item = dynamic_cast<TBillReportItem*>(AManager.ReportItemList[i].Item);
+        if (!item || !item->FGiftCertificate || !item->Printed)
+            continue;
+        AManager.ReportItemList.removeAt(i);
+        item->FCopy.reset();
+        item->FManager = nullptr;
+        pool.Return(item);
+    }
 }
 
 bool TBillReportItem::TraceMode() const

@@ -249,8 +249,22 @@ void TBillReportItem::BindPipelines()
     TReport& report = Report();
     report.BindPipeline(kBill, &FManager->BillCD());
     report.BindPipeline(kWares, &FManager->WareCD());
-    report.BindPipeline(kPayments, &FManager->PaymentCD());
-    report.BindPipeline(kVat, &FManager->VatCD());
+    if (FGiftCertificate) {
+        // A certificate shows no payments and no VAT: its pipelines read empty
+        // lines of the same fields.
+        const auto empty = [](std::shared_ptr<TRowSet>& ARows, TDataSet& ALike) {
+            QList<TFieldDef> fields;
+            for (int f = 0; f < ALike.FieldCount(); ++f)
+                fields << ALike.FieldDefs(f);
+            ARows = std::make_shared<TRowSet>(fields);
+            return ARows.get();
+        };
+        report.BindPipeline(kPayments, empty(FNoPayments, FManager->PaymentCD()));
+        report.BindPipeline(kVat, empty(FNoVat, FManager->VatCD()));
+    } else {
+        report.BindPipeline(kPayments, &FManager->PaymentCD());
+        report.BindPipeline(kVat, &FManager->VatCD());
+    }
     TDataSet* spec = FManager->SpecCD();
     TDataSet* rooms = FManager->RoomNamelistCD();
     TDataSet* halls = FManager->HallNamelist();
@@ -263,6 +277,12 @@ void TBillReportItem::BindPipelines()
     report.SetVariable(QStringLiteral("Now"), row ? bill.FieldByName(QStringLiteral("Now")) : QVariant());
     // A stored layout shows what the document is through its Title: "Pre-bill" for a pre-bill.
     report.SetVariable(QStringLiteral("Title"), PreBill() ? DocumentTitle() : QString());
+    // The certificate being printed: its ware line is the current one.
+    TBasicClient& wares = FManager->WareCD();
+    report.SetVariable(QStringLiteral("CurrentGiftToken"),
+                       FGiftCertificate && wares.Active() && !wares.IsEmpty()
+                           ? wares.FieldByName(QStringLiteral("GiftTokenNumber")).toString()
+                           : QString());
     if (FDefaultLayout) {
         if (!FDefaultLines)
             FDefaultLines = std::make_shared<TRowSet>(
@@ -299,7 +319,7 @@ void TBillReportItem::DoInitialize()
 
 TReport& TBillReportItem::ReadyReport()
 {
-    SetTemplateName(FManager->TemplateNameX());
+    SetTemplateName(FGiftCertificate ? FGiftTemplate : FManager->TemplateNameX());
     BindPipelines();
     DoInitialize();
     return Report();

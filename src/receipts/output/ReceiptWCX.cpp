@@ -203,8 +203,9 @@ void TReceiptWCX::DoPrinterRequest(TKitchenPrinting* ASender)
 void TReceiptWCX::DoKeyboard()
 {
     // The setting is shared by every till of the database: it only chooses among
-    // programs nobody but root can change, and none of its text reaches the
-    // program as an argument (hsOnScreenKeyboardParams is not read).
+    // the known keyboards and the programs of the installation's folder, which
+    // nobody but root can change, and none of its text reaches the program as an
+    // argument (hsOnScreenKeyboardParams is not read).
     QString reason;
     if (KeyboardFile == QLatin1String("x")) {
         KeyboardFile = TOnScreenKeyboard::Program(THotelSetupTX::Setting(hsOnScreenKeyboard, 0), reason);

@@ -4,6 +4,7 @@
 #include "core/FileCL.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/SaveAtomically.h"
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportWriters.h"
@@ -111,39 +112,60 @@ QString TReportBuilderComponent::Save2File(TReport& AReport)
         excelColSpacing = kDefaultExcelColSpacing;
     };
     bool replaced = false;
-    const TReportFileKind kind = ReportFileKindOfDevice(info->DeviceType(), &replaced);
+    TReportFileKind kind = ReportFileKindOfDevice(info->DeviceType(), &replaced);
+    QString file = info->ExcelFileName();
+    if (file.isEmpty())
+        file = QDir(info->InitFileName.isEmpty() ? QDir::tempPath() : info->InitFileName)
+                   .filePath(AReport.DocumentName + ReportFileExtension(kind));
+    // The file name's extension chooses the writer, so that a file is what its
+    // name says; a name without one gets the device's, one the engine does not
+    // write is refused.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += ReportFileExtension(kind);
+    } else if (const std::optional<TReportFileKind> named = ReportFileKindOfFile(file)) {
+        if (*named != rfkXlsx || kind != rfkXlsxData)
+            kind = *named;
+        replaced = false;
+    } else {
+        const QString suffix = QFileInfo(file).suffix();
+        reset();
+        Log().Add(letWarning, kClass + QStringLiteral(".Save2File"),
+                  QStringLiteral("Report files ending in \".%1\" are not written: %2").arg(suffix, file));
+        TDialog::MessageDLGCenter(
+            nullptr,
+            QCoreApplication::translate("TReportBuilderComponent",
+                                        "The report cannot be saved as %1: files ending in \".%2\" are not "
+                                        "written.\r\nUse a name ending in .pdf, .htm, .xlsx, .csv or .xml.")
+                .arg(QDir::toNativeSeparators(file), suffix),
+            mtError, {mbOK});
+        return {};
+    }
     if (replaced)
         Log().Add(letInfo, kClass + QStringLiteral(".Save2File"),
                   QStringLiteral("Report files of the kind \"%1\" are not written; the report is written as PDF")
                       .arg(info->DeviceType()));
-    const QString extension = ReportFileExtension(kind);
-    QString file = info->ExcelFileName();
-    if (file.isEmpty())
-        file = QDir(info->InitFileName.isEmpty() ? QDir::tempPath() : info->InitFileName)
-                   .filePath(AReport.DocumentName + extension);
     // An Excel file is always XLSX.
     if (file.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
         file += QLatin1Char('x');
     file = QFileInfo(file).absoluteFilePath();
     if (info->ShowPrintDialog) {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        bool written = false;
-        if (QFile target(file); target.open(QIODevice::WriteOnly)) {
-            target.close();
-            try {
-                WriteReportFile(AReport, kind, file, excelColSpacing);
-                written = true;
-            } catch (const EOrvantaException& e) {
-                Log().Add(letError, kClass + QStringLiteral(".Save2File"), e.Message());
-            }
+        // The file is saved whole or not at all (no empty file is left to test it).
+        QString cause;
+        try {
+            WriteReportFile(AReport, kind, file, excelColSpacing);
+        } catch (const EOrvantaException& e) {
+            Log().Add(letError, kClass + QStringLiteral(".Save2File"), e.Message());
+            cause = e.Message();
         }
         reset();
-        if (!written) {
+        if (!cause.isEmpty()) {
             TDialog::MessageDLGCenter(
                 nullptr,
                 QCoreApplication::translate("TReportBuilderComponent",
                                             "Error creating Report. The selected file is probably "
-                                            "already open!\r\nPlease try again with a new file name."),
+                                            "already open!\r\nPlease try again with a new file name.")
+                    + QStringLiteral("\r\n") + cause,
                 mtError, {mbOK});
             return {};
         }
@@ -160,8 +182,10 @@ QString TReportBuilderComponent::Save2File(TReport& AReport)
     }
     reset();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile::remove(file);
-    if (QFile::copy(temporary, file)) {
+    // Copied whole, or the file that was there stays.
+    QFile written(temporary);
+    if (written.open(QIODevice::ReadOnly) && SaveAtomically(file, written.readAll())) {
+        written.close();
         QFile::remove(temporary);
         return file;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/OrvantaException.h"
+#include "core/SaveAtomically.h"
 #include "data/sets/DataSet.h"
 #include "reports/engine/ReportExpression.h"
 #include "reports/engine/ReportFormat.h"
@@ -812,7 +813,11 @@ void TReport::SaveToPdf(const QString& AFileName)
 }
 
 struct TReportPdfFile::TState {
-    explicit TState(const QString& AFileName) : Writer(AFileName) {}
+    explicit TState(const QString& AFileName) : File(AFileName), Opened(File.Open()), Writer{&File} {}
+    // The pages go into a temporary file beside the named one, which takes the
+    // name only when the document is whole.
+    TAtomicFile File;
+    bool Opened;
     QPdfWriter Writer;
     QPainter Painter;
     double Width = 0, Height = 0; // the page size set now
@@ -821,6 +826,9 @@ struct TReportPdfFile::TState {
 TReportPdfFile::TReportPdfFile(const QString& AFileName, const TReportLayout& ALayout, const QString& ATitle)
     : F(std::make_unique<TState>(AFileName))
 {
+    if (!F->Opened)
+        throw EOrvantaException(kClass, QStringLiteral("SaveToPdf"),
+                                QStringLiteral("Cannot write \"%1\": %2").arg(F->File.FileName(), F->File.Cause()));
     SetUpPdf(ALayout, ATitle, F->Writer);
     F->Width = ALayout.Width();
     F->Height = ALayout.Height();
@@ -828,7 +836,10 @@ TReportPdfFile::TReportPdfFile(const QString& AFileName, const TReportLayout& AL
 
 TReportPdfFile::~TReportPdfFile()
 {
-    Finish();
+    // A file not finished (a page that raised) leaves nothing under its name.
+    if (F->Painter.isActive())
+        F->Painter.end();
+    F->File.Cancel();
 }
 
 void TReportPdfFile::Add(const TReportPage& APage)
@@ -856,6 +867,16 @@ void TReportPdfFile::Finish()
 {
     if (F->Painter.isActive())
         F->Painter.end();
+    if (F->File.TemporaryName().isEmpty())
+        return; // finished before
+    // No page, no file (as the writer made none).
+    if (FPages == 0) {
+        F->File.Cancel();
+        return;
+    }
+    if (!F->File.Commit())
+        throw EOrvantaException(kClass, QStringLiteral("SaveToPdf"),
+                                QStringLiteral("Cannot write \"%1\": %2").arg(F->File.FileName(), F->File.Cause()));
 }
 
 QByteArray TReport::ToPdf()

@@ -124,7 +124,8 @@ public:
 
     // Raises EOrvantaException when the file cannot be written.
     void Add(const TReportPage& APage);
-    // Ends the file (the destructor does it too).
+    // Ends the file and gives it its name; one never finished (a page that raised)
+    // leaves nothing under the name when it goes.
     void Finish();
     int Pages() const { return FPages; }
 

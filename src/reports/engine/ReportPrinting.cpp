@@ -25,6 +25,8 @@ bool ChooseReportPrint(const QString& ADocument, TReportPrintChoice& AChoice)
 
 bool PrintReport(TReport& AReport, const QString& APrinter, int ACopies, const TPageTray& ATrayOfPage, QString* AError)
 {
+    // Every document of the report waits one time-out together.
+    const TPrintJobTime job;
     TPrintSpooler& spooler = GetPrintSpooler();
     const auto trayOf = [&](int APage) { return ATrayOfPage ? ATrayOfPage(APage) : QString(); };
     // One pass: the pages go into one document until the tray changes.

@@ -66,6 +66,9 @@ const QString kFolder = QStringLiteral(":/reports/layouts/");
     QT_TRANSLATE_NOOP("TReportLayouts", "Credit notes"),
     QT_TRANSLATE_NOOP("TReportLayouts", "Void receipts"),
     QT_TRANSLATE_NOOP("TReportLayouts", "Bill cancellations"),
+    // A sold gift certificate's.
+    QT_TRANSLATE_NOOP("TReportLayouts", "Gift Certificate"),
+    QT_TRANSLATE_NOOP("TReportLayouts", "Chain"),
 };
 
 QString Translated(const QString& AText)

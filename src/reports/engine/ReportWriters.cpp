@@ -1,6 +1,7 @@
 #include "reports/engine/ReportWriters.h"
 
 #include "core/OrvantaException.h"
+#include "core/SaveAtomically.h"
 #include "data/sets/DataSet.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportFormat.h"
@@ -10,10 +11,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -31,9 +32,9 @@ const QString kClass = QStringLiteral("TReportWriters");
 
 void WriteWhole(const char* AMethod, const QString& AFileName, const QByteArray& AData)
 {
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(AData) != AData.size() || !file.commit())
-        CannotWrite(AMethod, AFileName, file.errorString());
+    QString cause;
+    if (!SaveAtomically(AFileName, AData, &cause))
+        CannotWrite(AMethod, AFileName, cause);
 }
 
 QString Html(const QString& AText)
@@ -179,7 +180,12 @@ void WriteReportHtml(TReport& AReport, const QString& AFileName)
 
 void WriteSheetXlsx(const TReportSheet& ASheet, const QString& AFileName, int AColumnSpacing)
 {
-    const QByteArray name = QFile::encodeName(AFileName);
+    // The workbook writes by name: into the temporary file that takes the file's
+    // name once the workbook is whole.
+    TAtomicFile file(AFileName);
+    if (!file.Open())
+        CannotWrite("WriteSheetXlsx", AFileName, file.Cause());
+    const QByteArray name = QFile::encodeName(file.TemporaryName());
     lxw_workbook* workbook = workbook_new(name.constData());
     if (!workbook)
         CannotWrite("WriteSheetXlsx", AFileName, QStringLiteral("the workbook was not made"));
@@ -220,8 +226,16 @@ void WriteSheetXlsx(const TReportSheet& ASheet, const QString& AFileName, int AC
                                        format(value->NumberFormat));
             }
         }
-    if (const lxw_error error = workbook_close(workbook); error != LXW_NO_ERROR)
-        CannotWrite("WriteSheetXlsx", AFileName, QString::fromUtf8(lxw_strerror(error)));
+    errno = 0;
+    if (const lxw_error error = workbook_close(workbook); error != LXW_NO_ERROR) {
+        // The library says which step failed; the system why, when it says.
+        const int why = errno;
+        file.Cancel();
+        CannotWrite("WriteSheetXlsx", AFileName,
+                    why == ENOSPC || why == EDQUOT ? SaveFailureCause(why) : QString::fromUtf8(lxw_strerror(error)));
+    }
+    if (!file.Commit())
+        CannotWrite("WriteSheetXlsx", AFileName, file.Cause());
 }
 
 void WriteSheetCsv(const TReportSheet& ASheet, const QString& AFileName)
@@ -370,6 +384,19 @@ QString ReportFileExtension(TReportFileKind AKind)
         break;
     }
     return QStringLiteral(".pdf");
+}
+
+std::optional<TReportFileKind> ReportFileKindOfFile(const QString& AFileName)
+{
+    static const QMap<QString, TReportFileKind> kinds = {
+        {QStringLiteral("pdf"), rfkPdf},  {QStringLiteral("htm"), rfkHtml},  {QStringLiteral("html"), rfkHtml},
+        {QStringLiteral("xls"), rfkXlsx}, {QStringLiteral("xlsx"), rfkXlsx}, {QStringLiteral("csv"), rfkCsv},
+        {QStringLiteral("xml"), rfkXml},
+    };
+    const auto found = kinds.constFind(QFileInfo(AFileName).suffix().toLower());
+    if (found == kinds.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 void WriteReportFile(TReport& AReport, TReportFileKind AKind, const QString& AFileName, int AColumnSpacing)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <utility>
 
 namespace vendrix {
@@ -69,6 +70,9 @@ QString SheetFileFilter();
 // "xls", "XLSReport" and "ExcelFile" write XLSX.
 TReportFileKind ReportFileKindOfDevice(const QString& ADeviceType, bool* AReplaced = nullptr);
 QString ReportFileExtension(TReportFileKind AKind);
+// The kind a file name's extension names ("pdf"; "htm" and "html"; "xls" and "xlsx";
+// "csv"; "xml"), none for every other extension and for a name without one.
+std::optional<TReportFileKind> ReportFileKindOfFile(const QString& AFileName);
 // Writes AReport as AKind; for rfkXlsxData the report's main pipeline's dataset.
 void WriteReportFile(TReport& AReport, TReportFileKind AKind, const QString& AFileName, int AColumnSpacing = 11000);
 

@@ -1264,7 +1264,9 @@ void TTablesForm::EditTableNote()
         if (auto* dialog = qobject_cast<TfrmSalesNote*>(form)) {
             TFolioNotes notes;
             notes.Sections = {{tr("Table note: "), note.split(QLatin1Char('\r'))}};
+            dialog->SetIncludeProducts(false);
             dialog->SetNote(&notes);
+            dialog->HideColorButtons();
             if (dialog->ShowModal() == mrOk && !notes.Sections.isEmpty())
                 note = notes.Sections.first().Lines.join(QLatin1Char('\r'));
         }

@@ -16,6 +16,7 @@
 #include "session/LoginSMX.h"
 #include "session/SystemConstants.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -207,8 +208,11 @@ TfrmSearchCriteriaRes::TfrmSearchCriteriaRes(QWidget* AOwner, const QString& APr
     typeTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
     filters->layout()->addWidget(typeTitle);
     for (int t = rtSingle; t <= rtOther2; ++t) {
-        // The hotel's own name of the kind, without its " reservation", else ours.
+        // The hotel's own name of the kind, without its " reservation", else ours in
+        // the user's language: a name left as it came is ours too.
         QString setting = THotelSetupTX::Setting(kTypes[t].Setting, 0);
+        if (setting.trimmed() == TSettingsTable::Record(kTypes[t].Setting).Default.trimmed())
+            setting.clear();
         if (setting.endsWith(QLatin1String(" reservation"), Qt::CaseInsensitive))
             setting.chop(12);
         FTypeToggles[t] = AddToggle(filters, QStringLiteral("cbType%1").arg(t), setting.trimmed());

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Win32CL.h"
+#include "data/DbState.h"
 #include "data/TableDef.h"
 #include "session/LoginSMX.h"
 
@@ -117,6 +118,47 @@ void TOutputRuleBaseMX::LoadPrinterTypes()
     FPrinterType.ClearSQL(true);
     FPrinterType.Select4OutputRule();
     FPrinterType.OrderByNumber();
+    FPrinterType.Open();
+    if (OffersEveryKind())
+        AddMissingPrinterTypes();
+}
+
+void TOutputRuleBaseMX::AddMissingPrinterTypes()
+{
+    QList<TDocumentType> missing;
+    for (TDocumentType kind : RuleEditorKinds)
+        if (FPrinterType.PkByKind(kind) <= 0)
+            missing << kind;
+    if (missing.isEmpty() || !FState)
+        return;
+    const bool ownTransaction = !FState->InTransaction();
+    try {
+        if (ownTransaction)
+            FState->StartTransaction(ClassName() + QStringLiteral(".AddMissingPrinterTypes"));
+        for (TDocumentType kind : missing) {
+            TPrinterTypeFX type(FState);
+            type.Insert();
+            type.Properties().SetPrinterTypeNumber(kind);
+            type.Properties().SetName(DocumentTypeNames[size_t(kind)]);
+            type.Properties().SetCashNoOfCopies(1);
+            type.ExecSQL();
+        }
+        if (ownTransaction)
+            FState->Commit();
+    } catch (const std::exception& e) {
+        if (ownTransaction) {
+            try {
+                FState->RollBack();
+            } catch (...) {
+            }
+        }
+        // Without them the rules offer the kinds there are; the log tells why.
+        Log().Add(letError, ClassName() + QStringLiteral(".AddMissingPrinterTypes"), QString::fromUtf8(e.what()));
+        return;
+    }
+    Log().Add(letInfo, ClassName() + QStringLiteral(".AddMissingPrinterTypes"),
+              QStringLiteral("Printer types made for the kinds that had none: %1").arg(missing.size()));
+    FPrinterType.Close();
     FPrinterType.Open();
 }
 

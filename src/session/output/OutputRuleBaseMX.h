@@ -137,12 +137,17 @@ protected:
     virtual bool AllTerminalRules() const { return false; }
     // Runs after the rule rows were read.
     virtual void AfterRulesOpen() {}
+    // Every kind a rule may have is offered: the kinds the printer types lack are
+    // made when they are read (the set-up window, where rules are made).
+    virtual bool OffersEveryKind() const { return false; }
 
     TOutputRuleVO FCurrent;
     TEventData FEventData;
 
 private:
     void LoadPrinterTypes();
+    // Writes a printer type for each kind a rule may have that has none.
+    void AddMissingPrinterTypes();
     void LoadTerminal();
     void LoadPrinters();
     void OpenRules();

@@ -24,7 +24,10 @@ const QString fFkCountry = QStringLiteral("FkCountry");
 
 using TShared = TObjectComponent<TOutputRuleClientMX>;
 
-bool MailLike(TOutputDevice ADevice) { return ADevice == pdEmail || ADevice == pdEInvoice; }
+bool MailLike(TOutputDevice ADevice)
+{
+    return ADevice == pdEmail || ADevice == pdEInvoice;
+}
 
 // The installed printer of that name (case ignored) as the spooler spells it.
 QString Installed(const QStringList& APrinters, const QString& AName)
@@ -201,8 +204,8 @@ bool TOutputRuleClientMX::SetupRule(int AHotelCustomerNumber)
     if (result && !FCurrent.BatchRun()) {
         const int rowDevice = RuleInt(fOutputDevice);
         const int written = rowDevice <= 0 || FCurrent.PrintType() != bptBill ? int(device) : rowDevice;
-        FCurrent.SetPrinter4Client(FCurrent.PrinterName(), FCurrent.PrinterRecord().EscapeCode, FCurrent.PrinterNumber(),
-                                   RuleInt(fFkInvoiceLayout), written);
+        FCurrent.SetPrinter4Client(FCurrent.PrinterName(), FCurrent.PrinterRecord().EscapeCode,
+                                   FCurrent.PrinterNumber(), RuleInt(fFkInvoiceLayout), written);
     }
     if (!FEventData.TableName.isEmpty() && !codes.IsEmpty() && OnNotifyView && device != pdIgnore
         && !((kind == dtGiftCard || kind == dtCreditCard) && !codes.Contains(rcfReceiptTemplate))) {
@@ -278,6 +281,7 @@ bool TOutputRuleClientMX::LocatePrinter(int APrinterNumber)
             FEventData.FieldName = path;
             FEventData.Message = kClass + QStringLiteral(".LocatePrinter");
         } else {
+            const TPrintJobTime job; // both lists wait one time-out together
             TPrintSpooler& spooler = GetPrintSpooler();
             QStringList installed = spooler.Printers();
             QString wanted = path;
@@ -424,12 +428,14 @@ bool TOutputRuleClientMX::GetPrinterName4Kind(TDocumentType AKind, QString& APri
 namespace {
 bool NamedPrinter(TOutputRuleClientMX& AManager, TDocumentType AKind, QString& APrinterName)
 {
-    return AManager.GetPrinterName4Kind(AKind, APrinterName)
-           && APrinterName.toUpper() != QLatin1String("SCREEN");
+    return AManager.GetPrinterName4Kind(AKind, APrinterName) && APrinterName.toUpper() != QLatin1String("SCREEN");
 }
 } // namespace
 
-bool TOutputRuleClientMX::GetReportPrinterName(QString& APrinterName) { return NamedPrinter(*this, dtReport, APrinterName); }
+bool TOutputRuleClientMX::GetReportPrinterName(QString& APrinterName)
+{
+    return NamedPrinter(*this, dtReport, APrinterName);
+}
 
 bool TOutputRuleClientMX::GetReportPreviewPrinterName(QString& APrinterName)
 {
@@ -496,6 +502,9 @@ bool TOutputRuleClientMX::CanNoSale()
     return !FCurrent.EscapeCodePrinter().EscapeCode.isEmpty();
 }
 
-void TOutputRuleClientMX::CloseData4Refresh() { CloseAll(); }
+void TOutputRuleClientMX::CloseData4Refresh()
+{
+    CloseAll();
+}
 
 } // namespace vendrix

@@ -4,6 +4,7 @@
 
 #include "session/output/OutputRuleBaseMX.h"
 
+#include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
 #include "data/DbState.h"
@@ -225,6 +226,8 @@ void TOutputRuleBaseMX::Notify(const QString& ATable, const QString& AField)
     FEventData.FieldName = AField;
     FEventData.Message = QCoreApplication::translate("TOutputRuleBaseMX", "Value is required in %1.%2 field.")
                              .arg(ATable, AField);
+    Log().Add(letWarning, ClassName() + QStringLiteral(".Notify"),
+              QStringLiteral("Value is required in %1.%2 field.").arg(ATable, AField));
     OnNotifyView();
 }
 

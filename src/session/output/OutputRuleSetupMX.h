@@ -46,6 +46,7 @@ public:
 protected:
     bool AllTerminalRules() const override { return true; }
     void AfterRulesOpen() override { ApplyRuleFilter(); }
+    bool OffersEveryKind() const override { return true; }
 
 private:
     // The manager's terminal's rules of the chosen kind (every kind before one is chosen).

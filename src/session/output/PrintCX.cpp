@@ -294,6 +294,8 @@ bool TPrintCX::PrintCCReceipt(const QString& AReceiptStr, const QString& ATitle)
 
 bool TPrintCX::AssignPrinter(const QString& APrinterName, int& AMyPrinterIndex)
 {
+    // The list and every question whether the printer still prints wait one time-out together.
+    const TPrintJobTime job;
     TPrintSpooler& spooler = GetPrintSpooler();
     const QStringList printers = spooler.Printers();
     AMyPrinterIndex = -1;

@@ -43,7 +43,7 @@ void Tell(const QString& AMessage)
 
 void LogPrinterList(const QStringList& APrinters)
 {
-    Log().Add(letError, kClass + QStringLiteral(".SendEscape Windows Printer list"), APrinters);
+    Log().Add(letError, kClass + QStringLiteral(".SendEscape installed printers"), APrinters);
 }
 
 // The installed printer named APrinterName: the one equal to it (case ignored),
@@ -170,7 +170,7 @@ bool TPrinterFX::SendEscape(const QString& APrinterName, const QString& AEscapeC
         Log().Add(letError, kClass + QStringLiteral(".SendEscape EPrinter"), QString(),
                   QStringLiteral("PrinterNameFind;PrinterNameSelect;Msg"), {APrinterName, found, error}, ppsBasic);
         LogPrinterList(printers);
-        Tell(QStringLiteral("%1\rRequested Printer by Orvanta: %2\rSelected Windows Printer: %3")
+        Tell(QStringLiteral("%1\rRequested Printer by Orvanta: %2\rSelected printer: %3")
                  .arg(error, APrinterName, found));
     }
     return sent;

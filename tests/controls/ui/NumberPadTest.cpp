@@ -6,6 +6,7 @@
 #include "controls/ui/FrameNoPadDyn.h"
 #include "controls/ui/KeyGenProperty.h"
 #include "controls/ui/RCADigital.h"
+#include "core/FormatSettings.h"
 #include "core/OrvantaException.h"
 
 #include <QMouseEvent>
@@ -76,6 +77,20 @@ TEST(NumberPad, EachButtonEditsTheBufferAsItsRuleSaysAndReportsItsKey)
     }
 }
 
+// The decimal key shows the sign the amounts beside it are written with.
+TEST(NumberPad, TheDecimalKeyShowsTheLocalesDecimalSignAsTheAmounts)
+{
+    TFrameNoPad pad;
+    pad.show();
+    TRCADigital amount;
+    amount.SetDecimals(dTwo);
+    amount.SetFloatValue(1.5);
+    const QString shown = amount.Text().trimmed();
+    ASSERT_EQ(shown.size(), 4) << shown.toStdString();
+    EXPECT_EQ(pad.sbDecSep()->text(), QString(shown.at(1))) << shown.toStdString();
+    EXPECT_EQ(pad.sbDecSep()->text(), QString(TFormatSettings::Current().DecimalSeparator));
+}
+
 TEST(NumberPad, TheContinuePadAddsAToggleAndTheSimplePadTypesDigitsClearsAndGoesBack)
 {
     TFrameNoPadContinue continuePad;
@@ -130,10 +145,10 @@ TEST(KeyGenProperty, BoundsRefuseOutsideValuesAndOnlyAReplacedNonZeroValueIsACha
         bool accepted;
     };
     const QList<Case> cases = {
-        {"within 1..20", 1, 20, 12, true},     {"above 1..20", 1, 20, 25, false},
-        {"below 1..20", 1, 20, -3, false},     {"no bounds, negative", 0, 0, -40, true},
-        {"only a maximum", 0, 20, -40, true},  {"above the maximum", 0, 20, 21, false},
-        {"only a minimum", 5, 0, 1000, true},  {"below the minimum", 5, 0, 4, false},
+        {"within 1..20", 1, 20, 12, true},    {"above 1..20", 1, 20, 25, false},
+        {"below 1..20", 1, 20, -3, false},    {"no bounds, negative", 0, 0, -40, true},
+        {"only a maximum", 0, 20, -40, true}, {"above the maximum", 0, 20, 21, false},
+        {"only a minimum", 5, 0, 1000, true}, {"below the minimum", 5, 0, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

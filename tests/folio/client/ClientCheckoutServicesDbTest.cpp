@@ -26,6 +26,10 @@
 #include "numbers/IdentityType.h"
 #include "receipts/ReceiptMX.h"
 #include "receipts/output/ReceiptCX.h"
+#include "reports/RegisterReports.h"
+#include "reports/StatisticLeadsTL.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/StatisticLeadsDef.h"
 #include "settings/HotelSetupMX.h"
 #include "session/LeaseService.h"
 #include "settings/HotelSetupTX.h"
@@ -110,24 +114,17 @@ public:
     QStringList Stores;
 };
 
-// The follow-up (as status type * 10 + sub-type) and the statistics row (as adults)
-// go on the guest's reservation row; the statistics row may fail as told.
+// The follow-up goes on the guest's reservation row (as status type * 10 +
+// sub-type) or is refused as told.
 class TServices : public IClientCheckoutServices, public IClientReservationFollowUps {
 public:
     int ChangeToStatusOnPayment(int ADepositFollowupNumber) override { return ADepositFollowupNumber > 0 ? 2 : -1; }
     bool CreateReservationFollowUp(TDbState* AState, int AReferenceNumber, int AGuestNumber, int, const QString&,
                                    int AType, int ASubType, int) override
     {
-        WriteReservation(AState, "Status", AType * 10 + ASubType, AReferenceNumber, AGuestNumber);
-        return true;
-    }
-    bool WriteEarlyCheckoutStatistic(TDbState* AState, int AReferenceNumber, int AGuestNumber, int, int APax) override
-    {
-        if (StatisticFails == 2)
-            throw std::runtime_error("the statistics table is locked");
-        if (StatisticFails == 1)
+        if (FollowUpRefused)
             return false;
-        WriteReservation(AState, "Adults", APax, AReferenceNumber, AGuestNumber);
+        WriteReservation(AState, "Status", AType * 10 + ASubType, AReferenceNumber, AGuestNumber);
         return true;
     }
     bool ShowPowerMeter(int ARoomNumber, TPowerMeterReading& AReading) override
@@ -136,7 +133,7 @@ public:
         AReading = Reading;
         return true;
     }
-    int StatisticFails = 0;
+    bool FollowUpRefused = false;
     TPowerMeterReading Reading;
     QList<int> MeterRooms;
 };
@@ -522,8 +519,12 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutDepositMovesEveryReservationRowOr
     }
 }
 
+// The statistics row is the program's own early-departure lead, as the statistics
+// register it; the room folio's early check-out writes one, and one that fails
+// leaves neither the pre-charge nor the follow-up nor a lead behind.
 TEST_F(ClientCheckoutServicesDb, ClientCheckoutEarlyCheckOutWritesPreChargeFollowUpAndStatisticsTogether)
 {
+    RegisterReports();
     auto services = std::make_shared<TServices>();
     TServiceInstall<TClientCheckoutServices, IClientCheckoutServices> installServices(services);
     TServiceInstall<TClientReservationFollowUps, IClientReservationFollowUps> installFollowUps(services);
@@ -531,43 +532,71 @@ TEST_F(ClientCheckoutServicesDb, ClientCheckoutEarlyCheckOutWritesPreChargeFollo
     TServiceInstall<TPreChargeForms, IPreChargeForms> installForms(forms);
     TFolioXX* controller = OpenRoomFolio(1);
     ASSERT_TRUE(controller);
+    enum TRoad { rOwnUnit, rFoliosState, rFolioWindow };
     const struct {
         const char* Why;
-        int StatisticFails; // 1: refused, 2: raises
-        bool OnTheFoliosState;
+        TRoad Road;
+        bool FollowUpRefused;
+        bool LeadsMissing; // the statistics table refuses the row
         bool Result;
         const char* Rows;
     } cases[] = {
-        {"all written", 0, false, true, "0:5,0,0 1:52,500,3"},
-        {"the statistics row refused", 1, false, false, "0:5,0,0 1:5,0,0"},
-        {"the statistics row refused on the folio's state", 1, true, false, "0:5,0,0 1:5,0,0"},
-        {"the statistics row raising on the folio's state", 2, true, false, "0:5,0,0 1:5,0,0"},
+        {"all written in a unit of its own", rOwnUnit, false, false, true, "0:5,0,0 1:52,500,0"},
+        {"all written from the room folio", rFolioWindow, false, false, true, "0:5,0,0 1:52,500,0"},
+        {"the follow-up refused", rOwnUnit, true, false, false, "0:5,0,0 1:5,0,0"},
+        {"the follow-up refused on the folio's state", rFoliosState, true, false, false, "0:5,0,0 1:5,0,0"},
+        {"the statistics row refused", rOwnUnit, false, true, false, "0:5,0,0 1:5,0,0"},
+        {"the statistics row refused on the folio's state", rFoliosState, false, true, false, "0:5,0,0 1:5,0,0"},
     };
+    const QDate today = THotelSetupMX::SystemDate();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
         db.Exec(QStringLiteral("UPDATE Reservations SET Status = 5, CREDITMAX = 0, Adults = 0"
                                " WHERE ReferenceNumber = 5"));
-        services->StatisticFails = c.StatisticFails;
-        TDbState* state = c.OnTheFoliosState ? controller->State() : nullptr;
+        if (c.LeadsMissing)
+            db.Exec("DROP TABLE StatisticLeads");
+        services->FollowUpRefused = c.FollowUpRefused;
+        TDbState* state = c.Road == rFoliosState ? controller->State() : nullptr;
         bool result = !c.Result;
-        if (c.StatisticFails == 2) {
-            EXPECT_THROW(Client->EarlyCheckOut(state, 5, 1), std::runtime_error);
+        if (c.LeadsMissing) {
+            EXPECT_THROW(Client->EarlyCheckOut(state, 5, 1), std::exception);
             result = false;
+            db.CreateTable(OrvantaDef().StatisticLeads());
+        } else if (c.Road == rFolioWindow) {
+            Client->DoEarlyCheckout(Form, result);
         } else {
             result = Client->EarlyCheckOut(state, 5, 1);
         }
         EXPECT_EQ(result, c.Result);
         EXPECT_EQ(Reservation5(), QLatin1String(c.Rows));
-        if (c.OnTheFoliosState) {
+        // One early departure of one room, with the pre-charge's persons, on the system date.
+        QStringList leads;
+        QSqlQuery q = db.Exec("SELECT Type, ReferenceNumber, GuestNumber, NumberOfRooms, Pax, SystemDateTime"
+                              " FROM StatisticLeads");
+        while (q.next())
+            leads << QStringLiteral("%1 %2/%3 rooms %4 pax %5 %6")
+                         .arg(q.value(0).toInt())
+                         .arg(q.value(1).toInt())
+                         .arg(q.value(2).toInt())
+                         .arg(q.value(3).toInt())
+                         .arg(q.value(4).toInt())
+                         .arg(q.value(5).toDateTime().date().toString(Qt::ISODate));
+        EXPECT_EQ(leads, c.Result ? QStringList{QStringLiteral("%1 5/1 rooms 1 pax 3 %2")
+                                                    .arg(int(slEarlyCheckout))
+                                                    .arg(today.toString(Qt::ISODate))}
+                                  : QStringList());
+        db.Exec("DELETE FROM StatisticLeads");
+        if (c.Road == rFoliosState) {
             EXPECT_EQ(controller->State(), state) << "the folio keeps its state";
             EXPECT_FALSE(state->InTransaction());
         }
     }
     // The folio's state still works after a failure on it.
-    services->StatisticFails = 0;
+    services->FollowUpRefused = false;
     EXPECT_TRUE(Client->EarlyCheckOut(controller->State(), 5, 1));
-    EXPECT_EQ(Reservation5(), QLatin1String("0:5,0,0 1:52,500,3"));
-    EXPECT_EQ(forms->ShownInUnit, QList<bool>(5, false)) << "the dialog is shown with no unit of work open";
+    EXPECT_EQ(Reservation5(), QLatin1String("0:5,0,0 1:52,500,0"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM StatisticLeads")), 1);
+    EXPECT_EQ(forms->ShownInUnit, QList<bool>(7, false)) << "the dialog is shown with no unit of work open";
 }
 
 TEST_F(ClientCheckoutServicesDb, ClientCheckoutReservationOfARoomFolioStoresWhatToOpenOnlyAfterTheCommit)

@@ -58,9 +58,10 @@ protected:
         manager.DepartmentWareList = Wares.get();
         manager.OnNumberPad = [](TWareTransaction* ACharge) {
             ACharge->Pieces = 1;
-            ACharge->Price =
-                TCurrency::VarToCurrencyDef(ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
-            ACharge->WareTextOverwrite = ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
+            ACharge->Price = TCurrency::VarToCurrencyDef(
+                ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("Price")), {});
+            ACharge
+                ->WareTextOverwrite = ACharge->Ware->ActiveDataset().FieldByName(QStringLiteral("WareName")).toString();
         };
         return controller;
     }
@@ -151,6 +152,23 @@ TEST_F(FolioController, TheDestructorLetsTheFolioGo)
         ASSERT_TRUE(controller);
         AwaitProbes(controller->FolioMX());
         ASSERT_FALSE(controller->FolioMX().FolioLocked());
+    }
+    TPeer other(db.ConnectionString(), QStringLiteral("ANNA"), QStringLiteral("BAR1"));
+    EXPECT_EQ(other.Ask(QStringLiteral("lock 1")), QStringLiteral("locked")) << "the controller is gone";
+}
+
+// Closing writes the recently used objects; a database that refuses them (as when
+// the server went away after the bill) must not end the program from the
+// destructor, and the folio is still let go.
+TEST_F(FolioController, TheDestructorLogsAClosingWriteTheDatabaseRefusesAndStillLetsTheFolioGo)
+{
+    {
+        auto controller = Controller();
+        ASSERT_TRUE(controller);
+        AwaitProbes(controller->FolioMX());
+        ASSERT_FALSE(controller->FolioMX().FolioLocked());
+        controller->FolioMX().SetFolioAction(faExit);
+        db.Exec("DROP TABLE RecentlyUsedObjects");
     }
     TPeer other(db.ConnectionString(), QStringLiteral("ANNA"), QStringLiteral("BAR1"));
     EXPECT_EQ(other.Ask(QStringLiteral("lock 1")), QStringLiteral("locked")) << "the controller is gone";

@@ -1,5 +1,6 @@
 // The sales note dialog: its two note sections, a locked note, the day colour,
-// the product buttons' grid and the question when a typed note is given up.
+// the product buttons' grid and their events, and the question when a typed note
+// is given up.
 
 #include "core/Dialog.h"
 #include "folio/screens/SalesNoteForm.h"
@@ -119,13 +120,25 @@ TEST_F(SalesNote, TheProductsPointFillsTheButtonsAndItsStandInGivesNone)
     dialog.SetIncludeProducts(true);
     dialog.SetNote(&notes);
     int shown = 0;
-    dialog.ShowProduct = [&shown](int AProduct) { shown = AProduct; };
+    std::function<void()> productClose;
+    dialog.ShowProduct = [&](int AProduct, const QDate& ADate, const std::function<void()>& AClose, QWidget* AForm) {
+        shown = AProduct;
+        EXPECT_FALSE(ADate.isValid()) << "no date";
+        EXPECT_EQ(AForm, &dialog);
+        productClose = AClose;
+    };
+    QList<int> changed;
+    dialog.OnProductChanged = [&changed](int AProduct) { changed << AProduct; };
     dialog.show();
     EXPECT_EQ(dialog.ProductCount(), 12);
     const QList<QPushButton*> buttons = dialog.ProductPanel()->findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 12);
-    buttons[4]->click();
+    QTest::mouseClick(buttons[4], Qt::LeftButton);
     EXPECT_EQ(shown, 5);
+    EXPECT_TRUE(changed.isEmpty()) << "the product's window is still open";
+    ASSERT_TRUE(productClose);
+    productClose();
+    EXPECT_EQ(changed, QList<int>{5}) << "the product's window closed";
     dialog.bbOkClick();
     TSalesNotePoints::Products.Install(before);
 }

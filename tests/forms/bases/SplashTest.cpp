@@ -93,6 +93,17 @@ TEST(Splash, TheCancelButtonShowsExactlyWhileAHandlerIsSet)
     EXPECT_EQ(splash.CurrentPosition(), 0);
 }
 
+// The progress window's title is what its caption tells the user, never the
+// class's name; before a caption it shows nothing of its own.
+TEST(Splash, TheTitleIsTheCaptionNotTheClassName)
+{
+    TOrvantaSplash splash;
+    EXPECT_FALSE(splash.windowTitle().contains(QStringLiteral("Splash"))) << splash.windowTitle().toStdString();
+    EXPECT_TRUE(splash.Caption().isEmpty()) << splash.Caption().toStdString();
+    splash.SetCaption(QStringLiteral("Udskriver rapport"));
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Udskriver rapport"));
+}
+
 TEST(Splash, CaptionReadsBackWithoutTheLeadingBlank)
 {
     TOrvantaSplash splash;

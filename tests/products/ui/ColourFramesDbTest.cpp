@@ -1,8 +1,12 @@
 // The colour frames offscreen: the buttons of a hotel's colours wrapped into rows,
-// the frame's height, the single frame's choice and its pictures.
+// the frame's height, the single frame's choice and its pictures; and the sales
+// note with the frame the products area gives it, its period edits and pictures.
 
 #include "ProductStoreFixture.h"
+#include "core/FormatSettings.h"
 #include "core/ui/FormRegistry.h"
+#include "dialogs/OutOfOrderPeriodForm.h"
+#include "folio/screens/SalesNoteForm.h"
 #include "data/Observer.h"
 #include "products/colours/ColorFX.h"
 #include "products/ui/ProductColourFrames.h"
@@ -14,6 +18,9 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -161,6 +168,103 @@ TEST_F(ColourFrames, ColourFramesTheChoiceIsSetByValueOrByIdAndAnUnknownIdChange
     EXPECT_EQ(frame.ColorByID(99), 0);
     std::unique_ptr<QWidget> opened(TFormRegistry::Create(QStringLiteral("TframeSingleProductColor")));
     EXPECT_NE(dynamic_cast<TframeSingleProductColor*>(opened.get()), nullptr);
+}
+
+TEST_F(ColourFrames, SalesNoteShowsTheDayColourInTheProductsFrameAndClearColorClearsIt)
+{
+    // Colour 1 is pure red, 255 as a number.
+    Colours(12, {0x0000FF});
+    TfrmSalesNote dialog;
+    dialog.SetHotelNumberList(QStringLiteral("1,2"));
+    auto* frame = qobject_cast<TframeSingleProductColor*>(dialog.frameSingleProductColor());
+    ASSERT_NE(frame, nullptr) << "the products area fills the dialog's colour frame";
+    EXPECT_TRUE(frame->AllowAllUp);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(frame->ButtonCount(), 12) << "not one hotel: every colour";
+    EXPECT_EQ(frame->RowCount(), 3);
+    dialog.SetDayColor(-255);
+    EXPECT_EQ(dialog.DayColor(), 255);
+    EXPECT_EQ(Pressed(*frame), QList<int>{1});
+    EXPECT_EQ(dialog.DayColorID(), 1);
+    Keep(dialog, QStringLiteral("TfrmSalesNote-day-colour"));
+    EXPECT_FALSE(dialog.ClearColor());
+    dialog.btnClearColor()->setChecked(true);
+    EXPECT_TRUE(dialog.ClearColor());
+    EXPECT_EQ(dialog.DayColor(), 0);
+    EXPECT_EQ(dialog.DayColorID(), 0);
+    EXPECT_EQ(Pressed(*frame), QList<int>{});
+    dialog.SetDayColorID(4);
+    EXPECT_EQ(dialog.DayColorID(), 4);
+}
+
+TEST_F(ColourFrames, SalesNoteHiddenColourButtonsShrinkTheDialogByTheFramesHeight)
+{
+    Colours(12);
+    TfrmSalesNote dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* frame = dialog.frameSingleProductColor();
+    ASSERT_NE(frame, nullptr);
+    const int shown = dialog.height();
+    const int frameHeight = frame->height();
+    EXPECT_EQ(frameHeight, static_cast<TframeSingleProductColor*>(frame)->FrameHeight());
+    dialog.HideColorButtons();
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_TRUE(dialog.btnClearColor()->isHidden());
+    EXPECT_EQ(dialog.height(), shown - frameHeight);
+    dialog.HideColorButtons();
+    EXPECT_EQ(dialog.height(), shown - frameHeight) << "hidden once, shrunk once";
+    dialog.DisableColorButtons();
+    EXPECT_TRUE(dialog.ColorButtonsDisabled());
+    dialog.EnableColorButtons();
+    EXPECT_FALSE(dialog.ColorButtonsDisabled());
+}
+
+TEST_F(ColourFrames, SalesNoteThePeriodEditsEnterEndsWithOKAndKeepsTheTypedPeriod)
+{
+    Colours(3);
+    TfrmSalesNote dialog;
+    const int before = dialog.height();
+    dialog.ShowDateTimeEdits();
+    ASSERT_NE(dialog.PeriodForm(), nullptr);
+    EXPECT_TRUE(dialog.frameSingleProductColor()->isHidden()) << "the period takes the colour's place";
+    const int frameHeight = static_cast<TframeSingleProductColor*>(dialog.frameSingleProductColor())->FrameHeight();
+    EXPECT_EQ(dialog.height(), before - frameHeight + dialog.pnlPeriod()->height());
+    EXPECT_EQ(dialog.minimumHeight(), 82);
+    TPeriodSelectionForm* period = dialog.PeriodForm();
+    QList<int> ended;
+    dialog.OnSalesNoteEnd = [&ended](int AResult) { ended << AResult; };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Keep(dialog, QStringLiteral("TfrmSalesNote-period"));
+    const QString format = TFormatSettings::Current().ShortDateFormat;
+    const QDateTime start(QDate(2098, 5, 1), QTime(10, 0));
+    const QDateTime end(QDate(2098, 5, 3), QTime(12, 30));
+    QTest::keyClicks(period->edStartDate, start.date().toString(format));
+    QTest::keyClicks(period->edStartTime, QStringLiteral("10:00"));
+    QTest::keyClicks(period->edEndDate, end.date().toString(format));
+    QTest::keyClicks(period->edEndTime, QStringLiteral("12:30"));
+    QTest::keyClick(period->edEndTime, Qt::Key_Return);
+    EXPECT_EQ(ended, QList<int>{int(mrOk)});
+    EXPECT_EQ(dialog.StartDateTime(), start);
+    EXPECT_EQ(dialog.EndDateTime(), end);
+}
+
+TEST_F(ColourFrames, SalesNoteAnEmptyPeriodEditKeepsTheDialogOpenAndEscapeCloses)
+{
+    TfrmSalesNote dialog;
+    dialog.ShowDateTimeEdits();
+    QList<int> ended;
+    dialog.OnSalesNoteEnd = [&ended](int AResult) { ended << AResult; };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    TPeriodSelectionForm* period = dialog.PeriodForm();
+    QTest::keyClick(period->edStartDate, Qt::Key_Return);
+    EXPECT_TRUE(ended.isEmpty()) << "no period typed";
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(period->edStartDate, Qt::Key_Escape);
+    EXPECT_EQ(ended, QList<int>{int(mrCancel)});
 }
 
 } // namespace

@@ -21,11 +21,13 @@
 #include "schema/defs/PrintersDef.h"
 #include "support/RecordingPrompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <unistd.h>
@@ -325,7 +327,11 @@ TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellOrArgumentsAndAMissingO
     THotelSetupMX::SetUserSource([] { return TSettingsUser{true, 41, [] { return true; }}; });
     QTemporaryDir folder;
     const QString out = folder.filePath(QStringLiteral("arguments.txt"));
-    const QString program = folder.filePath(QStringLiteral("keyboard.sh"));
+    // A program the administrator placed in the installation's folder (the test
+    // program's own).
+    const QString program = QDir(TOnScreenKeyboard::InstallationFolder())
+                                .filePath(QStringLiteral("keyboard-%1.sh").arg(QCoreApplication::applicationPid()));
+    const auto removed = qScopeGuard([&] { QFile::remove(program); });
     QFile script(program);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n").arg(out).toUtf8());
@@ -345,6 +351,17 @@ TEST_F(MainReceipt, TheKeyboardProgramStartsWithoutAShellOrArgumentsAndAMissingO
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(written.readAll()), QString()) << "the database's arguments are not passed";
         EXPECT_TRUE(prompter.Messages.isEmpty());
+    }
+    // A program of the system that is no keyboard is not started, root's or not.
+    for (const char* other : {"/bin/sh", "/usr/bin/dash"}) {
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, QLatin1String(other), 0));
+        TReceiptWCX refused;
+        refused.DoKeyboard();
+        EXPECT_TRUE(refused.KeyboardFile.isEmpty()) << other;
+        ASSERT_FALSE(prompter.Messages.isEmpty());
+        EXPECT_TRUE(prompter.Messages.last().contains(QStringLiteral("is not in the installation's folder")))
+            << prompter.Messages.last().toStdString();
+        prompter.Messages.clear();
     }
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboard, folder.filePath(QStringLiteral("none.exe")), 0));
     TReceiptWCX controller;

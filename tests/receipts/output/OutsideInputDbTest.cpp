@@ -6,6 +6,7 @@
 
 #include "core/Dialog.h"
 #include "core/TrustedFile.h"
+#include "core/platform/OnScreenKeyboard.h"
 #include "receipts/output/BillReportItem.h"
 #include "receipts/output/EscPosText.h"
 #include "receipts/output/ReceiptWCX.h"
@@ -14,9 +15,11 @@
 #include "support/RecordingLog.h"
 #include "support/RecordingPrompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -39,10 +42,11 @@ protected:
         TReceiptOutputTest::TearDown();
     }
 
-    // A script that writes its arguments to AOut, in a folder of its own.
-    QString Script(const QString& AName, const QString& AOut, QFileDevice::Permissions AMode)
+    // A script that writes its arguments to AOut, in AFolder (the test's own by default).
+    QString Script(const QString& AName, const QString& AOut, QFileDevice::Permissions AMode,
+                   const QString& AFolder = QString())
     {
-        const QString program = folder.filePath(AName);
+        const QString program = AFolder.isEmpty() ? folder.filePath(AName) : QDir(AFolder).filePath(AName);
         QFile script(program);
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
         script.write(QStringLiteral("#!/bin/sh\necho \"ran $#\" > '%1'\n").arg(AOut).toUtf8());
@@ -86,9 +90,18 @@ TEST_F(OutsideInput, TheKeyboardSettingChoosesOnlyAProgramNobodyButRootCanChange
     const QString out = folder.filePath(QStringLiteral("ran.txt"));
     const auto own = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const auto everyone = own | QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ReadOther;
-    const QString good = Script(QStringLiteral("keyboard"), out, own);
-    const QString open = Script(QStringLiteral("open-keyboard"), out, everyone);
-    const QString foreign = Script(QStringLiteral("foreign-keyboard"), out, own);
+    // The administrator's programs lie in the installation's folder (the test
+    // program's own); the same program of root's anywhere else is refused.
+    const QString installation = TOnScreenKeyboard::InstallationFolder();
+    const QString tag = QString::number(QCoreApplication::applicationPid());
+    const QString good = Script(QStringLiteral("keyboard-") + tag, out, own, installation);
+    const QString open = Script(QStringLiteral("open-keyboard-") + tag, out, everyone, installation);
+    const QString foreign = Script(QStringLiteral("foreign-keyboard-") + tag, out, own, installation);
+    const auto removed = qScopeGuard([&] {
+        for (const QString& file : {good, open, foreign})
+            QFile::remove(file);
+    });
+    const QString elsewhere = Script(QStringLiteral("keyboard"), out, own);
     const bool root = ::geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
@@ -104,6 +117,8 @@ TEST_F(OutsideInput, TheKeyboardSettingChoosesOnlyAProgramNobodyButRootCanChange
         {"a command by name", QStringLiteral("sh -c 'touch %1'").arg(out), false, "The on-screen keyboard "},
         {"a program others may change", open, false, "The on-screen keyboard "},
         {"a program of another user", root ? foreign : good, false, "The on-screen keyboard "},
+        {"a program of root's outside the installation's folder", elsewhere, false, "The on-screen keyboard "},
+        {"the system's shell", QStringLiteral("/usr/bin/dash"), false, "The on-screen keyboard "},
         {"a program of root's", good, root, ""},
     };
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnScreenKeyboardParams, QStringLiteral("-c 'touch %1'").arg(out), 0));

@@ -1,10 +1,13 @@
 // The report step of a generation run (the controller's BeforeGenerateReport):
 // the pooled bill report item sends the receipt to the fiscal unit once, before
-// it prints it, never for a gift certificate of the same run, and goes back to
-// the pool at the end of the run.
+// it prints it, never for a gift certificate of the same run (which prints
+// too), and goes back to the pool at the end of the run.
 
 #include "ReceiptOutputFixture.h"
 #include "support/RecordingPrompter.h"
+
+#include "data/XState.h"
+#include "schema/DatabaseSchema.h"
 
 namespace vendrix {
 
@@ -51,6 +54,12 @@ TEST_F(ReceiptOutputReport, TheReceiptIsSentOnceBeforeItIsPrintedAndNeverForAGif
         {"a statement is never sent", bptStatement, false, true, 0, rcfNone},
         {"a reprint is never sent", bptReprint, false, true, 0, rcfNone},
     };
+    if (!TTestDatabase::UsePostgres()) {
+        // The certificates' layout is looked for among the stored ones first.
+        TXStateGuard work(QStringLiteral("ReceiptOutputReport.Templates"));
+        TDatabaseSchema::CreateTables(work.State(), {"Templates", "PrinterTypeTemplateXtab"});
+        work.Commit();
+    }
     TReceiptCX controller;
     controller.PrinterSetup = TReceiptPrinterSetup{true, 42, 1252};
     const int poolBefore = TBillReportItem::PoolSize();
@@ -73,15 +82,23 @@ TEST_F(ReceiptOutputReport, TheReceiptIsSentOnceBeforeItIsPrintedAndNeverForAGif
         ASSERT_NE(TBillReportItem::Pooled(manager), nullptr);
         EXPECT_TRUE(manager.OnPrintReport) << "the pooled item prints";
 
-        // The certificates of the same run reach neither the unit nor the printer.
-        manager.PrintGiftCertificates();
+        // The certificates of the same run never reach the unit; each prints on
+        // the receipt printer (none for a statement).
+        const int before = int(spooler.Jobs.size());
+        EXPECT_TRUE(manager.PrintGiftCertificates()) << manager.StatusMsg.toStdString();
         EXPECT_EQ(int(events.size()), c.Sends);
-        EXPECT_EQ(int(spooler.Jobs.size()), c.Printed ? 1 : 0);
+        const bool certificates = c.PrintType != bptStatement;
+        ASSERT_EQ(int(spooler.Jobs.size()), before + (certificates ? 2 : 0));
+        for (int i = before; i < int(spooler.Jobs.size()); ++i) {
+            EXPECT_TRUE(spooler.Jobs[size_t(i)].Data.contains(i == before ? "G-1" : "G-2"));
+            EXPECT_EQ(spooler.Jobs[size_t(i)].DocumentName, QStringLiteral("Gift Certificate Bill 512"));
+        }
 
         TBillReportItem::Release(manager);
         EXPECT_EQ(TBillReportItem::Pooled(manager), nullptr);
         EXPECT_FALSE(manager.OnPrintReport);
-        EXPECT_LE(TBillReportItem::PoolSize(), poolBefore + 1) << "a given-back item is taken again";
+        // The receipt's item and one a certificate, which the next one takes again.
+        EXPECT_LE(TBillReportItem::PoolSize(), poolBefore + 2) << "a given-back item is taken again";
     }
     EXPECT_FALSE(controller.DoBeforeGenerateReport(nullptr));
 }

@@ -143,6 +143,7 @@ TEST(ReportEngineLinks, APdfFileHoldsPagesOfReportsAndPageListsEachAtItsSize)
             file.Add(archived.Page(i));
         file.Add(portrait.RenderPage(1));
         EXPECT_EQ(file.Pages(), 3);
+        file.Finish();
     }
     QProcess info;
     info.start(QStringLiteral("pdfinfo"),

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QFile>
 #include <QImage>
@@ -272,12 +273,76 @@ TEST(ReportEngine, Save2FileWritesThePdfTheFileSettingsName)
             QCoreApplication::removeTranslator(language);
     }
     TDialog::SetPrompter(nullptr);
-    EXPECT_EQ(prompter.Messages,
-              (QStringList{QStringLiteral("Error creating Report. The selected file is probably already open!\r\n"
-                                          "Please try again with a new file name."),
+    // Each message is the user's language's, and the cause follows it.
+    const QStringList told{QStringLiteral("Error creating Report. The selected file is probably already open!\r\n"
+                                          "Please try again with a new file name.\r\n"),
                            QStringLiteral("Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis "
-                                          "allerede åpen!\r\nPrøv igjen med et nytt filnavn.")}));
+                                          "allerede åpen!\r\nPrøv igjen med et nytt filnavn.\r\n")};
+    ASSERT_EQ(prompter.Messages.size(), told.size());
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        EXPECT_TRUE(prompter.Messages[i].startsWith(told[i])) << prompter.Messages[i].toStdString();
+        EXPECT_GT(prompter.Messages[i].size(), told[i].size()) << "the cause is told";
+    }
     EXPECT_EQ(prompter.Types, (QList<TMsgDlgType>{mtError, mtError}));
+    FreeFileInfo();
+}
+
+// The typed name's extension chooses the writer whatever the device: a sheet
+// device does not put XLSX under a ".pdf" name; a name without an extension gets
+// the device's; an extension no writer makes is refused, told and writes nothing.
+TEST(ReportFileNames, TheTypedExtensionChoosesTheWriterOrTheNameIsRefused)
+{
+    TRowSet lines;
+    FillLines(lines, 3, 3);
+    TReport report(SalesLayout());
+    report.BindPipeline(QStringLiteral("Lines"), &lines);
+    QTemporaryDir folder;
+    TFileInfo& info = GetFileInfo();
+    info.Init(folder.path());
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    const auto starts = [](const QString& AFile) {
+        QFile file(AFile);
+        return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+    };
+    struct TCase {
+        const char* Device;
+        const char* Typed;
+        const char* Written; // empty: refused
+        QByteArray Start;
+    };
+    for (const TCase& c :
+         {TCase{"XLSReport", "journal.pdf", "journal.pdf", "%PDF"},
+          TCase{"XLSReport", "journal.PDF", "journal.PDF", "%PDF"},
+          TCase{"XLSReport", "journal.htm", "journal.htm", "<!DOCTYPE html>"},
+          TCase{"PDFFile", "journal.xlsx", "journal.xlsx", "PK"}, TCase{"PDFFile", "journal.xls", "journal.xlsx", "PK"},
+          TCase{"XLSReport", "journal.csv", "journal.csv", ""}, TCase{"XLSReport", "journal", "journal.xlsx", "PK"},
+          TCase{"PDFFile", "journal", "journal.pdf", "%PDF"}, TCase{"XLSReport", "journal.doc", "", ""},
+          TCase{"PDFFile", "journal.txt", "", ""}}) {
+        SCOPED_TRACE(std::string(c.Device) + " " + c.Typed);
+        prompter.Messages.clear();
+        info.SetDeviceType(QLatin1String(c.Device));
+        info.TextFileName = folder.filePath(QLatin1String(c.Typed));
+        const QString file = TReportBuilderComponent::Save2File(report);
+        EXPECT_TRUE(info.TextFileName.isEmpty());
+        if (*c.Written == 0) {
+            EXPECT_TRUE(file.isEmpty());
+            EXPECT_FALSE(QFile::exists(folder.filePath(QLatin1String(c.Typed))));
+            ASSERT_EQ(prompter.Messages.size(), 1);
+            EXPECT_TRUE(prompter.Messages.first().contains(QFileInfo(QLatin1String(c.Typed)).suffix()))
+                << prompter.Messages.first().toStdString();
+            continue;
+        }
+        EXPECT_EQ(file, folder.filePath(QLatin1String(c.Written)));
+        EXPECT_TRUE(prompter.Messages.isEmpty());
+        const QByteArray start = starts(file);
+        if (!c.Start.isEmpty())
+            EXPECT_TRUE(start.startsWith(c.Start)) << start.toStdString();
+        else
+            EXPECT_FALSE(start.startsWith("%PDF") || start.startsWith("PK")) << start.toStdString();
+        QFile::remove(file);
+    }
+    TDialog::SetPrompter(nullptr);
     FreeFileInfo();
 }
 

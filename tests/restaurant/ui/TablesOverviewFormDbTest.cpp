@@ -11,8 +11,11 @@
 #include "core/ui/FormRegistry.h"
 #include "folio/client/FolioCX.h"
 #include "folio/screens/RegisterScreens.h"
+#include "folio/screens/RegisterScreensForms.h"
+#include "folio/screens/SalesNoteForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "forms/OrvantaSplash.h"
+#include "products/ui/RegisterProductsForms.h"
 #include "restaurant/Table.h"
 #include "restaurant/ui/RegisterRestaurantForms.h"
 #include "restaurant/ui/TableChairForm.h"
@@ -30,6 +33,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimeEdit>
@@ -357,6 +361,46 @@ TEST_F(TablesOverviewForm, TablesOverviewTheNewButtonEntersATableThroughTheTable
     form.dxDBGrid1()->expandAll();
     EXPECT_EQ(form.dxDBGrid1()->model()->rowCount(form.dxDBGrid1()->model()->index(0, 0)), 5)
         << "the overview shows the new table";
+}
+
+TEST_F(TablesOverviewForm, SalesNoteTheOverviewsNoteButtonWritesTheDaysNoteWithoutColourOrProducts)
+{
+    // The note dialog as the program registers it, with the products area's colour frame.
+    RegisterScreensForms();
+    RegisterProductsForms();
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    int shown = 0;
+    std::function<void()> drive = [&] {
+        TfrmSalesNote* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<TfrmSalesNote*>(window); candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog) {
+            QTimer::singleShot(10, drive);
+            return;
+        }
+        ++shown;
+        Keep(*dialog, QStringLiteral("TfrmSalesNote-table-note"));
+        EXPECT_EQ(dialog->lblSalesNote()->text(), QStringLiteral("Table note: "));
+        QWidget* colours = dialog->frameSingleProductColor();
+        EXPECT_TRUE(colours) << "the products area gives the dialog its colour frame";
+        EXPECT_TRUE(!colours || colours->isHidden()) << "the table note has no colour";
+        EXPECT_TRUE(dialog->btnClearColor()->isHidden());
+        EXPECT_EQ(dialog->ProductPanel()->width(), 1) << "no product buttons";
+        EXPECT_EQ(dialog->pnlPeriod(), nullptr);
+        QTest::mouseClick(dialog->Memo()->viewport(), Qt::LeftButton);
+        QTest::keyClicks(dialog->Memo(), QStringLiteral("Window tables for the anniversary"));
+        QTest::mouseClick(dialog->bbOk(), Qt::LeftButton);
+    };
+    QTimer::singleShot(10, drive);
+    auto* note = form.findChild<QPushButton*>(QStringLiteral("sbTableNote"));
+    ASSERT_TRUE(note);
+    QTest::mouseClick(note, Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(form.lblTableNote()->text(), QStringLiteral("Window tables for the anniversary"));
+    EXPECT_EQ(form.XX().TableNote(), QStringLiteral("Window tables for the anniversary"));
 }
 
 TEST_F(TablesOverviewForm, TablesOverviewCopyingToAPeriodShowsTheDaysInTheFormsProgressWindow)

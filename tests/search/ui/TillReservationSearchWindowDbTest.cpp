@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 namespace vendrix {
 
@@ -137,6 +138,27 @@ TEST_F(TillReservationSearchWindow, ANewWindowOffersMoreOptionsAndAllStatusesBut
     EXPECT_TRUE(form->sbStatusDefault()->isHidden());
     EXPECT_FALSE(form->sbNew()->isHidden()) << "the &Invoice button";
     EXPECT_EQ(form->sbNew()->text(), QStringLiteral("&Invoice"));
+}
+
+// The reservation types whose names the hotel left as they came speak the
+// user's language; a name of the hotel's own stands as the hotel wrote it.
+TEST_F(TillReservationSearchWindow, TheTypesLeftAsTheyCameAreInTheUsersLanguage)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHeaderRatesOnConferenceRes, "Seminar reservation", 0));
+    THotelSetupTX::CacheClear(true);
+    QTranslator danish;
+    ASSERT_TRUE(danish.load(QStringLiteral(":/i18n/vendrix_da.qm")));
+    QCoreApplication::installTranslator(&danish);
+    auto form = Shown(ffChange);
+    QStringList captions;
+    for (int t = 0; t < 8; ++t) {
+        auto* toggle = form->findChild<TSlideToggle*>(QStringLiteral("cbType%1").arg(t));
+        captions << (toggle ? toggle->Caption() : QStringLiteral("?"));
+    }
+    QCoreApplication::removeTranslator(&danish);
+    EXPECT_EQ(captions,
+              (QStringList{"Enkelt", "Grupper", "Uanmeldt", "Seminar", "Møder", "Dagværelse", "Andet 1", "Andet 2"}))
+        << captions.join(u'|').toStdString();
 }
 
 TEST_F(TillReservationSearchWindow, StatusLettersSetTheDefaultUnlessSavedSettingsWereRead)

@@ -6,6 +6,7 @@
 #include "core/Dialog.h"
 #include "session/output/PrinterFX.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingLog.h"
 #include "support/RecordingPrintSpooler.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,27 @@ TEST(SendEscape, TheEqualPrinterIsChosenBeforeOneThatContainsTheName)
     EXPECT_EQ(spooler.Jobs[0].Printer, "Receipt2") << "without an equal name the first containing one";
 }
 
+// A refused job logs the printers the spooler has, named as what they are on
+// this system, not as another system's printer list.
+TEST(SendEscape, ARefusedJobLogsTheInstalledPrintersWithoutAnotherSystemsName)
+{
+    TRecordingPrintSpooler spooler({QStringLiteral("Bar")});
+    spooler.FailWith = QStringLiteral("Printer is offline");
+    TRecordingPrompter prompter;
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    EXPECT_FALSE(TPrinterFX::SendEscape(QStringLiteral("bar"), QStringLiteral("2[p"), 1));
+    SetGlobalLog(nullptr);
+    bool listed = false;
+    for (const auto& entry : log.Posted) {
+        EXPECT_FALSE(entry->MethodName.contains(QStringLiteral("Windows"))) << entry->MethodName.toStdString();
+        listed = listed || entry->MethodName.endsWith(QStringLiteral("installed printers"));
+    }
+    EXPECT_TRUE(listed);
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_FALSE(prompter.Messages[0].contains(QStringLiteral("Windows"))) << prompter.Messages[0].toStdString();
+}
+
 TEST(SendEscape, AMissingPrinterOrARefusedJobIsToldOnTheGuiThreadAndAnsweredFalse)
 {
     TRecordingPrintSpooler spooler({QStringLiteral("Bar")});
@@ -105,8 +127,7 @@ TEST(SendEscape, AMissingPrinterOrARefusedJobIsToldOnTheGuiThreadAndAnsweredFals
     spooler.FailWith = QStringLiteral("Printer is offline");
     EXPECT_FALSE(TPrinterFX::SendEscape(QStringLiteral("bar"), QStringLiteral("2[p"), 1));
     ASSERT_EQ(prompter.Messages.size(), 2);
-    EXPECT_EQ(prompter.Messages[1],
-              "Printer is offline\rRequested Printer by Orvanta: bar\rSelected Windows Printer: Bar");
+    EXPECT_EQ(prompter.Messages[1], "Printer is offline\rRequested Printer by Orvanta: bar\rSelected printer: Bar");
 
     bool sent = true;
     std::thread worker([&] { sent = TPrinterFX::SendEscape(QStringLiteral("Receipt"), QStringLiteral("[p"), 1); });
@@ -117,8 +138,8 @@ TEST(SendEscape, AMissingPrinterOrARefusedJobIsToldOnTheGuiThreadAndAnsweredFals
 
 TEST(ExtractPrinterName, PrefersTheEqualNameThenTheCopyOutsideASession)
 {
-    TRecordingPrintSpooler spooler({QStringLiteral("Kitchen (redirected 2) SESSION 3"), QStringLiteral("Kitchen HP"),
-                                    QStringLiteral("Bar")});
+    TRecordingPrintSpooler spooler(
+        {QStringLiteral("Kitchen (redirected 2) SESSION 3"), QStringLiteral("Kitchen HP"), QStringLiteral("Bar")});
     EXPECT_EQ(TPrinterFX::ExtractPrinterName(QStringLiteral("Kitchen")), "Kitchen HP");
     EXPECT_EQ(TPrinterFX::ExtractPrinterName(QStringLiteral("bar")), "Bar") << "one candidate";
     EXPECT_EQ(TPrinterFX::ExtractPrinterName(QStringLiteral("Office")), "Office") << "none: the part itself";

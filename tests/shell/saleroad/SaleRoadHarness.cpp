@@ -100,10 +100,12 @@ void TSaleRoad::WatchForDialogs()
     FDialogWatch = new QTimer(FOwner.get());
     QObject::connect(FDialogWatch, &QTimer::timeout, FOwner.get(), [this] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || qobject_cast<TFormLogin*>(dialog))
+        if (!dialog || qobject_cast<TFormLogin*>(dialog) || dialog == FAnswering)
             return;
         if (FNextDialog) {
+            QPointer<QWidget> answered = std::exchange(FAnswering, dialog);
             std::exchange(FNextDialog, {})(dialog);
+            FAnswering = answered;
             return;
         }
         Picture(QStringLiteral("unexpected-dialog"), dialog);

@@ -105,6 +105,9 @@ private:
     QPointer<TMainForm> FTill;
     QTimer* FDialogWatch = nullptr;
     std::function<void(QWidget*)> FNextDialog;
+    // While a step answers a dialog (and waits inside it for the dialog's fields),
+    // the watch leaves that dialog to it; a dialog the answer opens is watched.
+    QPointer<QWidget> FAnswering;
 };
 
 } // namespace vendrix

@@ -139,8 +139,11 @@ protected:
         }
         const QKeySequence key = TMainForm::SaleKey(QString::fromLatin1(AAction));
         ASSERT_FALSE(key.isEmpty()) << AAction << " has no key: this step needs the mouse";
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused) << "nothing has the keyboard";
+        // Under a real display the window manager hands the keyboard over a moment
+        // after the window shows.
+        QWidget* focused = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (focused = QApplication::focusWidget()) != nullptr; }, 5000))
+            << "nothing has the keyboard";
         QTest::keySequence(focused, key);
     }
 

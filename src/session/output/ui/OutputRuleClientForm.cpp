@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -456,12 +457,19 @@ void TOutputRuleClientForm::NotifyView()
     TEventData& data = MX()->EventData();
     if (data.TableName.isEmpty())
         return;
-    TDialog::MessageDLGCenter(TTForm::MainWindow(),
-                              tr("%1 (Table: %2; Field: %3)").arg(data.Message, data.TableName, data.FieldName),
-                              mtError, {mbOK});
+    const QString text = tr("%1 (Table: %2; Field: %3)").arg(data.Message, data.TableName, data.FieldName);
     data.TableName.clear();
     data.FieldName.clear();
     data.Message.clear();
+    // One error, one box: the rows the grid posts while it shows are told by the
+    // log only.
+    if (FTelling)
+        return;
+    FTelling = true;
+    const QPointer<TOutputRuleClientForm> alive(this);
+    TDialog::MessageDLGCenter(TTForm::MainWindow(), text, mtError, {mbOK});
+    if (alive)
+        FTelling = false;
 }
 
 } // namespace vendrix

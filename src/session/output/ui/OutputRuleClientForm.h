@@ -65,6 +65,8 @@ private:
     std::unique_ptr<TRowSetModel> FModel;
     // Reads the trays of the printer the manager's printer rows move to.
     std::unique_ptr<TqxObserver> FPrinterScroll;
+    // A box is showing: what its loop reports meanwhile is logged, not stacked.
+    bool FTelling = false;
 };
 
 } // namespace vendrix

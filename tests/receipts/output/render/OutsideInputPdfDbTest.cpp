@@ -126,6 +126,11 @@ TEST_F(OutsideInputPdf, ABillsPdfIsWrittenOnlyIntoAFolderOfTheUsersOwnNeverThrou
         SCOPED_TRACE(c.Name);
         c.Plant();
         prompter.Messages.clear();
+        // What a failed write must leave: nothing, or the whole file of before.
+        QByteArray before;
+        if (QFile earlier(pdf);
+            QFileInfo(pdf).isFile() && !QFileInfo(pdf).isSymLink() && earlier.open(QIODevice::ReadOnly))
+            before = earlier.readAll();
         bool done = false;
         {
             std::optional<TFileSizeLimit> limit;
@@ -145,7 +150,11 @@ TEST_F(OutsideInputPdf, ABillsPdfIsWrittenOnlyIntoAFolderOfTheUsersOwnNeverThrou
             ASSERT_EQ(prompter.Messages.size(), 1);
             EXPECT_TRUE(prompter.Messages[0].contains(QStringLiteral("could not be written")))
                 << prompter.Messages[0].toStdString();
-            EXPECT_FALSE(QFileInfo::exists(pdf)) << "no half-written file is left";
+            if (QFile left(pdf);
+                QFileInfo(pdf).isFile() && !QFileInfo(pdf).isSymLink() && left.open(QIODevice::ReadOnly))
+                EXPECT_EQ(left.readAll(), before) << "no half-written file is left: the earlier bill stays whole";
+            else
+                EXPECT_TRUE(before.isEmpty()) << "the earlier bill is kept";
             EXPECT_EQ(output.Manager.ResultCode, rcfPrintDevice);
         }
         if (QFile::exists(victim)) {

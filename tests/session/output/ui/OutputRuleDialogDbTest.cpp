@@ -17,6 +17,7 @@
 #include "dialogs/cxGridDBTableViewCL.h"
 
 #include "controls/ui/TitleLabel.h"
+#include "support/RecordingLog.h"
 #include "support/RecordingPrompter.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
+#include <utility>
 
 namespace vendrix {
 
@@ -412,6 +415,133 @@ TEST_F(OutputRuleDialog, NewEditAndDeleteInTheSetUpWindowAreWhatItsSaveStores)
     EXPECT_FALSE(xx.Modified());
     EXPECT_GE(rowOf(QStringLiteral("Kitchen slip")), 0) << "read again, the saved rule is shown";
     Picture(form.get(), QStringLiteral("OutputRuleSetUpSaved"));
+    form.reset();
+}
+
+// A new hotel's database: a till, its printers, but no printer types and no
+// rules. New in the set-up window makes a rule of a kind without a word of
+// error; the Kind list offers every kind a rule may have and the Printer list
+// the printers; chosen by the mouse and saved, the rule is stored; OK closes.
+TEST_F(OutputRuleDialog, ActionEffectOutputRulesNewOffersTheKindsAndPrintersAndSaves)
+{
+    db.Exec("DELETE FROM PrinterSetupXTab");
+    db.Exec("DELETE FROM PrinterTypeTemplateXtab");
+    db.Exec("DELETE FROM PrinterTypes");
+    TOutputRuleXX xx;
+    xx.Keep = true;
+    Load(static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX()));
+    auto form = OpenSetUp(xx);
+    QTableView* grid = form->tvOutputRule;
+    const auto column = [grid](const char* AField) {
+        return TcxGridDBTableViewCL::ColumnOfField(grid, QString::fromLatin1(AField));
+    };
+    ASSERT_EQ(grid->model()->rowCount(), 0);
+    QTest::mouseClick(form->bbInsert, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    ASSERT_EQ(grid->model()->rowCount(), 1) << "the new rule shows";
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("Bills"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+
+    // The list of a column opened by a double click on its cell.
+    const auto openList = [&](const char* AField) -> QComboBox* {
+        const QModelIndex cell = grid->model()->index(0, column(AField));
+        grid->scrollTo(cell);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QComboBox* combo = nullptr;
+        const bool open = QTest::qWaitFor(
+            [&] {
+                for (QComboBox* shown : grid->viewport()->findChildren<QComboBox*>())
+                    if (shown->isVisible())
+                        combo = shown;
+                return combo != nullptr;
+            },
+            3000);
+        return open ? combo : nullptr;
+    };
+    const auto shown = [&](const char* AField) { return grid->model()->index(0, column(AField)).data().toString(); };
+    QComboBox* kinds = openList("PRINTERTYPES");
+    ASSERT_TRUE(kinds) << "the kind is chosen from a list";
+    QStringList offered;
+    for (int i = 0; i < kinds->count(); ++i)
+        offered << kinds->itemText(i);
+    EXPECT_EQ(offered.size(), qsizetype(RuleEditorKinds.size())) << offered.join(u'|').toStdString();
+    for (TDocumentType kind : RuleEditorKinds)
+        EXPECT_TRUE(offered.contains(DocumentTypeNames[kind])) << DocumentTypeNames[kind].toStdString();
+    kinds->setCurrentIndex(kinds->findText(DocumentTypeNames[dtSale]));
+    QTest::keyClick(kinds, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("PRINTERTYPES") == DocumentTypeNames[dtSale]; }, 5000))
+        << shown("PRINTERTYPES").toStdString();
+
+    QComboBox* printers = openList("PRINTERSETUPXTAB_PRINTERS");
+    ASSERT_TRUE(printers) << "the printer is chosen from a list";
+    EXPECT_GE(printers->findText(QStringLiteral("Bar")), 0);
+    EXPECT_GE(printers->findText(QStringLiteral("Office")), 0);
+    printers->setCurrentIndex(printers->findText(QStringLiteral("Bar")));
+    QTest::keyClick(printers, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("PRINTERSETUPXTAB_PRINTERS") == QLatin1String("Bar"); }, 5000))
+        << shown("PRINTERSETUPXTAB_PRINTERS").toStdString();
+
+    QTest::mouseClick(form->bbSave, Qt::LeftButton);
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PrinterSetupXTab R JOIN PrinterTypes T"
+                                    " ON T.PkPrinterType = R.PrinterTypeNumber WHERE R.Name = 'Bills'"
+                                    " AND R.TerminalNumber = 1 AND T.PrinterTypeNumber = %1 AND R.PrinterNumber = 6")
+                         .arg(int(dtSale))),
+              1);
+    EXPECT_FALSE(xx.Modified());
+    QTest::mouseClick(form->bbClose, Qt::LeftButton);
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    form.reset();
+}
+
+// A rule posted without a kind while the box about it shows (the grid posting
+// its rows from the box's loop) is logged again but gets no second box.
+TEST_F(OutputRuleDialog, ActionEffectOutputRulesOneErrorShowsOnceAndIsLogged)
+{
+    struct TPostingPrompter : TRecordingPrompter {
+        std::function<void()> During;
+        int MessageDLG(QObject* AOwner, const QString& AMsg, TMsgDlgType AType, TMsgDlgButtons AButtons,
+                       int AHelp) override
+        {
+            const int answer = TRecordingPrompter::MessageDLG(AOwner, AMsg, AType, AButtons, AHelp);
+            if (std::function<void()> during = std::exchange(During, nullptr))
+                during();
+            return answer;
+        }
+    } posting;
+    TDialog::SetPrompter(&posting);
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    TOutputRuleXX xx;
+    xx.Keep = true;
+    TOutputRuleSetupMX& mx = static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX());
+    Load(mx);
+    auto form = OpenSetUp(xx);
+    TBasicClient& rules = mx.OutputRule().Client();
+    posting.During = [&rules] {
+        rules.Edit();
+        rules.SetFieldByName("Name", "Still no type");
+        rules.Post();
+    };
+    mx.AppendOutputRule();
+    rules.SetFieldByName("Name", "No type");
+    rules.SetFieldByName("PrinterTypeNumber", QVariant());
+    EXPECT_NO_THROW(rules.Post());
+    SetGlobalLog(nullptr);
+    TDialog::SetPrompter(&prompter);
+    EXPECT_EQ(posting.Messages,
+              QStringList{"Value is required in PrinterSetup.PrinterTypeNumber field. (Table: PrinterSetup; Field: "
+                          "PrinterTypeNumber)"});
+    int logged = 0;
+    for (const auto& entry : log.Posted)
+        logged += entry->MethodName == QLatin1String("TOutputRuleSetupMX.Notify") ? 1 : 0;
+    EXPECT_EQ(logged, 2) << "each is logged";
     form.reset();
 }
 

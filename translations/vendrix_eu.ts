@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu_ES">
 <context>
+    <name>TPrintWaitWindow</name>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the printer %1 (%2 s)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1259,6 +1281,34 @@ Price: %2</source>
     </message>
     <message>
         <source>This is not a bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chain</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8276,6 +8326,14 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Bill cancellations</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8291,6 +8349,11 @@ It is in %2.</source>
     </message>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8421,6 +8484,10 @@ It is in %2.</source>
         <source>Enlarge page 1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clear color</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TReportViewer</name>
@@ -8473,6 +8540,11 @@ It is in %2.</source>
     </message>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>TPrintWaitWindow</name>
+    <message>
+        <source>Printing</source>
+        <translation>Yazdırılıyor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Waiting for the printer %1 (%2 s)...</source>
+        <translation>%1 yazıcısı bekleniyor (%2 sn)...</translation>
+    </message>
+</context>
+<context>
+    <name>TAtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1262,6 +1284,34 @@ Fiyat: %2</translation>
     <message>
         <source>This is not a bill</source>
         <translation>Bu bir fiş değildir</translation>
+    </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation>Hediye çeki fişi %1</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Hediye Çeki</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Hediye çeki no.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Son kullanma tarihi</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Zincir</translation>
     </message>
 </context>
 <context>
@@ -8310,6 +8360,18 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Bill cancellations</source>
         <translation>İptal edilen hesaplar</translation>
     </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Hediye Çeki</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Zincir</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktarım</translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -8328,6 +8390,12 @@ Rapor şurada: %2.</translation>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
         <translation>Rapor e-postayla gönderilemiyor. Klasör yok veya erişim izni yok: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapor %1 olarak kaydedilemez: &quot;.%2&quot; ile biten dosyalar yazılmaz.<byte value="xd"/>
+.pdf, .htm, .xlsx, .csv veya .xml ile biten bir ad kullanın.</translation>
     </message>
 </context>
 <context>
@@ -8401,6 +8469,10 @@ Rapor şurada: %2.</translation>
     <message>
         <source>Enlarge page 1</source>
         <translation>Sayfa 1&apos;i büyüt</translation>
+    </message>
+    <message>
+        <source>Clear color</source>
+        <translation>Rengi temizle</translation>
     </message>
 </context>
 <context>
@@ -8510,6 +8582,12 @@ Rapor şurada: %2.</translation>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s saat %2:s</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Bu bilgisayarda kurulu yazıcı yok.<byte value="xd"/>
+Raporu bunun yerine PDF dosyası olarak kaydetmek ister misiniz?</translation>
     </message>
 </context>
 <context>

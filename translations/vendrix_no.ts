@@ -1,6 +1,28 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="sv_SE">
+<TS version="2.1" language="nb_NO">
+<context>
+    <name>TPrintWaitWindow</name>
+    <message>
+        <source>Printing</source>
+        <translation>Skriver ut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Waiting for the printer %1 (%2 s)...</source>
+        <translation>Venter på skriveren %1 (%2 s)...</translation>
+    </message>
+</context>
+<context>
+    <name>TAtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+</context>
 <context>
     <name>QPlatformTheme</name>
     <message>
@@ -9,15 +31,15 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Spara</translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation>Spara alla</translation>
+        <translation>Lagre alle</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öppna</translation>
+        <translation>Åpne</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -25,15 +47,15 @@
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>Ja till &amp;alla</translation>
+        <translation>Ja til &amp;alle</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;Nej</translation>
+        <translation>&amp;Nei</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>N&amp;ej till alla</translation>
+        <translation>N&amp;ei til alle</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -41,15 +63,15 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Försök igen</translation>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation>Ignorera</translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -57,38 +79,38 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Förkasta</translation>
+        <translation>Forkast</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjälp</translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Verkställ</translation>
+        <translation>Bruk</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Återställ</translation>
+        <translation>Tilbakestill</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Återställ standardvärden</translation>
+        <translation>Gjenopprett standardverdier</translation>
     </message>
 </context>
 <context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation>&lt;Alla&gt;</translation>
+        <translation>&lt;Alle&gt;</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Bed &amp; Breakfast</source>
@@ -100,7 +122,7 @@
     </message>
     <message>
         <source>Summer house/Cottage</source>
-        <translation>Sommarstuga</translation>
+        <translation>Hytte/sommerhus</translation>
     </message>
     <message>
         <source>Region</source>
@@ -116,22 +138,22 @@
     </message>
     <message>
         <source>email address</source>
-        <translation>e-postadress</translation>
+        <translation>e-postadresse</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation>EAN-nr</translation>
+        <translation>EAN-nr.</translation>
     </message>
 </context>
 <context>
     <name>DateTimeKL</name>
     <message>
         <source>Monday</source>
-        <translation>måndag</translation>
+        <translation>mandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation>tisdag</translation>
+        <translation>tirsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
@@ -147,19 +169,19 @@
     </message>
     <message>
         <source>Saturday</source>
-        <translation>lördag</translation>
+        <translation>lørdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation>söndag</translation>
+        <translation>søndag</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation>mån.</translation>
+        <translation>man.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation>tis.</translation>
+        <translation>tir.</translation>
     </message>
     <message>
         <source>Wed.</source>
@@ -167,7 +189,7 @@
     </message>
     <message>
         <source>Thu.</source>
-        <translation>tors.</translation>
+        <translation>tor.</translation>
     </message>
     <message>
         <source>Fri.</source>
@@ -175,19 +197,19 @@
     </message>
     <message>
         <source>Sat.</source>
-        <translation>lör.</translation>
+        <translation>lør.</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation>sön.</translation>
+        <translation>søn.</translation>
     </message>
     <message>
         <source>January</source>
-        <translation>januari</translation>
+        <translation>januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>februari</translation>
+        <translation>februar</translation>
     </message>
     <message>
         <source>March</source>
@@ -199,7 +221,7 @@
     </message>
     <message>
         <source>May</source>
-        <translation>maj</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
@@ -211,7 +233,7 @@
     </message>
     <message>
         <source>August</source>
-        <translation>augusti</translation>
+        <translation>august</translation>
     </message>
     <message>
         <source>September</source>
@@ -227,23 +249,23 @@
     </message>
     <message>
         <source>December</source>
-        <translation>december</translation>
+        <translation>desember</translation>
     </message>
     <message>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
-        <translation>Detta är inte ett giltigt datum<byte value="xd"/>
+        <translation>Dette er ikke en gyldig dato<byte value="xd"/>
 <byte value="xd"/>
-Ange ett giltigt datum eller ta bort inmatningen</translation>
+Skriv inn en gyldig dato eller fjern teksten</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Månad</translation>
+        <translation>Måned</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation>Vecka</translation>
+        <translation>Uke</translation>
     </message>
     <message>
         <source>Day</source>
@@ -251,7 +273,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Jan</source>
@@ -276,7 +298,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <message>
         <source>May</source>
         <comment>short month name</comment>
-        <translation>maj</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
@@ -311,25 +333,25 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <message>
         <source>Dec</source>
         <comment>short month name</comment>
-        <translation>dec</translation>
+        <translation>des</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Administer guest address procection</source>
-        <translation>Administrera skydd av gästadresser</translation>
+        <translation>Administrer beskyttelse av gjesteadresser</translation>
     </message>
     <message>
         <source>You have insufficient rights to view protected addresses.</source>
-        <translation>Du har inte behörighet att se skyddade adresser.</translation>
+        <translation>Du har ikke rettigheter til å se beskyttede adresser.</translation>
     </message>
 </context>
 <context>
     <name>ReportAutomationTL</name>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Print</source>
@@ -365,7 +387,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>XML</source>
@@ -377,23 +399,23 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Mönster</translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Before NightAudit</source>
-        <translation>Före nattrevision</translation>
+        <translation>Før nattrevisjon</translation>
     </message>
     <message>
         <source>After NightAudit</source>
-        <translation>Efter nattrevision</translation>
+        <translation>Etter nattrevisjon</translation>
     </message>
     <message>
         <source>Fire warning</source>
-        <translation>Brandlarm</translation>
+        <translation>Brannvarsel</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation>Säkerhet</translation>
+        <translation>Sikkerhet</translation>
     </message>
     <message>
         <source>Digital Report</source>
@@ -401,27 +423,27 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Digital Export</source>
-        <translation>Digital export</translation>
+        <translation>Digital eksport</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Kundreskontra</translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>Owner balance</source>
-        <translation>Ägarsaldo</translation>
+        <translation>Eiersaldo</translation>
     </message>
     <message>
         <source>Customer segment</source>
-        <translation>Kundsegment</translation>
+        <translation>Kundesegment</translation>
     </message>
     <message>
         <source>Price your room</source>
-        <translation>Prissätt ditt rum</translation>
+        <translation>Prissett rommet ditt</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation>Konton</translation>
+        <translation>Kontoer</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -433,59 +455,59 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Turnaway</source>
-        <translation>Avvisade</translation>
+        <translation>Avviste</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms detail</source>
-        <translation>Städning - rumsdetaljer</translation>
+        <translation>Renhold - romdetaljer</translation>
     </message>
     <message>
         <source>Total rooms</source>
-        <translation>Rum totalt</translation>
+        <translation>Rom totalt</translation>
     </message>
     <message>
         <source>Arrival rooms spec</source>
-        <translation>Ankomst, rumsspec.</translation>
+        <translation>Ankomst, romspes.</translation>
     </message>
     <message>
         <source>Inhouse rooms spec</source>
-        <translation>Boende, rumsspec.</translation>
+        <translation>Innlosjerte, romspes.</translation>
     </message>
     <message>
         <source>Departure rooms spec</source>
-        <translation>Avresa, rumsspec.</translation>
+        <translation>Avreise, romspes.</translation>
     </message>
     <message>
         <source>New / Changed / Cancelled</source>
-        <translation>Ny / ändrad / avbokad</translation>
+        <translation>Ny / endret / kansellert</translation>
     </message>
     <message>
         <source>Arrival halls spec</source>
-        <translation>Ankomst, salsspec.</translation>
+        <translation>Ankomst, salspes.</translation>
     </message>
     <message>
         <source>Inhouse halls spec</source>
-        <translation>Pågående, salsspec.</translation>
+        <translation>Pågående, salspes.</translation>
     </message>
     <message>
         <source>Departure halls spec</source>
-        <translation>Avresa, salsspec.</translation>
+        <translation>Avreise, salspes.</translation>
     </message>
     <message>
         <source>Departure Early Payout</source>
-        <translation>Avresa, tidig utbetalning</translation>
+        <translation>Avreise, tidlig utbetaling</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation>Resplan</translation>
+        <translation>Reiserute</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation>Notasumma</translation>
+        <translation>Regningssum</translation>
     </message>
     <message>
         <source>Arr. Waregrp/Time</source>
-        <translation>Ank. varugrupp/tid</translation>
+        <translation>Ank. varegruppe/tid</translation>
     </message>
     <message>
         <source>Arr. Arr/time</source>
@@ -493,31 +515,31 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Arr. Res/firm/time</source>
-        <translation>Ank. bokn./företag/tid</translation>
+        <translation>Ank. res./firma/tid</translation>
     </message>
     <message>
         <source>Arr. Firm/day</source>
-        <translation>Ank. företag/dag</translation>
+        <translation>Ank. firma/dag</translation>
     </message>
     <message>
         <source>Housekeeping - Status-Room</source>
-        <translation>Städning - status-rum</translation>
+        <translation>Renhold - status-rom</translation>
     </message>
     <message>
         <source>Housekeeping - Simple</source>
-        <translation>Städning - enkel</translation>
+        <translation>Renhold - enkel</translation>
     </message>
     <message>
         <source>CRS Error log</source>
-        <translation>CRS-fellogg</translation>
+        <translation>CRS-feillogg</translation>
     </message>
     <message>
         <source>CRS No confirmation</source>
-        <translation>CRS ingen bekräftelse</translation>
+        <translation>CRS ingen bekreftelse</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms</source>
-        <translation>Städning - rum</translation>
+        <translation>Renhold - rom</translation>
     </message>
     <message>
         <source>Reg. Card</source>
@@ -525,15 +547,15 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Room Service</source>
-        <translation>Rumsservice</translation>
+        <translation>Romservice</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation>Beläggning</translation>
+        <translation>Belegg</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Presentkort</translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Hotel Manager</source>
@@ -541,111 +563,111 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation>Budget</translation>
+        <translation>Budsjett</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation>Statusändring</translation>
+        <translation>Statusendring</translation>
     </message>
     <message>
         <source>Stat Pro - Turnover</source>
-        <translation>Stat Pro - omsättning</translation>
+        <translation>Stat Pro - omsetning</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Deposition</translation>
+        <translation>Depositum</translation>
     </message>
     <message>
         <source>Todo - Groups</source>
-        <translation>Att göra - grupper</translation>
+        <translation>Gjøremål - grupper</translation>
     </message>
     <message>
         <source>Todo - Namelist</source>
-        <translation>Att göra - namnlista</translation>
+        <translation>Gjøremål - navneliste</translation>
     </message>
     <message>
         <source>Todo - Shared</source>
-        <translation>Att göra - delade</translation>
+        <translation>Gjøremål - felles</translation>
     </message>
     <message>
         <source>Todo - Private</source>
-        <translation>Att göra - privata</translation>
+        <translation>Gjøremål - privat</translation>
     </message>
     <message>
         <source>Todo - Reservation</source>
-        <translation>Att göra - bokning</translation>
+        <translation>Gjøremål - reservasjon</translation>
     </message>
     <message>
         <source>Todo - Customer</source>
-        <translation>Att göra - kund</translation>
+        <translation>Gjøremål - kunde</translation>
     </message>
     <message>
         <source>Todo - Schedule</source>
-        <translation>Att göra - schema</translation>
+        <translation>Gjøremål - planlegging</translation>
     </message>
     <message>
         <source>Todo - Maintenance</source>
-        <translation>Att göra - underhåll</translation>
+        <translation>Gjøremål - vedlikehold</translation>
     </message>
     <message>
         <source>Todo - All</source>
-        <translation>Att göra - alla</translation>
+        <translation>Gjøremål - alle</translation>
     </message>
     <message>
         <source>Statistic - Stat</source>
-        <translation>Statistik - stat</translation>
+        <translation>Statistikk - stat</translation>
     </message>
     <message>
         <source>Occupancy - Hall</source>
-        <translation>Beläggning - sal</translation>
+        <translation>Belegg - sal</translation>
     </message>
     <message>
         <source>Revenue</source>
-        <translation>Intäkter</translation>
+        <translation>Inntekt</translation>
     </message>
     <message>
         <source>Sold rooms</source>
-        <translation>Sålda rum</translation>
+        <translation>Solgte rom</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Avräkning</translation>
+        <translation>Oppgjør</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsättning</translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation>Transaktioner</translation>
+        <translation>Transaksjoner</translation>
     </message>
     <message>
         <source>Orderbook Company</source>
-        <translation>Orderbok företag</translation>
+        <translation>Ordrebok firma</translation>
     </message>
     <message>
         <source>Orderbook Contact</source>
-        <translation>Orderbok kontakt</translation>
+        <translation>Ordrebok kontakt</translation>
     </message>
     <message>
         <source>Arrival - Table spec</source>
-        <translation>Ankomst - bordsspec.</translation>
+        <translation>Ankomst - bordspes.</translation>
     </message>
     <message>
         <source>Inhouse - Table spec</source>
-        <translation>Pågående - bordsspec.</translation>
+        <translation>Pågående - bordspes.</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation>Radera anteckning</translation>
+        <translation>Slett notat</translation>
     </message>
     <message>
         <source>Arr. Wareplan</source>
-        <translation>Ank. varuplan</translation>
+        <translation>Ank. vareplan</translation>
     </message>
     <message>
         <source>Stock Export</source>
-        <translation>Lagerexport</translation>
+        <translation>Lagereksport</translation>
     </message>
     <message>
         <source>Guest Review Pro</source>
@@ -653,11 +675,11 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation>Omsättning per timme</translation>
+        <translation>Omsetning per time</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation>Omsättning per tidsintervall</translation>
+        <translation>Omsetning per tidsintervall</translation>
     </message>
     <message>
         <source>MIS per day</source>
@@ -677,7 +699,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Xelo Bookings</source>
-        <translation>Xelo-bokningar</translation>
+        <translation>Xelo-bestillinger</translation>
     </message>
     <message>
         <source>DK Stat. auto</source>
@@ -685,7 +707,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation>Kunddata</translation>
+        <translation>Kundedata</translation>
     </message>
     <message>
         <source>MIS Reports</source>
@@ -693,31 +715,31 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Product turnover</source>
-        <translation>Produktomsättning</translation>
+        <translation>Produktomsetning</translation>
     </message>
     <message>
         <source>Meeting manager</source>
-        <translation>Mötesplanerare</translation>
+        <translation>Møteplanlegger</translation>
     </message>
     <message>
         <source>Orderbook Sale</source>
-        <translation>Orderbok försäljning</translation>
+        <translation>Ordrebok salg</translation>
     </message>
     <message>
         <source>Key figure</source>
-        <translation>Nyckeltal</translation>
+        <translation>Nøkkeltall</translation>
     </message>
     <message>
         <source>Booking status</source>
-        <translation>Bokningsstatus</translation>
+        <translation>Bestillingsstatus</translation>
     </message>
     <message>
         <source>Occupancy percent</source>
-        <translation>Beläggningsprocent</translation>
+        <translation>Beleggsprosent</translation>
     </message>
     <message>
         <source>Maintenace log</source>
-        <translation>Underhållslogg</translation>
+        <translation>Vedlikeholdslogg</translation>
     </message>
     <message>
         <source>Leads</source>
@@ -733,35 +755,35 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Ware stat</source>
-        <translation>Varustatistik</translation>
+        <translation>Varestatistikk</translation>
     </message>
     <message>
         <source>CXL Value</source>
-        <translation>Avbokningsvärde</translation>
+        <translation>Kanselleringsverdi</translation>
     </message>
     <message>
         <source>MIS Month</source>
-        <translation>MIS månad</translation>
+        <translation>MIS måned</translation>
     </message>
     <message>
         <source>Lead Time</source>
-        <translation>Bokningstid</translation>
+        <translation>Bestillingstid</translation>
     </message>
     <message>
         <source>Hall/Arrangement overview</source>
-        <translation>Sal/arrangemang-översikt</translation>
+        <translation>Sal/arrangement-oversikt</translation>
     </message>
     <message>
         <source>Arrangement list</source>
-        <translation>Arrangemangslista</translation>
+        <translation>Arrangementsliste</translation>
     </message>
     <message>
         <source>Cleaning Assistant</source>
-        <translation>Städassistent</translation>
+        <translation>Renholdsassistent</translation>
     </message>
     <message>
         <source>PaymentAuthorize</source>
-        <translation>Betalningsgodkännande</translation>
+        <translation>Betalingsgodkjenning</translation>
     </message>
     <message>
         <source>F&amp;B Plan</source>
@@ -769,11 +791,11 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation>Notajournal</translation>
+        <translation>Regningsjournal</translation>
     </message>
     <message>
         <source>Week plan</source>
-        <translation>Veckoplan</translation>
+        <translation>Ukeplan</translation>
     </message>
     <message>
         <source>Tarnix ver. 2</source>
@@ -785,11 +807,11 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>ArrInhDep</source>
-        <translation>Ank./boende/avr.</translation>
+        <translation>Ank./innl./avr.</translation>
     </message>
     <message>
         <source>Hall availability</source>
-        <translation>Lediga salar</translation>
+        <translation>Ledige saler</translation>
     </message>
     <message>
         <source>Arrival Hall</source>
@@ -805,11 +827,11 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Arrival - Group</source>
-        <translation>Ankomst - grupp</translation>
+        <translation>Ankomst - gruppe</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Today</source>
@@ -821,31 +843,31 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation>I morgon</translation>
+        <translation>I morgen</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation>Denna vecka</translation>
+        <translation>Denne uken</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation>Förra veckan</translation>
+        <translation>Forrige uke</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation>Nästa vecka</translation>
+        <translation>Neste uke</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation>Denna månad</translation>
+        <translation>Denne måneden</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation>Förra månaden</translation>
+        <translation>Forrige måned</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation>Nästa månad</translation>
+        <translation>Neste måned</translation>
     </message>
     <message>
         <source>This year</source>
@@ -853,147 +875,147 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation>Förra året</translation>
+        <translation>I fjor</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation>Nästa år</translation>
+        <translation>Neste år</translation>
     </message>
     <message>
         <source>This quater</source>
-        <translation>Detta kvartal</translation>
+        <translation>Dette kvartalet</translation>
     </message>
     <message>
         <source>Last quater</source>
-        <translation>Förra kvartalet</translation>
+        <translation>Forrige kvartal</translation>
     </message>
     <message>
         <source>Next quater</source>
-        <translation>Nästa kvartal</translation>
+        <translation>Neste kvartal</translation>
     </message>
     <message>
         <source>Previous 2 days</source>
-        <translation>Föregående 2 dagar</translation>
+        <translation>Forrige 2 dager</translation>
     </message>
     <message>
         <source>Previous 3 days</source>
-        <translation>Föregående 3 dagar</translation>
+        <translation>Forrige 3 dager</translation>
     </message>
     <message>
         <source>Previous 4 days</source>
-        <translation>Föregående 4 dagar</translation>
+        <translation>Forrige 4 dager</translation>
     </message>
     <message>
         <source>Previous 5 days</source>
-        <translation>Föregående 5 dagar</translation>
+        <translation>Forrige 5 dager</translation>
     </message>
     <message>
         <source>Previous 6 days</source>
-        <translation>Föregående 6 dagar</translation>
+        <translation>Forrige 6 dager</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation>Föregående 7 dagar</translation>
+        <translation>Forrige 7 dager</translation>
     </message>
     <message>
         <source>Previous 30 days</source>
-        <translation>Föregående 30 dagar</translation>
+        <translation>Forrige 30 dager</translation>
     </message>
     <message>
         <source>Previous 40 days</source>
-        <translation>Föregående 40 dagar</translation>
+        <translation>Forrige 40 dager</translation>
     </message>
     <message>
         <source>Previous 90 days</source>
-        <translation>Föregående 90 dagar</translation>
+        <translation>Forrige 90 dager</translation>
     </message>
     <message>
         <source>Previous 180 days</source>
-        <translation>Föregående 180 dagar</translation>
+        <translation>Forrige 180 dager</translation>
     </message>
     <message>
         <source>Previous 365 days</source>
-        <translation>Föregående 365 dagar</translation>
+        <translation>Forrige 365 dager</translation>
     </message>
     <message>
         <source>Previous 730 days</source>
-        <translation>Föregående 730 dagar</translation>
+        <translation>Forrige 730 dager</translation>
     </message>
     <message>
         <source>Next 2 days</source>
-        <translation>Nästa 2 dagar</translation>
+        <translation>Neste 2 dager</translation>
     </message>
     <message>
         <source>Next 3 days</source>
-        <translation>Nästa 3 dagar</translation>
+        <translation>Neste 3 dager</translation>
     </message>
     <message>
         <source>Next 4 days</source>
-        <translation>Nästa 4 dagar</translation>
+        <translation>Neste 4 dager</translation>
     </message>
     <message>
         <source>Next 5 days</source>
-        <translation>Nästa 5 dagar</translation>
+        <translation>Neste 5 dager</translation>
     </message>
     <message>
         <source>Next 6 days</source>
-        <translation>Nästa 6 dagar</translation>
+        <translation>Neste 6 dager</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation>Nästa 7 dagar</translation>
+        <translation>Neste 7 dager</translation>
     </message>
     <message>
         <source>Next 30 days</source>
-        <translation>Nästa 30 dagar</translation>
+        <translation>Neste 30 dager</translation>
     </message>
     <message>
         <source>Next 40 days</source>
-        <translation>Nästa 40 dagar</translation>
+        <translation>Neste 40 dager</translation>
     </message>
     <message>
         <source>Next 90 days</source>
-        <translation>Nästa 90 dagar</translation>
+        <translation>Neste 90 dager</translation>
     </message>
     <message>
         <source>Next 180 days</source>
-        <translation>Nästa 180 dagar</translation>
+        <translation>Neste 180 dager</translation>
     </message>
     <message>
         <source>Next 365 days</source>
-        <translation>Nästa 365 dagar</translation>
+        <translation>Neste 365 dager</translation>
     </message>
     <message>
         <source>Next 730 days</source>
-        <translation>Nästa 730 dagar</translation>
+        <translation>Neste 730 dager</translation>
     </message>
     <message>
         <source>Previous 60 days</source>
-        <translation>Föregående 60 dagar</translation>
+        <translation>Forrige 60 dager</translation>
     </message>
     <message>
         <source>Next 60 days</source>
-        <translation>Nästa 60 dagar</translation>
+        <translation>Neste 60 dager</translation>
     </message>
     <message>
         <source>Previous 8 days</source>
-        <translation>Föregående 8 dagar</translation>
+        <translation>Forrige 8 dager</translation>
     </message>
     <message>
         <source>Next 8 days</source>
-        <translation>Nästa 8 dagar</translation>
+        <translation>Neste 8 dager</translation>
     </message>
     <message>
         <source>Previous 14 days</source>
-        <translation>Föregående 14 dagar</translation>
+        <translation>Forrige 14 dager</translation>
     </message>
     <message>
         <source>Next 14 days</source>
-        <translation>Nästa 14 dagar</translation>
+        <translation>Neste 14 dager</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Anpassad</translation>
+        <translation>Egendefinert</translation>
     </message>
 </context>
 <context>
@@ -1008,15 +1030,15 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Version 3</source>
-        <translation>Version 3</translation>
+        <translation>Versjon 3</translation>
     </message>
     <message>
         <source>Lumivert hotel systems</source>
-        <translation>Lumivert hotellsystem</translation>
+        <translation>Lumivert hotellsystemer</translation>
     </message>
     <message>
         <source>This installation serves:</source>
-        <translation>Den här installationen betjänar:</translation>
+        <translation>Denne installasjonen betjener:</translation>
     </message>
     <message>
         <source>Terminal:</source>
@@ -1028,13 +1050,13 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Användare:</translation>
+        <translation>Bruker:</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome
 longer than the room.&quot;</source>
-        <translation>&quot;En gäst minns välkomnandet
-längre än rummet.&quot;</translation>
+        <translation>&quot;En gjest husker velkomsten
+lenger enn rommet.&quot;</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1046,42 +1068,42 @@ längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>the till of the suite</source>
-        <translation>svitens kassa</translation>
+        <translation>suitens kasse</translation>
     </message>
     <message>
         <source>Made by the people of Lumivert</source>
-        <translation>Gjord av människorna på Lumivert</translation>
+        <translation>Laget av folkene i Lumivert</translation>
     </message>
     <message>
         <source>for hotels, their guests</source>
-        <translation>för hotell, deras gäster</translation>
+        <translation>for hoteller, gjestene deres</translation>
     </message>
     <message>
         <source>and everyone at the counter</source>
-        <translation>och alla vid disken</translation>
+        <translation>og alle ved disken</translation>
     </message>
     <message>
         <source>Thank you for working with us</source>
-        <translation>Tack för att du arbetar med oss</translation>
+        <translation>Takk for at du jobber med oss</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome</source>
-        <translation>&quot;En gäst minns välkomnandet</translation>
+        <translation>&quot;En gjest husker velkomsten</translation>
     </message>
     <message>
         <source>longer than the room.&quot;</source>
-        <translation>längre än rummet.&quot;</translation>
+        <translation>lenger enn rommet.&quot;</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation>Version %1</translation>
+        <translation>Versjon %1</translation>
     </message>
 </context>
 <context>
     <name>TAccountKL</name>
     <message>
         <source>Notdefined</source>
-        <translation>Ej definierad</translation>
+        <translation>Ikke definert</translation>
     </message>
     <message>
         <source>Stock</source>
@@ -1089,23 +1111,23 @@ längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation>Moms</translation>
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Debitor</source>
-        <translation>Kundreskontra</translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>PackDeb</source>
-        <translation>PaketKund</translation>
+        <translation>PakkeDeb</translation>
     </message>
     <message>
         <source>Diff</source>
@@ -1113,23 +1135,23 @@ längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>Due deposit</source>
-        <translation>Förfallen deposition</translation>
+        <translation>Forfalt depositum</translation>
     </message>
     <message>
         <source>Wanted deposit</source>
-        <translation>Önskad deposition</translation>
+        <translation>Ønsket depositum</translation>
     </message>
     <message>
         <source>Forfait, Revenue</source>
-        <translation>Forfait, intäkt</translation>
+        <translation>Forfait, inntekt</translation>
     </message>
     <message>
         <source>Forfait, Rebooked</source>
-        <translation>Forfait, ombokad</translation>
+        <translation>Forfait, ombooket</translation>
     </message>
     <message>
         <source>Acc. Receivable</source>
-        <translation>Kundfordringar</translation>
+        <translation>Kundefordringer</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1137,7 +1159,7 @@ längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Balans</translation>
+        <translation>Balanse</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1145,22 +1167,22 @@ längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Anpassad</translation>
+        <translation>Egendefinert</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation>Övernattning</translation>
+        <translation>Overnatting</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBigWareWindow</name>
     <message>
         <source>Wares</source>
-        <translation>Varor</translation>
+        <translation>Varer</translation>
     </message>
     <message>
         <source>Not Supported: Only RowCount supported.</source>
-        <translation>Stöds inte: endast RowCount stöds.</translation>
+        <translation>Støttes ikke: bare RowCount støttes.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -1173,31 +1195,31 @@ Pris: %2</translation>
     <name>TBillReportItem</name>
     <message>
         <source>COPY</source>
-        <translation>KOPIA</translation>
+        <translation>KOPI</translation>
     </message>
     <message>
         <source>Org. no. %1</source>
-        <translation>Org.nr %1</translation>
+        <translation>Org.nr. %1</translation>
     </message>
     <message>
         <source>Bill no.</source>
-        <translation>Kvitto nr</translation>
+        <translation>Kvittering nr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Cash register</source>
-        <translation>Kassaregister</translation>
+        <translation>Kasseapparat</translation>
     </message>
     <message>
         <source>Cash id</source>
-        <translation>Kassa-id</translation>
+        <translation>Kasse-id</translation>
     </message>
     <message>
         <source>Control code</source>
-        <translation>Kontrollkod</translation>
+        <translation>Kontrollkode</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1205,7 +1227,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>VAT %1 % of %2</source>
-        <translation>Moms %1 % av %2</translation>
+        <translation>MVA %1 % av %2</translation>
     </message>
     <message>
         <source>Giro</source>
@@ -1213,66 +1235,94 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Bill %1</source>
-        <translation>Kvitto %1</translation>
+        <translation>Kvittering %1</translation>
     </message>
     <message>
         <source>%1 could not be written as a file: %2</source>
-        <translation>%1 kunde inte skrivas som en fil: %2</translation>
+        <translation>%1 kunne ikke skrives som en fil: %2</translation>
     </message>
     <message>
         <source>Mail could not be sent. Try again using Reprint.</source>
-        <translation>E-postmeddelandet kunde inte skickas. Försök igen med Skriv ut igen.</translation>
+        <translation>E-posten kunne ikke sendes. Prøv igjen med Skriv ut på nytt.</translation>
     </message>
     <message>
         <source>Template %1 not found on property %2</source>
-        <translation>Mallen %1 hittades inte på anläggningen %2</translation>
+        <translation>Malen %1 ble ikke funnet på eiendommen %2</translation>
     </message>
     <message>
         <source>Template or relation to property for the output kind is missing</source>
-        <translation>Mallen eller dess koppling till anläggningen saknas för utskriftstypen</translation>
+        <translation>Malen eller dens tilknytning til eiendommen mangler for utskriftstypen</translation>
     </message>
     <message>
         <source>No printers were found.</source>
-        <translation>Inga skrivare hittades.</translation>
+        <translation>Fant ingen skrivere.</translation>
     </message>
     <message>
         <source>Document could not be printed.</source>
-        <translation>Dokumentet kunde inte skrivas ut.</translation>
+        <translation>Dokumentet kunne ikke skrives ut.</translation>
     </message>
     <message>
         <source>Cash given</source>
-        <translation>Mottaget kontant</translation>
+        <translation>Mottatt kontant</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Växel</translation>
+        <translation>Vekslepenger</translation>
     </message>
     <message>
         <source>at %1 per 100 %2</source>
-        <translation>till %1 per 100 %2</translation>
+        <translation>til %1 per 100 %2</translation>
     </message>
     <message>
         <source>The payment terminal did not print the bill.</source>
-        <translation>Betalterminalen skrev inte ut notan.</translation>
+        <translation>Betalingsterminalen skrev ikke ut regningen.</translation>
     </message>
     <message>
         <source>Pre-bill</source>
-        <translation>Preliminär nota</translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <source>This is not a bill</source>
-        <translation>Detta är inte ett kvitto</translation>
+        <translation>Dette er ikke en kvittering</translation>
+    </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation>Gavekortkvittering %1</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Gavekortnr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Utløpsdato</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kjede</translation>
     </message>
 </context>
 <context>
     <name>TReceiptCX</name>
     <message>
         <source>None records found! (More info in filelog)</source>
-        <translation>Inga poster hittades! (Mer information i loggfilen)</translation>
+        <translation>Ingen poster funnet! (Mer informasjon i loggfilen)</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -1280,108 +1330,108 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Presented %1 number is %2.</source>
-        <translation>Visad %1 har nummer %2.</translation>
+        <translation>Vist %1 har nummer %2.</translation>
     </message>
     <message>
         <source>
 Press Cancel to end the loop or OK to continue...</source>
         <translation>
-Tryck Avbryt för att avsluta eller OK för att fortsätta...</translation>
+Trykk Avbryt for å avslutte eller OK for å fortsette...</translation>
     </message>
     <message>
         <source>Current cash Bill number %1, copy and reprint not allowed.
 By Fiscal low only one copy is allowed to be printed once. Reprint is not allowed.</source>
-        <translation>Kontantnota nummer %1: kopia och omutskrift är inte tillåtna.
-Enligt kassaregisterlagen får endast en kopia skrivas ut en gång. Omutskrift är inte tillåten.</translation>
+        <translation>Kontantregning nummer %1: kopi og ny utskrift er ikke tillatt.
+Etter kassaloven kan bare én kopi skrives ut én gang. Ny utskrift er ikke tillatt.</translation>
     </message>
     <message>
         <source>Current Gift Token Number %1.</source>
-        <translation>Aktuellt presentkortsnummer %1.</translation>
+        <translation>Gjeldende gavekortnummer %1.</translation>
     </message>
     <message>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
-        <translation>Ingen e-faktura kan skrivas för e-fakturalandet %1.</translation>
+        <translation>Det kan ikke skrives en e-faktura for e-fakturalandet %1.</translation>
     </message>
     <message>
         <source>[No selected items]</source>
-        <translation>[Inga valda objekt]</translation>
+        <translation>[Ingen valgte elementer]</translation>
     </message>
     <message>
         <source>Skipped(%1): Invalid or no access rights to item.</source>
-        <translation>Överhoppad(%1): Ogiltigt objekt eller ingen behörighet till det.</translation>
+        <translation>Hoppet over(%1): Ugyldig element eller ingen tilgang til det.</translation>
     </message>
     <message>
         <source>Succes (%1): %2 done.</source>
-        <translation>Klart (%1): %2 utfört.</translation>
+        <translation>Utført (%1): %2 ferdig.</translation>
     </message>
     <message>
         <source>Skipped (%1): Unable to write %2.</source>
-        <translation>Överhoppad (%1): %2 kunde inte skrivas.</translation>
+        <translation>Hoppet over (%1): %2 kunne ikke skrives.</translation>
     </message>
     <message>
         <source>FCU was not ready, now recovered, you can retry action right away.
 %1</source>
-        <translation>Kontrollenheten var inte redo men är nu återställd; du kan försöka igen direkt.
+        <translation>Kontrollenheten var ikke klar, men er nå gjenopprettet; du kan prøve handlingen igjen med en gang.
 %1</translation>
     </message>
     <message>
         <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
 %1</source>
-        <translation>Kontrollenheten är inte redo. Kontrollera kablarna och starta om kontrollenheten. Försök igen.
+        <translation>Kontrollenheten er ikke klar. Kontroller kablene og start kontrollenheten på nytt. Prøv igjen.
 %1</translation>
     </message>
     <message>
         <source>FCU is not ready, please call support and report the problem.
 %1</source>
-        <translation>Kontrollenheten är inte redo. Ring supporten och rapportera problemet.
+        <translation>Kontrollenheten er ikke klar. Ring support og meld fra om problemet.
 %1</translation>
     </message>
     <message>
         <source>FCU is not ready.
 %1</source>
-        <translation>Kontrollenheten är inte redo.
+        <translation>Kontrollenheten er ikke klar.
 %1</translation>
     </message>
     <message>
         <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
-        <translation>(Byt användare eller starta om Vendrix för att återaktivera det fiskala systemet)</translation>
+        <translation>(Bytt bruker eller start Vendrix på nytt for å aktivere det fiskale systemet igjen)</translation>
     </message>
     <message>
         <source>Yes - Try to recover;
 No - Deactivate the Fiscal System.</source>
-        <translation>Ja - Försök att återställa;
-Nej - Inaktivera det fiskala systemet.</translation>
+        <translation>Ja - Prøv å gjenopprette;
+Nei - Deaktiver det fiskale systemet.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
-        <translation>Växla dubbelkalender</translation>
+        <translation>Veksle dobbel kalender</translation>
     </message>
     <message>
         <source>Back one year</source>
-        <translation>Ett år bakåt</translation>
+        <translation>Ett år tilbake</translation>
     </message>
     <message>
         <source>Back one month</source>
-        <translation>En månad bakåt</translation>
+        <translation>En måned tilbake</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation>Gå till i dag</translation>
+        <translation>Gå til i dag</translation>
     </message>
     <message>
         <source>Forward one month</source>
-        <translation>En månad framåt</translation>
+        <translation>En måned fram</translation>
     </message>
     <message>
         <source>Enter period</source>
-        <translation>Ange period</translation>
+        <translation>Angi periode</translation>
     </message>
     <message>
         <source>Forward one year</source>
-        <translation>Ett år framåt</translation>
+        <translation>Ett år fram</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1393,101 +1443,101 @@ Nej - Inaktivera det fiskala systemet.</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>Från:</translation>
+        <translation>Fra:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Till:</translation>
+        <translation>Til:</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation>Lägg till anteckning</translation>
+        <translation>Legg til notat</translation>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
-        <translation>Antal att göra i dag / antal att göra till och med i dag</translation>
+        <translation>Antall gjøremål i dag / antall gjøremål til og med i dag</translation>
     </message>
 </context>
 <context>
     <name>TCashBoxMX</name>
     <message>
         <source>Needed System Cashbox not present. Please contact the system Administrator.</source>
-        <translation>Den nödvändiga System-kassan saknas. Kontakta systemadministratören.</translation>
+        <translation>Den nødvendige System-kassen finnes ikke. Kontakt systemadministratoren.</translation>
     </message>
     <message>
         <source>Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!
 (Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</source>
-        <translation>Inloggningskassan måste vara aktiv, ha giltig kassamärkning och höra till samma anläggning som kvittot!
+        <translation>Innloggingskassen må være aktiv, ha gyldig kassemerking og tilhøre samme eiendom som kvitteringen!
 (Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</translation>
     </message>
     <message>
         <source>Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).
 Payment related to Login CashBox (Name=%2; Id=%3)</source>
-        <translation>Den fiskala betalningen är inte kopplad till någon kassa. Koppling krävs! (CashPayment=%1).
-Betalningen har kopplats till inloggningskassan (Name=%2; Id=%3)</translation>
+        <translation>Den fiskale betalingen er ikke knyttet til en kasse. Tilknytning kreves! (CashPayment=%1).
+Betalingen er knyttet til innloggingskassen (Name=%2; Id=%3)</translation>
     </message>
     <message>
         <source>Fiscal payment cashbox registered to different property Organisation Numbers (Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)</source>
-        <translation>Den fiskala betalningens kassa är registrerad på en anläggning med annat organisationsnummer (Name=%1; id=%2; OrgNo=%3) än kvittots anläggning (Name=%4; id=%5; OrgNo=%6)</translation>
+        <translation>Kassen til den fiskale betalingen er registrert på en eiendom med annet organisasjonsnummer (Name=%1; id=%2; OrgNo=%3) enn kvitteringens eiendom (Name=%4; id=%5; OrgNo=%6)</translation>
     </message>
     <message>
         <source>Fiscal payment related Cashbox invalid. RegisterMarking required! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
 Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
-        <translation>Den fiskala betalningens kassa är ogiltig. Kassamärkning krävs! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
-Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translation>
+        <translation>Kassen til den fiskale betalingen er ugyldig. Kassemerking kreves! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCashDrawer</name>
     <message>
         <source>Cashbox ConnectString is empty!</source>
-        <translation>Kassans anslutningssträng är tom!</translation>
+        <translation>Kassens tilkoblingsstreng er tom!</translation>
     </message>
     <message>
         <source>CashDrawerService ConnectString is empty!</source>
-        <translation>Kassalådetjänstens anslutningssträng är tom!</translation>
+        <translation>Kasseskufftjenestens tilkoblingsstreng er tom!</translation>
     </message>
 </context>
 <context>
     <name>TCashDrawerService</name>
     <message>
         <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
-        <translation>Kassalådan svarade inte på %1 inom %2 sek.</translation>
+        <translation>Kasseskuffen svarte ikke på %1 innen %2 sek.</translation>
     </message>
     <message>
         <source>Service Socket: %1</source>
-        <translation>Anslutning till kassalådstjänsten: %1</translation>
+        <translation>Forbindelse til kasseskufftjenesten: %1</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation>Upptagen</translation>
+        <translation>Opptatt</translation>
     </message>
     <message>
         <source>Socket Send failed, please retry</source>
-        <translation>Sändningen misslyckades, försök igen</translation>
+        <translation>Sending mislyktes, prøv igjen</translation>
     </message>
     <message>
         <source>Service Connection timeout (%1:%2)</source>
-        <translation>Tidsgränsen för anslutning till tjänsten överskreds (%1:%2)</translation>
+        <translation>Tidsavbrudd ved tilkobling til tjenesten (%1:%2)</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TChangeProjectForm</name>
     <message>
         <source>Change project</source>
-        <translation>Byt projekt</translation>
+        <translation>Bytt prosjekt</translation>
     </message>
     <message>
         <source> Active</source>
-        <translation> Aktiva</translation>
+        <translation> Aktive</translation>
     </message>
     <message>
         <source> All</source>
-        <translation> Alla</translation>
+        <translation> Alle</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Färg</translation>
+        <translation>Farge</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1495,19 +1545,19 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Search in column:</source>
-        <translation>Sök i kolumn:</translation>
+        <translation>Søk i kolonne:</translation>
     </message>
     <message>
         <source>Assign folio</source>
-        <translation>Tilldela folio</translation>
+        <translation>Tildel folio</translation>
     </message>
     <message>
         <source>Assign application</source>
-        <translation>Tilldela program</translation>
+        <translation>Tildel program</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1518,22 +1568,22 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flera</translation>
+        <translation>Flere</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
-        <translation>Markera &amp;alla</translation>
+        <translation>Velg &amp;alle</translation>
     </message>
     <message>
         <source>&amp;Deselect all</source>
-        <translation>&amp;Avmarkera alla</translation>
+        <translation>&amp;Fjern alle valg</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
@@ -1541,42 +1591,42 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
     </message>
     <message>
         <source>There is no room for Selected</source>
-        <translation>Det finns inte plats för Valda</translation>
+        <translation>Det er ikke plass til Valgte</translation>
     </message>
 </context>
 <context>
     <name>TCreditCardMX</name>
     <message>
         <source>Attention! Credit Card Interface NOT running!</source>
-        <translation>Observera! Kreditkortsgränssnittet körs INTE!</translation>
+        <translation>Obs! Kredittkortgrensesnittet kjører IKKE!</translation>
     </message>
     <message>
         <source>Credit card terminal not reachable. Connection on PC undefined, incorrect or not permited on network.</source>
-        <translation>Kreditkortsterminalen kan inte nås. Anslutningen på datorn är odefinierad, felaktig eller inte tillåten i nätverket.</translation>
+        <translation>Kredittkortterminalen kan ikke nås. Tilkoblingen på PC-en er udefinert, feil eller ikke tillatt på nettverket.</translation>
     </message>
     <message>
         <source>Credit Card Interface Running...</source>
-        <translation>Kreditkortsgränssnittet körs...</translation>
+        <translation>Kredittkortgrensesnittet kjører...</translation>
     </message>
     <message>
         <source>The binding of payments &apos;%1&apos; to an creditcard type is not defined.<byte value="xd"/><byte value="xd"/>The Credit Card Interface can not be used before the bindings are defined in Management module.</source>
-        <translation>Kopplingen av betalningarna &apos;%1&apos; till en kreditkortstyp är inte definierad.<byte value="xd"/><byte value="xd"/>Kreditkortsgränssnittet kan inte användas förrän kopplingarna är definierade i administrationsmodulen.</translation>
+        <translation>Koblingen av betalingene &apos;%1&apos; til en kredittkorttype er ikke definert.<byte value="xd"/><byte value="xd"/>Kredittkortgrensesnittet kan ikke brukes før koblingene er definert i administrasjonsmodulen.</translation>
     </message>
     <message>
         <source>Tips not related to this department.</source>
-        <translation>Dricks är inte kopplad till den här avdelningen.</translation>
+        <translation>Driks er ikke knyttet til denne avdelingen.</translation>
     </message>
     <message>
         <source>Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!</source>
-        <translation>Fel: Kreditkortsgränssnitten har inaktiverats automatiskt (orsak: DLL-filer saknas)!</translation>
+        <translation>Feil: Kredittkortgrensesnitt er automatisk deaktivert (årsak: DLL-filer mangler)!</translation>
     </message>
     <message>
         <source>Credit Card Interface</source>
-        <translation>Kreditkortsgränssnitt</translation>
+        <translation>Kredittkortgrensesnitt</translation>
     </message>
     <message>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
-        <translation>Kortsystemet meddelar att transaktionen inte längre är öppen. Har den stängts eller makulerats manuellt?<byte value="xd"/><byte value="xd"/>FARA! Trycker du Ja stängs transaktionen i Vendrix och<byte value="xd"/>        alla ej stängda transaktioner på bokningen makuleras i kreditkortssystemet.</translation>
+        <translation>Kortsystemet melder at transaksjonen ikke lenger er åpen. Er den lukket eller kansellert manuelt?<byte value="xd"/><byte value="xd"/>FARE! Trykker du Ja, lukkes transaksjonen i Vendrix og<byte value="xd"/>        alle ikke-lukkede transaksjoner på reservasjonen kanselleres i kredittkortsystemet.</translation>
     </message>
 </context>
 <context>
@@ -1584,19 +1634,19 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
     <message>
         <source>Could not remove link<byte value="xd"/>
 Another user is working on %1</source>
-        <translation>Länken kunde inte tas bort<byte value="xd"/>
-En annan användare arbetar med %1</translation>
+        <translation>Koblingen kunne ikke fjernes<byte value="xd"/>
+En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
-        <translation>Folion är låst av en annan användare.</translation>
+        <translation>Folioen er låst av en annen bruker.</translation>
     </message>
     <message>
         <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
-        <translation>Folion är skrivskyddad. Transaktioner är inte tillåtna förrän låset har tagits bort.</translation>
+        <translation>Folioen er skrivebeskyttet. Transaksjoner er ikke tillatt før låsen er fjernet.</translation>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
@@ -1607,22 +1657,22 @@ En annan användare arbetar med %1</translation>
     <name>TDbState</name>
     <message>
         <source>The database %1 lowers letters by its setting %2, otherwise than Vendrix compares text (it lowers &quot;%3&quot; to &quot;%4&quot;), so searches would miss rows. Create the database with LC_CTYPE &apos;C.UTF-8&apos; (vendrix --create-database does) and move the data into it with pg_dump and pg_restore.</source>
-        <translation>Databasen %1 gör bokstäver små enligt sin inställning %2, på ett annat sätt än Vendrix jämför text (den gör &quot;%3&quot; till &quot;%4&quot;), så sökningar skulle missa rader. Skapa databasen med LC_CTYPE &apos;C.UTF-8&apos; (det gör vendrix --create-database) och flytta data till den med pg_dump och pg_restore.</translation>
+        <translation>Databasen %1 gjør bokstaver små etter innstillingen %2, annerledes enn Vendrix sammenligner tekst (den gjør &quot;%3&quot; til &quot;%4&quot;), så søk ville gå glipp av rader. Opprett databasen med LC_CTYPE &apos;C.UTF-8&apos; (det gjør vendrix --create-database) og flytt dataene inn i den med pg_dump og pg_restore.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDepartmentListForm</name>
     <message>
         <source> Department list</source>
-        <translation> Avdelningslista</translation>
+        <translation> Avdelingsliste</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Markera alla</translation>
+        <translation>Velg alle</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Avmarkera alla</translation>
+        <translation>Fjern alle valg</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1634,7 +1684,7 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation>Vald</translation>
+        <translation>Valgt</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1642,7 +1692,7 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -1653,34 +1703,34 @@ En annan användare arbetar med %1</translation>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
-        <translation> raderades med totalt %s berörda rader. Tidsåtgång </translation>
+        <translation> ble slettet med totalt %s berørte rader. Tidsbruk </translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Alla</translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Varning</translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fel</translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informasjon</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bekräfta</translation>
+        <translation>Bekreft</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDlgOpen</name>
     <message>
         <source>Open ...</source>
-        <translation>Öppna ...</translation>
+        <translation>Åpne ...</translation>
     </message>
     <message>
         <source> Table</source>
@@ -1692,60 +1742,60 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation> Rum</translation>
+        <translation> Rom</translation>
     </message>
 </context>
 <context>
     <name>TErrorLogViewCX</name>
     <message>
         <source>Received yesterday: %1   Received today: </source>
-        <translation>Mottaget i går: %1   Mottaget i dag: </translation>
+        <translation>Mottatt i går: %1   Mottatt i dag: </translation>
     </message>
     <message>
         <source>    Last message: </source>
-        <translation>    Senaste meddelande: </translation>
+        <translation>    Siste melding: </translation>
     </message>
     <message>
         <source>No matching text found. Try to do your search from the top.</source>
-        <translation>Ingen matchande text hittades. Försök söka från början.</translation>
+        <translation>Fant ingen samsvarende tekst. Prøv å søke fra toppen.</translation>
     </message>
     <message>
         <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
-        <translation>E-post till support kräver en e-postserver med autentisering och supportadressen i inställningarna.</translation>
+        <translation>E-post til support krever en e-postserver med autentisering og supportadressen i innstillingene.</translation>
     </message>
     <message>
         <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
-        <translation>Skicka bilden av skärmen med rapporten? Den kan visa gästers uppgifter.</translation>
+        <translation>Sende bildet av skjermen med rapporten? Det kan vise gjesters data.</translation>
     </message>
     <message>
         <source>You have no access to delete error reports.</source>
-        <translation>Du har inte behörighet att radera felrapporter.</translation>
+        <translation>Du har ikke tilgang til å slette feilrapporter.</translation>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
-        <translation>Radera de %1 markerade felrapporterna?</translation>
+        <translation>Slette de %1 valgte feilrapportene?</translation>
     </message>
 </context>
 <context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
-        <translation>Kontrollenheten kan inte användas. Kontrollera att dess bibliotek finns tillgängligt och att enheten är nåbar i nätverket.</translation>
+        <translation>Den fiskale kontrollenheten kan ikke brukes. Kontroller at biblioteket er tilgjengelig og at enheten er tilgjengelig på nettverket.</translation>
     </message>
     <message>
         <source>The fiscal control unit has not yet answered an earlier call. Contact support.</source>
-        <translation>Den fiskala kontrollenheten har ännu inte svarat på ett tidigare anrop. Kontakta support.</translation>
+        <translation>Den fiskale kontrollenheten har ennå ikke svart på et tidligere kall. Kontakt support.</translation>
     </message>
     <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
-        <translation>Den fiskala kontrollenheten svarade inte inom %1 sekunder.</translation>
+        <translation>Den fiskale kontrollenheten svarte ikke innen %1 sekunder.</translation>
     </message>
 </context>
 <context>
     <name>TFcuSharedLibrary</name>
     <message>
         <source>The fiscal unit library %1 is refused: %2</source>
-        <translation>Den fiskala enhetens bibliotek %1 avvisas: %2</translation>
+        <translation>Biblioteket %1 for den fiskale enheten avvises: %2</translation>
     </message>
 </context>
 <context>
@@ -1756,22 +1806,22 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation>Referens: %1</translation>
+        <translation>Referanse: %1</translation>
     </message>
 </context>
 <context>
     <name>TFolioMX</name>
     <message>
         <source>(Limited access)</source>
-        <translation>(Begränsad åtkomst)</translation>
+        <translation>(Begrenset tilgang)</translation>
     </message>
     <message>
         <source>(Read only)</source>
-        <translation>(Skrivskyddad)</translation>
+        <translation>(Skrivebeskyttet)</translation>
     </message>
     <message>
         <source>(Recovered)</source>
-        <translation>(Återställd)</translation>
+        <translation>(Gjenopprettet)</translation>
     </message>
     <message>
         <source>Invoice (Folio : %1)</source>
@@ -1779,7 +1829,7 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Invoice (Folio: %1  Bill: %2)</source>
-        <translation>Faktura (Folio: %1  Nota: %2)</translation>
+        <translation>Faktura (Folio: %1  Regning: %2)</translation>
     </message>
     <message>
         <source>Ref : %1/%2</source>
@@ -1787,234 +1837,234 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Room : %1</source>
-        <translation>Rum : %1</translation>
+        <translation>Rom : %1</translation>
     </message>
     <message>
         <source>Sales (Folio : %1)</source>
-        <translation>Försäljning (Folio : %1)</translation>
+        <translation>Salg (Folio : %1)</translation>
     </message>
     <message>
         <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
-        <translation>Bord: %1; %2; %3 (Bord/Stol-Typ/Namn;Ref;Folio)</translation>
+        <translation>Bord: %1; %2; %3 (Bord/Stol-Type/Navn;Ref;Folio)</translation>
     </message>
     <message>
         <source>to folio</source>
-        <translation>till folio</translation>
+        <translation>til folio</translation>
     </message>
 </context>
 <context>
     <name>TFolioXX</name>
     <message>
         <source>Function have not performed. Unknown reason.</source>
-        <translation>Funktionen har inte utförts. Okänd orsak.</translation>
+        <translation>Funksjonen er ikke utført. Ukjent årsak.</translation>
     </message>
     <message>
         <source>Type a companyform (CF).</source>
-        <translation>Ange en bolagsform (CF).</translation>
+        <translation>Angi en selskapsform (CF).</translation>
     </message>
     <message>
         <source>The Hotel and Customer EAN Number must contain %s numeric characters.</source>
-        <translation>Hotellets och kundens EAN-nummer måste innehålla %s siffror.</translation>
+        <translation>Hotellets og kundens EAN-nummer må inneholde %s sifre.</translation>
     </message>
     <message>
         <source>The Hotel and Customer EAN Number must contain from %d to %d numeric characters. If Customer EAN invalid Org No is used, which is also empty now</source>
-        <translation>Hotellets och kundens EAN-nummer måste innehålla från %d till %d siffror. Är kundens EAN ogiltigt används organisationsnumret, som också är tomt nu</translation>
+        <translation>Hotellets og kundens EAN-nummer må inneholde fra %d til %d sifre. Er kundens EAN ugyldig, brukes organisasjonsnummeret, som også er tomt nå</translation>
     </message>
     <message>
         <source>The Email is empty</source>
-        <translation>E-postadressen är tom</translation>
+        <translation>E-postadressen er tom</translation>
     </message>
     <message>
         <source>Customer (Address) update not allowed by already written bill.<byte value="xd"/>Cancel bill to update address info.</source>
-        <translation>Kunden (adressen) kan inte uppdateras eftersom notan redan är skriven.<byte value="xd"/>Makulera notan för att uppdatera adressen.</translation>
+        <translation>Kunden (adressen) kan ikke oppdateres fordi regningen allerede er skrevet.<byte value="xd"/>Annuller regningen for å oppdatere adressen.</translation>
     </message>
     <message>
         <source>Type a lastname.</source>
-        <translation>Ange ett efternamn.</translation>
+        <translation>Angi et etternavn.</translation>
     </message>
     <message>
         <source>Payment on Customer.Address definition is missing.</source>
-        <translation>Betalning på kundens adress är inte definierad.</translation>
+        <translation>Betaling på kundens adresse er ikke definert.</translation>
     </message>
     <message>
         <source>The customer does not exist.</source>
-        <translation>Kunden finns inte.</translation>
+        <translation>Kunden finnes ikke.</translation>
     </message>
     <message>
         <source>The receipt containing credit card transactions can not be cancelled.</source>
-        <translation>Notan med korttransaktioner kan inte makuleras.</translation>
+        <translation>Regningen med betalingskorttransaksjoner kan ikke annulleres.</translation>
     </message>
     <message>
         <source>The receipt can only be cancelled at the same day as printed.</source>
-        <translation>Notan kan bara makuleras samma dag som den skrevs ut.</translation>
+        <translation>Regningen kan bare annulleres samme dag som den ble skrevet ut.</translation>
     </message>
     <message>
         <source>Related Invoice found. Action not allowed.</source>
-        <translation>Kopplad faktura hittades. Åtgärden är inte tillåten.</translation>
+        <translation>Tilknyttet faktura funnet. Handlingen er ikke tillatt.</translation>
     </message>
     <message>
         <source>Missing &quot;Bank Creditor number&quot; (Hotelsetup/Basic/Name &amp; Address) needed for creation of &quot;ledger invoice identifikation (FI)&quot; number!<byte value="xd"/>Please contact your administrator within normal working hours.</source>
-        <translation>Saknar "kreditornummer i banken" (Hotellinställningar/Grund/Namn och adress), som behövs för "fakturaidentifikation (FI)"!<byte value="xd"/>Kontakta din administratör under normal arbetstid.</translation>
+        <translation>Mangler "kreditornummer i banken" (Hotelloppsett/Basis/Navn og adresse), som trengs for "faktura-identifikasjon (FI)"!<byte value="xd"/>Kontakt administratoren i vanlig arbeidstid.</translation>
     </message>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
-        <translation>Balans- och momskonton totalt = %f skiljer sig från resultatkonton totalt = %f (Folio=%d, Nota=%d)</translation>
+        <translation>Balanse- og mva-kontoer totalt = %f avviker fra resultatkontoer totalt = %f (Folio=%d, Regning=%d)</translation>
     </message>
     <message>
         <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
-        <translation>Åtgärden är inte möjlig medan notan skrivs. Fortsätt genom att: vänta, godkänna eller makulera notan. Öppna folion igen. Starta om Vendrix</translation>
+        <translation>Handlingen er ikke mulig mens regningen skrives. Fortsett ved å: vente, godkjenne eller annullere regningen. Åpne folioen igjen. Starte Vendrix på nytt</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Aktuell användare har begränsad behörighet till den valda funktionen</translation>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
     </message>
     <message>
         <source>Debit card not allowed. Only credit posts possible</source>
-        <translation>Debetkort är inte tillåtet. Endast kreditposteringar är möjliga</translation>
+        <translation>Debetkort er ikke tillatt. Bare kreditposteringer er mulig</translation>
     </message>
     <message>
         <source>Unable to complete. Reason: there are still some charged open credit card transactions.<byte value="xd"/>Cancel or print of the bill on this reference needed before you can proceed.</source>
-        <translation>Kan inte slutföras. Orsak: det finns fortfarande öppna, debiterade korttransaktioner.<byte value="xd"/>Makulera eller skriv ut notan på denna referens innan du kan fortsätta.</translation>
+        <translation>Kan ikke fullføres. Årsak: det finnes fortsatt åpne, belastede korttransaksjoner.<byte value="xd"/>Annuller eller skriv ut regningen på denne referansen før du kan fortsette.</translation>
     </message>
     <message>
         <source>No Card to Cancel!<byte value="xd"/>(No transactions or all transactions are closed)</source>
-        <translation>Inget kort att makulera!<byte value="xd"/>(Inga transaktioner, eller alla transaktioner är stängda)</translation>
+        <translation>Ingen kort å annullere!<byte value="xd"/>(Ingen transaksjoner, eller alle transaksjoner er lukket)</translation>
     </message>
     <message>
         <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
-        <translation>Det finns fortfarande öppna korttransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kort är makulerade eller avräknade!</translation>
+        <translation>Det finnes fortsatt åpne korttransaksjoner.<byte value="xd"/>Salgsfolioen kan ikke lukkes før alle kort er annullert eller oppgjort!</translation>
     </message>
     <message>
         <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
-        <translation>Kan inte skapa folio. Möjlig orsak: bokningen (adressen) är låst!</translation>
+        <translation>Kan ikke opprette folio. Mulig årsak: reservasjonen (adressen) er låst!</translation>
     </message>
     <message>
         <source>Creating new invoice on the chosen customer type not allowed!</source>
-        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
+        <translation>Det er ikke tillatt å opprette en ny faktura på den valgte kundetypen!</translation>
     </message>
     <message>
         <source>FCU not ready/attached. Fiscal payment require FCU to be available/present.</source>
-        <translation>Kontrollenheten är inte klar/ansluten. Fiskal betalning kräver att kontrollenheten är tillgänglig.</translation>
+        <translation>Kontrollenheten er ikke klar/tilkoblet. Fiskal betaling krever at kontrollenheten er tilgjengelig.</translation>
     </message>
     <message>
         <source>The fiscal printer is locked by another user.</source>
-        <translation>Den fiskala skrivaren är låst av en annan användare.</translation>
+        <translation>Den fiskale skriveren er låst av en annen bruker.</translation>
     </message>
     <message>
         <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
-        <translation>Den fiskala skrivaren är låst på terminal '%s' av programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skrivaren är inte tillgänglig just nu, försök igen senare.</translation>
+        <translation>Den fiskale skriveren er låst på terminal '%s' av programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skriveren er ikke tilgjengelig nå, prøv igjen senere.</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
-        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva notan.<byte value="xd"/>Fortsätter du att stänga tas den ofullständiga fiskala betalningen och alla efterföljande transaktioner bort.</translation>
+        <translation>Avbryt for å fullføre den fiskale betalingen ved å balansere folioen og skrive regningen.<byte value="xd"/>Fortsetter du å lukke, fjernes den ufullstendige fiskale betalingen og alle etterfølgende transaksjoner.</translation>
     </message>
     <message>
         <source>Creating Fiscal Printer document aborted. Maximum of 40 lines of ware transactions exceeded.</source>
-        <translation>Skapandet av dokument till fiskal skrivare avbröts. Högst 40 varurader har överskridits.</translation>
+        <translation>Oppretting av dokument til fiskal skriver avbrutt. Maksimalt 40 varelinjer er overskredet.</translation>
     </message>
     <message>
         <source>Cash Drawer is Open or Unavailable. Please close or connect Drawer and retry your last action.</source>
-        <translation>Kassalådan är öppen eller otillgänglig. Stäng eller anslut lådan och försök med din senaste åtgärd igen.</translation>
+        <translation>Kasseskuffen er åpen eller utilgjengelig. Lukk eller koble til skuffen og prøv siste handling på nytt.</translation>
     </message>
     <message>
         <source>Fiscal printer allows one copy only and it is already registrated printed.</source>
-        <translation>Den fiskala skrivaren tillåter bara en kopia, och den är redan registrerad som utskriven.</translation>
+        <translation>Den fiskale skriveren tillater bare én kopi, og den er allerede registrert som utskrevet.</translation>
     </message>
     <message>
         <source>Reprint on receipts containing fiscal payments not allowed</source>
-        <translation>Omutskrift av notor med fiskala betalningar är inte tillåten</translation>
+        <translation>Ny utskrift av regninger med fiskale betalinger er ikke tillatt</translation>
     </message>
     <message>
         <source>New Transactions on closed folios not possible.</source>
-        <translation>Nya transaktioner på stängda folior är inte möjliga.</translation>
+        <translation>Nye transaksjoner på lukkede folioer er ikke mulig.</translation>
     </message>
     <message>
         <source>Action not allowed while folio is read only</source>
-        <translation>Åtgärden är inte tillåten medan folion är skrivskyddad</translation>
+        <translation>Handlingen er ikke tillatt mens folioen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>System is setup not to allow the chosen customer type.</source>
-        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
+        <translation>Systemet er satt opp til ikke å tillate den valgte kundetypen.</translation>
     </message>
     <message>
         <source>Not allowed during separate bookeeping and folio instance hotel differs from login hotel.</source>
-        <translation>Inte tillåtet vid separat bokföring när folions hotell skiljer sig från inloggningshotellet.</translation>
+        <translation>Ikke tillatt ved separat bokføring når folioens hotell er et annet enn innloggingshotellet.</translation>
     </message>
     <message>
         <source>The user is required to login to perform the action.</source>
-        <translation>Användaren måste logga in för att utföra åtgärden.</translation>
+        <translation>Brukeren må logge inn for å utføre handlingen.</translation>
     </message>
     <message>
         <source>Kitchen printer required.</source>
-        <translation>Köksskrivare krävs.</translation>
+        <translation>Kjøkkenskriver påkrevd.</translation>
     </message>
     <message>
         <source>Kitchen printer handler is undefined.</source>
-        <translation>Köksskrivarens hantering är inte definierad.</translation>
+        <translation>Kjøkkenskriverens håndtering er ikke definert.</translation>
     </message>
     <message>
         <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
-        <translation>Källfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Målfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Du är inloggad på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Logga in på folions/bokningens hotell för att utföra åtgärden.<byte value="xd"/>(Flytt mellan hotell är inte tillåten när bokföring sker per hotell)<byte value="xd"/>(En ljusgul bakgrund visar att området är skrivskyddat).</translation>
+        <translation>Kildefolioen/-reservasjonen tilhører hotellet '%s'.<byte value="xd"/>Målfolioen/-reservasjonen tilhører hotellet '%s'.<byte value="xd"/>Du er logget inn på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Logg inn på folioens/reservasjonens hotell for å utføre handlingen.<byte value="xd"/>(Flytting mellom hoteller er ikke tillatt når det bokføres per hotell)<byte value="xd"/>(En lys gul bakgrunn viser at området er skrivebeskyttet).</translation>
     </message>
     <message>
         <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
-        <translation>Det är inte tillåtet att flytta reskontra- eller voucherposteringar till en folio utan kund.<byte value="xd"/>Åtgärden avbröts</translation>
+        <translation>Det er ikke tillatt å flytte reskontro- eller voucherposteringer til en folio uten kunde.<byte value="xd"/>Handlingen er avbrutt</translation>
     </message>
     <message>
         <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
-        <translation>Detta är ett dagrum. Ingen debitering har gjorts.<byte value="xd"/>Vill du göra det nu?</translation>
+        <translation>Dette er et dagrom. Det er ikke belastet noe.<byte value="xd"/>Vil du gjøre det nå?</translation>
     </message>
     <message>
         <source>Payment not granted</source>
-        <translation>Betalningen godkändes inte</translation>
+        <translation>Betaling ikke godkjent</translation>
     </message>
     <message>
         <source>Cause CreditCardFee ware in Fees Waregroup is missing the creditcard fee will not be posted.<byte value="xd"/>Please setup the Fees waregroup in management or remove the fee amount from creditcard to remove this warning.</source>
-        <translation>Eftersom varan för kortavgift saknas i varugruppen Avgifter bokförs inte kortavgiften.<byte value="xd"/>Ställ in varugruppen Avgifter i administrationen, eller ta bort avgiften från kortet för att ta bort denna varning.</translation>
+        <translation>Siden varen for kortgebyr mangler i varegruppen Gebyrer, posteres ikke kortgebyret.<byte value="xd"/>Sett opp varegruppen Gebyrer i administrasjonen, eller fjern gebyret fra kortet for å fjerne denne advarselen.</translation>
     </message>
     <message>
         <source>Payment by credit card type not found. Credit card client auto deactivated by the system.</source>
-        <translation>Betalning med korttypen hittades inte. Systemet har automatiskt inaktiverat kortklienten.</translation>
+        <translation>Betaling med korttypen ble ikke funnet. Systemet har automatisk deaktivert kortklienten.</translation>
     </message>
     <message>
         <source>Debit credit card is restricted!<byte value="xd"/>(optional rule in HotelSetup)</source>
-        <translation>Debetkort är begränsat!<byte value="xd"/>(valfri regel i hotellinställningarna)</translation>
+        <translation>Debetkort er begrenset!<byte value="xd"/>(valgfri regel i hotelloppsettet)</translation>
     </message>
     <message>
         <source>Unable to Charge Credit Card.</source>
-        <translation>Kan inte debitera kortet.</translation>
+        <translation>Kan ikke belaste kortet.</translation>
     </message>
     <message>
         <source>Unable to Checkout Card.</source>
-        <translation>Kan inte avräkna kortet.</translation>
+        <translation>Kan ikke gjøre opp kortet.</translation>
     </message>
     <message>
         <source>Credit limit reached.</source>
-        <translation>Kreditgränsen är nådd.</translation>
+        <translation>Kredittgrensen er nådd.</translation>
     </message>
     <message>
         <source>Payment denied by setup</source>
-        <translation>Betalningen nekades av inställningarna</translation>
+        <translation>Betaling avvist av oppsettet</translation>
     </message>
     <message>
         <source>Folio balance is greater than used payment.</source>
-        <translation>Folions saldo är större än den använda betalningen.</translation>
+        <translation>Folioens saldo er større enn betalingen som ble brukt.</translation>
     </message>
     <message>
         <source>Payment not allowed caused by &quot;Force customer on Invoice option&quot;</source>
-        <translation>Betalning inte tillåten på grund av "Tvinga kund på faktura"</translation>
+        <translation>Betaling ikke tillatt på grunn av "Tving kunde på faktura"</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adress</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Zipcode</source>
@@ -2022,181 +2072,181 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Old ledger balance discovered. To proceed, remove ledger payments made before today.</source>
-        <translation>Gammalt reskontrasaldo hittades. Ta bort reskontrabetalningar från före idag för att fortsätta.</translation>
+        <translation>Gammel reskontrosaldo funnet. Fjern reskontrobetalinger fra før i dag for å fortsette.</translation>
     </message>
     <message>
         <source>Ledger payment required.</source>
-        <translation>Reskontrabetalning krävs.</translation>
+        <translation>Reskontrobetaling påkrevd.</translation>
     </message>
     <message>
         <source>Payment not allowed caused by &quot;Force Customer.DebtorAccount option&quot;</source>
-        <translation>Betalning inte tillåten på grund av "Tvinga kundens reskontrakonto"</translation>
+        <translation>Betaling ikke tillatt på grunn av "Tving kundens reskontrokonto"</translation>
     </message>
     <message>
         <source>Action is not possible while charge payment is ongoing. Please wait on payment to finish.</source>
-        <translation>Åtgärden är inte möjlig medan en betalning pågår. Vänta tills betalningen är klar.</translation>
+        <translation>Handlingen er ikke mulig mens en betaling pågår. Vent til betalingen er ferdig.</translation>
     </message>
     <message>
         <source>Deposit is not allowed on a %s reservation</source>
-        <translation>Deposition är inte tillåten på en %s bokning</translation>
+        <translation>Depositum er ikke tillatt på en %s reservasjon</translation>
     </message>
     <message>
         <source>A linked guest reservation could not be found.</source>
-        <translation>En kopplad gästbokning hittades inte.</translation>
+        <translation>En tilknyttet gjestereservasjon ble ikke funnet.</translation>
     </message>
     <message>
         <source>Item not found in reservation departure collection</source>
-        <translation>Posten finns inte bland bokningens avresor</translation>
+        <translation>Elementet finnes ikke blant reservasjonens avreiser</translation>
     </message>
     <message>
         <source>Subreservations need to be checked out first.</source>
-        <translation>Underbokningar måste checkas ut först.</translation>
+        <translation>Underreservasjoner må sjekkes ut først.</translation>
     </message>
     <message>
         <source>Unable to checkout the reservation.<byte value="xd"/>Please remove the remaining table reservations (cancel table reservations if not needed).</source>
-        <translation>Kan inte checka ut bokningen.<byte value="xd"/>Ta bort de återstående bordsbokningarna (avboka bordsbokningar som inte behövs).</translation>
+        <translation>Kan ikke sjekke ut reservasjonen.<byte value="xd"/>Fjern de gjenværende bordreservasjonene (annuller bordreservasjoner som ikke trengs).</translation>
     </message>
     <message>
         <source>Transaction accounts on folio %d are not in balance.</source>
-        <translation>Transaktionskontona på folio %d är inte i balans.</translation>
+        <translation>Transaksjonskontoene på folio %d er ikke i balanse.</translation>
     </message>
     <message>
         <source>You cannot Checkout. All folios need to be in balance.</source>
-        <translation>Du kan inte checka ut. Alla folior måste vara i balans.</translation>
+        <translation>Du kan ikke sjekke ut. Alle folioer må være i balanse.</translation>
     </message>
     <message>
         <source>EInvoice totals not in balance. Possible cause: receipt layout. Contact your System Administrator</source>
-        <translation>E-fakturans totaler är inte i balans. Möjlig orsak: notans layout. Kontakta din systemadministratör</translation>
+        <translation>E-fakturaens totaler er ikke i balanse. Mulig årsak: regningens layout. Kontakt systemadministratoren</translation>
     </message>
     <message>
         <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
-        <translation>Folion är stängd och innehåller ej utskrivna transaktioner. Folion måste avräknas.<byte value="xd"/>Vill du skriva ut notan nu?</translation>
+        <translation>Folioen er lukket og inneholder transaksjoner som ikke er skrevet ut. Folioen må gjøres opp.<byte value="xd"/>Vil du skrive ut regningen nå?</translation>
     </message>
     <message>
         <source>You can not perform the action because there are still unprinted transactions on the %s.</source>
-        <translation>Du kan inte utföra åtgärden eftersom det fortfarande finns ej utskrivna transaktioner på %s.</translation>
+        <translation>Du kan ikke utføre handlingen fordi det fortsatt er transaksjoner som ikke er skrevet ut på %s.</translation>
     </message>
     <message>
         <source>Action cancelled because unprinted transactions are discovered.<byte value="xd"/>(Zero price transactions can by enabling a basic setting be ignored)<byte value="xd"/>(Invoice printed required on OutOfHouse, NoShow and Cancelled reservations)</source>
-        <translation>Åtgärden avbröts eftersom ej utskrivna transaktioner upptäcktes.<byte value="xd"/>(Transaktioner med nollpris kan ignoreras genom att slå på en grundinställning)<byte value="xd"/>(Utskriven faktura krävs på utcheckade, uteblivna och avbokade bokningar)</translation>
+        <translation>Handlingen er avbrutt fordi det er funnet transaksjoner som ikke er skrevet ut.<byte value="xd"/>(Transaksjoner med nullpris kan ignoreres ved å slå på en grunninnstilling)<byte value="xd"/>(Utskrevet faktura kreves på utsjekkede, uteblitte og kansellerte reservasjoner)</translation>
     </message>
     <message>
         <source>Selection consisting of items from several views or none, is invalid.</source>
-        <translation>Ett urval med poster från flera vyer eller inga är ogiltigt.</translation>
+        <translation>Et utvalg med elementer fra flere visninger eller ingen er ugyldig.</translation>
     </message>
     <message>
         <source>Unable to create transaction in database</source>
-        <translation>Kan inte skapa transaktionen i databasen</translation>
+        <translation>Kan ikke opprette transaksjonen i databasen</translation>
     </message>
     <message>
         <source>Unable to create transaction. Validation not passed</source>
-        <translation>Kan inte skapa transaktionen. Valideringen godkändes inte</translation>
+        <translation>Kan ikke opprette transaksjonen. Valideringen ble ikke bestått</translation>
     </message>
     <message>
         <source>Consumption not charged since %s. Proceed with checkout?</source>
-        <translation>Förbrukning inte debiterad sedan %s. Fortsätta med utcheckning?</translation>
+        <translation>Forbruk ikke belastet siden %s. Fortsette med utsjekking?</translation>
     </message>
     <message>
         <source>Recieved Deposit transaction changes require the reservation to be inhouse or outofhouse</source>
-        <translation>Ändringar av mottagen deposition kräver att bokningen är incheckad eller utcheckad</translation>
+        <translation>Endringer av mottatt depositum krever at reservasjonen er innsjekket eller utsjekket</translation>
     </message>
     <message>
         <source>Attention person is required by eInvoice</source>
-        <translation>E-faktura kräver en kontaktperson</translation>
+        <translation>E-faktura krever en kontaktperson</translation>
     </message>
     <message>
         <source>Invoice Number (identifier) is required by eInvoice</source>
-        <translation>E-faktura kräver ett fakturanummer (identifierare)</translation>
+        <translation>E-faktura krever et fakturanummer (identifikator)</translation>
     </message>
     <message>
         <source>Either Hotel.KID or Customer.Debitor No. are required by E-Invoice</source>
-        <translation>E-faktura kräver antingen hotellets KID eller kundens reskontranummer</translation>
+        <translation>E-faktura krever enten hotellets KID eller kundens kundenummer i reskontro</translation>
     </message>
     <message>
         <source>Hotel Bank Account is required by E-Invoice. Flag A and B in SalesChannel/Hotel is used for the purpose.</source>
-        <translation>E-faktura kräver hotellets bankkonto. Flagga A och B i försäljningskanal/hotell används för ändamålet.</translation>
+        <translation>E-faktura krever hotellets bankkonto. Merke A og B i salgskanal/hotell brukes til formålet.</translation>
     </message>
     <message>
         <source>Error Global Gift Certificate</source>
-        <translation>Fel i globalt presentkort</translation>
+        <translation>Feil i globalt gavekort</translation>
     </message>
     <message>
         <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
-        <translation>Kan inte utföra den begärda åtgärden. Kontakta din systemadministratör (se loggen för detaljer)</translation>
+        <translation>Kan ikke utføre den ønskede handlingen. Kontakt systemadministratoren (se loggen for detaljer)</translation>
     </message>
     <message>
         <source>Payment not accessible from current department. Login to an department with access rigts to (counter)post payment (setup in Managment.Ware.CD field).</source>
-        <translation>Betalningen är inte tillgänglig från aktuell avdelning. Logga in på en avdelning med behörighet att (mot)postera betalningen (ställs in i administrationens vara, fältet CD).</translation>
+        <translation>Betalingen er ikke tilgjengelig fra gjeldende avdeling. Logg inn i en avdeling med rett til å (mot)postere betalingen (settes opp i administrasjonens vare, feltet CD).</translation>
     </message>
     <message>
         <source>Action is not possible while listed required sideorders are ongoing (%s)</source>
-        <translation>Åtgärden är inte möjlig medan de listade obligatoriska tillvalen pågår (%s)</translation>
+        <translation>Handlingen er ikke mulig mens de viste påkrevde tilleggsbestillingene pågår (%s)</translation>
     </message>
     <message>
         <source>Unable to retrieve data</source>
-        <translation>Kan inte hämta data</translation>
+        <translation>Kan ikke hente data</translation>
     </message>
     <message>
         <source>FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements.</source>
-        <translation>Kontrollenheten är inte klar/ansluten. Kassan är inaktiverad enligt Skatteverkets krav.</translation>
+        <translation>Kontrollenheten er ikke klar/tilkoblet. Kassen er deaktivert etter skattemyndighetenes krav.</translation>
     </message>
     <message>
         <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
-        <translation>(Byt användare eller starta om Vendrix för att återaktivera det fiskala systemet)</translation>
+        <translation>(Bytt bruker eller start Vendrix på nytt for å aktivere det fiskale systemet igjen)</translation>
     </message>
     <message>
         <source>Payment not granted by loyalty founds<byte value="xd"/>(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)<byte value="xd"/>(RCode=%d;RText=%s)<byte value="xd"/></source>
-        <translation>Betalningen godkändes inte av bonusmedel<byte value="xd"/>(Folio=%d;Kort=%s;E-post=%s;Belopp=%m;Kredit=%m)<byte value="xd"/>(RKod=%d;RText=%s)<byte value="xd"/></translation>
+        <translation>Betaling ikke godkjent av bonusmidler<byte value="xd"/>(Folio=%d;Kort=%s;E-post=%s;Beløp=%m;Kreditt=%m)<byte value="xd"/>(RKode=%d;RTekst=%s)<byte value="xd"/></translation>
     </message>
     <message>
         <source>The fiscal printer job result is missing. The bill is considered not written(call failed: %s)</source>
-        <translation>Resultatet av den fiskala skrivarens jobb saknas. Notan anses inte skriven (anropet misslyckades: %s)</translation>
+        <translation>Resultatet av den fiskale skriverens jobb mangler. Regningen regnes som ikke skrevet (kallet mislyktes: %s)</translation>
     </message>
     <message>
         <source>Fiscal file name information not availible</source>
-        <translation>Information om det fiskala filnamnet är inte tillgänglig</translation>
+        <translation>Informasjon om det fiskale filnavnet er ikke tilgjengelig</translation>
     </message>
     <message>
         <source>folio</source>
-        <translation>folion</translation>
+        <translation>folioen</translation>
     </message>
     <message>
         <source>reservation</source>
-        <translation>bokningen</translation>
+        <translation>reservasjonen</translation>
     </message>
     <message>
         <source>Recieved deposit have to be reversed (refund not supported)</source>
-        <translation>Mottagen deposition måste återföras (återbetalning stöds inte)</translation>
+        <translation>Mottatt depositum må tilbakeføres (refusjon støttes ikke)</translation>
     </message>
     <message>
         <source>%s to ref. %s, %s</source>
-        <translation>%s till ref. %s, %s</translation>
+        <translation>%s til ref. %s, %s</translation>
     </message>
     <message>
         <source>%s to room %d, %s</source>
-        <translation>%s till rum %d, %s</translation>
+        <translation>%s til rom %d, %s</translation>
     </message>
     <message>
         <source>Folios not paid and billed: %s</source>
-        <translation>Folior som inte är betalda och fakturerade: %s</translation>
+        <translation>Folioer som ikke er betalt og fakturert: %s</translation>
     </message>
 </context>
 <context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
-        <translation>Balans- och momskonton totalt = %f skiljer sig från resultatkonton totalt=%f (Folio=%d, Kvitto=%d)</translation>
+        <translation>Balanse- og mva-kontoer totalt = %f avviker fra resultatkontoer totalt=%f (Folio=%d, Kvittering=%d)</translation>
     </message>
 </context>
 <context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>
-        <translation>Hotellnamn</translation>
+        <translation>Hotellnavn</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -2208,7 +2258,7 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öppen</translation>
+        <translation>Åpen</translation>
     </message>
     <message>
         <source>Refer.</source>
@@ -2216,35 +2266,35 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Gst</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Rm</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Cust.</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adress</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation>Postnr</translation>
+        <translation>Postnr.</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -2260,35 +2310,35 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Arrival Date</source>
-        <translation>Ankomstdatum</translation>
+        <translation>Ankomstdato</translation>
     </message>
     <message>
         <source>Departure Date</source>
-        <translation>Avresedatum</translation>
+        <translation>Avreisedato</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Owner House No</source>
-        <translation>Ägarhus nr</translation>
+        <translation>Eierhus nr.</translation>
     </message>
     <message>
         <source>Cpr. No</source>
-        <translation>Personnr</translation>
+        <translation>Personnr.</translation>
     </message>
     <message>
         <source>Debtor No</source>
-        <translation>Kundnr</translation>
+        <translation>Debitornr.</translation>
     </message>
     <message>
         <source>EAN No</source>
-        <translation>EAN-nr</translation>
+        <translation>EAN-nr.</translation>
     </message>
     <message>
         <source>Debtor Acc.</source>
-        <translation>Kundkonto</translation>
+        <translation>Debitorkonto</translation>
     </message>
     <message>
         <source>Status</source>
@@ -2296,365 +2346,365 @@ En annan användare arbetar med %1</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Balans</translation>
+        <translation>Balanse</translation>
     </message>
     <message>
         <source>AltRes</source>
-        <translation>Alt. bokn.</translation>
+        <translation>Alt. res.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
         <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
-        <translation>Överhoppad (%s): Begränsad behörighet för utcheckning av ägarhusposter.</translation>
+        <translation>Hoppet over (%s): Begrenset tilgang til utsjekking av eierhusposter.</translation>
     </message>
     <message>
         <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
-        <translation>Överhoppad (%s): Begränsad behörighet för utcheckning av vanliga poster.</translation>
+        <translation>Hoppet over (%s): Begrenset tilgang til utsjekking av vanlige poster.</translation>
     </message>
     <message>
         <source>Succes (%s): Checkout done.</source>
-        <translation>Klart (%s): Utcheckning genomförd.</translation>
+        <translation>Utført (%s): Utsjekking fullført.</translation>
     </message>
     <message>
         <source>Skipped (%s): </source>
-        <translation>Överhoppad (%s): </translation>
+        <translation>Hoppet over (%s): </translation>
     </message>
     <message>
         <source>Unable to checkout (%s).</source>
-        <translation>Kan inte checka ut (%s).</translation>
+        <translation>Kan ikke sjekke ut (%s).</translation>
     </message>
     <message>
         <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
 You have to create the namelist before precharge!</source>
-        <translation>Ref. nr: %s. Observera att namnlistan inte är skapad.<byte value="xd"/>
-Du måste skapa namnlistan före förhandsdebitering!</translation>
+        <translation>Ref. nr.: %s. Merk at navnelisten ikke er opprettet.<byte value="xd"/>
+Du må opprette navnelisten før forhåndsbelastning!</translation>
     </message>
     <message>
         <source>Please confirm the cancellation.</source>
-        <translation>Bekräfta annulleringen.</translation>
+        <translation>Bekreft kanselleringen.</translation>
     </message>
     <message>
         <source>You are about to Cancel Bill. How do you wish to proceed?</source>
-        <translation>Du håller på att annullera notan. Hur vill du fortsätta?</translation>
+        <translation>Du er i ferd med å kansellere regningen. Hvordan vil du fortsette?</translation>
     </message>
     <message>
         <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
-        <translation>Ja - Skapa kreditnota med samma betalningsmedel. (Vissa betalningsmedel stöds inte, som överföring, deposition, presentkort och fiskala betalningar)</translation>
+        <translation>Ja - Opprett kreditnota med samme betalingsmiddel. (Noen betalingsmidler støttes ikke, som overføring, depositum, gavekort og fiskale betalinger)</translation>
     </message>
     <message>
         <source>No - Creates counter posts only. User able to modify content.</source>
-        <translation>Nej - Skapar endast motposteringar. Användaren kan ändra innehållet.</translation>
+        <translation>Nei - Oppretter kun motposteringer. Brukeren kan endre innholdet.</translation>
     </message>
     <message>
         <source>Cancel - Cancels the action.</source>
-        <translation>Avbryt - Avbryter åtgärden.</translation>
+        <translation>Avbryt - Avbryter handlingen.</translation>
     </message>
     <message>
         <source>Ignore - Cancel Today printed Bill.</source>
-        <translation>Ignorera - Annullera dagens utskrivna nota.</translation>
+        <translation>Ignorer - Kanseller dagens utskrevne regning.</translation>
     </message>
     <message>
         <source>The bill was not cancelled.</source>
-        <translation>Notan annullerades inte.</translation>
+        <translation>Regningen ble ikke kansellert.</translation>
     </message>
     <message>
         <source>Charge is not possible. Select a room folio to charge the room expense.</source>
-        <translation>Debitering är inte möjlig. Välj en rumsfolio för att debitera rumskostnaden.</translation>
+        <translation>Belastning er ikke mulig. Velg en romfolio for å belaste romkostnaden.</translation>
     </message>
     <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
-        <translation>Åtkomst till bokningen är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
+        <translation>Tilgang til reservasjonen er begrenset!<byte value="xd"/><byte value="xd"/>Enten er reservasjonen ikke lagret ennå, eller tilgangen er bevisst nektet.</translation>
     </message>
     <message>
         <source>Access to reservation (Ref: %s) is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
-        <translation>Åtkomst till bokningen (Ref: %s) är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
+        <translation>Tilgang til reservasjonen (Ref: %s) er begrenset!<byte value="xd"/><byte value="xd"/>Enten er reservasjonen ikke lagret ennå, eller tilgangen er bevisst nektet.</translation>
     </message>
     <message>
         <source>Creating new invoice on the chosen customer type not allowed!</source>
-        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
+        <translation>Det er ikke tillatt å opprette en ny faktura på den valgte kundetypen!</translation>
     </message>
     <message>
         <source>Invalid reservation signature (Ref: %s)<byte value="xd"/><byte value="xd"/>No ressources (neither rooms, halls nor tables). Booking issue!</source>
-        <translation>Ogiltig bokningssignatur (Ref: %s)<byte value="xd"/><byte value="xd"/>Inga resurser (varken rum, salar eller bord). Bokningsproblem!</translation>
+        <translation>Ugyldig reservasjonssignatur (Ref: %s)<byte value="xd"/><byte value="xd"/>Ingen ressurser (verken rom, saler eller bord). Bookingproblem!</translation>
     </message>
     <message>
         <source>Orvanta have encountered a lock.</source>
-        <translation>Orvanta har stött på ett lås.</translation>
+        <translation>Orvanta har støtt på en lås.</translation>
     </message>
     <message>
         <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
-        <translation>Bekräfta återbetalning?<byte value="xd"/>Ja - Återbetala via onlinebetalningsmodulen och skapa en motpostering i Orvanta<byte value="xd"/>Nej - Ta bara bort den valda betalningstransaktionen i Orvanta<byte value="xd"/>Avbryt - avbryt båda delarna av åtgärden.</translation>
+        <translation>Vennligst bekreft tilbakebetaling?<byte value="xd"/>Ja - Tilbakebetal via nettbetalingsmodulen og opprett en motpostering i Orvanta<byte value="xd"/>Nei - Slett bare den valgte betalingstransaksjonen i Orvanta<byte value="xd"/>Avbryt - avbryt begge deler av handlingen.</translation>
     </message>
     <message>
         <source>Searched receipt have been cancelled. Related folio found.<byte value="xd"/>For more information on subject, please search using the bill report.</source>
-        <translation>Det sökta kvittot har makulerats. Tillhörande folio hittades.<byte value="xd"/>Sök i notarapporten för mer information.</translation>
+        <translation>Den søkte kvitteringen er kansellert. Tilhørende folio funnet.<byte value="xd"/>Søk i regningsrapporten for mer informasjon.</translation>
     </message>
     <message>
         <source>System is setup not to allow the chosen customer type.</source>
-        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
+        <translation>Systemet er satt opp til ikke å tillate den valgte kundetypen.</translation>
     </message>
     <message>
         <source>To open this folio type require project defined!</source>
-        <translation>För att öppna denna foliotyp måste ett projekt anges!</translation>
+        <translation>For å åpne denne foliotypen må et prosjekt være angitt!</translation>
     </message>
     <message>
         <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
-        <translation>Kan inte skapa folio. Möjlig orsak: bokningen (adressen) är låst!</translation>
+        <translation>Kan ikke opprette folio. Mulig årsak: reservasjonen (adressen) er låst!</translation>
     </message>
     <message>
         <source>Unable to retrieve data</source>
-        <translation>Kan inte hämta data</translation>
+        <translation>Kan ikke hente data</translation>
     </message>
     <message>
         <source>N-Tree interface message: %s (%d)</source>
-        <translation>Meddelande från N-Tree-gränssnittet: %s (%d)</translation>
+        <translation>Melding fra N-Tree-grensesnittet: %s (%d)</translation>
     </message>
     <message>
         <source>TFolioCX.SellTicket N-Tree interface message:<byte value="xd"/>%s</source>
-        <translation>TFolioCX.SellTicket meddelande från N-Tree-gränssnittet:<byte value="xd"/>%s</translation>
+        <translation>TFolioCX.SellTicket melding fra N-Tree-grensesnittet:<byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Cancel Card %s Response: %s (%d)<byte value="xd"/></source>
-        <translation>Avbryt kort %s svar: %s (%d)<byte value="xd"/></translation>
+        <translation>Annuller kort %s svar: %s (%d)<byte value="xd"/></translation>
     </message>
     <message>
         <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
-        <translation>N-Tree-gränssnittet: kortannullering ofullständig, lista: <byte value="xd"/></translation>
+        <translation>N-Tree-grensesnittet: kortannullering ufullstendig, liste: <byte value="xd"/></translation>
     </message>
     <message>
         <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The template &apos;%s&apos; for hotel &apos;%s&apos; not found.<byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Mallen &apos;%s&apos; för hotell &apos;%s&apos; hittades inte.<byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Utskriften ble avbrutt.<byte value="xd"/><byte value="xd"/>Malen &apos;%s&apos; for hotell &apos;%s&apos; ble ikke funnet.<byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>The template &apos;%s&apos; or printer &apos;%s&apos; for document &apos;%s&apos; setup not found.<byte value="xd"/><byte value="xd"/>Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Inställningen för mallen &apos;%s&apos; eller skrivaren &apos;%s&apos; för dokumentet &apos;%s&apos; hittades inte.<byte value="xd"/><byte value="xd"/>Fortsätt genom att välja en skrivare eller <byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Oppsettet av malen &apos;%s&apos; eller skriveren &apos;%s&apos; for dokumentet &apos;%s&apos; ble ikke funnet.<byte value="xd"/><byte value="xd"/>Fortsett ved å velge en skriver eller <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The windows printer &apos;%s&apos; for document &apos;%s&apos; is not available.<byte value="xd"/>Printer might be not installed correctly.<byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Windows-skrivaren &apos;%s&apos; för dokumentet &apos;%s&apos; är inte tillgänglig.<byte value="xd"/>Skrivaren är kanske inte korrekt installerad.<byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Utskriften ble avbrutt.<byte value="xd"/><byte value="xd"/>Windows-skriveren &apos;%s&apos; for dokumentet &apos;%s&apos; er ikke tilgjengelig.<byte value="xd"/>Skriveren er kanskje ikke riktig installert.<byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Direktutskrift av dokumentet &apos;%s&apos; är inte inställd i Orvanta. Fortsätt genom att välja en skrivare eller <byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Direkte utskrift av dokumentet &apos;%s&apos; er ikke satt opp i Orvanta. Fortsett ved å velge en skriver eller <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Online payments are not available</source>
-        <translation>Onlinebetalningar är inte tillgängliga</translation>
+        <translation>Nettbetalinger er ikke tilgjengelige</translation>
     </message>
     <message>
         <source>to room</source>
-        <translation>till rum</translation>
+        <translation>til rom</translation>
     </message>
     <message>
         <source>owner folio</source>
-        <translation>ägarfolio</translation>
+        <translation>eierfolio</translation>
     </message>
     <message>
         <source>to ref.</source>
-        <translation>till ref.</translation>
+        <translation>til ref.</translation>
     </message>
     <message>
         <source>Add bonuscard to the customer?</source>
-        <translation>Lägg till bonuskortet på kunden?</translation>
+        <translation>Legge bonuskortet til kunden?</translation>
     </message>
     <message>
         <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
-        <translation>Begärt belopp %g. Tillgängligt belopp för återbetalning: %g. Totalt återbetalt belopp: %g.<byte value="xd"/>%s</translation>
+        <translation>Ønsket beløp %g. Tilgjengelig beløp for refusjon: %g. Totalt refundert beløp: %g.<byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Captured availible amount %f</source>
-        <translation>Draget tillgängligt belopp %f</translation>
+        <translation>Trukket tilgjengelig beløp %f</translation>
     </message>
     <message>
         <source>Capture failed<byte value="xd"/>(%s - %s)</source>
-        <translation>Dragningen misslyckades<byte value="xd"/>(%s - %s)</translation>
+        <translation>Trekk mislyktes<byte value="xd"/>(%s - %s)</translation>
     </message>
     <message>
         <source>Use global gift certificate system?</source>
-        <translation>Använda globalt presentkortssystem?</translation>
+        <translation>Bruke globalt gavekortsystem?</translation>
     </message>
     <message>
         <source>Not enough bonus points on customer.</source>
-        <translation>Inte tillräckligt med bonuspoäng på kunden.</translation>
+        <translation>Ikke nok bonuspoeng på kunden.</translation>
     </message>
     <message>
         <source>No bonus card registered on folio.</source>
-        <translation>Inget bonuskort är registrerat på folion.</translation>
+        <translation>Det er ikke registrert noe bonuskort på folioen.</translation>
     </message>
     <message>
         <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
-        <translation>Det går inte att utföra den begärda åtgärden. Kontakta systemadministratören (se detaljer i loggarna)</translation>
+        <translation>Kan ikke utføre den ønskede handlingen. Kontakt systemadministratoren (se detaljer i loggene)</translation>
     </message>
     <message>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
-        <translation>Varan med streckkoden &apos;%s&apos; på avdelningen &apos;%s&apos; hittades inte (inläst streckkod &apos;%s&apos;).<byte value="xd"/>Uppdatera varan som ska ha streckkoden under wares.advanced i administrationsmodulen.</translation>
+        <translation>Fant ikke varen med strekkoden &apos;%s&apos; i avdelingen &apos;%s&apos; (innlest strekkode &apos;%s&apos;).<byte value="xd"/>Oppdater varen som skal ha strekkoden, under wares.advanced i administrasjonsmodulen.</translation>
     </message>
     <message>
         <source>Room not inhouse</source>
-        <translation>Rummet är inte incheckat</translation>
+        <translation>Rommet er ikke innsjekket</translation>
     </message>
     <message>
         <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
-        <translation>En sal som blockerar alla bord är bokad<byte value="xd"/>Är du säker på att du vill fortsätta?</translation>
+        <translation>Det er booket en sal som blokkerer alle bord<byte value="xd"/>Er du sikker på at du vil fortsette?</translation>
     </message>
     <message>
         <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
-        <translation>Bordet och/eller stolen är inte skapat den %s på det hotell som är inloggat.</translation>
+        <translation>Bordet og/eller stolen er ikke opprettet %s på hotellet som er pålogget.</translation>
     </message>
     <message>
         <source>The Table and/or Chair is not created at %s</source>
-        <translation>Bordet och/eller stolen är inte skapat den %s</translation>
+        <translation>Bordet og/eller stolen er ikke opprettet %s</translation>
     </message>
     <message>
         <source>Please log on to check in the table.</source>
-        <translation>Logga in för att checka in bordet.</translation>
+        <translation>Logg på for å sjekke inn bordet.</translation>
     </message>
     <message>
         <source>To open table reservations use Invoice button.</source>
-        <translation>Använd knappen Faktura för att öppna bordsreservationer.</translation>
+        <translation>Bruk Faktura-knappen for å åpne bordreservasjoner.</translation>
     </message>
     <message>
         <source>A new table line can not be added to reservation because of the reservation status</source>
-        <translation>En ny bordsrad kan inte läggas till reservationen på grund av reservationens status</translation>
+        <translation>En ny bordlinje kan ikke legges til reservasjonen på grunn av reservasjonens status</translation>
     </message>
     <message>
         <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
-        <translation>En ny bordsrad kan inte läggas till reservationen eftersom bordet<byte value="xd"/>inte finns på samma hotell som den valda reservationen</translation>
+        <translation>En ny bordlinje kan ikke legges til reservasjonen fordi bordet<byte value="xd"/>ikke er på samme hotell som den valgte reservasjonen</translation>
     </message>
     <message>
         <source>You are not allowed to transfer the selected amount</source>
-        <translation>Du får inte överföra det valda beloppet</translation>
+        <translation>Du har ikke lov til å overføre det valgte beløpet</translation>
     </message>
     <message>
         <source>Transfer not allowed</source>
-        <translation>Överföring är inte tillåten</translation>
+        <translation>Overføring er ikke tillatt</translation>
     </message>
     <message>
         <source>You are only allowed to transfer an amount of %f</source>
-        <translation>Du får endast överföra ett belopp på %f</translation>
+        <translation>Du kan bare overføre et beløp på %f</translation>
     </message>
     <message>
         <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
-        <translation>Ingen kortterminal är installerad här, så kortet debiterades inte. Debiterades det på en egen kortterminal? Ja bokför det som en manuell kortbetalning.</translation>
+        <translation>Ingen kortterminal er installert her, så kortet ble ikke belastet. Ble det belastet på en egen kortterminal? Ja bokfører det som en manuell kortbetaling.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
     <message>
         <source>The folio window is not available.</source>
-        <translation>Foliofönstret är inte tillgängligt.</translation>
+        <translation>Foliovinduet er ikke tilgjengelig.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioXX</name>
     <message>
         <source>The bill could not be written.</source>
-        <translation>Notan kunde inte skrivas.</translation>
+        <translation>Regningen kunne ikke skrives.</translation>
     </message>
     <message>
         <source>Skipped (%s): Unable to create payment.</source>
-        <translation>Hoppade över (%s): Det gick inte att skapa betalningen.</translation>
+        <translation>Hoppet over (%s): Kunne ikke opprette betaling.</translation>
     </message>
     <message>
         <source>Skipped (%s): Folio not in balance.</source>
-        <translation>Hoppade över (%s): Folion är inte i balans.</translation>
+        <translation>Hoppet over (%s): Folioen er ikke i balanse.</translation>
     </message>
     <message>
         <source>Skipped (%s): Unable to write new bill.</source>
-        <translation>Hoppade över (%s): Det gick inte att skriva en ny nota.</translation>
+        <translation>Hoppet over (%s): Kunne ikke skrive ny regning.</translation>
     </message>
     <message>
         <source>Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.</source>
-        <translation>Nota %1 är giltig och betald, men den skrevs inte ut (%2). Skriv ut den igen från fakturalistan.</translation>
+        <translation>Regning %1 er gyldig og betalt, men den ble ikke skrevet ut (%2). Skriv den ut på nytt fra fakturalisten.</translation>
     </message>
     <message>
         <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
-        <translation>Bokning %s av typen %s är inte inställd för behandling av den digitala tjänsten (%s)</translation>
+        <translation>Reservasjon %s av typen %s er ikke satt opp for behandling av den digitale tjenesten (%s)</translation>
     </message>
     <message>
         <source>Bonus card may not be registered conference bills.</source>
-        <translation>Bonuskort får inte registreras på konferensnotor.</translation>
+        <translation>Bonuskort kan ikke registreres på konferanseregninger.</translation>
     </message>
     <message>
         <source>Do you wish to register bonus card on all folios for this reservation?</source>
-        <translation>Vill du registrera bonuskortet på alla folior för denna bokning?</translation>
+        <translation>Vil du registrere bonuskortet på alle folioer for denne reservasjonen?</translation>
     </message>
     <message>
         <source>One or more folios failed to register with bonus card system.<byte value="xd"/>Please register the bonus card manually on the folio(s).</source>
-        <translation>En eller flera folior kunde inte registreras i bonuskortsystemet.<byte value="xd"/>Registrera bonuskortet manuellt på folion/foliorna.</translation>
+        <translation>Én eller flere folioer kunne ikke registreres i bonuskortsystemet.<byte value="xd"/>Registrer bonuskortet manuelt på folioen(e).</translation>
     </message>
     <message>
         <source>A Bonus card allready exist on this folio.</source>
-        <translation>Det finns redan ett bonuskort på denna folio.</translation>
+        <translation>Det finnes allerede et bonuskort på denne folioen.</translation>
     </message>
     <message>
         <source>Bonus card is not assigned to customer.</source>
-        <translation>Bonuskortet är inte kopplat till någon kund.</translation>
+        <translation>Bonuskortet er ikke knyttet til en kunde.</translation>
     </message>
     <message>
         <source>Total Bonus Points: %0:.2f</source>
-        <translation>Totalt antal bonuspoäng: %0:.2f</translation>
+        <translation>Bonuspoeng totalt: %0:.2f</translation>
     </message>
     <message>
         <source>Failed to get bonus point balance</source>
-        <translation>Det gick inte att hämta bonuspoängsaldot</translation>
+        <translation>Kunne ikke hente bonuspoengsaldoen</translation>
     </message>
     <message>
         <source>Cannot remove BonusCard when folio has status Out of house/Cancelled/NoShow</source>
-        <translation>Bonuskortet kan inte tas bort när folion har status Utcheckad/Avbokad/Uteblev</translation>
+        <translation>Kan ikke fjerne bonuskortet når folioen har status Utsjekket/Kansellert/Ikke møtt</translation>
     </message>
     <message>
         <source>Please confirm that you wish to remove the card from this folio</source>
-        <translation>Bekräfta att du vill ta bort kortet från denna folio</translation>
+        <translation>Bekreft at du vil fjerne kortet fra denne folioen</translation>
     </message>
     <message>
         <source>Do you wish to remove bonus card from all folios for this reservation?</source>
-        <translation>Vill du ta bort bonuskortet från alla folior för denna bokning?</translation>
+        <translation>Vil du fjerne bonuskortet fra alle folioer for denne reservasjonen?</translation>
     </message>
     <message>
         <source>Failed to remove bonus card!</source>
-        <translation>Det gick inte att ta bort bonuskortet!</translation>
+        <translation>Kunne ikke fjerne bonuskortet!</translation>
     </message>
     <message>
         <source>You already have the Reservation open elsewhere and you are %s!</source>
-        <translation>Du har redan bokningen öppen på ett annat ställe och du är %s!</translation>
+        <translation>Du har allerede reservasjonen åpen et annet sted, og du er %s!</translation>
     </message>
     <message>
         <source>The Reservation is locked by user &apos;%s&apos; who is %s!</source>
-        <translation>Bokningen är låst av användaren &apos;%s&apos;, som är %s!</translation>
+        <translation>Reservasjonen er låst av brukeren &apos;%s&apos;, som er %s!</translation>
     </message>
     <message>
         <source>The Reservation is locked by another user (%d).</source>
-        <translation>Bokningen är låst av en annan användare (%d).</translation>
+        <translation>Reservasjonen er låst av en annen bruker (%d).</translation>
     </message>
     <message>
         <source>Unhandled error occured when trying to lock reservation! Try again in a few moments.</source>
-        <translation>Ett oväntat fel uppstod när bokningen skulle låsas! Försök igen om en liten stund.</translation>
+        <translation>Det oppstod en uventet feil ved låsing av reservasjonen! Prøv igjen om et øyeblikk.</translation>
     </message>
     <message>
         <source>(Reservation and address information is read only and can not be changed on a locked reservation)</source>
-        <translation>(Boknings- och adressuppgifter är skrivskyddade och kan inte ändras på en låst bokning)</translation>
+        <translation>(Reservasjons- og adresseopplysninger er skrivebeskyttet og kan ikke endres på en låst reservasjon)</translation>
     </message>
     <message>
         <source>  Reception note:</source>
-        <translation>  Receptionsanteckning:</translation>
+        <translation>  Resepsjonsnotat:</translation>
     </message>
     <message>
         <source>  Folio note: (This may be shown on the bill)</source>
-        <translation>  Folioanteckning: (Kan visas på notan)</translation>
+        <translation>  Folionotat: (Kan bli vist på regningen)</translation>
     </message>
     <message>
         <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
-        <translation>Receptionsanteckningen ändrades på ett annat ställe medan den visades. Dina ändringar sparades inte; öppna folion igen för att se den nya anteckningen.</translation>
+        <translation>Resepsjonsnotatet ble endret et annet sted mens det ble vist. Endringene dine ble ikke lagret; åpne folioen på nytt for å se det nye notatet.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Växel</translation>
+        <translation>Vekslepenger</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -2662,14 +2712,14 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>Given</source>
-        <translation>Mottaget</translation>
+        <translation>Mottatt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Radera</translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -2677,31 +2727,31 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation>Infoga post</translation>
+        <translation>Sett inn post</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Redigera</translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Spara</translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>Sp&amp;ara/stäng</translation>
+        <translation>L&amp;agre/lukk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;täng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>You have limited access to this data.</source>
-        <translation>Du har begränsad åtkomst till dessa uppgifter.</translation>
+        <translation>Du har begrenset tilgang til disse dataene.</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Spara/stäng</translation>
+        <translation>Lagre/lukk</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2709,38 +2759,38 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>Save changes before closing?</source>
-        <translation>Spara ändringar innan du stänger?</translation>
+        <translation>Lagre endringer før lukking?</translation>
     </message>
     <message>
         <source>Do you wish to save data before closing?</source>
-        <translation>Vill du spara uppgifterna innan du stänger?</translation>
+        <translation>Vil du lagre data før lukking?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
-        <translation>Valutaomräknare</translation>
+        <translation>Valutakalkulator</translation>
     </message>
     <message>
         <source>Click for Popup Menu</source>
-        <translation>Klicka för snabbmeny</translation>
+        <translation>Klikk for hurtigmeny</translation>
     </message>
     <message>
         <source>Alt+Down Arrow for dropdown</source>
-        <translation>Alt+nedpil för listruta</translation>
+        <translation>Alt+pil ned for nedtrekksliste</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Belopp</translation>
+        <translation> Beløp</translation>
     </message>
     <message>
         <source> From </source>
-        <translation> Från </translation>
+        <translation> Fra </translation>
     </message>
     <message>
         <source> To</source>
-        <translation> Till</translation>
+        <translation> Til</translation>
     </message>
     <message>
         <source> Result</source>
@@ -2748,11 +2798,11 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>&amp;Exchange</source>
-        <translation>&amp;Växling</translation>
+        <translation>&amp;Veksling</translation>
     </message>
     <message>
         <source>&amp;Settlement</source>
-        <translation>&amp;Avräkning</translation>
+        <translation>&amp;Oppgjør</translation>
     </message>
     <message>
         <source>&amp;Product</source>
@@ -2764,19 +2814,19 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;täng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Default Countries</source>
-        <translation>Standardländer</translation>
+        <translation>Standardland</translation>
     </message>
     <message>
         <source>Swap Countries</source>
-        <translation>Byt länder</translation>
+        <translation>Bytt land</translation>
     </message>
     <message>
         <source>Oanda Converter</source>
-        <translation>Oanda-omräknare</translation>
+        <translation>Oanda-kalkulator</translation>
     </message>
     <message>
         <source>Valutakurser DK</source>
@@ -2784,42 +2834,42 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>FX Top Converter</source>
-        <translation>FX Top-omräknare</translation>
+        <translation>FX Top-kalkulator</translation>
     </message>
     <message>
         <source>Search by ISO code</source>
-        <translation>Sök på ISO-kod</translation>
+        <translation>Søk på ISO-kode</translation>
     </message>
     <message>
         <source>Search by country</source>
-        <translation>Sök på land</translation>
+        <translation>Søk på land</translation>
     </message>
     <message>
         <source>Save To currency</source>
-        <translation>Spara till-valuta</translation>
+        <translation>Lagre til-valuta</translation>
     </message>
     <message>
         <source>Exchange rate is zero for </source>
-        <translation>Växelkursen är noll för </translation>
+        <translation>Vekslingskursen er null for </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormGuiOptionsVendrix</name>
     <message>
         <source>Vendrix Gui Options</source>
-        <translation>Vendrix skärminställningar</translation>
+        <translation>Vendrix skjerminnstillinger</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Top bar</source>
-        <translation>Toppfält</translation>
+        <translation>Topplinje</translation>
     </message>
     <message>
         <source>Side bars</source>
-        <translation>Sidofält</translation>
+        <translation>Sidelinjer</translation>
     </message>
     <message>
         <source>Display</source>
@@ -2827,11 +2877,11 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Övrigt</translation>
+        <translation>Annet</translation>
     </message>
     <message>
         <source>Button bars</source>
-        <translation>Knappfält</translation>
+        <translation>Knappelinjer</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -2839,11 +2889,11 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvitto</translation>
+        <translation>Kvittering</translation>
     </message>
     <message>
         <source>Transaction</source>
-        <translation>Transaktion</translation>
+        <translation>Postering</translation>
     </message>
     <message>
         <source>Report</source>
@@ -2855,110 +2905,110 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>  Ware &amp; Payment button height</source>
-        <translation>  Höjd på vara- och betalningsknappar</translation>
+        <translation>  Høyde på vare- og betalingsknapper</translation>
     </message>
     <message>
         <source>   Ware grid button width</source>
-        <translation>   Bredd på varuknappar</translation>
+        <translation>   Bredde på vareknapper</translation>
     </message>
     <message>
         <source>Terminal options</source>
-        <translation>Terminalinställningar</translation>
+        <translation>Terminalinnstillinger</translation>
     </message>
     <message>
         <source>Device is tablet</source>
-        <translation>Enheten är en surfplatta</translation>
+        <translation>Enheten er et nettbrett</translation>
     </message>
     <message>
         <source>Show payments</source>
-        <translation>Visa betalningar</translation>
+        <translation>Vis betalinger</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation>Visa kalender</translation>
+        <translation>Vis kalender</translation>
     </message>
     <message>
         <source>Font options (from Staff)</source>
-        <translation>Teckensnitt (från personal)</translation>
+        <translation>Skrifttyper (fra personale)</translation>
     </message>
     <message>
         <source>Edit Font</source>
-        <translation>Redigera teckensnitt</translation>
+        <translation>Rediger skrifttype</translation>
     </message>
     <message>
         <source>Vendrix buttons</source>
-        <translation>Vendrix-knappar</translation>
+        <translation>Vendrix-knapper</translation>
     </message>
     <message>
         <source>Payment &amp; ware btn</source>
-        <translation>Betalnings- och varuknapp</translation>
+        <translation>Betalings- og vareknapp</translation>
     </message>
     <message>
         <source>  Folio grid zoom percent</source>
-        <translation>  Zoom i foliorutnät i procent</translation>
+        <translation>  Zoom i foliorutenett i prosent</translation>
     </message>
     <message>
         <source>Table booking</source>
-        <translation>Bordsbokning</translation>
+        <translation>Bordbestilling</translation>
     </message>
     <message>
         <source>Folio column order</source>
-        <translation>Kolumnordning i folio</translation>
+        <translation>Kolonnerekkefølge i folio</translation>
     </message>
     <message>
         <source>Show pending list</source>
-        <translation>Visa väntande lista</translation>
+        <translation>Vis venteliste</translation>
     </message>
     <message>
         <source>Group by type</source>
-        <translation>Gruppera efter typ</translation>
+        <translation>Grupper etter type</translation>
     </message>
     <message>
         <source>Buttonbars options are about visibility of the buttons in various bars in Vendrix.</source>
-        <translation>Inställningarna för knappfält handlar om vilka knappar som visas i de olika fälten i Vendrix.</translation>
+        <translation>Innstillingene for knappelinjer handler om hvilke knapper som vises i de ulike linjene i Vendrix.</translation>
     </message>
     <message>
         <source>Display options are about Ware and Payment buttons height (helps to hit the correct button) and likewise ware grid buttons width (show more text if needed)
 Terminal only related options are regarding login options if the terminal is defined as tablet or not, wanted to show payment bar and use calendar or not
 Last there are font options only related to the user for payment and ware bars and for all other buttons on bars in Vendrix</source>
-        <translation>Visningsinställningarna handlar om höjden på vara- och betalningsknappar (gör det lättare att träffa rätt knapp) och likaså bredden på knapparna i varurutnätet (visar mer text vid behov)
-Inställningar endast för terminalen gäller inloggning: om terminalen är en surfplatta, om betalningsfältet ska visas och om kalendern används
-Sist finns teckensnitt som bara gäller användaren, för betalnings- och varufält och för alla andra knappar i fälten i Vendrix</translation>
+        <translation>Visningsinnstillingene handler om høyden på vare- og betalingsknapper (gjør det lettere å treffe riktig knapp) og likeledes bredden på knappene i vareruten (viser mer tekst ved behov)
+Innstillinger bare for terminalen gjelder innlogging: om terminalen er et nettbrett, om betalingslinjen skal vises og om kalenderen brukes
+Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og varelinjer og for alle andre knapper på linjene i Vendrix</translation>
     </message>
     <message>
         <source>Folio zoom percent size the content of the folio grid down/up. And then there is tablet friendly designed column order.</source>
-        <translation>Foliozoom i procent gör innehållet i foliorutnätet mindre eller större. Dessutom finns en kolumnordning som är utformad för surfplattor.</translation>
+        <translation>Foliozoom i prosent gjør innholdet i foliorutenettet mindre eller større. I tillegg finnes en kolonnerekkefølge som er laget for nettbrett.</translation>
     </message>
     <message>
         <source>Tables settings can decide to show or hide the pending list on tables plan, and show table list grouped.</source>
-        <translation>Bordsinställningarna avgör om den väntande listan visas på bordsplanen och om bordslistan visas grupperad.</translation>
+        <translation>Bordinnstillingene bestemmer om ventelisten vises på bordplanen, og om bordlisten vises gruppert.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
-        <translation>Välj språk</translation>
+        <translation>Vennligst velg språk</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation>Språkval</translation>
+        <translation>Valg av språk</translation>
     </message>
     <message>
         <source>Orvanta is now available in more languages. Please select your preferred language in the box below.</source>
-        <translation>Orvanta finns nu på fler språk. Välj ditt föredragna språk i rutan nedan.</translation>
+        <translation>Orvanta er nå tilgjengelig på flere språk. Vennligst velg ditt foretrukne språk i feltet nedenfor.</translation>
     </message>
     <message>
         <source>Preferred Language:</source>
-        <translation>Föredraget språk:</translation>
+        <translation>Foretrukket språk:</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>Engelska</translation>
+        <translation>Engelsk</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation>Danska</translation>
+        <translation>Dansk</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -2970,22 +3020,22 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Norwegian</source>
-        <translation>Norska</translation>
+        <translation>Norsk</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation>Svenska</translation>
+        <translation>Svensk</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Turkiska</translation>
+        <translation>Tyrkisk</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormLogin</name>
     <message>
         <source>Login</source>
-        <translation>Logga in</translation>
+        <translation>Logg inn</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -2997,66 +3047,66 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Card read failed. Please try again.</source>
-        <translation>Kortläsningen misslyckades. Försök igen.</translation>
+        <translation>Kortlesing mislyktes. Prøv igjen.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
-        <translation>Du har ett annat föredraget språk än föregående användare. Det går för närvarande inte att byta medan programmet körs.</translation>
+        <translation>Du har et annet foretrukket språk enn forrige bruker. Det er foreløpig ikke mulig å bytte mens programmet kjører.</translation>
     </message>
     <message>
         <source>Please exit the module and login via the Selector.</source>
-        <translation>Avsluta modulen och logga in via Selector.</translation>
+        <translation>Avslutt modulen og logg inn via Selector.</translation>
     </message>
     <message>
         <source>We are sorry about this inconvenience!</source>
-        <translation>Vi ber om ursäkt för besväret!</translation>
+        <translation>Vi beklager ulempen!</translation>
     </message>
     <message>
         <source>Cannot switch language! An unknown problem occured.</source>
-        <translation>Det går inte att byta språk! Ett okänt problem uppstod.</translation>
+        <translation>Kan ikke bytte språk! Det oppstod et ukjent problem.</translation>
     </message>
     <message>
         <source>No printers available.</source>
-        <translation>Inga skrivare tillgängliga.</translation>
+        <translation>Ingen skrivere tilgjengelig.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation>Kontakta systemadministratören</translation>
+        <translation>Kontakt systemadministratoren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Avsluta</translation>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <source>Exit this Orvanta module</source>
-        <translation>Avsluta den här Orvanta-modulen</translation>
+        <translation>Avslutt denne Orvanta-modulen</translation>
     </message>
     <message>
         <source>You have no access to this part of Orvanta!</source>
-        <translation>Du har inte åtkomst till den här delen av Orvanta!</translation>
+        <translation>Du har ikke tilgang til denne delen av Orvanta!</translation>
     </message>
     <message>
         <source>Loading other module</source>
-        <translation>Läser in annan modul</translation>
+        <translation>Laster annen modul</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation>Programmet %1 kunde inte startas.</translation>
+        <translation>Programmet %1 kunne ikke startes.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjälp</translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Handbok</translation>
+        <translation>Brukerhåndbok</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Versionsinformation</translation>
+        <translation>Versjonsmerknader</translation>
     </message>
     <message>
         <source>About Lumivert Orvanta</source>
@@ -3064,7 +3114,7 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Not logged in!</source>
-        <translation>Inte inloggad!</translation>
+        <translation>Ikke logget inn!</translation>
     </message>
     <message>
         <source>Hotel: </source>
@@ -3072,15 +3122,15 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Department: </source>
-        <translation>Avdelning: </translation>
+        <translation>Avdeling: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation>Användare: </translation>
+        <translation>Bruker: </translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Bokning</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3088,15 +3138,15 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marknadsföring</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Ledning</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotellinställningar</translation>
+        <translation>Hotelloppsett</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -3104,19 +3154,19 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Night audit</source>
-        <translation>Nattrevision</translation>
+        <translation>Nattrevisjon</translation>
     </message>
     <message>
         <source>%1 is not installed on this workstation.</source>
-        <translation>%1 är inte installerat på den här arbetsstationen.</translation>
+        <translation>%1 er ikke installert på denne arbeidsstasjonen.</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation>Inte installerat</translation>
+        <translation>Ikke installert</translation>
     </message>
     <message>
         <source>No address: the setting %1 has none for the country code %2.</source>
-        <translation>Ingen adress: inställningen %1 saknar adress för landskoden %2.</translation>
+        <translation>Ingen adresse: innstillingen %1 har ingen for landkoden %2.</translation>
     </message>
 </context>
 <context>
@@ -3127,7 +3177,7 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Inställningar</translation>
+        <translation>&amp;Oppsett</translation>
     </message>
     <message>
         <source>Output rules...</source>
@@ -3135,19 +3185,19 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Change project...</source>
-        <translation>Byt projekt...</translation>
+        <translation>Bytt prosjekt...</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>&amp;Åtgärd</translation>
+        <translation>&amp;Handling</translation>
     </message>
     <message>
         <source>Departments...</source>
-        <translation>Avdelningar...</translation>
+        <translation>Avdelinger...</translation>
     </message>
     <message>
         <source>Invoice search...</source>
-        <translation>Fakturasökning...</translation>
+        <translation>Fakturasøk...</translation>
     </message>
     <message>
         <source>X/Z report...</source>
@@ -3159,15 +3209,15 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Roo&amp;ms</source>
-        <translation>R&amp;um</translation>
+        <translation>Ro&amp;m</translation>
     </message>
     <message>
         <source>Room list...</source>
-        <translation>Rumslista...</translation>
+        <translation>Romliste...</translation>
     </message>
     <message>
         <source>Room types...</source>
-        <translation>Rumstyper...</translation>
+        <translation>Romtyper...</translation>
     </message>
     <message>
         <source>Categories...</source>
@@ -3175,85 +3225,85 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Settlement...</source>
-        <translation>Avräkning...</translation>
+        <translation>Oppgjør...</translation>
     </message>
     <message>
         <source>Turnover...</source>
-        <translation>Omsättning...</translation>
+        <translation>Omsetning...</translation>
     </message>
     <message>
         <source>Transactions...</source>
-        <translation>Transaktioner...</translation>
+        <translation>Transaksjoner...</translation>
     </message>
     <message>
         <source>Customer card...</source>
-        <translation>Kundkort...</translation>
+        <translation>Kundekort...</translation>
     </message>
     <message>
         <source>Gift certificate types...</source>
-        <translation>Presentkortstyper...</translation>
+        <translation>Gavekorttyper...</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Presentkort</translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Bill Batch...</source>
-        <translation>Notabatch...</translation>
+        <translation>Regningsbunke...</translation>
     </message>
     <message>
         <source>Bill per Customer...</source>
-        <translation>Notor per kund...</translation>
+        <translation>Regninger per kunde...</translation>
     </message>
     <message>
         <source>Bill journal...</source>
-        <translation>Notajournal...</translation>
+        <translation>Regningsjournal...</translation>
     </message>
     <message>
         <source>Bill sum...</source>
-        <translation>Notasumma...</translation>
+        <translation>Regningssum...</translation>
     </message>
     <message>
         <source>Gift Certificate...</source>
-        <translation>Presentkort...</translation>
+        <translation>Gavekort...</translation>
     </message>
     <message>
         <source>Bonus Points...</source>
-        <translation>Bonuspoäng...</translation>
+        <translation>Bonuspoeng...</translation>
     </message>
     <message>
         <source>Accounts Receivable...</source>
-        <translation>Kundfordringar...</translation>
+        <translation>Kundefordringer...</translation>
     </message>
     <message>
         <source>Product online priority...</source>
-        <translation>Produkt onlineprioritet...</translation>
+        <translation>Produkt online-prioritet...</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation>Ny uppgift</translation>
+        <translation>Ny oppgave</translation>
     </message>
     <message>
         <source>Find product</source>
-        <translation>Sök produkt</translation>
+        <translation>Finn produkt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
     <message>
         <source>Search</source>
-        <translation>Sök</translation>
+        <translation>Søk</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
-        <translation>Välj varugrupp</translation>
+        <translation>Velg varegruppe</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -3265,30 +3315,30 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source> Ware groups</source>
-        <translation> Varugrupper</translation>
+        <translation> Varegrupper</translation>
     </message>
     <message>
         <source>Ware group</source>
-        <translation>Varugrupp</translation>
+        <translation>Varegruppe</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
-        <translation>Skapa ny bokning...</translation>
+        <translation>Opprett ny reservasjon...</translation>
     </message>
     <message>
         <source> Please enter a start time</source>
-        <translation> Ange en starttid</translation>
+        <translation> Angi et starttidspunkt</translation>
     </message>
     <message>
         <source> Start time: </source>
-        <translation> Starttid: </translation>
+        <translation> Starttidspunkt: </translation>
     </message>
     <message>
         <source>End time: </source>
-        <translation>Sluttid: </translation>
+        <translation>Sluttidspunkt: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -3296,68 +3346,68 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation>Spara bokningen och stäng fönstret</translation>
+        <translation>Lagre reservasjonen og lukk vinduet</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;täng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation>Ångra ändringarna och stäng fönstret</translation>
+        <translation>Forkast endringene og lukk vinduet</translation>
     </message>
 </context>
 <context>
     <name>TFormUserCashDesk</name>
     <message>
         <source>Register cash change in your cashbox?</source>
-        <translation>Registrera växelkassa i din kassa?</translation>
+        <translation>Registrere vekslepenger i kassen din?</translation>
     </message>
     <message>
         <source>Several CashDesks found (Register by click in amount column). </source>
-        <translation>Flera kassor hittades (registrera genom att klicka i beloppskolumnen). </translation>
+        <translation>Flere kasser funnet (registrer ved klikk i beløpskolonnen). </translation>
     </message>
     <message>
         <source>No User related Fiscal printer CashDesk found. </source>
-        <translation>Ingen kassa med fiskal skrivare kopplad till användaren hittades. </translation>
+        <translation>Ingen kasse med fiskal skriver knyttet til brukeren funnet. </translation>
     </message>
     <message>
         <source>Choose one by mouseclick or arrow keys and enter.</source>
-        <translation>Välj en med musklick eller piltangenterna och Enter.</translation>
+        <translation>Velg en med museklikk eller piltastene og Enter.</translation>
     </message>
     <message>
         <source>Setup of CashDesk relation in Staff needed.</source>
-        <translation>Kassan måste kopplas till den anställda under Personal.</translation>
+        <translation>Kassen må knyttes til den ansatte under Personale.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormUserCashDesk</name>
     <message>
         <source>Cashbox Login</source>
-        <translation>Kassainloggning</translation>
+        <translation>Kassepålogging</translation>
     </message>
     <message>
         <source> Cashbox Login</source>
-        <translation> Kassainloggning</translation>
+        <translation> Kassepålogging</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kassa</translation>
+        <translation>Kasse</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Register marking</source>
-        <translation>Kassamärkning</translation>
+        <translation>Kassemerking</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormWareXP</name>
     <message>
         <source>Wares</source>
-        <translation>Varor</translation>
+        <translation>Varer</translation>
     </message>
     <message>
         <source>PLU</source>
@@ -3365,7 +3415,7 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Price</source>
@@ -3377,7 +3427,7 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3396,34 +3446,34 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
-        <translation>Formulärhjälp</translation>
+        <translation>Skjemahjelper</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Överkant</translation>
+        <translation>Topp</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Vänster</translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation>Bredd</translation>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation>Höjd</translation>
+        <translation>Høyde</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Uppdatera</translation>
+        <translation>Oppdater</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation>Bekräfta</translation>
+        <translation>Godkjenn</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -3434,29 +3484,29 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     <name>vendrix::TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
-        <translation>Fortsätt...</translation>
+        <translation>Fortsett...</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Tillbaka</translation>
+        <translation>Tilbake</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
-        <translation>Byt lösenord</translation>
+        <translation>Endre passord</translation>
     </message>
     <message>
         <source>Change password.</source>
-        <translation>Byt lösenord.</translation>
+        <translation>Endre passord.</translation>
     </message>
     <message>
         <source>Please type your new password below,<byte value="xd"/>
@@ -3464,23 +3514,23 @@ and repeat it for security reasons.<byte value="xd"/>
 <byte value="xd"/>
 Please notice you must choose a <byte value="xd"/>
 NEW password</source>
-        <translation>Skriv ditt nya lösenord nedan,<byte value="xd"/>
-och upprepa det av säkerhetsskäl.<byte value="xd"/>
+        <translation>Skriv inn det nye passordet nedenfor,<byte value="xd"/>
+og gjenta det av sikkerhetshensyn.<byte value="xd"/>
 <byte value="xd"/>
-Observera att du måste välja ett <byte value="xd"/>
-NYTT lösenord</translation>
+Merk at du må velge et <byte value="xd"/>
+NYTT passord</translation>
     </message>
     <message>
         <source> at at least %1 characters.</source>
-        <translation> på minst %1 tecken.</translation>
+        <translation> på minst %1 tegn.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation>Nytt lösenord</translation>
+        <translation>Nytt passord</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation>Upprepa lösenord</translation>
+        <translation>Gjenta passord</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -3488,35 +3538,35 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>The password could not be changed.</source>
-        <translation>Lösenordet kunde inte ändras.</translation>
+        <translation>Passordet kunne ikke endres.</translation>
     </message>
     <message>
         <source>First password</source>
-        <translation>Första lösenordet</translation>
+        <translation>Første passord</translation>
     </message>
     <message>
         <source>You have no password yet. Choose the password you will log in with.</source>
-        <translation>Du har inget lösenord ännu. Välj det lösenord du ska logga in med.</translation>
+        <translation>Du har ikke noe passord ennå. Velg passordet du skal logge inn med.</translation>
     </message>
     <message>
         <source>Type the new password in both fields.</source>
-        <translation>Skriv det nya lösenordet i båda fälten.</translation>
+        <translation>Skriv inn det nye passordet i begge feltene.</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
-        <translation>Upprepa det nya lösenordet.</translation>
+        <translation>Gjenta det nye passordet.</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation>De två lösenorden skiljer sig åt.</translation>
+        <translation>De to passordene er ulike.</translation>
     </message>
     <message>
         <source>The password needs at least %1 characters.</source>
-        <translation>Lösenordet måste ha minst %1 tecken.</translation>
+        <translation>Passordet må ha minst %1 tegn.</translation>
     </message>
     <message>
         <source>The new password must differ from the current one.</source>
-        <translation>Det nya lösenordet måste skilja sig från det nuvarande.</translation>
+        <translation>Det nye passordet må være forskjellig fra det nåværende.</translation>
     </message>
 </context>
 <context>
@@ -3527,71 +3577,71 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation>Segment</translation>
+        <translation>Segmenter</translation>
     </message>
     <message>
         <source>P.O.S.</source>
-        <translation>Försäljningsställe</translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation>Försäljningsställe</translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation>Försäljningsställen</translation>
+        <translation>Salgssteder</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation>Syfte</translation>
+        <translation>Formål</translation>
     </message>
     <message>
         <source>Purposes</source>
-        <translation>Syften</translation>
+        <translation>Formål</translation>
     </message>
     <message>
         <source>Purpose Code</source>
-        <translation>Syfteskod</translation>
+        <translation>Formålskode</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation>Syfteskoder</translation>
+        <translation>Formålskoder</translation>
     </message>
     <message>
         <source>Guest Type</source>
-        <translation>Gästtyp</translation>
+        <translation>Gjestetype</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation>Gästtyper</translation>
+        <translation>Gjestetyper</translation>
     </message>
     <message>
         <source>IADC passport no.</source>
-        <translation>IADC-passnr</translation>
+        <translation>IADC-passnr.</translation>
     </message>
     <message>
         <source>SE no.</source>
-        <translation>SE-nr</translation>
+        <translation>SE-nr.</translation>
     </message>
     <message>
         <source>SE no.s</source>
-        <translation>SE-nummer</translation>
+        <translation>SE-numre</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation>EAN-nr</translation>
+        <translation>EAN-nr.</translation>
     </message>
     <message>
         <source>EAN no.s</source>
-        <translation>EAN-nummer</translation>
+        <translation>EAN-numre</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation>IATA-nr</translation>
+        <translation>IATA-nr.</translation>
     </message>
     <message>
         <source>IATA no.s</source>
-        <translation>IATA-nummer</translation>
+        <translation>IATA-numre</translation>
     </message>
     <message>
         <source>Passport</source>
@@ -3603,15 +3653,15 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>Cost center</source>
-        <translation>Kostnadsställe</translation>
+        <translation>Kostnadssted</translation>
     </message>
     <message>
         <source>Order Id.</source>
-        <translation>Order-id</translation>
+        <translation>Ordre-ID</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Contact Person</source>
@@ -3619,7 +3669,7 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -3631,26 +3681,26 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation>Företagskoncern</translation>
+        <translation>Firmakonsern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Byråkoncern</translation>
+        <translation>Byråkonsern</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation>Försäljningskanal</translation>
+        <translation>Salgskanal</translation>
     </message>
 </context>
 <context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
-        <translation>Värdet %1 är ogiltigt. Lägsta möjliga är %2.</translation>
+        <translation>Verdien %1 er ikke gyldig. Laveste mulige er %2.</translation>
     </message>
     <message>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
-        <translation>Värdet %1 är för långt för betalningsidentifieringsraden på notor (högst 6 siffror).</translation>
+        <translation>Verdien %1 er for lang for betalingsidentifikasjonslinjen på regninger (høyst 6 sifre).</translation>
     </message>
 </context>
 <context>
@@ -3661,7 +3711,7 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Spara</translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Number series</source>
@@ -3669,7 +3719,7 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation>Räknare</translation>
+        <translation>Teller</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -3681,42 +3731,42 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Bill numbers</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnumre</translation>
     </message>
     <message>
         <source>Invoice numbers</source>
-        <translation>Fakturanummer</translation>
+        <translation>Fakturanumre</translation>
     </message>
     <message>
         <source>Reservation numbers</source>
-        <translation>Bokningsnummer</translation>
+        <translation>Reservasjonsnumre</translation>
     </message>
     <message>
         <source>Cancellation numbers</source>
-        <translation>Avbokningsnummer</translation>
+        <translation>Kanselleringsnumre</translation>
     </message>
     <message>
         <source>Gift certificate numbers</source>
-        <translation>Presentkortsnummer</translation>
+        <translation>Gavekortnumre</translation>
     </message>
     <message>
         <source>Cash ids of the fiscal unit</source>
-        <translation>Kassa-id:n för kontrollenheten</translation>
+        <translation>Kasse-ID-er for kontrollenheten</translation>
     </message>
     <message>
         <source>Pre-bill numbers</source>
-        <translation>Preliminära notanummer</translation>
+        <translation>Foreløpige regningsnumre</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
-        <translation>Ogiltigt användarnamn eller lösenord.</translation>
+        <translation>Ugyldig brukernavn eller passord.</translation>
     </message>
     <message>
         <source>&amp;Hotel:</source>
@@ -3724,74 +3774,74 @@ NYTT lösenord</translation>
     </message>
     <message>
         <source>&amp;Department:</source>
-        <translation>&amp;Avdelning:</translation>
+        <translation>&amp;Avdeling:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation>A&amp;nvändare:</translation>
+        <translation>&amp;Bruker:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Lösenord:</translation>
+        <translation>&amp;Passord:</translation>
     </message>
     <message>
         <source>P&amp;roject:</source>
-        <translation>P&amp;rojekt:</translation>
+        <translation>P&amp;rosjekt:</translation>
     </message>
     <message>
         <source>Quick User Switch</source>
-        <translation>Snabbt användarbyte</translation>
+        <translation>Hurtig brukerbytte</translation>
     </message>
     <message>
         <source>You do not have access to this part of Orvanta.</source>
-        <translation>Du har inte åtkomst till den här delen av Orvanta.</translation>
+        <translation>Du har ikke tilgang til denne delen av Orvanta.</translation>
     </message>
     <message>
         <source>Your password has expired, do you wish to change it now ?</source>
-        <translation>Ditt lösenord har gått ut. Vill du byta det nu?</translation>
+        <translation>Passordet ditt er utløpt. Vil du endre det nå?</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation>Ditt lösenord har gått ut.</translation>
+        <translation>Passordet ditt er utløpt.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation>Kontakta systemadministratören</translation>
+        <translation>Kontakt systemadministratoren</translation>
     </message>
     <message>
         <source>An unknown error occurred.<byte value="xd"/>
 Please try again or contact Orvanta Support.</source>
-        <translation>Ett okänt fel uppstod.<byte value="xd"/>
-Försök igen eller kontakta Orvanta Support.</translation>
+        <translation>Det oppstod en ukjent feil.<byte value="xd"/>
+Prøv igjen, eller kontakt Orvanta Support.</translation>
     </message>
     <message>
         <source>Your password will expire in %1 days, do you wish to change it now ?</source>
-        <translation>Ditt lösenord går ut om %1 dagar. Vill du byta det nu?</translation>
+        <translation>Passordet ditt utløper om %1 dager. Vil du endre det nå?</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this hotel.</source>
-        <translation>Du har inte åtkomst till det här hotellet.</translation>
+        <translation>Du har ikke tilgang til dette hotellet.</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this department.</source>
-        <translation>Du har inte åtkomst till den här avdelningen.</translation>
+        <translation>Du har ikke tilgang til denne avdelingen.</translation>
     </message>
     <message>
         <source>%1 has no password yet: press OK and choose the first one.</source>
-        <translation>%1 har inget lösenord ännu: tryck på OK och välj det första.</translation>
+        <translation>%1 har ikke noe passord ennå: trykk OK og velg det første.</translation>
     </message>
     <message>
         <source>This login is locked after too many failed attempts.<byte value="xd"/>
 Ask your supervisor to unlock it.</source>
-        <translation>Den här inloggningen är spärrad efter för många misslyckade försök.<byte value="xd"/>
-Be din supervisor att låsa upp den.</translation>
+        <translation>Denne påloggingen er sperret etter for mange mislykkede forsøk.<byte value="xd"/>
+Be din supervisor om å låse den opp.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
-        <translation>Redigera post</translation>
+        <translation>Rediger element</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3806,57 +3856,57 @@ Be din supervisor att låsa upp den.</translation>
     <name>vendrix::TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
-        <translation>Varaktighet</translation>
+        <translation>Varighet</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation>Obegränsad</translation>
+        <translation>Uendelig</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Period</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>Från</translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>Till</translation>
+        <translation>Til</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupFrame</name>
     <message>
         <source>Manage items</source>
-        <translation>Hantera poster</translation>
+        <translation>Administrer elementer</translation>
     </message>
     <message>
         <source>Clear value</source>
-        <translation>Rensa värde</translation>
+        <translation>Tøm verdi</translation>
     </message>
     <message>
         <source>Clear value?</source>
-        <translation>Rensa värdet?</translation>
+        <translation>Tømme verdien?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupListDialog</name>
     <message>
         <source>Manage items</source>
-        <translation>Hantera poster</translation>
+        <translation>Administrer elementer</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Lägg till</translation>
+        <translation>&amp;Legg til</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Redigera</translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Radera</translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3868,64 +3918,64 @@ Be din supervisor att låsa upp den.</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation>Radera posten?</translation>
+        <translation>Slette posten?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
-        <translation>Visa alla</translation>
+        <translation>Vis alle</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Cash drawer is out of service. Activate Emergency mode?</source>
-        <translation>Kassalådan är ur funktion. Aktivera nödläge?</translation>
+        <translation>Kasseskuffen er ute av drift. Aktivere nødmodus?</translation>
     </message>
     <message>
         <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
-        <translation>Påminnelse om kritiskt läge: Nödläge är på.<byte value="xd"/>Problemet bör åtgärdas utan onödig fördröjning.<byte value="xd"/>Lämna nödläget?</translation>
+        <translation>Påminnelse om kritisk tilstand: Nødmodus er på.<byte value="xd"/>Problemet bør løses uten unødig forsinkelse.<byte value="xd"/>Forlate nødmodus?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMainForm</name>
     <message>
         <source>Cashbox Login...</source>
-        <translation>Kassainloggning...</translation>
+        <translation>Kassepålogging...</translation>
     </message>
     <message>
         <source>Open Tray</source>
-        <translation>Öppna kassalåda</translation>
+        <translation>Åpne skuff</translation>
     </message>
     <message>
         <source>Minimize all windows</source>
-        <translation>Minimera alla fönster</translation>
+        <translation>Minimer alle vinduer</translation>
     </message>
     <message>
         <source>Close all windows</source>
-        <translation>Stäng alla fönster</translation>
+        <translation>Lukk alle vinduer</translation>
     </message>
     <message>
         <source>Not Charged</source>
-        <translation>Ej debiterad</translation>
+        <translation>Ikke belastet</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Arkiv</translation>
+        <translation>&amp;Fil</translation>
     </message>
     <message>
         <source>&amp;Switch user</source>
-        <translation>&amp;Byt användare</translation>
+        <translation>&amp;Bytt bruker</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Logga ut</translation>
+        <translation>Logg ut</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Avsluta</translation>
+        <translation>&amp;Avslutt</translation>
     </message>
     <message>
         <source>&amp;Program</source>
@@ -3933,7 +3983,7 @@ Be din supervisor att låsa upp den.</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Bokning</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3941,15 +3991,15 @@ Be din supervisor att låsa upp den.</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marknadsföring</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Ledning</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotellinställningar</translation>
+        <translation>Hotelloppsett</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -3957,31 +4007,31 @@ Be din supervisor att låsa upp den.</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>&amp;Åtgärd</translation>
+        <translation>&amp;Handling</translation>
     </message>
     <message>
         <source>Card read failed. Please try again</source>
-        <translation>Kortläsningen misslyckades. Försök igen</translation>
+        <translation>Kortlesing mislyktes. Prøv igjen</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation>       Projektnamn: </translation>
+        <translation>       Prosjektnavn: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
-        <translation>       Projektnummer: </translation>
+        <translation>       Prosjektnummer: </translation>
     </message>
     <message>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
-        <translation>Det gick inte att stänga alla fönster. Återstående folior måste stängas var för sig.</translation>
+        <translation>Ikke alle vinduer kunne lukkes. De gjenværende folioene må lukkes hver for seg.</translation>
     </message>
     <message>
         <source>Real Delete</source>
-        <translation>Radera permanent</translation>
+        <translation>Slett permanent</translation>
     </message>
     <message>
         <source>Nobody is logged in. Do you want to end Vendrix?</source>
-        <translation>Ingen är inloggad. Vill du avsluta Vendrix?</translation>
+        <translation>Ingen er logget inn. Vil du avslutte Vendrix?</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -3993,19 +4043,19 @@ Be din supervisor att låsa upp den.</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Försäljning</translation>
+        <translation>Salg</translation>
     </message>
     <message>
         <source>New Sales</source>
-        <translation>Ny försäljning</translation>
+        <translation>Nytt salg</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturor</translation>
+        <translation>Fakturaer</translation>
     </message>
     <message>
         <source>Invoice plan</source>
-        <translation>Fakturaöversikt</translation>
+        <translation>Fakturaoversikt</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -4013,23 +4063,23 @@ Be din supervisor att låsa upp den.</translation>
     </message>
     <message>
         <source>Find folio/bill</source>
-        <translation>Sök folio/nota</translation>
+        <translation>Finn folio/regning</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Deparature plan</source>
-        <translation>Avreseöversikt</translation>
+        <translation>Avreiseoversikt</translation>
     </message>
     <message>
         <source>Res</source>
-        <translation>Bok</translation>
+        <translation>Reserv.</translation>
     </message>
     <message>
         <source>Find reservation</source>
-        <translation>Sök bokning</translation>
+        <translation>Finn reservasjon</translation>
     </message>
     <message>
         <source>Tables</source>
@@ -4037,79 +4087,79 @@ Be din supervisor att låsa upp den.</translation>
     </message>
     <message>
         <source>Tab-Rm</source>
-        <translation>Bord-Rum</translation>
+        <translation>Bord-Rom</translation>
     </message>
     <message>
         <source>Find table/chair reservation</source>
-        <translation>Sök bords-/stolsbokning</translation>
+        <translation>Finn bord-/stolreservasjon</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Make Bill</source>
-        <translation>Skapa nota</translation>
+        <translation>Lag regning</translation>
     </message>
     <message>
         <source>Checkout</source>
-        <translation>Utcheckning</translation>
+        <translation>Utsjekk</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation>Kök</translation>
+        <translation>Kjøkken</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation>Växling</translation>
+        <translation>Veksling</translation>
     </message>
     <message>
         <source>PreCharge</source>
-        <translation>Fördebitera</translation>
+        <translation>Forhåndsbelast</translation>
     </message>
     <message>
         <source>Todo</source>
-        <translation>Att göra</translation>
+        <translation>Oppgaver</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>Ware plan</source>
-        <translation>Varuöversikt</translation>
+        <translation>Vareoversikt</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation>Betalningar</translation>
+        <translation>Betalinger</translation>
     </message>
     <message>
         <source>Currencies</source>
-        <translation>Valutor</translation>
+        <translation>Valutaer</translation>
     </message>
     <message>
         <source>Create payment...Wait!</source>
-        <translation>Skapar betalning...Vänta!</translation>
+        <translation>Oppretter betaling...Vent!</translation>
     </message>
     <message>
         <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
-        <translation>Tidsgräns från databasen, beloppet kunde inte bokföras på folion. Försöka igen?<byte value="xd"/>Ja: Försök skapa betalningen igen<byte value="xd"/>Nej: betalningen sparas inte i databasen.</translation>
+        <translation>Tidsavbrudd fra databasen, beløpet kunne ikke posteres på folioen. Prøve igjen?<byte value="xd"/>Ja: Prøv å opprette betalingen igjen<byte value="xd"/>Nei: betalingen lagres ikke i databasen.</translation>
     </message>
     <message>
         <source>You have to select a reson for the delete/reduction!</source>
-        <translation>Du måste välja en orsak till borttagningen/minskningen!</translation>
+        <translation>Du må velge en årsak til slettingen/reduksjonen!</translation>
     </message>
     <message>
         <source>Unknown error for note on delete/reduction!</source>
-        <translation>Okänt fel i anteckningen till borttagningen/minskningen!</translation>
+        <translation>Ukjent feil ved notatet til slettingen/reduksjonen!</translation>
     </message>
     <message>
         <source>Register cash change in your cashbox?</source>
-        <translation>Registrera växelkassa i din kassa?</translation>
+        <translation>Registrere vekslepenger i kassen din?</translation>
     </message>
     <message>
         <source>The petty cash could not be stored in the cash box.</source>
-        <translation>Växelkassan kunde inte sparas i kassan.</translation>
+        <translation>Vekslepengene kunne ikke lagres i kassen.</translation>
     </message>
     <message>
         <source>%1
@@ -4119,23 +4169,23 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
-        <translation>Den valda varan hör inte till aktuell avdelning och kan inte bokas efter byte av avdelning. Försök igen.</translation>
+        <translation>Den valgte varen hører ikke til gjeldende avdeling og kan ikke posteres etter bytte av avdeling. Prøv igjen.</translation>
     </message>
     <message>
         <source>     Bill      </source>
-        <translation>     Nota      </translation>
+        <translation>     Regning      </translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation>&amp;Ordna</translation>
+        <translation>&amp;Ordne</translation>
     </message>
     <message>
         <source>&amp;Minimize All</source>
-        <translation>&amp;Minimera alla</translation>
+        <translation>&amp;Minimer alle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is default payment.</source>
-        <translation>&quot;%1&quot; är standardbetalning.</translation>
+        <translation>&quot;%1&quot; er standard betaling.</translation>
     </message>
     <message>
         <source>ATTENTION!</source>
@@ -4143,71 +4193,71 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation>Lägg till bild</translation>
+        <translation>Legg til bilde</translation>
     </message>
     <message>
         <source>Balance with payment?</source>
-        <translation>Balansera med betalning?</translation>
+        <translation>Utlign med betaling?</translation>
     </message>
     <message>
         <source>Bill Copy</source>
-        <translation>Notakopia</translation>
+        <translation>Regningskopi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Cancel Cards</source>
-        <translation>Avbryt kort</translation>
+        <translation>Annuller kort</translation>
     </message>
     <message>
         <source>Cancel: Cancel the checkout.</source>
-        <translation>Avbryt: Avbryt utcheckningen.</translation>
+        <translation>Avbryt: Avbryt utsjekkingen.</translation>
     </message>
     <message>
         <source>Charge Heat</source>
-        <translation>Debitera värme</translation>
+        <translation>Belast varme</translation>
     </message>
     <message>
         <source>Charge Product</source>
-        <translation>Debitera produkt</translation>
+        <translation>Belast produkt</translation>
     </message>
     <message>
         <source>Charge power</source>
-        <translation>Debitera el</translation>
+        <translation>Belast strøm</translation>
     </message>
     <message>
         <source>Search for customer</source>
-        <translation>Sök efter kund</translation>
+        <translation>Søk etter kunde</translation>
     </message>
     <message>
         <source>EditCustomer</source>
-        <translation>Redigera kund</translation>
+        <translation>Rediger kunde</translation>
     </message>
     <message>
         <source>No Power ware defined. Can not charge Power.</source>
-        <translation>Ingen elvara definierad. Kan inte debitera el.</translation>
+        <translation>Ingen strømvare definert. Kan ikke belaste strøm.</translation>
     </message>
     <message>
         <source>Checkout (Batch)</source>
-        <translation>Utcheckning (samlad)</translation>
+        <translation>Utsjekking (samlet)</translation>
     </message>
     <message>
         <source>Clear Output Rules Cache</source>
-        <translation>Töm cache för utskriftsregler</translation>
+        <translation>Tøm hurtigbuffer for utskriftsregler</translation>
     </message>
     <message>
         <source>Credit CityTax</source>
-        <translation>Kreditera turistskatt</translation>
+        <translation>Krediter turistskatt</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Delete trans.</source>
-        <translation>Radera trans.</translation>
+        <translation>Slett trans.</translation>
     </message>
     <message>
         <source>Discount</source>
@@ -4215,15 +4265,15 @@ Pris: %2</translation>
     </message>
     <message>
         <source>EU required specifikation to the bill (On Invoices and reservations)</source>
-        <translation>EU-krav på specifikation till notan (på fakturor och bokningar)</translation>
+        <translation>EU-påkrevd spesifikasjon til regningen (på fakturaer og reservasjoner)</translation>
     </message>
     <message>
         <source>Early-Pay/Out</source>
-        <translation>Förskott/ut</translation>
+        <translation>Forskudd/ut</translation>
     </message>
     <message>
         <source>Envirmnt Fee</source>
-        <translation>Miljöavgift</translation>
+        <translation>Miljøgebyr</translation>
     </message>
     <message>
         <source>F&amp;olio</source>
@@ -4231,27 +4281,27 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Function is not supported.</source>
-        <translation>Funktionen stöds inte.</translation>
+        <translation>Funksjonen støttes ikke.</translation>
     </message>
     <message>
         <source>Invoice Spec</source>
-        <translation>Fakturaspec.</translation>
+        <translation>Fakturaspes.</translation>
     </message>
     <message>
         <source>Mark All</source>
-        <translation>Markera alla</translation>
+        <translation>Merk alle</translation>
     </message>
     <message>
         <source>Mark Wares</source>
-        <translation>Markera varor</translation>
+        <translation>Merk varer</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Flytta</translation>
+        <translation>Flytt</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplicera</translation>
+        <translation>Gange</translation>
     </message>
     <message>
         <source>New Folio</source>
@@ -4259,59 +4309,59 @@ Pris: %2</translation>
     </message>
     <message>
         <source>No:     Continue without payment = skip unbalanced folios</source>
-        <translation>Nej:    Fortsätt utan betalning = hoppa över folior i obalans</translation>
+        <translation>Nei:    Fortsett uten betaling = hopp over folioer i ubalanse</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
-        <translation>Endast sal- och rumsbokningar kan ha mer än en folio / upp till 4 folior (1/adresstyp)</translation>
+        <translation>Bare sal- og romreservasjoner kan ha mer enn én folio / opptil 4 folioer (1/adressetype)</translation>
     </message>
     <message>
         <source>Open Res</source>
-        <translation>Öppna bokn.</translation>
+        <translation>Åpne res.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Övrigt</translation>
+        <translation>Annet</translation>
     </message>
     <message>
         <source>Owner Balance</source>
-        <translation>Ägarsaldo</translation>
+        <translation>Eiersaldo</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Preliminär nota</translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <source>Print Bill On Correction Only Rule</source>
-        <translation>Skriv ut nota endast vid rättelse</translation>
+        <translation>Skriv ut regning bare ved retting</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvitto</translation>
+        <translation>Kvittering</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation>Skriv ut igen</translation>
+        <translation>Skriv ut på nytt</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation>Bokningar</translation>
+        <translation>Reservasjoner</translation>
     </message>
     <message>
         <source>Service Charge</source>
-        <translation>Serviceavgift</translation>
+        <translation>Servicegebyr</translation>
     </message>
     <message>
         <source>Split amount</source>
-        <translation>Dela belopp</translation>
+        <translation>Del beløp</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Kontoutdrag</translation>
+        <translation>Kontoutskrift</translation>
     </message>
     <message>
         <source>System</source>
@@ -4319,55 +4369,55 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Transaction</source>
-        <translation>Transaktion</translation>
+        <translation>Transaksjon</translation>
     </message>
     <message>
         <source>Transaction accounts on folio %1 are not in balance.</source>
-        <translation>Transaktionskonton på folio %1 är inte i balans.</translation>
+        <translation>Transaksjonskontoer på folio %1 er ikke i balanse.</translation>
     </message>
     <message>
         <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
-        <translation>Den begärda åtgärden kan inte utföras. Kontakta systemadministratören (se loggen för detaljer)</translation>
+        <translation>Den ønskede handlingen kan ikke utføres. Kontakt systemadministratoren (se loggen for detaljer)</translation>
     </message>
     <message>
         <source>Use the default payment?</source>
-        <translation>Använda standardbetalningen?</translation>
+        <translation>Bruke standard betaling?</translation>
     </message>
     <message>
         <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
-        <translation>Ja:     Fortsätt med betalning (välj sedan standard eller en betalning i betalningslistan till höger)</translation>
+        <translation>Ja:     Fortsett med betaling (velg deretter standard eller en betaling fra betalingslisten til høyre)</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zooma</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Do you want to be able to change reservation?</source>
-        <translation>Vill du kunna ändra bokningen?</translation>
+        <translation>Vil du kunne endre reservasjonen?</translation>
     </message>
     <message>
         <source>Yes - Folio will be closed, and you are able to change reservation</source>
-        <translation>Ja - Folion stängs och du kan ändra bokningen</translation>
+        <translation>Ja - Folioen lukkes, og du kan endre reservasjonen</translation>
     </message>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
-        <translation>Nej - Folion förblir öppen och du kan bara visa bokningen</translation>
+        <translation>Nei - Folioen forblir åpen, og du kan bare se reservasjonen</translation>
     </message>
     <message>
         <source>Vendrix Main Form</source>
-        <translation>Vendrix huvudfönster</translation>
+        <translation>Vendrix hovedvindu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Uppdatera</translation>
+        <translation>Oppdater</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvy</translation>
+        <translation>Vis utskrift</translation>
     </message>
     <message>
         <source>Print</source>
@@ -4387,35 +4437,35 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Bekräfta</translation>
+        <translation>Godkjenn</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tangenter</translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Change project</source>
-        <translation>Byt projekt</translation>
+        <translation>Bytt prosjekt</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kassa</translation>
+        <translation>Kasse</translation>
     </message>
     <message>
         <source>Toplist</source>
-        <translation>Topplista</translation>
+        <translation>Toppliste</translation>
     </message>
     <message>
         <source>Economy in Balance?</source>
-        <translation>Ekonomi i balans?</translation>
+        <translation>Økonomi i balanse?</translation>
     </message>
     <message>
         <source>Debtor All</source>
-        <translation>Kundreskontra totalt</translation>
+        <translation>Debitor totalt</translation>
     </message>
     <message>
         <source>Debtor Deposit</source>
-        <translation>Kundreskontra deposition</translation>
+        <translation>Debitor depositum</translation>
     </message>
     <message>
         <source>Inhouse Balance</source>
@@ -4423,27 +4473,27 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Inhouse Difference</source>
-        <translation>Inhouse differens</translation>
+        <translation>Inhouse differanse</translation>
     </message>
     <message>
         <source>Due deposit Balance</source>
-        <translation>Förfallen deposition saldo</translation>
+        <translation>Forfalt depositum saldo</translation>
     </message>
     <message>
         <source>Wanted deposit Balance</source>
-        <translation>Önskad deposition saldo</translation>
+        <translation>Ønsket depositum saldo</translation>
     </message>
     <message>
         <source>Deposit Difference</source>
-        <translation>Depositionsdifferens</translation>
+        <translation>Depositum differanse</translation>
     </message>
     <message>
         <source>Total Difference</source>
-        <translation>Total differens</translation>
+        <translation>Differanse totalt</translation>
     </message>
     <message>
         <source>Post Dep Diff</source>
-        <translation>Bokför dep.diff.</translation>
+        <translation>Bokfør dep.diff.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4451,55 +4501,55 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Yikes, it does not balance :-(</source>
-        <translation>Aj, det balanserar inte :-(</translation>
+        <translation>Au, det balanserer ikke :-(</translation>
     </message>
     <message>
         <source>Flush This CC Terminal</source>
-        <translation>Töm denna kortterminal</translation>
+        <translation>Tøm denne kortterminalen</translation>
     </message>
     <message>
         <source>Select CreditCard Terminal</source>
-        <translation>Välj kortterminal</translation>
+        <translation>Velg kortterminal</translation>
     </message>
     <message>
         <source>Flush All CC Terminals</source>
-        <translation>Töm alla kortterminaler</translation>
+        <translation>Tøm alle kortterminaler</translation>
     </message>
     <message>
         <source>Card System - Reports and Receipts</source>
-        <translation>Kortsystem - rapporter och kvitton</translation>
+        <translation>Kortsystem - rapporter og kvitteringer</translation>
     </message>
     <message>
         <source>Card System - Receipt Browser</source>
-        <translation>Kortsystem - kvittoöversikt</translation>
+        <translation>Kortsystem - kvitteringsoversikt</translation>
     </message>
     <message>
         <source>Open Logfile</source>
-        <translation>Öppna loggfil</translation>
+        <translation>Åpne loggfil</translation>
     </message>
     <message>
         <source>Print CreditCard Receipt</source>
-        <translation>Skriv ut kortkvitto</translation>
+        <translation>Skriv ut kortkvittering</translation>
     </message>
     <message>
         <source>Find autocharge deposit logfile</source>
-        <translation>Hitta loggfil för automatisk depositionsdragning</translation>
+        <translation>Finn loggfil for automatisk depositumstrekk</translation>
     </message>
     <message>
         <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>En försäljning är fortfarande öppen. Vill du avsluta Vendrix?</translation>
+        <translation>Et salg er fortsatt åpent. Vil du avslutte Vendrix?</translation>
     </message>
     <message>
         <source>Open a sale before scanning a ware.</source>
-        <translation>Öppna en försäljning innan du skannar en vara.</translation>
+        <translation>Åpne et salg før du skanner en vare.</translation>
     </message>
     <message>
         <source>View not posted did not succeded.</source>
-        <translation>Visningen av ej bokförda transaktioner lyckades inte.</translation>
+        <translation>Visning av ikke-posterte transaksjoner lyktes ikke.</translation>
     </message>
     <message>
         <source>No transfer payment is set up: the lines cannot be moved.</source>
-        <translation>Ingen överföringsbetalning är upplagd: raderna kan inte flyttas.</translation>
+        <translation>Det er ikke satt opp en overføringsbetaling: linjene kan ikke flyttes.</translation>
     </message>
     <message>
         <source>X/Z</source>
@@ -4511,39 +4561,39 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Avräkning</translation>
+        <translation>Oppgjør</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsättning</translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation>Transaktioner</translation>
+        <translation>Transaksjoner</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation>Omsättning per timme</translation>
+        <translation>Omsetning per time</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation>Omsättning per tidsintervall</translation>
+        <translation>Omsetning per tidsintervall</translation>
     </message>
     <message>
         <source>Turnover per day</source>
-        <translation>Omsättning per dag</translation>
+        <translation>Omsetning per dag</translation>
     </message>
     <message>
         <source>Turnover per month</source>
-        <translation>Omsättning per månad</translation>
+        <translation>Omsetning per måned</translation>
     </message>
     <message>
         <source>Bill Batch</source>
-        <translation>Notabatch</translation>
+        <translation>Regningsbunke</translation>
     </message>
     <message>
         <source>Bill nr.</source>
-        <translation>Notanr</translation>
+        <translation>Regningsnr.</translation>
     </message>
     <message>
         <source>Teller report</source>
@@ -4551,69 +4601,69 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Presentkort</translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Gäldenär</translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>Inhouse Debtors</source>
-        <translation>Gäldenärer incheckade</translation>
+        <translation>Debitorer i huset</translation>
     </message>
     <message>
         <source>List folios with diff</source>
-        <translation>Visa folior med differens</translation>
+        <translation>Vis folioer med differanse</translation>
     </message>
     <message>
         <source>Bonus Points</source>
-        <translation>Bonuspoäng</translation>
+        <translation>Bonuspoeng</translation>
     </message>
     <message>
         <source>Accounts Receivable</source>
-        <translation>Kundfordringar</translation>
+        <translation>Kundefordringer</translation>
     </message>
     <message>
         <source>Auto Deposit</source>
-        <translation>Automatisk deposition</translation>
+        <translation>Automatisk depositum</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Error</source>
-        <translation>Fel</translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Frånkopplad</translation>
+        <translation>Frakoblet</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Ansluten</translation>
+        <translation>Tilkoblet</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation>Stängd</translation>
+        <translation>Lukket</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öppen</translation>
+        <translation>Åpen</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Emergency Mode</source>
-        <translation>Nödläge</translation>
+        <translation>Nødmodus</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMainStatusBar</name>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -4621,15 +4671,15 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation>Versjon:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Användare:</translation>
+        <translation>Bruker:</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation>Avdelning</translation>
+        <translation>Avdeling</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -4641,23 +4691,23 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation>Session</translation>
+        <translation>Økt</translation>
     </message>
     <message>
         <source>CashMR</source>
-        <translation>KassaMR</translation>
+        <translation>KasseMR</translation>
     </message>
     <message>
         <source>CB: CashBox-State</source>
-        <translation>KL: kassalådans status</translation>
+        <translation>KB: kasseskuffstatus</translation>
     </message>
     <message>
         <source>StatePoolItemCount</source>
-        <translation>Antal i anslutningspoolen</translation>
+        <translation>Antall i tilkoblingsgruppen</translation>
     </message>
     <message>
         <source>User: </source>
-        <translation>Användare: </translation>
+        <translation>Bruker: </translation>
     </message>
     <message>
         <source>Dep: </source>
@@ -4669,11 +4719,11 @@ Pris: %2</translation>
     </message>
     <message>
         <source>OS user</source>
-        <translation>Systemanvändare</translation>
+        <translation>Systembruker</translation>
     </message>
     <message>
         <source>CashRM: </source>
-        <translation>KassaRM: </translation>
+        <translation>KasseRM: </translation>
     </message>
     <message>
         <source>On</source>
@@ -4685,11 +4735,11 @@ Pris: %2</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>KL</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>StatePool</source>
-        <translation>Anslutningspool</translation>
+        <translation>Tilkoblingsgruppe</translation>
     </message>
     <message>
         <source>Dept: </source>
@@ -4697,14 +4747,14 @@ Pris: %2</translation>
     </message>
     <message>
         <source>StatePool list (CSV): %1</source>
-        <translation>Anslutningspool (CSV): %1</translation>
+        <translation>Tilkoblingsgruppe (CSV): %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
-        <translation>Ange huvudlösenord</translation>
+        <translation>Angi masterpassord</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4719,7 +4769,7 @@ Pris: %2</translation>
     <name>vendrix::TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
-        <translation>Aktuell bokningsstatus</translation>
+        <translation>Gjeldende reservasjonsstatus</translation>
     </message>
     <message>
         <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
@@ -4727,22 +4777,22 @@ Pris: %2</translation>
 Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
 <byte value="xd"/>
 This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
-        <translation>Nattrevision eller webbuppdatering har startats. Du har #SEC# sekunder på dig att reagera, annars stängs programmet automatiskt och alla osparade uppgifter går förlorade.<byte value="xd"/>
+        <translation>Nattrevisjon eller nettoppdatering er startet. Du har #SEC# sekunder på å reagere, ellers avsluttes programmet automatisk, og alle ulagrede data går tapt.<byte value="xd"/>
 <byte value="xd"/>
-Tryck på knappen och spara sedan ditt arbete. När allt ditt arbete har sparats avslutar du programmet på vanligt sätt.<byte value="xd"/>
+Trykk på knappen, og lagre deretter arbeidet ditt. Når alt arbeidet er lagret, avslutter du programmet på vanlig måte.<byte value="xd"/>
 <byte value="xd"/>
-Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manuellt eller automatiskt.</translation>
+Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt eller automatisk.</translation>
     </message>
     <message>
         <source>Night Audit or Web Update Warning</source>
-        <translation>Varning för nattrevision eller webbuppdatering</translation>
+        <translation>Varsel om nattrevisjon eller nettoppdatering</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Module</source>
@@ -4750,27 +4800,27 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation>Klass</translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Procedure</source>
-        <translation>Procedur</translation>
+        <translation>Prosedyre</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation>Session</translation>
+        <translation>Økt</translation>
     </message>
     <message>
         <source>ID</source>
@@ -4785,7 +4835,7 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportera</translation>
+        <translation>Eksporter</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
@@ -4796,7 +4846,7 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     <name>vendrix::TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
-        <translation>Aktuell post:</translation>
+        <translation>Gjeldende element:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -4807,30 +4857,30 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     <name>TOutputRuleBaseMX</name>
     <message>
         <source>Value is required in %1.%2 field.</source>
-        <translation>Fältet %1.%2 måste ha ett värde.</translation>
+        <translation>Feltet %1.%2 må ha en verdi.</translation>
     </message>
     <message>
         <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
-        <translation>Terminalen &quot;%1&quot; har ingen rad i Terminals: ingen utskriftsregel gäller för den.</translation>
+        <translation>Terminalen &quot;%1&quot; har ingen rad i Terminals: ingen utskriftsregel gjelder for den.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation>Skrivare</translation>
+        <translation>Skriver</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Mall</translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Invoice Layout</source>
-        <translation>Fakturalayout</translation>
+        <translation>Fakturaoppsett</translation>
     </message>
     <message>
         <source>Country</source>
@@ -4838,19 +4888,19 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>Output Device</source>
-        <translation>Utenhet</translation>
+        <translation>Utdataenhet</translation>
     </message>
     <message>
         <source>Output Rule Dialog</source>
-        <translation>Utskriftsregler</translation>
+        <translation>Utdataregler</translation>
     </message>
     <message>
         <source> Output Rule Dialog</source>
-        <translation> Utskriftsregler</translation>
+        <translation> Utdataregler</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Redigera</translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4858,41 +4908,41 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>S&amp;ave/OK</source>
-        <translation>Sp&amp;ara/OK</translation>
+        <translation>L&amp;agre/OK</translation>
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
-        <translation>%1 (tabell: %2; fält: %3)</translation>
+        <translation>%1 (tabell: %2; felt: %3)</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation>Typ</translation>
+        <translation>Art</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
-        <translation>Periodval</translation>
+        <translation>Periodevalg</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;Från:</translation>
+        <translation>&amp;Fra:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Till:</translation>
+        <translation>&amp;Til:</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
-        <translation>Välj personal</translation>
+        <translation>Velg personale</translation>
     </message>
     <message>
         <source>Personnel</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -4907,11 +4957,11 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     <name>vendrix::TPrinterForm</name>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation>Skrivare</translation>
+        <translation>Skrivere</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4923,18 +4973,18 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>Path</source>
-        <translation>Sökväg</translation>
+        <translation>Sti</translation>
     </message>
     <message>
         <source>Escape code</source>
-        <translation>Escape-kod</translation>
+        <translation>Escape-kode</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Number</source>
@@ -4942,28 +4992,28 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>Color</source>
-        <translation>Färg</translation>
+        <translation>Farge</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodesFX</name>
     <message>
         <source>No project</source>
-        <translation>Inget projekt</translation>
+        <translation>Ingen prosjekt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation>Handbok</translation>
+        <translation>Brukerhåndbok</translation>
     </message>
     <message>
         <source>Video tips</source>
@@ -4979,23 +5029,23 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>Operation information</source>
-        <translation>Driftinformation</translation>
+        <translation>Driftsinformasjon</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Bokning</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marknadsföring</translation>
+        <translation>Markedsføring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Ledning</translation>
+        <translation>Ledelse</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotellinställningar</translation>
+        <translation>Hotelloppsett</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -5003,32 +5053,32 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
-        <translation>Adressen till videotipsen har kopierats till urklipp:</translation>
+        <translation>Adressen til videotipsene er kopiert til utklippstavlen:</translation>
     </message>
 </context>
 <context>
     <name>TStartUp</name>
     <message>
         <source>Orvanta Vendrix is not able to connect to database!</source>
-        <translation>Orvanta Vendrix kan inte ansluta till databasen!</translation>
+        <translation>Orvanta Vendrix får ikke koblet til databasen!</translation>
     </message>
     <message>
         <source>Orvanta Vendrix module is disabled!</source>
-        <translation>Orvanta Vendrix-modulen är inaktiverad!</translation>
+        <translation>Orvanta Vendrix-modulen er deaktivert!</translation>
     </message>
     <message>
         <source>Night Audit or Webupdate is running<byte value="xd"/>
 Please wait until completion and try again later</source>
-        <translation>Nattrevision eller webbuppdatering pågår<byte value="xd"/>
-Vänta tills den är klar och försök igen senare</translation>
+        <translation>Nattrevisjon eller nettoppdatering pågår<byte value="xd"/>
+Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
     <message>
         <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
-        <translation>Vendrix körs redan på den här arbetsstationen. Den körande kopian visas.</translation>
+        <translation>Vendrix kjører allerede på denne arbeidsstasjonen. Den kjørende kopien hentes fram.</translation>
     </message>
 </context>
 <context>
@@ -5039,53 +5089,53 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Invalid characters in cardnumber!</source>
-        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Ogiltiga tecken i kortnumret!</translation>
+        <translation>Feil kredittkortnummer:<byte value="xd"/><byte value="xd"/>Ugyldige tegn i kortnummeret!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Unknown Card Type!</source>
-        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Okänd korttyp!</translation>
+        <translation>Feil kredittkortnummer:<byte value="xd"/><byte value="xd"/>Ukjent korttype!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is too long!</source>
-        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Numret är för långt!</translation>
+        <translation>Feil kredittkortnummer:<byte value="xd"/><byte value="xd"/>Nummeret er for langt!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is incorrect!</source>
-        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Längden är felaktig!</translation>
+        <translation>Feil kredittkortnummer:<byte value="xd"/><byte value="xd"/>Lengden er feil!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
-        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Felaktig kontrollsiffra!</translation>
+        <translation>Feil kredittkortnummer:<byte value="xd"/><byte value="xd"/>Feil kontrollsiffer!</translation>
     </message>
     <message>
         <source>'%1' is not allowed</source>
-        <translation>'%1' är inte tillåtet</translation>
+        <translation>'%1' er ikke tillatt</translation>
     </message>
     <message>
         <source>too short</source>
-        <translation>för kort</translation>
+        <translation>for kort</translation>
     </message>
     <message>
         <source>too long</source>
-        <translation>för långt</translation>
+        <translation>for langt</translation>
     </message>
 </context>
 <context>
     <name>TSystemCL</name>
     <message>
         <source>Contact your System Administrator</source>
-        <translation>Kontakta systemadministratören</translation>
+        <translation>Kontakt systemadministratoren</translation>
     </message>
 </context>
 <context>
     <name>TSystemConstants</name>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation>Bokningar</translation>
+        <translation>Reservasjoner</translation>
     </message>
     <message>
         <source>Products</source>
@@ -5097,7 +5147,7 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation>Paket</translation>
+        <translation>Pakker</translation>
     </message>
     <message>
         <source>Allotments</source>
@@ -5105,86 +5155,86 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation>Segment</translation>
+        <translation>Segmenter</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation>Försäljningsställen</translation>
+        <translation>Salgssteder</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation>Gästtyper</translation>
+        <translation>Gjestetyper</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation>Syfteskoder</translation>
+        <translation>Formålskoder</translation>
     </message>
     <message>
         <source>Hotels</source>
-        <translation>Hotell</translation>
+        <translation>Hoteller</translation>
     </message>
     <message>
         <source>Payment Types</source>
-        <translation>Betalningstyper</translation>
+        <translation>Betalingstyper</translation>
     </message>
     <message>
         <source>Yield filters</source>
-        <translation>Yield-filter</translation>
+        <translation>Yield-filtre</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturor</translation>
+        <translation>Fakturaer</translation>
     </message>
     <message>
         <source>Reservations (Change)</source>
-        <translation>Bokningar (ändring)</translation>
+        <translation>Reservasjoner (endring)</translation>
     </message>
     <message>
         <source>Reservations (Cxl./Reb.)</source>
-        <translation>Bokningar (avbok./ombok.)</translation>
+        <translation>Reservasjoner (kans./ombook.)</translation>
     </message>
     <message>
         <source>Reservations (Copy)</source>
-        <translation>Bokningar (kopia)</translation>
+        <translation>Reservasjoner (kopi)</translation>
     </message>
     <message>
         <source>Reservations (Namelist)</source>
-        <translation>Bokningar (namnlista)</translation>
+        <translation>Reservasjoner (navneliste)</translation>
     </message>
     <message>
         <source>Reservations (Check-In)</source>
-        <translation>Bokningar (incheckning)</translation>
+        <translation>Reservasjoner (innsjekking)</translation>
     </message>
     <message>
         <source>Folios</source>
-        <translation>Folior</translation>
+        <translation>Folioer</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation>&amp;Markera</translation>
+        <translation>&amp;Merk</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation>Av&amp;markera</translation>
+        <translation>Fjern &amp;merking</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatiskt</translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation>Manuellt</translation>
+        <translation>Manuelt</translation>
     </message>
 </context>
 <context>
     <name>TTDataSet</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation>&lt;Alla&gt;</translation>
+        <translation>&lt;Alle&gt;</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -5195,52 +5245,52 @@ Vänta tills den är klar och försök igen senare</translation>
     <name>vendrix::TTformBasePlan</name>
     <message>
         <source>Search Result</source>
-        <translation>Sökresultat</translation>
+        <translation>Søkeresultat</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
-        <translation>Rulla knapparna åt höger</translation>
+        <translation>Rull knappene til høyre</translation>
     </message>
     <message>
         <source>Scroll buttons left</source>
-        <translation>Rulla knapparna åt vänster</translation>
+        <translation>Rull knappene til venstre</translation>
     </message>
 </context>
 <context>
     <name>TUIsetting</name>
     <message>
         <source>Load your settings</source>
-        <translation>Läs in dina inställningar</translation>
+        <translation>Last inn innstillingene dine</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation>Spara dina inställningar</translation>
+        <translation>Lagre innstillingene dine</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation>Läs in standardinställningar</translation>
+        <translation>Last inn standardinnstillinger</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTransPcsRules</name>
     <message>
         <source> Ware </source>
-        <translation> Vara </translation>
+        <translation> Vare </translation>
     </message>
     <message>
         <source> Payment </source>
-        <translation> Betalning </translation>
+        <translation> Betaling </translation>
     </message>
     <message>
         <source> Fee </source>
-        <translation> Avgift </translation>
+        <translation> Gebyr </translation>
     </message>
     <message>
         <source> Provision </source>
-        <translation> Provision </translation>
+        <translation> Provisjon </translation>
     </message>
     <message>
         <source> Discount </source>
@@ -5248,59 +5298,59 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source> Transfer </source>
-        <translation> Överföring </translation>
+        <translation> Overføring </translation>
     </message>
     <message>
         <source> Folio No : %1</source>
-        <translation> Folio nr : %1</translation>
+        <translation> Folio nr. : %1</translation>
     </message>
     <message>
         <source> Reduction</source>
-        <translation> Reducering</translation>
+        <translation> Reduksjon</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation>Procent</translation>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>No ware was found</source>
-        <translation>Ingen vara hittades</translation>
+        <translation>Ingen vare ble funnet</translation>
     </message>
     <message>
         <source>Full amount transfer only allowed. Please try again</source>
-        <translation>Endast överföring av hela beloppet är tillåten. Försök igen</translation>
+        <translation>Bare overføring av hele beløpet er tillatt. Prøv igjen</translation>
     </message>
     <message>
         <source>Room not inhouse</source>
-        <translation>Rummet är inte incheckat</translation>
+        <translation>Rommet er ikke i huset</translation>
     </message>
     <message>
         <source>The card you swiped is expired or possibly does not belong to the hotel you are logged into. 
 
 (Keycard No: %1; HotelName: %2)</source>
-        <translation>Kortet du drog har gått ut eller hör kanske inte till hotellet du är inloggad på. 
+        <translation>Kortet du dro er utløpt eller hører kanskje ikke til hotellet du er logget inn på. 
 
-(Nyckelkort nr: %1; Hotellnamn: %2)</translation>
+(Nøkkelkort nr.: %1; Hotellnavn: %2)</translation>
     </message>
     <message>
         <source>The card is not registred</source>
-        <translation>Kortet är inte registrerat</translation>
+        <translation>Kortet er ikke registrert</translation>
     </message>
     <message>
         <source>You are not allowed to transfer the selected amount</source>
-        <translation>Du får inte överföra det valda beloppet</translation>
+        <translation>Du har ikke lov til å overføre det valgte beløpet</translation>
     </message>
     <message>
         <source>Transfer not allowed</source>
-        <translation>Överföring är inte tillåten</translation>
+        <translation>Overføring er ikke tillatt</translation>
     </message>
     <message>
         <source>You are only allowed to transfer an amount of %1</source>
-        <translation>Du får endast överföra ett belopp på %1</translation>
+        <translation>Du kan bare overføre et beløp på %1</translation>
     </message>
     <message>
         <source>Nothing to transfer</source>
-        <translation>Inget att överföra</translation>
+        <translation>Ingenting å overføre</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5308,57 +5358,57 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Room %1 has more than one guest in house. Who gets the amount?</source>
-        <translation>Rum %1 har mer än en incheckad gäst. Vem ska få beloppet?</translation>
+        <translation>Rom %1 har mer enn én gjest i huset. Hvem skal ha beløpet?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
-        <translation>Läs in dina inställningar</translation>
+        <translation>Last inn innstillingene dine</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation>Spara dina inställningar</translation>
+        <translation>Lagre innstillingene dine</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation>Läs in standardinställningar</translation>
+        <translation>Last inn standardinnstillinger</translation>
     </message>
     <message>
         <source>Digital Reports</source>
-        <translation>Digitala rapporter</translation>
+        <translation>Digitale rapporter</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Läs in</translation>
+        <translation>Last inn</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Spara</translation>
+        <translation>Lagre</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
-        <translation>Godkännande av visning av maskerade tecken</translation>
+        <translation>Godkjenning av visning av maskerte tegn</translation>
     </message>
     <message>
         <source>Type your password to unlock masked characters.</source>
-        <translation>Skriv ditt lösenord för att visa maskerade tecken.</translation>
+        <translation>Skriv inn passordet ditt for å vise maskerte tegn.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation>Ta bort skydd</translation>
+        <translation>Fjern beskyttelse</translation>
     </message>
     <message>
         <source>The password is incorret.</source>
-        <translation>Lösenordet är fel.</translation>
+        <translation>Passordet er feil.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Lås upp</translation>
+        <translation>Lås opp</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5369,37 +5419,37 @@ Vänta tills den är klar och försök igen senare</translation>
     <name>TXpmsSMX</name>
     <message>
         <source>No guest of the external system has been looked up for this transfer.</source>
-        <translation>Ingen gäst i det externa systemet har slagits upp för den här överföringen.</translation>
+        <translation>Ingen gjest i det eksterne systemet er slått opp for denne overføringen.</translation>
     </message>
     <message>
         <source>Reference or Room No needed by transfer to external system.</source>
-        <translation>Referensnummer eller rumsnummer krävs vid överföring till externt system.</translation>
+        <translation>Referansenummer eller romnummer kreves ved overføring til eksternt system.</translation>
     </message>
     <message>
         <source>Unknown error reported (ErrorCode = %1).</source>
-        <translation>Okänt fel rapporterat (felkod = %1).</translation>
+        <translation>Ukjent feil rapportert (feilkode = %1).</translation>
     </message>
 </context>
 <context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>
-        <translation>Ingen ort hittades</translation>
+        <translation>Fant ikke noe sted</translation>
     </message>
 </context>
 <context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Output Rule</source>
-        <translation>Utskriftsregel</translation>
+        <translation>Utdataregel</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation>Kök</translation>
+        <translation>Kjøkken</translation>
     </message>
     <message>
         <source>Report</source>
@@ -5407,34 +5457,34 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>GiftCertificate</source>
-        <translation>Presentkort</translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Confirmation Letter</source>
-        <translation>Bekräftelsebrev</translation>
+        <translation>Bekreftelsesbrev</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation>Kursintyg</translation>
+        <translation>Kursbevis</translation>
     </message>
     <message>
         <source>Vendrix All</source>
-        <translation>Vendrix alla</translation>
+        <translation>Vendrix alle</translation>
     </message>
     <message>
         <source>Choose type</source>
-        <translation>Välj typ</translation>
+        <translation>Velg type</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TVendrix</name>
     <message>
         <source>Sales</source>
-        <translation>Försäljning</translation>
+        <translation>Salg</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturor</translation>
+        <translation>Fakturaer</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -5442,7 +5492,7 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Res</source>
@@ -5454,7 +5504,7 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>TabRm</source>
-        <translation>Bord/rum</translation>
+        <translation>Bord/rom</translation>
     </message>
     <message>
         <source>Bowling</source>
@@ -5462,39 +5512,39 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation>Kök</translation>
+        <translation>Kjøkken</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation>Växling</translation>
+        <translation>Veksling</translation>
     </message>
     <message>
         <source>Precharge</source>
-        <translation>Förhandsdebitering</translation>
+        <translation>Forhåndsbelastning</translation>
     </message>
     <message>
         <source>Todo</source>
-        <translation>Att göra</translation>
+        <translation>Oppgaver</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Checkout</source>
-        <translation>Utcheckning</translation>
+        <translation>Utsjekk</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Open reservation</source>
-        <translation>Öppna bokning</translation>
+        <translation>Åpne reservasjon</translation>
     </message>
     <message>
         <source>Early payout</source>
-        <translation>Tidig utbetalning</translation>
+        <translation>Tidlig utbetaling</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5506,35 +5556,35 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Split folio</source>
-        <translation>Dela folio</translation>
+        <translation>Del folio</translation>
     </message>
     <message>
         <source>Mark wares</source>
-        <translation>Markera varor</translation>
+        <translation>Merk varer</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation>Markera alla</translation>
+        <translation>Merk alle</translation>
     </message>
     <message>
         <source>Charge heat</source>
-        <translation>Debitera värme</translation>
+        <translation>Belast varme</translation>
     </message>
     <message>
         <source>Charge product</source>
-        <translation>Debitera produkt</translation>
+        <translation>Belast produkt</translation>
     </message>
     <message>
         <source>Charge power</source>
-        <translation>Debitera el</translation>
+        <translation>Belast strøm</translation>
     </message>
     <message>
         <source>Cancel cards</source>
-        <translation>Makulera kort</translation>
+        <translation>Annuller kort</translation>
     </message>
     <message>
         <source>Enviroment fee</source>
-        <translation>Miljöavgift</translation>
+        <translation>Miljøgebyr</translation>
     </message>
     <message>
         <source>Discount</source>
@@ -5542,79 +5592,79 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Service charge</source>
-        <translation>Serviceavgift</translation>
+        <translation>Servicegebyr</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Ta bort</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Multiplicera</translation>
+        <translation>Multipliser</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Flytta</translation>
+        <translation>Flytt</translation>
     </message>
     <message>
         <source>Credit city tax</source>
-        <translation>Kreditera turistskatt</translation>
+        <translation>Krediter turistskatt</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>EU Spec</source>
-        <translation>EU-spec.</translation>
+        <translation>EU-spes.</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation>Skriv ut igen</translation>
+        <translation>Skriv ut på nytt</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopia</translation>
+        <translation>Kopi</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation>Kontoutdrag</translation>
+        <translation>Kontoutskrift</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Preliminär nota</translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Makulera</translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation>Lägg till bild</translation>
+        <translation>Legg til bilde</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Avräkning</translation>
+        <translation>Oppgjør</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsättning</translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>Bill no.</source>
-        <translation>Nota nr</translation>
+        <translation>Regning nr.</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation>Transaktioner</translation>
+        <translation>Posteringer</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Kund</translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>Bonus points</source>
-        <translation>Bonuspoäng</translation>
+        <translation>Bonuspoeng</translation>
     </message>
     <message>
         <source>X/Z report</source>
@@ -5622,23 +5672,23 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Change project</source>
-        <translation>Byt projekt</translation>
+        <translation>Bytt prosjekt</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tangenter</translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Bekräfta</translation>
+        <translation>Godkjenn</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kassa</translation>
+        <translation>Kasse</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Uppdatera</translation>
+        <translation>Oppdater</translation>
     </message>
     <message>
         <source>Print</source>
@@ -5646,7 +5696,7 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvy</translation>
+        <translation>Vis utskrift</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -5662,7 +5712,7 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
 </context>
 <context>
@@ -5673,27 +5723,27 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Ware search dialog</source>
-        <translation>Varusökning</translation>
+        <translation>Varesøk</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Key card</source>
-        <translation>Nyckelkort</translation>
+        <translation>Nøkkelkort</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation> Rum</translation>
+        <translation> Rom</translation>
     </message>
     <message>
         <source> Search</source>
-        <translation> Sök</translation>
+        <translation> Søk</translation>
     </message>
     <message>
         <source> Ware</source>
-        <translation> Vara</translation>
+        <translation> Vare</translation>
     </message>
     <message>
         <source> PLU</source>
@@ -5701,25 +5751,25 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source> Pieces</source>
-        <translation> Antal</translation>
+        <translation> Antall</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Belopp</translation>
+        <translation> Beløp</translation>
     </message>
     <message>
         <source>Change Project</source>
-        <translation>Byt projekt</translation>
+        <translation>Bytt prosjekt</translation>
     </message>
     <message>
         <source>O.House</source>
-        <translation>Ägarhus</translation>
+        <translation>Eierhus</translation>
     </message>
     <message>
         <source>Given %1  Due %2
 Change %3</source>
-        <translation>Mottaget %1  Att betala %2
-Växel %3</translation>
+        <translation>Mottatt %1  Skyldig %2
+Vekslepenger %3</translation>
     </message>
     <message>
         <source>%1 %2  (rate %3)</source>
@@ -5730,7 +5780,7 @@ Växel %3</translation>
     <name>vendrix::TformSelectHotel</name>
     <message>
         <source>Hotels</source>
-        <translation>Hotell</translation>
+        <translation>Hoteller</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -5745,15 +5795,15 @@ Växel %3</translation>
     <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>
-        <translation>Välj vara</translation>
+        <translation>Velg vare</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Price</source>
@@ -5761,7 +5811,7 @@ Växel %3</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation>Bokad</translation>
+        <translation>Booket</translation>
     </message>
     <message>
         <source>Vacant</source>
@@ -5777,14 +5827,14 @@ Växel %3</translation>
     </message>
     <message>
         <source>Select Ware</source>
-        <translation>Välj vara</translation>
+        <translation>Velg vare</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5792,31 +5842,31 @@ Växel %3</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Mailed</source>
-        <translation>Mejlad</translation>
+        <translation>Sendt</translation>
     </message>
     <message>
         <source>E Message view</source>
-        <translation>Felmeddelanden</translation>
+        <translation>Feilmeldinger</translation>
     </message>
     <message>
         <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
-        <translation>Mottaget i går: -   Mottaget i dag: -   Senaste meddelande: -/-</translation>
+        <translation>Mottatt i går: -   Mottatt i dag: -   Siste melding: -/-</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Sök</translation>
+        <translation>&amp;Søk</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation>&amp;Radera markerade</translation>
+        <translation>&amp;Slett merkede</translation>
     </message>
     <message>
         <source>Email</source>
@@ -5828,7 +5878,7 @@ Växel %3</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation>Tyst</translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>Program part</source>
@@ -5836,15 +5886,15 @@ Växel %3</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation>Systemdatum</translation>
+        <translation>Systemdato</translation>
     </message>
     <message>
         <source>Free text search on all fields</source>
-        <translation>Fritextsökning i alla fält</translation>
+        <translation>Fritekstsøk i alle felt</translation>
     </message>
     <message>
         <source>What do you want to find?</source>
-        <translation>Vad vill du hitta?</translation>
+        <translation>Hva vil du finne?</translation>
     </message>
 </context>
 <context>
@@ -5855,35 +5905,35 @@ Växel %3</translation>
     </message>
     <message>
         <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
-        <translation>Lumivert Orvanta har stött på ett problem och måste stängas. </translation>
+        <translation>Lumivert Orvanta har støtt på et problem og må avsluttes. </translation>
     </message>
     <message>
         <source>Please inform Lumivert Staff about the following :</source>
-        <translation>Meddela Lumiverts personal följande:</translation>
+        <translation>Gi beskjed til Lumivert-medarbeiderne om følgende:</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Kopiera till urklipp</translation>
+        <translation>Kopier til utklippstavlen</translation>
     </message>
     <message>
         <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
-        <translation>Det du arbetade med kan ha gått förlorat. Lumivert Orvanta kan försöka återställa ditt arbete.</translation>
+        <translation>Det du arbeidet med, kan ha gått tapt. Lumivert Orvanta kan prøve å gjenopprette arbeidet ditt.</translation>
     </message>
     <message>
         <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
-        <translation>Återställ &amp;inte, och stäng Lumivert Orvanta nu</translation>
+        <translation>&amp;Ikke gjenopprett, og lukk Lumivert Orvanta nå</translation>
     </message>
     <message>
         <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
-        <translation>&amp;Försök återställa mitt arbete och återgå till Lumivert Orvanta</translation>
+        <translation>&amp;Prøv å gjenopprette arbeidet mitt og gå tilbake til Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Please be aware that the message will be logged for support.</source>
-        <translation>Observera att meddelandet loggas för support.</translation>
+        <translation>Vær oppmerksom på at meldingen blir logget for support.</translation>
     </message>
     <message>
         <source>click here.</source>
-        <translation>klicka här.</translation>
+        <translation>klikk her.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5891,30 +5941,30 @@ Växel %3</translation>
     </message>
     <message>
         <source>Message Details:</source>
-        <translation>Meddelandedetaljer:</translation>
+        <translation>Meldingsdetaljer:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopiera</translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>To close message details,</source>
-        <translation>För att stänga meddelandedetaljerna,</translation>
+        <translation>For å lukke meldingsdetaljene,</translation>
     </message>
     <message>
         <source>To view message details,</source>
-        <translation>För att visa meddelandedetaljerna,</translation>
+        <translation>For å se meldingsdetaljene,</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillAprovalForm</name>
     <message>
         <source>Confirm</source>
-        <translation>Bekräfta</translation>
+        <translation>Bekreft</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation>Meddelande</translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -5922,22 +5972,22 @@ Växel %3</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;Nej</translation>
+        <translation>&amp;Nei</translation>
     </message>
     <message>
         <source>&amp;Extra</source>
-        <translation>&amp;Extra</translation>
+        <translation>&amp;Ekstra</translation>
     </message>
     <message>
         <source>Please make the choice first.</source>
-        <translation>Gör valet först.</translation>
+        <translation>Vennligst gjør valget først.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReceiptWCX</name>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -5945,54 +5995,54 @@ Växel %3</translation>
     </message>
     <message>
         <source>Presented %s number is %s.</source>
-        <translation>Uppvisad %s nummer är %s.</translation>
+        <translation>Fremlagt %s nummer er %s.</translation>
     </message>
     <message>
         <source>Please confirm and Aprove...</source>
-        <translation>Bekräfta och godkänn...</translation>
+        <translation>Bekreft og godkjenn...</translation>
     </message>
     <message>
         <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>Printer connection with printer &apos;%s&apos; could not be established. The windows printer &apos;%s&apos; is not available.<byte value="xd"/><byte value="xd"/>Contact your system administrator to install the printer correctly or change printer setup.</source>
-        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Anslutningen till skrivaren &apos;%s&apos; kunde inte upprättas. Windows-skrivaren &apos;%s&apos; är inte tillgänglig.<byte value="xd"/><byte value="xd"/>Kontakta systemadministratören för att installera skrivaren korrekt eller ändra skrivarinställningen.</translation>
+        <translation>Utskriften er avbrutt.<byte value="xd"/><byte value="xd"/>Forbindelsen til skriveren &apos;%s&apos; kunne ikke opprettes. Windows-skriveren &apos;%s&apos; er ikke tilgjengelig.<byte value="xd"/><byte value="xd"/>Kontakt systemadministratoren for å installere skriveren riktig eller endre skriveroppsettet.</translation>
     </message>
     <message>
         <source>Keyboard not setup.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Tangentbordet är inte inställt.<byte value="xd"/>Kontakta systemadministratören.</translation>
+        <translation>Tastaturet er ikke satt opp.<byte value="xd"/>Kontakt systemadministratoren.</translation>
     </message>
     <message>
         <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
-        <translation>Filen hittades inte: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta systemadministratören för att kontrollera att filen finns och att behörigheterna är korrekta.</translation>
+        <translation>Filen ble ikke funnet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren for å kontrollere at filen finnes og at rettighetene er riktige.</translation>
     </message>
     <message>
         <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Skärmtangentbordet %s har inte startats: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta din systemadministratör.</translation>
+        <translation>Skjermtastaturet %s er ikke startet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt systemadministratoren.</translation>
     </message>
     <message>
         <source>No on-screen keyboard is installed on terminal %s.<byte value="xd"/>Install one of the packages %s.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Inget skärmtangentbord är installerat på terminal %s.<byte value="xd"/>Installera ett av paketen %s.<byte value="xd"/>Kontakta din systemadministratör.</translation>
+        <translation>Det er ikke installert noe skjermtastatur på terminal %s.<byte value="xd"/>Installer en av pakkene %s.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
     </message>
     <message>
         <source>The on-screen keyboard %s is not installed on terminal %s.<byte value="xd"/>Install the package %s, or let the setting name another on-screen keyboard.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Skärmtangentbordet %s är inte installerat på terminal %s.<byte value="xd"/>Installera paketet %s, eller låt inställningen ange ett annat skärmtangentbord.<byte value="xd"/>Kontakta din systemadministratör.</translation>
+        <translation>Skjermtastaturet %s er ikke installert på terminal %s.<byte value="xd"/>Installer pakken %s, eller la innstillingen angi et annet skjermtastatur.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
     </message>
     <message>
         <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Skärmtangentbordet %s är varken ett som kassan känner till (%s) eller den fullständiga sökvägen till ett program.<byte value="xd"/>Kontakta din systemadministratör.</translation>
+        <translation>Skjermtastaturet %s er verken et kassen kjenner (%s), eller den fulle stien til et program.<byte value="xd"/>Kontakt systemadministratoren din.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TAddressTypeForm</name>
     <message>
         <source>Address Type Form</source>
-        <translation>Adresstyp</translation>
+        <translation>Adressetype</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adress</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>FE</source>
@@ -6000,7 +6050,7 @@ Växel %3</translation>
     </message>
     <message>
         <source>Folio exist</source>
-        <translation>Folio finns</translation>
+        <translation>Folio finnes</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -6008,30 +6058,30 @@ Växel %3</translation>
     </message>
     <message>
         <source>Transfer to ref. %d</source>
-        <translation>Överför till ref. %d</translation>
+        <translation>Overfør til ref. %d</translation>
     </message>
     <message>
         <source>Create New Folio</source>
-        <translation>Skapa ny folio</translation>
+        <translation>Opprett ny folio</translation>
     </message>
     <message>
         <source>Sub reservation</source>
-        <translation>Delbokning</translation>
+        <translation>Delreservasjon</translation>
     </message>
     <message>
         <source>Main reservation</source>
-        <translation>Huvudbokning</translation>
+        <translation>Hovedreservasjon</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TOverrideDepositDialogForm</name>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Curr.</source>
@@ -6039,11 +6089,11 @@ Växel %3</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Override deposit</source>
-        <translation>Åsidosätt deposition</translation>
+        <translation>Overstyr depositum</translation>
     </message>
     <message>
         <source>Orginal</source>
@@ -6051,11 +6101,11 @@ Växel %3</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Spara/Stäng</translation>
+        <translation>Lagre/Lukk</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation>Spara bokningen och stäng fönstret</translation>
+        <translation>Lagre reservasjonen og lukk vinduet</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6070,11 +6120,11 @@ Växel %3</translation>
     <name>vendrix::TFolioPreDlg</name>
     <message>
         <source>Login</source>
-        <translation>Logga in</translation>
+        <translation>Logg på</translation>
     </message>
     <message>
         <source> Guest count</source>
-        <translation> Antal gäster</translation>
+        <translation> Antall gjester</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -6089,27 +6139,27 @@ Växel %3</translation>
     <name>vendrix::TDeleteTransactionNoteForm</name>
     <message>
         <source>Delete note</source>
-        <translation>Raderingsanteckning</translation>
+        <translation>Slettenotat</translation>
     </message>
     <message>
         <source> Delete note</source>
-        <translation> Raderingsanteckning</translation>
+        <translation> Slettenotat</translation>
     </message>
     <message>
         <source>Please specify a reason</source>
-        <translation>Ange en orsak</translation>
+        <translation>Vennligst oppgi en årsak</translation>
     </message>
     <message>
         <source>  Note:</source>
-        <translation>  Anteckning:</translation>
+        <translation>  Notat:</translation>
     </message>
     <message>
         <source> Reasons </source>
-        <translation> Orsaker </translation>
+        <translation> Årsaker </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Spara</translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
@@ -6117,85 +6167,85 @@ Växel %3</translation>
     </message>
     <message>
         <source>Cancel and go back to Folio</source>
-        <translation>Avbryt och gå tillbaka till folion</translation>
+        <translation>Avbryt og gå tilbake til folioen</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation>E/T</translation>
+        <translation>I/A</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TInvoiceViewXX</name>
     <message>
         <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
-        <translation>Status 'Utcheckad' tar flera minuter. Vill du fortsätta?</translation>
+        <translation>Status 'Utsjekket' tar flere minutter. Vil du fortsette?</translation>
     </message>
     <message>
         <source>Are you sure you wish check out all selected reservations with total of zero?</source>
-        <translation>Är du säker på att du vill checka ut alla valda bokningar med totalen noll?</translation>
+        <translation>Er du sikker på at du vil sjekke ut alle valgte reservasjoner med total null?</translation>
     </message>
     <message>
         <source>Are you sure you wish precharge all selected reservations?</source>
-        <translation>Är du säker på att du vill förhandsdebitera alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil forhåndsbelaste alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Do you want to remove House owner on folio: %1</source>
-        <translation>Vill du ta bort husägaren på folio: %1</translation>
+        <translation>Vil du fjerne huseieren på folio: %1</translation>
     </message>
     <message>
         <source>You can not remove House owner when a invoice has been printed!</source>
-        <translation>Du kan inte ta bort husägaren när en faktura har skrivits ut!</translation>
+        <translation>Du kan ikke fjerne huseieren når en faktura er skrevet ut!</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
     <message>
         <source>Long stay</source>
-        <translation>Långtidsvistelse</translation>
+        <translation>Langtidsopphold</translation>
     </message>
     <message>
         <source>Invoice notification</source>
-        <translation>Fakturaavisering</translation>
+        <translation>Fakturavarsel</translation>
     </message>
     <message>
         <source>When to send invoice</source>
-        <translation>När fakturan skickas</translation>
+        <translation>Når fakturaen sendes</translation>
     </message>
     <message>
         <source>Days before</source>
-        <translation>Dagar före</translation>
+        <translation>Dager før</translation>
     </message>
     <message>
         <source>Send SMS</source>
-        <translation>Skicka SMS</translation>
+        <translation>Send SMS</translation>
     </message>
     <message>
         <source>Receipt Layout</source>
-        <translation>Kvittolayout</translation>
+        <translation>Kvitteringsoppsett</translation>
     </message>
     <message>
         <source>When to create invoice</source>
-        <translation>När fakturan skapas</translation>
+        <translation>Når fakturaen opprettes</translation>
     </message>
     <message>
         <source>Compare to Arrival date</source>
-        <translation>I förhållande till ankomstdatum</translation>
+        <translation>I forhold til ankomstdato</translation>
     </message>
     <message>
         <source>Recurring</source>
-        <translation>Återkommande</translation>
+        <translation>Gjentakende</translation>
     </message>
     <message>
         <source>Days compare to arrival</source>
-        <translation>Dagar i förhållande till ankomst</translation>
+        <translation>Dager i forhold til ankomst</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Mönster</translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Billing</source>
@@ -6203,22 +6253,22 @@ Växel %3</translation>
     </message>
     <message>
         <source>Billing/payment in Arrears (behind)</source>
-        <translation>Fakturering/betalning i efterskott</translation>
+        <translation>Fakturering/betaling etterskuddsvis</translation>
     </message>
     <message>
         <source>Pre-billing/Prepayment</source>
-        <translation>Förhandsfakturering/förskottsbetalning</translation>
+        <translation>Forhåndsfakturering/forskuddsbetaling</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TInvoiceViewForm</name>
     <message>
         <source>Open invoices</source>
-        <translation>Öppna fakturor</translation>
+        <translation>Åpne fakturaer</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -6226,7 +6276,7 @@ Växel %3</translation>
     </message>
     <message>
         <source>Inv. Date</source>
-        <translation>Fakt.datum</translation>
+        <translation>Fakt.dato</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -6234,15 +6284,15 @@ Växel %3</translation>
     </message>
     <message>
         <source>Last/Arr. Name</source>
-        <translation>Efternamn/ank.namn</translation>
+        <translation>Etternavn/ank.navn</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -6254,27 +6304,27 @@ Växel %3</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Arrival (H)</source>
-        <translation>Ankomst (L)</translation>
+        <translation>Ankomst (S)</translation>
     </message>
     <message>
         <source>Depart. (H)</source>
-        <translation>Avresa (L)</translation>
+        <translation>Avreise (S)</translation>
     </message>
     <message>
         <source>Hall</source>
-        <translation>Lokal</translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <source>Ref. No</source>
-        <translation>Ref. nr</translation>
+        <translation>Ref. nr.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Status</source>
@@ -6282,19 +6332,19 @@ Växel %3</translation>
     </message>
     <message>
         <source>DOB/ID/Card No.</source>
-        <translation>Födelsedatum/ID/kortnr</translation>
+        <translation>Fødselsdato/ID/kortnr.</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Till och med</translation>
+        <translation>Til og med</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>T</source>
@@ -6302,15 +6352,15 @@ Växel %3</translation>
     </message>
     <message>
         <source>Show/Hide Table reservations</source>
-        <translation>Visa/dölj bordsbokningar</translation>
+        <translation>Vis/skjul bordreservasjoner</translation>
     </message>
     <message>
         <source>&amp;Upd. total</source>
-        <translation>&amp;Uppd. total</translation>
+        <translation>&amp;Oppd. total</translation>
     </message>
     <message>
         <source>Update total</source>
-        <translation>Uppdatera total</translation>
+        <translation>Oppdater total</translation>
     </message>
     <message>
         <source>&amp;New Inv.</source>
@@ -6318,7 +6368,7 @@ Växel %3</translation>
     </message>
     <message>
         <source>Made new invoice</source>
-        <translation>Skapa ny faktura</translation>
+        <translation>Opprett ny faktura</translation>
     </message>
     <message>
         <source>&amp;Total = 0</source>
@@ -6326,15 +6376,15 @@ Växel %3</translation>
     </message>
     <message>
         <source>Checkout where total=0</source>
-        <translation>Checka ut där total=0</translation>
+        <translation>Sjekk ut der total=0</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Markera alla</translation>
+        <translation>&amp;Merk alle</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Av&amp;markera alla</translation>
+        <translation>Fjern &amp;merking</translation>
     </message>
     <message>
         <source>Total = 0</source>
@@ -6342,35 +6392,35 @@ Växel %3</translation>
     </message>
     <message>
         <source>Remove House owner</source>
-        <translation>Ta bort husägare</translation>
+        <translation>Fjern huseier</translation>
     </message>
     <message>
         <source>Change Res Status</source>
-        <translation>Ändra bokningsstatus</translation>
+        <translation>Endre res.status</translation>
     </message>
     <message>
         <source>In House</source>
-        <translation>Incheckad</translation>
+        <translation>Innsjekket</translation>
     </message>
     <message>
         <source>Out Of House</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>A</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Show notes</source>
-        <translation>Visa anteckningar</translation>
+        <translation>Vis notater</translation>
     </message>
     <message>
         <source>R</source>
@@ -6378,42 +6428,42 @@ Växel %3</translation>
     </message>
     <message>
         <source>Switch between Reservation and hall dates on hall reservations</source>
-        <translation>Växla mellan reservations- och lokaldatum på lokalreservationer</translation>
+        <translation>Bytt mellom reservasjons- og saldatoer på salreservasjoner</translation>
     </message>
     <message>
         <source>Open Reservation</source>
-        <translation>Öppna reservation</translation>
+        <translation>Åpne reservasjon</translation>
     </message>
     <message>
         <source>Owner RoomNo</source>
-        <translation>Ägare rumsnr</translation>
+        <translation>Eier romnr.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TInvoiceCX</name>
     <message>
         <source>&amp;No cust.</source>
-        <translation>&amp;Ingen kund</translation>
+        <translation>&amp;Ingen kunde</translation>
     </message>
     <message>
         <source>The room/house does not belong to logged on property.
 
 Please log on to the room property to perform the action.</source>
-        <translation>Rummet/huset tillhör inte den anläggning du är inloggad på.
+        <translation>Rommet/huset tilhører ikke eiendommen du er logget på.
 
-Logga in på rummets anläggning för att utföra åtgärden.</translation>
+Logg på rommets eiendom for å utføre handlingen.</translation>
     </message>
     <message>
         <source>Creating new invoice on the chosen customer type not allowed!</source>
-        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
+        <translation>Det er ikke tillatt å opprette ny faktura på den valgte kundetypen!</translation>
     </message>
     <message>
         <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
-        <translation>Kan inte skapa folio. Möjlig orsak: Bokningen (adressen) är låst!</translation>
+        <translation>Kan ikke opprette folio. Mulig årsak: Reservasjonen (adressen) er låst!</translation>
     </message>
     <message>
         <source>System is setup not to allow the chosen customer type.</source>
-        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
+        <translation>Systemet er satt opp til ikke å tillate den valgte kundetypen.</translation>
     </message>
 </context>
 <context>
@@ -6424,209 +6474,209 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation>Öppna/Stäng</translation>
+        <translation>Åpne/Lukk</translation>
     </message>
     <message>
         <source>Switch foliostatus between open and close</source>
-        <translation>Växla foliostatus mellan öppen och stängd</translation>
+        <translation>Bytt foliostatus mellom åpen og lukket</translation>
     </message>
     <message>
         <source>Edit receipts</source>
-        <translation>Redigera kvitton</translation>
+        <translation>Rediger kvitteringer</translation>
     </message>
     <message>
         <source>Preview eInvoice</source>
-        <translation>Förhandsgranska e-faktura</translation>
+        <translation>Forhåndsvis eFaktura</translation>
     </message>
     <message>
         <source>Move Transaction to other Hotel</source>
-        <translation>Flytta transaktion till annat hotell</translation>
+        <translation>Flytt postering til annet hotell</translation>
     </message>
     <message>
         <source>Post missing Package</source>
-        <translation>Bokför saknat paket</translation>
+        <translation>Poster manglende pakke</translation>
     </message>
     <message>
         <source>Post missing Transaction</source>
-        <translation>Bokför saknad transaktion</translation>
+        <translation>Poster manglende postering</translation>
     </message>
     <message>
         <source>Post missing Transaction Total</source>
-        <translation>Bokför saknade transaktioner totalt</translation>
+        <translation>Poster manglende posteringer totalt</translation>
     </message>
     <message>
         <source>Post Deposit diff</source>
-        <translation>Bokför depositionsdifferens</translation>
+        <translation>Poster depositumsdifferanse</translation>
     </message>
     <message>
         <source>Only a master login may do this.</source>
-        <translation>Endast en masterinloggning får göra detta.</translation>
+        <translation>Bare en masterinnlogging kan gjøre dette.</translation>
     </message>
     <message>
         <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
-        <translation>Transaktionen %1 får inte flyttas: Kvittot tillhör inte det valda hotellet (%2)</translation>
+        <translation>Posteringen %1 kan ikke flyttes: Kvitteringen tilhører ikke det valgte hotellet (%2)</translation>
     </message>
     <message>
         <source>READ ONLY</source>
-        <translation>SKRIVSKYDDAD</translation>
+        <translation>SKRIVEBESKYTTET</translation>
     </message>
     <message>
         <source>Unable to finalize card payment.</source>
-        <translation>Kortbetalningen kunde inte slutföras.</translation>
+        <translation>Kortbetalingen kunne ikke fullføres.</translation>
     </message>
     <message>
         <source>Unable to find credit card.</source>
-        <translation>Kreditkortet hittades inte.</translation>
+        <translation>Fant ikke kredittkortet.</translation>
     </message>
     <message>
         <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
-        <translation>Kontrollerade fält är tomma:<byte value="xd"/>%1.<byte value="xd"/>Dessa fält krävs för faktura-/reskontrabetalningar.</translation>
+        <translation>Kontrollerte felt er tomme:<byte value="xd"/>%1.<byte value="xd"/>Disse feltene kreves for faktura-/reskontrobetalinger.</translation>
     </message>
     <message>
         <source>Do you want to remove all transactions?</source>
-        <translation>Vill du ta bort alla transaktioner?</translation>
+        <translation>Vil du fjerne alle posteringer?</translation>
     </message>
     <message>
         <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
-        <translation>Återföringen av folion lyckades inte. Återstående transaktioner måste bokas ut manuellt innan folion kan stängas.</translation>
+        <translation>Tilbakeføringen av folioen lyktes ikke. De gjenværende posteringene må utposteres manuelt før folioen kan lukkes.</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation>       Projektnamn: </translation>
+        <translation>       Prosjektnavn: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
-        <translation>       Projektnummer: </translation>
+        <translation>       Prosjektnummer: </translation>
     </message>
     <message>
         <source>The Gift Certificate has already been redeemed.</source>
-        <translation>Presentkortet är redan inlöst.</translation>
+        <translation>Gavekortet er allerede innløst.</translation>
     </message>
     <message>
         <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
-        <translation>Presentkortet är redan inlöst. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+        <translation>Gavekortet er allerede innløst. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
     </message>
     <message>
         <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
-        <translation>Presentkortet är annullerat. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
+        <translation>Gavekortet er annullert. Vil du gjenbruke magnetkortet til å utstede et nytt?</translation>
     </message>
     <message>
         <source>Fix MovedDeleted for Online res</source>
-        <translation>Rätta MovedDeleted för onlinebokning</translation>
+        <translation>Rett MovedDeleted for onlinereservasjon</translation>
     </message>
     <message>
         <source>Delete bill copy audit log</source>
-        <translation>Radera granskningslogg för notakopior</translation>
+        <translation>Slett revisjonslogg for regningskopier</translation>
     </message>
     <message>
         <source>Fix MovedDeleted for OnlineRes</source>
-        <translation>Rätta MovedDeleted för OnlineRes</translation>
+        <translation>Rett MovedDeleted for OnlineRes</translation>
     </message>
     <message>
         <source>Send to Relation Manager</source>
-        <translation>Skicka till Relation Manager</translation>
+        <translation>Send til Relation Manager</translation>
     </message>
     <message>
         <source>Delete receipt copy Audit log</source>
-        <translation>Radera granskningslogg för kvittokopior</translation>
+        <translation>Slett revisjonslogg for kvitteringskopier</translation>
     </message>
     <message>
         <source>The folio&apos;s state could not be saved.</source>
-        <translation>Foliots status kunde inte sparas.</translation>
+        <translation>Folioens status kunne ikke lagres.</translation>
     </message>
     <message>
         <source>The folio is read only here; its state was not switched.</source>
-        <translation>Foliot är skrivskyddat här; dess status ändrades inte.</translation>
+        <translation>Folioen er skrivebeskyttet her; statusen ble ikke endret.</translation>
     </message>
     <message>
         <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
-        <translation>Denna åtgärd kan inte ångras!<byte value="xd"/>Är du säker på att du vill radera allt på detta folio?</translation>
+        <translation>Denne handlingen kan ikke angres!<byte value="xd"/>Er du sikker på at du vil slette alt på denne folioen?</translation>
     </message>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
-        <translation>Inget raderades: foliots rader kunde inte tas bort.</translation>
+        <translation>Ingenting ble slettet: folioens linjer kunne ikke fjernes.</translation>
     </message>
     <message>
         <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
-        <translation>Inget av försäljningen togs bort: dess folior %1 har fortfarande rader. Ta bort eller betala dem på varje folio.</translation>
+        <translation>Ingenting av salget ble fjernet: folioene %1 har fortsatt linjer. Fjern eller betal dem på hver folio.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
     <message>
         <source> Decorate Selected Transactions...</source>
-        <translation> Behandla valda transaktioner...</translation>
+        <translation> Behandle valgte transaksjoner...</translation>
     </message>
     <message>
         <source> Pieces</source>
-        <translation> St.</translation>
+        <translation> Stk.</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Belopp</translation>
+        <translation> Beløp</translation>
     </message>
     <message>
         <source> No. bills now</source>
-        <translation> Antal notor nu</translation>
+        <translation> Antall regninger nå</translation>
     </message>
     <message>
         <source> Total bills to pay</source>
-        <translation> Notor totalt att betala</translation>
+        <translation> Regninger totalt å betale</translation>
     </message>
     <message>
         <source>    Move    </source>
-        <translation>    Flytta    </translation>
+        <translation>    Flytt    </translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation>Reducering</translation>
+        <translation>Reduksjon</translation>
     </message>
     <message>
         <source>Split amount</source>
-        <translation>Dela belopp</translation>
+        <translation>Del beløp</translation>
     </message>
     <message>
         <source>Press Enter to proceed!</source>
-        <translation>Tryck Enter för att fortsätta!</translation>
+        <translation>Trykk Enter for å fortsette!</translation>
     </message>
     <message>
         <source>Possible on either Pieces or Amount</source>
-        <translation>Möjligt på antingen styck eller belopp</translation>
+        <translation>Mulig på enten stk. eller beløp</translation>
     </message>
     <message>
         <source>Split no. now. On partial split specify Total</source>
-        <translation>Antal delningar nu. Vid delvis delning anges totalt</translation>
+        <translation>Antall delinger nå. Ved delvis deling angis totalt</translation>
     </message>
     <message>
         <source>Move on </source>
-        <translation>Flytta på </translation>
+        <translation>Flytt på </translation>
     </message>
     <message>
         <source>Reduction on </source>
-        <translation>Reducering på </translation>
+        <translation>Reduksjon på </translation>
     </message>
     <message>
         <source>Split on </source>
-        <translation>Delning på </translation>
+        <translation>Deling på </translation>
     </message>
     <message>
         <source> Folio No : %1</source>
-        <translation> Folio nr : %1</translation>
+        <translation> Folio nr. : %1</translation>
     </message>
     <message>
         <source>: NOT APPLICABLE</source>
-        <translation>: INTE MÖJLIGT</translation>
+        <translation>: IKKE MULIG</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioBaseForm</name>
     <message>
         <source>Deleted</source>
-        <translation>Raderade</translation>
+        <translation>Slettede</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation>Flyttade</translation>
+        <translation>Flyttede</translation>
     </message>
     <message>
         <source>Swipe Card(s)</source>
@@ -6634,15 +6684,15 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>+Expand</source>
-        <translation>+Expandera</translation>
+        <translation>+Utvid</translation>
     </message>
     <message>
         <source>-Collapse</source>
-        <translation>-Fäll ihop</translation>
+        <translation>-Slå sammen</translation>
     </message>
     <message>
         <source>All Folios</source>
-        <translation>Alla folior</translation>
+        <translation>Alle folioer</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -6650,51 +6700,51 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Extended Info</source>
-        <translation>Utökad info</translation>
+        <translation>Utvidet info</translation>
     </message>
     <message>
         <source>Split/Reduction Content</source>
-        <translation>Delnings-/reduceringsinnehåll</translation>
+        <translation>Delings-/reduksjonsinnhold</translation>
     </message>
     <message>
         <source>Product Content</source>
-        <translation>Produktinnehåll</translation>
+        <translation>Produktinnhold</translation>
     </message>
     <message>
         <source>Transfer Content</source>
-        <translation>Överföringsinnehåll</translation>
+        <translation>Overføringsinnhold</translation>
     </message>
     <message>
         <source>Menu Content</source>
-        <translation>Menyinnehåll</translation>
+        <translation>Menyinnhold</translation>
     </message>
     <message>
         <source>Sideorders</source>
-        <translation>Tillbehör</translation>
+        <translation>Tilbehør</translation>
     </message>
     <message>
         <source>Day product not charged</source>
-        <translation>Dagsprodukt inte debiterad</translation>
+        <translation>Dagsprodukt ikke belastet</translation>
     </message>
     <message>
         <source>Split is only possible once.</source>
-        <translation>Delning är bara möjlig en gång.</translation>
+        <translation>Deling er bare mulig én gang.</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation>Stöds inte</translation>
+        <translation>Ikke støttet</translation>
     </message>
     <message>
         <source>TODO: Needs to be reimplemented on the new view</source>
-        <translation>TODO: Måste implementeras på nytt i den nya vyn</translation>
+        <translation>TODO: Må implementeres på nytt i den nye visningen</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
-        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva kvitto.<byte value="xd"/>Om stängningen fortsätter tas den ofullständiga fiskala betalningen och alla följande transaktioner bort.</translation>
+        <translation>Avbryt for å fullføre den fiskale betalingen ved å utligne folioen og skrive kvittering.<byte value="xd"/>Fortsetter du lukkingen, fjernes den ufullstendige fiskale betalingen og alle etterfølgende transaksjoner.</translation>
     </message>
     <message>
         <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
-        <translation>Det finns fortfarande öppna kreditkortstransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kreditkort är annullerade eller avräknade!</translation>
+        <translation>Det finnes fortsatt åpne kredittkorttransaksjoner.<byte value="xd"/>Salgsfolioen kan ikke lukkes før alle kredittkort er kansellert eller avregnet!</translation>
     </message>
     <message>
         <source>Price: %0.2f</source>
@@ -6702,15 +6752,15 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>No Access in department</source>
-        <translation>Ingen åtkomst i avdelningen</translation>
+        <translation>Ingen tilgang i avdelingen</translation>
     </message>
     <message>
         <source>Ware %d %s of Waregroup %d %s sideorders</source>
-        <translation>Vara %d %s i varugrupp %d %s tillbehör</translation>
+        <translation>Vare %d %s i varegruppe %d %s tilbehør</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>Åtgärd</translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6726,15 +6776,15 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>St</translation>
+        <translation>Stk</translation>
     </message>
     <message>
         <source>Grp</source>
@@ -6746,7 +6796,7 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Price</source>
@@ -6758,11 +6808,11 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>UserID</source>
-        <translation>Användar-ID</translation>
+        <translation>Bruker-ID</translation>
     </message>
     <message>
         <source>Dep</source>
@@ -6777,23 +6827,23 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     <name>vendrix::TFolioAddressPanel</name>
     <message>
         <source>Edit</source>
-        <translation>Redigera</translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Customernumber:</source>
-        <translation>Kundnummer:</translation>
+        <translation>Kundenummer:</translation>
     </message>
     <message>
         <source>Lastname:</source>
-        <translation>Efternamn:</translation>
+        <translation>Etternavn:</translation>
     </message>
     <message>
         <source>Firstname(s):</source>
-        <translation>Förnamn:</translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation>Titel</translation>
+        <translation>Tittel</translation>
     </message>
     <message>
         <source>Tit:</source>
@@ -6801,19 +6851,19 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adress:</translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Country / zipcode:</source>
-        <translation>Land / postnr:</translation>
+        <translation>Land / postnr.:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation>Ort:</translation>
+        <translation>Sted:</translation>
     </message>
     <message>
         <source>Pho/Fax:</source>
-        <translation>Tel/Fax:</translation>
+        <translation>Tlf/Faks:</translation>
     </message>
     <message>
         <source>Att/Acc:</source>
@@ -6821,15 +6871,15 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Attentionname/BuyersAccount</source>
-        <translation>Att. namn/Köparens konto</translation>
+        <translation>Att. navn/Kjøpers konto</translation>
     </message>
     <message>
         <source>CF/OID:</source>
-        <translation>FF/OID:</translation>
+        <translation>SF/OID:</translation>
     </message>
     <message>
         <source>Company Form/Buyers Order ID</source>
-        <translation>Företagsform/Köparens order-id</translation>
+        <translation>Selskapsform/Kjøpers ordre-ID</translation>
     </message>
     <message>
         <source>E-mail:</source>
@@ -6841,15 +6891,15 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Paymenttype/Credit</source>
-        <translation>Betalningssätt/Kredit</translation>
+        <translation>Betalingstype/Kreditt</translation>
     </message>
     <message>
         <source>Paym met:</source>
-        <translation>Betal. vill.:</translation>
+        <translation>Betal. bet.:</translation>
     </message>
     <message>
         <source>mdr.</source>
-        <translation>mån.</translation>
+        <translation>mnd.</translation>
     </message>
     <message>
         <source>dg.</source>
@@ -6861,7 +6911,7 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Voucher/Provision</source>
-        <translation>Voucher/Provision</translation>
+        <translation>Voucher/Provisjon</translation>
     </message>
     <message>
         <source>None</source>
@@ -6873,7 +6923,7 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Account</source>
@@ -6881,7 +6931,7 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation>Restaurang</translation>
+        <translation>Restaurant</translation>
     </message>
     <message>
         <source>Lay-/Out:</source>
@@ -6889,25 +6939,25 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Receipt Layout / Device output</source>
-        <translation>Kvittolayout / Utskriftsenhet</translation>
+        <translation>Kvitteringsoppsett / Utskriftsenhet</translation>
     </message>
     <message>
         <source>No city found</source>
-        <translation>Ingen ort hittades</translation>
+        <translation>Ingen sted funnet</translation>
     </message>
     <message>
         <source>Invalid e-mail address</source>
-        <translation>Ogiltig e-postadress</translation>
+        <translation>Ugyldig e-postadresse</translation>
     </message>
     <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ogiltigt intervall<byte value="xd"/>
-Giltiga värden har mellan %1 och %2 siffror</translation>
+        <translation>Ugyldig område<byte value="xd"/>
+Gyldige verdier har mellom %1 og %2 sifre</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Aktuell användare har begränsade rättigheter för den valda funktionen</translation>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
     </message>
 </context>
 <context>
@@ -6918,11 +6968,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Online Payment</source>
-        <translation>Onlinebetalning</translation>
+        <translation>Nettbetaling</translation>
     </message>
     <message>
         <source>Reservation is locked by another user</source>
-        <translation>Bokningen är låst av en annan användare</translation>
+        <translation>Reservasjonen er låst av en annen bruker</translation>
     </message>
 </context>
 <context>
@@ -6933,30 +6983,30 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Cards of the folio&apos;s owner:</source>
-        <translation>Kort för foliots ägare:</translation>
+        <translation>Kort for folioens eier:</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>
-        <translation>Dagsprodukt inte debiterad</translation>
+        <translation>Dagsprodukt ikke belastet</translation>
     </message>
     <message>
         <source>READ ONLY</source>
-        <translation>SKRIVSKYDDAD</translation>
+        <translation>SKRIVEBESKYTTET</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation>Paket</translation>
+        <translation>Pakke</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Raderade</translation>
+        <translation>Slettede</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation>Flyttade</translation>
+        <translation>Flyttede</translation>
     </message>
     <message>
         <source>Swipe Card(s)</source>
@@ -6968,43 +7018,43 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Hide Debug</source>
-        <translation>Dölj felsökning</translation>
+        <translation>Skjul feilsøking</translation>
     </message>
     <message>
         <source>Full &amp;Expand/Collapse</source>
-        <translation>Fäll &amp;ut/ihop allt</translation>
+        <translation>Fold &amp;alt ut/sammen</translation>
     </message>
     <message>
         <source>Open Annex</source>
-        <translation>Öppna bilaga</translation>
+        <translation>Åpne vedlegg</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation>Märke</translation>
+        <translation>Merke</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Utskriven</translation>
+        <translation>Skrevet ut</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>St</translation>
+        <translation>Stk</translation>
     </message>
     <message>
         <source>Total price</source>
@@ -7020,11 +7070,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvitto</translation>
+        <translation>Kvittering</translation>
     </message>
     <message>
         <source>Kitchen Message</source>
-        <translation>Köksmeddelande</translation>
+        <translation>Kjøkkenbeskjed</translation>
     </message>
     <message>
         <source>KSM</source>
@@ -7032,15 +7082,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Moved From Text</source>
-        <translation>Flyttad från</translation>
+        <translation>Flyttet fra</translation>
     </message>
     <message>
         <source>Original Date</source>
-        <translation>Ursprungligt datum</translation>
+        <translation>Opprinnelig dato</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>(Balance</source>
@@ -7052,58 +7102,58 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source> Reduction</source>
-        <translation> Reduktion</translation>
+        <translation> Reduksjon</translation>
     </message>
     <message>
         <source>FCU was not ready, now recovered, you can retry action right away.<byte value="xd"/>%1</source>
-        <translation>Kontrollenheten var inte redo men är nu återställd. Du kan försöka igen direkt.<byte value="xd"/>%1</translation>
+        <translation>Kontrollenheten var ikke klar, men er nå gjenopprettet. Du kan prøve handlingen igjen med en gang.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
-        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva kvitto.<byte value="xd"/>Om du fortsätter stängningen tas den ofullständiga fiskala betalningen och alla följande transaktioner bort.</translation>
+        <translation>Avbryt for å fullføre den fiskale betalingen ved å utligne folioen og skrive kvittering.<byte value="xd"/>Fortsetter du lukkingen, fjernes den ufullstendige fiskale betalingen og alle etterfølgende posteringer.</translation>
     </message>
     <message>
         <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
-        <translation>Detta är ett dagrum. Ingen debitering har gjorts.<byte value="xd"/>Vill du göra det nu?</translation>
+        <translation>Dette er et dagrom. Ingenting er belastet.<byte value="xd"/>Vil du gjøre det nå?</translation>
     </message>
     <message>
         <source>The reservation is not at departure (System date: '%1' have to be equal Departure date: '%2').</source>
-        <translation>Reservationen är inte vid avresa (systemdatumet '%1' måste vara lika med avresedatumet '%2').</translation>
+        <translation>Reservasjonen er ikke ved avreise (systemdatoen '%1' må være lik avreisedatoen '%2').</translation>
     </message>
     <message>
         <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
-        <translation>Det finns fortfarande öppna kreditkortstransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kreditkort är annullerade eller utcheckade!</translation>
+        <translation>Det finnes fortsatt åpne kredittkorttransaksjoner.<byte value="xd"/>Salgsfolioen kan ikke lukkes før alle kredittkort er kansellert eller avregnet!</translation>
     </message>
     <message>
         <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
-        <translation>Folion är stängd och innehåller transaktioner som inte skrivits ut. Folion måste regleras.<byte value="xd"/>Vill du skriva ut räkningen nu?</translation>
+        <translation>Folioen er lukket og inneholder posteringer som ikke er skrevet ut. Folioen må gjøres opp.<byte value="xd"/>Vil du skrive ut regningen nå?</translation>
     </message>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
-        <translation>Förbrukning inte debiterad sedan %1. Fortsätta med utcheckning?</translation>
+        <translation>Forbruk ikke belastet siden %1. Fortsette med utsjekking?</translation>
     </message>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
-        <translation>Artikeln &apos;Service charge&apos; saknas. Lägg upp den i varugruppen för avgifter.</translation>
+        <translation>Varen &apos;Service charge&apos; mangler. Opprett den i varegruppen for gebyrer.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioLineDelegate</name>
     <message>
         <source>Mark</source>
-        <translation>Märke</translation>
+        <translation>Merke</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Utskriven</translation>
+        <translation>Skrevet ut</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>No</source>
@@ -7118,27 +7168,27 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <name>vendrix::TfrmInvoiceNotPrinted</name>
     <message>
         <source>Confirm</source>
-        <translation>Bekräfta</translation>
+        <translation>Bekreft</translation>
     </message>
     <message>
         <source>Some ledger/voucher at folio &lt;folio&gt; has not been printed?</source>
-        <translation>Några reskontra-/voucherbetalningar på folio &lt;folio&gt; har inte skrivits ut?</translation>
+        <translation>Noen reskontro-/voucherbetalinger på folio &lt;folio&gt; er ikke skrevet ut?</translation>
     </message>
     <message>
         <source>Remove &amp;Today</source>
-        <translation>Ta bort &amp;idag</translation>
+        <translation>Fjern &amp;i dag</translation>
     </message>
     <message>
         <source>Remove today transactions</source>
-        <translation>Ta bort dagens transaktioner</translation>
+        <translation>Fjern dagens posteringer</translation>
     </message>
     <message>
         <source>&amp;Remove &amp;Payment</source>
-        <translation>&amp;Ta bort &amp;betalning</translation>
+        <translation>&amp;Fjern &amp;betaling</translation>
     </message>
     <message>
         <source>Remove all ledger and voucher transactions</source>
-        <translation>Ta bort alla reskontra- och vouchertransaktioner</translation>
+        <translation>Fjern alle reskontro- og voucherposteringer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -7150,18 +7200,18 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>DefaultButton is not visible. Please select another</source>
-        <translation>Standardknappen är inte synlig. Välj en annan</translation>
+        <translation>Standardknappen er ikke synlig. Velg en annen</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformBill</name>
     <message>
         <source>Bills</source>
-        <translation>Notor</translation>
+        <translation>Regninger</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -7173,7 +7223,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Mall</translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -7181,38 +7231,38 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
-        <translation>Kvitto %1 kan inte sparas: %2 finns inte.</translation>
+        <translation>Kvittering %1 kan ikke lagres: %2 finnes ikke.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerCreateForm</name>
     <message>
         <source>New customer</source>
-        <translation>Ny kund</translation>
+        <translation>Ny kunde</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundtyp</translation>
+        <translation>Kundetype</translation>
     </message>
     <message>
         <source>Last name / Company</source>
-        <translation>Efternamn / Företag</translation>
+        <translation>Etternavn / Firma</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -7220,7 +7270,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Spara</translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7231,23 +7281,23 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <name>vendrix::TCustomerSearchForm</name>
     <message>
         <source>Customer search</source>
-        <translation>Kundsökning</translation>
+        <translation>Kundesøk</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Sök</translation>
+        <translation>&amp;Søk</translation>
     </message>
     <message>
         <source>Last name / Company</source>
-        <translation>Efternamn / Företag</translation>
+        <translation>Etternavn / Firma</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Owner invoice</source>
-        <translation>Ägarfaktura</translation>
+        <translation>Eierfaktura</translation>
     </message>
     <message>
         <source>House</source>
@@ -7259,7 +7309,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>New c&amp;ustomer</source>
-        <translation>Ny k&amp;und</translation>
+        <translation>Ny k&amp;unde</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7267,19 +7317,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundnr.</translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adress</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -7287,7 +7337,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation>Bokning</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Status</source>
@@ -7295,71 +7345,71 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Tentative</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Tillfällig</translation>
+        <translation>Midlertidig</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Course Reservation</source>
-        <translation>Kursbokning</translation>
+        <translation>Kursreservasjon</translation>
     </message>
     <message>
         <source>Main course</source>
-        <translation>Huvudkurs</translation>
+        <translation>Hovedkurs</translation>
     </message>
     <message>
         <source>&amp;New res.</source>
-        <translation>&amp;Ny bokn.</translation>
+        <translation>&amp;Ny res.</translation>
     </message>
     <message>
         <source>Create the reservation without a customer</source>
-        <translation>Skapa bokningen utan kund</translation>
+        <translation>Opprett reservasjonen uten kunde</translation>
     </message>
     <message>
         <source>BWR enroll</source>
-        <translation>Anslut BWR</translation>
+        <translation>Meld inn BWR</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Enkel</translation>
+        <translation>Enkelt</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupp</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Walk-in</source>
-        <translation>Drop-in-gäst</translation>
+        <translation>Uanmeldt</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation>Konferens</translation>
+        <translation>Konferanse</translation>
     </message>
     <message>
         <source>Daymeeting</source>
-        <translation>Dagmöte</translation>
+        <translation>Dagsmøte</translation>
     </message>
     <message>
         <source>Dayroom</source>
-        <translation>Dagrum</translation>
+        <translation>Dagrom</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Övrigt</translation>
+        <translation>Annet</translation>
     </message>
 </context>
 <context>
@@ -7374,19 +7424,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -7394,19 +7444,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Bill date</source>
-        <translation>Notadatum</translation>
+        <translation>Regningsdato</translation>
     </message>
     <message>
         <source>Res. no.</source>
-        <translation>Bokn.nr.</translation>
+        <translation>Res.nr.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundnr.</translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -7414,7 +7464,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -7422,15 +7472,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Invoice search result</source>
-        <translation>Resultat av fakturasökning</translation>
+        <translation>Resultat av fakturasøk</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>Ö&amp;ppna</translation>
+        <translation>Å&amp;pne</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -7441,27 +7491,27 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <name>vendrix::TfrmSearchCriteriaInvoiceOld</name>
     <message>
         <source>Invoice search</source>
-        <translation>Fakturasökning</translation>
+        <translation>Fakturasøk</translation>
     </message>
     <message>
         <source>A last name, or &quot;first name, last name&quot;</source>
-        <translation>Ett efternamn, eller &quot;förnamn, efternamn&quot;</translation>
+        <translation>Et etternavn, eller &quot;fornavn, etternavn&quot;</translation>
     </message>
     <message>
         <source>Invoice date</source>
-        <translation>Fakturadatum</translation>
+        <translation>Fakturadato</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundnr.</translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <source>Folio no.</source>
@@ -7469,7 +7519,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Bill no.</source>
-        <translation>Notanr.</translation>
+        <translation>Regningsnr.</translation>
     </message>
     <message>
         <source>Invoice no.</source>
@@ -7477,11 +7527,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Res. no.</source>
-        <translation>Bokn.nr.</translation>
+        <translation>Res.nr.</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Zip code</source>
@@ -7489,7 +7539,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Sök</translation>
+        <translation>&amp;Søk</translation>
     </message>
     <message>
         <source>&amp;New Inv.</source>
@@ -7497,115 +7547,115 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Made new invoice</source>
-        <translation>Skapa ny faktura</translation>
+        <translation>Opprett ny faktura</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Show Calender</source>
-        <translation>Visa kalender</translation>
+        <translation>Vis kalender</translation>
     </message>
     <message>
         <source>Hide Calender</source>
-        <translation>Dölj kalender</translation>
+        <translation>Skjul kalender</translation>
     </message>
     <message>
         <source>Use Calendar to chose period</source>
-        <translation>Använd kalendern för att välja period</translation>
+        <translation>Bruk kalenderen til å velge periode</translation>
     </message>
     <message>
         <source>Choose amounts to use in search criteria</source>
-        <translation>Välj belopp för sökkriterierna</translation>
+        <translation>Velg beløp til søkekriteriene</translation>
     </message>
     <message>
         <source>Use Types, Min and/or Max to specify the amount</source>
-        <translation>Använd typer, min och/eller max för att ange beloppet</translation>
+        <translation>Bruk typer, min. og/eller maks. for å angi beløpet</translation>
     </message>
     <message>
         <source>Choose Payments to search  for within the amount interval</source>
-        <translation>Välj betalningar att söka efter inom beloppsintervallet</translation>
+        <translation>Velg betalinger det søkes etter innenfor beløpsintervallet</translation>
     </message>
     <message>
         <source>Reference no.:</source>
-        <translation>Referens nr:</translation>
+        <translation>Referanse nr.:</translation>
     </message>
     <message>
         <source>Guest no.:</source>
-        <translation>Gäst nr:</translation>
+        <translation>Gjest nr.:</translation>
     </message>
     <message>
         <source>Folio no.:</source>
-        <translation>Folio nr:</translation>
+        <translation>Folio nr.:</translation>
     </message>
     <message>
         <source>Bill no.:</source>
-        <translation>Kvitto nr:</translation>
+        <translation>Bong nr.:</translation>
     </message>
     <message>
         <source>Invoice no.:</source>
-        <translation>Faktura nr:</translation>
+        <translation>Faktura nr.:</translation>
     </message>
     <message>
         <source>Alt.Res.Id:</source>
-        <translation>Alt. bokn.-id:</translation>
+        <translation>Alt. res.-id:</translation>
     </message>
     <message>
         <source>Ownerhouse no:</source>
-        <translation>Ägarhus nr:</translation>
+        <translation>Eierhus nr.:</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation>Datum:</translation>
+        <translation>Datoer:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternamn:</translation>
+        <translation>Etternavn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Förnamn:</translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <source>Customer type:</source>
-        <translation>Kundtyp:</translation>
+        <translation>Kundetype:</translation>
     </message>
     <message>
         <source>Customer no.:</source>
-        <translation>Kund nr:</translation>
+        <translation>Kunde nr.:</translation>
     </message>
     <message>
         <source>Cpr no:</source>
-        <translation>Personnr:</translation>
+        <translation>Fødselsnr.:</translation>
     </message>
     <message>
         <source>Zipcode/City:</source>
-        <translation>Postnr/ort:</translation>
+        <translation>Postnr./sted:</translation>
     </message>
     <message>
         <source>Total amount:</source>
-        <translation>Totalt belopp:</translation>
+        <translation>Samlet beløp:</translation>
     </message>
     <message>
         <source>Total Min/Max:</source>
-        <translation>Totalt min/max:</translation>
+        <translation>Samlet min./maks.:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Betalning:</translation>
+        <translation>Betaling:</translation>
     </message>
     <message>
         <source>Debtor no:</source>
-        <translation>Kund nr (reskontra):</translation>
+        <translation>Debitor nr.:</translation>
     </message>
     <message>
         <source>EAN no:</source>
-        <translation>EAN-nr:</translation>
+        <translation>EAN-nr.:</translation>
     </message>
     <message>
         <source>Debtor Acc.:</source>
-        <translation>Kundreskontra:</translation>
+        <translation>Debitorkonto:</translation>
     </message>
     <message>
         <source> Criteria </source>
@@ -7613,23 +7663,23 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Rensa</translation>
+        <translation>&amp;Tøm</translation>
     </message>
     <message>
         <source>Clear all entered search criteria</source>
-        <translation>Rensa alla angivna sökkriterier</translation>
+        <translation>Tøm alle innskrevne søkekriterier</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -7641,7 +7691,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>CompanyCorp</source>
-        <translation>Koncern</translation>
+        <translation>Konsern</translation>
     </message>
     <message>
         <source>Invoice (Inv)</source>
@@ -7649,7 +7699,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Reservation (Res)</source>
-        <translation>Bokning (Bok)</translation>
+        <translation>Reservasjon (Res)</translation>
     </message>
     <message>
         <source>Arrival (Arr)</source>
@@ -7657,15 +7707,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Departure (Dep)</source>
-        <translation>Avresa (Avr)</translation>
+        <translation>Avreise (Avr)</translation>
     </message>
     <message>
         <source>Transaction (Tr)</source>
-        <translation>Transaktion (Tr)</translation>
+        <translation>Transaksjon (Tr)</translation>
     </message>
     <message>
         <source>Payment (P)</source>
-        <translation>Betalning (B)</translation>
+        <translation>Betaling (B)</translation>
     </message>
     <message>
         <source>Folio (F)</source>
@@ -7673,65 +7723,65 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source> Recent </source>
-        <translation> Senaste </translation>
+        <translation> Siste </translation>
     </message>
     <message>
         <source>No columns for recent objects!</source>
-        <translation>Inga kolumner för senaste objekt!</translation>
+        <translation>Ingen kolonner for siste objekter!</translation>
     </message>
     <message>
         <source>When</source>
-        <translation>När</translation>
+        <translation>Når</translation>
     </message>
     <message>
         <source>LastName/Arr.</source>
-        <translation>Efternamn/Ank.</translation>
+        <translation>Etternavn/Ank.</translation>
     </message>
     <message>
         <source>Folio/Bill</source>
-        <translation>Folio/Nota</translation>
+        <translation>Folio/Regning</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>
     <message>
         <source> ware(s)</source>
-        <translation> varor</translation>
+        <translation> vare(r)</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation>&amp;Markera</translation>
+        <translation>&amp;Merk</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation>Av&amp;markera</translation>
+        <translation>Av&amp;merk</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TResSelectStatusForm</name>
     <message>
         <source>Choose Reservationstatuses</source>
-        <translation>Välj reservationsstatusar</translation>
+        <translation>Velg reservasjonsstatuser</translation>
     </message>
     <message>
         <source> Reservationstatuses </source>
-        <translation> Reservationsstatusar </translation>
+        <translation> Reservasjonsstatuser </translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -7739,19 +7789,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Incheckad</translation>
+        <translation>Innsjekket</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Uteblev</translation>
+        <translation>Ikke møtt</translation>
     </message>
     <message>
         <source>No status</source>
@@ -7759,11 +7809,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Alla</translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation>&amp;Inga</translation>
+        <translation>&amp;Ingen</translation>
     </message>
     <message>
         <source>&amp;Default</source>
@@ -7771,7 +7821,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -7782,41 +7832,41 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <name>TEFiscalAudit_NO</name>
     <message>
         <source>No folder is set for the SAF-T file: set the export file location (hsExportFileLocation) first.</source>
-        <translation>Ingen mapp är angiven för SAF-T-filen: ange först platsen för exportfiler (hsExportFileLocation).</translation>
+        <translation>Det er ikke angitt en mappe for SAF-T-filen: angi først plasseringen for eksportfiler (hsExportFileLocation).</translation>
     </message>
     <message>
         <source>The SAF-T file was not made: %1</source>
-        <translation>SAF-T-filen skapades inte: %1</translation>
+        <translation>SAF-T-filen ble ikke laget: %1</translation>
     </message>
 </context>
 <context>
     <name>TSetUpRight</name>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotellinställningar</translation>
+        <translation>Hotelloppsett</translation>
     </message>
     <message>
         <source>Master login</source>
-        <translation>Masterinloggning</translation>
+        <translation>Master-pålogging</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Aktuell användare har begränsad behörighet till den valda funktionen</translation>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
     </message>
     <message>
         <source>Missing right: %1</source>
-        <translation>Saknad behörighet: %1</translation>
+        <translation>Manglende rettighet: %1</translation>
     </message>
 </context>
 <context>
     <name>TReportLayouts</name>
     <message>
         <source>Invoice specification</source>
-        <translation>Fakturaspecifikation</translation>
+        <translation>Fakturaspesifikasjon</translation>
     </message>
     <message>
         <source>Invoice specification of Bill No </source>
-        <translation>Fakturaspecifikation för kvitto nr </translation>
+        <translation>Fakturaspesifikasjon for kvittering nr. </translation>
     </message>
     <message>
         <source> of </source>
@@ -7824,19 +7874,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>St.</translation>
+        <translation>Stk.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Price wTax</source>
-        <translation>Pris inkl. moms</translation>
+        <translation>Pris m/mva</translation>
     </message>
     <message>
         <source>Price</source>
@@ -7844,11 +7894,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Tax%</source>
-        <translation>Moms%</translation>
+        <translation>Mva%</translation>
     </message>
     <message>
         <source>Total VAT:</source>
-        <translation>Summa moms:</translation>
+        <translation>Sum mva:</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7856,19 +7906,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvitto</translation>
+        <translation>Kvittering</translation>
     </message>
     <message>
         <source>Folio No</source>
-        <translation>Folionr</translation>
+        <translation>Folionr.</translation>
     </message>
     <message>
         <source>Waregroup</source>
-        <translation>Varugrupp</translation>
+        <translation>Varegruppe</translation>
     </message>
     <message>
         <source>Total Price</source>
@@ -7876,39 +7926,39 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Tax incl.</source>
-        <translation>Inkl. moms</translation>
+        <translation>Inkl. mva</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation>Moms</translation>
+        <translation>Mva</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>Serial No /</source>
-        <translation>Serienr /</translation>
+        <translation>Serienr. /</translation>
     </message>
     <message>
         <source>Cash Reg Mark</source>
-        <translation>Kassamärkning</translation>
+        <translation>Kassemerke</translation>
     </message>
     <message>
         <source>Order No</source>
-        <translation>Sorteringsnr</translation>
+        <translation>Sorteringsnr.</translation>
     </message>
     <message>
         <source>Group Order No</source>
-        <translation>Gruppsort.nr</translation>
+        <translation>Gruppesort.nr.</translation>
     </message>
     <message>
         <source>Old Price</source>
-        <translation>Gammalt pris</translation>
+        <translation>Gammel pris</translation>
     </message>
     <message>
         <source>New Price</source>
-        <translation>Nytt pris</translation>
+        <translation>Ny pris</translation>
     </message>
     <message>
         <source>Product</source>
@@ -7916,35 +7966,35 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>ProductPriceDate</source>
-        <translation>Produktprisdatum</translation>
+        <translation>Produktprisdato</translation>
     </message>
     <message>
         <source>Room Type</source>
-        <translation>Rumstyp</translation>
+        <translation>Romtype</translation>
     </message>
     <message>
         <source>CRM / FCU Se No:</source>
-        <translation>CRM / FCU serienr:</translation>
+        <translation>CRM / FCU serienr.:</translation>
     </message>
     <message>
         <source>- Receipt content</source>
-        <translation>- Kvittots innehåll</translation>
+        <translation>- Kvitteringens innhold</translation>
     </message>
     <message>
         <source>Archive Type List &amp; Abbreviations</source>
-        <translation>Arkivtyper och förkortningar</translation>
+        <translation>Arkivtyper og forkortelser</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Referens</translation>
+        <translation>Referanse</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -7952,11 +8002,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation>Sida</translation>
+        <translation>Side</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -7964,15 +8014,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Group Totals</source>
-        <translation>Grupp totalt</translation>
+        <translation>Gruppe totalt</translation>
     </message>
     <message>
         <source>Open table count and total amount </source>
-        <translation>Antal öppna bord och totalt belopp </translation>
+        <translation>Antall åpne bord og totalbeløp </translation>
     </message>
     <message>
         <source>Count</source>
-        <translation>Antal</translation>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Total</source>
@@ -7980,11 +8030,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupp</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Account</source>
@@ -8004,11 +8054,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Grand Total:</source>
-        <translation>Totalsumma:</translation>
+        <translation>Totalsum:</translation>
     </message>
     <message>
         <source>Grand total:</source>
-        <translation>Totalsumma:</translation>
+        <translation>Totalsum:</translation>
     </message>
     <message>
         <source>Teller Info</source>
@@ -8028,11 +8078,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Gift Cert. Number</source>
-        <translation>Presentkortsnr.</translation>
+        <translation>Gavekortnr.</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation>Användar-id</translation>
+        <translation>Bruker-ID</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -8040,7 +8090,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation>Utgångsdatum</translation>
+        <translation>Utløpsdato</translation>
     </message>
     <message>
         <source>Card No.</source>
@@ -8048,31 +8098,31 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Issue</source>
-        <translation>Utfärdat</translation>
+        <translation>Utstedt</translation>
     </message>
     <message>
         <source>Redeem</source>
-        <translation>Inlöst</translation>
+        <translation>Innløst</translation>
     </message>
     <message>
         <source>Prolong Date</source>
-        <translation>Förlängningsdatum</translation>
+        <translation>Forlengelsesdato</translation>
     </message>
     <message>
         <source>New expire date</source>
-        <translation>Nytt utgångsdatum</translation>
+        <translation>Ny utløpsdato</translation>
     </message>
     <message>
         <source>Old expire date</source>
-        <translation>Gammalt utgångsdatum</translation>
+        <translation>Gammel utløpsdato</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Reference no.</source>
-        <translation>Bokningsnr.</translation>
+        <translation>Reservasjonsnr.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -8080,7 +8130,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -8088,19 +8138,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Payment type on res</source>
-        <translation>Betalningssätt på bokn</translation>
+        <translation>Betalingstype på res</translation>
     </message>
     <message>
         <source>Payment type on res.</source>
-        <translation>Betalningssätt på bokn.</translation>
+        <translation>Betalingstype på res.</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundnr.</translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <source>Cust. no.</source>
-        <translation>Kundnr.</translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <source>Folio no.</source>
@@ -8108,7 +8158,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8116,19 +8166,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Page line count:</source>
-        <translation>Rader på sidan:</translation>
+        <translation>Linjer på siden:</translation>
     </message>
     <message>
         <source>Page balance:</source>
-        <translation>Sidsaldo:</translation>
+        <translation>Sidesaldo:</translation>
     </message>
     <message>
         <source>Acc. balance:</source>
-        <translation>Ack. saldo:</translation>
+        <translation>Akk. saldo:</translation>
     </message>
     <message>
         <source>Total line count:</source>
-        <translation>Rader totalt:</translation>
+        <translation>Linjer totalt:</translation>
     </message>
     <message>
         <source>Total balance:</source>
@@ -8136,15 +8186,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Inhouse debtors</source>
-        <translation>Gäldenärer incheckade</translation>
+        <translation>Debitorer i huset</translation>
     </message>
     <message>
         <source>Debtor Amount</source>
-        <translation>Gäldenärsbelopp</translation>
+        <translation>Debitorbeløp</translation>
     </message>
     <message>
         <source>Inhouse Amount</source>
-        <translation>Belopp incheckade</translation>
+        <translation>Beløp i huset</translation>
     </message>
     <message>
         <source>Primo</source>
@@ -8152,7 +8202,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation>Rörelse</translation>
+        <translation>Bevegelse</translation>
     </message>
     <message>
         <source>Ultimo</source>
@@ -8160,27 +8210,27 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Due Deposit</source>
-        <translation>Förfallen deposition</translation>
+        <translation>Forfalt depositum</translation>
     </message>
     <message>
         <source>Wanted Deposit</source>
-        <translation>Önskad deposition</translation>
+        <translation>Ønsket depositum</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Gäldenär</translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation>Antal</translation>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Poäng</translation>
+        <translation>Poeng</translation>
     </message>
     <message>
         <source>Subtotal:</source>
-        <translation>Delsumma:</translation>
+        <translation>Delsum:</translation>
     </message>
     <message>
         <source>Total......................................................:</source>
@@ -8188,11 +8238,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Account receivable report</source>
-        <translation>Kundfordringsrapport</translation>
+        <translation>Kundefordringsrapport</translation>
     </message>
     <message>
         <source>Account receivable deposits report</source>
-        <translation>Rapport över inbetalningar på kundfordringar</translation>
+        <translation>Rapport over innbetalinger på kundefordringer</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -8200,11 +8250,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Created Date</source>
-        <translation>Skapad</translation>
+        <translation>Opprettet</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation>Förfaller</translation>
+        <translation>Forfall</translation>
     </message>
     <message>
         <source>Paid</source>
@@ -8212,11 +8262,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Payment Date</source>
-        <translation>Betalningsdatum</translation>
+        <translation>Betalingsdato</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation>Projekt</translation>
+        <translation>Prosjekt</translation>
     </message>
     <message>
         <source>CVR nr.:</source>
@@ -8224,15 +8274,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Dato:</source>
-        <translation>Datum:</translation>
+        <translation>Dato:</translation>
     </message>
     <message>
         <source>Rykker</source>
-        <translation>Påminnelse</translation>
+        <translation>Purring</translation>
     </message>
     <message>
         <source>Faktura dato</source>
-        <translation>Fakturadatum</translation>
+        <translation>Fakturadato</translation>
     </message>
     <message>
         <source>Faktura</source>
@@ -8240,35 +8290,35 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Forfald</source>
-        <translation>Förfaller</translation>
+        <translation>Forfall</translation>
     </message>
     <message>
         <source>Beløb</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
-        <translation>Vi vill vänligen påminna om att ovanstående belopp har förfallit till betalning. Vänligen betala beloppet omgående.</translation>
+        <translation>Vi gjør vennligst oppmerksom på at ovennevnte beløp er forfalt til betaling. Vennligst innbetal beløpet omgående.</translation>
     </message>
     <message>
         <source>Cash Register marking</source>
-        <translation>Kassaregistermärkning</translation>
+        <translation>Kasseapparatmerking</translation>
     </message>
     <message>
         <source>Serial no</source>
-        <translation>Serienr</translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registrerad</translation>
+        <translation>Registrert</translation>
     </message>
     <message>
         <source>VAT summary:</source>
-        <translation>Momsöversikt:</translation>
+        <translation>Mva-oversikt:</translation>
     </message>
     <message>
         <source>VAT %</source>
-        <translation>Moms %</translation>
+        <translation>Mva %</translation>
     </message>
     <message>
         <source>Net</source>
@@ -8276,7 +8326,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation>Moms</translation>
+        <translation>Mva</translation>
     </message>
     <message>
         <source>Gross</source>
@@ -8284,31 +8334,43 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Dricks</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Credit sales</source>
-        <translation>Kreditförsäljning</translation>
+        <translation>Kredittsalg</translation>
     </message>
     <message>
         <source>Line deletions</source>
-        <translation>Raderade rader</translation>
+        <translation>Slettede linjer</translation>
     </message>
     <message>
         <source>Return receipts</source>
-        <translation>Returkvitton</translation>
+        <translation>Returkvitteringer</translation>
     </message>
     <message>
         <source>Credit notes</source>
-        <translation>Kreditnotor</translation>
+        <translation>Kreditnotaer</translation>
     </message>
     <message>
         <source>Void receipts</source>
-        <translation>Makulerade kvitton</translation>
+        <translation>Annullerte kvitteringer</translation>
     </message>
     <message>
         <source>Bill cancellations</source>
-        <translation>Annullerade notor</translation>
+        <translation>Annullerte regninger</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Gavekort</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kjede</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overføring</translation>
     </message>
 </context>
 <context>
@@ -8316,29 +8378,35 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
 Please try again with a new file name.</source>
-        <translation>Fel när rapporten skapades. Den valda filen är troligen redan öppen!<byte value="xd"/>
-Försök igen med ett nytt filnamn.</translation>
+        <translation>Feil ved oppretting av rapporten. Den valgte filen er sannsynligvis allerede åpen!<byte value="xd"/>
+Prøv igjen med et nytt filnavn.</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.<byte value="xd"/>
 It is in %2.</source>
-        <translation>Rapporten kunde inte sparas som %1.<byte value="xd"/>
-Den finns i %2.</translation>
+        <translation>Rapporten kunne ikke lagres som %1.<byte value="xd"/>
+Den ligger i %2.</translation>
     </message>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
-        <translation>Rapporten kan inte skickas med e-post. Mappen finns inte eller åtkomst saknas: </translation>
+        <translation>Rapporten kan ikke sendes med e-post. Mappen finnes ikke, eller du har ikke tilgang: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapporten kan ikke lagres som %1: filer som slutter på &quot;.%2&quot;, skrives ikke.<byte value="xd"/>
+Bruk et navn som slutter på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDepartmentSetupForm</name>
     <message>
         <source>Departments</source>
-        <translation>Avdelningar</translation>
+        <translation>Avdelinger</translation>
     </message>
     <message>
         <source> Departments</source>
-        <translation> Avdelningar</translation>
+        <translation> Avdelinger</translation>
     </message>
     <message>
         <source>Number</source>
@@ -8346,7 +8414,7 @@ Den finns i %2.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Sort number</source>
@@ -8357,26 +8425,26 @@ Den finns i %2.</translation>
     <name>TDepartmentXX</name>
     <message>
         <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
-        <translation>Avdelningen &quot;%1&quot; har inget avdelningstecken: alla 35 används.</translation>
+        <translation>Avdelingen &quot;%1&quot; har ikke noe avdelingstegn: alle 35 er i bruk.</translation>
     </message>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
-        <translation>Avdelningen med tecknet &quot;%1&quot; har inget namn.</translation>
+        <translation>Avdelingen med tegnet &quot;%1&quot; har ikke noe navn.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmSalesNote</name>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>  Sales note:</source>
-        <translation>  Försäljningsanteckning:</translation>
+        <translation>  Salgsnotat:</translation>
     </message>
     <message>
         <source>  Folio note:</source>
-        <translation>  Folioanteckning:</translation>
+        <translation>  Folionotat:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -8384,34 +8452,38 @@ Den finns i %2.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>The reception note is locked by another user and can only be viewed</source>
-        <translation>Receptionsanteckningen är låst av en annan användare och kan bara visas</translation>
+        <translation>Resepsjonsnotatet er låst av en annen bruker og kan bare vises</translation>
     </message>
     <message>
         <source>Note changed, are you sure you wish to cancel?</source>
-        <translation>Anteckningen har ändrats, är du säker på att du vill avbryta?</translation>
+        <translation>Notatet er endret, er du sikker på at du vil avbryte?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Enlarge page 1</source>
-        <translation>Förstora sida 1</translation>
+        <translation>Forstørr side 1</translation>
+    </message>
+    <message>
+        <source>Clear color</source>
+        <translation>Fjern farge</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>
     <message>
         <source>Print preview</source>
-        <translation>Förhandsgranskning</translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>Auto Search</source>
-        <translation>Automatisk sökning</translation>
+        <translation>Automatisk søk</translation>
     </message>
     <message>
         <source>Print Report</source>
@@ -8419,11 +8491,11 @@ Den finns i %2.</translation>
     </message>
     <message>
         <source>Whole Page</source>
-        <translation>Hela sidan</translation>
+        <translation>Hel side</translation>
     </message>
     <message>
         <source>Page Width</source>
-        <translation>Sidbredd</translation>
+        <translation>Sidebredde</translation>
     </message>
     <message>
         <source>100 %</source>
@@ -8431,19 +8503,19 @@ Den finns i %2.</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation>Första sidan</translation>
+        <translation>Første side</translation>
     </message>
     <message>
         <source>Prior Page</source>
-        <translation>Föregående sida</translation>
+        <translation>Forrige side</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation>Nästa sida</translation>
+        <translation>Neste side</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation>Sista sidan</translation>
+        <translation>Siste side</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8451,76 +8523,82 @@ Den finns i %2.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Document could not be printed.</source>
-        <translation>Dokumentet kunde inte skrivas ut.</translation>
+        <translation>Dokumentet kunne ikke skrives ut.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReportViewer</name>
     <message>
         <source>Generating report...</source>
-        <translation>Rapporten skapas...</translation>
+        <translation>Rapporten lages...</translation>
     </message>
     <message>
         <source>No pages.</source>
-        <translation>Inga sidor.</translation>
+        <translation>Ingen sider.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation>Avbruten.</translation>
+        <translation>Avbrutt.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation>Sida %1 av %2</translation>
+        <translation>Side %1 av %2</translation>
     </message>
 </context>
 <context>
     <name>TReportFormXX</name>
     <message>
         <source>Multible hotels</source>
-        <translation>Flera hotell</translation>
+        <translation>Flere hoteller</translation>
     </message>
     <message>
         <source>Multiple hotels</source>
-        <translation>Flera hotell</translation>
+        <translation>Flere hoteller</translation>
     </message>
     <message>
         <source>All hotels</source>
-        <translation>Alla hotell</translation>
+        <translation>Alle hoteller</translation>
     </message>
     <message>
         <source>Prices corrected with the following VAT factor: %1</source>
-        <translation>Priser korrigerade med följande momsfaktor: %1</translation>
+        <translation>Priser korrigert med følgende mva-faktor: %1</translation>
     </message>
     <message>
         <source>Correct w. VAT Factor: %1</source>
-        <translation>Korrigera m. momsfaktor: %1</translation>
+        <translation>Korriger m. mva-faktor: %1</translation>
     </message>
     <message>
         <source>Preparing the report...</source>
-        <translation>Rapporten förbereds...</translation>
+        <translation>Rapporten klargjøres...</translation>
     </message>
     <message>
         <source>Time spent: </source>
-        <translation>Tidsåtgång: </translation>
+        <translation>Tidsbruk: </translation>
     </message>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Det er ikke satt opp noen skriver på denne datamaskinen.<byte value="xd"/>
+Vil du lagre rapporten som en PDF-fil i stedet?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Period</translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8532,15 +8610,15 @@ Den finns i %2.</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation>Sortera efter</translation>
+        <translation>Sorter etter</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation>Filter</translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Digital reports</source>
-        <translation>Digitala rapporter</translation>
+        <translation>Digitale rapporter</translation>
     </message>
     <message>
         <source>Excel format 1</source>
@@ -8552,7 +8630,7 @@ Den finns i %2.</translation>
     </message>
     <message>
         <source>Save report as</source>
-        <translation>Spara rapporten som</translation>
+        <translation>Lagre rapporten som</translation>
     </message>
     <message>
         <source>Report</source>
@@ -8563,19 +8641,19 @@ Den finns i %2.</translation>
     <name>TCashBoxReportForm</name>
     <message>
         <source>X daily report for %s</source>
-        <translation>X-dagsrapport för %s</translation>
+        <translation>X-dagsrapport for %s</translation>
     </message>
     <message>
         <source>Z daily report for %s</source>
-        <translation>Z-dagsrapport för %s</translation>
+        <translation>Z-dagsrapport for %s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Lager %s-rapport...</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kassa</translation>
+        <translation>Kasse</translation>
     </message>
     <message>
         <source>Print serial number: </source>
@@ -8584,23 +8662,23 @@ Den finns i %2.</translation>
     <message>
         <source>Report has already been printed by %s on %s&#xd;
 Do you want to reprint the report?</source>
-        <translation>Rapporten har redan skrivits ut av %s den %s&#xd;
-Vill du skriva ut rapporten igen?</translation>
+        <translation>Rapporten er allerede skrevet ut av %s den %s&#xd;
+Vil du skrive ut rapporten på nytt?</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCashBoxReportForm</name>
     <message>
         <source>Updating cash box grand totals</source>
-        <translation>Uppdaterar kassornas totaler</translation>
+        <translation>Oppdaterer kassenes totaler</translation>
     </message>
     <message>
         <source>It may take several minutes</source>
-        <translation>Det kan ta flera minuter</translation>
+        <translation>Det kan ta flere minutter</translation>
     </message>
     <message>
         <source>X/Z report</source>
@@ -8612,7 +8690,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -8620,15 +8698,15 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Page per cash box</source>
-        <translation>Sida per kassa</translation>
+        <translation>Side per kasse</translation>
     </message>
     <message>
         <source>Incl. del. Cash box</source>
-        <translation>Inkl. raderade kassor</translation>
+        <translation>Inkl. slettede kasser</translation>
     </message>
     <message>
         <source>Include Deleted Cash box</source>
-        <translation>Ta med raderade kassor</translation>
+        <translation>Ta med slettede kasser</translation>
     </message>
     <message>
         <source>Norway</source>
@@ -8640,7 +8718,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Selected date</source>
-        <translation>Valt datum</translation>
+        <translation>Valgt dato</translation>
     </message>
 </context>
 <context>
@@ -8655,23 +8733,23 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Avdelningar</translation>
+        <translation>Avdelinger</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Ware groups</source>
-        <translation>Varugrupper</translation>
+        <translation>Varegrupper</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -8683,27 +8761,27 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Rad</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Show cancelled wares/payments</source>
-        <translation>Visa annullerade varor/betalningar</translation>
+        <translation>Vis annullerte varer/betalinger</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Ta med inaktiverad/raderad personal</translation>
+        <translation>Ta med deaktivert/slettet personale</translation>
     </message>
     <message>
         <source>Cash Box</source>
-        <translation>Kassa</translation>
+        <translation>Kasse</translation>
     </message>
     <message>
         <source>Just Save to XML file</source>
-        <translation>Spara endast som XML-fil</translation>
+        <translation>Bare lagre som XML-fil</translation>
     </message>
     <message>
         <source>Today</source>
@@ -8715,34 +8793,34 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
     <message>
         <source>Save the SAF-T file in</source>
-        <translation>Spara SAF-T-filen i</translation>
+        <translation>Lagre SAF-T-filen i</translation>
     </message>
 </context>
 <context>
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
-        <translation>Elektronisk journal för %s</translation>
+        <translation>Elektronisk journal for %s</translation>
     </message>
     <message>
         <source>Electronic journal on %0:s to %1:s</source>
-        <translation>Elektronisk journal för %0:s till %1:s</translation>
+        <translation>Elektronisk journal for %0:s til %1:s</translation>
     </message>
     <message>
         <source>Org.No: %s</source>
-        <translation>Org.nr: %s</translation>
+        <translation>Org.nr.: %s</translation>
     </message>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
-        <translation>Tillverkar-id: %s -- Kontrollkod: %s</translation>
+        <translation>Produsent-id: %s -- Kontrollkode: %s</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8750,11 +8828,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Lager %s-rapport...</translation>
     </message>
     <message>
         <source>Journal</source>
@@ -8762,11 +8840,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
     <message>
         <source>The file %s could not be written.</source>
-        <translation>Filen %s kunde inte skrivas.</translation>
+        <translation>Filen %s kunne ikke skrives.</translation>
     </message>
 </context>
 <context>
@@ -8777,35 +8855,35 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation>Vecka</translation>
+        <translation>Uke</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Månad</translation>
+        <translation>Måned</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Only available</source>
-        <translation>Endast lediga</translation>
+        <translation>Kun ledige</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation>Städat</translation>
+        <translation>Ren</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation>Använt</translation>
+        <translation>Brukt</translation>
     </message>
     <message>
         <source>Pick-up</source>
-        <translation>Uppfräschning</translation>
+        <translation>Oppretting</translation>
     </message>
     <message>
         <source>Urgent</source>
-        <translation>Brådskande</translation>
+        <translation>Haster</translation>
     </message>
     <message>
         <source>Ongoing</source>
@@ -8813,11 +8891,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Vistelse</translation>
+        <translation>Opphold</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8825,11 +8903,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation>Procent</translation>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>Fixed rate</source>
-        <translation>Fast belopp</translation>
+        <translation>Fast beløp</translation>
     </message>
     <message>
         <source>Product</source>
@@ -8841,30 +8919,30 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Allocation is locked on this reservation.</source>
-        <translation>Allokeringen är låst på den här bokningen.</translation>
+        <translation>Allokeringen er låst på denne reservasjonen.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation>Vill du fortsätta?</translation>
+        <translation>Vil du fortsette?</translation>
     </message>
 </context>
 <context>
     <name>TRoomTypeKL</name>
     <message>
         <source>Not defined</source>
-        <translation>Inte definierad</translation>
+        <translation>Ikke definert</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Summerhouse</source>
-        <translation>Sommarhus</translation>
+        <translation>Sommerhus</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation>Lägenhet</translation>
+        <translation>Leilighet</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -8872,7 +8950,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>External</source>
-        <translation>Extern</translation>
+        <translation>Ekstern</translation>
     </message>
     <message>
         <source>Virtual</source>
@@ -8883,19 +8961,19 @@ Vill du skriva ut rapporten igen?</translation>
     <name>TReservationKL</name>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -8903,19 +8981,19 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Incheckad</translation>
+        <translation>Innsjekket</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Uteblev</translation>
+        <translation>Ikke møtt</translation>
     </message>
     <message>
         <source>No status</source>
@@ -8924,11 +9002,11 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>CPGWTIOXN</source>
         <extracomment>One capital letter for each of the statuses Confirmed, Provisional, Guaranteed, Waitinglist, Tentative, Inhouse, Out of house, X-Cancelled and Noshow, in this order, each letter once: the letters the statuses are typed by where their names begin alike.</extracomment>
-        <translation>BPGVTIUXN</translation>
+        <translation>BFGVTIUXN</translation>
     </message>
     <message>
         <source>Reservation status criteria: %1</source>
-        <translation>Kriterier för bokningsstatus: %1</translation>
+        <translation>Kriterier for reservasjonsstatus: %1</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -8940,7 +9018,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>St.</source>
@@ -8948,11 +9026,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -8960,11 +9038,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Alt.res.no.</source>
-        <translation>Alt.bokn.nr.</translation>
+        <translation>Alt.res.nr.</translation>
     </message>
     <message>
         <source>CRS Confirmation</source>
-        <translation>CRS-bekräftelse</translation>
+        <translation>CRS-bekreftelse</translation>
     </message>
     <message>
         <source>CRS Leg no.</source>
@@ -8972,7 +9050,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation>st.</translation>
+        <translation>stk.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -8980,23 +9058,23 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Hall</source>
-        <translation>Lokal</translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vux.</translation>
+        <translation>Voks.</translation>
     </message>
     <message>
         <source>C1.</source>
@@ -9012,7 +9090,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation>Försäljningsställe</translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -9020,11 +9098,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Cancellation no.</source>
-        <translation>Avbokningsnr.</translation>
+        <translation>Kanselleringsnr.</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Contact person</source>
@@ -9040,7 +9118,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Skapad</translation>
+        <translation>Opprettet</translation>
     </message>
     <message>
         <source>Product</source>
@@ -9064,7 +9142,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>BWR Points</source>
-        <translation>BWR-poäng</translation>
+        <translation>BWR-poeng</translation>
     </message>
     <message>
         <source>BWR Member</source>
@@ -9083,42 +9161,42 @@ Vill du skriva ut rapporten igen?</translation>
     <name>TReservationFX</name>
     <message>
         <source>Invalid range (1-3).</source>
-        <translation>Ogiltigt intervall (1-3).</translation>
+        <translation>Ugyldig område (1-3).</translation>
     </message>
 </context>
 <context>
     <name>TAllotmentKL</name>
     <message>
         <source>First and last date with availability</source>
-        <translation>Första och sista datum med tillgänglighet</translation>
+        <translation>Første og siste dato med ledighet</translation>
     </message>
     <message>
         <source>Manually typed in start and end date</source>
-        <translation>Manuellt inskrivet start- och slutdatum</translation>
+        <translation>Manuelt inntastet start- og sluttdato</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Startdate</source>
-        <translation>Startdatum</translation>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Enddate</source>
-        <translation>Slutdatum</translation>
+        <translation>Sluttdato</translation>
     </message>
     <message>
         <source>Release days</source>
-        <translation>Frisläppningsdagar</translation>
+        <translation>Frigivelsesdager</translation>
     </message>
     <message>
         <source>Marked as Deleted</source>
-        <translation>Markerad som raderad</translation>
+        <translation>Merket som slettet</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -9129,7 +9207,7 @@ Vill du skriva ut rapporten igen?</translation>
     <name>TAvailabilityComponent</name>
     <message>
         <source>Sold</source>
-        <translation>Sålt</translation>
+        <translation>Solgt</translation>
     </message>
     <message>
         <source>Total</source>
@@ -9137,7 +9215,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Out-of-Order</source>
-        <translation>Ur funktion</translation>
+        <translation>Ute av drift</translation>
     </message>
     <message>
         <source>Out-for-Service</source>
@@ -9145,11 +9223,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Occupied</source>
-        <translation>Upptaget</translation>
+        <translation>Opptatt</translation>
     </message>
     <message>
         <source>Occupied %</source>
-        <translation>Upptaget %</translation>
+        <translation>Opptatt %</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -9157,23 +9235,23 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Sold - Tentative</source>
-        <translation>Sålt - tentativ</translation>
+        <translation>Solgt - tentativ</translation>
     </message>
     <message>
         <source>Occupied % - Tentative</source>
-        <translation>Upptaget % - tentativ</translation>
+        <translation>Opptatt % - tentativ</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Sold - Provisional</source>
-        <translation>Sålt - preliminär</translation>
+        <translation>Solgt - foreløpig</translation>
     </message>
     <message>
         <source>Occupied % - Provisional</source>
-        <translation>Upptaget % - preliminär</translation>
+        <translation>Opptatt % - foreløpig</translation>
     </message>
     <message>
         <source>Vacant</source>
@@ -9184,63 +9262,63 @@ Vill du skriva ut rapporten igen?</translation>
     <name>CategoryGroupTL</name>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Försäljning</translation>
+        <translation>Salg</translation>
     </message>
     <message>
         <source>Cleaning</source>
-        <translation>Städning</translation>
+        <translation>Rengjøring</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>1st Instructor Qualification</source>
-        <translation>1:a instruktörskvalifikation</translation>
+        <translation>1. instruktørkvalifikasjon</translation>
     </message>
     <message>
         <source>Student Qualification</source>
-        <translation>Deltagarkvalifikation</translation>
+        <translation>Kursdeltakerkvalifikasjon</translation>
     </message>
     <message>
         <source>New Student Qualification</source>
-        <translation>Ny deltagarkvalifikation</translation>
+        <translation>Ny kursdeltakerkvalifikasjon</translation>
     </message>
     <message>
         <source>Hall Specification</source>
-        <translation>Salsspecifikation</translation>
+        <translation>Salspesifikasjon</translation>
     </message>
     <message>
         <source>Ware Specification</source>
-        <translation>Varuspecifikation</translation>
+        <translation>Varespesifikasjon</translation>
     </message>
     <message>
         <source>2nd Instructor Qualification</source>
-        <translation>2:a instruktörskvalifikation</translation>
+        <translation>2. instruktørkvalifikasjon</translation>
     </message>
     <message>
         <source>3rd Instructor Qualification</source>
-        <translation>3:e instruktörskvalifikation</translation>
+        <translation>3. instruktørkvalifikasjon</translation>
     </message>
     <message>
         <source>1st Instructor External Qualification</source>
-        <translation>1:a extern instruktörskvalifikation</translation>
+        <translation>1. ekstern instruktørkvalifikasjon</translation>
     </message>
     <message>
         <source>2nd Instructor External Qualification</source>
-        <translation>2:a extern instruktörskvalifikation</translation>
+        <translation>2. ekstern instruktørkvalifikasjon</translation>
     </message>
     <message>
         <source>3rd Instructor External Qualification</source>
-        <translation>3:e extern instruktörskvalifikation</translation>
+        <translation>3. ekstern instruktørkvalifikasjon</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation>Godkänd</translation>
+        <translation>Godkjent</translation>
     </message>
     <message>
         <source>Online Hotel Properties</source>
@@ -9248,11 +9326,11 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Online ProductType Properties</source>
-        <translation>Online produkttypsegenskaper</translation>
+        <translation>Online produkttypeegenskaper</translation>
     </message>
     <message>
         <source>Online RoomType Properties</source>
-        <translation>Online rumstypsegenskaper</translation>
+        <translation>Online romtypeegenskaper</translation>
     </message>
     <message>
         <source>Discount Membership</source>
@@ -9260,7 +9338,7 @@ Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Underhåll</translation>
+        <translation>Vedlikehold</translation>
     </message>
 </context>
 <context>
@@ -9269,33 +9347,33 @@ Vill du skriva ut rapporten igen?</translation>
         <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 Consequently this instance is readonly</source>
-        <translation>Kundnummer %s är låst av användarnamn %s (dig själv) den %s kl. %s<byte value="xd"/>
+        <translation>Kundenummer %s er låst av brukernavn %s (deg selv) den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Därför är denna instans skrivskyddad</translation>
+Derfor er denne instansen skrivebeskyttet</translation>
     </message>
     <message>
         <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 The entire operation is aborted</source>
-        <translation>Kundnummer %s är låst av användarnamn %s (dig själv) den %s kl. %s<byte value="xd"/>
+        <translation>Kundenummer %s er låst av brukernavn %s (deg selv) den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Hela åtgärden avbryts</translation>
+Hele operasjonen avbrytes</translation>
     </message>
     <message>
         <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 Consequently this instance is readonly</source>
-        <translation>Kundnummer %s är låst av användarnamn %s den %s kl. %s<byte value="xd"/>
+        <translation>Kundenummer %s er låst av brukernavn %s den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Därför är denna instans skrivskyddad</translation>
+Derfor er denne instansen skrivebeskyttet</translation>
     </message>
     <message>
         <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 The entire operation is aborted</source>
-        <translation>Kundnummer %s är låst av användarnamn %s den %s kl. %s<byte value="xd"/>
+        <translation>Kundenummer %s er låst av brukernavn %s den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Hela åtgärden avbryts</translation>
+Hele operasjonen avbrytes</translation>
     </message>
 </context>
 <context>
@@ -9303,19 +9381,19 @@ Hela åtgärden avbryts</translation>
     <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ogiltigt intervall<byte value="xd"/>
-Giltiga värden har mellan %1 och %2 siffror</translation>
+        <translation>Ugyldig område<byte value="xd"/>
+Gyldige verdier har mellom %1 og %2 sifre</translation>
     </message>
     <message>
         <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
-        <translation>Vill du ange e-faktura som räkningsenhet utan att ange något EAN-nummer?</translation>
+        <translation>Vil du angi e-faktura som regningsenhet uten å angi et EAN-nummer?</translation>
     </message>
 </context>
 <context>
     <name>TLocationFX</name>
     <message>
         <source>Place</source>
-        <translation>Plats</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Bed &amp; Breakfast</source>
@@ -9327,7 +9405,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Summer house/Cottage</source>
-        <translation>Sommarhus/Stuga</translation>
+        <translation>Sommerhus/Hytte</translation>
     </message>
     <message>
         <source>Region</source>
@@ -9346,7 +9424,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Subtypes</source>
@@ -9354,15 +9432,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Storlek</translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Sector</source>
@@ -9370,19 +9448,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Cleaning station</source>
-        <translation>Städstation</translation>
+        <translation>Rengjøringsstasjon</translation>
     </message>
     <message>
         <source>Cleaning status</source>
-        <translation>Städstatus</translation>
+        <translation>Rengjøringsstatus</translation>
     </message>
     <message>
         <source>Relation</source>
-        <translation>Relation</translation>
+        <translation>Relasjon</translation>
     </message>
     <message>
         <source>Key for room</source>
-        <translation>Nyckel till rum</translation>
+        <translation>Nøkkel til rom</translation>
     </message>
     <message>
         <source>Number:</source>
@@ -9390,11 +9468,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Enter roomnumber with incremental search</source>
-        <translation>Ange rumsnummer med stegvis sökning</translation>
+        <translation>Skriv romnummer med trinnvis søk</translation>
     </message>
     <message>
         <source>NOTE! It is possible to enter the roomnumber using the keyboard</source>
-        <translation>OBS! Rumsnumret kan anges med tangentbordet</translation>
+        <translation>MERK! Romnummeret kan skrives inn med tastaturet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -9406,61 +9484,61 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation>Välj</translation>
+        <translation>Velg</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Sök</translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <source>Not implemented yet!</source>
-        <translation>Ännu inte utvecklat!</translation>
+        <translation>Ikke utviklet ennå!</translation>
     </message>
 </context>
 <context>
     <name>TRoomSelection</name>
     <message>
         <source>Select room</source>
-        <translation>Välj rum</translation>
+        <translation>Velg rom</translation>
     </message>
     <message>
         <source>The hotel has no allocation profile of this kind</source>
-        <translation>Hotellet har ingen fördelningsprofil av detta slag</translation>
+        <translation>Hotellet har ingen fordelingsprofil av denne typen</translation>
     </message>
     <message>
         <source>Selecting room via </source>
-        <translation>Väljer rum via </translation>
+        <translation>Velger rom via </translation>
     </message>
     <message>
         <source>Selecting room via Equal Stay</source>
-        <translation>Väljer rum via lika vistelse</translation>
+        <translation>Velger rom via like opphold</translation>
     </message>
     <message>
         <source>Selecting room via Equal Day</source>
-        <translation>Väljer rum via lika dagar</translation>
+        <translation>Velger rom via like dager</translation>
     </message>
     <message>
         <source>Selecting room via Room number sort</source>
-        <translation>Väljer rum via rumsnummerordning</translation>
+        <translation>Velger rom via romnummerrekkefølge</translation>
     </message>
     <message>
         <source>Selecting room via Turnover</source>
-        <translation>Väljer rum via omsättning</translation>
+        <translation>Velger rom via omsetning</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TRoomTypeSelectForm</name>
     <message>
         <source>Select room type</source>
-        <translation>Välj rumstyp</translation>
+        <translation>Velg romtype</translation>
     </message>
     <message>
         <source>Room type</source>
-        <translation>Rumstyp</translation>
+        <translation>Romtype</translation>
     </message>
     <message>
         <source>Max. pax</source>
-        <translation>Max. pers.</translation>
+        <translation>Maks. pers.</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -9468,53 +9546,53 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
 </context>
 <context>
     <name>TChangeRateReason</name>
     <message>
         <source>CRS override</source>
-        <translation>CRS-åsidosättning</translation>
+        <translation>CRS-overstyring</translation>
     </message>
     <message>
         <source>Product changed</source>
-        <translation>Produkt ändrad</translation>
+        <translation>Produkt endret</translation>
     </message>
     <message>
         <source>CRS rate does not exists in PMS</source>
-        <translation>CRS-pris finns inte i PMS</translation>
+        <translation>CRS-pris finnes ikke i PMS</translation>
     </message>
     <message>
         <source>Room type changed</source>
-        <translation>Rumstyp ändrad</translation>
+        <translation>Romtype endret</translation>
     </message>
     <message>
         <source>Arrival or departure date changed</source>
-        <translation>Ankomst- eller avresedatum ändrat</translation>
+        <translation>Ankomst- eller avreisedato endret</translation>
     </message>
     <message>
         <source>Number of persons changed</source>
-        <translation>Antal personer ändrat</translation>
+        <translation>Antall personer endret</translation>
     </message>
     <message>
         <source>Changed by user</source>
-        <translation>Ändrad av användare</translation>
+        <translation>Endret av bruker</translation>
     </message>
 </context>
 <context>
     <name>TfrmCategorySetup</name>
     <message>
         <source>You have only read access to this part of Orvanta</source>
-        <translation>Du har endast läsbehörighet till denna del av Orvanta</translation>
+        <translation>Du har kun lesetilgang til denne delen av Orvanta</translation>
     </message>
     <message>
         <source>No items are marked</source>
-        <translation>Inga poster är markerade</translation>
+        <translation>Ingen elementer er merket</translation>
     </message>
     <message>
         <source>The name may not be empty.</source>
-        <translation>Namnet får inte vara tomt.</translation>
+        <translation>Navnet kan ikke være tomt.</translation>
     </message>
 </context>
 <context>
@@ -9525,7 +9603,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>New category group</source>
-        <translation>Ny kategorigrupp</translation>
+        <translation>Ny kategorigruppe</translation>
     </message>
     <message>
         <source>New category collection</source>
@@ -9533,30 +9611,30 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Modify category</source>
-        <translation>Ändra kategori</translation>
+        <translation>Endre kategori</translation>
     </message>
     <message>
         <source>Modify category group</source>
-        <translation>Ändra kategorigrupp</translation>
+        <translation>Endre kategorigruppe</translation>
     </message>
     <message>
         <source>Modify category collection</source>
-        <translation>Ändra kategorisamling</translation>
+        <translation>Endre kategorisamling</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ändra</translation>
+        <translation>Endre</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmCategorySetup</name>
     <message>
         <source>Category Setup</source>
-        <translation>Inställning av kategorier</translation>
+        <translation>Oppsett av kategorier</translation>
     </message>
     <message>
         <source>Category Collections</source>
-        <translation>Kategorisamlingar</translation>
+        <translation>Kategorisamlinger</translation>
     </message>
     <message>
         <source>Category Groups</source>
@@ -9568,19 +9646,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation>Visa alla</translation>
+        <translation>Vis alle</translation>
     </message>
     <message>
         <source>&amp;Create to do</source>
-        <translation>&amp;Skapa uppgift</translation>
+        <translation>&amp;Opprett oppgave</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Ta bort</translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;Reactivate</source>
-        <translation>&amp;Återaktivera</translation>
+        <translation>&amp;Reaktiver</translation>
     </message>
     <message>
         <source>New &amp;category</source>
@@ -9588,7 +9666,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>New &amp;group</source>
-        <translation>Ny &amp;grupp</translation>
+        <translation>Ny &amp;gruppe</translation>
     </message>
     <message>
         <source>New &amp;collection</source>
@@ -9596,27 +9674,27 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Redigera</translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Select Category groups</source>
-        <translation>Välj kategorigrupper</translation>
+        <translation>Velg kategorigrupper</translation>
     </message>
     <message>
         <source>Delete selected item(s)?</source>
-        <translation>Ta bort valda poster?</translation>
+        <translation>Slette valgte element(er)?</translation>
     </message>
     <message>
         <source>Reactivate selected item(s)?</source>
-        <translation>Återaktivera valda poster?</translation>
+        <translation>Reaktivere valgte element(er)?</translation>
     </message>
     <message>
         <source>Group </source>
-        <translation>Grupp </translation>
+        <translation>Gruppe </translation>
     </message>
     <message>
         <source>Collection </source>
@@ -9635,7 +9713,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation>Ny grupp</translation>
+        <translation>Ny gruppe</translation>
     </message>
     <message>
         <source>New collection</source>
@@ -9643,31 +9721,31 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ändra</translation>
+        <translation>Endre</translation>
     </message>
     <message>
         <source>Max 20 characters</source>
-        <translation>Max 20 tecken</translation>
+        <translation>Maks. 20 tegn</translation>
     </message>
     <message>
         <source>Max 100 characters</source>
-        <translation>Max 100 tecken</translation>
+        <translation>Maks. 100 tegn</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation>Försäljningsställe</translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9682,19 +9760,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <name>vendrix::TfrmCategoryLinks</name>
     <message>
         <source>Group or collection</source>
-        <translation>Grupp eller samling</translation>
+        <translation>Gruppe eller samling</translation>
     </message>
     <message>
         <source>Before eventual removal: Mark items to be removed</source>
-        <translation>Före eventuell borttagning: Markera poster som ska tas bort</translation>
+        <translation>Før eventuell fjerning: Merk elementene som skal fjernes</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Ta bort</translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Choose relations to be removed</source>
-        <translation>Välj relationer som ska tas bort</translation>
+        <translation>Velg relasjonene som skal fjernes</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9706,45 +9784,45 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Mark All</source>
-        <translation>Markera alla</translation>
+        <translation>Merk alle</translation>
     </message>
     <message>
         <source>Unmark All</source>
-        <translation>Avmarkera alla</translation>
+        <translation>Fjern alle merker</translation>
     </message>
 </context>
 <context>
     <name>TRoomMX</name>
     <message>
         <source>The room has bookings.</source>
-        <translation>Rummet har bokningar.</translation>
+        <translation>Rommet har bestillinger.</translation>
     </message>
     <message>
         <source>The room is in an allocation profile.</source>
-        <translation>Rummet ingår i en fördelningsprofil.</translation>
+        <translation>Rommet inngår i en fordelingsprofil.</translation>
     </message>
 </context>
 <context>
     <name>TTSCommonChildForm</name>
     <message>
         <source>Moved</source>
-        <translation>Flyttad</translation>
+        <translation>Flyttet</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Raderad</translation>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>Account specified</source>
-        <translation>Kontospecificerad</translation>
+        <translation>Kontospesifisert</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsättning</translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>None</source>
@@ -9752,27 +9830,27 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation>Transaktioner</translation>
+        <translation>Transaksjoner</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Avräkning</translation>
+        <translation>Oppgjør</translation>
     </message>
     <message>
         <source>Settlement on open credit card transactions</source>
-        <translation>Avräkning av öppna kreditkortstransaktioner</translation>
+        <translation>Oppgjør av åpne kredittkorttransaksjoner</translation>
     </message>
     <message>
         <source>Turnover on %s to %s</source>
-        <translation>Omsättning från %s till %s</translation>
+        <translation>Omsetning fra %s til %s</translation>
     </message>
     <message>
         <source>Transactions on %s to %s</source>
-        <translation>Transaktioner från %s till %s</translation>
+        <translation>Transaksjoner fra %s til %s</translation>
     </message>
     <message>
         <source>Settlement on %s to %s</source>
-        <translation>Avräkning från %s till %s</translation>
+        <translation>Oppgjør fra %s til %s</translation>
     </message>
     <message>
         <source> hr. </source>
@@ -9780,67 +9858,67 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flera</translation>
+        <translation>Flere</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Bygger %s-rapport...</translation>
     </message>
     <message>
         <source>Choose &quot;Payment&quot;, &quot;Turnover&quot; or both.</source>
-        <translation>Välj &quot;Betalning&quot;, &quot;Omsättning&quot; eller båda.</translation>
+        <translation>Velg &quot;Betaling&quot;, &quot;Omsetning&quot; eller begge.</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typkriterier: </translation>
+        <translation>Typekriterier: </translation>
     </message>
     <message>
         <source>Users: </source>
-        <translation>Användare: </translation>
+        <translation>Brukere: </translation>
     </message>
     <message>
         <source>Waregroups (payment): </source>
-        <translation>Varugrupper (betalning): </translation>
+        <translation>Varegrupper (betaling): </translation>
     </message>
     <message>
         <source>Waregroups: </source>
-        <translation>Varugrupper: </translation>
+        <translation>Varegrupper: </translation>
     </message>
     <message>
         <source>Payments: </source>
-        <translation>Betalningar: </translation>
+        <translation>Betalinger: </translation>
     </message>
     <message>
         <source>Wares: </source>
-        <translation>Varor: </translation>
+        <translation>Varer: </translation>
     </message>
     <message>
         <source>Departments: </source>
-        <translation>Avdelningar: </translation>
+        <translation>Avdelinger: </translation>
     </message>
     <message>
         <source>Hall type: </source>
-        <translation>Salstyp: </translation>
+        <translation>Saltype: </translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation>Ägare</translation>
+        <translation>Eier</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Table</source>
@@ -9848,22 +9926,22 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTSCommonChildForm</name>
     <message>
         <source>Vendrix - Settlement</source>
-        <translation>Vendrix - Avräkning</translation>
+        <translation>Vendrix - Oppgjør</translation>
     </message>
     <message>
         <source>Vendrix - Turnover</source>
-        <translation>Vendrix - Omsättning</translation>
+        <translation>Vendrix - Omsetning</translation>
     </message>
     <message>
         <source>Vendrix - Transactions</source>
-        <translation>Vendrix - Transaktioner</translation>
+        <translation>Vendrix - Transaksjoner</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -9871,31 +9949,31 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Avdelningar</translation>
+        <translation>Avdelinger</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Ware groups</source>
-        <translation>Varugrupper</translation>
+        <translation>Varegrupper</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Project code</source>
-        <translation>Projektkod</translation>
+        <translation>Prosjektkode</translation>
     </message>
     <message>
         <source>Hall type</source>
-        <translation>Salstyp</translation>
+        <translation>Saltype</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -9903,19 +9981,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Ware group - Payment:</source>
-        <translation>Varugrupp - Betalning:</translation>
+        <translation>Varegruppe - Betaling:</translation>
     </message>
     <message>
         <source>Ware group:</source>
-        <translation>Varugrupp:</translation>
+        <translation>Varegruppe:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Betalning:</translation>
+        <translation>Betaling:</translation>
     </message>
     <message>
         <source>Ware:</source>
-        <translation>Vara:</translation>
+        <translation>Vare:</translation>
     </message>
     <message>
         <source>Abc</source>
@@ -9927,19 +10005,19 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Rad</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Show cancelled wares/payments</source>
-        <translation>Visa annullerade varor/betalningar</translation>
+        <translation>Vis kansellerte varer/betalinger</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Ta med inaktiverad/raderad personal</translation>
+        <translation>Ta med deaktivert/slettet personale</translation>
     </message>
     <message>
         <source>Table number</source>
-        <translation>Bordsnummer</translation>
+        <translation>Bordnummer</translation>
     </message>
     <message>
         <source>Totals</source>
@@ -9947,71 +10025,71 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Transfer as ware</source>
-        <translation>Överföring som vara</translation>
+        <translation>Overføring som vare</translation>
     </message>
     <message>
         <source>Original trans. only</source>
-        <translation>Endast ursprungliga trans.</translation>
+        <translation>Kun opprinnelige trans.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsättning</translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>Table trans. only</source>
-        <translation>Endast bordstrans.</translation>
+        <translation>Kun bordtrans.</translation>
     </message>
     <message>
         <source>Only charged by card</source>
-        <translation>Endast debiterat med kort</translation>
+        <translation>Kun belastet med kort</translation>
     </message>
     <message>
         <source>Show table totals</source>
-        <translation>Visa bordstotaler</translation>
+        <translation>Vis bordtotaler</translation>
     </message>
     <message>
         <source>Show waregr + ware no</source>
-        <translation>Visa varugr. + varunr.</translation>
+        <translation>Vis varegr. + varenr.</translation>
     </message>
     <message>
         <source>Show Delete note</source>
-        <translation>Visa raderingsnotering</translation>
+        <translation>Vis slettenotat</translation>
     </message>
     <message>
         <source>Open status</source>
-        <translation>Öppen status</translation>
+        <translation>Åpen status</translation>
     </message>
     <message>
         <source>Show Group Subtotals</source>
-        <translation>Visa gruppdelsummor</translation>
+        <translation>Vis gruppesubtotaler</translation>
     </message>
     <message>
         <source>Show owner room info</source>
-        <translation>Visa ägarens rumsinfo</translation>
+        <translation>Vis eiers rominfo</translation>
     </message>
     <message>
         <source>Incl. VAT</source>
-        <translation>Inkl. moms</translation>
+        <translation>Inkl. mva</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation>Avdelning</translation>
+        <translation>Avdeling</translation>
     </message>
     <message>
         <source>Date / time</source>
-        <translation>Datum / tid</translation>
+        <translation>Dato / tid</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation>Datum och tid</translation>
+        <translation>Dato og tid</translation>
     </message>
     <message>
         <source>Table</source>
@@ -10019,67 +10097,67 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Owner house number</source>
-        <translation>Ägarens husnummer</translation>
+        <translation>Eiers husnummer</translation>
     </message>
     <message>
         <source>Owner house type</source>
-        <translation>Ägarens hustyp</translation>
+        <translation>Eiers hustype</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Idag</translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>Igår</translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>From Hour</source>
-        <translation>Från timme</translation>
+        <translation>Fra time</translation>
     </message>
     <message>
         <source>To Hour</source>
-        <translation>Till timme</translation>
+        <translation>Til time</translation>
     </message>
     <message>
         <source>For all days</source>
-        <translation>För alla dagar</translation>
+        <translation>For alle dager</translation>
     </message>
     <message>
         <source>Use From/To hour for all days in period</source>
-        <translation>Använd från/till timme för alla dagar i perioden</translation>
+        <translation>Bruk fra/til time for alle dager i perioden</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
     <message>
         <source>Moved only</source>
-        <translation>Endast flyttade</translation>
+        <translation>Kun flyttede</translation>
     </message>
     <message>
         <source>No moved</source>
-        <translation>Inga flyttade</translation>
+        <translation>Ingen flyttede</translation>
     </message>
     <message>
         <source>Moved included</source>
-        <translation>Flyttade inkluderade</translation>
+        <translation>Flyttede inkludert</translation>
     </message>
     <message>
         <source>Deleted only</source>
-        <translation>Endast raderade</translation>
+        <translation>Kun slettede</translation>
     </message>
     <message>
         <source>No Deleted</source>
-        <translation>Inga raderade</translation>
+        <translation>Ingen slettede</translation>
     </message>
     <message>
         <source>Deleted included</source>
-        <translation>Raderade inkluderade</translation>
+        <translation>Slettede inkludert</translation>
     </message>
 </context>
 <context>
@@ -10090,23 +10168,23 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Digicode:</source>
-        <translation>Digikod:</translation>
+        <translation>Digikode:</translation>
     </message>
     <message>
         <source>Flag A:</source>
-        <translation>Flagga A:</translation>
+        <translation>Flagg A:</translation>
     </message>
     <message>
         <source>Flag B:</source>
-        <translation>Flagga B:</translation>
+        <translation>Flagg B:</translation>
     </message>
     <message>
         <source>Flag C:</source>
-        <translation>Flagga C:</translation>
+        <translation>Flagg C:</translation>
     </message>
     <message>
         <source>Flag D:</source>
-        <translation>Flagga D:</translation>
+        <translation>Flagg D:</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -10114,47 +10192,47 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Bill device</source>
-        <translation>Fakturaenhet</translation>
+        <translation>Regningsenhet</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>Efternamn:</translation>
+        <translation>Etternavn:</translation>
     </message>
     <message>
         <source>Firstname(s):</source>
-        <translation>Förnamn:</translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <source>M. name:</source>
-        <translation>Mellannamn:</translation>
+        <translation>Mellomnavn:</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation>Suffix:</translation>
+        <translation>Suffiks:</translation>
     </message>
     <message>
         <source>Gender title:</source>
-        <translation>Tilltal:</translation>
+        <translation>Tiltale:</translation>
     </message>
     <message>
         <source>Job title:</source>
-        <translation>Befattning:</translation>
+        <translation>Stilling:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adress:</translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Zip code:</source>
-        <translation>Postnr:</translation>
+        <translation>Postnr.:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation>Ort:</translation>
+        <translation>Sted:</translation>
     </message>
     <message>
         <source>Country:</source>
@@ -10170,11 +10248,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation>Fax:</translation>
+        <translation>Faks:</translation>
     </message>
     <message>
         <source>Web:</source>
-        <translation>Webb:</translation>
+        <translation>Nett:</translation>
     </message>
     <message>
         <source>Hotelnumber:</source>
@@ -10186,11 +10264,11 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Online login:</source>
-        <translation>Online-inloggning:</translation>
+        <translation>Online-pålogging:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Lösenord:</translation>
+        <translation>Passord:</translation>
     </message>
     <message>
         <source>Mail as PDF</source>
@@ -10198,31 +10276,31 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Force Anonymization</source>
-        <translation>Tvinga anonymisering</translation>
+        <translation>Tving anonymisering</translation>
     </message>
     <message>
         <source>Block GDPR mails</source>
-        <translation>Blockera GDPR-mejl</translation>
+        <translation>Blokker GDPR-e-post</translation>
     </message>
     <message>
         <source>P.O.S.:</source>
-        <translation>Försäljningsställe:</translation>
+        <translation>Salgssted:</translation>
     </message>
     <message>
         <source>IATA no.:</source>
-        <translation>IATA-nr:</translation>
+        <translation>IATA-nr.:</translation>
     </message>
     <message>
         <source>CVR no.:</source>
-        <translation>Org.nr:</translation>
+        <translation>Org.nr.:</translation>
     </message>
     <message>
         <source>Debtor no.:</source>
-        <translation>Kundreskontranr:</translation>
+        <translation>Debitornr.:</translation>
     </message>
     <message>
         <source>CPR/Card no.</source>
-        <translation>Personnr/kortnr</translation>
+        <translation>Personnr./kortnr.</translation>
     </message>
     <message>
         <source>Passport:</source>
@@ -10238,27 +10316,27 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Not wanted</source>
-        <translation>Ej önskvärd</translation>
+        <translation>Uønsket</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Skapad:</translation>
+        <translation>Opprettet:</translation>
     </message>
     <message>
         <source>Last update:</source>
-        <translation>Senast uppdaterad:</translation>
+        <translation>Sist oppdatert:</translation>
     </message>
     <message>
         <source>Customer []</source>
-        <translation>Kund []</translation>
+        <translation>Kunde []</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;täng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Save+&amp;Exit</source>
-        <translation>Spara+&amp;avsluta</translation>
+        <translation>Lagre+&amp;avslutt</translation>
     </message>
     <message>
         <source>None</source>
@@ -10266,15 +10344,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>(set)</source>
-        <translation>(angivet)</translation>
+        <translation>(angitt)</translation>
     </message>
     <message>
         <source>You have no Access to this Customer</source>
-        <translation>Du har inte åtkomst till denna kund</translation>
+        <translation>Du har ikke tilgang til denne kunden</translation>
     </message>
     <message>
         <source>A&amp;greements</source>
-        <translation>A&amp;vtal</translation>
+        <translation>A&amp;vtaler</translation>
     </message>
     <message>
         <source>Pro&amp;ducts</source>
@@ -10282,7 +10360,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>L&amp;inks</source>
-        <translation>Relat&amp;ioner</translation>
+        <translation>&amp;Koblinger</translation>
     </message>
     <message>
         <source>Contact&amp;pers.</source>
@@ -10290,7 +10368,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>O&amp;rderbook</source>
-        <translation>O&amp;rderbok</translation>
+        <translation>O&amp;rdrebok</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
@@ -10298,7 +10376,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>N&amp;otes</source>
-        <translation>A&amp;nteckningar</translation>
+        <translation>N&amp;otater</translation>
     </message>
     <message>
         <source>&amp;Journal</source>
@@ -10306,15 +10384,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Preferenser</translation>
+        <translation>Preferanser</translation>
     </message>
     <message>
         <source>Consents</source>
-        <translation>Samtycken</translation>
+        <translation>Samtykker</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation>Kurser</translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Ca&amp;tegories</source>
@@ -10322,7 +10400,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Online</source>
@@ -10338,27 +10416,27 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Longstay</source>
-        <translation>Långtidsvistelse</translation>
+        <translation>Langtidsopphold</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation>Bild</translation>
+        <translation>Bilde</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Spara</translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Ok/&amp;Save</source>
-        <translation>Ok/&amp;Spara</translation>
+        <translation>Ok/&amp;Lagre</translation>
     </message>
     <message>
         <source>Salesman:</source>
-        <translation>Säljare:</translation>
+        <translation>Selger:</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation>Kontingent</translation>
+        <translation>Kontingenter</translation>
     </message>
     <message>
         <source>Bonus Card</source>
@@ -10366,7 +10444,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>EAN accounts</source>
-        <translation>EAN-konton</translation>
+        <translation>EAN-kontoer</translation>
     </message>
     <message>
         <source>EAN no.:</source>
@@ -10382,59 +10460,59 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>No access, data is protected</source>
-        <translation>Ingen åtkomst, uppgifterna är skyddade</translation>
+        <translation>Ingen tilgang, dataene er beskyttet</translation>
     </message>
     <message>
         <source>Protect</source>
-        <translation>Skydda</translation>
+        <translation>Beskytt</translation>
     </message>
     <message>
         <source>Set bonus</source>
-        <translation>Sätt bonus</translation>
+        <translation>Sett bonus</translation>
     </message>
     <message>
         <source>Smoker</source>
-        <translation>Rökare</translation>
+        <translation>Røyker</translation>
     </message>
     <message>
         <source>All, but not online discount products</source>
-        <translation>Alla, men inte onlinerabattprodukter</translation>
+        <translation>Alle, men ikke online rabattprodukter</translation>
     </message>
     <message>
         <source>Show general and discount products</source>
-        <translation>Visa allmänna produkter och rabattprodukter</translation>
+        <translation>Vis generelle produkter og rabattprodukter</translation>
     </message>
     <message>
         <source>Show only online discount products</source>
-        <translation>Visa endast onlinerabattprodukter</translation>
+        <translation>Vis kun online rabattprodukter</translation>
     </message>
     <message>
         <source>Show only products from marketing</source>
-        <translation>Visa endast produkter från marknadsföring</translation>
+        <translation>Vis kun produkter fra markedsføring</translation>
     </message>
     <message>
         <source>Use filter</source>
-        <translation>Använd filter</translation>
+        <translation>Bruk filter</translation>
     </message>
     <message>
         <source>Use 1. allotment</source>
-        <translation>Använd 1:a allotment</translation>
+        <translation>Bruk 1. allotment</translation>
     </message>
     <message>
         <source>No filter (Check only roomtype)</source>
-        <translation>Inget filter (kontrollera endast rumstyp)</translation>
+        <translation>Ingen filter (kontroller kun romtype)</translation>
     </message>
     <message>
         <source>Use filter (customer filter)</source>
-        <translation>Använd filter (kundfilter)</translation>
+        <translation>Bruk filter (kundefilter)</translation>
     </message>
     <message>
         <source>Use default settings</source>
-        <translation>Använd standardinställningar</translation>
+        <translation>Bruk standardinnstillinger</translation>
     </message>
     <message>
         <source>Availability</source>
-        <translation>Tillgänglighet</translation>
+        <translation>Tilgjengelighet</translation>
     </message>
     <message>
         <source>Rates</source>
@@ -10442,47 +10520,47 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation>Platser</translation>
+        <translation>Lokasjoner</translation>
     </message>
     <message>
         <source>Payment at checkin</source>
-        <translation>Betalning vid incheckning</translation>
+        <translation>Betaling ved innsjekking</translation>
     </message>
     <message>
         <source>Owner can book online</source>
-        <translation>Ägaren kan boka online</translation>
+        <translation>Eier kan booke på nett</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>ExternalID</source>
-        <translation>Externt ID</translation>
+        <translation>Ekstern ID</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Välj</translation>
+        <translation>Velg</translation>
     </message>
     <message>
         <source>BWR CustomerID</source>
-        <translation>BWR-kund-ID</translation>
+        <translation>BWR kunde-ID</translation>
     </message>
     <message>
         <source>BWR Profile Created</source>
-        <translation>BWR-profil skapad</translation>
+        <translation>BWR-profil opprettet</translation>
     </message>
     <message>
         <source>BWR Profile Updated</source>
-        <translation>BWR-profil uppdaterad</translation>
+        <translation>BWR-profil oppdatert</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation>Födelsedatum</translation>
+        <translation>Fødselsdato</translation>
     </message>
     <message>
         <source>Points Expiry Date</source>
-        <translation>Poängens utgångsdatum</translation>
+        <translation>Utløpsdato for poeng</translation>
     </message>
     <message>
         <source>BWR Status</source>
@@ -10498,15 +10576,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>BWR Points</source>
-        <translation>BWR-poäng</translation>
+        <translation>BWR-poeng</translation>
     </message>
     <message>
         <source>BWR Nights to Next Tier</source>
-        <translation>BWR-nätter till nästa nivå</translation>
+        <translation>BWR-netter til neste nivå</translation>
     </message>
     <message>
         <source>BWR Nights to Maintain Tier</source>
-        <translation>BWR-nätter för att behålla nivå</translation>
+        <translation>BWR-netter for å beholde nivå</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -10522,55 +10600,55 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation>Väntande</translation>
+        <translation>Venter</translation>
     </message>
     <message>
         <source>Merged</source>
-        <translation>Sammanslagen</translation>
+        <translation>Slått sammen</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation>Begränsad</translation>
+        <translation>Begrenset</translation>
     </message>
     <message>
         <source>Temporary</source>
-        <translation>Tillfällig</translation>
+        <translation>Midlertidig</translation>
     </message>
     <message>
         <source>Segment:</source>
-        <translation>Marknadssegment:</translation>
+        <translation>Markedssegment:</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation>Ändamål:</translation>
+        <translation>Formål:</translation>
     </message>
     <message>
         <source>Guest type:</source>
-        <translation>Gästtyp:</translation>
+        <translation>Gjestetype:</translation>
     </message>
     <message>
         <source>Welcome letter...</source>
-        <translation>Välkomstbrev...</translation>
+        <translation>Velkomstbrev...</translation>
     </message>
     <message>
         <source>To add more requestors, press Insert.</source>
-        <translation>Tryck Insert för att lägga till fler beställare.</translation>
+        <translation>Trykk Insert for å legge til flere forespørrere.</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Infoga</translation>
+        <translation>Sett inn</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation>Inställningar...</translation>
+        <translation>Innstillinger...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Ta bort</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Hotel code</source>
-        <translation>Hotellkod</translation>
+        <translation>Hotellkode</translation>
     </message>
     <message>
         <source>ID</source>
@@ -10578,15 +10656,15 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Spara till fil</translation>
+        <translation>Lagre til fil</translation>
     </message>
     <message>
         <source>PayTV</source>
-        <translation>Betal-tv</translation>
+        <translation>Betal-TV</translation>
     </message>
     <message>
         <source>SP</source>
@@ -10598,7 +10676,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Watchable</source>
@@ -10606,7 +10684,7 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation>Debitering</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Images...</source>
@@ -10617,260 +10695,260 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <name>TCustomerCardXX</name>
     <message>
         <source>Customer not found</source>
-        <translation>Kunden hittades inte</translation>
+        <translation>Kunde ikke funnet</translation>
     </message>
     <message>
         <source>Your Access to this Customer is Read-Only</source>
-        <translation>Din åtkomst till denna kund är skrivskyddad</translation>
+        <translation>Din tilgang til denne kunden er skrivebeskyttet</translation>
     </message>
     <message>
         <source>Locking of Customer failed&#xd;
 </source>
-        <translation>Låsning av kund misslyckades&#xd;
+        <translation>Låsing av kunde mislyktes&#xd;
 </translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Customer %1  [%2]</source>
-        <translation>Kund %1  [%2]</translation>
+        <translation>Kunde %1  [%2]</translation>
     </message>
     <message>
         <source>Login must be specified or password removed</source>
-        <translation>Inloggning måste anges eller lösenordet tas bort</translation>
+        <translation>Pålogging må angis, eller passordet fjernes</translation>
     </message>
     <message>
         <source>Password must be specified or login removed</source>
-        <translation>Lösenord måste anges eller inloggningen tas bort</translation>
+        <translation>Passord må angis, eller påloggingen fjernes</translation>
     </message>
     <message>
         <source>Login must be a valid mail address</source>
-        <translation>Inloggningen måste vara en giltig e-postadress</translation>
+        <translation>Påloggingen må være en gyldig e-postadresse</translation>
     </message>
     <message>
         <source>Last name must be specified</source>
-        <translation>Efternamn måste anges</translation>
+        <translation>Etternavn må angis</translation>
     </message>
     <message>
         <source>Name must be speficied</source>
-        <translation>Namn måste anges</translation>
+        <translation>Navn må angis</translation>
     </message>
     <message>
         <source>Debtor account must be specified</source>
-        <translation>Kundnummer i reskontran måste anges</translation>
+        <translation>Debitornummer må angis</translation>
     </message>
     <message>
         <source>Only numbers between -2147483648 and 2147483647 allowed</source>
-        <translation>Endast tal mellan -2147483648 och 2147483647 är tillåtna</translation>
+        <translation>Bare tall mellom -2147483648 og 2147483647 er tillatt</translation>
     </message>
     <message>
         <source>Countrycode must be specified</source>
-        <translation>Landskod måste anges</translation>
+        <translation>Landkode må angis</translation>
     </message>
     <message>
         <source>Zipcode must be specified</source>
-        <translation>Postnummer måste anges</translation>
+        <translation>Postnummer må angis</translation>
     </message>
     <message>
         <source>Sales person must be specified</source>
-        <translation>Säljare måste anges</translation>
+        <translation>Selger må angis</translation>
     </message>
     <message>
         <source>%1 must be specified</source>
-        <translation>%1 måste anges</translation>
+        <translation>%1 må angis</translation>
     </message>
     <message>
         <source>Debitor account must be specified</source>
-        <translation>Kundkonto måste anges</translation>
+        <translation>Debitorkonto må angis</translation>
     </message>
     <message>
         <source>Phonenumber must be specified</source>
-        <translation>Telefonnummer måste anges</translation>
+        <translation>Telefonnummer må angis</translation>
     </message>
     <message>
         <source>Mail address must be specified or check box checked off</source>
-        <translation>E-postadress måste anges eller kryssrutan avmarkeras</translation>
+        <translation>E-postadresse må angis, eller avkrysningen fjernes</translation>
     </message>
     <message>
         <source>Have you resolved the newsletter issue?</source>
-        <translation>Har du klarat ut frågan om nyhetsbrev?</translation>
+        <translation>Har du avklart spørsmålet om nyhetsbrev?</translation>
     </message>
     <message>
         <source>The customer is no longer locked by this card. Nothing was saved.</source>
-        <translation>Kunden är inte längre låst av detta kort. Inget sparades.</translation>
+        <translation>Kunden er ikke lenger låst av dette kortet. Ingenting ble lagret.</translation>
     </message>
     <message>
         <source>The customer was not saved:&#xd;
 %1</source>
-        <translation>Kunden sparades inte:&#xd;
+        <translation>Kunden ble ikke lagret:&#xd;
 %1</translation>
     </message>
     <message>
         <source>Are you sure you wish to reactivate this customer?</source>
-        <translation>Är du säker på att du vill återaktivera denna kund?</translation>
+        <translation>Er du sikker på at du vil reaktivere denne kunden?</translation>
     </message>
     <message>
         <source>This Sales Channel cannot be marked as deleted&#xd;
 There are active reservations&#xd;
 &#xd;
 Please contact Lumivert within office hours</source>
-        <translation>Denna försäljningskanal kan inte markeras som borttagen&#xd;
-Det finns aktiva bokningar&#xd;
+        <translation>Denne salgskanalen kan ikke merkes som slettet&#xd;
+Det finnes aktive reservasjoner&#xd;
 &#xd;
-Kontakta Lumivert under kontorstid</translation>
+Kontakt Lumivert i kontortiden</translation>
     </message>
     <message>
         <source>Are you sure you wish to deactivate this customer?</source>
-        <translation>Är du säker på att du vill inaktivera denna kund?</translation>
+        <translation>Er du sikker på at du vil deaktivere denne kunden?</translation>
     </message>
     <message>
         <source>&amp;Reactivate</source>
-        <translation>&amp;Återaktivera</translation>
+        <translation>&amp;Reaktiver</translation>
     </message>
     <message>
         <source>Reactivates the customer from a deactivated status</source>
-        <translation>Återaktiverar kunden från inaktiverad status</translation>
+        <translation>Reaktiverer kunden fra deaktivert status</translation>
     </message>
     <message>
         <source>&amp;Deactivate</source>
-        <translation>&amp;Inaktivera</translation>
+        <translation>&amp;Deaktiver</translation>
     </message>
     <message>
         <source>Deactivates the customer</source>
-        <translation>Inaktiverar kunden</translation>
+        <translation>Deaktiverer kunden</translation>
     </message>
     <message>
         <source>The customer has been modified. Save changes before exiting?</source>
-        <translation>Kunden har ändrats. Spara ändringarna innan du stänger?</translation>
+        <translation>Kunden er endret. Lagre endringene før lukking?</translation>
     </message>
     <message>
         <source>Only numbers between %1 and %2 are valid</source>
-        <translation>Endast tal mellan %1 och %2 är giltiga</translation>
+        <translation>Bare tall mellom %1 og %2 er gyldige</translation>
     </message>
     <message>
         <source>A Customer with that phone number already exists: </source>
-        <translation>Det finns redan en kund med det telefonnumret: </translation>
+        <translation>Det finnes allerede en kunde med det telefonnummeret: </translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Hotelnumber is not allowed! &#xd;
 The following combination are not allowed (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
 Please select another hotel number</source>
-        <translation>Hotellnumret är inte tillåtet! &#xd;
-Följande kombinationer är inte tillåtna (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
-Välj ett annat hotellnummer</translation>
+        <translation>Hotellnummeret er ikke tillatt! &#xd;
+Følgende kombinasjoner er ikke tillatt (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Velg et annet hotellnummer</translation>
     </message>
     <message>
         <source>The entered hotel number is already in use.&#xd;
 Please select another hotel number.</source>
-        <translation>Det angivna hotellnumret används redan.&#xd;
-Välj ett annat hotellnummer.</translation>
+        <translation>Det angitte hotellnummeret er allerede i bruk.&#xd;
+Velg et annet hotellnummer.</translation>
     </message>
     <message>
         <source>There already exist Reservations in this series (%1 - %2).&#xd;
 Please select another hotel number.</source>
-        <translation>Det finns redan bokningar i denna serie (%1 - %2).&#xd;
-Välj ett annat hotellnummer.</translation>
+        <translation>Det finnes allerede reservasjoner i denne serien (%1 - %2).&#xd;
+Velg et annet hotellnummer.</translation>
     </message>
     <message>
         <source>Multichange cannot yet take place<byte value="xd"/>
 Validation error on customer chosen as base for the multichange</source>
-        <translation>Gemensam ändring kan ännu inte göras<byte value="xd"/>
-Valideringsfel på kunden som valts som grund för den gemensamma ändringen</translation>
+        <translation>Samlet endring kan ennå ikke utføres<byte value="xd"/>
+Valideringsfeil på kunden valgt som grunnlag for den samlede endringen</translation>
     </message>
     <message>
         <source>Nothing's changed</source>
-        <translation>Inget har ändrats</translation>
+        <translation>Ingenting er endret</translation>
     </message>
     <message>
         <source>Change settings for the selected customers?</source>
-        <translation>Ändra inställningar för de valda kunderna?</translation>
+        <translation>Endre innstillinger for de valgte kundene?</translation>
     </message>
     <message>
         <source>These customers are open on another card and were not changed:<byte value="xd"/>
 %1</source>
-        <translation>Dessa kunder är öppna på ett annat kort och ändrades inte:<byte value="xd"/>
+        <translation>Disse kundene er åpne på et annet kort og ble ikke endret:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The selected customers were not changed:<byte value="xd"/>
 %1</source>
-        <translation>De valda kunderna ändrades inte:<byte value="xd"/>
+        <translation>De valgte kundene ble ikke endret:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>%1 is required</source>
-        <translation>%1 måste anges</translation>
+        <translation>%1 må angis</translation>
     </message>
     <message>
         <source>%1 is invalid (%2)</source>
-        <translation>%1 är ogiltigt (%2)</translation>
+        <translation>%1 er ugyldig (%2)</translation>
     </message>
     <message>
         <source>%1 appears to be invalid (%2).<byte value="xd"/>
 <byte value="xd"/>
 Click OK to confirm that the number is correct.<byte value="xd"/>
 Click CANCEL to modify the number</source>
-        <translation>%1 verkar vara ogiltigt (%2).<byte value="xd"/>
+        <translation>%1 ser ut til å være ugyldig (%2).<byte value="xd"/>
 <byte value="xd"/>
-Klicka OK för att bekräfta att numret är korrekt.<byte value="xd"/>
-Klicka AVBRYT för att ändra numret</translation>
+Klikk OK for å bekrefte at nummeret er riktig.<byte value="xd"/>
+Klikk AVBRYT for å endre nummeret</translation>
     </message>
     <message>
         <source>Do you wish to deactivate all the linked contact persons?</source>
-        <translation>Vill du inaktivera alla länkade kontaktpersoner?</translation>
+        <translation>Vil du deaktivere alle de tilknyttede kontaktpersonene?</translation>
     </message>
     <message>
         <source>Do you wish to reactivate all the linked contact persons?</source>
-        <translation>Vill du återaktivera alla länkade kontaktpersoner?</translation>
+        <translation>Vil du reaktivere alle de tilknyttede kontaktpersonene?</translation>
     </message>
     <message>
         <source>Do you want to delete the Requestor?</source>
-        <translation>Vill du ta bort beställaren?</translation>
+        <translation>Vil du slette forespørreren?</translation>
     </message>
     <message>
         <source>The customer has been modified<byte value="xd"/>
 Save changes before generating Zavu Vizidiv Welcome Letter?</source>
-        <translation>Kunden har ändrats<byte value="xd"/>
-Spara ändringarna innan Zavu Vizidiv-välkomstbrevet skapas?</translation>
+        <translation>Kunden er endret<byte value="xd"/>
+Lagre endringene før Zavu Vizidiv-velkomstbrevet lages?</translation>
     </message>
     <message>
         <source>Zavu Vizidiv Welcome Letter</source>
-        <translation>Zavu Vizidiv-välkomstbrev</translation>
+        <translation>Zavu Vizidiv-velkomstbrev</translation>
     </message>
     <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 The necessary letter template is physically not available</source>
-        <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas<byte value="xd"/>
-Den nödvändiga brevmallen finns inte fysiskt</translation>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages<byte value="xd"/>
+Den nødvendige brevmalen finnes ikke fysisk</translation>
     </message>
     <message>
         <source>PayTV %1</source>
-        <translation>Betal-tv %1</translation>
+        <translation>Betal-TV %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
     <message>
         <source>Create new customer</source>
-        <translation>Skapa ny kund</translation>
+        <translation>Opprett ny kunde</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -10886,11 +10964,11 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     </message>
     <message>
         <source>Split: </source>
-        <translation>Uppdelning: </translation>
+        <translation>Oppdeling: </translation>
     </message>
     <message>
         <source>&amp;New res.</source>
-        <translation>&amp;Ny bokn.</translation>
+        <translation>&amp;Ny res.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -10898,38 +10976,38 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;täng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>
     <name>TGiftCertificateKL</name>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation>Utfärdat</translation>
+        <translation>Utstedt</translation>
     </message>
     <message>
         <source>Redeemed</source>
-        <translation>Inlöst</translation>
+        <translation>Innløst</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Annullerat</translation>
+        <translation>Annullert</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>Utgånget</translation>
+        <translation>Utløpt</translation>
     </message>
     <message>
         <source>Global Redeemed</source>
-        <translation>Inlöst i kedjan</translation>
+        <translation>Innløst i kjeden</translation>
     </message>
     <message>
         <source>Partly Redeemed</source>
-        <translation>Delvis inlöst</translation>
+        <translation>Delvis innløst</translation>
     </message>
     <message>
         <source>None</source>
@@ -10940,53 +11018,53 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     <name>TGiftTokenHelper</name>
     <message>
         <source>Error issue gift certificate</source>
-        <translation>Fel vid utfärdande av presentkort</translation>
+        <translation>Feil ved utstedelse av gavekort</translation>
     </message>
     <message>
         <source>Error redeeming gift certificate</source>
-        <translation>Fel vid inlösen av presentkort</translation>
+        <translation>Feil ved innløsning av gavekort</translation>
     </message>
     <message>
         <source>Error cancel gift certificate</source>
-        <translation>Fel vid annullering av presentkort</translation>
+        <translation>Feil ved annullering av gavekort</translation>
     </message>
 </context>
 <context>
     <name>TFollowUpMX</name>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Skapad</translation>
+        <translation>Opprettet</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation>Ändrad</translation>
+        <translation>Endret</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Avbokad</translation>
+        <translation>Kansellert</translation>
     </message>
     <message>
         <source>Moved from another hotel</source>
-        <translation>Flyttad från ett annat hotell</translation>
+        <translation>Flyttet fra et annet hotell</translation>
     </message>
     <message>
         <source>Moved to another hotel</source>
-        <translation>Flyttad till ett annat hotell</translation>
+        <translation>Flyttet til et annet hotell</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TZipCodeListForm</name>
     <message>
         <source>Zip codes</source>
-        <translation>Postnummerlista</translation>
+        <translation>Postnumre</translation>
     </message>
     <message>
         <source> Zip codes</source>
-        <translation> Postnummerlista</translation>
+        <translation> Postnumre</translation>
     </message>
     <message>
         <source>Zip code</source>
@@ -10994,7 +11072,7 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -11009,15 +11087,15 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     <name>vendrix::TGiftCertificateRedeemForm</name>
     <message>
         <source>Redeem Gift certificate</source>
-        <translation>Lös in presentkort</translation>
+        <translation>Løs inn gavekort</translation>
     </message>
     <message>
         <source> Max amount</source>
-        <translation> Max belopp</translation>
+        <translation> Maks. beløp</translation>
     </message>
     <message>
         <source> Gift Cert. Id</source>
-        <translation> Presentkorts-id</translation>
+        <translation> Gavekort-id</translation>
     </message>
     <message>
         <source> Card Id</source>
@@ -11025,11 +11103,11 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Belopp</translation>
+        <translation> Beløp</translation>
     </message>
     <message>
         <source>&amp;Redeem</source>
-        <translation>&amp;Lös in</translation>
+        <translation>&amp;Løs inn</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -11037,38 +11115,38 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     </message>
     <message>
         <source>C&amp;heck Id</source>
-        <translation>&amp;Kontrollera id</translation>
+        <translation>&amp;Kontroller id</translation>
     </message>
     <message>
         <source>The Gift Certificate has already been redeemed.</source>
-        <translation>Presentkortet är redan inlöst.</translation>
+        <translation>Gavekortet er allerede løst inn.</translation>
     </message>
     <message>
         <source>The Gift Certificate has been canceled and can not be redeemed.</source>
-        <translation>Presentkortet är makulerat och kan inte lösas in.</translation>
+        <translation>Gavekortet er annullert og kan ikke løses inn.</translation>
     </message>
     <message>
         <source>The Gift Certificate has expired and can not be redeemed.</source>
-        <translation>Presentkortet har gått ut och kan inte lösas in.</translation>
+        <translation>Gavekortet er utløpt og kan ikke løses inn.</translation>
     </message>
     <message>
         <source>The Gift Certificate Id does not exists. Please retype and try again.</source>
-        <translation>Presentkorts-id:t finns inte. Skriv in det igen och försök på nytt.</translation>
+        <translation>Gavekort-id-en finnes ikke. Skriv den inn på nytt og prøv igjen.</translation>
     </message>
     <message>
         <source>Wrong Payment used.</source>
-        <translation>Fel betalning använd.</translation>
+        <translation>Feil betaling brukt.</translation>
     </message>
     <message>
         <source>The Gift Certificate has expired. Do you want to redeem it anyway?</source>
-        <translation>Presentkortet har gått ut. Vill du lösa in det ändå?</translation>
+        <translation>Gavekortet er utløpt. Vil du løse det inn likevel?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TGiftCertificateTypeFormUnit</name>
     <message>
         <source>Gift certificate</source>
-        <translation>Presentkort</translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>Global</source>
@@ -11077,8 +11155,8 @@ Den nödvändiga brevmallen finns inte fysiskt</translation>
     <message>
         <source>Global id can not be changed.<byte value="xd"/>
 Gift certificates are already issued</source>
-        <translation>Globalt id kan inte ändras.<byte value="xd"/>
-Presentkort har redan utfärdats</translation>
+        <translation>Global id kan ikke endres.<byte value="xd"/>
+Det er allerede utstedt gavekort</translation>
     </message>
     <message>
         <source>Online</source>
@@ -11086,7 +11164,7 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Setup template</source>
-        <translation>Konfigurera mall</translation>
+        <translation>Sett opp mal</translation>
     </message>
     <message>
         <source>Sort number</source>
@@ -11094,74 +11172,74 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Sort number is required!</source>
-        <translation>Sorteringsnummer måste anges!</translation>
+        <translation>Sorteringsnummer må angis!</translation>
     </message>
     <message>
         <source>Template card</source>
-        <translation>Mall kort</translation>
+        <translation>Mal kort</translation>
     </message>
     <message>
         <source>Template generate id</source>
-        <translation>Mall generera id</translation>
+        <translation>Mal generer id</translation>
     </message>
     <message>
         <source>Template issue</source>
-        <translation>Mall utfärdande</translation>
+        <translation>Mal utstedelse</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>The template viewer is not installed in the program&apos;s folder.</source>
-        <translation>Mallvisaren är inte installerad i programmets mapp.</translation>
+        <translation>Malviseren er ikke installert i programmets mappe.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TGiftCertificateForm</name>
     <message>
         <source>Gift Certificate - Expired</source>
-        <translation>Presentkort - utgångna</translation>
+        <translation>Gavekort - utløpt</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Till och med</translation>
+        <translation>Inntil</translation>
     </message>
     <message>
         <source>Gift Cert. Type:</source>
-        <translation>Presentkortstyp:</translation>
+        <translation>Gavekorttype:</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Av&amp;markera alla</translation>
+        <translation>Fjern &amp;markering</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Markera alla</translation>
+        <translation>&amp;Merk alle</translation>
     </message>
     <message>
         <source>&amp;Prolong</source>
-        <translation>&amp;Förläng</translation>
+        <translation>&amp;Forleng</translation>
     </message>
     <message>
         <source>Prolong selected gift certificate(s)</source>
-        <translation>Förläng valda presentkort</translation>
+        <translation>Forleng valgte gavekort</translation>
     </message>
     <message>
         <source>Prolong</source>
-        <translation>Förläng</translation>
+        <translation>Forleng</translation>
     </message>
     <message>
         <source>Gift Cert. number</source>
-        <translation>Presentkortsnummer</translation>
+        <translation>Gavekortnummer</translation>
     </message>
     <message>
         <source>Status</source>
@@ -11169,7 +11247,7 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation>Utgångsdatum</translation>
+        <translation>Utløpsdato</translation>
     </message>
     <message>
         <source>Folio number</source>
@@ -11177,7 +11255,7 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Gift Cert. type</source>
-        <translation>Presentkortstyp</translation>
+        <translation>Gavekorttype</translation>
     </message>
     <message>
         <source>Card no.</source>
@@ -11185,7 +11263,7 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -11197,46 +11275,46 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>The gift certificate service did not prolong: %1</source>
-        <translation>Presentkortstjänsten förlängde inte: %1</translation>
+        <translation>Gavekorttjenesten forlenget ikke: %1</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annullera</translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>Cancel selected gift certificate(s) and close to open folio.</source>
-        <translation>Annullera valda presentkort och avsluta till öppen folio.</translation>
+        <translation>Annuller valgte gavekort og avslutt til åpen folio.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annullera</translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel selected Gift Certificate(s)?</source>
-        <translation>Är du säker på att du vill annullera valda presentkort?</translation>
+        <translation>Er du sikker på at du vil annullere valgte gavekort?</translation>
     </message>
     <message>
         <source>No payment for cancel/redeem Gift Certificate.</source>
-        <translation>Ingen betalning för annullering/inlösen av presentkort.</translation>
+        <translation>Ingen betaling for annullering/innløsning av gavekort.</translation>
     </message>
     <message>
         <source>Balance on Gift Certificate is 0.</source>
-        <translation>Saldot på presentkortet är 0.</translation>
+        <translation>Saldoen på gavekortet er 0.</translation>
     </message>
     <message>
         <source>These gift certificates were not cancelled: %1</source>
-        <translation>Dessa presentkort annullerades inte: %1</translation>
+        <translation>Disse gavekortene ble ikke annullert: %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>
     <message>
         <source>Select months</source>
-        <translation>Välj månader</translation>
+        <translation>Velg måneder</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Månad</translation>
+        <translation>Måned</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11251,38 +11329,38 @@ Presentkort har redan utfärdats</translation>
     <name>THallMX</name>
     <message>
         <source>There are no more available starting places.</source>
-        <translation>Det finns inga fler lediga startplatser.</translation>
+        <translation>Det er ingen flere ledige startplasser.</translation>
     </message>
     <message>
         <source>Available for starting is: %1</source>
-        <translation>Lediga för start: %1</translation>
+        <translation>Ledige for start: %1</translation>
     </message>
     <message>
         <source>Hall is not available. There are %1 available places left</source>
-        <translation>Salen är inte ledig. Det finns %1 lediga platser kvar</translation>
+        <translation>Salen er ikke ledig. Det er %1 ledige plasser igjen</translation>
     </message>
 </context>
 <context>
     <name>TTurnoverPerHourFrm</name>
     <message>
         <source>Turnover on %s to %s</source>
-        <translation>Omsättning från %s till %s</translation>
+        <translation>Omsetning fra %s til %s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Lager %s-rapport...</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsättning</translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flera</translation>
+        <translation>Flere</translation>
     </message>
     <message>
         <source>Status criteria: </source>
@@ -11290,50 +11368,50 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Users: </source>
-        <translation>Användare: </translation>
+        <translation>Brukere: </translation>
     </message>
     <message>
         <source>Ware groups: </source>
-        <translation>Varugrupper: </translation>
+        <translation>Varegrupper: </translation>
     </message>
     <message>
         <source>Ware: </source>
-        <translation>Vara: </translation>
+        <translation>Vare: </translation>
     </message>
     <message>
         <source>Departments: </source>
-        <translation>Avdelningar: </translation>
+        <translation>Avdelinger: </translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
     <message>
         <source>These time intervals overlap:</source>
-        <translation>Dessa tidsintervall överlappar varandra:</translation>
+        <translation>Disse tidsintervallene overlapper hverandre:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Övrigt</translation>
+        <translation>Annet</translation>
     </message>
     <message>
         <source>Turnover report</source>
-        <translation>Omsättningsrapport</translation>
+        <translation>Omsetningsrapport</translation>
     </message>
 </context>
 <context>
     <name>TTurnoverPerDay</name>
     <message>
         <source>January</source>
-        <translation>januari</translation>
+        <translation>januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>februari</translation>
+        <translation>februar</translation>
     </message>
     <message>
         <source>March</source>
@@ -11345,7 +11423,7 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>maj</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
@@ -11357,7 +11435,7 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>augusti</translation>
+        <translation>august</translation>
     </message>
     <message>
         <source>September</source>
@@ -11373,15 +11451,15 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>december</translation>
+        <translation>desember</translation>
     </message>
     <message>
         <source>Do you want to generate text file?</source>
-        <translation>Vill du skapa en textfil?</translation>
+        <translation>Vil du lage en tekstfil?</translation>
     </message>
     <message>
         <source>Turnover report</source>
-        <translation>Omsättningsrapport</translation>
+        <translation>Omsetningsrapport</translation>
     </message>
 </context>
 <context>
@@ -11392,23 +11470,23 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Avdelningar</translation>
+        <translation>Avdelinger</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Ware groups</source>
-        <translation>Varugrupper</translation>
+        <translation>Varegrupper</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -11420,27 +11498,27 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Rad</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Show cancelled wares</source>
-        <translation>Visa annullerade varor</translation>
+        <translation>Vis annullerte varer</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Ta med inaktiverad/raderad personal</translation>
+        <translation>Ta med deaktivert/slettet personale</translation>
     </message>
     <message>
         <source>Transfer as ware</source>
-        <translation>Överföring som vara</translation>
+        <translation>Overføring som vare</translation>
     </message>
     <message>
         <source>Page per day</source>
-        <translation>Sida per dag</translation>
+        <translation>Side per dag</translation>
     </message>
     <message>
         <source>Today</source>
@@ -11452,69 +11530,69 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTurnoverHourGridForm</name>
     <message>
         <source>Turnover - Hour</source>
-        <translation>Omsättning - timme</translation>
+        <translation>Omsetning - time</translation>
     </message>
     <message>
         <source>Turnover - Time Interval</source>
-        <translation>Omsättning - tidsintervall</translation>
+        <translation>Omsetning - tidsintervall</translation>
     </message>
     <message>
         <source>From Hour</source>
-        <translation>Från timme</translation>
+        <translation>Fra time</translation>
     </message>
     <message>
         <source>To Hour</source>
-        <translation>Till timme</translation>
+        <translation>Til time</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTurnoverDayGridForm</name>
     <message>
         <source>Turnover - Month</source>
-        <translation>Omsättning - månad</translation>
+        <translation>Omsetning - måned</translation>
     </message>
     <message>
         <source>Turnover - Day</source>
-        <translation>Omsättning - dag</translation>
+        <translation>Omsetning - dag</translation>
     </message>
     <message>
         <source>Empty waregr and ware</source>
-        <translation>Tomma varugr. och varor</translation>
+        <translation>Tomme varegr. og varer</translation>
     </message>
     <message>
         <source>Include empty waregroup and ware</source>
-        <translation>Ta med tomma varugrupper och varor</translation>
+        <translation>Ta med tomme varegrupper og varer</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation>Antal</translation>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsättning</translation>
+        <translation>Omsetning</translation>
     </message>
     <message>
         <source>Turnover in 1.000</source>
-        <translation>Omsättning i 1.000</translation>
+        <translation>Omsetning i 1.000</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Ware / Point Of Sale</source>
-        <translation>Vara / försäljningsställe</translation>
+        <translation>Vare / salgssted</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -11525,51 +11603,51 @@ Presentkort har redan utfärdats</translation>
     <name>TSearchKL</name>
     <message>
         <source>Change</source>
-        <translation>Ändra</translation>
+        <translation>Endre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avboka</translation>
+        <translation>Avbestill</translation>
     </message>
     <message>
         <source>Name list</source>
-        <translation>Namnlista</translation>
+        <translation>Navneliste</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopiera</translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Checkin</source>
-        <translation>Incheckning</translation>
+        <translation>Innsjekk</translation>
     </message>
     <message>
         <source>Checkout</source>
-        <translation>Utcheckning</translation>
+        <translation>Utsjekk</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation>Lägg till bord</translation>
+        <translation>Legg til bord</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation>Överför</translation>
+        <translation>Overfør</translation>
     </message>
     <message>
         <source>Transfer to invoice</source>
-        <translation>Överför till faktura</translation>
+        <translation>Overfør til faktura</translation>
     </message>
     <message>
         <source>Open reservation list</source>
-        <translation>Öppna bokningslista</translation>
+        <translation>Åpne reservasjonsliste</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Add hall</source>
-        <translation>Lägg till sal</translation>
+        <translation>Legg til sal</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -11577,7 +11655,7 @@ Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Grupp</translation>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
@@ -11585,78 +11663,78 @@ Presentkort har redan utfärdats</translation>
     <message>
         <source>Setting sub rooms occupied for this room failed.
 Please contact Lumivert.</source>
-        <translation>Det gick inte att markera underrummen som upptagna för detta rum.
-Kontakta Lumivert.</translation>
+        <translation>Det mislyktes å sette underrommene som opptatt for dette rommet.
+Vennligst kontakt Lumivert.</translation>
     </message>
     <message>
         <source>Setting parent room occupied for this room failed.
 Please contact Lumivert.</source>
-        <translation>Det gick inte att markera huvudrummet som upptaget för detta rum.
-Kontakta Lumivert.</translation>
+        <translation>Det mislyktes å sette hovedrommet som opptatt for dette rommet.
+Vennligst kontakt Lumivert.</translation>
     </message>
 </context>
 <context>
     <name>TLockNative</name>
     <message>
         <source>You already have Reservation %1 open elsewhere and you are %2!</source>
-        <translation>Du har redan reservation %1 öppen på ett annat ställe och du är %2!</translation>
+        <translation>Du har allerede reservasjon %1 åpen et annet sted, og du er %2!</translation>
     </message>
     <message>
         <source>Reservation %1 is locked by another user!</source>
-        <translation>Reservation %1 är låst av en annan användare!</translation>
+        <translation>Reservasjon %1 er låst av en annen bruker!</translation>
     </message>
     <message>
         <source>Reservation %1 is locked by user; %2 who is %3!</source>
-        <translation>Reservation %1 är låst av användare; %2 som är %3!</translation>
+        <translation>Reservasjon %1 er låst av bruker; %2 som er %3!</translation>
     </message>
     <message>
         <source>The reservation is open by somebody!</source>
-        <translation>Reservationen är öppen hos någon annan!</translation>
+        <translation>Reservasjonen er åpen hos noen andre!</translation>
     </message>
     <message>
         <source>The reservation could not be locked!</source>
-        <translation>Reservationen kunde inte låsas!</translation>
+        <translation>Reservasjonen kunne ikke låses!</translation>
     </message>
     <message>
         <source>Do you wish to continue loading reservation?</source>
-        <translation>Vill du fortsätta att läsa in reservationen?</translation>
+        <translation>Vil du fortsette å laste inn reservasjonen?</translation>
     </message>
 </context>
 <context>
     <name>TBaseNativeReservationComponent</name>
     <message>
         <source>A reservation already exists or the room is Out of order</source>
-        <translation>Det finns redan en reservation eller så är rummet ur funktion</translation>
+        <translation>Det finnes allerede en reservasjon, eller rommet er ute av drift</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerSearchResultXX</name>
     <message>
         <source> hit</source>
-        <translation> träff</translation>
+        <translation> treff</translation>
     </message>
     <message>
         <source> hits</source>
-        <translation> träffar</translation>
+        <translation> treff</translation>
     </message>
     <message>
         <source>This Contact Person is already linked to Customer no. %1</source>
-        <translation>Denna kontaktperson är redan kopplad till kund nr %1</translation>
+        <translation>Denne kontaktpersonen er allerede knyttet til kunde nr. %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TSearchForLinksXX</name>
     <message>
         <source>Searching for link</source>
-        <translation>Söker efter koppling</translation>
+        <translation>Søker etter kobling</translation>
     </message>
     <message>
         <source>Searching for Contactperson</source>
-        <translation>Söker efter kontaktperson</translation>
+        <translation>Søker etter kontaktperson</translation>
     </message>
     <message>
         <source>Customer not found</source>
-        <translation>Kunden hittades inte</translation>
+        <translation>Kunden ble ikke funnet</translation>
     </message>
 </context>
 <context>
@@ -11667,29 +11745,29 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>The telephone directory search</source>
-        <translation>Sökning i telefonkatalogen</translation>
+        <translation>Søk i telefonkatalogen</translation>
     </message>
     <message>
         <source>The hostel member search</source>
-        <translation>Sökning efter vandrarhemsmedlemmar</translation>
+        <translation>Søk etter vandrerhjemsmedlemmer</translation>
     </message>
     <message>
         <source>%1 is not available.</source>
-        <translation>%1 är inte tillgänglig.</translation>
+        <translation>%1 er ikke tilgjengelig.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>
-        <translation>Du har inte åtkomst till denna kund</translation>
+        <translation>Du har ikke tilgang til denne kunden</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBaseCustomerSearchResultForm</name>
     <message>
         <source>Search result</source>
-        <translation>Sökresultat</translation>
+        <translation>Søkeresultat</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -11697,23 +11775,23 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation>Titel</translation>
+        <translation>Tittel</translation>
     </message>
     <message>
         <source>Full Name</source>
-        <translation>Fullständigt namn</translation>
+        <translation>Fullt navn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adress</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Country</source>
@@ -11729,43 +11807,43 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>SE No.</source>
-        <translation>Org.nr</translation>
+        <translation>Org.nr.</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation>IATA-nr</translation>
+        <translation>IATA-nr.</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation>EAN-nr</translation>
+        <translation>EAN-nr.</translation>
     </message>
     <message>
         <source>Card no.</source>
-        <translation>Kortnr</translation>
+        <translation>Kortnr.</translation>
     </message>
     <message>
         <source>Customer No.</source>
-        <translation>Kundnr</translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <source>Customer Link No.</source>
-        <translation>Kopplat kundnr</translation>
+        <translation>Koblet kundenr.</translation>
     </message>
     <message>
         <source>Owner Room No.</source>
-        <translation>Ägarens rumsnr</translation>
+        <translation>Eiers romnr.</translation>
     </message>
     <message>
         <source>Hotel name</source>
-        <translation>Hotellnamn</translation>
+        <translation>Hotellnavn</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -11773,11 +11851,11 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation>Företagskoncern</translation>
+        <translation>Firmakonsern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Byråkoncern</translation>
+        <translation>Byråkonsern</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -11785,7 +11863,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation>Försäljningskanal</translation>
+        <translation>Salgskanal</translation>
     </message>
     <message>
         <source>Contact Person</source>
@@ -11793,27 +11871,27 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundtyp</translation>
+        <translation>Kundetype</translation>
     </message>
     <message>
         <source>Zip code</source>
-        <translation>Postnr</translation>
+        <translation>Postnr.</translation>
     </message>
     <message>
         <source>Mail address</source>
-        <translation>E-postadress</translation>
+        <translation>E-postadresse</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation>Hemsida</translation>
+        <translation>Hjemmeside</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Zipcode</source>
-        <translation>Postnr</translation>
+        <translation>Postnr.</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -11825,7 +11903,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Hemsida</translation>
+        <translation>Hjemmeside</translation>
     </message>
     <message>
         <source>SE no.</source>
@@ -11833,7 +11911,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundnr.</translation>
+        <translation>Kundenr.</translation>
     </message>
 </context>
 <context>
@@ -11844,18 +11922,18 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Search &amp;Link Mobility</source>
-        <translation>Sök i &amp;Link Mobility</translation>
+        <translation>Søk i &amp;Link Mobility</translation>
     </message>
     <message>
         <source>Search &amp;Ridizavud</source>
-        <translation>Sök i &amp;Ridizavud</translation>
+        <translation>Søk i &amp;Ridizavud</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmCustomerSearchOptions</name>
     <message>
         <source>Search in</source>
-        <translation>Sök i</translation>
+        <translation>Søk i</translation>
     </message>
     <message>
         <source>Orvanta</source>
@@ -11879,14 +11957,14 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>CPR register</source>
-        <translation>Folkbokföringen</translation>
+        <translation>Folkeregisteret</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBaseCustomerSearchForm</name>
     <message>
         <source>C&amp;ompany:</source>
-        <translation>&amp;Företag:</translation>
+        <translation>&amp;Firma:</translation>
     </message>
     <message>
         <source>Contact &amp;person:</source>
@@ -11898,15 +11976,15 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>CPR/Card no.:</source>
-        <translation>Personnr/kortnr:</translation>
+        <translation>Personnr./kortnr.:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternamn:</translation>
+        <translation>Etternavn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Förnamn:</translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <source>Ag&amp;ent:</source>
@@ -11914,19 +11992,19 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Company corp.:</source>
-        <translation>Företagskoncern:</translation>
+        <translation>Firmakonsern:</translation>
     </message>
     <message>
         <source>Phone no.:</source>
-        <translation>Telefonnr:</translation>
+        <translation>Telefonnr.:</translation>
     </message>
     <message>
         <source>Cus&amp;tomer no.:</source>
-        <translation>&amp;Kundnr:</translation>
+        <translation>&amp;Kundenr.:</translation>
     </message>
     <message>
         <source>Mobile no.:</source>
-        <translation>Mobilnr:</translation>
+        <translation>Mobilnr.:</translation>
     </message>
     <message>
         <source>EMail:</source>
@@ -11942,31 +12020,31 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>&amp;EAN no.:</source>
-        <translation>&amp;EAN-nr:</translation>
+        <translation>&amp;EAN-nr.:</translation>
     </message>
     <message>
         <source>&amp;ALL customer types:</source>
-        <translation>&amp;Alla kundtyper:</translation>
+        <translation>&amp;Alle kundetyper:</translation>
     </message>
     <message>
         <source>Owner room no.:</source>
-        <translation>Ägarens rumsnr:</translation>
+        <translation>Eiers romnr.:</translation>
     </message>
     <message>
         <source>Owner invoice</source>
-        <translation>Ägarfaktura</translation>
+        <translation>Eierfaktura</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time</source>
@@ -11974,19 +12052,19 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Sök</translation>
+        <translation>&amp;Søk</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation>S&amp;täng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Customer not found</source>
-        <translation>Kunden hittades inte</translation>
+        <translation>Kunden ble ikke funnet</translation>
     </message>
     <message>
         <source>Customer search</source>
-        <translation>Kundsökning</translation>
+        <translation>Kundesøk</translation>
     </message>
 </context>
 <context>
@@ -12000,43 +12078,43 @@ Kontakta Lumivert.</translation>
     <name>vendrix::TSearchForLinksForm</name>
     <message>
         <source>Searching for link</source>
-        <translation>Söker efter koppling</translation>
+        <translation>Søker etter kobling</translation>
     </message>
     <message>
         <source>Search type:</source>
-        <translation>Söktyp:</translation>
+        <translation>Søketype:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternamn:</translation>
+        <translation>Etternavn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Förnamn:</translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <source>Telephone no.:</source>
-        <translation>Telefonnr:</translation>
+        <translation>Telefonnr.:</translation>
     </message>
     <message>
         <source>Customer no.:</source>
-        <translation>Kundnr:</translation>
+        <translation>Kundenr.:</translation>
     </message>
     <message>
         <source>IATA no.:</source>
-        <translation>IATA-nr:</translation>
+        <translation>IATA-nr.:</translation>
     </message>
     <message>
         <source>Se no. / Org. no.:</source>
-        <translation>Org.nr:</translation>
+        <translation>Org.nr.:</translation>
     </message>
     <message>
         <source>Mail address:</source>
-        <translation>E-postadress:</translation>
+        <translation>E-postadresse:</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Sök</translation>
+        <translation>&amp;Søk</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -12048,120 +12126,120 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Searchresult for Customer links</source>
-        <translation>Sökresultat för kundkopplingar</translation>
+        <translation>Søkeresultat for kundekoblinger</translation>
     </message>
 </context>
 <context>
     <name>TReportNumberFilter</name>
     <message>
         <source>&quot;%1&quot; is not a valid list of numbers (n, n, n-m). Correct it or clear the field.</source>
-        <translation>&quot;%1&quot; är inte en giltig lista med nummer (n, n, n-m). Rätta den eller rensa fältet.</translation>
+        <translation>&quot;%1&quot; er ikke en gyldig liste med numre (n, n, n-m). Rett den, eller tøm feltet.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes one whole number. Correct it or clear the field.</source>
-        <translation>&quot;%1&quot; ska vara ett heltal. Rätta det eller rensa fältet.</translation>
+        <translation>&quot;%1&quot; skal være ett heltall. Rett det, eller tøm feltet.</translation>
     </message>
 </context>
 <context>
     <name>TBillBatchReportForm</name>
     <message>
         <source>No payment</source>
-        <translation>Ingen betalning</translation>
+        <translation>Ingen betaling</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Owner House Numbers</source>
-        <translation>Ägarhusnummer</translation>
+        <translation>Eierhusnumre</translation>
     </message>
     <message>
         <source>Check at least one member of the staff.</source>
-        <translation>Markera minst en i personalen.</translation>
+        <translation>Merk minst én fra personalet.</translation>
     </message>
     <message>
         <source>Check at least one payment.</source>
-        <translation>Markera minst en betalning.</translation>
+        <translation>Merk minst én betaling.</translation>
     </message>
     <message>
         <source>Check at least one folio kind.</source>
-        <translation>Markera minst en foliotyp.</translation>
+        <translation>Merk minst én foliotype.</translation>
     </message>
     <message>
         <source>Fill number of copies in Reprint or Copy options!!</source>
-        <translation>Fyll i antal kopior under Skriv ut igen eller Kopior!!</translation>
+        <translation>Fyll inn antall kopier under Skriv ut på nytt eller Kopier!!</translation>
     </message>
     <message>
         <source>Sorry, no items meet the search criteria</source>
-        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
+        <translation>Beklager, ingen poster oppfyller søkekriteriene</translation>
     </message>
     <message>
         <source>Bill Batch</source>
-        <translation>Notabatch</translation>
+        <translation>Regningsbunke</translation>
     </message>
     <message>
         <source>There is no Preview method handler defined!</source>
-        <translation>Det finns ingen förhandsgranskning för detta fönster!</translation>
+        <translation>Det finnes ingen forhåndsvisning for dette vinduet!</translation>
     </message>
     <message>
         <source>There is no Email method handler defined!</source>
-        <translation>Det finns ingen e-post för detta fönster!</translation>
+        <translation>Det finnes ingen e-post for dette vinduet!</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillBatchReportForm</name>
     <message>
         <source>Bill Batch</source>
-        <translation>Notabatch</translation>
+        <translation>Regningsbunke</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Owner House Numbers</source>
-        <translation>Ägarhusnummer</translation>
+        <translation>Eierhusnumre</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
-        <translation>t.ex. n, n, n-m</translation>
+        <translation>f.eks. n, n, n-m</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -12169,31 +12247,31 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Rad</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Ta med inaktiverad/raderad personal</translation>
+        <translation>Ta med deaktivert/slettet personale</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Försäljning</translation>
+        <translation>Salg</translation>
     </message>
     <message>
         <source>Main Reservations</source>
-        <translation>Huvudbokningar</translation>
+        <translation>Hovedreservasjoner</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Salar</translation>
+        <translation>Saler</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturor</translation>
+        <translation>Fakturaer</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Tables</source>
@@ -12201,35 +12279,35 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Owner House Only</source>
-        <translation>Endast ägarhus</translation>
+        <translation>Kun eierhus</translation>
     </message>
     <message>
         <source>Owner House All</source>
-        <translation>Alla ägarhus</translation>
+        <translation>Alle eierhus</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation>Skriv ut igen</translation>
+        <translation>Skriv ut på nytt</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation>Kopior</translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Bill Number</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Owner house number</source>
-        <translation>Ägarens husnummer</translation>
+        <translation>Eiers husnummer</translation>
     </message>
     <message>
         <source>Today</source>
@@ -12241,34 +12319,34 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 <context>
     <name>TBillPerCustomerReportForm</name>
     <message>
         <source>No payment</source>
-        <translation>Ingen betalning</translation>
+        <translation>Ingen betaling</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation>Rättelser</translation>
+        <translation>Korreksjoner</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referensnummer</translation>
+        <translation>Referansenummer</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12276,15 +12354,15 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typkriterier: </translation>
+        <translation>Typekriterier: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flera</translation>
+        <translation>Flere</translation>
     </message>
     <message>
         <source>Detail criteria: </source>
@@ -12292,31 +12370,31 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Bill per Customer on %s to %s</source>
-        <translation>Notor per kund från %s till %s</translation>
+        <translation>Regninger per kunde fra %s til %s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Lager %s-rapport...</translation>
     </message>
     <message>
         <source>Bill per Customer</source>
-        <translation>Notor per kund</translation>
+        <translation>Regninger per kunde</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation>Sida </translation>
+        <translation>Side </translation>
     </message>
     <message>
         <source> of </source>
@@ -12324,14 +12402,14 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Sorry, no items meet the search criteria</source>
-        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
+        <translation>Beklager, ingen poster oppfyller søkekriteriene</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillPerCustomerReportForm</name>
     <message>
         <source>Vendrix - Bill per Customer</source>
-        <translation>Vendrix - Notor per kund</translation>
+        <translation>Vendrix - Regninger per kunde</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -12339,15 +12417,15 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -12355,51 +12433,51 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Rad</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Ta med inaktiverad/raderad personal</translation>
+        <translation>Ta med deaktivert/slettet personale</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
-        <translation>t.ex. n, n, n-m</translation>
+        <translation>f.eks. n, n, n-m</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>Corrections only</source>
-        <translation>Endast rättelser</translation>
+        <translation>Kun korreksjoner</translation>
     </message>
     <message>
         <source>No corrections</source>
-        <translation>Inga rättelser</translation>
+        <translation>Ingen korreksjoner</translation>
     </message>
     <message>
         <source>Corrections included</source>
-        <translation>Rättelser inkluderade</translation>
+        <translation>Korreksjoner inkludert</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referensnummer</translation>
+        <translation>Referansenummer</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation>Huvud</translation>
+        <translation>Hoved</translation>
     </message>
     <message>
         <source>Guests</source>
-        <translation>Gäster</translation>
+        <translation>Gjester</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12407,15 +12485,15 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation>Antal</translation>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Today</source>
@@ -12427,38 +12505,38 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 <context>
     <name>TBillReportForm</name>
     <message>
         <source>No payment</source>
-        <translation>Ingen betalning</translation>
+        <translation>Ingen betaling</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation>Rättelser</translation>
+        <translation>Korreksjoner</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annullerad</translation>
+        <translation>Annullert</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referensnummer</translation>
+        <translation>Referansenummer</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12466,19 +12544,19 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation>Reglerad</translation>
+        <translation>Avregnet</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typkriterier: </translation>
+        <translation>Typekriterier: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flera</translation>
+        <translation>Flere</translation>
     </message>
     <message>
         <source>Detail criteria: </source>
@@ -12486,59 +12564,59 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Expedia Journal on %s to %s</source>
-        <translation>Expedia-journal från %s till %s</translation>
+        <translation>Expedia-journal fra %s til %s</translation>
     </message>
     <message>
         <source>Bill Journal on %s to %s</source>
-        <translation>Notajournal från %s till %s</translation>
+        <translation>Regningsjournal fra %s til %s</translation>
     </message>
     <message>
         <source>Hotel name</source>
-        <translation>Hotellnamn</translation>
+        <translation>Hotellnavn</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Förfallodatum</translation>
+        <translation>Forfallsdato</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Lager %s-rapport...</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation>Notajournal</translation>
+        <translation>Regningsjournal</translation>
     </message>
     <message>
         <source>Alt. Res. No.</source>
-        <translation>Alt. bokn.-nr</translation>
+        <translation>Alt. res.-nr.</translation>
     </message>
     <message>
         <source>Please note: </source>
-        <translation>Observera: </translation>
+        <translation>Merk: </translation>
     </message>
     <message>
         <source>  The report only shows invoice/bill numbers with payments created at the bill printed day.</source>
-        <translation>  Rapporten visar endast faktura-/notanummer med betalningar skapade den dag notan skrevs ut.</translation>
+        <translation>  Rapporten viser bare faktura-/regningsnumre med betalinger opprettet den dagen regningen ble skrevet ut.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Annullerad</translation>
+        <translation>Annullert</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation>Sida </translation>
+        <translation>Side </translation>
     </message>
     <message>
         <source> of </source>
@@ -12546,22 +12624,22 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Sorry, no items meet the search criteria</source>
-        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
+        <translation>Beklager, ingen poster oppfyller søkekriteriene</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillReportForm</name>
     <message>
         <source>Vendrix - Bill journal</source>
-        <translation>Vendrix - Notajournal</translation>
+        <translation>Vendrix - Regningsjournal</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -12569,7 +12647,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -12577,99 +12655,99 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Rad</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Ta med inaktiverad/raderad personal</translation>
+        <translation>Ta med deaktivert/slettet personale</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Payment</source>
-        <translation>Ta med inaktiverad/raderad betalning</translation>
+        <translation>Ta med deaktivert/slettet betaling</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
-        <translation>t.ex. n, n, n-m</translation>
+        <translation>f.eks. n, n, n-m</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Specified</source>
-        <translation>Specificerad</translation>
+        <translation>Spesifisert</translation>
     </message>
     <message>
         <source>Page pr Day</source>
-        <translation>Sida per dag</translation>
+        <translation>Side per dag</translation>
     </message>
     <message>
         <source>Today payments</source>
-        <translation>Dagens betalningar</translation>
+        <translation>Dagens betalinger</translation>
     </message>
     <message>
         <source>Today payments only</source>
-        <translation>Endast dagens betalningar</translation>
+        <translation>Kun dagens betalinger</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annullerad</translation>
+        <translation>Annullert</translation>
     </message>
     <message>
         <source>Corrections only</source>
-        <translation>Endast rättelser</translation>
+        <translation>Kun korreksjoner</translation>
     </message>
     <message>
         <source>No corrections</source>
-        <translation>Inga rättelser</translation>
+        <translation>Ingen korreksjoner</translation>
     </message>
     <message>
         <source>Corrections included</source>
-        <translation>Rättelser inkluderade</translation>
+        <translation>Korreksjoner inkludert</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referensnummer</translation>
+        <translation>Referansenummer</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation>Huvud</translation>
+        <translation>Hoved</translation>
     </message>
     <message>
         <source>Guests</source>
-        <translation>Gäster</translation>
+        <translation>Gjester</translation>
     </message>
     <message>
         <source>Show hotel name</source>
-        <translation>Visa hotellnamn</translation>
+        <translation>Vis hotellnavn</translation>
     </message>
     <message>
         <source>Show Due date</source>
-        <translation>Visa förfallodatum</translation>
+        <translation>Vis forfallsdato</translation>
     </message>
     <message>
         <source>Show owner room info</source>
-        <translation>Visa ägarens rumsinfo</translation>
+        <translation>Vis eiers rominfo</translation>
     </message>
     <message>
         <source>Show Alt. Res. No</source>
-        <translation>Visa alt. bokn.-nr</translation>
+        <translation>Vis alt. res.-nr.</translation>
     </message>
     <message>
         <source>Show Contact name</source>
-        <translation>Visa kontaktnamn</translation>
+        <translation>Vis kontaktnavn</translation>
     </message>
     <message>
         <source>Show Customer name</source>
-        <translation>Visa kundnamn</translation>
+        <translation>Vis kundenavn</translation>
     </message>
     <message>
         <source>Expedia format</source>
@@ -12677,27 +12755,27 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>External Entity ID</source>
-        <translation>Externt enhets-id</translation>
+        <translation>Eksternt enhets-id</translation>
     </message>
     <message>
         <source>Bill Number</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Förfallodatum</translation>
+        <translation>Forfallsdato</translation>
     </message>
     <message>
         <source>Owner house number</source>
-        <translation>Ägarens husnummer</translation>
+        <translation>Eiers husnummer</translation>
     </message>
     <message>
         <source>Owner house type</source>
-        <translation>Ägarens hustyp</translation>
+        <translation>Eiers hustype</translation>
     </message>
     <message>
         <source>Today</source>
@@ -12709,11 +12787,11 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12721,49 +12799,49 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation>Reglerad</translation>
+        <translation>Avregnet</translation>
     </message>
 </context>
 <context>
     <name>TReportBillSum</name>
     <message>
         <source>Bill sum on %s</source>
-        <translation>Notasumma för %s</translation>
+        <translation>Regningssum for %s</translation>
     </message>
     <message>
         <source>Bill sum on %0:s to %1:s</source>
-        <translation>Notasumma från %0:s till %1:s</translation>
+        <translation>Regningssum fra %0:s til %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Lager %s-rapport...</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation>Notasumma</translation>
+        <translation>Regningssum</translation>
     </message>
     <message>
         <source>Bill sum report</source>
-        <translation>Notasummerapport</translation>
+        <translation>Regningssumrapport</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>Check at least one payment.</source>
-        <translation>Markera minst en betalning.</translation>
+        <translation>Merk minst én betaling.</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller valda villkor</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReportBillSum</name>
     <message>
         <source>Report Bill Sum</source>
-        <translation>Rapport notasumma</translation>
+        <translation>Rapport regningssum</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -12771,11 +12849,11 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -12783,11 +12861,11 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Show </source>
-        <translation>Visa </translation>
+        <translation>Vis </translation>
     </message>
     <message>
         <source>Bill Number</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Today</source>
@@ -12799,73 +12877,73 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 <context>
     <name>TTableBookingMX</name>
     <message>
         <source>Table %1 not available from %2 to %3</source>
-        <translation>Bord %1 är inte ledigt från %2 till %3</translation>
+        <translation>Bord %1 er ikke ledig fra %2 til %3</translation>
     </message>
     <message>
         <source>The table booking was not found.</source>
-        <translation>Bordsbokningen hittades inte.</translation>
+        <translation>Bordbestillingen ble ikke funnet.</translation>
     </message>
     <message>
         <source>The table can not be checked in because of the reservation status.</source>
-        <translation>Bordet kan inte checkas in på grund av bokningens status.</translation>
+        <translation>Bordet kan ikke sjekkes inn på grunn av reservasjonens status.</translation>
     </message>
 </context>
 <context>
     <name>TTellerFileImport</name>
     <message>
         <source>Selected Teller file already imported</source>
-        <translation>Den valda Teller-filen är redan importerad</translation>
+        <translation>Den valgte Teller-filen er allerede importert</translation>
     </message>
     <message>
         <source>Teller import ini file not found</source>
-        <translation>Ini-filen för Teller-import hittades inte</translation>
+        <translation>Ini-filen for Teller-import ble ikke funnet</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation>Inget att importera</translation>
+        <translation>Ingenting å importere</translation>
     </message>
     <message>
         <source>Line %1: a quoted field is not closed</source>
-        <translation>Rad %1: ett fält inom citattecken är inte avslutat</translation>
+        <translation>Linje %1: et felt i anførselstegn er ikke avsluttet</translation>
     </message>
     <message>
         <source>Line %1, column %2 (%3): &quot;%4&quot; is not %5</source>
-        <translation>Rad %1, kolumn %2 (%3): &quot;%4&quot; är inte %5</translation>
+        <translation>Linje %1, kolonne %2 (%3): &quot;%4&quot; er ikke %5</translation>
     </message>
     <message>
         <source>a date</source>
-        <translation>ett datum</translation>
+        <translation>en dato</translation>
     </message>
     <message>
         <source>a whole number</source>
-        <translation>ett heltal</translation>
+        <translation>et heltall</translation>
     </message>
     <message>
         <source>an amount</source>
-        <translation>ett belopp</translation>
+        <translation>et beløp</translation>
     </message>
     <message>
         <source>a moment (YYMMDDhhmmss)</source>
-        <translation>en tidpunkt (ÅÅMMDDttmmss)</translation>
+        <translation>et tidspunkt (ÅÅMMDDttmmss)</translation>
     </message>
     <message>
         <source>A file with the same content has already been imported.</source>
-        <translation>En fil med samma innehåll har redan importerats.</translation>
+        <translation>En fil med samme innhold er allerede importert.</translation>
     </message>
     <message>
         <source>Batch %1 of the selected file has already been imported.</source>
-        <translation>Batch %1 i den valda filen har redan importerats.</translation>
+        <translation>Batch %1 i den valgte filen er allerede importert.</translation>
     </message>
 </context>
 <context>
@@ -12876,7 +12954,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Teller on %0:s to %1:s</source>
-        <translation>Teller från %0:s till %1:s</translation>
+        <translation>Teller fra %0:s til %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
@@ -12892,23 +12970,23 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
     <message>
         <source>Selected file successfully imported</source>
-        <translation>Den valda filen har importerats</translation>
+        <translation>Den valgte filen er importert</translation>
     </message>
     <message>
         <source>Would you still import the file? This may result in duplicates in the report?</source>
-        <translation>Vill du ändå importera filen? Det kan ge dubbletter i rapporten.</translation>
+        <translation>Vil du fortsatt importere filen? Det kan gi duplikater i rapporten.</translation>
     </message>
     <message>
         <source>Nothing to import from selected file. \r\nTry another file.</source>
-        <translation>Inget att importera från den valda filen. \r\nFörsök med en annan fil.</translation>
+        <translation>Ingenting å importere fra den valgte filen. \r\nPrøv en annen fil.</translation>
     </message>
 </context>
 <context>
@@ -12927,7 +13005,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -12935,23 +13013,23 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importera</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Import CSV file from Teller</source>
-        <translation>Importera CSV-fil från Teller</translation>
+        <translation>Importer CSV-fil fra Teller</translation>
     </message>
     <message>
         <source>Orvanta date</source>
-        <translation>Orvanta-datum</translation>
+        <translation>Orvanta-dato</translation>
     </message>
     <message>
         <source>Teller date</source>
-        <translation>Teller-datum</translation>
+        <translation>Teller-dato</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Card number</source>
@@ -12959,19 +13037,19 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Idag</translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>Igår</translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
     <message>
         <source>CSVFile (*.CSV)</source>
@@ -12982,27 +13060,27 @@ Kontakta Lumivert.</translation>
     <name>vendrix::TFormSetInitBonusPoints</name>
     <message>
         <source>Manual Bonus Points</source>
-        <translation>Manuella bonuspoäng</translation>
+        <translation>Manuelle bonuspoeng</translation>
     </message>
     <message>
         <source>Points to add:</source>
-        <translation>Poäng att lägga till:</translation>
+        <translation>Poeng å legge til:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Beskrivning:</translation>
+        <translation>Beskrivelse:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>&amp;Save+Close</source>
-        <translation>&amp;Spara+Stäng</translation>
+        <translation>&amp;Lagre+Lukk</translation>
     </message>
     <message>
         <source>Would you like to add an expressive description to these manual bonus point?</source>
-        <translation>Vill du lägga till en beskrivande text för dessa manuella bonuspoäng?</translation>
+        <translation>Vil du legge til en beskrivende tekst for disse manuelle bonuspoengene?</translation>
     </message>
 </context>
 <context>
@@ -13013,35 +13091,35 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Startdate</source>
-        <translation>Startdatum</translation>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Enddate</source>
-        <translation>Slutdatum</translation>
+        <translation>Sluttdato</translation>
     </message>
     <message>
         <source>Price override</source>
-        <translation>Åsidosätt pris</translation>
+        <translation>Overstyr pris</translation>
     </message>
     <message>
         <source>Minimum days</source>
-        <translation>Minsta antal dagar</translation>
+        <translation>Minimum dager</translation>
     </message>
     <message>
         <source>Maximum days</source>
-        <translation>Högsta antal dagar</translation>
+        <translation>Maksimum dager</translation>
     </message>
     <message>
         <source>Arrival monday</source>
-        <translation>Ankomst måndag</translation>
+        <translation>Ankomst mandag</translation>
     </message>
     <message>
         <source>Arrival thuesday</source>
-        <translation>Ankomst tisdag</translation>
+        <translation>Ankomst tirsdag</translation>
     </message>
     <message>
         <source>Arrival wednesday</source>
@@ -13057,27 +13135,27 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Arrival saturday</source>
-        <translation>Ankomst lördag</translation>
+        <translation>Ankomst lørdag</translation>
     </message>
     <message>
         <source>Arrival sunday</source>
-        <translation>Ankomst söndag</translation>
+        <translation>Ankomst søndag</translation>
     </message>
     <message>
         <source>Pension</source>
-        <translation>Pension</translation>
+        <translation>Pensjon</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Subtype</source>
-        <translation>Undertyp</translation>
+        <translation>Undertype</translation>
     </message>
     <message>
         <source>Hotel name</source>
-        <translation>Hotellnamn</translation>
+        <translation>Hotellnavn</translation>
     </message>
     <message>
         <source>Number</source>
@@ -13088,15 +13166,15 @@ Kontakta Lumivert.</translation>
     <name>vendrix::TAccountSelectForm</name>
     <message>
         <source>Select Accounts</source>
-        <translation>Välj konton</translation>
+        <translation>Velg kontoer</translation>
     </message>
     <message>
         <source> Select Account</source>
-        <translation> Välj konto</translation>
+        <translation> Velg konto</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation>Konton</translation>
+        <translation>Kontoer</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -13108,11 +13186,11 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Välj alla</translation>
+        <translation>Velg alle</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Avmarkera alla</translation>
+        <translation>Fjern alle valg</translation>
     </message>
 </context>
 <context>
@@ -13126,31 +13204,31 @@ Kontakta Lumivert.</translation>
     <name>vendrix::TformBaseSearchCriteria</name>
     <message>
         <source>My Search</source>
-        <translation>Min sökning</translation>
+        <translation>Mitt søk</translation>
     </message>
     <message>
         <source>Character fields</source>
-        <translation>Textfält</translation>
+        <translation>Tekstfelt</translation>
     </message>
     <message>
         <source>Numeric fields</source>
-        <translation>Numeriska fält</translation>
+        <translation>Tallfelt</translation>
     </message>
     <message>
         <source>User defined fields</source>
-        <translation>Användardefinierade fält</translation>
+        <translation>Brukerdefinerte felt</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>&amp;SEARCH</source>
-        <translation>&amp;SÖK</translation>
+        <translation>&amp;SØK</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -13158,7 +13236,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation>Filter</translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -13166,111 +13244,111 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Classic search</source>
-        <translation>Klassisk sökning</translation>
+        <translation>Klassisk søk</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation>Fler alternativ</translation>
+        <translation>Flere valg</translation>
     </message>
     <message>
         <source>Less options</source>
-        <translation>Färre alternativ</translation>
+        <translation>Færre valg</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Välj &amp;alla</translation>
+        <translation>Velg &amp;alle</translation>
     </message>
     <message>
         <source>C&amp;lear All</source>
-        <translation>R&amp;ensa alla</translation>
+        <translation>T&amp;øm alle</translation>
     </message>
     <message>
         <source>My search</source>
-        <translation>Min sökning</translation>
+        <translation>Mitt søk</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Sök</translation>
+        <translation>&amp;Søk</translation>
     </message>
     <message>
         <source>Nothing was found matching specified criteria!</source>
-        <translation>Inget hittades som matchar angivna kriterier!</translation>
+        <translation>Ingenting ble funnet som samsvarer med angitte kriterier!</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Note: When searching for names, use format: &lt;b&gt;%1 %2&lt;/b&gt;</source>
-        <translation>Obs: Vid sökning på namn, använd formatet: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
+        <translation>Merk: Ved søk etter navn, bruk formatet: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation>Sök %1</translation>
+        <translation>Søk %1</translation>
     </message>
     <message>
         <source>Recent %1</source>
-        <translation>Senaste %1</translation>
+        <translation>Siste %1</translation>
     </message>
     <message>
         <source>Get started with My Search</source>
-        <translation>Kom igång med Min sökning</translation>
+        <translation>Kom i gang med Mitt søk</translation>
     </message>
     <message>
         <source>What does My Search do?</source>
-        <translation>Vad gör Min sökning?</translation>
+        <translation>Hva gjør Mitt søk?</translation>
     </message>
     <message>
         <source>Click to read more</source>
-        <translation>Klicka för att läsa mer</translation>
+        <translation>Klikk for å lese mer</translation>
     </message>
     <message>
         <source>Watch instructional video</source>
-        <translation>Se instruktionsvideo</translation>
+        <translation>Se instruksjonsvideo</translation>
     </message>
     <message>
         <source>Click to watch video</source>
-        <translation>Klicka för att se video</translation>
+        <translation>Klikk for å se video</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>No address of the My Search video is set up for this installation.</source>
-        <translation>Ingen adress till videon om Min sökning är inställd i denna installation.</translation>
+        <translation>Det er ikke satt opp noen adresse til videoen om Mitt søk i denne installasjonen.</translation>
     </message>
     <message>
         <source>The address of the My Search video was copied to the clipboard. Paste it into your web browser to watch the video:</source>
-        <translation>Adressen till videon om Min sökning har kopierats till urklipp. Klistra in den i din webbläsare för att se videon:</translation>
+        <translation>Adressen til videoen om Mitt søk er kopiert til utklippstavlen. Lim den inn i nettleseren for å se videoen:</translation>
     </message>
     <message>
         <source>&lt;b&gt;What does My Search do?&lt;/b&gt;&lt;br&gt;My Search looks for the text you type in all the fields you have turned on, all at once, and it does not matter whether you type capital or small letters.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Vad gör Min sökning?&lt;/b&gt;&lt;br&gt;Min sökning letar efter texten du skriver i alla fält du har slagit på, på en gång, och det spelar ingen roll om du skriver stora eller små bokstäver.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Hva gjør Mitt søk?&lt;/b&gt;&lt;br&gt;Mitt søk leter etter teksten du skriver i alle feltene du har slått på, på én gang, og det spiller ingen rolle om du skriver store eller små bokstaver.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The quick target buttons turn on a set of fields at once: &lt;b&gt;ABC&lt;/b&gt; the text fields, &lt;b&gt;123&lt;/b&gt; the number fields, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; fields you choose yourself. The buttons &lt;b&gt;D&lt;/b&gt; (default), &lt;b&gt;S&lt;/b&gt; (save) and &lt;b&gt;L&lt;/b&gt; (load) in the window's caption reset, save and load your settings.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Snabbknapparna slår på en uppsättning fält på en gång: &lt;b&gt;ABC&lt;/b&gt; textfälten, &lt;b&gt;123&lt;/b&gt; sifferfälten, &lt;b&gt;M1&lt;/b&gt; och &lt;b&gt;M2&lt;/b&gt; fält du väljer själv. Knapparna &lt;b&gt;D&lt;/b&gt; (standard), &lt;b&gt;S&lt;/b&gt; (spara) och &lt;b&gt;L&lt;/b&gt; (läs in) i fönstrets namnlist återställer, sparar och läser in dina inställningar.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>Hurtigknappene slår på en rekke felter på én gang: &lt;b&gt;ABC&lt;/b&gt; tekstfeltene, &lt;b&gt;123&lt;/b&gt; tallfeltene, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; felter du velger selv. Knappene &lt;b&gt;D&lt;/b&gt; (standard), &lt;b&gt;S&lt;/b&gt; (lagre) og &lt;b&gt;L&lt;/b&gt; (last inn) i vinduets tittellinje tilbakestiller, lagrer og laster inn innstillingene dine.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Special characters in the search text:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; or &lt;b&gt;*&lt;/b&gt; any characters&lt;br&gt;&lt;b&gt;_&lt;/b&gt; or &lt;b&gt;?&lt;/b&gt; one character&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; one of the characters in the brackets, as in [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; none of them, as in [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; a range, as in [a-f]</source>
-        <translation>Specialtecken i söktexten:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; eller &lt;b&gt;*&lt;/b&gt; godtyckliga tecken&lt;br&gt;&lt;b&gt;_&lt;/b&gt; eller &lt;b&gt;?&lt;/b&gt; ett tecken&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; ett av tecknen inom hakparentesen, som i [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; inget av dem, som i [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; ett intervall, som i [a-f]</translation>
+        <translation>Spesialtegn i søketeksten:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; eller &lt;b&gt;*&lt;/b&gt; vilkårlige tegn&lt;br&gt;&lt;b&gt;_&lt;/b&gt; eller &lt;b&gt;?&lt;/b&gt; ett tegn&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; ett av tegnene i parentesen, som i [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; ingen av dem, som i [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; et intervall, som i [a-f]</translation>
     </message>
     <message>
         <source>&lt;b&gt;Get started with My Search&lt;/b&gt;&lt;br&gt;Type what you are looking for in the search field, turn on the fields to look in and press Search or Enter. Every field you turned on is searched at once, regardless of case.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Kom igång med Min sökning&lt;/b&gt;&lt;br&gt;Skriv det du letar efter i sökfältet, slå på fälten som ska genomsökas och tryck på Sök eller Enter. Alla fält du har slagit på genomsöks på en gång, oavsett stora eller små bokstäver.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Kom i gang med Mitt søk&lt;/b&gt;&lt;br&gt;Skriv det du leter etter i søkefeltet, slå på feltene det skal søkes i, og trykk Søk eller Enter. Alle feltene du har slått på, gjennomsøkes på én gang, uavhengig av store og små bokstaver.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The quick target buttons &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; each remember the fields you turn on while the button is down. When the system is set up to, a search with &lt;b&gt;ABC&lt;/b&gt; down and a number as its text runs with &lt;b&gt;123&lt;/b&gt;, and a search with &lt;b&gt;123&lt;/b&gt; down and a word runs with &lt;b&gt;ABC&lt;/b&gt;. Save your choice with the caption button &lt;b&gt;S&lt;/b&gt;, load it with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
-        <translation>Snabbknapparna &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; och &lt;b&gt;M2&lt;/b&gt; minns var för sig de fält du slår på medan knappen är nedtryckt. När systemet är inställt för det söks det med &lt;b&gt;123&lt;/b&gt; när &lt;b&gt;ABC&lt;/b&gt; är nedtryckt och texten är ett tal, och med &lt;b&gt;ABC&lt;/b&gt; när &lt;b&gt;123&lt;/b&gt; är nedtryckt och texten är ett ord. Spara ditt val med namnlistknappen &lt;b&gt;S&lt;/b&gt;, läs in det med &lt;b&gt;L&lt;/b&gt; och gå tillbaka till standard med &lt;b&gt;D&lt;/b&gt;.</translation>
+        <translation>Hurtigknappene &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; husker hver for seg feltene du slår på mens knappen er trykket ned. Når systemet er satt opp til det, søkes det med &lt;b&gt;123&lt;/b&gt; når &lt;b&gt;ABC&lt;/b&gt; er trykket ned og teksten er et tall, og med &lt;b&gt;ABC&lt;/b&gt; når &lt;b&gt;123&lt;/b&gt; er trykket ned og teksten er et ord. Lagre valget med tittellinjeknappen &lt;b&gt;S&lt;/b&gt;, last det inn med &lt;b&gt;L&lt;/b&gt; og gå tilbake til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Save the fields you turned on with the caption button &lt;b&gt;S&lt;/b&gt;, load them with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
-        <translation>Spara fälten du har slagit på med namnlistknappen &lt;b&gt;S&lt;/b&gt;, läs in dem med &lt;b&gt;L&lt;/b&gt; och gå tillbaka till standard med &lt;b&gt;D&lt;/b&gt;.</translation>
+        <translation>Lagre feltene du har slått på, med tittellinjeknappen &lt;b&gt;S&lt;/b&gt;, last dem inn med &lt;b&gt;L&lt;/b&gt; og gå tilbake til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -13281,7 +13359,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Reference no.</source>
-        <translation>Referensnr.</translation>
+        <translation>Referansenr.</translation>
     </message>
     <message>
         <source>Alt. res.no.</source>
@@ -13289,19 +13367,19 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Arr. date (calendar)</source>
-        <translation>Ank. datum (kalender)</translation>
+        <translation>Ank. dato (kalender)</translation>
     </message>
     <message>
         <source>Room number</source>
-        <translation>Rumsnummer</translation>
+        <translation>Romnummer</translation>
     </message>
     <message>
         <source>Hall number</source>
-        <translation>Salsnummer</translation>
+        <translation>Salnummer</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -13317,11 +13395,11 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Last name/Arr.</source>
-        <translation>Efternamn/Ank.</translation>
+        <translation>Etternavn/Ank.</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -13333,7 +13411,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adress</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Country</source>
@@ -13345,23 +13423,23 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Anonymized [excluded]</source>
-        <translation>Anonymiserad [utesluten]</translation>
+        <translation>Anonymisert [utelatt]</translation>
     </message>
     <message>
         <source>Anonymized [only]</source>
-        <translation>Anonymiserad [endast]</translation>
+        <translation>Anonymisert [bare]</translation>
     </message>
     <message>
         <source>Anonymized [included]</source>
-        <translation>Anonymiserad [inkluderad]</translation>
+        <translation>Anonymisert [inkludert]</translation>
     </message>
     <message>
         <source>Customer no</source>
-        <translation>Kundnr</translation>
+        <translation>Kundenr</translation>
     </message>
     <message>
         <source>Cancellation number</source>
-        <translation>Avbokningsnummer</translation>
+        <translation>Kanselleringsnummer</translation>
     </message>
     <message>
         <source>Card number</source>
@@ -13369,23 +13447,23 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>WaitingList</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13393,19 +13471,19 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Out of House</source>
-        <translation>Utcheckad</translation>
+        <translation>Ute av huset</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Uteblitt</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Enkel</translation>
+        <translation>Enkelt</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -13413,39 +13491,39 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Uanmeldt</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation>Konferens</translation>
+        <translation>Konferanse</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation>Möten</translation>
+        <translation>Møter</translation>
     </message>
     <message>
         <source>Dayroom</source>
-        <translation>Dagrum</translation>
+        <translation>Dagrom</translation>
     </message>
     <message>
         <source>Other 1</source>
-        <translation>Annat 1</translation>
+        <translation>Annet 1</translation>
     </message>
     <message>
         <source>Other 2</source>
-        <translation>Annat 2</translation>
+        <translation>Annet 2</translation>
     </message>
     <message>
         <source>Find %1 - %2</source>
-        <translation>Sök %1 - %2</translation>
+        <translation>Finn %1 - %2</translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation>Bokning</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Reservation type</source>
-        <translation>Bokningstyp</translation>
+        <translation>Reservasjonstype</translation>
     </message>
     <message>
         <source>Status</source>
@@ -13453,7 +13531,7 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -13465,27 +13543,27 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Key card</source>
-        <translation>Nyckelkort</translation>
+        <translation>Nøkkelkort</translation>
     </message>
     <message>
         <source>The specified room does not exist! Please select another.</source>
-        <translation>Det angivna rummet finns inte! Välj ett annat.</translation>
+        <translation>Det angitte rommet finnes ikke! Velg et annet.</translation>
     </message>
     <message>
         <source>The specified hall does not exist! Please select another.</source>
-        <translation>Den angivna salen finns inte! Välj en annan.</translation>
+        <translation>Den angitte salen finnes ikke! Velg en annen.</translation>
     </message>
     <message>
         <source>Alt.res</source>
-        <translation>Alt.bok</translation>
+        <translation>Alt.res</translation>
     </message>
     <message>
         <source>Nothing was found matching specified criteria!</source>
-        <translation>Inget hittades som matchar angivna kriterier!</translation>
+        <translation>Ingenting ble funnet som samsvarer med angitte kriterier!</translation>
     </message>
     <message>
         <source>Company/Contact</source>
-        <translation>Företag/Kontakt</translation>
+        <translation>Firma/Kontakt</translation>
     </message>
     <message>
         <source>Agency/Contact</source>
@@ -13497,19 +13575,19 @@ Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>From/to zipcode</source>
-        <translation>Från/till postnr.</translation>
+        <translation>Fra/til postnr.</translation>
     </message>
     <message>
         <source>C.no./Card</source>
-        <translation>Avb.nr./Kort</translation>
+        <translation>Kans.nr./Kort</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation>Sök efter:</translation>
+        <translation>Søk etter:</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation>Bokningar</translation>
+        <translation>Reservasjoner</translation>
     </message>
     <message>
         <source>Serials</source>
@@ -13527,220 +13605,220 @@ Kontakta Lumivert.</translation>
     <name>TChangeStatusNative</name>
     <message>
         <source>It was not possible to change status: %1</source>
-        <translation>Det gick inte att ändra status: %1</translation>
+        <translation>Det var ikke mulig å endre status: %1</translation>
     </message>
     <message>
         <source>You cannot change the status to Provisional
 
 because arrivaldate is before %1</source>
-        <translation>Du kan inte ändra status till Preliminär
+        <translation>Du kan ikke endre status til Foreløpig
 
-eftersom ankomstdatumet är före %1</translation>
+fordi ankomstdatoen er før %1</translation>
     </message>
     <message>
         <source>You cannot change the status to Tentative or Waitinglist
 
 because Reservation is booked against an Allotment!</source>
-        <translation>Du kan inte ändra status till Preliminärbokad eller Väntelista
+        <translation>Du kan ikke endre status til Tentativ eller Venteliste
 
-eftersom bokningen är gjord mot en allotment!</translation>
+fordi reservasjonen er booket mot en allotment!</translation>
     </message>
     <message>
         <source>You cannot change the status of the reservation because of it&apos;s current status!</source>
-        <translation>Du kan inte ändra bokningens status på grund av dess nuvarande status!</translation>
+        <translation>Du kan ikke endre reservasjonens status på grunn av dens nåværende status!</translation>
     </message>
     <message>
         <source>This is an overbooking of the allotment! You cannot change status of the reservation!</source>
-        <translation>Detta är en överbokning av allotmentet! Du kan inte ändra bokningens status!</translation>
+        <translation>Dette er en overbooking av allotmentet! Du kan ikke endre reservasjonens status!</translation>
     </message>
     <message>
         <source>Status changed from </source>
-        <translation>Status ändrad från </translation>
+        <translation>Status endret fra </translation>
     </message>
     <message>
         <source> to </source>
-        <translation> till </translation>
+        <translation> til </translation>
     </message>
     <message>
         <source> (Created)</source>
-        <translation> (Skapad)</translation>
+        <translation> (Opprettet)</translation>
     </message>
     <message>
         <source>It was not possible to update followup</source>
-        <translation>Det gick inte att uppdatera uppföljningen</translation>
+        <translation>Det var ikke mulig å oppdatere oppfølgingen</translation>
     </message>
 </context>
 <context>
     <name>TCheckinSendCaptureNative</name>
     <message>
         <source>Unable to redeem authorization: %1</source>
-        <translation>Auktoriseringen kunde inte lösas in: %1</translation>
+        <translation>Autorisasjonen kunne ikke innløses: %1</translation>
     </message>
     <message>
         <source>the amount to capture must be above zero</source>
-        <translation>beloppet att dra måste vara över noll</translation>
+        <translation>beløpet som skal trekkes, må være over null</translation>
     </message>
     <message>
         <source>Reservation is not paid, do you wish to redeem authorization?</source>
-        <translation>Bokningen är inte betald, vill du lösa in auktoriseringen?</translation>
+        <translation>Reservasjonen er ikke betalt, vil du innløse autorisasjonen?</translation>
     </message>
     <message>
         <source>The authorization was redeemed but not posted: %1</source>
-        <translation>Auktoriseringen löstes in men bokfördes inte: %1</translation>
+        <translation>Autorisasjonen ble innløst, men ikke postert: %1</translation>
     </message>
 </context>
 <context>
     <name>TCheckOutNative</name>
     <message>
         <source>There are still subreservations with rooms, which have not been checked out yet!</source>
-        <translation>Det finns fortfarande underbokningar med rum som inte har checkats ut ännu!</translation>
+        <translation>Det er fortsatt underreservasjoner med rom som ikke er sjekket ut ennå!</translation>
     </message>
     <message>
         <source>The reservation has %1 lines.&#xd;&#xd;To be able to check this out, you need to create namelist for all lines or delete the ones which are not arriving.</source>
-        <translation>Bokningen har %1 rader.&#xd;&#xd;För att kunna checka ut den måste du skapa namnlista för alla rader eller ta bort dem som inte anländer.</translation>
+        <translation>Reservasjonen har %1 linjer.&#xd;&#xd;For å kunne sjekke den ut må du opprette navneliste for alle linjer eller slette dem som ikke ankommer.</translation>
     </message>
     <message>
         <source>There are no halls departing today</source>
-        <translation>Det finns inga salar som avreser i dag</translation>
+        <translation>Det er ingen saler som avreiser i dag</translation>
     </message>
     <message>
         <source>Another reservation (Reference: %1, Arrival time today: %2) is set to arrive before now in the room&#xd;&#xd;Should Orvanta automatically modify the arrival time on the arriving room ?</source>
-        <translation>En annan bokning (Referens: %1, ankomsttid i dag: %2) ska anlända till rummet före nu&#xd;&#xd;Ska Orvanta automatiskt ändra ankomsttiden för det ankommande rummet?</translation>
+        <translation>En annen reservasjon (Referanse: %1, ankomsttid i dag: %2) skal ankomme til rommet før nå&#xd;&#xd;Skal Orvanta automatisk endre ankomsttiden på det ankommende rommet?</translation>
     </message>
     <message>
         <source>An out of order period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
-        <translation>En ur funktion-period krockar med rummets nya avresetid&#xd;&#xd;Ska Orvanta automatiskt ändra datum och tid för att lösa krocken med ur funktion-perioden?</translation>
+        <translation>En ute av drift-periode er i konflikt med rommets nye avreisetid&#xd;&#xd;Skal Orvanta automatisk endre dato og tid for å løse konflikten på ute av drift-perioden?</translation>
     </message>
     <message>
         <source>An occupied period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
-        <translation>En upptagen period krockar med rummets nya avresetid&#xd;&#xd;Ska Orvanta automatiskt ändra datum och tid för att lösa krocken med ur funktion-perioden?</translation>
+        <translation>En opptatt periode er i konflikt med rommets nye avreisetid&#xd;&#xd;Skal Orvanta automatisk endre dato og tid for å løse konflikten på ute av drift-perioden?</translation>
     </message>
     <message>
         <source>The arrival time on reservation %1 can not be changed because it is already locked.</source>
-        <translation>Ankomsttiden för bokning %1 kan inte ändras eftersom den redan är låst.</translation>
+        <translation>Ankomsttiden på reservasjon %1 kan ikke endres fordi den allerede er låst.</translation>
     </message>
     <message>
         <source>The arrival time can not be changed because the period is occupied by another reservation!</source>
-        <translation>Ankomsttiden kan inte ändras eftersom perioden är upptagen av en annan bokning!</translation>
+        <translation>Ankomsttiden kan ikke endres fordi perioden er opptatt av en annen reservasjon!</translation>
     </message>
     <message>
         <source>Unhandled exception: %1</source>
-        <translation>Ohanterat fel: %1</translation>
+        <translation>Ubehandlet feil: %1</translation>
     </message>
     <message>
         <source>Other persons are departing from the same room today.&#xd;&#xd;Do you wish to check out the next person now?</source>
-        <translation>Andra personer avreser från samma rum i dag.&#xd;&#xd;Vill du checka ut nästa person nu?</translation>
+        <translation>Andre personer reiser fra samme rom i dag.&#xd;&#xd;Vil du sjekke ut neste person nå?</translation>
     </message>
     <message>
         <source>All reservations in the group has been checked out.&#xd;&#xd;Do you wish to check out the main reservation now?</source>
-        <translation>Alla bokningar i gruppen har checkats ut.&#xd;&#xd;Vill du checka ut huvudbokningen nu?</translation>
+        <translation>Alle reservasjoner i gruppen er sjekket ut.&#xd;&#xd;Vil du sjekke ut hovedreservasjonen nå?</translation>
     </message>
 </context>
 <context>
     <name>TCheckOutGUI</name>
     <message>
         <source>Do you want to remove Roger Key(s) from reservation?</source>
-        <translation>Vill du ta bort Roger-nyckel(nycklar) från bokningen?</translation>
+        <translation>Vil du fjerne Roger-nøkkel(er) fra reservasjonen?</translation>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
-        <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
+        <translation>Filen %1 ble ikke funnet!&#xd;&#xd;Det blir ikke belastet noe.</translation>
     </message>
 </context>
 <context>
     <name>TReservationPerson</name>
     <message>
         <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
-        <translation>Det gick inte att uppdatera datumen på bokningen eftersom den var låst av en annan användare</translation>
+        <translation>Det var ikke mulig å oppdatere datoene på reservasjonen da den var låst av en annen bruker</translation>
     </message>
     <message>
         <source>Creating namelist...</source>
-        <translation>Skapar namnlista...</translation>
+        <translation>Oppretter navneliste...</translation>
     </message>
     <message>
         <source>Reservation: </source>
-        <translation>Bokning: </translation>
+        <translation>Reservasjon: </translation>
     </message>
 </context>
 <context>
     <name>TBaseCheckInNative</name>
     <message>
         <source>Do you wish to make keys during checkin?</source>
-        <translation>Vill du skapa nycklar vid incheckning?</translation>
+        <translation>Vil du lage nøkler ved innsjekking?</translation>
     </message>
     <message>
         <source>Not possible to create key: </source>
-        <translation>Det går inte att skapa nyckel: </translation>
+        <translation>Det er ikke mulig å lage nøkkel: </translation>
     </message>
     <message>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
-        <translation>Nyckeln kan inte bytas eftersom bokningen inte är incheckad</translation>
+        <translation>Nøkkelen kan ikke byttes fordi reservasjonen ikke er innsjekket</translation>
     </message>
     <message>
         <source>It was not possible to read card information</source>
-        <translation>Det gick inte att läsa kortinformationen</translation>
+        <translation>Det var ikke mulig å lese kortinformasjonen</translation>
     </message>
     <message>
         <source>It was not possible to write pin code to database</source>
-        <translation>Det gick inte att skriva pinkoden till databasen</translation>
+        <translation>Det var ikke mulig å skrive PIN-koden til databasen</translation>
     </message>
     <message>
         <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
-        <translation>Orvanta kan inte skapa en pinkod<byte value="xd"/><byte value="xd"/>Korttypen %1 måste vara aktiverad i hotellinställningarna</translation>
+        <translation>Orvanta kan ikke lage en PIN-kode<byte value="xd"/><byte value="xd"/>Korttypen %1 må være slått på i hotelloppsettet</translation>
     </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
     <message>
         <source>Gift Certificate on %s</source>
-        <translation>Presentkort den %s</translation>
+        <translation>Gavekort den %s</translation>
     </message>
     <message>
         <source>Gift Certificate on %0:s to %1:s</source>
-        <translation>Presentkort från %0:s till %1:s</translation>
+        <translation>Gavekort fra %0:s til %1:s</translation>
     </message>
     <message>
         <source>Prolonged Gift Certificate on %s</source>
-        <translation>Förlängda presentkort den %s</translation>
+        <translation>Forlengede gavekort den %s</translation>
     </message>
     <message>
         <source>Prolonged Gift Certificate on %0:s to %1:s</source>
-        <translation>Förlängda presentkort från %0:s till %1:s</translation>
+        <translation>Forlengede gavekort fra %0:s til %1:s</translation>
     </message>
     <message>
         <source>Showing: </source>
-        <translation>Visar: </translation>
+        <translation>Viser: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Gift Certificate Status: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</source>
-        <translation>Presentkortsstatus: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</translation>
+        <translation>Gavekortstatus: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Lager %s-rapport...</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Presentkort</translation>
+        <translation>Gavekort</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller valda kriterier</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TGiftCertificateReportForm</name>
     <message>
         <source>Gift Certificate Report</source>
-        <translation>Presentkortsrapport</translation>
+        <translation>Gavekortrapport</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -13748,15 +13826,15 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Gift Certificate type</source>
-        <translation>Presentkortstyp</translation>
+        <translation>Gavekorttype</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -13764,110 +13842,110 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Rad</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Ta med inaktiverad/raderad personal</translation>
+        <translation>Ta med deaktivert/slettet personale</translation>
     </message>
     <message>
         <source>Gift certificate number</source>
-        <translation>Presentkortsnummer</translation>
+        <translation>Gavekortnummer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation>Utfärdat</translation>
+        <translation>Utstedt</translation>
     </message>
     <message>
         <source>Redeemed</source>
-        <translation>Inlöst</translation>
+        <translation>Innløst</translation>
     </message>
     <message>
         <source>Partly Redeemed</source>
-        <translation>Delvis inlöst</translation>
+        <translation>Delvis innløst</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>Utgånget</translation>
+        <translation>Utløpt</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Annullerat</translation>
+        <translation>Annullert</translation>
     </message>
     <message>
         <source>Global Redeemed</source>
-        <translation>Globalt inlöst</translation>
+        <translation>Globalt innløst</translation>
     </message>
     <message>
         <source>Prolonged</source>
-        <translation>Förlängt</translation>
+        <translation>Forlenget</translation>
     </message>
     <message>
         <source>Only with different hotel</source>
-        <translation>Endast med annat hotell</translation>
+        <translation>Kun med annet hotell</translation>
     </message>
     <message>
         <source>Only show with different hotel</source>
-        <translation>Visa endast med annat hotell</translation>
+        <translation>Vis kun med annet hotell</translation>
     </message>
     <message>
         <source>Only with balance</source>
-        <translation>Endast med saldo</translation>
+        <translation>Kun med saldo</translation>
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Utfärdandedatum</translation>
+        <translation>Utstedelsesdato</translation>
     </message>
     <message>
         <source>Redeem date</source>
-        <translation>Inlösendatum</translation>
+        <translation>Innløsningsdato</translation>
     </message>
     <message>
         <source>Expire date</source>
-        <translation>Utgångsdatum</translation>
+        <translation>Utløpsdato</translation>
     </message>
     <message>
         <source>Gift Cert. Type issue</source>
-        <translation>Presentkortstyp utfärdat</translation>
+        <translation>Gavekorttype utstedt</translation>
     </message>
     <message>
         <source>Gift Cert Type redeem</source>
-        <translation>Presentkortstyp inlöst</translation>
+        <translation>Gavekorttype innløst</translation>
     </message>
     <message>
         <source>Gift Cert. Number</source>
-        <translation>Presentkortsnr.</translation>
+        <translation>Gavekortnr.</translation>
     </message>
     <message>
         <source>Prolong date</source>
-        <translation>Förlängningsdatum</translation>
+        <translation>Forlengelsesdato</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Idag</translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>Igår</translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 <context>
     <name>TDebtorReportForm</name>
     <message>
         <source>Tentativ</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Provisional</source>
@@ -13875,51 +13953,51 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>In-House</source>
-        <translation>Incheckad</translation>
+        <translation>I huset</translation>
     </message>
     <message>
         <source>Out of House</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Uteblitt</translation>
     </message>
     <message>
         <source>Waiting list</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Main Reservations</source>
-        <translation>Huvudbokningar</translation>
+        <translation>Hovedreservasjoner</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Försäljning</translation>
+        <translation>Salg</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Salar</translation>
+        <translation>Saler</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturor</translation>
+        <translation>Fakturaer</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Tables</source>
@@ -13927,79 +14005,79 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Excl. turnover</source>
-        <translation>Exkl. omsättning</translation>
+        <translation>Ekskl. omsetning</translation>
     </message>
     <message>
         <source>Incl. turnover</source>
-        <translation>Inkl. omsättning</translation>
+        <translation>Inkl. omsetning</translation>
     </message>
     <message>
         <source>Only turnover</source>
-        <translation>Endast omsättning</translation>
+        <translation>Kun omsetning</translation>
     </message>
     <message>
         <source>Excl. deposit</source>
-        <translation>Exkl. deposition</translation>
+        <translation>Ekskl. depositum</translation>
     </message>
     <message>
         <source>Incl. deposit</source>
-        <translation>Inkl. deposition</translation>
+        <translation>Inkl. depositum</translation>
     </message>
     <message>
         <source>Only deposit</source>
-        <translation>Endast deposition</translation>
+        <translation>Kun depositum</translation>
     </message>
     <message>
         <source>Excl. payments</source>
-        <translation>Exkl. betalningar</translation>
+        <translation>Ekskl. betalinger</translation>
     </message>
     <message>
         <source>Incl. payments</source>
-        <translation>Inkl. betalningar</translation>
+        <translation>Inkl. betalinger</translation>
     </message>
     <message>
         <source>Only payments</source>
-        <translation>Endast betalningar</translation>
+        <translation>Kun betalinger</translation>
     </message>
     <message>
         <source>Excl. payments from transactions</source>
-        <translation>Exkl. betalningar från transaktioner</translation>
+        <translation>Ekskl. betalinger fra posteringer</translation>
     </message>
     <message>
         <source>Incl. payments from transactions</source>
-        <translation>Inkl. betalningar från transaktioner</translation>
+        <translation>Inkl. betalinger fra posteringer</translation>
     </message>
     <message>
         <source>Only payments from transactions</source>
-        <translation>Endast betalningar från transaktioner</translation>
+        <translation>Kun betalinger fra posteringer</translation>
     </message>
     <message>
         <source>Out of house status</source>
-        <translation>Utcheckad-status</translation>
+        <translation>Utsjekket-status</translation>
     </message>
     <message>
         <source> takes several minutes. Do you want to include Out of House?</source>
-        <translation> tar flera minuter. Vill du ta med Utcheckade?</translation>
+        <translation> tar flere minutter. Vil du ta med Utsjekket?</translation>
     </message>
     <message>
         <source>Owner Balance</source>
-        <translation>Ägarsaldo</translation>
+        <translation>Eiersaldo</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Gäldenär</translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source> at </source>
-        <translation> per </translation>
+        <translation> pr. </translation>
     </message>
     <message>
         <source> Now</source>
-        <translation> nu</translation>
+        <translation> nå</translation>
     </message>
     <message>
         <source> Nightaudit</source>
-        <translation> nattrevision</translation>
+        <translation> nattrevisjon</translation>
     </message>
     <message>
         <source>Criteria: </source>
@@ -14011,54 +14089,54 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Future transaction(s) included</source>
-        <translation>Framtida transaktioner medtagna</translation>
+        <translation>Fremtidige posteringer tatt med</translation>
     </message>
     <message>
         <source>Future transaction(s) NOT included</source>
-        <translation>Framtida transaktioner INTE medtagna</translation>
+        <translation>Fremtidige posteringer IKKE tatt med</translation>
     </message>
     <message>
         <source> DEBTOR</source>
-        <translation> GÄLDENÄR</translation>
+        <translation> DEBITOR</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building debtor report...</source>
-        <translation>Skapar gäldenärsrapport...</translation>
+        <translation>Bygger debitorrapport...</translation>
     </message>
     <message>
         <source>Please note, opening the report can take up to 2 minutes!</source>
-        <translation>Observera: det kan ta upp till 2 minuter att öppna rapporten!</translation>
+        <translation>Merk: det kan ta opptil 2 minutter å åpne rapporten!</translation>
     </message>
     <message>
         <source>Choose turnover, deposit or payments to include.</source>
-        <translation>Välj omsättning, deposition eller betalningar att ta med.</translation>
+        <translation>Velg omsetning, depositum eller betalinger som skal tas med.</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
     <message>
         <source>Debtor report</source>
-        <translation>Gäldenärsrapport</translation>
+        <translation>Debitorrapport</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDebtorReportForm</name>
     <message>
         <source>Company/Agency/Agent</source>
-        <translation>Företag/byrå/agent</translation>
+        <translation>Firma/byrå/agent</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Reservation No.</source>
-        <translation>Bokningsnr.</translation>
+        <translation>Reservasjonsnr.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -14066,7 +14144,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Types</source>
@@ -14082,15 +14160,15 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Owner Balance</source>
-        <translation>Ägarsaldo</translation>
+        <translation>Eiersaldo</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Gäldenär</translation>
+        <translation>Debitor</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Default</source>
@@ -14102,35 +14180,35 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Total no zero</source>
-        <translation>Totalt ej noll</translation>
+        <translation>Total ikke null</translation>
     </message>
     <message>
         <source>Total different from zero</source>
-        <translation>Totalt skilt från noll</translation>
+        <translation>Total forskjellig fra null</translation>
     </message>
     <message>
         <source>Include future tran.</source>
-        <translation>Ta med framtida trans.</translation>
+        <translation>Ta med fremtidige post.</translation>
     </message>
     <message>
         <source>Include future transaction(s)</source>
-        <translation>Ta med framtida transaktioner</translation>
+        <translation>Ta med fremtidige posteringer</translation>
     </message>
     <message>
         <source>Include today</source>
-        <translation>Ta med idag</translation>
+        <translation>Ta med i dag</translation>
     </message>
     <message>
         <source>Show only rec. dep.</source>
-        <translation>Visa endast mott. dep.</translation>
+        <translation>Vis kun mott. dep.</translation>
     </message>
     <message>
         <source>Show only received deposit</source>
-        <translation>Visa endast mottagen deposition</translation>
+        <translation>Vis kun mottatt depositum</translation>
     </message>
     <message>
         <source>Show only owner folio</source>
-        <translation>Visa endast ägarfolio</translation>
+        <translation>Vis kun eierfolio</translation>
     </message>
     <message>
         <source>Night</source>
@@ -14138,7 +14216,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Deposition</translation>
+        <translation>Depositum</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -14149,26 +14227,26 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <name>TEconomyInBalanceReportForm</name>
     <message>
         <source>Inhouse debtors</source>
-        <translation>Gäldenärer incheckade</translation>
+        <translation>Debitorer i huset</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s-rapport...</translation>
+        <translation>Bygger %s-rapport...</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller de valda kriterierna</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TEconomyInBalanceReportForm</name>
     <message>
         <source>Inhouse debtors</source>
-        <translation>Gäldenärer incheckade</translation>
+        <translation>Debitorer i huset</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -14176,7 +14254,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -14184,19 +14262,19 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Folios with diff</source>
-        <translation>Folior med differens</translation>
+        <translation>Folioer med differanse</translation>
     </message>
     <message>
         <source>Show due deposit</source>
-        <translation>Visa förfallen deposition</translation>
+        <translation>Vis forfalt depositum</translation>
     </message>
     <message>
         <source>Show wanted deposit</source>
-        <translation>Visa önskad deposition</translation>
+        <translation>Vis ønsket depositum</translation>
     </message>
     <message>
         <source>Show debtor</source>
-        <translation>Visa gäldenär</translation>
+        <translation>Vis debitor</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -14204,37 +14282,37 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TSearchResultKeyCardHandler</name>
     <message>
         <source>You have no right to make key cards.</source>
-        <translation>Du har inte behörighet att skapa nyckelkort.</translation>
+        <translation>Du har ikke rettighet til å lage nøkkelkort.</translation>
     </message>
     <message>
         <source>No key card is made for a cancelled, no-show or out-of-house reservation.</source>
-        <translation>Inget nyckelkort skapas för en avbokad, utebliven eller utcheckad bokning.</translation>
+        <translation>Det lages ikke nøkkelkort for en kansellert, ikke-møtt eller utsjekket reservasjon.</translation>
     </message>
     <message>
         <source>Error assigning card</source>
-        <translation>Fel vid tilldelning av kort</translation>
+        <translation>Feil ved tildeling av kort</translation>
     </message>
     <message>
         <source>Make a key card for room %1, guest %2?</source>
-        <translation>Skapa nyckelkort för rum %1, gäst %2?</translation>
+        <translation>Lage nøkkelkort for rom %1, gjest %2?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TPostProductForm</name>
     <message>
         <source> Charge product</source>
-        <translation> Debitera produkt</translation>
+        <translation> Belast produkt</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation>Övernattning</translation>
+        <translation>Overnatting</translation>
     </message>
     <message>
         <source>Day product</source>
@@ -14250,11 +14328,11 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Price date</source>
-        <translation>Prisdatum</translation>
+        <translation>Prisdato</translation>
     </message>
     <message>
         <source>Date type:</source>
-        <translation>Datumtyp:</translation>
+        <translation>Datotype:</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -14262,23 +14340,23 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Vistelse</translation>
+        <translation>Opphold</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Post product as:</source>
-        <translation>Bokför produkt som:</translation>
+        <translation>Bokfør produkt som:</translation>
     </message>
     <message>
         <source>Pieces:</source>
-        <translation>Antal:</translation>
+        <translation>Antall:</translation>
     </message>
     <message>
         <source>Adults:</source>
-        <translation>Vuxna:</translation>
+        <translation>Voksne:</translation>
     </message>
     <message>
         <source>Children 1:</source>
@@ -14290,7 +14368,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation>Beräkna</translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <source>Arrival price:</source>
@@ -14302,19 +14380,19 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Bill text:</source>
-        <translation>Notatext:</translation>
+        <translation>Regningstekst:</translation>
     </message>
     <message>
         <source>Charge d.pro. from res</source>
-        <translation>Debitera d.prod. från bok</translation>
+        <translation>Belast d.pro. fra res</translation>
     </message>
     <message>
         <source>Charge dayprduct from reservation</source>
-        <translation>Debitera dagsprodukter från bokningen</translation>
+        <translation>Belast dagsprodukter fra reservasjonen</translation>
     </message>
     <message>
         <source>&amp;Charge product</source>
-        <translation>&amp;Debitera produkt</translation>
+        <translation>&amp;Belast produkt</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -14322,50 +14400,50 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Room type:</source>
-        <translation>Rumstyp:</translation>
+        <translation>Romtype:</translation>
     </message>
     <message>
         <source>Hall type:</source>
-        <translation>Salstyp:</translation>
+        <translation>Saltype:</translation>
     </message>
     <message>
         <source>Product charge with Total price = 0 not possible!</source>
-        <translation>Produktdebitering med totalpris = 0 är inte möjlig!</translation>
+        <translation>Produktbelastning med totalpris = 0 er ikke mulig!</translation>
     </message>
     <message>
         <source>Dayproduct(s) is now charged</source>
-        <translation>Dagsprodukt(er) är nu debiterade</translation>
+        <translation>Dagsprodukt(er) er nå belastet</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSelectProduct</name>
     <message>
         <source>Select Product</source>
-        <translation>Välj produkt</translation>
+        <translation>Velg produkt</translation>
     </message>
     <message>
         <source>Select product</source>
-        <translation>Välj produkt</translation>
+        <translation>Velg produkt</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Visa</translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Segment/POS</source>
-        <translation>Segment/försäljningsställe</translation>
+        <translation>Segment/salgssted</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Only with prices</source>
-        <translation>Endast med priser</translation>
+        <translation>Kun med priser</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -14377,39 +14455,39 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Färg</translation>
+        <translation>Farge</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Startdate</source>
-        <translation>Startdatum</translation>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Enddate</source>
-        <translation>Slutdatum</translation>
+        <translation>Sluttdato</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Sub type</source>
-        <translation>Undertyp</translation>
+        <translation>Undertype</translation>
     </message>
     <message>
         <source>Min. days</source>
-        <translation>Min. dagar</translation>
+        <translation>Min. dager</translation>
     </message>
     <message>
         <source>Max. days</source>
-        <translation>Max. dagar</translation>
+        <translation>Maks. dager</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -14420,11 +14498,11 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <name>vendrix::TTablesXX</name>
     <message>
         <source>You can not book in the past!</source>
-        <translation>Du kan inte boka i det förflutna!</translation>
+        <translation>Du kan ikke booke i fortiden!</translation>
     </message>
     <message>
         <source>Check in only allowed today!</source>
-        <translation>Incheckning är bara tillåten i dag!</translation>
+        <translation>Innsjekking er bare tillatt i dag!</translation>
     </message>
     <message>
         <source>%1. Balance: %2</source>
@@ -14432,67 +14510,67 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>%1. Pax: %2. Open: %3</source>
-        <translation>%1. Kuvert: %2. Öppna: %3</translation>
+        <translation>%1. Kuverter: %2. Åpne: %3</translation>
     </message>
     <message>
         <source>Please choose one hotel</source>
-        <translation>Välj ett hotell</translation>
+        <translation>Velg ett hotell</translation>
     </message>
     <message>
         <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
-        <translation>Använd formatet &lt;TT:MM&gt; (t.ex. 12:00)</translation>
+        <translation>Bruk formatet &lt;TT:MM&gt; (f.eks. 12:00)</translation>
     </message>
     <message>
         <source>Source and destination table must be on the same hotel.</source>
-        <translation>Käll- och målbord måste vara på samma hotell.</translation>
+        <translation>Kilde- og målbord må være på samme hotell.</translation>
     </message>
     <message>
         <source>The Reservation is blocked by another user.<byte value="xd"/>Please try again later.</source>
-        <translation>Bokningen är blockerad av en annan användare.<byte value="xd"/>Försök igen senare.</translation>
+        <translation>Reservasjonen er blokkert av en annen bruker.<byte value="xd"/>Prøv igjen senere.</translation>
     </message>
     <message>
         <source>The table is not available on destination day!</source>
-        <translation>Bordet är inte ledigt på måldagen!</translation>
+        <translation>Bordet er ikke ledig på måldagen!</translation>
     </message>
     <message>
         <source>The table does not exist on destination day!</source>
-        <translation>Bordet finns inte på måldagen!</translation>
+        <translation>Bordet finnes ikke på måldagen!</translation>
     </message>
     <message>
         <source>Cannot create multireservations on different Status</source>
-        <translation>Kan inte skapa multibokningar med olika status</translation>
+        <translation>Kan ikke opprette multireservasjoner med ulik status</translation>
     </message>
     <message>
         <source>You should open the folio and check it out</source>
-        <translation>Du bör öppna foliot och checka ut det</translation>
+        <translation>Du må åpne folioen og sjekke den ut</translation>
     </message>
     <message>
         <source>The status on table %1 has been changed.<byte value="xd"/>Do you also wish to update the status of the mainreservation?</source>
-        <translation>Statusen på bord %1 har ändrats.<byte value="xd"/>Vill du även uppdatera statusen på huvudbokningen?</translation>
+        <translation>Statusen på bord %1 er endret.<byte value="xd"/>Vil du også oppdatere statusen på hovedreservasjonen?</translation>
     </message>
     <message>
         <source>Do you wish to cancel all Deposit?</source>
-        <translation>Vill du makulera alla depositioner?</translation>
+        <translation>Vil du kansellere alle depositum?</translation>
     </message>
     <message>
         <source>Do you wish to charge cancellation fee?</source>
-        <translation>Vill du debitera avbokningsavgift?</translation>
+        <translation>Vil du belaste avbestillingsgebyr?</translation>
     </message>
     <message>
         <source>Do you wish to cancel reservation %1 ?</source>
-        <translation>Vill du avboka bokning %1 ?</translation>
+        <translation>Vil du kansellere reservasjon %1 ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to undo Checkin on Table %1 ?</source>
-        <translation>Är du säker på att du vill ångra incheckningen på bord %1 ?</translation>
+        <translation>Er du sikker på at du vil angre innsjekkingen på bord %1 ?</translation>
     </message>
     <message>
         <source>Transactions exist. Undo Checkin not possible!</source>
-        <translation>Det finns transaktioner. Incheckningen kan inte ångras!</translation>
+        <translation>Det finnes posteringer. Innsjekkingen kan ikke angres!</translation>
     </message>
     <message>
         <source>Reservation [%1] </source>
-        <translation>Bokning [%1] </translation>
+        <translation>Reservasjon [%1] </translation>
     </message>
     <message>
         <source>Folio [%1]</source>
@@ -14500,62 +14578,62 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Are you sure you wish check in all selected reservations ?</source>
-        <translation>Är du säker på att du vill checka in alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil sjekke inn alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Checkin tables...</source>
-        <translation>Checkar in bord...</translation>
+        <translation>Sjekker inn bord...</translation>
     </message>
     <message>
         <source>Action not allowed! Please log on the owner hotel to proceed.</source>
-        <translation>Åtgärden är inte tillåten! Logga in på ägarhotellet för att fortsätta.</translation>
+        <translation>Handlingen er ikke tillatt! Logg på eierhotellet for å fortsette.</translation>
     </message>
     <message>
         <source>Are you sure you wish precharge all selected Tables?</source>
-        <translation>Är du säker på att du vill förhandsdebitera alla valda bord?</translation>
+        <translation>Er du sikker på at du vil forhåndsbelaste alle valgte bord?</translation>
     </message>
     <message>
         <source>Precharge...</source>
-        <translation>Förhandsdebitering...</translation>
+        <translation>Forhåndsbelastning...</translation>
     </message>
     <message>
         <source>Are you sure you wish check out all selected balanced reservations?</source>
-        <translation>Är du säker på att du vill checka ut alla valda avstämda bokningar?</translation>
+        <translation>Er du sikker på at du vil sjekke ut alle valgte avstemte reservasjoner?</translation>
     </message>
     <message>
         <source>Check out rooms...</source>
-        <translation>Checkar ut...</translation>
+        <translation>Sjekker ut...</translation>
     </message>
     <message>
         <source>The typed TableNumber or Chairnumber already exists.<byte value="xd"/>Please type another.</source>
-        <translation>Det angivna bordsnumret eller stolsnumret finns redan.<byte value="xd"/>Ange ett annat.</translation>
+        <translation>Det innskrevne bordnummeret eller stolnummeret finnes allerede.<byte value="xd"/>Skriv inn et annet.</translation>
     </message>
     <message>
         <source>Deleting a booked table is not allowed.</source>
-        <translation>Det är inte tillåtet att ta bort ett bokat bord.</translation>
+        <translation>Det er ikke tillatt å slette et booket bord.</translation>
     </message>
     <message>
         <source>Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the operation.</source>
-        <translation>Endast LUMIVERT-användaren kan ta bort bord mellan hotell. Logga in på bordets hotell för att utföra åtgärden.</translation>
+        <translation>Bare LUMIVERT-brukeren kan slette bord på tvers av hoteller. Logg på bordets hotell for å utføre handlingen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete table %1?</source>
-        <translation>Är du säker på att du vill ta bort bord %1?</translation>
+        <translation>Er du sikker på at du vil slette bord %1?</translation>
     </message>
     <message>
         <source>Copying Tables...</source>
-        <translation>Kopierar bord...</translation>
+        <translation>Kopierer bord...</translation>
     </message>
     <message>
         <source>Current date: %1</source>
-        <translation>Aktuellt datum: %1</translation>
+        <translation>Gjeldende dato: %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
     <message>
         <source>Open table/chair</source>
-        <translation>Öppna bord/stol</translation>
+        <translation>Åpne bord/stol</translation>
     </message>
     <message>
         <source>Status</source>
@@ -14567,7 +14645,7 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vu.</translation>
+        <translation>Vo.</translation>
     </message>
     <message>
         <source>Ch1</source>
@@ -14579,31 +14657,31 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Ref.No</source>
-        <translation>Ref.nr</translation>
+        <translation>Ref.nr.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>GuestType</source>
-        <translation>Gästtyp</translation>
+        <translation>Gjestetype</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Room No.</source>
-        <translation>Rumsnr.</translation>
+        <translation>Romnr.</translation>
     </message>
     <message>
         <source>Room Name</source>
-        <translation>Rumsnamn</translation>
+        <translation>Romnavn</translation>
     </message>
     <message>
         <source>1st Room Product</source>
-        <translation>1:a rumsprodukt</translation>
+        <translation>1. romprodukt</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -14619,19 +14697,19 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Table Name</source>
-        <translation>Bordsnamn</translation>
+        <translation>Bordnavn</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>A</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Smo</source>
-        <translation>Rök</translation>
+        <translation>Røyk</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -14643,59 +14721,59 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Zoom current page</source>
-        <translation>Zooma aktuell sida</translation>
+        <translation>Zoom gjeldende side</translation>
     </message>
     <message>
         <source>&amp;Chk. in</source>
-        <translation>&amp;Checka in</translation>
+        <translation>&amp;Sjekk inn</translation>
     </message>
     <message>
         <source>Tot.</source>
-        <translation>Summa</translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Stop autorefresh</source>
-        <translation>Stoppa automatisk uppdatering</translation>
+        <translation>Stopp automatisk oppdatering</translation>
     </message>
     <message>
         <source>Start autorefresh</source>
-        <translation>Starta automatisk uppdatering</translation>
+        <translation>Start automatisk oppdatering</translation>
     </message>
     <message>
         <source>Show table note</source>
-        <translation>Visa bordsanteckning</translation>
+        <translation>Vis bordnotat</translation>
     </message>
     <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
-        <translation>BORDSBOKNINGAR UTAN BORD</translation>
+        <translation>BORDBESTILLINGER UTEN BORD</translation>
     </message>
     <message>
         <source>New reservation...</source>
-        <translation>Ny bokning...</translation>
+        <translation>Ny reservasjon...</translation>
     </message>
     <message>
         <source>Change reservation...</source>
-        <translation>Ändra bokning...</translation>
+        <translation>Endre reservasjon...</translation>
     </message>
     <message>
         <source>Open folio...</source>
-        <translation>Öppna folio...</translation>
+        <translation>Åpne folio...</translation>
     </message>
     <message>
         <source>New res/checkin..</source>
-        <translation>Ny bokn./incheckning..</translation>
+        <translation>Ny res./innsjekk..</translation>
     </message>
     <message>
         <source>Add new table line to existing res.</source>
-        <translation>Lägg till ny bordsrad på befintlig bokn.</translation>
+        <translation>Legg til ny bordlinje på eksisterende res.</translation>
     </message>
     <message>
         <source>Check in table</source>
-        <translation>Checka in bord</translation>
+        <translation>Sjekk inn bord</translation>
     </message>
     <message>
         <source>Table note: </source>
-        <translation>Bordsanteckning: </translation>
+        <translation>Bordnotat: </translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -14703,67 +14781,67 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>In-house</source>
-        <translation>På hotellet</translation>
+        <translation>I huset</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>Waiting list</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>No show</source>
-        <translation>Uteblev</translation>
+        <translation>Uteblitt</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Avbokad</translation>
+        <translation>Kansellert</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Markera alla</translation>
+        <translation>&amp;Merk alle</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Av&amp;markera alla</translation>
+        <translation>Fjern &amp;merking</translation>
     </message>
     <message>
         <source>&amp;Tot. </source>
-        <translation>&amp;Summa</translation>
+        <translation>&amp;Sum</translation>
     </message>
     <message>
         <source>Update saldo</source>
-        <translation>Uppdatera saldo</translation>
+        <translation>Oppdater saldo</translation>
     </message>
     <message>
         <source>&amp;Tot. = 0</source>
-        <translation>&amp;Summa = 0</translation>
+        <translation>&amp;Sum = 0</translation>
     </message>
     <message>
         <source>Checkout where saldo=0</source>
-        <translation>Checka ut där saldo=0</translation>
+        <translation>Sjekk ut der saldo=0</translation>
     </message>
     <message>
         <source>Cancel reservation..</source>
-        <translation>Avboka bokning..</translation>
+        <translation>Kanseller reservasjon..</translation>
     </message>
     <message>
         <source>Undo Checkin...</source>
-        <translation>Ångra incheckning...</translation>
+        <translation>Angre innsjekking...</translation>
     </message>
     <message>
         <source>KN</source>
@@ -14783,11 +14861,11 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Sök</translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <source>&amp;Del.</source>
-        <translation>&amp;Ta bort</translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -14799,19 +14877,19 @@ eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>Change table/chair...</source>
-        <translation>Ändra bord/stol...</translation>
+        <translation>Endre bord/stol...</translation>
     </message>
     <message>
         <source>Delete table</source>
-        <translation>Ta bort bord</translation>
+        <translation>Slett bord</translation>
     </message>
     <message>
         <source>Copy tables to period...</source>
-        <translation>Kopiera bord till period...</translation>
+        <translation>Kopier bord til periode...</translation>
     </message>
     <message>
         <source>Copy tables to other day...</source>
-        <translation>Kopiera bord till annan dag...</translation>
+        <translation>Kopier bord til annen dag...</translation>
     </message>
 </context>
 <context>
@@ -14819,14 +14897,14 @@ eftersom bokningen är gjord mot en allotment!</translation>
     <message>
         <source>The wanted deposits of the reservation were changed meanwhile.<byte value="xd"/>
 Please try again.</source>
-        <translation>Bokningens önskade depositioner ändrades under tiden.<byte value="xd"/>
-Försök igen.</translation>
+        <translation>Reservasjonens ønskede depositum ble endret i mellomtiden.<byte value="xd"/>
+Vennligst prøv igjen.</translation>
     </message>
     <message>
         <source>Department must be assigned.<byte value="xd"/>
 Please setup in Hotelsetup - Todo setup - %1.</source>
-        <translation>Avdelning måste tilldelas.<byte value="xd"/>
-Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
+        <translation>Avdeling må tildeles.<byte value="xd"/>
+Sett opp i Hotelloppsett - Oppgaveoppsett - %1.</translation>
     </message>
     <message>
         <source>Default</source>
@@ -14834,30 +14912,30 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Deposits</source>
-        <translation>Depositioner</translation>
+        <translation>Depositum</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReservationList</name>
     <message>
         <source>Searchresults for Reservations</source>
-        <translation>Sökresultat för reservationer</translation>
+        <translation>Søkeresultater for reservasjoner</translation>
     </message>
     <message>
         <source>Searchresult for Reservations</source>
-        <translation>Sökresultat för reservationer</translation>
+        <translation>Søkeresultat for reservasjoner</translation>
     </message>
     <message>
         <source>Showing the first #top# reservations. Please narrow search if no match!</source>
-        <translation>Visar de första #top# reservationerna. Begränsa sökningen om ingen träff!</translation>
+        <translation>Viser de første #top# reservasjonene. Begrens søket hvis ingen treff!</translation>
     </message>
     <message>
         <source>Tentative</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Provisional</source>
@@ -14865,51 +14943,51 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>In-house</source>
-        <translation>Incheckad</translation>
+        <translation>I huset</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Utebliven</translation>
+        <translation>Ikke møtt</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Avbokad</translation>
+        <translation>Kansellert</translation>
     </message>
     <message>
         <source>&amp;New key</source>
-        <translation>&amp;Ny nyckel</translation>
+        <translation>&amp;Ny nøkkel</translation>
     </message>
     <message>
         <source>&amp;Copy of current key</source>
-        <translation>&amp;Kopia av aktuell nyckel</translation>
+        <translation>&amp;Kopi av gjeldende nøkkel</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-meddelanden</translation>
+        <translation>&amp;PayTV-meldinger</translation>
     </message>
     <message>
         <source>Remove key</source>
-        <translation>Ta bort nyckel</translation>
+        <translation>Fjern nøkkel</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -14941,11 +15019,11 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Lastname</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Firstname(s)</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -14953,19 +15031,19 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>St</translation>
+        <translation>Stk</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vu.</translation>
+        <translation>Vo.</translation>
     </message>
     <message>
         <source>C1</source>
@@ -14977,7 +15055,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Arr.Date</source>
-        <translation>Ank.datum</translation>
+        <translation>Ank.dato</translation>
     </message>
     <message>
         <source>Time</source>
@@ -14985,11 +15063,11 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Dep.Date</source>
-        <translation>Avr.datum</translation>
+        <translation>Avr.dato</translation>
     </message>
     <message>
         <source>Bookingno.</source>
-        <translation>Bokningsnr.</translation>
+        <translation>Bookingnr.</translation>
     </message>
     <message>
         <source>Alt.res.no.</source>
@@ -14997,34 +15075,34 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Cancel.no.</source>
-        <translation>Avbok.nr.</translation>
+        <translation>Kansell.nr.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormRoomInhouseXP</name>
     <message>
         <source>Inhouseroom plan</source>
-        <translation>Rumsplan för incheckade gäster</translation>
+        <translation>Romplan for gjester i huset</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Referens</translation>
+        <translation>Referanse</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Lastname</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Firstname</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -15039,7 +15117,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     <name>vendrix::TfrmBaseSearchResult</name>
     <message>
         <source>Search Result - %s</source>
-        <translation>Sökresultat - %s</translation>
+        <translation>Søkeresultat - %s</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -15047,46 +15125,46 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Ta bort</translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>Time spent: %s</source>
-        <translation>Tidsåtgång: %s</translation>
+        <translation>Tidsbruk: %s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultReservation</name>
     <message>
         <source>Cance&amp;l</source>
-        <translation>Avbo&amp;ka</translation>
+        <translation>Kanse&amp;ller</translation>
     </message>
     <message>
         <source>&amp;New key</source>
-        <translation>&amp;Ny nyckel</translation>
+        <translation>&amp;Ny nøkkel</translation>
     </message>
     <message>
         <source>&amp;Copy of current key</source>
-        <translation>&amp;Kopia av aktuell nyckel</translation>
+        <translation>&amp;Kopi av gjeldende nøkkel</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-meddelanden</translation>
+        <translation>&amp;PayTV-meldinger</translation>
     </message>
     <message>
         <source>Remove Key</source>
-        <translation>Ta bort nyckel</translation>
+        <translation>Fjern nøkkel</translation>
     </message>
     <message>
         <source>Search Result - %s</source>
-        <translation>Sökresultat - %s</translation>
+        <translation>Søkeresultat - %s</translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation>Reservation</translation>
+        <translation>Reservasjon</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Provisional</source>
@@ -15094,31 +15172,31 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Tentative</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Incheckad</translation>
+        <translation>I huset</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Utebliven</translation>
+        <translation>Ikke møtt</translation>
     </message>
     <message>
         <source>No status</source>
@@ -15145,11 +15223,11 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Lastname</source>
-        <translation>Efternamn</translation>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Firstname</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -15161,7 +15239,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>CRS Confirmation</source>
-        <translation>CRS-bekräftelse</translation>
+        <translation>CRS-bekreftelse</translation>
     </message>
     <message>
         <source>CRS Leg no.</source>
@@ -15169,7 +15247,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation>st.</translation>
+        <translation>stk.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -15177,15 +15255,15 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Hall</source>
@@ -15193,7 +15271,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vu.</translation>
+        <translation>Vo.</translation>
     </message>
     <message>
         <source>C1.</source>
@@ -15209,7 +15287,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Point of sale</source>
-        <translation>Försäljningsställe</translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -15217,15 +15295,15 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Cancellation no.</source>
-        <translation>Avbokningsnr.</translation>
+        <translation>Kanselleringsnr.</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Company contact</source>
-        <translation>Företagskontakt</translation>
+        <translation>Firmakontakt</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -15245,7 +15323,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Skapad</translation>
+        <translation>Opprettet</translation>
     </message>
     <message>
         <source>Product</source>
@@ -15269,7 +15347,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Loyalty points</source>
-        <translation>Lojalitetspoäng</translation>
+        <translation>Lojalitetspoeng</translation>
     </message>
     <message>
         <source>Loyalty id</source>
@@ -15293,38 +15371,38 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation>Väntar</translation>
+        <translation>Venter</translation>
     </message>
     <message>
         <source>Merged</source>
-        <translation>Sammanslagen</translation>
+        <translation>Slått sammen</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation>Begränsad</translation>
+        <translation>Begrenset</translation>
     </message>
     <message>
         <source>Temporary</source>
-        <translation>Tillfällig</translation>
+        <translation>Midlertidig</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TAllocationOptions_LW10</name>
     <message>
         <source>Allocation options</source>
-        <translation>Allokeringsinställningar</translation>
+        <translation>Allokeringsinnstillinger</translation>
     </message>
     <message>
         <source>Room criteria</source>
-        <translation>Rumskriterier</translation>
+        <translation>Romkriterier</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation>Inställningar</translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Room types</source>
-        <translation>Rumstyper</translation>
+        <translation>Romtyper</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -15332,11 +15410,11 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Start room</source>
-        <translation>Första rum</translation>
+        <translation>Første rom</translation>
     </message>
     <message>
         <source>End room</source>
-        <translation>Sista rum</translation>
+        <translation>Siste rom</translation>
     </message>
     <message>
         <source>Allocation profile</source>
@@ -15356,7 +15434,7 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation>OCH</translation>
+        <translation>OG</translation>
     </message>
     <message>
         <source>OR</source>
@@ -15372,27 +15450,27 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Allocate</source>
-        <translation>Allokera</translation>
+        <translation>Alloker</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Best fit</source>
-        <translation>Bästa matchning</translation>
+        <translation>Beste treff</translation>
     </message>
     <message>
         <source>Only clean rooms</source>
-        <translation>Endast rena rum</translation>
+        <translation>Kun rene rom</translation>
     </message>
     <message>
         <source>Campaign profile</source>
-        <translation>Kampanjprofil</translation>
+        <translation>Kampanjeprofil</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -15404,11 +15482,11 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Allocation Options</source>
-        <translation>Allokeringsinställningar</translation>
+        <translation>Allokeringsinnstillinger</translation>
     </message>
     <message>
         <source>Check-In Options</source>
-        <translation>Incheckningsinställningar</translation>
+        <translation>Innsjekkingsinnstillinger</translation>
     </message>
     <message>
         <source>Start - end room: Select room number interval<byte value="xd"/>
@@ -15418,13 +15496,13 @@ Allocation profile: Use predefined profiles when finding room<byte value="xd"/>
 Sub types: Only room with selected sub types will be allocated<byte value="xd"/>
 <byte value="xd"/>
 Sectors: Only room with selected sectors will be allocated</source>
-        <translation>Första - sista rum: Välj ett intervall av rumsnummer<byte value="xd"/>
+        <translation>Første - siste rom: Velg et intervall av romnumre<byte value="xd"/>
 <byte value="xd"/>
-Allokeringsprofil: Använd fördefinierade profiler när rum söks<byte value="xd"/>
+Allokeringsprofil: Bruk forhåndsdefinerte profiler når rom skal finnes<byte value="xd"/>
 <byte value="xd"/>
-Undertyper: Endast rum med de valda undertyperna allokeras<byte value="xd"/>
+Undertyper: Bare rom med de valgte undertypene allokeres<byte value="xd"/>
 <byte value="xd"/>
-Sektorer: Endast rum i de valda sektorerna allokeras</translation>
+Sektorer: Bare rom i de valgte sektorene allokeres</translation>
     </message>
     <message>
         <source>Best fit: Find room with availabilty closest to reservation number of days<byte value="xd"/>
@@ -15432,11 +15510,11 @@ Sektorer: Endast rum i de valda sektorerna allokeras</translation>
 Only clean rooms: Only a clean room will be allocated<byte value="xd"/>
 <byte value="xd"/>
 Campaign profile: If allocation profile exists on campaign code attached to reservation, this will be used instead og selected allocation profile</source>
-        <translation>Bästa matchning: Hitta rummet med tillgänglighet närmast bokningens antal dagar<byte value="xd"/>
+        <translation>Beste treff: Finn rommet med ledighet nærmest reservasjonens antall dager<byte value="xd"/>
 <byte value="xd"/>
-Endast rena rum: Endast ett rent rum allokeras<byte value="xd"/>
+Kun rene rom: Bare et rent rom allokeres<byte value="xd"/>
 <byte value="xd"/>
-Kampanjprofil: Har bokningens kampanjkod en allokeringsprofil används den i stället för den valda allokeringsprofilen</translation>
+Kampanjeprofil: Har reservasjonens kampanjekode en allokeringsprofil, brukes den i stedet for den valgte allokeringsprofilen</translation>
     </message>
     <message>
         <source>If any room types is marked, room of one of these types will be allocated<byte value="xd"/>
@@ -15450,78 +15528,78 @@ None-button: Unselect all room types for this row<byte value="xd"/>
 Press Top-left column header for selecting all room types for all rows<byte value="xd"/>
 <byte value="xd"/>
 Press Room type name for selecting all rows for this room type</source>
-        <translation>Är några rumstyper markerade allokeras ett rum av någon av dessa typer<byte value="xd"/>
+        <translation>Er noen romtyper merket, allokeres et rom av en av disse typene<byte value="xd"/>
 <byte value="xd"/>
-Är ingen markerad allokeras ett rum av bokningens rumstyp<byte value="xd"/>
+Er ingen merket, allokeres et rom av reservasjonens romtype<byte value="xd"/>
 <byte value="xd"/>
-Alla-knappen: Välj alla rumstyper för denna rad<byte value="xd"/>
+Alle-knappen: Velg alle romtyper for denne raden<byte value="xd"/>
 <byte value="xd"/>
-Ingen-knappen: Avmarkera alla rumstyper för denna rad<byte value="xd"/>
+Ingen-knappen: Fjern valget av alle romtyper for denne raden<byte value="xd"/>
 <byte value="xd"/>
-Tryck på kolumnrubriken längst upp till vänster för att välja alla rumstyper på alla rader<byte value="xd"/>
+Trykk på kolonneoverskriften øverst til venstre for å velge alle romtyper i alle rader<byte value="xd"/>
 <byte value="xd"/>
-Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</translation>
+Trykk på navnet til en romtype for å velge alle rader for denne romtypen</translation>
     </message>
     <message>
         <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
 <byte value="xd"/>
 %2: A room should only contain one of the selected sub types to be allocated</source>
-        <translation>%1: Ett rum måste ha ALLA valda undertyper för att allokeras<byte value="xd"/>
+        <translation>%1: Et rom må ha ALLE de valgte undertypene for å bli allokert<byte value="xd"/>
 <byte value="xd"/>
-%2: Ett rum behöver bara ha en av de valda undertyperna för att allokeras</translation>
+%2: Et rom trenger bare en av de valgte undertypene for å bli allokert</translation>
     </message>
 </context>
 <context>
     <name>TReservationMX</name>
     <message>
         <source>The therapist is not available at the specified time</source>
-        <translation>Terapeuten är inte tillgänglig vid den angivna tiden</translation>
+        <translation>Terapeuten er ikke ledig på det angitte tidspunktet</translation>
     </message>
     <message>
         <source>The hall is not available at the specified time</source>
-        <translation>Salen är inte tillgänglig vid den angivna tiden</translation>
+        <translation>Salen er ikke ledig på det angitte tidspunktet</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCheckOutXX</name>
     <message>
         <source>The reservation is blocked by another user!</source>
-        <translation>Bokningen är blockerad av en annan användare!</translation>
+        <translation>Reservasjonen er blokkert av en annen bruker!</translation>
     </message>
     <message>
         <source>The reservation was changed by another user. Please open it again.</source>
-        <translation>Bokningen ändrades av en annan användare. Öppna den igen.</translation>
+        <translation>Reservasjonen ble endret av en annen bruker. Vennligst åpne den på nytt.</translation>
     </message>
     <message>
         <source>Reservation period is not long enough according to Product restrictions!</source>
-        <translation>Bokningsperioden är inte tillräckligt lång enligt produktbegränsningarna!</translation>
+        <translation>Reservasjonsperioden er ikke lang nok i henhold til produktbegrensningene!</translation>
     </message>
     <message>
         <source>Reservation period is too long according to Product restrictions!</source>
-        <translation>Bokningsperioden är för lång enligt produktbegränsningarna!</translation>
+        <translation>Reservasjonsperioden er for lang i henhold til produktbegrensningene!</translation>
     </message>
     <message>
         <source>The color of a day does not match Product restrictions!</source>
-        <translation>En dags färg stämmer inte med produktbegränsningarna!</translation>
+        <translation>Fargen på en dag samsvarer ikke med produktbegrensningene!</translation>
     </message>
     <message>
         <source>No note</source>
-        <translation>Ingen anteckning</translation>
+        <translation>Ingen notat</translation>
     </message>
     <message>
         <source>The reservation could not be changed.</source>
-        <translation>Bokningen kunde inte ändras.</translation>
+        <translation>Reservasjonen kunne ikke endres.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCheckOutFormBase</name>
     <message>
         <source>Alloc.</source>
-        <translation>Tilldelad</translation>
+        <translation>Tildelt</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation>Bokad</translation>
+        <translation>Bestilt</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -15533,19 +15611,19 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Days</source>
-        <translation>Dagar</translation>
+        <translation>Dager</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vux.</translation>
+        <translation>Voks.</translation>
     </message>
     <message>
         <source>Ch1</source>
@@ -15561,7 +15639,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>1st Day</source>
-        <translation>1:a dag</translation>
+        <translation>1. dag</translation>
     </message>
     <message>
         <source>Total</source>
@@ -15569,63 +15647,63 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Precharge reservation</source>
-        <translation>Förhandsdebitera bokning</translation>
+        <translation>Forhåndsbelast reservasjon</translation>
     </message>
     <message>
         <source>Check-Out</source>
-        <translation>Utcheckning</translation>
+        <translation>Utsjekk</translation>
     </message>
     <message>
         <source> Precharge reservation </source>
-        <translation> Förhandsdebitera bokning </translation>
+        <translation> Forhåndsbelast reservasjon </translation>
     </message>
     <message>
         <source>Check-Out []</source>
-        <translation>Utcheckning []</translation>
+        <translation>Utsjekk []</translation>
     </message>
     <message>
         <source> Customer information </source>
-        <translation> Kundinformation </translation>
+        <translation> Kundeinformasjon </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Namn:</translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Precharge - Options</source>
-        <translation>Förhandsdebitering - alternativ</translation>
+        <translation>Forhåndsbelastning - valg</translation>
     </message>
     <message>
         <source> Check-Out Options </source>
-        <translation> Utcheckningsalternativ </translation>
+        <translation> Utsjekkvalg </translation>
     </message>
     <message>
         <source>Guest leaves:</source>
-        <translation>Gästen reser:</translation>
+        <translation>Gjesten reiser:</translation>
     </message>
     <message>
         <source>Guest pays for the following:</source>
-        <translation>Gästen betalar för följande:</translation>
+        <translation>Gjesten betaler for følgende:</translation>
     </message>
     <message>
         <source>Rooms Reservation before precharge</source>
-        <translation>Rumsbokning före förhandsdebitering</translation>
+        <translation>Romreservasjon før forhåndsbelastning</translation>
     </message>
     <message>
         <source>Room Reservation before Check-out </source>
-        <translation>Rumsbokning före utcheckning </translation>
+        <translation>Romreservasjon før utsjekk </translation>
     </message>
     <message>
         <source>Rooms Reservation after precharge</source>
-        <translation>Rumsbokning efter förhandsdebitering</translation>
+        <translation>Romreservasjon etter forhåndsbelastning</translation>
     </message>
     <message>
         <source>Room Reservation after Check-out </source>
-        <translation>Rumsbokning efter utcheckning </translation>
+        <translation>Romreservasjon etter utsjekk </translation>
     </message>
     <message>
         <source>  Notes:</source>
-        <translation>  Anteckningar:</translation>
+        <translation>  Notater:</translation>
     </message>
     <message>
         <source>Today</source>
@@ -15633,55 +15711,55 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation>I morgon</translation>
+        <translation>I morgen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation>Planerad</translation>
+        <translation>Planlagt</translation>
     </message>
     <message>
         <source>Until today</source>
-        <translation>Till i dag</translation>
+        <translation>Til i dag</translation>
     </message>
     <message>
         <source>Next night</source>
-        <translation>Nästa natt</translation>
+        <translation>Neste natt</translation>
     </message>
     <message>
         <source>Until date</source>
-        <translation>Till datum</translation>
+        <translation>Til dato</translation>
     </message>
     <message>
         <source>Whole stay</source>
-        <translation>Hela vistelsen</translation>
+        <translation>Hele oppholdet</translation>
     </message>
     <message>
         <source>Charge tables</source>
-        <translation>Debitera bord</translation>
+        <translation>Belast bord</translation>
     </message>
     <message>
         <source>Pay for allocated type:</source>
-        <translation>Betala för tilldelad typ:</translation>
+        <translation>Betal for tildelt type:</translation>
     </message>
     <message>
         <source>Precharge charge room, hall, </source>
-        <translation>Förhandsdebitering debiterar rum, sal, </translation>
+        <translation>Forhåndsbelastning belaster rom, sal, </translation>
     </message>
     <message>
         <source>daymeeting and extra.</source>
-        <translation>dagmöte och extra.</translation>
+        <translation>dagsmøte og ekstra.</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation>&amp;Fortsätt</translation>
+        <translation>&amp;Fortsett</translation>
     </message>
     <message>
         <source>Check-out the reservation and close form</source>
-        <translation>Checka ut bokningen och stäng fönstret</translation>
+        <translation>Sjekk ut reservasjonen og lukk vinduet</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -15689,26 +15767,26 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Cancel check-out and close form</source>
-        <translation>Avbryt utcheckning och stäng fönstret</translation>
+        <translation>Avbryt utsjekk og lukk vinduet</translation>
     </message>
     <message>
         <source>There are tables booked after new departure date<byte value="xd"/><byte value="xd"/>Do you wish to cancell these tables?</source>
-        <translation>Det finns bord bokade efter det nya avresedatumet<byte value="xd"/><byte value="xd"/>Vill du avboka dessa bord?</translation>
+        <translation>Det er bord bestilt etter ny avreisedato<byte value="xd"/><byte value="xd"/>Vil du avbestille disse bordene?</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation>Sida 1</translation>
+        <translation>Side 1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormNotes</name>
     <message>
         <source>Notes</source>
-        <translation>Anteckningar</translation>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Spara</translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -15720,11 +15798,11 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Add name to note</source>
-        <translation>Lägg till namn i anteckningen</translation>
+        <translation>Legg til navn i notatet</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation>Spara anteckning</translation>
+        <translation>Lagre notat</translation>
     </message>
     <message>
         <source>N</source>
@@ -15735,60 +15813,60 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <name>vendrix::TframeCustomProductColor</name>
     <message>
         <source>Match Day Color</source>
-        <translation>Matchande dagsfärg</translation>
+        <translation>Samsvarende dagsfarge</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReservationKeyMenu</name>
     <message>
         <source>&amp;New key</source>
-        <translation>&amp;Ny nyckel</translation>
+        <translation>&amp;Ny nøkkel</translation>
     </message>
     <message>
         <source>&amp;Copy of current key</source>
-        <translation>&amp;Kopia av aktuell nyckel</translation>
+        <translation>&amp;Kopi av gjeldende nøkkel</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-meddelanden</translation>
+        <translation>&amp;PayTV-meldinger</translation>
     </message>
     <message>
         <source>Remove key</source>
-        <translation>Ta bort nyckel</translation>
+        <translation>Fjern nøkkel</translation>
     </message>
     <message>
         <source>Remove Key</source>
-        <translation>Ta bort nyckel</translation>
+        <translation>Fjern nøkkel</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TStatisticLeadsFX</name>
     <message>
         <source>Not defined</source>
-        <translation>Ej definierad</translation>
+        <translation>Ikke definert</translation>
     </message>
     <message>
         <source>Early departures</source>
-        <translation>Tidiga avresor</translation>
+        <translation>Tidlige avreiser</translation>
     </message>
     <message>
         <source>Prolonged reservations</source>
-        <translation>Förlängda bokningar</translation>
+        <translation>Forlengede reservasjoner</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTotalOnReservationForm</name>
     <message>
         <source>Reservation totals</source>
-        <translation>Bokningssummor</translation>
+        <translation>Reservasjonstotaler</translation>
     </message>
     <message>
         <source>Room total</source>
-        <translation>Rum totalt</translation>
+        <translation>Rom totalt</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation>Tillägg</translation>
+        <translation>Tillegg</translation>
     </message>
     <message>
         <source>Folio balance</source>
@@ -15796,11 +15874,11 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Total ex VAT</source>
-        <translation>Totalt exkl. moms</translation>
+        <translation>Totalt eks. mva.</translation>
     </message>
     <message>
         <source>Dep. balance:</source>
-        <translation>Depositionssaldo:</translation>
+        <translation>Depositumsaldo:</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -15812,7 +15890,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Res. balance:</source>
-        <translation>Bokn.saldo:</translation>
+        <translation>Res.saldo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -15820,45 +15898,45 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Reservation (%1) totals</source>
-        <translation>Bokning (%1) summor</translation>
+        <translation>Reservasjon (%1) totaler</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReservationMX</name>
     <message>
         <source>Reservation cannot be booked because of mainreservation&apos;s status!</source>
-        <translation>Bokningen kan inte göras på grund av huvudbokningens status!</translation>
+        <translation>Reservasjonen kan ikke bookes på grunn av hovedreservasjonens status!</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSelectConfRoom</name>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Hall No.</source>
-        <translation>Sal nr</translation>
+        <translation>Sal nr.</translation>
     </message>
     <message>
         <source>Hall Name</source>
-        <translation>Salnamn</translation>
+        <translation>Salnavn</translation>
     </message>
     <message>
         <source>Tab. no</source>
-        <translation>Bord nr</translation>
+        <translation>Bord nr.</translation>
     </message>
     <message>
         <source>Table name</source>
-        <translation>Bordnamn</translation>
+        <translation>Bordnavn</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personal</translation>
+        <translation>Personale</translation>
     </message>
     <message>
         <source>Please select a member of the staff</source>
-        <translation>Välj en medarbetare</translation>
+        <translation>Velg en medarbeider</translation>
     </message>
     <message>
         <source>Tables</source>
@@ -15866,15 +15944,15 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Please select a table</source>
-        <translation>Välj ett bord</translation>
+        <translation>Velg et bord</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Salar</translation>
+        <translation>Saler</translation>
     </message>
     <message>
         <source>Please select a hall</source>
-        <translation>Välj en sal</translation>
+        <translation>Velg en sal</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -15889,7 +15967,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <name>vendrix::TBonusSystemReportForm</name>
     <message>
         <source>Bonus Points</source>
-        <translation>Bonuspoäng</translation>
+        <translation>Bonuspoeng</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -15897,11 +15975,11 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Inga</translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
@@ -15909,67 +15987,67 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Add</source>
-        <translation>Lägg till</translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Ta bort</translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Rensa</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Include all trans.</source>
-        <translation>Inkl. alla trans.</translation>
+        <translation>Ta med alle trans.</translation>
     </message>
     <message>
         <source>Include all transactions (ignore period)</source>
-        <translation>Inkludera alla transaktioner (ignorera perioden)</translation>
+        <translation>Ta med alle transaksjoner (se bort fra perioden)</translation>
     </message>
     <message>
         <source>Incl. expired points</source>
-        <translation>Inkl. utgångna poäng</translation>
+        <translation>Inkl. utløpte poeng</translation>
     </message>
     <message>
         <source>Include expired bonus points</source>
-        <translation>Inkludera utgångna bonuspoäng</translation>
+        <translation>Ta med utløpte bonuspoeng</translation>
     </message>
     <message>
         <source>Turnover manuel wares</source>
-        <translation>Omsättning manuella varor</translation>
+        <translation>Omsetning manuelle varer</translation>
     </message>
     <message>
         <source>Show only turnover from manuel Bonuswares</source>
-        <translation>Visa endast omsättning från manuella bonusvaror</translation>
+        <translation>Vis bare omsetning fra manuelle bonusvarer</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Bonus points</source>
-        <translation>Bonuspoäng</translation>
+        <translation>Bonuspoeng</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Idag</translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>Igår</translation>
+        <translation>I går</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valt från datum</translation>
+        <translation>Valgt fra dato</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valt till datum</translation>
+        <translation>Valgt til dato</translation>
     </message>
 </context>
 <context>
@@ -15980,31 +16058,31 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Card not assigned to any customer</source>
-        <translation>Kortet är inte kopplat till någon kund</translation>
+        <translation>Kortet er ikke tildelt noen kunde</translation>
     </message>
     <message>
         <source>Bonus points report on %s to %s</source>
-        <translation>Bonuspoängrapport för %s till %s</translation>
+        <translation>Bonuspoengrapport for %s til %s</translation>
     </message>
     <message>
         <source>Bonus points (All transactions)</source>
-        <translation>Bonuspoäng (alla transaktioner)</translation>
+        <translation>Bonuspoeng (alle transaksjoner)</translation>
     </message>
     <message>
         <source>Bonus points on %s to %s</source>
-        <translation>Bonuspoäng för %s till %s</translation>
+        <translation>Bonuspoeng for %s til %s</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typkriterier: </translation>
+        <translation>Typekriterier: </translation>
     </message>
     <message>
         <source>Only turnover from manuel Bonuswares</source>
-        <translation>Endast omsättning från manuella bonusvaror</translation>
+        <translation>Bare omsetning fra manuelle bonusvarer</translation>
     </message>
     <message>
         <source>Incl. expired points</source>
-        <translation>Inkl. utgångna poäng</translation>
+        <translation>Inkl. utløpte poeng</translation>
     </message>
     <message>
         <source>Building %s report...</source>
@@ -16012,7 +16090,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Bonus Points</source>
-        <translation>Bonuspoäng</translation>
+        <translation>Bonuspoeng</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -16020,18 +16098,18 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller valda kriterier</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
 </context>
 <context>
     <name>TAcccountsReceivableReport</name>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -16043,19 +16121,19 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Create date</source>
-        <translation>Skapad</translation>
+        <translation>Opprettet</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Förfallodatum</translation>
+        <translation>Forfallsdato</translation>
     </message>
     <message>
         <source>Invoice Amount</source>
-        <translation>Fakturabelopp</translation>
+        <translation>Fakturabeløp</translation>
     </message>
     <message>
         <source>Paid Amount</source>
-        <translation>Betalt belopp</translation>
+        <translation>Betalt beløp</translation>
     </message>
     <message>
         <source>Balance Amount</source>
@@ -16063,15 +16141,15 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Payment date</source>
-        <translation>Betalningsdatum</translation>
+        <translation>Betalingsdato</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Invoice number</source>
@@ -16079,62 +16157,62 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Deposits on %s</source>
-        <translation>Inbetalningar den %s</translation>
+        <translation>Innbetalinger den %s</translation>
     </message>
     <message>
         <source>Account Receivable on %s</source>
-        <translation>Kundfordringar den %s</translation>
+        <translation>Kundefordringer den %s</translation>
     </message>
     <message>
         <source>Deposits on %0:s to %1:s</source>
-        <translation>Inbetalningar %0:s till %1:s</translation>
+        <translation>Innbetalinger %0:s til %1:s</translation>
     </message>
     <message>
         <source>Account Receivable on %0:s to %1:s</source>
-        <translation>Kundfordringar %0:s till %1:s</translation>
+        <translation>Kundefordringer %0:s til %1:s</translation>
     </message>
     <message>
         <source>Account receivable deposits report</source>
-        <translation>Rapport över inbetalningar på kundfordringar</translation>
+        <translation>Rapport over innbetalinger på kundefordringer</translation>
     </message>
     <message>
         <source>Account receivable report</source>
-        <translation>Kundfordringsrapport</translation>
+        <translation>Kundefordringsrapport</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Sida %0:s av %1:s</translation>
+        <translation>Side %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Skapar %s rapport...</translation>
+        <translation>Lager %s rapport...</translation>
     </message>
     <message>
         <source>List Deposits</source>
-        <translation>Inbetalningar</translation>
+        <translation>Innbetalinger</translation>
     </message>
     <message>
         <source>Account Receivable</source>
-        <translation>Kundfordringar</translation>
+        <translation>Kundefordringer</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Inga poster uppfyller valda kriterier</translation>
+        <translation>Ingen poster oppfyller de valgte kriteriene</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TAcccountsReceivableReportForm</name>
     <message>
         <source>Acccounts Receivable Report</source>
-        <translation>Kundfordringsrapport</translation>
+        <translation>Kundefordringsrapport</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundnummer</translation>
+        <translation>Kundenummer</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Notanummer</translation>
+        <translation>Regningsnummer</translation>
     </message>
     <message>
         <source>Invoice number</source>
@@ -16142,7 +16220,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Alt. res. no.</source>
-        <translation>Alt. bokn.nr.</translation>
+        <translation>Alt. res.nr.</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -16150,7 +16228,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -16158,19 +16236,19 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Due</source>
-        <translation>Förfallna</translation>
+        <translation>Forfalte</translation>
     </message>
     <message>
         <source>Show folio note</source>
-        <translation>Visa folioanteckning</translation>
+        <translation>Vis folionotat</translation>
     </message>
     <message>
         <source>List deposit</source>
-        <translation>Visa inbetalningar</translation>
+        <translation>Vis innbetalinger</translation>
     </message>
     <message>
         <source>List the deposit that has been made on account receivable</source>
-        <translation>Visa inbetalningarna som gjorts på kundfordringar</translation>
+        <translation>Vis innbetalingene som er gjort på kundefordringer</translation>
     </message>
     <message>
         <source>Incl. debt collect</source>
@@ -16178,46 +16256,46 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Include debt collections</source>
-        <translation>Ta med ärenden skickade till inkasso</translation>
+        <translation>Ta med saker sendt til inkasso</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Till och med</translation>
+        <translation>Til og med</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Selected to date </source>
-        <translation>Valt till datum </translation>
+        <translation>Valgt til dato </translation>
     </message>
     <message>
         <source>Selected from date </source>
-        <translation>Valt från datum </translation>
+        <translation>Valgt fra dato </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TKitchenMX</name>
     <message>
         <source>Order id %d does not exist on Reservation %s</source>
-        <translation>Order-id %d finns inte på bokning %s</translation>
+        <translation>Ordre-id %d finnes ikke på reservasjon %s</translation>
     </message>
     <message>
         <source>Kitchen printer not setup / defined</source>
-        <translation>Köksskrivare är inte inställd / definierad</translation>
+        <translation>Kjøkkenskriver er ikke satt opp / definert</translation>
     </message>
     <message>
         <source>Order id %d content have no kitchen relation. Cause: undefined Ware kitchen relation.</source>
-        <translation>Order-id %d har inget köksinnehåll. Orsak: varan saknar köksrelation.</translation>
+        <translation>Ordre-id %d har ikke noe kjøkkeninnhold. Årsak: varen har ingen kjøkkenrelasjon.</translation>
     </message>
     <message>
         <source>The online order&apos;s items are not available here</source>
-        <translation>Onlineorderns varor är inte tillgängliga här</translation>
+        <translation>Nettordrens varer er ikke tilgjengelige her</translation>
     </message>
     <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
-        <translation>Köksskrivarinställningen för tjänsten är inte tillgänglig på värden. Se loggen för mer information</translation>
+        <translation>Kjøkkenskriveroppsettet for tjenesten er ikke tilgjengelig på verten. Se loggen for mer informasjon</translation>
     </message>
 </context>
 <context>
@@ -16228,53 +16306,53 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Room %1</source>
-        <translation>Rum %1</translation>
+        <translation>Rom %1</translation>
     </message>
     <message>
         <source>Order %1</source>
-        <translation>Beställning %1</translation>
+        <translation>Bestilling %1</translation>
     </message>
     <message>
         <source>Waiter: %1</source>
-        <translation>Servitör: %1</translation>
+        <translation>Servitør: %1</translation>
     </message>
     <message>
         <source>Call: %1</source>
-        <translation>Kalla: %1</translation>
+        <translation>Kall: %1</translation>
     </message>
     <message>
         <source>Table no. %1</source>
-        <translation>Bord nr %1</translation>
+        <translation>Bord nr. %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReceiptICX</name>
     <message>
         <source>The kitchen printer &apos;%s&apos; did not print the order. Its lines are sent again with the next order.</source>
-        <translation>Köksskrivaren &apos;%s&apos; skrev inte ut beställningen. Raderna skickas igen med nästa beställning.</translation>
+        <translation>Kjøkkenskriveren &apos;%s&apos; skrev ikke ut bestillingen. Linjene sendes igjen med neste bestilling.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TKitchenForm</name>
     <message>
         <source>Kitchen content</source>
-        <translation>Köksinnehåll</translation>
+        <translation>Kjøkkeninnhold</translation>
     </message>
     <message>
         <source>Kitchen content from folio %1</source>
-        <translation>Köksinnehåll från folio %1</translation>
+        <translation>Kjøkkeninnhold fra folio %1</translation>
     </message>
     <message>
         <source>Drag to resize in vertical directions</source>
-        <translation>Dra för att ändra storleken lodrätt</translation>
+        <translation>Dra for å endre størrelsen loddrett</translation>
     </message>
     <message>
         <source>Common Note</source>
-        <translation>Gemensam anteckning</translation>
+        <translation>Felles notat</translation>
     </message>
     <message>
         <source>A Common note is requried if no Table, Room or Hall is specified.</source>
-        <translation>En gemensam anteckning krävs om inget bord, rum eller sal är angivet.</translation>
+        <translation>Et felles notat kreves hvis bord, rom eller sal ikke er angitt.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -16282,7 +16360,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -16290,35 +16368,35 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Radera anteckning</translation>
+        <translation>Slett notat</translation>
     </message>
     <message>
         <source>Del Ln Note</source>
-        <translation>Radera radanteckning</translation>
+        <translation>Slett linjenotat</translation>
     </message>
     <message>
         <source>Keybrd</source>
-        <translation>Tangentbord</translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>St</translation>
+        <translation>Stk</translation>
     </message>
     <message>
         <source>Kitchen Note</source>
-        <translation>Köksanteckning</translation>
+        <translation>Kjøkkennotat</translation>
     </message>
     <message>
         <source>No ware selected!</source>
-        <translation>Ingen vara vald!</translation>
+        <translation>Ingen vare valgt!</translation>
     </message>
     <message>
         <source>Kitchen printers</source>
-        <translation>Köksskrivare</translation>
+        <translation>Kjøkkenskrivere</translation>
     </message>
 </context>
 <context>
@@ -16329,7 +16407,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>No.</source>
@@ -16337,7 +16415,7 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Arr.date</source>
-        <translation>Ank.datum</translation>
+        <translation>Ank.dato</translation>
     </message>
     <message>
         <source>Time</source>
@@ -16345,11 +16423,11 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Dep.date</source>
-        <translation>Avr.datum</translation>
+        <translation>Avr.dato</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vux.</translation>
+        <translation>Voks.</translation>
     </message>
     <message>
         <source>C1</source>
@@ -16361,19 +16439,19 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Sm.</source>
-        <translation>Rök.</translation>
+        <translation>Røyk.</translation>
     </message>
     <message>
         <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
-        <translation>Du kan inte boka bakåt i tiden!<byte value="xd"/><byte value="xd"/>Datumet är satt till i dag!</translation>
+        <translation>Du kan ikke booke i fortiden!<byte value="xd"/><byte value="xd"/>Datoen er satt til i dag!</translation>
     </message>
     <message>
         <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
-        <translation>Raden är inte korrekt ifylld!<byte value="xd"/><byte value="xd"/>Fyll i den korrekt eller ta bort den!</translation>
+        <translation>Linjen er ikke fylt ut riktig!<byte value="xd"/><byte value="xd"/>Fyll den ut riktig eller slett den!</translation>
     </message>
     <message>
         <source>You can not delete the table line because of its status!</source>
-        <translation>Du kan inte ta bort bordsraden på grund av dess status!</translation>
+        <translation>Du kan ikke slette bordlinjen på grunn av statusen!</translation>
     </message>
     <message>
         <source>Y</source>
@@ -16392,120 +16470,120 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     </message>
     <message>
         <source>Reservation %0:s is locked by another user!</source>
-        <translation>Bokning %0:s är låst av en annan användare!</translation>
+        <translation>Reservasjon %0:s er låst av en annen bruker!</translation>
     </message>
     <message>
         <source>You already have Reservation %0:s open elsewhere and you are %1:s!</source>
-        <translation>Du har redan bokning %0:s öppen någon annanstans, där du håller på med %1:s!</translation>
+        <translation>Du har allerede reservasjon %0:s åpen et annet sted, der du holder på med %1:s!</translation>
     </message>
     <message>
         <source>Reservation %0:s is locked by user: %1:s who is %2:s!</source>
-        <translation>Bokning %0:s är låst av användare: %1:s, som håller på med %2:s!</translation>
+        <translation>Reservasjon %0:s er låst av bruker: %1:s, som holder på med %2:s!</translation>
     </message>
     <message>
         <source>Create %s reservation [%s] - Created by </source>
-        <translation>Skapa %s bokning [%s] - Skapad av </translation>
+        <translation>Opprett %s reservasjon [%s] - Opprettet av </translation>
     </message>
     <message>
         <source>Reservation [</source>
-        <translation>Bokning [</translation>
+        <translation>Reservasjon [</translation>
     </message>
     <message>
         <source>Change %s reservation [%s] - Created by </source>
-        <translation>Ändra %s bokning [%s] - Skapad av </translation>
+        <translation>Endre %s reservasjon [%s] - Opprettet av </translation>
     </message>
     <message>
         <source>Error: GuestAddress not found in dataset</source>
-        <translation>Fel: Gästadressen hittades inte</translation>
+        <translation>Feil: Gjesteadressen ble ikke funnet</translation>
     </message>
     <message>
         <source>Table (%0:s) is not available on destination day!</source>
-        <translation>Bord (%0:s) är inte ledigt på den valda dagen!</translation>
+        <translation>Bord (%0:s) er ikke ledig på den valgte dagen!</translation>
     </message>
     <message>
         <source>Please enter a lastname</source>
-        <translation>Ange ett efternamn</translation>
+        <translation>Skriv inn et etternavn</translation>
     </message>
     <message>
         <source>Please enter a phone number</source>
-        <translation>Ange ett telefonnummer</translation>
+        <translation>Skriv inn et telefonnummer</translation>
     </message>
     <message>
         <source>A Segment has not been selected!</source>
-        <translation>Inget segment har valts!</translation>
+        <translation>Det er ikke valgt et segment!</translation>
     </message>
     <message>
         <source>A Pointofsale has not been selected!</source>
-        <translation>Inget försäljningsställe har valts!</translation>
+        <translation>Det er ikke valgt et salgssted!</translation>
     </message>
     <message>
         <source>A GuestType has not been selected!</source>
-        <translation>Ingen gästtyp har valts!</translation>
+        <translation>Det er ikke valgt en gjestetype!</translation>
     </message>
     <message>
         <source>A Purposecode has not been selected!</source>
-        <translation>Ingen ändamålskod har valts!</translation>
+        <translation>Det er ikke valgt en formålskode!</translation>
     </message>
     <message>
         <source>Please enter valid arrival/departure time</source>
-        <translation>Ange giltig ankomst-/avresetid</translation>
+        <translation>Skriv inn gyldig ankomst-/avreisetid</translation>
     </message>
     <message>
         <source>The booking was saved but not checked in:</source>
-        <translation>Bokningen är sparad men inte incheckad:</translation>
+        <translation>Bestillingen er lagret, men ikke sjekket inn:</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Aktuell användare har begränsade rättigheter till den valda funktionen</translation>
+        <translation>Gjeldende bruker har begrensede rettigheter til den valgte funksjonen</translation>
     </message>
     <message>
         <source>A Hall which blocks all tables is booked</source>
-        <translation>En sal som blockerar alla bord är bokad</translation>
+        <translation>Det er booket en sal som blokkerer alle bord</translation>
     </message>
     <message>
         <source>Pax number of %1 exceeds max. of %2</source>
-        <translation>Antal personer %1 överstiger max. %2</translation>
+        <translation>Antall personer %1 overstiger maks. %2</translation>
     </message>
     <message>
         <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
 Arrangement must be moved manually</source>
-        <translation>Det finns arrangemang på denna bokning, de flyttas INTE !!<byte value="xd"/>
-Arrangemang måste flyttas manuellt</translation>
+        <translation>Det er arrangementer på denne reservasjonen, de blir IKKE flyttet !!<byte value="xd"/>
+Arrangementer må flyttes manuelt</translation>
     </message>
     <message>
         <source>No project</source>
-        <translation>Inget projekt</translation>
+        <translation>Ingen prosjekt</translation>
     </message>
     <message>
         <source>  Page %1:</source>
-        <translation>  Sida %1:</translation>
+        <translation>  Side %1:</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
     <message>
         <source>Table booking</source>
-        <translation>Bordsbokning</translation>
+        <translation>Bordbestilling</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Search for customer</source>
-        <translation>Sök efter kund</translation>
+        <translation>Søk etter kunde</translation>
     </message>
     <message>
         <source>Edit Customer</source>
-        <translation>Redigera kund</translation>
+        <translation>Endre kunde</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternamn:</translation>
+        <translation>Etternavn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Förnamn:</translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <source>Phone:</source>
@@ -16517,7 +16595,7 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adress:</translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>E-mail:</source>
@@ -16525,31 +16603,31 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Typ:</translation>
+        <translation>Slag:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Läge:</translation>
+        <translation>Tilstand:</translation>
     </message>
     <message>
         <source>Segment:</source>
-        <translation>Marknadssegment:</translation>
+        <translation>Markedssegment:</translation>
     </message>
     <message>
         <source>Point of sale:</source>
-        <translation>Försäljningsställe:</translation>
+        <translation>Salgssted:</translation>
     </message>
     <message>
         <source>Guest type:</source>
-        <translation>Gästtyp:</translation>
+        <translation>Gjestetype:</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation>Ändamål:</translation>
+        <translation>Formål:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Betalning:</translation>
+        <translation>Betaling:</translation>
     </message>
     <message>
         <source>Hotel:</source>
@@ -16561,7 +16639,7 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Arr.</source>
-        <translation>Arrangemang</translation>
+        <translation>Arrangement</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -16569,19 +16647,19 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Anteckningar</translation>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>Insert Line</source>
-        <translation>Infoga rad</translation>
+        <translation>Sett inn linje</translation>
     </message>
     <message>
         <source>Delete Line</source>
-        <translation>Ta bort rad</translation>
+        <translation>Slett linje</translation>
     </message>
     <message>
         <source>Check in</source>
-        <translation>Checka in</translation>
+        <translation>Sjekk inn</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16593,27 +16671,27 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>The table picker is not installed.</source>
-        <translation>Bordsväljaren är inte installerad.</translation>
+        <translation>Bordvelgeren er ikke installert.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this line?</source>
-        <translation>Är du säker på att du vill ta bort raden?</translation>
+        <translation>Er du sikker på at du vil slette denne linjen?</translation>
     </message>
     <message>
         <source>The reservation has more than one customer... </source>
-        <translation>Bokningen har mer än en kund... </translation>
+        <translation>Reservasjonen har mer enn én kunde... </translation>
     </message>
     <message>
         <source>Choose customer</source>
-        <translation>Välj kund</translation>
+        <translation>Velg kunde</translation>
     </message>
     <message>
         <source>Project:</source>
-        <translation>Projekt:</translation>
+        <translation>Prosjekt:</translation>
     </message>
     <message>
         <source>Pcs.</source>
-        <translation>St.</translation>
+        <translation>Stk.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -16629,7 +16707,7 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Innehåll</translation>
+        <translation>Innhold</translation>
     </message>
     <message>
         <source>Price</source>
@@ -16645,27 +16723,27 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Show notes</source>
-        <translation>Visa anteckningar</translation>
+        <translation>Vis notater</translation>
     </message>
     <message>
         <source>Forstør side %1</source>
-        <translation>Förstora sida %1</translation>
+        <translation>Forstørr side %1</translation>
     </message>
     <message>
         <source>Dep</source>
@@ -16673,7 +16751,7 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>St</translation>
+        <translation>Stk</translation>
     </message>
     <message>
         <source>Grp</source>
@@ -16689,42 +16767,42 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation>Plats</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>P.I</source>
-        <translation>P.A</translation>
+        <translation>P.E</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>A</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>New line</source>
-        <translation>Ny rad</translation>
+        <translation>Ny linje</translation>
     </message>
     <message>
         <source>Delete line</source>
-        <translation>Ta bort rad</translation>
+        <translation>Slett linje</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -16732,19 +16810,19 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Incheckad</translation>
+        <translation>Innsjekket</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Uteblev</translation>
+        <translation>Ikke møtt</translation>
     </message>
     <message>
         <source>No status</source>
@@ -16752,7 +16830,7 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Not assigned</source>
-        <translation>Ej tilldelad</translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Arrivals plan</source>
@@ -16764,31 +16842,31 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Inhouse plan</source>
-        <translation>Incheckade gäster</translation>
+        <translation>Innsjekkede gjester</translation>
     </message>
     <message>
         <source>Inhouse data...</source>
-        <translation>Data om incheckade...</translation>
+        <translation>Data om innsjekkede...</translation>
     </message>
     <message>
         <source>Departures plan</source>
-        <translation>Avreseplan</translation>
+        <translation>Avreiseplan</translation>
     </message>
     <message>
         <source>Departure data...</source>
-        <translation>Avresedata...</translation>
+        <translation>Avreisedata...</translation>
     </message>
     <message>
         <source>Allocation</source>
-        <translation>Tilldelning</translation>
+        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Welcome plan</source>
-        <translation>Välkomstplan</translation>
+        <translation>Velkomstplan</translation>
     </message>
     <message>
         <source>Goodbye plan</source>
-        <translation>Avskedsplan</translation>
+        <translation>Avskjedsplan</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -16796,47 +16874,47 @@ Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>Unhandled arrival plan</source>
-        <translation>Obehandlade ankomster</translation>
+        <translation>Ubehandlede ankomster</translation>
     </message>
     <message>
         <source>&quot;Out of house&quot; status takes several minutes to load!
 
 Are you sure you wish to include it?</source>
-        <translation>Status &quot;Utcheckad&quot; tar flera minuter att läsa in!
+        <translation>Status &quot;Utsjekket&quot; tar flere minutter å laste!
 
-Är du säker på att du vill ta med den?</translation>
+Er du sikker på at du vil ta den med?</translation>
     </message>
     <message>
         <source>for all hotels. </source>
-        <translation>för alla hotell. </translation>
+        <translation>for alle hoteller. </translation>
     </message>
     <message>
         <source>for %1. </source>
-        <translation>för %1. </translation>
+        <translation>for %1. </translation>
     </message>
     <message>
         <source>| Period: %1 to %2</source>
-        <translation>| Period: %1 till %2</translation>
+        <translation>| Periode: %1 til %2</translation>
     </message>
     <message>
         <source>| Date: %1</source>
-        <translation>| Datum: %1</translation>
+        <translation>| Dato: %1</translation>
     </message>
     <message>
         <source> | Time spent: %1</source>
-        <translation> | Tidsåtgång: %1</translation>
+        <translation> | Tidsbruk: %1</translation>
     </message>
     <message>
         <source> | Updated: %1%2</source>
-        <translation> | Uppdaterad: %1%2</translation>
+        <translation> | Oppdatert: %1%2</translation>
     </message>
     <message>
         <source>Reservation is locked by another user! Please try again later.</source>
-        <translation>Bokningen är låst av en annan användare! Försök igen senare.</translation>
+        <translation>Reservasjonen er låst av en annen bruker! Prøv igjen senere.</translation>
     </message>
     <message>
         <source>Unknown error occured! Key status cannot be altered!</source>
-        <translation>Ett okänt fel inträffade! Nyckelstatus kan inte ändras!</translation>
+        <translation>Det oppstod en ukjent feil! Nøkkelstatus kan ikke endres!</translation>
     </message>
 </context>
 <context>
@@ -16847,19 +16925,19 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Lastname/Arr.name</source>
-        <translation>Efternamn/Arr.namn</translation>
+        <translation>Etternavn/Arr.navn</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Förnamn</translation>
+        <translation>Fornavn</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -16875,23 +16953,23 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Ref.No</source>
-        <translation>Ref.nr</translation>
+        <translation>Ref.nr.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation>Nyckel</translation>
+        <translation>Nøkkel</translation>
     </message>
     <message>
         <source>N.</source>
-        <translation>A.</translation>
+        <translation>Nt.</translation>
     </message>
     <message>
         <source>Arr.Date</source>
-        <translation>Ank.datum</translation>
+        <translation>Ank.dato</translation>
     </message>
     <message>
         <source>Time</source>
@@ -16899,15 +16977,15 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Dep.Date</source>
-        <translation>Avr.datum</translation>
+        <translation>Avr.dato</translation>
     </message>
     <message>
         <source>Nights</source>
-        <translation>Nätter</translation>
+        <translation>Netter</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vux.</translation>
+        <translation>Voks.</translation>
     </message>
     <message>
         <source>C1</source>
@@ -16919,11 +16997,11 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>St.</translation>
+        <translation>Stk.</translation>
     </message>
     <message>
         <source>AType</source>
-        <translation>TTyp</translation>
+        <translation>TType</translation>
     </message>
     <message>
         <source>BType</source>
@@ -16931,7 +17009,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>CS</source>
-        <translation>SS</translation>
+        <translation>RS</translation>
     </message>
     <message>
         <source>Product</source>
@@ -16955,27 +17033,27 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Credit Max</source>
-        <translation>Kredit max</translation>
+        <translation>Kreditt maks.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Split bill</source>
-        <translation>Delad nota</translation>
+        <translation>Delt regning</translation>
     </message>
     <message>
         <source>Res. type</source>
-        <translation>Bokn.typ</translation>
+        <translation>Res.type</translation>
     </message>
     <message>
         <source>Res. code</source>
-        <translation>Bokn.kod</translation>
+        <translation>Res.kode</translation>
     </message>
     <message>
         <source>Alt.res.no.</source>
-        <translation>Alt.bokn.nr</translation>
+        <translation>Alt.res.nr.</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -16983,39 +17061,39 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Marknadssegm.</translation>
+        <translation>Markedssegm.</translation>
     </message>
     <message>
         <source>Point of sale</source>
-        <translation>Försäljningsställe</translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Guest type</source>
-        <translation>Gästtyp</translation>
+        <translation>Gjestetype</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation>Syfte</translation>
+        <translation>Formål</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation>Projekt</translation>
+        <translation>Prosjekt</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation>Kön</translation>
+        <translation>Kjønn</translation>
     </message>
     <message>
         <source>Serial no.</source>
-        <translation>Serienr</translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Grp/Arr.name</source>
-        <translation>Grp/Arr.namn</translation>
+        <translation>Grp/Arr.navn</translation>
     </message>
     <message>
         <source>Mail address</source>
-        <translation>E-postadress</translation>
+        <translation>E-postadresse</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -17027,7 +17105,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Smoker</source>
-        <translation>Rökare</translation>
+        <translation>Røyker</translation>
     </message>
     <message>
         <source>Cty</source>
@@ -17035,31 +17113,31 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Pin code</source>
-        <translation>PIN-kod</translation>
+        <translation>PIN-kode</translation>
     </message>
     <message>
         <source>Hotel short name</source>
-        <translation>Hotell kortnamn</translation>
+        <translation>Hotell kortnavn</translation>
     </message>
     <message>
         <source>Last stay</source>
-        <translation>Senaste vistelse</translation>
+        <translation>Siste opphold</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Skapad</translation>
+        <translation>Opprettet</translation>
     </message>
     <message>
         <source>Created by</source>
-        <translation>Skapad av</translation>
+        <translation>Opprettet av</translation>
     </message>
     <message>
         <source>Room name</source>
-        <translation>Rumsnamn</translation>
+        <translation>Romnavn</translation>
     </message>
     <message>
         <source>Room desc.</source>
-        <translation>Rumsbeskr.</translation>
+        <translation>Rombeskr.</translation>
     </message>
     <message>
         <source>B</source>
@@ -17083,27 +17161,27 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Course arr. name</source>
-        <translation>Kurs arr.namn</translation>
+        <translation>Kurs arr.navn</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>Edit &amp;note</source>
-        <translation>Redigera &amp;anteckning</translation>
+        <translation>Rediger &amp;notat</translation>
     </message>
     <message>
         <source>C&amp;ustomize columns</source>
-        <translation>&amp;Anpassa kolumner</translation>
+        <translation>&amp;Tilpass kolonner</translation>
     </message>
     <message>
         <source>Full &amp;Expand/Collapse</source>
-        <translation>Fäll &amp;ut/ihop allt</translation>
+        <translation>Vis/skjul &amp;alt</translation>
     </message>
     <message>
         <source>Reservation statuses</source>
-        <translation>Bokningsstatusar</translation>
+        <translation>Reservasjonsstatuser</translation>
     </message>
     <message>
         <source>St.:</source>
@@ -17111,31 +17189,31 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>N</source>
-        <translation>A</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Show notes</source>
-        <translation>Visa anteckningar</translation>
+        <translation>Vis notater</translation>
     </message>
     <message>
         <source>Note 1</source>
-        <translation>Anteckning 1</translation>
+        <translation>Notat 1</translation>
     </message>
     <message>
         <source>Note 2</source>
-        <translation>Anteckning 2</translation>
+        <translation>Notat 2</translation>
     </message>
     <message>
         <source>Note 3</source>
-        <translation>Anteckning 3</translation>
+        <translation>Notat 3</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation>Alla anteckningar</translation>
+        <translation>Alle notater</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation>Inga anteckningar</translation>
+        <translation>Ingen notater</translation>
     </message>
     <message>
         <source>M</source>
@@ -17143,35 +17221,35 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Until</source>
-        <translation>Till</translation>
+        <translation>Til</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Show departures</source>
-        <translation>Visa avresor</translation>
+        <translation>Vis avreiser</translation>
     </message>
     <message>
         <source>Upd. total</source>
-        <translation>Uppd. totalt</translation>
+        <translation>Oppd. total</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Markera alla</translation>
+        <translation>&amp;Merk alle</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Av&amp;markera alla</translation>
+        <translation>Fjern &amp;merking</translation>
     </message>
     <message>
         <source>Out Room</source>
-        <translation>Ut ur rum</translation>
+        <translation>Ut av rom</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -17179,47 +17257,47 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>In-house</source>
-        <translation>Incheckad</translation>
+        <translation>Innsjekket</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>Waiting list</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>No show</source>
-        <translation>Uteblev</translation>
+        <translation>Ikke møtt</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Avbokad</translation>
+        <translation>Kansellert</translation>
     </message>
     <message>
         <source>Single res.</source>
-        <translation>Enkel bokn.</translation>
+        <translation>Enkelt res.</translation>
     </message>
     <message>
         <source>Linked res.</source>
-        <translation>Länkad bokn.</translation>
+        <translation>Koblet res.</translation>
     </message>
     <message>
         <source>Show only missing Departures</source>
-        <translation>Visa endast saknade avresor</translation>
+        <translation>Vis bare manglende avreiser</translation>
     </message>
     <message>
         <source>Rows: %1</source>
@@ -17227,41 +17305,41 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>All hotels</source>
-        <translation>Alla hotell</translation>
+        <translation>Alle hoteller</translation>
     </message>
     <message>
         <source>Reservation [%1] - Note</source>
-        <translation>Bokning [%1] - Anteckning</translation>
+        <translation>Reservasjon [%1] - Notat</translation>
     </message>
     <message>
         <source>Passport no.</source>
-        <translation>Passnr</translation>
+        <translation>Passnr.</translation>
     </message>
     <message>
         <source>&amp;Group by this column</source>
-        <translation>&amp;Gruppera efter denna kolumn</translation>
+        <translation>&amp;Grupper etter denne kolonnen</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>
     <message>
         <source>Open Reservation</source>
-        <translation>Öppna bokning</translation>
+        <translation>Åpne reservasjon</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rumsöversikt</translation>
+        <translation>Romoversikt</translation>
     </message>
     <message>
         <source>Total=0</source>
-        <translation>Totalt=0</translation>
+        <translation>Sum=0</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TResStatusFilterSelectForm</name>
     <message>
         <source>Filter Orderbook</source>
-        <translation>Filtrera orderbok</translation>
+        <translation>Filtrer ordrebok</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -17269,7 +17347,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Reservation status</source>
-        <translation>Bokningsstatus</translation>
+        <translation>Reservasjonsstatus</translation>
     </message>
     <message>
         <source>No status</source>
@@ -17277,19 +17355,19 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekräftad</translation>
+        <translation>Bekreftet</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Preliminär</translation>
+        <translation>Foreløpig</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanterad</translation>
+        <translation>Garantert</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Väntelista</translation>
+        <translation>Venteliste</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -17297,19 +17375,19 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Incheckad</translation>
+        <translation>Innsjekket</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Utcheckad</translation>
+        <translation>Utsjekket</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Avbokad</translation>
+        <translation>X-Kansellert</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Uteblev</translation>
+        <translation>Ikke møtt</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -17317,15 +17395,15 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Corrections</source>
-        <translation>Rättelser</translation>
+        <translation>Rettelser</translation>
     </message>
     <message>
         <source>Disabled segments</source>
-        <translation>Inaktiverade segment</translation>
+        <translation>Deaktiverte segmenter</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Alla</translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -17337,7 +17415,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -17348,11 +17426,11 @@ Are you sure you wish to include it?</source>
     <name>vendrix::TDebtorAccounting</name>
     <message>
         <source>Payment is required</source>
-        <translation>Betalning krävs</translation>
+        <translation>Betaling er påkrevd</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Nota</translation>
+        <translation>Regning</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -17360,7 +17438,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Referens</translation>
+        <translation>Referanse</translation>
     </message>
     <message>
         <source>Debt Collection</source>
@@ -17368,19 +17446,19 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundnr.</translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Förfallodatum</translation>
+        <translation>Forfallsdato</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -17388,7 +17466,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Note</source>
-        <translation>Anteckning</translation>
+        <translation>Notat</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -17396,7 +17474,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>I. Amount</source>
-        <translation>F. belopp</translation>
+        <translation>F. beløp</translation>
     </message>
     <message>
         <source>Paid</source>
@@ -17408,43 +17486,43 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Belopp</translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Anteckningar:</translation>
+        <translation>Notater:</translation>
     </message>
     <message>
         <source>Save the payments typed before the list is read again?</source>
-        <translation>Spara de inmatade betalningarna innan listan läses om?</translation>
+        <translation>Lagre de inntastede betalingene før listen leses på nytt?</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation>Påminnelse</translation>
+        <translation>Purring</translation>
     </message>
     <message>
         <source>Account Receivable</source>
-        <translation>Kundfordringar</translation>
+        <translation>Kundefordringer</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation>Förfallna</translation>
+        <translation>Forfalte</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Till och med</translation>
+        <translation>Inntil</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Include debt collections</source>
@@ -17455,82 +17533,82 @@ Are you sure you wish to include it?</source>
     <name>vendrix::TAutoDepositImport</name>
     <message>
         <source>Find file to autocharge deposit</source>
-        <translation>Hitta fil för automatisk inbetalning av deposition</translation>
+        <translation>Finn fil for automatisk innbetaling av depositum</translation>
     </message>
     <message>
         <source>The file: %1 does not exists.</source>
-        <translation>Filen: %1 finns inte.</translation>
+        <translation>Filen: %1 finnes ikke.</translation>
     </message>
     <message>
         <source>Autodeposit was run today - Rerun?</source>
-        <translation>Automatisk deposition har körts i dag - Kör igen?</translation>
+        <translation>Automatisk depositum er kjørt i dag - Kjør igjen?</translation>
     </message>
     <message>
         <source>The file: %1 is empty.</source>
-        <translation>Filen: %1 är tom.</translation>
+        <translation>Filen: %1 er tom.</translation>
     </message>
     <message>
         <source>The file: %1 was imported on %2.</source>
-        <translation>Filen: %1 lästes in den %2.</translation>
+        <translation>Filen: %1 ble lest inn %2.</translation>
     </message>
     <message>
         <source>Line %1 skipped: %2</source>
-        <translation>Rad %1 överhoppad: %2</translation>
+        <translation>Linje %1 hoppet over: %2</translation>
     </message>
     <message>
         <source>the line is too short</source>
-        <translation>raden är för kort</translation>
+        <translation>linjen er for kort</translation>
     </message>
     <message>
         <source>the amount is no number</source>
-        <translation>beloppet är inget tal</translation>
+        <translation>beløpet er ikke et tall</translation>
     </message>
     <message>
         <source>the reservation number is no number</source>
-        <translation>bokningsnumret är inget tal</translation>
+        <translation>reservasjonsnummeret er ikke et tall</translation>
     </message>
     <message>
         <source>Autocharge deposit</source>
-        <translation>Automatisk deposition</translation>
+        <translation>Automatisk depositum</translation>
     </message>
     <message>
         <source>Could not find %1 reservation(s) - See logfile for details (%2).</source>
-        <translation>Kunde inte hitta %1 bokning(ar) - Se loggfilen för detaljer (%2).</translation>
+        <translation>Kunne ikke finne %1 reservasjon(er) - Se loggfilen for detaljer (%2).</translation>
     </message>
     <message>
         <source>The rest are charged successfully</source>
-        <translation>Resten är bokförda</translation>
+        <translation>Resten er bokført</translation>
     </message>
     <message>
         <source>Deposit autocharge has completed successfully</source>
-        <translation>Automatisk bokföring av deposition är klar</translation>
+        <translation>Automatisk bokføring av depositum er fullført</translation>
     </message>
     <message>
         <source>Error in deposit charge: </source>
-        <translation>Fel vid bokföring av deposition: </translation>
+        <translation>Feil ved bokføring av depositum: </translation>
     </message>
     <message>
         <source>Close Vendrix and try again</source>
-        <translation>Stäng Vendrix och försök igen</translation>
+        <translation>Lukk Vendrix og prøv igjen</translation>
     </message>
     <message>
         <source>Error in charge on %1-reservation: %2 / %3</source>
-        <translation>Fel vid bokföring på %1-bokning: %2 / %3</translation>
+        <translation>Feil ved bokføring på %1-reservasjon: %2 / %3</translation>
     </message>
     <message>
         <source>Charge deposit for res. %1 / %2</source>
-        <translation>Bokför deposition för bokn. %1 / %2</translation>
+        <translation>Bokfører depositum for res. %1 / %2</translation>
     </message>
     <message>
         <source>The file: %1 could not be renamed.</source>
-        <translation>Filen: %1 kunde inte byta namn.</translation>
+        <translation>Filen: %1 kunne ikke gis nytt navn.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformProductOnlinePriority</name>
     <message>
         <source>Product Online Priority</source>
-        <translation>Produkt onlineprioritet</translation>
+        <translation>Produkt online-prioritet</translation>
     </message>
     <message>
         <source>Default priority</source>
@@ -17538,15 +17616,15 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>High priority</source>
-        <translation>Hög prioritet</translation>
+        <translation>Høy prioritet</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Number</source>
@@ -17554,62 +17632,62 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Move to high priority</source>
-        <translation>Flytta till hög prioritet</translation>
+        <translation>Flytt til høy prioritet</translation>
     </message>
     <message>
         <source>Move to default priority</source>
-        <translation>Flytta till standardprioritet</translation>
+        <translation>Flytt til standardprioritet</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Flytta upp</translation>
+        <translation>Flytt opp</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Flytta ned</translation>
+        <translation>Flytt ned</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>S&amp;para/Stäng</translation>
+        <translation>&amp;Lagre/Lukk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFollowUpBoxDBX</name>
     <message>
         <source>Task already open by another user</source>
-        <translation>Uppgiften är redan öppnad av en annan användare</translation>
+        <translation>Oppgaven er allerede åpnet av en annen bruker</translation>
     </message>
     <message>
         <source>You have not entered any text, countinue with editing?</source>
-        <translation>Du har inte skrivit någon text, vill du fortsätta redigera?</translation>
+        <translation>Du har ikke skrevet noen tekst, vil du fortsette redigeringen?</translation>
     </message>
     <message>
         <source>If you press &quot;No&quot; the task will not be created</source>
-        <translation>Om du trycker &quot;Nej&quot; skapas inte uppgiften</translation>
+        <translation>Hvis du trykker &quot;Nei&quot;, blir oppgaven ikke opprettet</translation>
     </message>
     <message>
         <source>Task not assigned to any users</source>
-        <translation>Uppgiften är inte tilldelad några användare</translation>
+        <translation>Oppgaven er ikke tildelt noen brukere</translation>
     </message>
     <message>
         <source>Can not create deposit without reservation!</source>
-        <translation>Kan inte skapa deposition utan bokning!</translation>
+        <translation>Kan ikke opprette depositum uten reservasjon!</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation>Uppgift</translation>
+        <translation>Oppgave</translation>
     </message>
     <message>
         <source>Select Photo</source>
-        <translation>Välj foto</translation>
+        <translation>Velg bilde</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -17617,11 +17695,11 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -17629,35 +17707,35 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Guestname</source>
-        <translation>Gästnamn</translation>
+        <translation>Gjestenavn</translation>
     </message>
     <message>
         <source>Companyname</source>
-        <translation>Företagsnamn</translation>
+        <translation>Firmanavn</translation>
     </message>
     <message>
         <source>Agencyname</source>
-        <translation>Byrånamn</translation>
+        <translation>Byrånavn</translation>
     </message>
     <message>
         <source>Agentname</source>
-        <translation>Agentnamn</translation>
+        <translation>Agentnavn</translation>
     </message>
     <message>
         <source>Reference number:</source>
-        <translation>Referensnummer:</translation>
+        <translation>Referansenummer:</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Deposition</translation>
+        <translation>Depositum</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>Användare</translation>
+        <translation>Brukere</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Avdelningar</translation>
+        <translation>Avdelinger</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -17665,23 +17743,23 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Deviation</source>
-        <translation>Avvikelse</translation>
+        <translation>Avvik</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>  Notes:</source>
-        <translation>  Anteckningar:</translation>
+        <translation>  Notater:</translation>
     </message>
     <message>
         <source>Add timestamp</source>
-        <translation>Lägg till tidsstämpel</translation>
+        <translation>Legg til tidsstempel</translation>
     </message>
     <message>
         <source>Add name</source>
-        <translation>Lägg till namn</translation>
+        <translation>Legg til navn</translation>
     </message>
     <message>
         <source>Cat.</source>
@@ -17689,55 +17767,55 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation>Förstora</translation>
+        <translation>Forstørr</translation>
     </message>
     <message>
         <source>Show Photo</source>
-        <translation>Visa foto</translation>
+        <translation>Vis bilde</translation>
     </message>
     <message>
         <source>Add Photo</source>
-        <translation>Lägg till foto</translation>
+        <translation>Legg til bilde</translation>
     </message>
     <message>
         <source>Delete Photo</source>
-        <translation>Ta bort foto</translation>
+        <translation>Slett bilde</translation>
     </message>
     <message>
         <source>Open reservation</source>
-        <translation>Öppna bokning</translation>
+        <translation>Åpne reservasjon</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Klar</translation>
+        <translation>Utført</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Spara/Stäng</translation>
+        <translation>Lagre/Lukk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Do you want to replace existing Photo?</source>
-        <translation>Vill du ersätta det befintliga fotot?</translation>
+        <translation>Vil du erstatte det eksisterende bildet?</translation>
     </message>
     <message>
         <source> Task</source>
-        <translation> Uppgift</translation>
+        <translation> Oppgave</translation>
     </message>
     <message>
         <source> New task</source>
-        <translation> Ny uppgift</translation>
+        <translation> Ny oppgave</translation>
     </message>
     <message>
         <source> Task, Hotel : </source>
-        <translation> Uppgift, hotell : </translation>
+        <translation> Oppgave, hotell : </translation>
     </message>
     <message>
         <source>, Hotel : </source>
@@ -17745,19 +17823,19 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Multi change Todo&apos;s</source>
-        <translation>Ändra flera uppgifter</translation>
+        <translation>Endre flere oppgaver</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation>KLAR</translation>
+        <translation>UTFØRT</translation>
     </message>
     <message>
         <source>TO-DO</source>
-        <translation>ATT GÖRA</translation>
+        <translation>GJENSTÅR</translation>
     </message>
     <message>
         <source>Task - </source>
-        <translation>Uppgift - </translation>
+        <translation>Oppgave - </translation>
     </message>
     <message>
         <source>T</source>
@@ -17772,86 +17850,86 @@ Are you sure you wish to include it?</source>
     <name>vendrix::TFrmImageView</name>
     <message>
         <source>Photo</source>
-        <translation>Foto</translation>
+        <translation>Bilde</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation>Öppna bild</translation>
+        <translation>Åpne bilde</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Lägg till</translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Add Photo</source>
-        <translation>Lägg till foto</translation>
+        <translation>Legg til bilde</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Ta bort</translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation>Ta bort foto</translation>
+        <translation>Fjern bilde</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Spara/Stäng</translation>
+        <translation>Lagre/Lukk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Do you want to replace existing Picture?</source>
-        <translation>Vill du ersätta den befintliga bilden?</translation>
+        <translation>Vil du erstatte det eksisterende bildet?</translation>
     </message>
     <message>
         <source>No photo</source>
-        <translation>Inget foto</translation>
+        <translation>Ingen bilde</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeKL</name>
     <message>
         <source>&amp;Todo</source>
-        <translation>&amp;Att göra</translation>
+        <translation>&amp;Oppgaver</translation>
     </message>
     <message>
         <source>&amp;Allocate</source>
-        <translation>&amp;Tilldela</translation>
+        <translation>&amp;Tildel</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>&amp;Ändra</translation>
+        <translation>&amp;Endre</translation>
     </message>
     <message>
         <source>Check-&amp;In</source>
-        <translation>Check-&amp;in</translation>
+        <translation>Sjekk-&amp;inn</translation>
     </message>
     <message>
         <source>Check-&amp;Out</source>
-        <translation>Check-&amp;ut</translation>
+        <translation>Sjekk-&amp;ut</translation>
     </message>
     <message>
         <source>C&amp;ancel/Rebook</source>
-        <translation>&amp;Avboka/omboka</translation>
+        <translation>&amp;Avbestill/ombook</translation>
     </message>
     <message>
         <source>&amp;Remove allocation</source>
-        <translation>&amp;Ta bort tilldelning</translation>
+        <translation>&amp;Fjern tildeling</translation>
     </message>
     <message>
         <source>Edit &amp;note</source>
-        <translation>Redigera &amp;anteckning</translation>
+        <translation>Rediger &amp;notat</translation>
     </message>
     <message>
         <source>C&amp;ustomize columns</source>
-        <translation>&amp;Anpassa kolumner</translation>
+        <translation>&amp;Tilpass kolonner</translation>
     </message>
     <message>
         <source>Full &amp;Expand/Collapse</source>
-        <translation>Fäll &amp;ut/ihop allt</translation>
+        <translation>Fell alt &amp;ut/inn</translation>
     </message>
     <message>
         <source>Filterin&amp;g</source>
@@ -17863,87 +17941,87 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Send new pin code</source>
-        <translation>Skicka ny PIN-kod</translation>
+        <translation>Send ny PIN-kode</translation>
     </message>
     <message>
         <source>&amp;Make new key</source>
-        <translation>&amp;Gör ny nyckel</translation>
+        <translation>&amp;Lag ny nøkkel</translation>
     </message>
     <message>
         <source>Copy of current key</source>
-        <translation>Kopia av nuvarande nyckel</translation>
+        <translation>Kopi av nåværende nøkkel</translation>
     </message>
     <message>
         <source>Remove Key</source>
-        <translation>Ta bort nyckel</translation>
+        <translation>Fjern nøkkel</translation>
     </message>
     <message>
         <source>Deactivate Key</source>
-        <translation>Inaktivera nyckel</translation>
+        <translation>Deaktiver nøkkel</translation>
     </message>
     <message>
         <source>Activate Key</source>
-        <translation>Aktivera nyckel</translation>
+        <translation>Aktiver nøkkel</translation>
     </message>
     <message>
         <source>Flush Roger Key queue</source>
-        <translation>Töm Roger-nyckelkön</translation>
+        <translation>Tøm Roger-nøkkelkøen</translation>
     </message>
     <message>
         <source>List Key</source>
-        <translation>Visa nycklar</translation>
+        <translation>Vis nøkler</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-meddelanden</translation>
+        <translation>&amp;PayTV-meldinger</translation>
     </message>
     <message>
         <source>C&amp;hange mainres</source>
-        <translation>Ändra &amp;huvudres.</translation>
+        <translation>Endre &amp;hovedres.</translation>
     </message>
     <message>
         <source>Cop&amp;y</source>
-        <translation>Kop&amp;iera</translation>
+        <translation>Kop&amp;ier</translation>
     </message>
     <message>
         <source>Open telephone</source>
-        <translation>Öppna telefon</translation>
+        <translation>Åpne telefon</translation>
     </message>
     <message>
         <source>Close telephone</source>
-        <translation>Stäng telefon</translation>
+        <translation>Steng telefon</translation>
     </message>
     <message>
         <source>Open PayTV</source>
-        <translation>Öppna PayTV</translation>
+        <translation>Åpne PayTV</translation>
     </message>
     <message>
         <source>Close PayTV</source>
-        <translation>Stäng PayTV</translation>
+        <translation>Steng PayTV</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation>Öppna/stäng</translation>
+        <translation>Åpne/steng</translation>
     </message>
     <message>
         <source>Undo CheckIn</source>
-        <translation>Ångra incheckning</translation>
+        <translation>Angre innsjekking</translation>
     </message>
     <message>
         <source>Book Table</source>
-        <translation>Boka bord</translation>
+        <translation>Bestill bord</translation>
     </message>
     <message>
         <source>Manage card(s)</source>
-        <translation>Hantera kort</translation>
+        <translation>Administrer kort</translation>
     </message>
     <message>
         <source>Rooms/price</source>
-        <translation>Rum/pris</translation>
+        <translation>Rom/pris</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Labels</source>
@@ -17951,7 +18029,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Nametags</source>
-        <translation>Namnbrickor</translation>
+        <translation>Navneskilt</translation>
     </message>
     <message>
         <source>Registration card</source>
@@ -17959,268 +18037,268 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Open Reservation</source>
-        <translation>Öppna bokning</translation>
+        <translation>Åpne reservasjon</translation>
     </message>
     <message>
         <source>Open Internet access</source>
-        <translation>Öppna internetåtkomst</translation>
+        <translation>Åpne internettilgang</translation>
     </message>
     <message>
         <source>Modify Internet access</source>
-        <translation>Ändra internetåtkomst</translation>
+        <translation>Endre internettilgang</translation>
     </message>
     <message>
         <source>Close Internet access</source>
-        <translation>Stäng internetåtkomst</translation>
+        <translation>Steng internettilgang</translation>
     </message>
     <message>
         <source>Check-In Camping card</source>
-        <translation>Checka in campingkort</translation>
+        <translation>Sjekk inn campingkort</translation>
     </message>
     <message>
         <source>Set lock</source>
-        <translation>Sätt lås</translation>
+        <translation>Sett lås</translation>
     </message>
     <message>
         <source>Remove lock</source>
-        <translation>Ta bort lås</translation>
+        <translation>Fjern lås</translation>
     </message>
     <message>
         <source>Swipe card</source>
-        <translation>Dragkort</translation>
+        <translation>Sveipekort</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation>Kursintyg</translation>
+        <translation>Kursbevis</translation>
     </message>
     <message>
         <source>Filter on selected Ref.</source>
-        <translation>Filtrera på vald ref.</translation>
+        <translation>Filtrer på valgt ref.</translation>
     </message>
     <message>
         <source>Open registration card on tablet</source>
-        <translation>Öppna registreringskort på surfplatta</translation>
+        <translation>Åpne registreringskort på nettbrett</translation>
     </message>
     <message>
         <source>Precharge</source>
-        <translation>Förhandsdebitera</translation>
+        <translation>Forhåndsbelast</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBatch</name>
     <message>
         <source>Are you sure you wish out rooms for all selected reservations?</source>
-        <translation>Är du säker på att du vill checka ut rummen för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil melde ut rommene for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Out&apos;ing rooms...</source>
-        <translation>Checkar ut rum...</translation>
+        <translation>Melder ut rom...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make new pin codes for all selected reservations?</source>
-        <translation>Är du säker på att du vill göra nya PIN-koder för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil lage nye PIN-koder for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Creating new pin codes...</source>
-        <translation>Gör nya PIN-koder...</translation>
+        <translation>Lager nye PIN-koder...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make new keys for all selected reservations?</source>
-        <translation>Är du säker på att du vill göra nya nycklar för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil lage nye nøkler for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Making new keys...</source>
-        <translation>Gör nya nycklar...</translation>
+        <translation>Lager nye nøkler...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make copies of keys for all selected reservation(s)?</source>
-        <translation>Är du säker på att du vill göra kopior av nycklar för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil lage kopier av nøkler for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Making new copies of keys...</source>
-        <translation>Gör nya nyckelkopior...</translation>
+        <translation>Lager nye nøkkelkopier...</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove all key(s) for all selected reservation(s)?</source>
-        <translation>Är du säker på att du vill ta bort alla nycklar för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil fjerne alle nøkler for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Removing Key(s)</source>
-        <translation>Tar bort nycklar</translation>
+        <translation>Fjerner nøkler</translation>
     </message>
     <message>
         <source>Are you sure you wish to deactivate all key(s) for all selected reservation(s)?</source>
-        <translation>Är du säker på att du vill inaktivera alla nycklar för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil deaktivere alle nøkler for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Deactivating Key(s)</source>
-        <translation>Inaktiverar nycklar</translation>
+        <translation>Deaktiverer nøkler</translation>
     </message>
     <message>
         <source>Are you sure you wish to activate all key(s) for all selected reservation(s)?</source>
-        <translation>Är du säker på att du vill aktivera alla nycklar för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil aktivere alle nøkler for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Activating Key(s)</source>
-        <translation>Aktiverar nycklar</translation>
+        <translation>Aktiverer nøkler</translation>
     </message>
     <message>
         <source>Are you sure you wish to send Pay-TV messeges to all selected reservations?</source>
-        <translation>Är du säker på att du vill skicka Pay-TV-meddelanden till alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil sende Pay-TV-meldinger til alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Sending Pay-TV messages...</source>
-        <translation>Skickar Pay-TV-meddelanden...</translation>
+        <translation>Sender Pay-TV-meldinger...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make copies of all selected reservations?</source>
-        <translation>Är du säker på att du vill kopiera alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil kopiere alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Copying reservations...</source>
-        <translation>Kopierar bokningar...</translation>
+        <translation>Kopierer reservasjoner...</translation>
     </message>
     <message>
         <source>Are you sure you wish to open telephones for all selected reservations?</source>
-        <translation>Är du säker på att du vill öppna telefoner för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil åpne telefoner for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Opening telephones...</source>
-        <translation>Öppnar telefoner...</translation>
+        <translation>Åpner telefoner...</translation>
     </message>
     <message>
         <source>Are you sure you wish to close telephones for all selected reservations?</source>
-        <translation>Är du säker på att du vill stänga telefoner för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil stenge telefoner for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Closing telephones...</source>
-        <translation>Stänger telefoner...</translation>
+        <translation>Stenger telefoner...</translation>
     </message>
     <message>
         <source>Are you sure you wish to open PayTVs for all selected reservations?</source>
-        <translation>Är du säker på att du vill öppna PayTV för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil åpne PayTV for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Opening PayTVs...</source>
-        <translation>Öppnar PayTV...</translation>
+        <translation>Åpner PayTV...</translation>
     </message>
     <message>
         <source>Are you sure you wish to close PayTVs for all selected reservations?</source>
-        <translation>Är du säker på att du vill stänga PayTV för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil stenge PayTV for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Closing PayTVs...</source>
-        <translation>Stänger PayTV...</translation>
+        <translation>Stenger PayTV...</translation>
     </message>
     <message>
         <source>Are you sure you wish show Advanced Interface dialog for all selected reservations?</source>
-        <translation>Är du säker på att du vill visa den avancerade gränssnittsdialogen för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil vise den avanserte grensesnittdialogen for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Showing Interface dialog...</source>
-        <translation>Visar gränssnittsdialog...</translation>
+        <translation>Viser grensesnittdialog...</translation>
     </message>
     <message>
         <source>Are you sure you wish precharge all selected reservations?</source>
-        <translation>Är du säker på att du vill förhandsdebitera alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil forhåndsbelaste alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Precharge...</source>
-        <translation>Förhandsdebiterar...</translation>
+        <translation>Forhåndsbelaster...</translation>
     </message>
     <message>
         <source>Are you sure you wish to manage cards for all selected reservations?</source>
-        <translation>Är du säker på att du vill hantera kort för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil administrere kort for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Adding reservations...</source>
-        <translation>Lägger till bokningar...</translation>
+        <translation>Legger til reservasjoner...</translation>
     </message>
     <message>
         <source>Are you sure you wish to manage swipe cards for all selected reservations?</source>
-        <translation>Är du säker på att du vill hantera dragkort för alla valda bokningar?</translation>
+        <translation>Er du sikker på at du vil administrere sveipekort for alle valgte reservasjoner?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bekräfta</translation>
+        <translation>Bekreft</translation>
     </message>
     <message>
         <source>Splash</source>
-        <translation>Vänta</translation>
+        <translation>Vent litt</translation>
     </message>
     <message>
         <source>Set Lock for all selected items?</source>
-        <translation>Sätta lås för alla valda?</translation>
+        <translation>Sette lås for alle valgte?</translation>
     </message>
     <message>
         <source>Setting locks...</source>
-        <translation>Sätter lås...</translation>
+        <translation>Setter lås...</translation>
     </message>
     <message>
         <source>Remove Lock for all selected items?</source>
-        <translation>Ta bort lås för alla valda?</translation>
+        <translation>Fjerne lås for alle valgte?</translation>
     </message>
     <message>
         <source>Removing locks...</source>
-        <translation>Tar bort lås...</translation>
+        <translation>Fjerner lås...</translation>
     </message>
     <message>
         <source>Print Course Certificate for all selected items?</source>
-        <translation>Skriva ut kursintyg för alla valda?</translation>
+        <translation>Skrive ut kursbevis for alle valgte?</translation>
     </message>
     <message>
         <source>Printing Course Certificate...</source>
-        <translation>Skriver ut kursintyg...</translation>
+        <translation>Skriver ut kursbevis...</translation>
     </message>
     <message>
         <source>Are you sure you wish check out all selected reservations with total of zero?</source>
-        <translation>Är du säker på att du vill checka ut alla valda bokningar med totalen noll?</translation>
+        <translation>Er du sikker på at du vil sjekke ut alle valgte reservasjoner med total null?</translation>
     </message>
     <message>
         <source>Check out rooms...</source>
-        <translation>Checkar ut rum...</translation>
+        <translation>Sjekker ut rom...</translation>
     </message>
     <message>
         <source>Action not allowed! Please log on the owner hotel to proceed.</source>
-        <translation>Åtgärden är inte tillåten! Logga in på ägarhotellet för att fortsätta.</translation>
+        <translation>Handlingen er ikke tillatt! Logg på eierhotellet for å fortsette.</translation>
     </message>
     <message>
         <source>Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?</source>
-        <translation>Vill du kopiera hela gruppen [%1] (om det är en grupp) till det nya referensnumret?</translation>
+        <translation>Vil du kopiere hele gruppen [%1] (hvis det er en gruppe) til det nye referansenummeret?</translation>
     </message>
     <message>
         <source>You have selected more than one reservation. Only select one to show list of key(s)</source>
-        <translation>Du har valt mer än en bokning. Välj bara en för att visa listan över nycklar</translation>
+        <translation>Du har valgt mer enn én reservasjon. Velg bare én for å se listen over nøkler</translation>
     </message>
     <message>
         <source>Are you sure you wish to flush Roger Key queue?</source>
-        <translation>Är du säker på att du vill tömma Roger-nyckelkön?</translation>
+        <translation>Er du sikker på at du vil tømme Roger-nøkkelkøen?</translation>
     </message>
     <message>
         <source>Error flush Roger Key queue. Please contact Roger for support or try again later</source>
-        <translation>Fel vid tömning av Roger-nyckelkön. Kontakta Roger för support eller försök igen senare</translation>
+        <translation>Feil ved tømming av Roger-nøkkelkøen. Kontakt Roger for støtte eller prøv igjen senere</translation>
     </message>
     <message>
         <source>The following email-addresses are not valid and cannot be used</source>
-        <translation>Följande e-postadresser är ogiltiga och kan inte användas</translation>
+        <translation>Følgende e-postadresser er ugyldige og kan ikke brukes</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBalances</name>
     <message>
         <source>Updating total...</source>
-        <translation>Uppdaterar totalen...</translation>
+        <translation>Oppdaterer total...</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardLinks</name>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -18228,11 +18306,11 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation>Företagskoncern</translation>
+        <translation>Firmakonsern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Byråkoncern</translation>
+        <translation>Byråkonsern</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -18240,7 +18318,7 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation>Försäljningskanal</translation>
+        <translation>Salgskanal</translation>
     </message>
     <message>
         <source>Contact Person</source>
@@ -18248,31 +18326,31 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Uplink</source>
-        <translation>Överordnad</translation>
+        <translation>Overordnet</translation>
     </message>
     <message>
         <source>Downlink</source>
-        <translation>Underordnad</translation>
+        <translation>Underordnet</translation>
     </message>
     <message>
         <source>Family link</source>
-        <translation>Familjelänk</translation>
+        <translation>Familielenke</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name/Firm</source>
-        <translation>Namn/Företag</translation>
+        <translation>Navn/Firma</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundtyp</translation>
+        <translation>Kundetype</translation>
     </message>
     <message>
         <source>Link type</source>
-        <translation>Länktyp</translation>
+        <translation>Lenketype</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -18280,15 +18358,15 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>Reception link</source>
-        <translation>Receptionslänk</translation>
+        <translation>Resepsjonslenke</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation>Titel</translation>
+        <translation>Tittel</translation>
     </message>
     <message>
         <source>Mobile</source>
@@ -18300,19 +18378,19 @@ Are you sure you wish to include it?</source>
     </message>
     <message>
         <source>You can&apos;t edit a customer which is already open (Cyclic edit)</source>
-        <translation>Du kan inte redigera en kund som redan är öppen (cyklisk redigering)</translation>
+        <translation>Du kan ikke redigere en kunde som allerede er åpen (syklisk redigering)</translation>
     </message>
     <message>
         <source>In order to create a link to a new customer, you´ll have to save this new customer<byte value="xd"/>
 Do you wish to save the new customer now?</source>
-        <translation>För att skapa en länk till en ny kund måste den nya kunden sparas först<byte value="xd"/>
-Vill du spara den nya kunden nu?</translation>
+        <translation>For å opprette en lenke til en ny kunde må denne nye kunden lagres først<byte value="xd"/>
+Vil du lagre den nye kunden nå?</translation>
     </message>
     <message>
         <source>You are linking a %1 to a %2.<byte value="xd"/>
 Do you wish to copy the address of the %2 to the %1?</source>
-        <translation>Du länkar en %1 till en %2.<byte value="xd"/>
-Vill du kopiera adressen från %2 till %1?</translation>
+        <translation>Du lenker en %1 til en %2.<byte value="xd"/>
+Vil du kopiere adressen fra %2 til %1?</translation>
     </message>
 </context>
 <context>
@@ -18329,17 +18407,17 @@ Vill du kopiera adressen från %2 till %1?</translation>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
-        <translation>Detta är inte ett giltigt datum<byte value="xd"/>
+        <translation>Dette er ikke en gyldig dato<byte value="xd"/>
 <byte value="xd"/>
-Ange ett giltigt datum eller ta bort inmatningen</translation>
+Skriv inn en gyldig dato eller fjern inndata</translation>
     </message>
     <message>
         <source>Has credit:</source>
-        <translation>Har kredit:</translation>
+        <translation>Har kreditt:</translation>
     </message>
     <message>
         <source>Max credit:</source>
-        <translation>Max kredit:</translation>
+        <translation>Maks. kreditt:</translation>
     </message>
     <message>
         <source>Total</source>
@@ -18347,22 +18425,22 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Total all segments</source>
-        <translation>Totalt alla segment</translation>
+        <translation>Totalt alle segmenter</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardLinksPage</name>
     <message>
         <source>New link</source>
-        <translation>Ny länk</translation>
+        <translation>Ny lenke</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation>Ta bort länk</translation>
+        <translation>Fjern lenke</translation>
     </message>
     <message>
         <source>Save changes made so far?</source>
-        <translation>Spara ändringarna hittills?</translation>
+        <translation>Lagre endringene så langt?</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -18370,7 +18448,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Profile All</source>
-        <translation>Profil till alla</translation>
+        <translation>Profil til alle</translation>
     </message>
 </context>
 <context>
@@ -18381,67 +18459,67 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Payment months:</source>
-        <translation>Betalning månader:</translation>
+        <translation>Betaling måneder:</translation>
     </message>
     <message>
         <source>Payment days:</source>
-        <translation>Betalning dagar:</translation>
+        <translation>Betaling dager:</translation>
     </message>
     <message>
         <source>Split bill:</source>
-        <translation>Delad nota:</translation>
+        <translation>Delt regning:</translation>
     </message>
     <message>
         <source>Payment type:</source>
-        <translation>Betalningstyp:</translation>
+        <translation>Betalingstype:</translation>
     </message>
     <message>
         <source>Bonus payment:</source>
-        <translation>Bonusbetalning:</translation>
+        <translation>Bonusbetaling:</translation>
     </message>
     <message>
         <source>Ledger type:</source>
-        <translation>Reskontratyp:</translation>
+        <translation>Reskontrotype:</translation>
     </message>
     <message>
         <source>Bill type:</source>
-        <translation>Notatyp:</translation>
+        <translation>Regningstype:</translation>
     </message>
     <message>
         <source>Debtor account:</source>
-        <translation>Kundkonto:</translation>
+        <translation>Kundekonto:</translation>
     </message>
     <message>
         <source>Invoice Fee</source>
-        <translation>Fakturaavgift</translation>
+        <translation>Fakturagebyr</translation>
     </message>
     <message>
         <source>Allow 3rd party reservations</source>
-        <translation>Tillåt bokningar från tredje part</translation>
+        <translation>Tillat reservasjoner fra tredjepart</translation>
     </message>
     <message>
         <source>Owner calculation incl. VAT</source>
-        <translation>Ägarberäkning inkl. moms</translation>
+        <translation>Eierberegning inkl. mva</translation>
     </message>
     <message>
         <source>Layout Bill/EHF:</source>
-        <translation>Layout nota/EHF:</translation>
+        <translation>Layout regning/EHF:</translation>
     </message>
     <message>
         <source>Discount on all:</source>
-        <translation>Rabatt på allt:</translation>
+        <translation>Rabatt på alt:</translation>
     </message>
     <message>
         <source>Discount on rooms:</source>
-        <translation>Rabatt på rum:</translation>
+        <translation>Rabatt på rom:</translation>
     </message>
     <message>
         <source>Discount on meetings:</source>
-        <translation>Rabatt på möten:</translation>
+        <translation>Rabatt på møter:</translation>
     </message>
     <message>
         <source>Discount on halls:</source>
-        <translation>Rabatt på salar:</translation>
+        <translation>Rabatt på saler:</translation>
     </message>
     <message>
         <source>Discount on phone:</source>
@@ -18457,11 +18535,11 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Grupp:</translation>
+        <translation>Gruppe:</translation>
     </message>
     <message>
         <source>Conference:</source>
-        <translation>Konferens:</translation>
+        <translation>Konferanse:</translation>
     </message>
     <message>
         <source>Walk-in:</source>
@@ -18469,19 +18547,19 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Day meeting:</source>
-        <translation>Dagsmöte:</translation>
+        <translation>Dagsmøte:</translation>
     </message>
     <message>
         <source>Internet:</source>
-        <translation>Internet:</translation>
+        <translation>Internett:</translation>
     </message>
     <message>
         <source>Room products</source>
-        <translation>Rumsprodukter</translation>
+        <translation>Romprodukter</translation>
     </message>
     <message>
         <source>Next room products</source>
-        <translation>Nästa rumsprodukter</translation>
+        <translation>Neste romprodukter</translation>
     </message>
     <message>
         <source>Dayproducts</source>
@@ -18489,15 +18567,15 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Next dayproducts</source>
-        <translation>Nästa dagsprodukter</translation>
+        <translation>Neste dagsprodukter</translation>
     </message>
     <message>
         <source>Date change </source>
-        <translation>Ändringsdatum </translation>
+        <translation>Endringsdato </translation>
     </message>
     <message>
         <source>Bill:</source>
-        <translation>Nota:</translation>
+        <translation>Regning:</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -18505,7 +18583,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Restaurant:</source>
-        <translation>Restaurang:</translation>
+        <translation>Restaurant:</translation>
     </message>
     <message>
         <source>Netto:</source>
@@ -18513,7 +18591,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Prov. on guest:</source>
-        <translation>Prov. på gäst:</translation>
+        <translation>Prov. på gjest:</translation>
     </message>
     <message>
         <source>Currency:</source>
@@ -18524,23 +18602,23 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <name>vendrix::TFormCustomerLink</name>
     <message>
         <source>Link action</source>
-        <translation>Länkåtgärd</translation>
+        <translation>Lenkehandling</translation>
     </message>
     <message>
         <source>Please choose a link action:</source>
-        <translation>Välj en länkåtgärd:</translation>
+        <translation>Velg en lenkehandling:</translation>
     </message>
     <message>
         <source>Do not link at all</source>
-        <translation>Länka inte alls</translation>
+        <translation>Ikke lenk i det hele tatt</translation>
     </message>
     <message>
         <source>Do link but do not copy address</source>
-        <translation>Länka men kopiera inte adressen</translation>
+        <translation>Lenk, men ikke kopier adressen</translation>
     </message>
     <message>
         <source>Do link and copy address</source>
-        <translation>Länka och kopiera adressen</translation>
+        <translation>Lenk og kopier adressen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -18548,15 +18626,15 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source> to an </source>
-        <translation> till en </translation>
+        <translation> til en </translation>
     </message>
     <message>
         <source> to a </source>
-        <translation> till en </translation>
+        <translation> til en </translation>
     </message>
     <message>
         <source>Linking </source>
-        <translation>Länkar </translation>
+        <translation>Lenker </translation>
     </message>
 </context>
 <context>
@@ -18571,11 +18649,11 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18583,57 +18661,57 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>End</source>
-        <translation>Slut</translation>
+        <translation>Slutt</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Välj</translation>
+        <translation>Velg</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmConsents</name>
     <message>
         <source>Consent</source>
-        <translation>Samtycke</translation>
+        <translation>Samtykke</translation>
     </message>
     <message>
         <source>Consented by</source>
-        <translation>Samtyckt av</translation>
+        <translation>Samtykket av</translation>
     </message>
     <message>
         <source>Consents</source>
-        <translation>Samtycken</translation>
+        <translation>Samtykker</translation>
     </message>
     <message>
         <source>Date of consent</source>
-        <translation>Datum för samtycke</translation>
+        <translation>Dato for samtykke</translation>
     </message>
     <message>
         <source>Date of rejection</source>
-        <translation>Datum för avvisning</translation>
+        <translation>Dato for avvisning</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Rejected by</source>
-        <translation>Avvisat av</translation>
+        <translation>Avvist av</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmEANs</name>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundtyp</translation>
+        <translation>Kundetype</translation>
     </message>
     <message>
         <source>EAN account</source>
@@ -18641,30 +18719,30 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>EAN accounts</source>
-        <translation>EAN-konton</translation>
+        <translation>EAN-kontoer</translation>
     </message>
     <message>
         <source>EAN type</source>
-        <translation>EAN-typ</translation>
+        <translation>EAN-type</translation>
     </message>
     <message>
         <source>EAN type description</source>
-        <translation>Beskrivning av EAN-typ</translation>
+        <translation>Beskrivelse av EAN-type</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>S&amp;para/Stäng</translation>
+        <translation>&amp;Lagre/Lukk</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmMailAddresses</name>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>Mail address</source>
-        <translation>E-postadress</translation>
+        <translation>E-postadresse</translation>
     </message>
     <message>
         <source>Mail addresses</source>
@@ -18672,54 +18750,54 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>S&amp;para/Stäng</translation>
+        <translation>&amp;Lagre/Lukk</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmPreferences</name>
     <message>
         <source>100 - no preference</source>
-        <translation>100 - ingen preferens</translation>
+        <translation>100 - ingen preferanse</translation>
     </message>
     <message>
         <source>101 - rather</source>
-        <translation>101 - gärna</translation>
+        <translation>101 - gjerne</translation>
     </message>
     <message>
         <source>102 - preferred</source>
-        <translation>102 - föredragen</translation>
+        <translation>102 - foretrukket</translation>
     </message>
     <message>
         <source>103 - first choice</source>
-        <translation>103 - förstahandsval</translation>
+        <translation>103 - førstevalg</translation>
     </message>
     <message>
         <source>97 - never</source>
-        <translation>97 - aldrig</translation>
+        <translation>97 - aldri</translation>
     </message>
     <message>
         <source>98 - not wanted</source>
-        <translation>98 - inte önskad</translation>
+        <translation>98 - ikke ønsket</translation>
     </message>
     <message>
         <source>99 - rather not</source>
-        <translation>99 - helst inte</translation>
+        <translation>99 - helst ikke</translation>
     </message>
     <message>
         <source>Key code</source>
-        <translation>Nyckelkod</translation>
+        <translation>Nøkkelkode</translation>
     </message>
     <message>
         <source>Preference type</source>
-        <translation>Preferenstyp</translation>
+        <translation>Preferansetype</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Preferenser</translation>
+        <translation>Preferanser</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -18727,23 +18805,23 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Room Types</source>
-        <translation>Rumstyper</translation>
+        <translation>Romtyper</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation>Värden</translation>
+        <translation>Verdier</translation>
     </message>
     <message>
         <source>Ware group</source>
-        <translation>Varugrupp</translation>
+        <translation>Varegruppe</translation>
     </message>
     <message>
         <source>Wares</source>
-        <translation>Varor</translation>
+        <translation>Varer</translation>
     </message>
 </context>
 <context>
@@ -18754,7 +18832,7 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Family card:</source>
-        <translation>Familjekort:</translation>
+        <translation>Familiekort:</translation>
     </message>
     <message>
         <source>Loyalty card:</source>
@@ -18763,110 +18841,110 @@ Ange ett giltigt datum eller ta bort inmatningen</translation>
     <message>
         <source>The birthday format has to be dd/mm/yyyy&#xd;
 Please use this format or clear the field</source>
-        <translation>Födelsedagen ska skrivas dd/mm/åååå&#xd;
-Använd detta format eller töm fältet</translation>
+        <translation>Fødselsdatoen må skrives dd/mm/åååå&#xd;
+Bruk dette formatet eller tøm feltet</translation>
     </message>
     <message>
         <source>The Customers beneath share the entered value:</source>
-        <translation>Kunderna nedan har samma värde:</translation>
+        <translation>Kundene nedenfor har samme verdi:</translation>
     </message>
     <message>
         <source>Press OK to alter the entered value</source>
-        <translation>Tryck OK för att ändra värdet</translation>
+        <translation>Trykk OK for å endre verdien</translation>
     </message>
     <message>
         <source>Invalid input, a valid CPR number holds 10 ciphers</source>
-        <translation>Ogiltig inmatning, ett giltigt personnummer har 10 siffror</translation>
+        <translation>Ugyldig inndata, et gyldig personnummer har 10 sifre</translation>
     </message>
     <message>
         <source>Generel CPR lookup error</source>
-        <translation>Allmänt fel vid uppslag av personnummer</translation>
+        <translation>Generell feil ved oppslag av personnummer</translation>
     </message>
     <message>
         <source>A unique Card cannot be registered for multiple customers</source>
-        <translation>Ett unikt kort kan inte registreras på flera kunder</translation>
+        <translation>Et unikt kort kan ikke registreres på flere kunder</translation>
     </message>
     <message>
         <source>This Card cannot be used&#xd;
 It is already registered on customer &apos;%0:s&apos; (CustomerNumber: &apos;%1:d&apos;)</source>
-        <translation>Kortet kan inte användas&#xd;
-Det är redan registrerat på kunden &apos;%0:s&apos; (Kundnummer: &apos;%1:d&apos;)</translation>
+        <translation>Kortet kan ikke brukes&#xd;
+Det er allerede registrert på kunden &apos;%0:s&apos; (Kundenummer: &apos;%1:d&apos;)</translation>
     </message>
     <message>
         <source>This is not a valid Customer Card</source>
-        <translation>Detta är inte ett giltigt kundkort</translation>
+        <translation>Dette er ikke et gyldig kundekort</translation>
     </message>
     <message>
         <source>Registration of Hostel Card failed in Orvanta</source>
-        <translation>Registrering av vandrarhemskort misslyckades i Orvanta</translation>
+        <translation>Registrering av vandrerhjemskort mislyktes i Orvanta</translation>
     </message>
     <message>
         <source>Registration of Hostel Reward Card failed in Orvanta</source>
-        <translation>Registrering av vandrarhemmets lojalitetskort misslyckades i Orvanta</translation>
+        <translation>Registrering av vandrerhjemmets lojalitetskort mislyktes i Orvanta</translation>
     </message>
     <message>
         <source>Would you like to clear the former bonus card&#xd;
  for potentional earned bonus points?</source>
-        <translation>Vill du tömma det tidigare bonuskortet&#xd;
- på eventuellt intjänade bonuspoäng?</translation>
+        <translation>Vil du tømme det tidligere bonuskortet&#xd;
+ for eventuelle opptjente bonuspoeng?</translation>
     </message>
     <message>
         <source>Registration of Bonus Card failed</source>
-        <translation>Registrering av bonuskort misslyckades</translation>
+        <translation>Registrering av bonuskort mislyktes</translation>
     </message>
     <message>
         <source>Are you sure you want to remove bonus card?</source>
-        <translation>Är du säker på att du vill ta bort bonuskortet?</translation>
+        <translation>Er du sikker på at du vil fjerne bonuskortet?</translation>
     </message>
     <message>
         <source>Would you like to empty the bonus card for all potentional earned bonus points as well?</source>
-        <translation>Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
+        <translation>Vil du også tømme bonuskortet for alle opptjente bonuspoeng?</translation>
     </message>
     <message>
         <source>Unregistration of Bonus Card failed</source>
-        <translation>Avregistrering av bonuskort misslyckades</translation>
+        <translation>Avregistrering av bonuskort mislyktes</translation>
     </message>
     <message>
         <source>Unregister Hostel Card?</source>
-        <translation>Avregistrera vandrarhemskort?</translation>
+        <translation>Avregistrer vandrerhjemskort?</translation>
     </message>
     <message>
         <source>Unregistration of Hostel Card failed in Orvanta</source>
-        <translation>Avregistrering av vandrarhemskort misslyckades i Orvanta</translation>
+        <translation>Avregistrering av vandrerhjemskort mislyktes i Orvanta</translation>
     </message>
     <message>
         <source>Unregister Hostel Reward Card?</source>
-        <translation>Avregistrera vandrarhemmets lojalitetskort?</translation>
+        <translation>Avregistrer vandrerhjemmets lojalitetskort?</translation>
     </message>
     <message>
         <source>Unregistration of Hostel Reward Card failed in Orvanta</source>
-        <translation>Avregistrering av vandrarhemmets lojalitetskort misslyckades i Orvanta</translation>
+        <translation>Avregistrering av vandrerhjemmets lojalitetskort mislyktes i Orvanta</translation>
     </message>
     <message>
         <source>Error swiping RidIzavud Card</source>
-        <translation>Fel vid läsning av RidIzavud-kort</translation>
+        <translation>Feil ved lesing av RidIzavud-kort</translation>
     </message>
     <message>
         <source>Bonus points all hotels: </source>
-        <translation>Bonuspoäng alla hotell: </translation>
+        <translation>Bonuspoeng alle hoteller: </translation>
     </message>
     <message>
         <source>There is a bonus card attached to this customer and it will be removed&#xd;
 Would you like to empty the bonus card for all earned bonus points as well?</source>
-        <translation>Kunden har ett bonuskort som kommer att tas bort&#xd;
-Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
+        <translation>Kunden har et bonuskort som vil bli fjernet&#xd;
+Vil du også tømme bonuskortet for alle opptjente bonuspoeng?</translation>
     </message>
     <message>
         <source>Look-up took too long</source>
-        <translation>Uppslaget tog för lång tid</translation>
+        <translation>Oppslaget tok for lang tid</translation>
     </message>
     <message>
         <source>No card register is installed</source>
-        <translation>Inget kortregister är installerat</translation>
+        <translation>Det er ikke installert noe kortregister</translation>
     </message>
     <message>
         <source>No channel link is installed</source>
-        <translation>Ingen kanalkoppling är installerad</translation>
+        <translation>Det er ikke installert noen kanalkobling</translation>
     </message>
     <message>
         <source>None</source>
@@ -18874,35 +18952,35 @@ Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
     </message>
     <message>
         <source>No service found</source>
-        <translation>Ingen tjänst hittades</translation>
+        <translation>Ingen tjeneste funnet</translation>
     </message>
     <message>
         <source>CPR-NR. is wrong or not found</source>
-        <translation>Personnumret är fel eller finns inte</translation>
+        <translation>Personnummeret er feil eller finnes ikke</translation>
     </message>
     <message>
         <source>Empty name returned</source>
-        <translation>Ett tomt namn returnerades</translation>
+        <translation>Det ble returnert et tomt navn</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Okänt fel</translation>
+        <translation>Ukjent feil</translation>
     </message>
     <message>
         <source>Ridizavud search failed</source>
-        <translation>Ridizavud-sökningen misslyckades</translation>
+        <translation>Ridizavud-søket mislyktes</translation>
     </message>
     <message>
         <source>Ridizavud search result could not be used</source>
-        <translation>Resultatet av Ridizavud-sökningen kunde inte användas</translation>
+        <translation>Resultatet av Ridizavud-søket kunne ikke brukes</translation>
     </message>
     <message>
         <source>Error code: </source>
-        <translation>Felkod: </translation>
+        <translation>Feilkode: </translation>
     </message>
     <message>
         <source>Error text: </source>
-        <translation>Feltext: </translation>
+        <translation>Feiltekst: </translation>
     </message>
 </context>
 <context>
@@ -18910,40 +18988,40 @@ Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
     <message>
         <source>Invalid Range&#xd;
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ogiltigt intervall&#xd;
-Giltiga värden har mellan %1 och %2 siffror</translation>
+        <translation>Ugyldig område&#xd;
+Gyldige verdier har mellom %1 og %2 sifre</translation>
     </message>
     <message>
         <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
-        <translation>Vill du sätta fakturaenheten till e-faktura utan att ange ett EAN-nummer?</translation>
+        <translation>Vil du sette fakturaenheten til e-faktura uten å angi et EAN-nummer?</translation>
     </message>
     <message>
         <source>No mail module is installed</source>
-        <translation>Ingen e-postmodul är installerad</translation>
+        <translation>Det er ikke installert noen e-postmodul</translation>
     </message>
     <message>
         <source>Could not save mail address(es)&#xd;
 There might be a locking problem</source>
-        <translation>E-postadressen(erna) kunde inte sparas&#xd;
-Det kan finnas ett låsningsproblem</translation>
+        <translation>E-postadressen(e) kunne ikke lagres&#xd;
+Det kan være et låseproblem</translation>
     </message>
     <message>
         <source>The typed in mail address is not valid&#xd;
 &#xd;
 Please enter a valid mail address&#xd;
  - or remove mail address</source>
-        <translation>Den inskrivna e-postadressen är inte giltig&#xd;
+        <translation>Den innskrevne e-postadressen er ikke gyldig&#xd;
 &#xd;
-Ange en giltig e-postadress&#xd;
- - eller ta bort e-postadressen</translation>
+Skriv inn en gyldig e-postadresse&#xd;
+ - eller fjern e-postadressen</translation>
     </message>
     <message>
         <source>The domain of the typed in mail address does not seem to take mail&#xd;
 &#xd;
 Do you wish to keep it?</source>
-        <translation>Domänen i den inskrivna e-postadressen verkar inte ta emot e-post&#xd;
+        <translation>Domenet i den innskrevne e-postadressen ser ikke ut til å ta imot e-post&#xd;
 &#xd;
-Vill du behålla adressen?</translation>
+Vil du beholde adressen?</translation>
     </message>
     <message>
         <source>The typed in mail address&#xd;
@@ -18951,32 +19029,32 @@ is already assigned to %1 %2&#xd;
 &#xd;
 Please enter another mail address&#xd;
  - or remove mail address</source>
-        <translation>Den inskrivna e-postadressen&#xd;
-är redan tilldelad %1 %2&#xd;
+        <translation>Den innskrevne e-postadressen&#xd;
+er allerede tildelt %1 %2&#xd;
 &#xd;
-Ange en annan e-postadress&#xd;
- - eller ta bort e-postadressen</translation>
+Skriv inn en annen e-postadresse&#xd;
+ - eller fjern e-postadressen</translation>
     </message>
     <message>
         <source>Please reject active consent(s) before enforcement of anonymization</source>
-        <translation>Avvisa aktiva samtycken innan anonymisering tvingas fram</translation>
+        <translation>Avvis aktive samtykker før anonymisering tvinges gjennom</translation>
     </message>
     <message>
         <source>You can not perform the action because there are still unprinted transactions on the %1.</source>
-        <translation>Åtgärden kan inte utföras eftersom det fortfarande finns outskrivna transaktioner på %1.</translation>
+        <translation>Handlingen kan ikke utføres fordi det fortsatt er ikke-utskrevne posteringer på %1.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Please checkout (or cancel) guest&apos;s reservation(s) before enforcement of anonymization</source>
-        <translation>Checka ut (eller avboka) gästens bokning(ar) innan anonymisering tvingas fram</translation>
+        <translation>Sjekk ut (eller avbestill) gjestens reservasjon(er) før anonymisering tvinges gjennom</translation>
     </message>
     <message>
         <source>The GDPR mail of the new customer was not sent:&#xd;
 %1</source>
-        <translation>GDPR-mejlet till den nya kunden skickades inte:&#xd;
+        <translation>GDPR-e-posten til den nye kunden ble ikke sendt:&#xd;
 %1</translation>
     </message>
 </context>
@@ -18984,74 +19062,74 @@ Ange en annan e-postadress&#xd;
     <name>vendrix::TFrmPictureImport</name>
     <message>
         <source>Invalid image type </source>
-        <translation>Ogiltig bildtyp </translation>
+        <translation>Ugyldig bildetype </translation>
     </message>
     <message>
         <source>Invalid image type</source>
-        <translation>Ogiltig bildtyp</translation>
+        <translation>Ugyldig bildetype</translation>
     </message>
     <message>
         <source>The picture is too large.</source>
-        <translation>Bilden är för stor.</translation>
+        <translation>Bildet er for stort.</translation>
     </message>
     <message>
         <source>The picture could not be read: %1</source>
-        <translation>Bilden kunde inte läsas: %1</translation>
+        <translation>Bildet kunne ikke leses: %1</translation>
     </message>
     <message>
         <source>The picture could not be written: %1</source>
-        <translation>Bilden kunde inte skrivas: %1</translation>
+        <translation>Bildet kunne ikke skrives: %1</translation>
     </message>
     <message>
         <source>Customer pictures are not supported by the current version of the database. Please update.</source>
-        <translation>Kundbilder stöds inte av den aktuella versionen av databasen. Uppdatera.</translation>
+        <translation>Kundebilder støttes ikke av den gjeldende versjonen av databasen. Vennligst oppdater.</translation>
     </message>
     <message>
         <source>Link to Orvanta Upload has not been configured.&#xd;
 &#xd;
 Contact Lumivert Support.</source>
-        <translation>Länk till Orvanta Upload har inte konfigurerats.&#xd;
+        <translation>Lenke til Orvanta Upload er ikke satt opp.&#xd;
 &#xd;
-Kontakta Lumivert Support.</translation>
+Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>File location for import folder has not been set.&#xd;
 &#xd;
 Contact Lumivert Support.</source>
-        <translation>Plats för importmappen har inte angetts.&#xd;
+        <translation>Plassering for importmappen er ikke angitt.&#xd;
 &#xd;
-Kontakta Lumivert Support.</translation>
+Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>File location for import folder not found: </source>
-        <translation>Importmappen hittades inte: </translation>
+        <translation>Importmappen ble ikke funnet: </translation>
     </message>
     <message>
         <source>No image files found in file location: </source>
-        <translation>Inga bildfiler hittades i mappen: </translation>
+        <translation>Ingen bildefiler funnet i mappen: </translation>
     </message>
     <message>
         <source>Load..</source>
-        <translation>Läs in..</translation>
+        <translation>Last inn..</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Ta bort</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Show full size</source>
-        <translation>Visa i full storlek</translation>
+        <translation>Vis i full størrelse</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation>Bild</translation>
+        <translation>Bilde</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLoadPictureFrm</name>
     <message>
         <source>Import picture</source>
-        <translation>Importera bild</translation>
+        <translation>Importer bilde</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19063,11 +19141,11 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopiera</translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Link to Orvanta Upload</source>
-        <translation>Länk till Orvanta Upload</translation>
+        <translation>Lenke til Orvanta Upload</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -19078,22 +19156,22 @@ Kontakta Lumivert Support.</translation>
     <name>vendrix::TShowPictureForm</name>
     <message>
         <source>Picture</source>
-        <translation>Bild</translation>
+        <translation>Bilde</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmCustomerRooms</name>
     <message>
         <source>Percentage</source>
-        <translation>Procent</translation>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>Fixed rate</source>
-        <translation>Fast belopp</translation>
+        <translation>Fast beløp</translation>
     </message>
     <message>
         <source>Product</source>
@@ -19105,38 +19183,38 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Add room</source>
-        <translation>Lägg till rum</translation>
+        <translation>Legg til rom</translation>
     </message>
     <message>
         <source>Remove room</source>
-        <translation>Ta bort rum</translation>
+        <translation>Fjern rom</translation>
     </message>
     <message>
         <source>Room number</source>
-        <translation>Rumsnummer</translation>
+        <translation>Romnummer</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Värde</translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmAvailableCustomerRooms</name>
     <message>
         <source>Available rooms</source>
-        <translation>Lediga rum</translation>
+        <translation>Ledige rom</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19151,54 +19229,54 @@ Kontakta Lumivert Support.</translation>
     <name>vendrix::THallMeetingListMX</name>
     <message>
         <source>No matching products found</source>
-        <translation>Inga matchande produkter hittades</translation>
+        <translation>Ingen samsvarende produkter funnet</translation>
     </message>
     <message>
         <source>Sent certificate mail to: %1</source>
-        <translation>Certifikatmejl skickat till: %1</translation>
+        <translation>Sertifikatpost sendt til: %1</translation>
     </message>
     <message>
         <source>Certificate mail to %1 failed: %2</source>
-        <translation>Certifikatmejl till %1 misslyckades: %2</translation>
+        <translation>Sertifikatpost til %1 mislyktes: %2</translation>
     </message>
     <message>
         <source>The mail was not sent</source>
-        <translation>Mejlet skickades inte</translation>
+        <translation>E-posten ble ikke sendt</translation>
     </message>
     <message>
         <source>No temporary folder for the certificates: %1</source>
-        <translation>Ingen tillfällig mapp för certifikaten: %1</translation>
+        <translation>Ingen midlertidig mappe for sertifikatene: %1</translation>
     </message>
     <message>
         <source>Nobody is signed in.</source>
-        <translation>Ingen är inloggad.</translation>
+        <translation>Ingen er logget inn.</translation>
     </message>
     <message>
         <source>The charge date lies before the system date.</source>
-        <translation>Debiteringsdatumet ligger före systemdatumet.</translation>
+        <translation>Belastningsdatoen ligger før systemdatoen.</translation>
     </message>
     <message>
         <source>No ware carries the product&apos;s posting.</source>
-        <translation>Ingen vara bär produktens kontering.</translation>
+        <translation>Ingen vare bærer produktets postering.</translation>
     </message>
     <message>
         <source>The posting was refused.</source>
-        <translation>Konteringen avvisades.</translation>
+        <translation>Posteringen ble avvist.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerInstructorHallsForm</name>
     <message>
         <source>Customer Hall relation</source>
-        <translation>Kund-sal-relation</translation>
+        <translation>Kunde-sal-relasjon</translation>
     </message>
     <message>
         <source>Customer - Hall relation</source>
-        <translation>Kund - sal-relation</translation>
+        <translation>Kunde - sal-relasjon</translation>
     </message>
     <message>
         <source>Hall no.</source>
-        <translation>Sal nr</translation>
+        <translation>Sal nr.</translation>
     </message>
     <message>
         <source>Hall</source>
@@ -19206,33 +19284,33 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Choose a hall</source>
-        <translation>Välj en sal</translation>
+        <translation>Velg en sal</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardCoursesPage</name>
     <message>
         <source>Select related hall for instructor (used for availability): </source>
-        <translation>Välj tillhörande sal för instruktör (används för tillgänglighet): </translation>
+        <translation>Velg tilknyttet sal for instruktør (brukes til ledighet): </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerEventsForm</name>
     <message>
         <source>Customer Events</source>
-        <translation>Kundens kurser</translation>
+        <translation>Kundens kurs</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation>Produktnamn</translation>
+        <translation>Produktnavn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Ch</source>
-        <translation>Än</translation>
+        <translation>En</translation>
     </message>
     <message>
         <source>Price</source>
@@ -19240,78 +19318,78 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Instructor role(s)</source>
-        <translation>Instruktörsroll(er)</translation>
+        <translation>Instruktørrolle(r)</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation>Godkänd</translation>
+        <translation>Bestått</translation>
     </message>
     <message>
         <source>Passed date</source>
-        <translation>Godkänd datum</translation>
+        <translation>Bestått dato</translation>
     </message>
     <message>
         <source>Certificates</source>
-        <translation>Certifikat</translation>
+        <translation>Sertifikater</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerInstructorRoleForm</name>
     <message>
         <source>Instructor Role(s)</source>
-        <translation>Instruktörsroll(er)</translation>
+        <translation>Instruktørrolle(r)</translation>
     </message>
     <message>
         <source>Instructor Role(s) for </source>
-        <translation>Instruktörsroll(er) för </translation>
+        <translation>Instruktørrolle(r) for </translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation>Vald</translation>
+        <translation>Valgt</translation>
     </message>
     <message>
         <source>Instructor role</source>
-        <translation>Instruktörsroll</translation>
+        <translation>Instruktørrolle</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerPrintedCertificatesForm</name>
     <message>
         <source>Printed Certificates</source>
-        <translation>Utskrivna certifikat</translation>
+        <translation>Utskrevne sertifikater</translation>
     </message>
     <message>
         <source>Printed Certificates for </source>
-        <translation>Utskrivna certifikat för </translation>
+        <translation>Utskrevne sertifikater for </translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Utskriven</translation>
+        <translation>Skrevet ut</translation>
     </message>
     <message>
         <source>Printed date</source>
-        <translation>Utskriftsdatum</translation>
+        <translation>Utskriftsdato</translation>
     </message>
     <message>
         <source>Certificate name</source>
-        <translation>Certifikatnamn</translation>
+        <translation>Sertifikatnavn</translation>
     </message>
     <message>
         <source>Expiration date</source>
-        <translation>Utgångsdatum</translation>
+        <translation>Utløpsdato</translation>
     </message>
     <message>
         <source>You have no right to delete course certificates.</source>
-        <translation>Du har inte behörighet att ta bort kurscertifikat.</translation>
+        <translation>Du har ikke rett til å slette kurssertifikater.</translation>
     </message>
     <message>
         <source>Delete the %1 selected certificate(s)?</source>
-        <translation>Ta bort de %1 markerade certifikaten?</translation>
+        <translation>Slette de %1 valgte sertifikatene?</translation>
     </message>
     <message>
         <source>The certificates could not be deleted; none was deleted.
 %1</source>
-        <translation>Certifikaten kunde inte tas bort; inget togs bort.
+        <translation>Sertifikatene kunne ikke slettes; ingen ble slettet.
 %1</translation>
     </message>
 </context>
@@ -19319,30 +19397,30 @@ Kontakta Lumivert Support.</translation>
     <name>vendrix::TCustomerPrintedCertificatesXX</name>
     <message>
         <source>Certificate %1 is not the customer&apos;s.</source>
-        <translation>Certifikat %1 tillhör inte kunden.</translation>
+        <translation>Sertifikat %1 tilhører ikke kunden.</translation>
     </message>
     <message>
         <source>Removed certificate </source>
-        <translation>Borttaget certifikat </translation>
+        <translation>Fjernet sertifikat </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormCalenderNoteNew</name>
     <message>
         <source>Calendar note</source>
-        <translation>Kalenderanteckning</translation>
+        <translation>Kalendernotat</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Start</translation>
+        <translation>Hjem</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation>Urklipp</translation>
+        <translation>Utklippstavle</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Klistra in</translation>
+        <translation>Lim inn</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -19350,23 +19428,23 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopiera</translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation>Teckensnitt</translation>
+        <translation>Skrift</translation>
     </message>
     <message>
         <source>Grow Font</source>
-        <translation>Större teckensnitt</translation>
+        <translation>Større skrift</translation>
     </message>
     <message>
         <source>Shrink Font</source>
-        <translation>Mindre teckensnitt</translation>
+        <translation>Mindre skrift</translation>
     </message>
     <message>
         <source>Change Case</source>
-        <translation>Ändra skiftläge</translation>
+        <translation>Endre store/små bokstaver</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -19378,35 +19456,35 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation>Understruken</translation>
+        <translation>Understreket</translation>
     </message>
     <message>
         <source>Double Underline</source>
-        <translation>Dubbel understrykning</translation>
+        <translation>Dobbelt understreket</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation>Genomstruken</translation>
+        <translation>Gjennomstreket</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation>Stycke</translation>
+        <translation>Avsnitt</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation>Vänsterjustera</translation>
+        <translation>Venstrejuster</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centrera</translation>
+        <translation>Midtstill</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation>Högerjustera</translation>
+        <translation>Høyrejuster</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation>Marginaljustera</translation>
+        <translation>Blokkjuster</translation>
     </message>
     <message>
         <source>Editing</source>
@@ -19414,34 +19492,34 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Markera allt</translation>
+        <translation>Merk alt</translation>
     </message>
     <message>
         <source>The day&apos;s note cannot be read (%1). It opens empty, and the stored note is kept unless you save.</source>
-        <translation>Dagens anteckning kan inte läsas (%1). Den öppnas tom, och den sparade anteckningen behålls om du inte sparar.</translation>
+        <translation>Dagens notat kan ikke leses (%1). Det åpnes tomt, og det lagrede notatet beholdes med mindre du lagrer.</translation>
     </message>
     <message>
         <source>The note was not stored: %1</source>
-        <translation>Anteckningen sparades inte: %1</translation>
+        <translation>Notatet ble ikke lagret: %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TNewFollowupForm</name>
     <message>
         <source>Todo</source>
-        <translation>Uppgifter</translation>
+        <translation>Oppgaver</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Utfört</translation>
+        <translation>Utført</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Ändra</translation>
+        <translation>Endre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Makulera</translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>New</source>
@@ -19449,59 +19527,59 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>Anteckn.</translation>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>Show the notes in the grids</source>
-        <translation>Visa anteckningarna i listorna</translation>
+        <translation>Vis notatene i listene</translation>
     </message>
     <message>
         <source>T:</source>
-        <translation>Typ:</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation>Bok.:</translation>
+        <translation>Res.:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alla</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Till och med</translation>
+        <translation>Inntil</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>Alla användare</translation>
+        <translation>Alle brukere</translation>
     </message>
     <message>
         <source>Show Todo&apos;s for all users</source>
-        <translation>Visa uppgifter för alla användare</translation>
+        <translation>Vis oppgaver for alle brukere</translation>
     </message>
     <message>
         <source>&lt;ALL&gt;</source>
-        <translation>&lt;ALLA&gt;</translation>
+        <translation>&lt;ALLE&gt;</translation>
     </message>
     <message>
         <source>Todo - [Updated: </source>
-        <translation>Uppgifter - [Uppdaterad: </translation>
+        <translation>Oppgaver - [Oppdatert: </translation>
     </message>
     <message>
         <source>Number of Todo&apos;s</source>
-        <translation>Antal uppgifter</translation>
+        <translation>Antall oppgaver</translation>
     </message>
     <message>
         <source>Arr. Date</source>
-        <translation>Ank. datum</translation>
+        <translation>Ank. dato</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -19509,7 +19587,7 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Ref</source>
@@ -19517,15 +19595,15 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Marknadssegment</translation>
+        <translation>Markedssegment</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -19537,15 +19615,15 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Created by</source>
-        <translation>Skapad av</translation>
+        <translation>Opprettet av</translation>
     </message>
     <message>
         <source>Deposit Amount</source>
-        <translation>Depositionsbelopp</translation>
+        <translation>Depositum</translation>
     </message>
     <message>
         <source>Pic.</source>
-        <translation>Bild</translation>
+        <translation>Bil.</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -19553,31 +19631,31 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Complete todo(s)?</source>
-        <translation>Utför uppgift(er)?</translation>
+        <translation>Utfør oppgave(r)?</translation>
     </message>
     <message>
         <source>Complete followup(s)?</source>
-        <translation>Utför uppföljning(ar)?</translation>
+        <translation>Utfør oppfølging(er)?</translation>
     </message>
     <message>
         <source>You have not selected any todo</source>
-        <translation>Du har inte valt någon uppgift</translation>
+        <translation>Du har ikke valgt noen oppgave</translation>
     </message>
     <message>
         <source>Cancel todo(s(?</source>
-        <translation>Makulera uppgift(er)?</translation>
+        <translation>Annuller oppgave(r)?</translation>
     </message>
     <message>
         <source>Reactivate followup(s)?</source>
-        <translation>Återaktivera uppföljning(ar)?</translation>
+        <translation>Gjenåpne oppfølging(er)?</translation>
     </message>
     <message>
         <source>Reservation General</source>
-        <translation>Bokning allmänt</translation>
+        <translation>Reservasjon generelt</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Delad</translation>
+        <translation>Delt</translation>
     </message>
     <message>
         <source>Private</source>
@@ -19585,55 +19663,55 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Out Of Order</source>
-        <translation>Ur funktion</translation>
+        <translation>Ute av drift</translation>
     </message>
     <message>
         <source>Reservation X Cancelled</source>
-        <translation>Bokning avbokad</translation>
+        <translation>Reservasjon kansellert</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation>Beställning</translation>
+        <translation>Bestilling</translation>
     </message>
     <message>
         <source>Single reservation</source>
-        <translation>Enkelbokning</translation>
+        <translation>Enkeltreservasjon</translation>
     </message>
     <message>
         <source>Group reservation</source>
-        <translation>Gruppbokning</translation>
+        <translation>Gruppereservasjon</translation>
     </message>
     <message>
         <source>Walk-in reservation</source>
-        <translation>Walk-in-bokning</translation>
+        <translation>Walk-in-reservasjon</translation>
     </message>
     <message>
         <source>Conference reservation</source>
-        <translation>Konferensbokning</translation>
+        <translation>Konferansereservasjon</translation>
     </message>
     <message>
         <source>Daymeeting reservation</source>
-        <translation>Dagmötesbokning</translation>
+        <translation>Dagsmøtereservasjon</translation>
     </message>
     <message>
         <source>Dayroom reservation</source>
-        <translation>Dagrumsbokning</translation>
+        <translation>Dagromreservasjon</translation>
     </message>
     <message>
         <source>Other product name 1</source>
-        <translation>Annat produktnamn 1</translation>
+        <translation>Annet produktnavn 1</translation>
     </message>
     <message>
         <source>Other product name 2</source>
-        <translation>Annat produktnamn 2</translation>
+        <translation>Annet produktnavn 2</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Spara till fil</translation>
+        <translation>Lagre til fil</translation>
     </message>
     <message>
         <source>The following email-addresses are not valid and cannot be used</source>
-        <translation>Följande e-postadresser är ogiltiga och kan inte användas</translation>
+        <translation>Følgende e-postadresser er ugyldige og kan ikke brukes</translation>
     </message>
 </context>
 <context>
@@ -19644,11 +19722,11 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Veckovis</translation>
+        <translation>Ukentlig</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Månadsvis</translation>
+        <translation>Månedlig</translation>
     </message>
     <message>
         <source>Yearly</source>
@@ -19656,31 +19734,31 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Hourly</source>
-        <translation>Varje timme</translation>
+        <translation>Hver time</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minut</translation>
+        <translation>Minutt</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Ware price</source>
-        <translation>Varupris</translation>
+        <translation>Varepris</translation>
     </message>
     <message>
         <source>Required Orvanta</source>
-        <translation>Krävs i Orvanta</translation>
+        <translation>Påkrevd i Orvanta</translation>
     </message>
     <message>
         <source>Required Online</source>
-        <translation>Krävs online</translation>
+        <translation>Påkrevd på nett</translation>
     </message>
     <message>
         <source>Max number for sale</source>
-        <translation>Max antal till försäljning</translation>
+        <translation>Maks. antall til salgs</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -19688,23 +19766,23 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Vistelse</translation>
+        <translation>Opphold</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Collect on arrival</source>
-        <translation>Debitera vid ankomst</translation>
+        <translation>Krev inn ved ankomst</translation>
     </message>
     <message>
         <source>Collect on departure</source>
-        <translation>Debitera vid avresa</translation>
+        <translation>Krev inn ved avreise</translation>
     </message>
     <message>
         <source>Adult</source>
-        <translation>Vuxen</translation>
+        <translation>Voksen</translation>
     </message>
     <message>
         <source>Children1</source>
@@ -19720,75 +19798,75 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Addon per adult</source>
-        <translation>Tillägg per vuxen</translation>
+        <translation>Tillegg per voksen</translation>
     </message>
     <message>
         <source>Addon per children1</source>
-        <translation>Tillägg per barn1</translation>
+        <translation>Tillegg per barn1</translation>
     </message>
     <message>
         <source>Addon per children2</source>
-        <translation>Tillägg per barn2</translation>
+        <translation>Tillegg per barn2</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Valfri</translation>
+        <translation>Valgfri</translation>
     </message>
     <message>
         <source>Customer Sync. Schedule</source>
-        <translation>Schema för kundsynk.</translation>
+        <translation>Tidsplan for kundesynk.</translation>
     </message>
     <message>
         <source>Currency Sync. Schedule</source>
-        <translation>Schema för valutasynk.</translation>
+        <translation>Tidsplan for valutasynk.</translation>
     </message>
     <message>
         <source>Multiply with pax</source>
-        <translation>Multiplicera med personer</translation>
+        <translation>Gang med personer</translation>
     </message>
     <message>
         <source>Owner Calculation</source>
-        <translation>Ägarberäkning</translation>
+        <translation>Eierberegning</translation>
     </message>
     <message>
         <source>Export Schedule 1</source>
-        <translation>Exportschema 1</translation>
+        <translation>Eksportplan 1</translation>
     </message>
     <message>
         <source>Export Schedule 2</source>
-        <translation>Exportschema 2</translation>
+        <translation>Eksportplan 2</translation>
     </message>
     <message>
         <source>Maintenance color todo</source>
-        <translation>Underhållsfärg att göra</translation>
+        <translation>Vedlikeholdsfarge oppgave</translation>
     </message>
     <message>
         <source>Digital reports Schedule</source>
-        <translation>Schema för digitala rapporter</translation>
+        <translation>Tidsplan for digitale rapporter</translation>
     </message>
     <message>
         <source>Owner payment</source>
-        <translation>Ägarbetalning</translation>
+        <translation>Eierbetaling</translation>
     </message>
     <message>
         <source>Vesk Longstay</source>
-        <translation>Vesk långvistelse</translation>
+        <translation>Vesk langtidsopphold</translation>
     </message>
     <message>
         <source>Online ware orders</source>
-        <translation>Varubeställningar online</translation>
+        <translation>Varebestillinger på nett</translation>
     </message>
     <message>
         <source>Marvolt task</source>
-        <translation>Marvolt-uppgift</translation>
+        <translation>Marvolt-oppgave</translation>
     </message>
     <message>
         <source>First</source>
-        <translation>Första</translation>
+        <translation>Første</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation>Andra</translation>
+        <translation>Andre</translation>
     </message>
     <message>
         <source>Third</source>
@@ -19796,63 +19874,63 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation>Fjärde</translation>
+        <translation>Fjerde</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation>Sista</translation>
+        <translation>Siste</translation>
     </message>
     <message>
         <source>At %0s one time</source>
-        <translation>Kl. %0s en gång</translation>
+        <translation>Kl. %0s én gang</translation>
     </message>
     <message>
         <source>From %0s to %1s one time</source>
-        <translation>Från %0s till %1s en gång</translation>
+        <translation>Fra %0s til %1s én gang</translation>
     </message>
     <message>
         <source>At %0s daily every %2d day(s)</source>
-        <translation>Kl. %0s dagligen var %2d:e dag</translation>
+        <translation>Kl. %0s daglig hver %2d. dag</translation>
     </message>
     <message>
         <source>From %0s to %1s daily every %2d day(s)</source>
-        <translation>Från %0s till %1s dagligen var %2d:e dag</translation>
+        <translation>Fra %0s til %1s daglig hver %2d. dag</translation>
     </message>
     <message>
         <source>At %0s every %2d week(s) on (%3s)</source>
-        <translation>Kl. %0s var %2d:e vecka på (%3s)</translation>
+        <translation>Kl. %0s hver %2d. uke på (%3s)</translation>
     </message>
     <message>
         <source>From %0s to %1s every %2d week(s) on (%3s)</source>
-        <translation>Från %0s till %1s var %2d:e vecka på (%3s)</translation>
+        <translation>Fra %0s til %1s hver %2d. uke på (%3s)</translation>
     </message>
     <message>
         <source>From %0s to %1s every %2d hour(s) on (%3s)</source>
-        <translation>Från %0s till %1s var %2d:e timme på (%3s)</translation>
+        <translation>Fra %0s til %1s hver %2d. time på (%3s)</translation>
     </message>
     <message>
         <source>At %0s on %2d. day each %3d month(s)</source>
-        <translation>Kl. %0s den %2d:e var %3d:e månad</translation>
+        <translation>Kl. %0s den %2d. hver %3d. måned</translation>
     </message>
     <message>
         <source>From %0s to %1s on %2d. day each %3d month(s)</source>
-        <translation>Från %0s till %1s den %2d:e var %3d:e månad</translation>
+        <translation>Fra %0s til %1s den %2d. hver %3d. måned</translation>
     </message>
     <message>
         <source>At %0s on the %2s %3s each %4s month(s)</source>
-        <translation>Kl. %0s den %2s %3s var %4s:e månad</translation>
+        <translation>Kl. %0s den %2s %3s hver %4s. måned</translation>
     </message>
     <message>
         <source>From %0s to %1s on the %2s %3s each %4d month(s)</source>
-        <translation>Från %0s till %1s den %2s %3s var %4d:e månad</translation>
+        <translation>Fra %0s til %1s den %2s %3s hver %4d. måned</translation>
     </message>
     <message>
         <source>At %0s every %2d. %3d</source>
-        <translation>Kl. %0s varje %2d/%3d</translation>
+        <translation>Kl. %0s hver %2d.%3d.</translation>
     </message>
     <message>
         <source>From %0s to %1s every %2d. %3d</source>
-        <translation>Från %0s till %1s varje %2d/%3d</translation>
+        <translation>Fra %0s til %1s hver %2d.%3d.</translation>
     </message>
     <message>
         <source>At %0s on the %2s %3s in %4s</source>
@@ -19860,14 +19938,14 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>From %0s to %1s on the %2s %3s in %4s</source>
-        <translation>Från %0s till %1s den %2s %3s i %4s</translation>
+        <translation>Fra %0s til %1s den %2s %3s i %4s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormRecurringPattern</name>
     <message>
         <source>Recurrence</source>
-        <translation>Upprepning</translation>
+        <translation>Gjentakelse</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -19875,15 +19953,15 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Värde</translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Compare to</source>
-        <translation>Jämför med</translation>
+        <translation>Sammenlign med</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Start time:</source>
@@ -19895,15 +19973,15 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Recurring</source>
-        <translation>Återkommande</translation>
+        <translation>Gjentakende</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuter</translation>
+        <translation>Minutter</translation>
     </message>
     <message>
         <source>Hourly</source>
-        <translation>Varje timme</translation>
+        <translation>Hver time</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -19911,11 +19989,11 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Veckovis</translation>
+        <translation>Ukentlig</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Månadsvis</translation>
+        <translation>Månedlig</translation>
     </message>
     <message>
         <source>Yearly</source>
@@ -19923,31 +20001,31 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Recur every </source>
-        <translation>Upprepa var </translation>
+        <translation>Gjenta hver </translation>
     </message>
     <message>
         <source>minute(s) on:</source>
-        <translation>minut(er) på:</translation>
+        <translation>minutt(er) på:</translation>
     </message>
     <message>
         <source>hour(s) on:</source>
-        <translation>timme/timmar på:</translation>
+        <translation>time(r) på:</translation>
     </message>
     <message>
         <source>week(s) on:</source>
-        <translation>vecka/veckor på:</translation>
+        <translation>uke(r) på:</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Var</translation>
+        <translation>Hver</translation>
     </message>
     <message>
         <source>day(s).</source>
-        <translation>dag(ar).</translation>
+        <translation>dag(er).</translation>
     </message>
     <message>
         <source>Every Weekday</source>
-        <translation>Varje vardag</translation>
+        <translation>Hver ukedag</translation>
     </message>
     <message>
         <source>Day</source>
@@ -19955,11 +20033,11 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>of every</source>
-        <translation>i var</translation>
+        <translation>i hver</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation>månad(er)</translation>
+        <translation>måned(er)</translation>
     </message>
     <message>
         <source>The</source>
@@ -19971,39 +20049,39 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Recurring range</source>
-        <translation>Upprepningsperiod</translation>
+        <translation>Gjentakelsesperiode</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Från:</translation>
+        <translation>Fra:</translation>
     </message>
     <message>
         <source>No end date</source>
-        <translation>Inget slutdatum</translation>
+        <translation>Ingen sluttdato</translation>
     </message>
     <message>
         <source>End after:</source>
-        <translation>Sluta efter:</translation>
+        <translation>Slutt etter:</translation>
     </message>
     <message>
         <source>occurences</source>
-        <translation>upprepningar</translation>
+        <translation>gjentakelser</translation>
     </message>
     <message>
         <source>End by:</source>
-        <translation>Sluta den:</translation>
+        <translation>Slutt den:</translation>
     </message>
     <message>
         <source>No enddate means that pattern is created for %s years</source>
-        <translation>Inget slutdatum betyder att mönstret skapas för %s år</translation>
+        <translation>Ingen sluttdato betyr at mønsteret opprettes for %s år</translation>
     </message>
     <message>
         <source>Save/Cl&amp;ose</source>
-        <translation>Spara/S&amp;täng</translation>
+        <translation>Lagre/L&amp;ukk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>OK</source>
@@ -20015,90 +20093,90 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Ware price must be a real number</source>
-        <translation>Varupris måste vara ett tal</translation>
+        <translation>Varepris må være et tall</translation>
     </message>
     <message>
         <source>Number for sale must be a real number</source>
-        <translation>Antal till försäljning måste vara ett tal</translation>
+        <translation>Antall til salgs må være et tall</translation>
     </message>
     <message>
         <source>End time before start time is not allowed</source>
-        <translation>Sluttid före starttid är inte tillåten</translation>
+        <translation>Sluttid før starttid er ikke tillatt</translation>
     </message>
     <message>
         <source>Please select at least one rule</source>
-        <translation>Välj minst en regel</translation>
+        <translation>Velg minst én regel</translation>
     </message>
     <message>
         <source>Recurring per %s not allowed</source>
-        <translation>Upprepning per %s är inte tillåten</translation>
+        <translation>Gjentakelse per %s er ikke tillatt</translation>
     </message>
     <message>
         <source>At least one day should be selected</source>
-        <translation>Minst en dag måste väljas</translation>
+        <translation>Minst én dag må velges</translation>
     </message>
     <message>
         <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
-        <translation>Vissa månader har färre dagar än %f dagar. I dessa månader infaller mönstret på månadens sista dag</translation>
+        <translation>Noen måneder har færre dager enn %f dager. I disse månedene faller mønsteret på månedens siste dag</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TArrangementAvailability</name>
     <message>
         <source>There are not enough available %s wares, available: %d between %s and %s</source>
-        <translation>Det finns inte tillräckligt med lediga %s varor, lediga: %d mellan %s och %s</translation>
+        <translation>Det er ikke nok ledige %s varer, ledige: %d mellom %s og %s</translation>
     </message>
     <message>
         <source>There are %d %s available between %s and %s</source>
-        <translation>Det finns %d %s lediga mellan %s och %s</translation>
+        <translation>Det er %d %s ledige mellom %s og %s</translation>
     </message>
     <message>
         <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
-        <translation>Det skulle finnas %d %s lediga när radens antal räknas med, mellan %s och %s</translation>
+        <translation>Det ville vært %d %s ledige når linjens antall regnes med, mellom %s og %s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TArrangementWarePlan</name>
     <message>
         <source>Ware link group</source>
-        <translation>Varulänkgrupp</translation>
+        <translation>Varelenkegruppe</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TKitchenPreviewForm</name>
     <message>
         <source>Kitchen order</source>
-        <translation>Köksbeställning</translation>
+        <translation>Kjøkkenbestilling</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>
     <name>TCardNotes</name>
     <message>
         <source>No Headline number %d</source>
-        <translation>Ingen rubrik nummer %d</translation>
+        <translation>Ingen overskrift nummer %d</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardNotesPage</name>
     <message>
         <source>Add Name page 1</source>
-        <translation>Lägg till namn sida 1</translation>
+        <translation>Legg til navn side 1</translation>
     </message>
     <message>
         <source>Add Name page 2</source>
-        <translation>Lägg till namn sida 2</translation>
+        <translation>Legg til navn side 2</translation>
     </message>
     <message>
         <source>Add Name page 3</source>
-        <translation>Lägg till namn sida 3</translation>
+        <translation>Legg til navn side 3</translation>
     </message>
     <message>
         <source>Enlarge the page</source>
-        <translation>Förstora sidan</translation>
+        <translation>Forstørr siden</translation>
     </message>
     <message>
         <source>N</source>
@@ -20106,25 +20184,25 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation>Sida %1</translation>
+        <translation>Side %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TOrdreBookValue</name>
     <message>
         <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
-        <translation>TOrdreBookValue.SetActive. Fel vid läsning av orderboken!</translation>
+        <translation>TOrdreBookValue.SetActive. Feil ved lesing av ordreboken!</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameOrdreBook</name>
     <message>
         <source>Order book</source>
-        <translation>Orderbok</translation>
+        <translation>Ordrebok</translation>
     </message>
     <message>
         <source>Group by this column</source>
-        <translation>Gruppera efter denna kolumn</translation>
+        <translation>Grupper etter denne kolonnen</translation>
     </message>
     <message>
         <source>No grouping</source>
@@ -20132,15 +20210,15 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Månad</translation>
+        <translation>Måned</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation>Vecka</translation>
+        <translation>Uke</translation>
     </message>
     <message>
         <source>Week number</source>
-        <translation>Veckonummer</translation>
+        <translation>Ukenummer</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -20152,7 +20230,7 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Ref. No.</source>
@@ -20172,31 +20250,31 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>MIS Type</source>
-        <translation>MIS-typ</translation>
+        <translation>MIS-type</translation>
     </message>
     <message>
         <source>TurnOv. Rooms</source>
-        <translation>Oms. rum</translation>
+        <translation>Oms. rom</translation>
     </message>
     <message>
         <source>No. Rooms</source>
-        <translation>Antal rum</translation>
+        <translation>Antall rom</translation>
     </message>
     <message>
         <source>Pax Rooms</source>
-        <translation>Pax rum</translation>
+        <translation>Pax rom</translation>
     </message>
     <message>
         <source>Stay Rooms</source>
-        <translation>Vistelser rum</translation>
+        <translation>Opphold rom</translation>
     </message>
     <message>
         <source>CXL Rooms</source>
-        <translation>Avbok. rum</translation>
+        <translation>Kansell. rom</translation>
     </message>
     <message>
         <source>Nosh. Rooms</source>
-        <translation>No-show rum</translation>
+        <translation>No-show rom</translation>
     </message>
     <message>
         <source>TurnO. Daym.</source>
@@ -20208,19 +20286,19 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Stay Daym.</source>
-        <translation>Vistelser dagsm.</translation>
+        <translation>Opphold dagsm.</translation>
     </message>
     <message>
         <source>TurnOv. Halls</source>
-        <translation>Oms. salar</translation>
+        <translation>Oms. saler</translation>
     </message>
     <message>
         <source>No. Halls</source>
-        <translation>Antal salar</translation>
+        <translation>Antall saler</translation>
     </message>
     <message>
         <source>Pax Halls</source>
-        <translation>Pax salar</translation>
+        <translation>Pax saler</translation>
     </message>
     <message>
         <source>TurnOv. Rest.</source>
@@ -20228,15 +20306,15 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>TurnOv. Other</source>
-        <translation>Oms. övrigt</translation>
+        <translation>Oms. annet</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation>Korrigering</translation>
+        <translation>Korreksjon</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kund</translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -20244,27 +20322,27 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vara</translation>
+        <translation>Vare</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betalning</translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Salar</translation>
+        <translation>Saler</translation>
     </message>
     <message>
         <source>Fees</source>
-        <translation>Avgifter</translation>
+        <translation>Gebyrer</translation>
     </message>
     <message>
         <source>Provisions</source>
-        <translation>Provisioner</translation>
+        <translation>Provisjoner</translation>
     </message>
     <message>
         <source>SMS</source>
@@ -20272,15 +20350,15 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Manual Rooms</source>
-        <translation>Manuella rum</translation>
+        <translation>Manuelle rom</translation>
     </message>
     <message>
         <source>Manual Halls</source>
-        <translation>Manuella salar</translation>
+        <translation>Manuelle saler</translation>
     </message>
     <message>
         <source>NotDefined</source>
-        <translation>Ej definierad</translation>
+        <translation>Ikke definert</translation>
     </message>
     <message>
         <source>None</source>
@@ -20288,11 +20366,11 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Övrigt</translation>
+        <translation>Annet</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation>Restaurang</translation>
+        <translation>Restaurant</translation>
     </message>
     <message>
         <source>No status</source>
@@ -20300,38 +20378,38 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source> (Disabled)</source>
-        <translation> (Inaktiverad)</translation>
+        <translation> (Deaktivert)</translation>
     </message>
     <message>
         <source>Date stamp</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Ware group</source>
-        <translation>Varugrupp</translation>
+        <translation>Varegruppe</translation>
     </message>
     <message>
         <source>Bonus points</source>
-        <translation>Bonuspoäng</translation>
+        <translation>Bonuspoeng</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation>Skrivskyddad</translation>
+        <translation>Skrivebeskyttet</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardOrderBookPage</name>
     <message>
         <source>Year view</source>
-        <translation>Årsvy</translation>
+        <translation>Årsvisning</translation>
     </message>
     <message>
         <source>Detail view</source>
-        <translation>Detaljvy</translation>
+        <translation>Detaljvisning</translation>
     </message>
     <message>
         <source>&amp;View:</source>
-        <translation>&amp;Vy:</translation>
+        <translation>&amp;Visning:</translation>
     </message>
     <message>
         <source>Year</source>
@@ -20347,7 +20425,7 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Antal</translation>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Pax</source>
@@ -20355,11 +20433,11 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Vistelse</translation>
+        <translation>Opphold</translation>
     </message>
     <message>
         <source>Cxl</source>
-        <translation>Avbok.</translation>
+        <translation>Kansell.</translation>
     </message>
     <message>
         <source>Nosh.</source>
@@ -20367,79 +20445,79 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>No/pax.</source>
-        <translation>Antal/pax</translation>
+        <translation>Antall/pax</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Poäng</translation>
+        <translation>Poeng</translation>
     </message>
     <message>
         <source>Turnover(rooms)</source>
-        <translation>Omsättning (rum)</translation>
+        <translation>Omsetning (rom)</translation>
     </message>
     <message>
         <source>Turnover AVG(rooms)</source>
-        <translation>Snittomsättning (rum)</translation>
+        <translation>Snittomsetning (rom)</translation>
     </message>
     <message>
         <source>Number of nights(rooms)</source>
-        <translation>Antal nätter (rum)</translation>
+        <translation>Antall netter (rom)</translation>
     </message>
     <message>
         <source>Number of pax(rooms)</source>
-        <translation>Antal pax (rum)</translation>
+        <translation>Antall pax (rom)</translation>
     </message>
     <message>
         <source>Number of stays(rooms)</source>
-        <translation>Antal vistelser (rum)</translation>
+        <translation>Antall opphold (rom)</translation>
     </message>
     <message>
         <source>Number of CXL(rooms)</source>
-        <translation>Antal avbokningar (rum)</translation>
+        <translation>Antall kanselleringer (rom)</translation>
     </message>
     <message>
         <source>Number of no show(rooms)</source>
-        <translation>Antal no-show (rum)</translation>
+        <translation>Antall no-show (rom)</translation>
     </message>
     <message>
         <source>Turnover(daymeetings)</source>
-        <translation>Omsättning (dagsmöten)</translation>
+        <translation>Omsetning (dagsmøter)</translation>
     </message>
     <message>
         <source>Turnover AVG(daymeetings)</source>
-        <translation>Snittomsättning (dagsmöten)</translation>
+        <translation>Snittomsetning (dagsmøter)</translation>
     </message>
     <message>
         <source>Number of daymeetings and Pax</source>
-        <translation>Antal dagsmöten och pax</translation>
+        <translation>Antall dagsmøter og pax</translation>
     </message>
     <message>
         <source>Number of stays(daymeetings)</source>
-        <translation>Antal vistelser (dagsmöten)</translation>
+        <translation>Antall opphold (dagsmøter)</translation>
     </message>
     <message>
         <source>Turnover(halls)</source>
-        <translation>Omsättning (salar)</translation>
+        <translation>Omsetning (saler)</translation>
     </message>
     <message>
         <source>Number of halls</source>
-        <translation>Antal salar</translation>
+        <translation>Antall saler</translation>
     </message>
     <message>
         <source>Number of pax(halls)</source>
-        <translation>Antal pax (salar)</translation>
+        <translation>Antall pax (saler)</translation>
     </message>
     <message>
         <source>Turnover(restaurant)</source>
-        <translation>Omsättning (restaurang)</translation>
+        <translation>Omsetning (restaurant)</translation>
     </message>
     <message>
         <source>Turnover(other)</source>
-        <translation>Omsättning (övrigt)</translation>
+        <translation>Omsetning (annet)</translation>
     </message>
     <message>
         <source>Upd. Orderbook</source>
-        <translation>Uppd. orderbok</translation>
+        <translation>Oppd. ordrebok</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -20447,29 +20525,29 @@ Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>From one month back (%1)</source>
-        <translation>Från en månad tillbaka (%1)</translation>
+        <translation>Fra en måned tilbake (%1)</translation>
     </message>
     <message>
         <source>From date (%1)</source>
-        <translation>Från datum (%1)</translation>
+        <translation>Fra dato (%1)</translation>
     </message>
     <message>
         <source>You have chosen to deactivate this customer<byte value="xd"/>
 Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
 <byte value="xd"/>
 Please note that this action cannot be reverted</source>
-        <translation>Du har valt att inaktivera denna kund<byte value="xd"/>
-Vill du överföra den berörda omsättningen till en annan kund?<byte value="xd"/>
+        <translation>Du har valgt å deaktivere denne kunden<byte value="xd"/>
+Vil du overføre den tilknyttede omsetningen til en annen kunde?<byte value="xd"/>
 <byte value="xd"/>
-Observera att denna åtgärd inte kan ångras</translation>
+Merk at denne handlingen ikke kan angres</translation>
     </message>
     <message>
         <source>Month view</source>
-        <translation>Månadsvy</translation>
+        <translation>Månedsvisning</translation>
     </message>
     <message>
         <source>Total all segments</source>
-        <translation>Totalt alla segment</translation>
+        <translation>Totalt alle segmenter</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -20477,23 +20555,23 @@ Observera att denna åtgärd inte kan ångras</translation>
     </message>
     <message>
         <source>Filter Orderbook</source>
-        <translation>Filtrera orderbok</translation>
+        <translation>Filtrer ordrebok</translation>
     </message>
     <message>
         <source>Orderbook Help</source>
-        <translation>Hjälp för orderbok</translation>
+        <translation>Hjelp til ordrebok</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Daymeetings</source>
-        <translation>Dagsmöten</translation>
+        <translation>Dagsmøter</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Salar</translation>
+        <translation>Saler</translation>
     </message>
     <message>
         <source>Rest.</source>
@@ -20501,7 +20579,7 @@ Observera att denna åtgärd inte kan ångras</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Övrigt</translation>
+        <translation>Annet</translation>
     </message>
     <message>
         <source>Total</source>
@@ -20513,48 +20591,48 @@ Observera att denna åtgärd inte kan ångras</translation>
     </message>
     <message>
         <source>Period contains only zero-values - values will not be specified.</source>
-        <translation>Perioden innehåller bara nollvärden - värdena kommer inte att specificeras.</translation>
+        <translation>Perioden inneholder bare nullverdier - verdiene vil ikke bli spesifisert.</translation>
     </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
     <message>
         <source>Error when sending SMS: </source>
-        <translation>Fel vid sändning av SMS: </translation>
+        <translation>Feil ved sending av SMS: </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardCategories</name>
     <message>
         <source>You have only read access to this part of Orvanta</source>
-        <translation>Du har endast läsbehörighet till denna del av Orvanta</translation>
+        <translation>Du har kun lesetilgang til denne delen av Orvanta</translation>
     </message>
     <message>
         <source>No items are marked</source>
-        <translation>Inga poster är markerade</translation>
+        <translation>Ingen elementer er merket</translation>
     </message>
     <message>
         <source>The dragged objects have various states</source>
-        <translation>De dragna objekten har olika nivåer</translation>
+        <translation>De dratte elementene har ulike nivåer</translation>
     </message>
     <message>
         <source>Group </source>
-        <translation>Grupp </translation>
+        <translation>Gruppe </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardCategoriesPage</name>
     <message>
         <source>Mark all</source>
-        <translation>Markera alla</translation>
+        <translation>Merk alle</translation>
     </message>
     <message>
         <source>Unmark all</source>
-        <translation>Avmarkera alla</translation>
+        <translation>Fjern alle merker</translation>
     </message>
     <message>
         <source>Before changes</source>
-        <translation>Före ändringar</translation>
+        <translation>Før endringer</translation>
     </message>
     <message>
         <source>New category</source>
@@ -20562,77 +20640,77 @@ Observera att denna åtgärd inte kan ångras</translation>
     </message>
     <message>
         <source>Create a new category</source>
-        <translation>Skapa en ny kategori</translation>
+        <translation>Opprett en ny kategori</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation>Ny grupp</translation>
+        <translation>Ny gruppe</translation>
     </message>
     <message>
         <source>Create a new category group</source>
-        <translation>Skapa en ny kategorigrupp</translation>
+        <translation>Opprett en ny kategorigruppe</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Redigera</translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Modify existing category or category group</source>
-        <translation>Ändra befintlig kategori eller kategorigrupp</translation>
+        <translation>Endre eksisterende kategori eller kategorigruppe</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCopyProfileXX</name>
     <message>
         <source>There have not been selected some profile values.<byte value="xd"/>Select less one profile value.</source>
-        <translation>Inga profilvärden har valts.<byte value="xd"/>Välj minst ett profilvärde.</translation>
+        <translation>Det er ikke valgt noen profilverdier.<byte value="xd"/>Velg minst én profilverdi.</translation>
     </message>
     <message>
         <source>Profile has been succesfully copied to %0:d link(s)<byte value="xd"/>
 %1:d link(s) are in use by another application</source>
-        <translation>Profilen har kopierats till %0:d länk(ar)<byte value="xd"/>
-%1:d länk(ar) används av ett annat program</translation>
+        <translation>Profilen er kopiert til %0:d kobling(er)<byte value="xd"/>
+%1:d kobling(er) er i bruk i et annet program</translation>
     </message>
     <message>
         <source>Profile has been succesfully copied to all link(s)</source>
-        <translation>Profilen har kopierats till alla länkar</translation>
+        <translation>Profilen er kopiert til alle koblinger</translation>
     </message>
     <message>
         <source>Profile has been succesfully copied</source>
-        <translation>Profilen har kopierats</translation>
+        <translation>Profilen er kopiert</translation>
     </message>
     <message>
         <source>You cannot multi-profile these links<byte value="xd"/>
 Not all of them are DownLinks</source>
-        <translation>Du kan inte kopiera profilen till alla dessa länkar<byte value="xd"/>
-Alla är inte nedåtgående länkar</translation>
+        <translation>Du kan ikke kopiere profilen til alle disse koblingene<byte value="xd"/>
+Ikke alle er nedadgående koblinger</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCopyProfileForm</name>
     <message>
         <source>Copy profile</source>
-        <translation>Kopiera profil</translation>
+        <translation>Kopier profil</translation>
     </message>
     <message>
         <source>Copy profile from</source>
-        <translation>Kopiera profil från</translation>
+        <translation>Kopier profil fra</translation>
     </message>
     <message>
         <source>Copy profile from </source>
-        <translation>Kopiera profil från </translation>
+        <translation>Kopier profil fra </translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Anteckningar</translation>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>append</source>
-        <translation>lägg till</translation>
+        <translation>legg til</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation>ersätt</translation>
+        <translation>erstatt</translation>
     </message>
     <message>
         <source>Products</source>
@@ -20640,19 +20718,19 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Nextproducts and date next product</source>
-        <translation>Nästa produkter och datum för nästa produkt</translation>
+        <translation>Neste produkter og dato for neste produkt</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation>Allotment</translation>
+        <translation>Kvoter</translation>
     </message>
     <message>
         <source>Paymentterm, currency and creditmax</source>
-        <translation>Betalningsvillkor, valuta och kreditgräns</translation>
+        <translation>Betalingsbetingelse, valuta og kredittmaks</translation>
     </message>
     <message>
         <source>Discount rates and provision terms</source>
-        <translation>Rabattsatser och provisionsvillkor</translation>
+        <translation>Rabattsatser og provisjonsbetingelser</translation>
     </message>
     <message>
         <source>IATA number</source>
@@ -20664,47 +20742,47 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Debtor number</source>
-        <translation>Kundreskontranummer</translation>
+        <translation>Debitornummer</translation>
     </message>
     <message>
         <source>E-mail and homepage</source>
-        <translation>E-post och webbplats</translation>
+        <translation>E-post og hjemmeside</translation>
     </message>
     <message>
         <source>Company number</source>
-        <translation>Företagsnummer</translation>
+        <translation>Firmanummer</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation>Bilagor</translation>
+        <translation>Vedlegg</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation>Flaggor</translation>
+        <translation>Flagg</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Välj alla</translation>
+        <translation>Velg alle</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation>Rensa alla</translation>
+        <translation>Fjern alle</translation>
     </message>
     <message>
         <source> Copy profile to </source>
-        <translation> Kopiera profil till </translation>
+        <translation> Kopier profil til </translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gäst</translation>
+        <translation>Gjest</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Företag</translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation>Koncern</translation>
+        <translation>Konsern</translation>
     </message>
     <message>
         <source>Agency</source>
@@ -20712,7 +20790,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Byråkoncern</translation>
+        <translation>Byråkonsern</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -20728,23 +20806,23 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Split bill</source>
-        <translation>Delad nota</translation>
+        <translation>Delt regning</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Marknadssegment</translation>
+        <translation>Markedssegment</translation>
     </message>
     <message>
         <source>Point of sale</source>
-        <translation>Försäljningsställe</translation>
+        <translation>Salgssted</translation>
     </message>
     <message>
         <source>Purpose code</source>
-        <translation>Ändamålskod</translation>
+        <translation>Formålskode</translation>
     </message>
     <message>
         <source>Guest type</source>
-        <translation>Gästtyp</translation>
+        <translation>Gjestetype</translation>
     </message>
 </context>
 <context>
@@ -20755,15 +20833,15 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>TableNumber or chairnumber should bee greater then 0</source>
-        <translation>Bordsnummer eller stolsnummer måste vara större än 0</translation>
+        <translation>Bordnummer eller stolnummer må være større enn 0</translation>
     </message>
     <message>
         <source>Please choose a hotel for the table </source>
-        <translation>Välj ett hotell för bordet </translation>
+        <translation>Velg et hotell for bordet </translation>
     </message>
     <message>
         <source>Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one </source>
-        <translation>Endast LUMIVERT-inloggning kan skapa/ändra bord på andra hotell än det inloggade </translation>
+        <translation>Bare LUMIVERT-pålogging kan opprette/endre bord på andre hoteller enn det som er pålogget </translation>
     </message>
 </context>
 <context>
@@ -20774,7 +20852,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Table fields </source>
-        <translation>Bordfält </translation>
+        <translation>Bordfelt </translation>
     </message>
     <message>
         <source>Hotel:</source>
@@ -20782,23 +20860,23 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Table type:</source>
-        <translation>Bordtyp:</translation>
+        <translation>Bordtype:</translation>
     </message>
     <message>
         <source>TableNumber:</source>
-        <translation>Bordsnummer:</translation>
+        <translation>Bordnummer:</translation>
     </message>
     <message>
         <source>ChairNumber:</source>
-        <translation>Stolsnummer:</translation>
+        <translation>Stolnummer:</translation>
     </message>
     <message>
         <source>Table name:</source>
-        <translation>Bordsnamn:</translation>
+        <translation>Bordnavn:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation>Färg:</translation>
+        <translation>Farge:</translation>
     </message>
     <message>
         <source>Pax:</source>
@@ -20806,23 +20884,23 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>= required</source>
-        <translation>= obligatoriskt</translation>
+        <translation>= påkrevd</translation>
     </message>
     <message>
         <source>Link table to other tables</source>
-        <translation>Koppla bordet till andra bord</translation>
+        <translation>Knytt bordet til andre bord</translation>
     </message>
     <message>
         <source>&lt;Linked tables&gt;</source>
-        <translation>&lt;Kopplade bord&gt;</translation>
+        <translation>&lt;Tilknyttede bord&gt;</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Spara/Stäng</translation>
+        <translation>Lagre/Lukk</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation>Spara bokningen och stäng formuläret</translation>
+        <translation>Lagre reservasjonen og lukk skjemaet</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -20830,11 +20908,11 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation>Avbryt ändringarna och stäng formuläret</translation>
+        <translation>Avbryt endringene og lukk skjemaet</translation>
     </message>
     <message>
         <source>Change table / chair</source>
-        <translation>Ändra bord / stol</translation>
+        <translation>Endre bord / stol</translation>
     </message>
     <message>
         <source>New table / chair</source>
@@ -20842,46 +20920,46 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>O&amp;pen tables/Chairs</source>
-        <translation>Ö&amp;ppna bord/stolar</translation>
+        <translation>Å&amp;pne bord/stoler</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
     <message>
         <source>Copy tables to other day</source>
-        <translation>Kopiera bord till annan dag</translation>
+        <translation>Kopier bord til annen dag</translation>
     </message>
     <message>
         <source>Copy tables to period</source>
-        <translation>Kopiera bord till period</translation>
+        <translation>Kopier bord til periode</translation>
     </message>
     <message>
         <source> Choose dates </source>
-        <translation> Välj datum </translation>
+        <translation> Velg datoer </translation>
     </message>
     <message>
         <source>Keep existing tables on target day:</source>
-        <translation>Behåll befintliga bord på måldagen:</translation>
+        <translation>Behold eksisterende bord på måldagen:</translation>
     </message>
     <message>
         <source>Source date:</source>
-        <translation>Källdatum:</translation>
+        <translation>Kildedato:</translation>
     </message>
     <message>
         <source>Target date:</source>
-        <translation>Måldatum:</translation>
+        <translation>Måldato:</translation>
     </message>
     <message>
         <source> (only if the above option is not checked)</source>
-        <translation> (endast om alternativet ovan inte är markerat)</translation>
+        <translation> (bare hvis valget over ikke er krysset av)</translation>
     </message>
     <message>
         <source>Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated</source>
-        <translation>Obs: Om ett bord på måldagen inte finns på källdagen tas bokningar på det bort från bordet</translation>
+        <translation>Merk: Hvis et bord på måldagen ikke finnes på kildedagen, fjernes bookinger på det fra bordet</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Spara/Stäng</translation>
+        <translation>Lagre/Lukk</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -20892,7 +20970,7 @@ Alla är inte nedåtgående länkar</translation>
     <name>vendrix::TSearchCriteriaCardRead</name>
     <message>
         <source>Key not assigned to any reservation</source>
-        <translation>Nyckeln är inte tilldelad någon bokning</translation>
+        <translation>Nøkkelen er ikke tildelt noen reservasjon</translation>
     </message>
 </context>
 <context>
@@ -20907,15 +20985,15 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>Utgången</translation>
+        <translation>Utløpt</translation>
     </message>
     <message>
         <source>All products</source>
-        <translation>Alla produkter</translation>
+        <translation>Alle produkter</translation>
     </message>
     <message>
         <source>Product Kind:</source>
-        <translation>Produktslag:</translation>
+        <translation>Produkttype:</translation>
     </message>
     <message>
         <source>Include products:</source>
@@ -20923,11 +21001,11 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Product Name</source>
-        <translation>Produktnamn</translation>
+        <translation>Produktnavn</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation>Övernattning</translation>
+        <translation>Overnatting</translation>
     </message>
     <message>
         <source>Day product</source>
@@ -20935,19 +21013,19 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Pension Type</source>
-        <translation>Pensionstyp</translation>
+        <translation>Pensjonstype</translation>
     </message>
     <message>
         <source>Product Type</source>
-        <translation>Produkttyp</translation>
+        <translation>Produkttype</translation>
     </message>
     <message>
         <source>Product Sub Type</source>
-        <translation>Produktundertyp</translation>
+        <translation>Produktundertype</translation>
     </message>
     <message>
         <source>Packet name</source>
-        <translation>Paketnamn</translation>
+        <translation>Pakkenavn</translation>
     </message>
     <message>
         <source>Include products</source>
@@ -20955,7 +21033,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation>Räkna om</translation>
+        <translation>Beregn på nytt</translation>
     </message>
     <message>
         <source>Onl. Priority</source>
@@ -20963,11 +21041,11 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Edit priority (sorting) of products in online availability searches</source>
-        <translation>Redigera prioritet (sortering) av produkter i tillgänglighetssökningar online</translation>
+        <translation>Rediger prioritet (sortering) av produkter i søk etter ledighet på nett</translation>
     </message>
     <message>
         <source>Find %1</source>
-        <translation>Sök %1</translation>
+        <translation>Finn %1</translation>
     </message>
     <message>
         <source>Product</source>
@@ -20979,18 +21057,18 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Do you wish to recalculate prices for all future arriving reservations?<byte value="xd"/><byte value="xd"/>You should close all active Orvanta programs before choosing Yes!</source>
-        <translation>Vill du räkna om priserna för alla framtida ankommande reservationer?<byte value="xd"/><byte value="xd"/>Du bör stänga alla aktiva Orvanta-program innan du väljer Ja!</translation>
+        <translation>Vil du beregne prisene på nytt for alle fremtidige ankommende reservasjoner?<byte value="xd"/><byte value="xd"/>Du bør lukke alle aktive Orvanta-programmer før du velger Ja!</translation>
     </message>
     <message>
         <source>Recalculating prices...</source>
-        <translation>Räknar om priser...</translation>
+        <translation>Beregner priser på nytt...</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultProduct</name>
     <message>
         <source>Search Result - %s</source>
-        <translation>Sökresultat - %s</translation>
+        <translation>Søkeresultat - %s</translation>
     </message>
     <message>
         <source>Product</source>
@@ -20998,41 +21076,41 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Show deleted</source>
-        <translation>Visa borttagna</translation>
+        <translation>Vis slettede</translation>
     </message>
     <message>
         <source>Online priority</source>
-        <translation>Online-prioritet</translation>
+        <translation>Online prioritet</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TArrangementUtilsMX</name>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2</source>
-        <translation>Arrangemangsraderna för bokning %1 skapades inte på nytt: %2</translation>
+        <translation>Arrangementslinjene for reservasjon %1 ble ikke laget på nytt: %2</translation>
     </message>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
-        <translation>Arrangemangsraderna för bokning %1 skapades inte på nytt: %2 vid %3 skapar dem på nytt.</translation>
+        <translation>Arrangementslinjene for reservasjon %1 ble ikke laget på nytt: %2 ved %3 lager dem på nytt.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmOpenTC</name>
     <message>
         <source>Open tables/Chairs</source>
-        <translation>Öppna bord/stolar</translation>
+        <translation>Åpne bord/stoler</translation>
     </message>
     <message>
         <source>Table name</source>
-        <translation>Bordsnamn</translation>
+        <translation>Bordnavn</translation>
     </message>
     <message>
         <source>Chair name</source>
-        <translation>Stolsnamn</translation>
+        <translation>Stolnavn</translation>
     </message>
     <message>
         <source>Start Date/Time</source>
-        <translation>Startdatum/-tid</translation>
+        <translation>Startdato/-tid</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -21047,7 +21125,7 @@ Alla är inte nedåtgående länkar</translation>
     <name>vendrix::TCardContactsPage</name>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time</source>
@@ -21055,7 +21133,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Användare</translation>
+        <translation>Bruker</translation>
     </message>
     <message>
         <source>State</source>
@@ -21067,7 +21145,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivning</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -21083,15 +21161,15 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Allocated</source>
-        <translation>Tilldelad</translation>
+        <translation>Tildelt</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation>Bokad</translation>
+        <translation>Booket</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -21099,19 +21177,19 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Avresa</translation>
+        <translation>Avreise</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Salar</translation>
+        <translation>Saler</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Rum</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Adults</source>
-        <translation>Vuxna</translation>
+        <translation>Voksne</translation>
     </message>
     <message>
         <source>Ch. 1</source>
@@ -21131,11 +21209,11 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>Åtgärd</translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>Zoom current page</source>
-        <translation>Zooma aktuell sida</translation>
+        <translation>Zoom gjeldende side</translation>
     </message>
     <message>
         <source>New</source>
@@ -21143,7 +21221,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Make new followup</source>
-        <translation>Skapa ny uppföljning</translation>
+        <translation>Opprett ny oppfølging</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -21151,54 +21229,54 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Removes followup</source>
-        <translation>Tar bort uppföljning</translation>
+        <translation>Fjerner oppfølging</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Utförd</translation>
+        <translation>Utført</translation>
     </message>
     <message>
         <source>Complete selected followup</source>
-        <translation>Slutför vald uppföljning</translation>
+        <translation>Fullfør valgt oppfølging</translation>
     </message>
     <message>
         <source>ToDo list</source>
-        <translation>Att göra-lista</translation>
+        <translation>Huskeliste</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation>Reservationer</translation>
+        <translation>Reservasjoner</translation>
     </message>
     <message>
         <source>Customer log</source>
-        <translation>Kundlogg</translation>
+        <translation>Kundelogg</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmHostelers</name>
     <message>
         <source>Hostel members</source>
-        <translation>Vandrarhemsmedlemmar</translation>
+        <translation>Vandrerhjemsmedlemmer</translation>
     </message>
     <message>
         <source>Hostel ID</source>
-        <translation>Vandrarhems-ID</translation>
+        <translation>Vandrerhjems-ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Namn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Address 1</source>
-        <translation>Adress 1</translation>
+        <translation>Adresse 1</translation>
     </message>
     <message>
         <source>Address 2</source>
-        <translation>Adress 2</translation>
+        <translation>Adresse 2</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>Ort</translation>
+        <translation>Sted</translation>
     </message>
     <message>
         <source>Mail</source>
@@ -21206,7 +21284,7 @@ Alla är inte nedåtgående länkar</translation>
     </message>
     <message>
         <source>Landline</source>
-        <translation>Fast telefon</translation>
+        <translation>Fasttelefon</translation>
     </message>
     <message>
         <source>Mobile</source>
@@ -21229,15 +21307,15 @@ Alla är inte nedåtgående länkar</translation>
     <name>vendrix::TRichEditViewForm</name>
     <message>
         <source>Viewer</source>
-        <translation>Visare</translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>The file %1 was not found</source>
-        <translation>Filen %1 hittades inte</translation>
+        <translation>Filen %1 ble ikke funnet</translation>
     </message>
 </context>
 <context>

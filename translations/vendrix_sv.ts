@@ -1,6 +1,28 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="da_DK">
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>TPrintWaitWindow</name>
+    <message>
+        <source>Printing</source>
+        <translation>Skriver ut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Waiting for the printer %1 (%2 s)...</source>
+        <translation>Väntar på skrivaren %1 (%2 s)...</translation>
+    </message>
+</context>
+<context>
+    <name>TAtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+</context>
 <context>
     <name>QPlatformTheme</name>
     <message>
@@ -9,15 +31,15 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Gem</translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation>Gem alle</translation>
+        <translation>Spara alla</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Åbn</translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -25,7 +47,7 @@
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>Ja til &amp;alle</translation>
+        <translation>Ja till &amp;alla</translation>
     </message>
     <message>
         <source>&amp;No</source>
@@ -33,54 +55,62 @@
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>Ne&amp;j til alle</translation>
+        <translation>N&amp;ej till alla</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Afbryd</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation>Prøv igen</translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation>Ignorer</translation>
+        <translation>Ignorera</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Kassér</translation>
+        <translation>Förkasta</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjælp</translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Anvend</translation>
+        <translation>Verkställ</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Nulstil</translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Gendan standarder</translation>
+        <translation>Återställ standardvärden</translation>
     </message>
 </context>
 <context>
     <name>CustomerKL</name>
     <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Alla&gt;</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
         <source>Place</source>
-        <translation>Sted</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Bed &amp; Breakfast</source>
@@ -88,11 +118,11 @@
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Summer house/Cottage</source>
-        <translation>Sommerhus</translation>
+        <translation>Sommarstuga</translation>
     </message>
     <message>
         <source>Region</source>
@@ -108,30 +138,22 @@
     </message>
     <message>
         <source>email address</source>
-        <translation>e-mailadresse</translation>
+        <translation>e-postadress</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation>EAN-nr.</translation>
-    </message>
-    <message>
-        <source>&lt;All&gt;</source>
-        <translation>&lt;Alle&gt;</translation>
-    </message>
-    <message>
-        <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>EAN-nr</translation>
     </message>
 </context>
 <context>
     <name>DateTimeKL</name>
     <message>
         <source>Monday</source>
-        <translation>mandag</translation>
+        <translation>måndag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation>tirsdag</translation>
+        <translation>tisdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
@@ -147,19 +169,19 @@
     </message>
     <message>
         <source>Saturday</source>
-        <translation>lørdag</translation>
+        <translation>lördag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation>søndag</translation>
+        <translation>söndag</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation>man.</translation>
+        <translation>mån.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation>tir.</translation>
+        <translation>tis.</translation>
     </message>
     <message>
         <source>Wed.</source>
@@ -167,7 +189,7 @@
     </message>
     <message>
         <source>Thu.</source>
-        <translation>tor.</translation>
+        <translation>tors.</translation>
     </message>
     <message>
         <source>Fri.</source>
@@ -175,23 +197,23 @@
     </message>
     <message>
         <source>Sat.</source>
-        <translation>lør.</translation>
+        <translation>lör.</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation>søn.</translation>
+        <translation>sön.</translation>
     </message>
     <message>
         <source>January</source>
-        <translation>januar</translation>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>februar</translation>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>marts</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
@@ -211,7 +233,7 @@
     </message>
     <message>
         <source>August</source>
-        <translation>august</translation>
+        <translation>augusti</translation>
     </message>
     <message>
         <source>September</source>
@@ -233,17 +255,17 @@
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
-        <translation>Dette er ikke en gyldig dato<byte value="xd"/>
+        <translation>Detta är inte ett giltigt datum<byte value="xd"/>
 <byte value="xd"/>
-Indtast en gyldig dato, eller fjern indtastningen</translation>
+Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Måned</translation>
+        <translation>Månad</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation>Uge</translation>
+        <translation>Vecka</translation>
     </message>
     <message>
         <source>Day</source>
@@ -251,7 +273,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Jan</source>
@@ -318,26 +340,26 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     <name>QObject</name>
     <message>
         <source>Administer guest address procection</source>
-        <translation>Administrer beskyttelse af gæsteadresser</translation>
+        <translation>Administrera skydd av gästadresser</translation>
     </message>
     <message>
         <source>You have insufficient rights to view protected addresses.</source>
-        <translation>Du har ikke rettigheder til at se beskyttede adresser.</translation>
+        <translation>Du har inte behörighet att se skyddade adresser.</translation>
     </message>
 </context>
 <context>
     <name>ReportAutomationTL</name>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Udskriv</translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation>Mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>File</source>
@@ -365,7 +387,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>XML</source>
@@ -377,23 +399,23 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Mønster</translation>
+        <translation>Mönster</translation>
     </message>
     <message>
         <source>Before NightAudit</source>
-        <translation>Før dagsafslutning</translation>
+        <translation>Före nattrevision</translation>
     </message>
     <message>
         <source>After NightAudit</source>
-        <translation>Efter dagsafslutning</translation>
+        <translation>Efter nattrevision</translation>
     </message>
     <message>
         <source>Fire warning</source>
-        <translation>Brandalarm</translation>
+        <translation>Brandlarm</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation>Sikkerhed</translation>
+        <translation>Säkerhet</translation>
     </message>
     <message>
         <source>Digital Report</source>
@@ -401,27 +423,27 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Digital Export</source>
-        <translation>Digital eksport</translation>
+        <translation>Digital export</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Debitor</translation>
+        <translation>Kundreskontra</translation>
     </message>
     <message>
         <source>Owner balance</source>
-        <translation>Ejersaldo</translation>
+        <translation>Ägarsaldo</translation>
     </message>
     <message>
         <source>Customer segment</source>
-        <translation>Kundesegment</translation>
+        <translation>Kundsegment</translation>
     </message>
     <message>
         <source>Price your room</source>
-        <translation>Prissæt dit værelse</translation>
+        <translation>Prissätt ditt rum</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation>Konti</translation>
+        <translation>Konton</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -433,31 +455,31 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Turnaway</source>
-        <translation>Afviste</translation>
+        <translation>Avvisade</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms detail</source>
-        <translation>Rengøring - værelsesdetaljer</translation>
+        <translation>Städning - rumsdetaljer</translation>
     </message>
     <message>
         <source>Total rooms</source>
-        <translation>Værelser i alt</translation>
+        <translation>Rum totalt</translation>
     </message>
     <message>
         <source>Arrival rooms spec</source>
-        <translation>Ankomst, værelsesspec.</translation>
+        <translation>Ankomst, rumsspec.</translation>
     </message>
     <message>
         <source>Inhouse rooms spec</source>
-        <translation>Indlogerede, værelsesspec.</translation>
+        <translation>Boende, rumsspec.</translation>
     </message>
     <message>
         <source>Departure rooms spec</source>
-        <translation>Afrejse, værelsesspec.</translation>
+        <translation>Avresa, rumsspec.</translation>
     </message>
     <message>
         <source>New / Changed / Cancelled</source>
-        <translation>Ny / ændret / annulleret</translation>
+        <translation>Ny / ändrad / avbokad</translation>
     </message>
     <message>
         <source>Arrival halls spec</source>
@@ -465,27 +487,27 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Inhouse halls spec</source>
-        <translation>Igangværende, salsspec.</translation>
+        <translation>Pågående, salsspec.</translation>
     </message>
     <message>
         <source>Departure halls spec</source>
-        <translation>Afrejse, salsspec.</translation>
+        <translation>Avresa, salsspec.</translation>
     </message>
     <message>
         <source>Departure Early Payout</source>
-        <translation>Afrejse, tidlig udbetaling</translation>
+        <translation>Avresa, tidig utbetalning</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation>Rejseplan</translation>
+        <translation>Resplan</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation>Regningssum</translation>
+        <translation>Notasumma</translation>
     </message>
     <message>
         <source>Arr. Waregrp/Time</source>
-        <translation>Ank. varegruppe/tid</translation>
+        <translation>Ank. varugrupp/tid</translation>
     </message>
     <message>
         <source>Arr. Arr/time</source>
@@ -493,31 +515,31 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Arr. Res/firm/time</source>
-        <translation>Ank. res./firma/tid</translation>
+        <translation>Ank. bokn./företag/tid</translation>
     </message>
     <message>
         <source>Arr. Firm/day</source>
-        <translation>Ank. firma/dag</translation>
+        <translation>Ank. företag/dag</translation>
     </message>
     <message>
         <source>Housekeeping - Status-Room</source>
-        <translation>Rengøring - status-værelse</translation>
+        <translation>Städning - status-rum</translation>
     </message>
     <message>
         <source>Housekeeping - Simple</source>
-        <translation>Rengøring - enkel</translation>
+        <translation>Städning - enkel</translation>
     </message>
     <message>
         <source>CRS Error log</source>
-        <translation>CRS-fejllog</translation>
+        <translation>CRS-fellogg</translation>
     </message>
     <message>
         <source>CRS No confirmation</source>
-        <translation>CRS ingen bekræftelse</translation>
+        <translation>CRS ingen bekräftelse</translation>
     </message>
     <message>
         <source>Housekeeping - Rooms</source>
-        <translation>Rengøring - værelser</translation>
+        <translation>Städning - rum</translation>
     </message>
     <message>
         <source>Reg. Card</source>
@@ -525,15 +547,15 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Room Service</source>
-        <translation>Roomservice</translation>
+        <translation>Rumsservice</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation>Belægning</translation>
+        <translation>Beläggning</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Gavekort</translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>Hotel Manager</source>
@@ -545,51 +567,51 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation>Statusændring</translation>
+        <translation>Statusändring</translation>
     </message>
     <message>
         <source>Stat Pro - Turnover</source>
-        <translation>Stat Pro - omsætning</translation>
+        <translation>Stat Pro - omsättning</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Depositum</translation>
+        <translation>Deposition</translation>
     </message>
     <message>
         <source>Todo - Groups</source>
-        <translation>Todo - grupper</translation>
+        <translation>Att göra - grupper</translation>
     </message>
     <message>
         <source>Todo - Namelist</source>
-        <translation>Todo - navneliste</translation>
+        <translation>Att göra - namnlista</translation>
     </message>
     <message>
         <source>Todo - Shared</source>
-        <translation>Todo - fælles</translation>
+        <translation>Att göra - delade</translation>
     </message>
     <message>
         <source>Todo - Private</source>
-        <translation>Todo - privat</translation>
+        <translation>Att göra - privata</translation>
     </message>
     <message>
         <source>Todo - Reservation</source>
-        <translation>Todo - reservation</translation>
+        <translation>Att göra - bokning</translation>
     </message>
     <message>
         <source>Todo - Customer</source>
-        <translation>Todo - kunde</translation>
+        <translation>Att göra - kund</translation>
     </message>
     <message>
         <source>Todo - Schedule</source>
-        <translation>Todo - planlægning</translation>
+        <translation>Att göra - schema</translation>
     </message>
     <message>
         <source>Todo - Maintenance</source>
-        <translation>Todo - vedligeholdelse</translation>
+        <translation>Att göra - underhåll</translation>
     </message>
     <message>
         <source>Todo - All</source>
-        <translation>Todo - alle</translation>
+        <translation>Att göra - alla</translation>
     </message>
     <message>
         <source>Statistic - Stat</source>
@@ -597,23 +619,23 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Occupancy - Hall</source>
-        <translation>Belægning - sal</translation>
+        <translation>Beläggning - sal</translation>
     </message>
     <message>
         <source>Revenue</source>
-        <translation>Omsætning</translation>
+        <translation>Intäkter</translation>
     </message>
     <message>
         <source>Sold rooms</source>
-        <translation>Solgte værelser</translation>
+        <translation>Sålda rum</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Afregning</translation>
+        <translation>Avräkning</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsætning</translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -621,31 +643,31 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Orderbook Company</source>
-        <translation>Ordrebog firma</translation>
+        <translation>Orderbok företag</translation>
     </message>
     <message>
         <source>Orderbook Contact</source>
-        <translation>Ordrebog kontakt</translation>
+        <translation>Orderbok kontakt</translation>
     </message>
     <message>
         <source>Arrival - Table spec</source>
-        <translation>Ankomst - bordspec.</translation>
+        <translation>Ankomst - bordsspec.</translation>
     </message>
     <message>
         <source>Inhouse - Table spec</source>
-        <translation>Igangværende - bordspec.</translation>
+        <translation>Pågående - bordsspec.</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation>Slet note</translation>
+        <translation>Radera anteckning</translation>
     </message>
     <message>
         <source>Arr. Wareplan</source>
-        <translation>Ank. vareplan</translation>
+        <translation>Ank. varuplan</translation>
     </message>
     <message>
         <source>Stock Export</source>
-        <translation>Lagereksport</translation>
+        <translation>Lagerexport</translation>
     </message>
     <message>
         <source>Guest Review Pro</source>
@@ -653,15 +675,15 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation>Omsætning pr. time</translation>
+        <translation>Omsättning per timme</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation>Omsætning pr. tidsinterval</translation>
+        <translation>Omsättning per tidsintervall</translation>
     </message>
     <message>
         <source>MIS per day</source>
-        <translation>MIS pr. dag</translation>
+        <translation>MIS per dag</translation>
     </message>
     <message>
         <source>MIS</source>
@@ -677,7 +699,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Xelo Bookings</source>
-        <translation>Xelo-bookinger</translation>
+        <translation>Xelo-bokningar</translation>
     </message>
     <message>
         <source>DK Stat. auto</source>
@@ -685,7 +707,7 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation>Kundedata</translation>
+        <translation>Kunddata</translation>
     </message>
     <message>
         <source>MIS Reports</source>
@@ -693,31 +715,31 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Product turnover</source>
-        <translation>Produktomsætning</translation>
+        <translation>Produktomsättning</translation>
     </message>
     <message>
         <source>Meeting manager</source>
-        <translation>Mødeplanlægger</translation>
+        <translation>Mötesplanerare</translation>
     </message>
     <message>
         <source>Orderbook Sale</source>
-        <translation>Ordrebog salg</translation>
+        <translation>Orderbok försäljning</translation>
     </message>
     <message>
         <source>Key figure</source>
-        <translation>Nøgletal</translation>
+        <translation>Nyckeltal</translation>
     </message>
     <message>
         <source>Booking status</source>
-        <translation>Bookingstatus</translation>
+        <translation>Bokningsstatus</translation>
     </message>
     <message>
         <source>Occupancy percent</source>
-        <translation>Belægningsprocent</translation>
+        <translation>Beläggningsprocent</translation>
     </message>
     <message>
         <source>Maintenace log</source>
-        <translation>Vedligeholdelseslog</translation>
+        <translation>Underhållslogg</translation>
     </message>
     <message>
         <source>Leads</source>
@@ -733,35 +755,35 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Ware stat</source>
-        <translation>Varestatistik</translation>
+        <translation>Varustatistik</translation>
     </message>
     <message>
         <source>CXL Value</source>
-        <translation>Annulleringsværdi</translation>
+        <translation>Avbokningsvärde</translation>
     </message>
     <message>
         <source>MIS Month</source>
-        <translation>MIS måned</translation>
+        <translation>MIS månad</translation>
     </message>
     <message>
         <source>Lead Time</source>
-        <translation>Bookingtid</translation>
+        <translation>Bokningstid</translation>
     </message>
     <message>
         <source>Hall/Arrangement overview</source>
-        <translation>Sal/arrangement-oversigt</translation>
+        <translation>Sal/arrangemang-översikt</translation>
     </message>
     <message>
         <source>Arrangement list</source>
-        <translation>Arrangementsliste</translation>
+        <translation>Arrangemangslista</translation>
     </message>
     <message>
         <source>Cleaning Assistant</source>
-        <translation>Rengøringsassistent</translation>
+        <translation>Städassistent</translation>
     </message>
     <message>
         <source>PaymentAuthorize</source>
-        <translation>Betalingsgodkendelse</translation>
+        <translation>Betalningsgodkännande</translation>
     </message>
     <message>
         <source>F&amp;B Plan</source>
@@ -769,11 +791,11 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation>Regningsjournal</translation>
+        <translation>Notajournal</translation>
     </message>
     <message>
         <source>Week plan</source>
-        <translation>Ugeplan</translation>
+        <translation>Veckoplan</translation>
     </message>
     <message>
         <source>Tarnix ver. 2</source>
@@ -785,11 +807,11 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>ArrInhDep</source>
-        <translation>Ank./indl./afr.</translation>
+        <translation>Ank./boende/avr.</translation>
     </message>
     <message>
         <source>Hall availability</source>
-        <translation>Ledige sale</translation>
+        <translation>Lediga salar</translation>
     </message>
     <message>
         <source>Arrival Hall</source>
@@ -797,19 +819,19 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Inhouse Hall</source>
-        <translation>Igangværende sal</translation>
+        <translation>Pågående sal</translation>
     </message>
     <message>
         <source>Dep. hall</source>
-        <translation>Afr. sal</translation>
+        <translation>Avr. sal</translation>
     </message>
     <message>
         <source>Arrival - Group</source>
-        <translation>Ankomst - gruppe</translation>
+        <translation>Ankomst - grupp</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Today</source>
@@ -821,31 +843,31 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation>I morgen</translation>
+        <translation>I morgon</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation>Denne uge</translation>
+        <translation>Denna vecka</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation>Sidste uge</translation>
+        <translation>Förra veckan</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation>Næste uge</translation>
+        <translation>Nästa vecka</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation>Denne måned</translation>
+        <translation>Denna månad</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation>Sidste måned</translation>
+        <translation>Förra månaden</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation>Næste måned</translation>
+        <translation>Nästa månad</translation>
     </message>
     <message>
         <source>This year</source>
@@ -853,147 +875,147 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation>Sidste år</translation>
+        <translation>Förra året</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation>Næste år</translation>
+        <translation>Nästa år</translation>
     </message>
     <message>
         <source>This quater</source>
-        <translation>Dette kvartal</translation>
+        <translation>Detta kvartal</translation>
     </message>
     <message>
         <source>Last quater</source>
-        <translation>Sidste kvartal</translation>
+        <translation>Förra kvartalet</translation>
     </message>
     <message>
         <source>Next quater</source>
-        <translation>Næste kvartal</translation>
+        <translation>Nästa kvartal</translation>
     </message>
     <message>
         <source>Previous 2 days</source>
-        <translation>Forrige 2 dage</translation>
+        <translation>Föregående 2 dagar</translation>
     </message>
     <message>
         <source>Previous 3 days</source>
-        <translation>Forrige 3 dage</translation>
+        <translation>Föregående 3 dagar</translation>
     </message>
     <message>
         <source>Previous 4 days</source>
-        <translation>Forrige 4 dage</translation>
+        <translation>Föregående 4 dagar</translation>
     </message>
     <message>
         <source>Previous 5 days</source>
-        <translation>Forrige 5 dage</translation>
+        <translation>Föregående 5 dagar</translation>
     </message>
     <message>
         <source>Previous 6 days</source>
-        <translation>Forrige 6 dage</translation>
+        <translation>Föregående 6 dagar</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation>Forrige 7 dage</translation>
+        <translation>Föregående 7 dagar</translation>
     </message>
     <message>
         <source>Previous 30 days</source>
-        <translation>Forrige 30 dage</translation>
+        <translation>Föregående 30 dagar</translation>
     </message>
     <message>
         <source>Previous 40 days</source>
-        <translation>Forrige 40 dage</translation>
+        <translation>Föregående 40 dagar</translation>
     </message>
     <message>
         <source>Previous 90 days</source>
-        <translation>Forrige 90 dage</translation>
+        <translation>Föregående 90 dagar</translation>
     </message>
     <message>
         <source>Previous 180 days</source>
-        <translation>Forrige 180 dage</translation>
+        <translation>Föregående 180 dagar</translation>
     </message>
     <message>
         <source>Previous 365 days</source>
-        <translation>Forrige 365 dage</translation>
+        <translation>Föregående 365 dagar</translation>
     </message>
     <message>
         <source>Previous 730 days</source>
-        <translation>Forrige 730 dage</translation>
+        <translation>Föregående 730 dagar</translation>
     </message>
     <message>
         <source>Next 2 days</source>
-        <translation>Næste 2 dage</translation>
+        <translation>Nästa 2 dagar</translation>
     </message>
     <message>
         <source>Next 3 days</source>
-        <translation>Næste 3 dage</translation>
+        <translation>Nästa 3 dagar</translation>
     </message>
     <message>
         <source>Next 4 days</source>
-        <translation>Næste 4 dage</translation>
+        <translation>Nästa 4 dagar</translation>
     </message>
     <message>
         <source>Next 5 days</source>
-        <translation>Næste 5 dage</translation>
+        <translation>Nästa 5 dagar</translation>
     </message>
     <message>
         <source>Next 6 days</source>
-        <translation>Næste 6 dage</translation>
+        <translation>Nästa 6 dagar</translation>
     </message>
     <message>
         <source>Next 7 days</source>
-        <translation>Næste 7 dage</translation>
+        <translation>Nästa 7 dagar</translation>
     </message>
     <message>
         <source>Next 30 days</source>
-        <translation>Næste 30 dage</translation>
+        <translation>Nästa 30 dagar</translation>
     </message>
     <message>
         <source>Next 40 days</source>
-        <translation>Næste 40 dage</translation>
+        <translation>Nästa 40 dagar</translation>
     </message>
     <message>
         <source>Next 90 days</source>
-        <translation>Næste 90 dage</translation>
+        <translation>Nästa 90 dagar</translation>
     </message>
     <message>
         <source>Next 180 days</source>
-        <translation>Næste 180 dage</translation>
+        <translation>Nästa 180 dagar</translation>
     </message>
     <message>
         <source>Next 365 days</source>
-        <translation>Næste 365 dage</translation>
+        <translation>Nästa 365 dagar</translation>
     </message>
     <message>
         <source>Next 730 days</source>
-        <translation>Næste 730 dage</translation>
+        <translation>Nästa 730 dagar</translation>
     </message>
     <message>
         <source>Previous 60 days</source>
-        <translation>Forrige 60 dage</translation>
+        <translation>Föregående 60 dagar</translation>
     </message>
     <message>
         <source>Next 60 days</source>
-        <translation>Næste 60 dage</translation>
+        <translation>Nästa 60 dagar</translation>
     </message>
     <message>
         <source>Previous 8 days</source>
-        <translation>Forrige 8 dage</translation>
+        <translation>Föregående 8 dagar</translation>
     </message>
     <message>
         <source>Next 8 days</source>
-        <translation>Næste 8 dage</translation>
+        <translation>Nästa 8 dagar</translation>
     </message>
     <message>
         <source>Previous 14 days</source>
-        <translation>Forrige 14 dage</translation>
+        <translation>Föregående 14 dagar</translation>
     </message>
     <message>
         <source>Next 14 days</source>
-        <translation>Næste 14 dage</translation>
+        <translation>Nästa 14 dagar</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Brugerdefineret</translation>
+        <translation>Anpassad</translation>
     </message>
 </context>
 <context>
@@ -1012,11 +1034,11 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Lumivert hotel systems</source>
-        <translation>Lumivert hotelsystemer</translation>
+        <translation>Lumivert hotellsystem</translation>
     </message>
     <message>
         <source>This installation serves:</source>
-        <translation>Denne installation betjener:</translation>
+        <translation>Den här installationen betjänar:</translation>
     </message>
     <message>
         <source>Terminal:</source>
@@ -1028,13 +1050,13 @@ Indtast en gyldig dato, eller fjern indtastningen</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Bruger:</translation>
+        <translation>Användare:</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome
 longer than the room.&quot;</source>
-        <translation>&quot;En gæst husker velkomsten
-længere end værelset.&quot;</translation>
+        <translation>&quot;En gäst minns välkomnandet
+längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1046,31 +1068,31 @@ længere end værelset.&quot;</translation>
     </message>
     <message>
         <source>the till of the suite</source>
-        <translation>suitens kasse</translation>
+        <translation>svitens kassa</translation>
     </message>
     <message>
         <source>Made by the people of Lumivert</source>
-        <translation>Lavet af folkene hos Lumivert</translation>
+        <translation>Gjord av människorna på Lumivert</translation>
     </message>
     <message>
         <source>for hotels, their guests</source>
-        <translation>til hoteller, deres gæster</translation>
+        <translation>för hotell, deras gäster</translation>
     </message>
     <message>
         <source>and everyone at the counter</source>
-        <translation>og alle ved skranken</translation>
+        <translation>och alla vid disken</translation>
     </message>
     <message>
         <source>Thank you for working with us</source>
-        <translation>Tak fordi du arbejder med os</translation>
+        <translation>Tack för att du arbetar med oss</translation>
     </message>
     <message>
         <source>&quot;A guest remembers the welcome</source>
-        <translation>&quot;En gæst husker velkomsten</translation>
+        <translation>&quot;En gäst minns välkomnandet</translation>
     </message>
     <message>
         <source>longer than the room.&quot;</source>
-        <translation>længere end værelset.&quot;</translation>
+        <translation>längre än rummet.&quot;</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1081,7 +1103,7 @@ længere end værelset.&quot;</translation>
     <name>TAccountKL</name>
     <message>
         <source>Notdefined</source>
-        <translation>Ikke defineret</translation>
+        <translation>Ej definierad</translation>
     </message>
     <message>
         <source>Stock</source>
@@ -1093,19 +1115,19 @@ længere end værelset.&quot;</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Debitor</source>
-        <translation>Debitor</translation>
+        <translation>Kundreskontra</translation>
     </message>
     <message>
         <source>PackDeb</source>
-        <translation>PakkeDeb</translation>
+        <translation>PaketKund</translation>
     </message>
     <message>
         <source>Diff</source>
@@ -1113,23 +1135,23 @@ længere end værelset.&quot;</translation>
     </message>
     <message>
         <source>Due deposit</source>
-        <translation>Forfaldent depositum</translation>
+        <translation>Förfallen deposition</translation>
     </message>
     <message>
         <source>Wanted deposit</source>
-        <translation>Ønsket depositum</translation>
+        <translation>Önskad deposition</translation>
     </message>
     <message>
         <source>Forfait, Revenue</source>
-        <translation>Forfait, omsætning</translation>
+        <translation>Forfait, intäkt</translation>
     </message>
     <message>
         <source>Forfait, Rebooked</source>
-        <translation>Forfait, ombooket</translation>
+        <translation>Forfait, ombokad</translation>
     </message>
     <message>
         <source>Acc. Receivable</source>
-        <translation>Tilgodehavender</translation>
+        <translation>Kundfordringar</translation>
     </message>
     <message>
         <source>Result</source>
@@ -1137,7 +1159,7 @@ længere end værelset.&quot;</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Balance</translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1145,22 +1167,22 @@ længere end værelset.&quot;</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Brugerdefineret</translation>
+        <translation>Anpassad</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation>Overnatning</translation>
+        <translation>Övernattning</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBigWareWindow</name>
     <message>
         <source>Wares</source>
-        <translation>Varer</translation>
+        <translation>Varor</translation>
     </message>
     <message>
         <source>Not Supported: Only RowCount supported.</source>
-        <translation>Ikke understøttet: kun RowCount understøttes.</translation>
+        <translation>Stöds inte: endast RowCount stöds.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -1173,39 +1195,39 @@ Pris: %2</translation>
     <name>TBillReportItem</name>
     <message>
         <source>COPY</source>
-        <translation>KOPI</translation>
+        <translation>KOPIA</translation>
     </message>
     <message>
         <source>Org. no. %1</source>
-        <translation>CVR-nr. %1</translation>
+        <translation>Org.nr %1</translation>
     </message>
     <message>
         <source>Bill no.</source>
-        <translation>Bon nr.</translation>
+        <translation>Kvitto nr</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Cash register</source>
-        <translation>Kasseapparat</translation>
+        <translation>Kassaregister</translation>
     </message>
     <message>
         <source>Cash id</source>
-        <translation>Kasse-id</translation>
+        <translation>Kassa-id</translation>
     </message>
     <message>
         <source>Control code</source>
-        <translation>Kontrolkode</translation>
+        <translation>Kontrollkod</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>I alt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>VAT %1 % of %2</source>
-        <translation>Moms %1 % af %2</translation>
+        <translation>Moms %1 % av %2</translation>
     </message>
     <message>
         <source>Giro</source>
@@ -1213,66 +1235,94 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Bill %1</source>
-        <translation>Bon %1</translation>
+        <translation>Kvitto %1</translation>
     </message>
     <message>
         <source>%1 could not be written as a file: %2</source>
-        <translation>%1 kunne ikke skrives som en fil: %2</translation>
+        <translation>%1 kunde inte skrivas som en fil: %2</translation>
     </message>
     <message>
         <source>Mail could not be sent. Try again using Reprint.</source>
-        <translation>Mailen kunne ikke sendes. Prøv igen med Genudskriv.</translation>
+        <translation>E-postmeddelandet kunde inte skickas. Försök igen med Skriv ut igen.</translation>
     </message>
     <message>
         <source>Template %1 not found on property %2</source>
-        <translation>Skabelonen %1 blev ikke fundet på ejendommen %2</translation>
+        <translation>Mallen %1 hittades inte på anläggningen %2</translation>
     </message>
     <message>
         <source>Template or relation to property for the output kind is missing</source>
-        <translation>Skabelonen eller dens tilknytning til ejendommen mangler for udskriftstypen</translation>
+        <translation>Mallen eller dess koppling till anläggningen saknas för utskriftstypen</translation>
     </message>
     <message>
         <source>No printers were found.</source>
-        <translation>Der blev ikke fundet nogen printere.</translation>
+        <translation>Inga skrivare hittades.</translation>
     </message>
     <message>
         <source>Document could not be printed.</source>
-        <translation>Dokumentet kunne ikke udskrives.</translation>
+        <translation>Dokumentet kunde inte skrivas ut.</translation>
     </message>
     <message>
         <source>Cash given</source>
-        <translation>Modtaget kontant</translation>
+        <translation>Mottaget kontant</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Byttepenge</translation>
+        <translation>Växel</translation>
     </message>
     <message>
         <source>at %1 per 100 %2</source>
-        <translation>til %1 pr. 100 %2</translation>
+        <translation>till %1 per 100 %2</translation>
     </message>
     <message>
         <source>The payment terminal did not print the bill.</source>
-        <translation>Betalingsterminalen udskrev ikke regningen.</translation>
+        <translation>Betalterminalen skrev inte ut notan.</translation>
     </message>
     <message>
         <source>Pre-bill</source>
-        <translation>Proforma</translation>
+        <translation>Preliminär nota</translation>
     </message>
     <message>
         <source>This is not a bill</source>
-        <translation>Dette er ikke en bon</translation>
+        <translation>Detta är inte ett kvitto</translation>
+    </message>
+    <message>
+        <source>Gift Certificate Bill %1</source>
+        <translation>Presentkortskvitto %1</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Presentkort</translation>
+    </message>
+    <message>
+        <source>Gift Cert. Number</source>
+        <translation>Presentkortsnr.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Expire Date</source>
+        <translation>Utgångsdatum</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kedja</translation>
     </message>
 </context>
 <context>
     <name>TReceiptCX</name>
     <message>
         <source>None records found! (More info in filelog)</source>
-        <translation>Ingen poster fundet! (Flere oplysninger i logfilen)</translation>
+        <translation>Inga poster hittades! (Mer information i loggfilen)</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -1280,108 +1330,108 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Presented %1 number is %2.</source>
-        <translation>Vist %1 har nummer %2.</translation>
+        <translation>Visad %1 har nummer %2.</translation>
     </message>
     <message>
         <source>
 Press Cancel to end the loop or OK to continue...</source>
         <translation>
-Tryk Annuller for at afslutte eller OK for at fortsætte...</translation>
+Tryck Avbryt för att avsluta eller OK för att fortsätta...</translation>
     </message>
     <message>
         <source>Current cash Bill number %1, copy and reprint not allowed.
 By Fiscal low only one copy is allowed to be printed once. Reprint is not allowed.</source>
-        <translation>Kontantregning nummer %1: kopi og genudskrivning er ikke tilladt.
-Efter kasseloven må der kun udskrives én kopi én gang. Genudskrivning er ikke tilladt.</translation>
+        <translation>Kontantnota nummer %1: kopia och omutskrift är inte tillåtna.
+Enligt kassaregisterlagen får endast en kopia skrivas ut en gång. Omutskrift är inte tillåten.</translation>
     </message>
     <message>
         <source>Current Gift Token Number %1.</source>
-        <translation>Aktuelt gavekortnummer %1.</translation>
+        <translation>Aktuellt presentkortsnummer %1.</translation>
     </message>
     <message>
         <source>No e-invoice can be written for the e-invoice country %1.</source>
-        <translation>Der kan ikke skrives en e-faktura for e-fakturalandet %1.</translation>
+        <translation>Ingen e-faktura kan skrivas för e-fakturalandet %1.</translation>
     </message>
     <message>
         <source>[No selected items]</source>
-        <translation>[Ingen valgte elementer]</translation>
+        <translation>[Inga valda objekt]</translation>
     </message>
     <message>
         <source>Skipped(%1): Invalid or no access rights to item.</source>
-        <translation>Sprunget over(%1): Ugyldigt element eller ingen adgang til det.</translation>
+        <translation>Överhoppad(%1): Ogiltigt objekt eller ingen behörighet till det.</translation>
     </message>
     <message>
         <source>Succes (%1): %2 done.</source>
-        <translation>Udført (%1): %2 færdig.</translation>
+        <translation>Klart (%1): %2 utfört.</translation>
     </message>
     <message>
         <source>Skipped (%1): Unable to write %2.</source>
-        <translation>Sprunget over (%1): %2 kunne ikke skrives.</translation>
+        <translation>Överhoppad (%1): %2 kunde inte skrivas.</translation>
     </message>
     <message>
         <source>FCU was not ready, now recovered, you can retry action right away.
 %1</source>
-        <translation>Kontrolenheden var ikke klar, men er nu genoprettet; du kan prøve handlingen igen med det samme.
+        <translation>Kontrollenheten var inte redo men är nu återställd; du kan försöka igen direkt.
 %1</translation>
     </message>
     <message>
         <source>FCU is not ready. Check the wired connections and restart the FCU. Retry.
 %1</source>
-        <translation>Kontrolenheden er ikke klar. Kontrollér kablerne, og genstart kontrolenheden. Prøv igen.
+        <translation>Kontrollenheten är inte redo. Kontrollera kablarna och starta om kontrollenheten. Försök igen.
 %1</translation>
     </message>
     <message>
         <source>FCU is not ready, please call support and report the problem.
 %1</source>
-        <translation>Kontrolenheden er ikke klar. Ring til support, og meld problemet.
+        <translation>Kontrollenheten är inte redo. Ring supporten och rapportera problemet.
 %1</translation>
     </message>
     <message>
         <source>FCU is not ready.
 %1</source>
-        <translation>Kontrolenheden er ikke klar.
+        <translation>Kontrollenheten är inte redo.
 %1</translation>
     </message>
     <message>
         <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
-        <translation>(Skift bruger, eller genstart Vendrix for at genaktivere det fiskale system)</translation>
+        <translation>(Byt användare eller starta om Vendrix för att återaktivera det fiskala systemet)</translation>
     </message>
     <message>
         <source>Yes - Try to recover;
 No - Deactivate the Fiscal System.</source>
-        <translation>Ja - Prøv at genoprette;
-Nej - Deaktivér det fiskale system.</translation>
+        <translation>Ja - Försök att återställa;
+Nej - Inaktivera det fiskala systemet.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
-        <translation>Skift dobbeltkalender</translation>
+        <translation>Växla dubbelkalender</translation>
     </message>
     <message>
         <source>Back one year</source>
-        <translation>Et år tilbage</translation>
+        <translation>Ett år bakåt</translation>
     </message>
     <message>
         <source>Back one month</source>
-        <translation>En måned tilbage</translation>
+        <translation>En månad bakåt</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation>Gå til i dag</translation>
+        <translation>Gå till i dag</translation>
     </message>
     <message>
         <source>Forward one month</source>
-        <translation>En måned frem</translation>
+        <translation>En månad framåt</translation>
     </message>
     <message>
         <source>Enter period</source>
-        <translation>Angiv periode</translation>
+        <translation>Ange period</translation>
     </message>
     <message>
         <source>Forward one year</source>
-        <translation>Et år frem</translation>
+        <translation>Ett år framåt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1389,105 +1439,105 @@ Nej - Deaktivér det fiskale system.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>Fra:</translation>
+        <translation>Från:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Til:</translation>
+        <translation>Till:</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation>Tilføj note</translation>
+        <translation>Lägg till anteckning</translation>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
-        <translation>Antal todo&apos;s i dag / antal todo&apos;s til og med i dag</translation>
+        <translation>Antal att göra i dag / antal att göra till och med i dag</translation>
     </message>
 </context>
 <context>
     <name>TCashBoxMX</name>
     <message>
         <source>Needed System Cashbox not present. Please contact the system Administrator.</source>
-        <translation>Den nødvendige System-kasse findes ikke. Kontakt systemadministratoren.</translation>
+        <translation>Den nödvändiga System-kassan saknas. Kontakta systemadministratören.</translation>
     </message>
     <message>
         <source>Login Cashbox have to be Active, Register Marking valid and on same property as receipt belongs to!
 (Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</source>
-        <translation>Login-kassen skal være aktiv, have en gyldig registermærkning og høre til samme ejendom som bonen!
+        <translation>Inloggningskassan måste vara aktiv, ha giltig kassamärkning och höra till samma anläggning som kvittot!
 (Deleted=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4; CB.HotelId=%5; Receipt.HotelId=%6).</translation>
     </message>
     <message>
         <source>Fiscal payment is not related to an Cashbox. Relation required!!! (CashPayment=%1).
 Payment related to Login CashBox (Name=%2; Id=%3)</source>
-        <translation>Den fiskale betaling er ikke knyttet til en kasse. Tilknytning påkrævet! (CashPayment=%1).
-Betalingen er knyttet til login-kassen (Name=%2; Id=%3)</translation>
+        <translation>Den fiskala betalningen är inte kopplad till någon kassa. Koppling krävs! (CashPayment=%1).
+Betalningen har kopplats till inloggningskassan (Name=%2; Id=%3)</translation>
     </message>
     <message>
         <source>Fiscal payment cashbox registered to different property Organisation Numbers (Name=%1; id=%2; OrgNo=%3) than receipt property (Name=%4; id=%5; OrgNo=%6)</source>
-        <translation>Den fiskale betalings kasse er registreret til en ejendom med andet organisationsnummer (Name=%1; id=%2; OrgNo=%3) end bonens ejendom (Name=%4; id=%5; OrgNo=%6)</translation>
+        <translation>Den fiskala betalningens kassa är registrerad på en anläggning med annat organisationsnummer (Name=%1; id=%2; OrgNo=%3) än kvittots anläggning (Name=%4; id=%5; OrgNo=%6)</translation>
     </message>
     <message>
         <source>Fiscal payment related Cashbox invalid. RegisterMarking required! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
 Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
-        <translation>Den fiskale betalings kasse er ugyldig. Registermærkning påkrævet! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
-Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
+        <translation>Den fiskala betalningens kassa är ogiltig. Kassamärkning krävs! (CashPaymentId=%1; RegisterMarking=%2; CB.Name=%3; CB.Id=%4).
+Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCashDrawer</name>
     <message>
         <source>Cashbox ConnectString is empty!</source>
-        <translation>Kassens forbindelsesstreng er tom!</translation>
+        <translation>Kassans anslutningssträng är tom!</translation>
     </message>
     <message>
         <source>CashDrawerService ConnectString is empty!</source>
-        <translation>Kasseskuffetjenestens forbindelsesstreng er tom!</translation>
+        <translation>Kassalådetjänstens anslutningssträng är tom!</translation>
     </message>
 </context>
 <context>
     <name>TCashDrawerService</name>
     <message>
         <source>TCashDrawerService.Execute: Timeout on command %1 &gt; %2 sek</source>
-        <translation>Kasseskuffen svarede ikke på %1 inden for %2 sek.</translation>
+        <translation>Kassalådan svarade inte på %1 inom %2 sek.</translation>
     </message>
     <message>
         <source>Service Socket: %1</source>
-        <translation>Forbindelse til kasseskuffetjenesten: %1</translation>
+        <translation>Anslutning till kassalådstjänsten: %1</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation>Optaget</translation>
+        <translation>Upptagen</translation>
     </message>
     <message>
         <source>Socket Send failed, please retry</source>
-        <translation>Afsendelse mislykkedes, prøv igen</translation>
+        <translation>Sändningen misslyckades, försök igen</translation>
     </message>
     <message>
         <source>Service Connection timeout (%1:%2)</source>
-        <translation>Tidsudløb ved forbindelse til tjenesten (%1:%2)</translation>
+        <translation>Tidsgränsen för anslutning till tjänsten överskreds (%1:%2)</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TChangeProjectForm</name>
     <message>
         <source>Change project</source>
-        <translation>Skift projekt</translation>
+        <translation>Byt projekt</translation>
     </message>
     <message>
         <source> Active</source>
-        <translation> Aktive</translation>
+        <translation> Aktiva</translation>
     </message>
     <message>
         <source> All</source>
-        <translation> Alle</translation>
+        <translation> Alla</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Farve</translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1495,45 +1545,45 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Search in column:</source>
-        <translation>Søg i kolonne:</translation>
+        <translation>Sök i kolumn:</translation>
     </message>
     <message>
         <source>Assign folio</source>
-        <translation>Tildel folio</translation>
+        <translation>Tilldela folio</translation>
     </message>
     <message>
         <source>Assign application</source>
-        <translation>Tildel program</translation>
+        <translation>Tilldela program</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TCheckListBoxCL</name>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flere</translation>
+        <translation>Flera</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCheckedComboBox</name>
     <message>
         <source>Select &amp;all</source>
-        <translation>Vælg &amp;alle</translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>&amp;Deselect all</source>
-        <translation>&amp;Fravælg alle</translation>
+        <translation>&amp;Avmarkera alla</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
@@ -1541,42 +1591,42 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     </message>
     <message>
         <source>There is no room for Selected</source>
-        <translation>Der er ikke plads til Valgte</translation>
+        <translation>Det finns inte plats för Valda</translation>
     </message>
 </context>
 <context>
     <name>TCreditCardMX</name>
     <message>
         <source>Attention! Credit Card Interface NOT running!</source>
-        <translation>Bemærk! Kreditkortinterfacet kører IKKE!</translation>
+        <translation>Observera! Kreditkortsgränssnittet körs INTE!</translation>
     </message>
     <message>
         <source>Credit card terminal not reachable. Connection on PC undefined, incorrect or not permited on network.</source>
-        <translation>Kreditkortterminalen kan ikke nås. Forbindelsen på pc'en er udefineret, forkert eller ikke tilladt på netværket.</translation>
+        <translation>Kreditkortsterminalen kan inte nås. Anslutningen på datorn är odefinierad, felaktig eller inte tillåten i nätverket.</translation>
     </message>
     <message>
         <source>Credit Card Interface Running...</source>
-        <translation>Kreditkortinterfacet kører...</translation>
+        <translation>Kreditkortsgränssnittet körs...</translation>
     </message>
     <message>
         <source>The binding of payments &apos;%1&apos; to an creditcard type is not defined.<byte value="xd"/><byte value="xd"/>The Credit Card Interface can not be used before the bindings are defined in Management module.</source>
-        <translation>Bindingen af betalingerne &apos;%1&apos; til en kreditkorttype er ikke defineret.<byte value="xd"/><byte value="xd"/>Kreditkortinterfacet kan ikke bruges, før bindingerne er defineret i administrationsmodulet.</translation>
+        <translation>Kopplingen av betalningarna &apos;%1&apos; till en kreditkortstyp är inte definierad.<byte value="xd"/><byte value="xd"/>Kreditkortsgränssnittet kan inte användas förrän kopplingarna är definierade i administrationsmodulen.</translation>
     </message>
     <message>
         <source>Tips not related to this department.</source>
-        <translation>Drikkepenge er ikke knyttet til denne afdeling.</translation>
+        <translation>Dricks är inte kopplad till den här avdelningen.</translation>
     </message>
     <message>
         <source>Error: Credit Card Interfaces auto deactivated (Cause: Dll files are missing)!</source>
-        <translation>Fejl: Kreditkortinterfaces er automatisk deaktiveret (årsag: DLL-filer mangler)!</translation>
+        <translation>Fel: Kreditkortsgränssnitten har inaktiverats automatiskt (orsak: DLL-filer saknas)!</translation>
     </message>
     <message>
         <source>Credit Card Interface</source>
-        <translation>Kreditkortinterface</translation>
+        <translation>Kreditkortsgränssnitt</translation>
     </message>
     <message>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
-        <translation>Kortsystemet melder, at transaktionen ikke længere er åben. Er den lukket eller annulleret manuelt?<byte value="xd"/><byte value="xd"/>FARE! Tryk på Ja lukker transaktionen i Vendrix og<byte value="xd"/>        annullerer alle ikke-lukkede transaktioner på reservationen i kreditkortsystemet.</translation>
+        <translation>Kortsystemet meddelar att transaktionen inte längre är öppen. Har den stängts eller makulerats manuellt?<byte value="xd"/><byte value="xd"/>FARA! Trycker du Ja stängs transaktionen i Vendrix och<byte value="xd"/>        alla ej stängda transaktioner på bokningen makuleras i kreditkortssystemet.</translation>
     </message>
 </context>
 <context>
@@ -1584,19 +1634,19 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     <message>
         <source>Could not remove link<byte value="xd"/>
 Another user is working on %1</source>
-        <translation>Linket kunne ikke fjernes<byte value="xd"/>
-En anden bruger arbejder på %1</translation>
+        <translation>Länken kunde inte tas bort<byte value="xd"/>
+En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
     <name>TDbProcess</name>
     <message>
         <source>The folio is locked by another user.</source>
-        <translation>Folioen er låst af en anden bruger.</translation>
+        <translation>Folion är låst av en annan användare.</translation>
     </message>
     <message>
         <source>The folio is read only. Transaction operations are not allowed before the lock is removed.</source>
-        <translation>Folioen er skrivebeskyttet. Transaktioner er ikke tilladt, før låsen er fjernet.</translation>
+        <translation>Folion är skrivskyddad. Transaktioner är inte tillåtna förrän låset har tagits bort.</translation>
     </message>
     <message>
         <source>(spid %1; hpid %2)</source>
@@ -1607,22 +1657,22 @@ En anden bruger arbejder på %1</translation>
     <name>TDbState</name>
     <message>
         <source>The database %1 lowers letters by its setting %2, otherwise than Vendrix compares text (it lowers &quot;%3&quot; to &quot;%4&quot;), so searches would miss rows. Create the database with LC_CTYPE &apos;C.UTF-8&apos; (vendrix --create-database does) and move the data into it with pg_dump and pg_restore.</source>
-        <translation>Databasen %1 gør bogstaver små efter sin indstilling %2, anderledes end Vendrix sammenligner tekst (den gør &quot;%3&quot; til &quot;%4&quot;), så søgninger ville overse rækker. Opret databasen med LC_CTYPE &apos;C.UTF-8&apos; (det gør vendrix --create-database) og flyt dataene over i den med pg_dump og pg_restore.</translation>
+        <translation>Databasen %1 gör bokstäver små enligt sin inställning %2, på ett annat sätt än Vendrix jämför text (den gör &quot;%3&quot; till &quot;%4&quot;), så sökningar skulle missa rader. Skapa databasen med LC_CTYPE &apos;C.UTF-8&apos; (det gör vendrix --create-database) och flytta data till den med pg_dump och pg_restore.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDepartmentListForm</name>
     <message>
         <source> Department list</source>
-        <translation> Afdelingsliste</translation>
+        <translation> Avdelningslista</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Vælg alle</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Fravælg alle</translation>
+        <translation>Avmarkera alla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1630,11 +1680,11 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Checked</source>
-        <translation>Valgt</translation>
+        <translation>Vald</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1642,30 +1692,30 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
 </context>
 <context>
     <name>TDialog</name>
     <message>
         <source> was deleted with a total of %s rows affected. Time spent </source>
-        <translation> blev slettet med i alt %s berørte rækker. Tidsforbrug </translation>
+        <translation> raderades med totalt %s berörda rader. Tidsåtgång </translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Alle</translation>
+        <translation>&amp;Alla</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Advarsel</translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fejl</translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1673,14 +1723,14 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bekræft</translation>
+        <translation>Bekräfta</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDlgOpen</name>
     <message>
         <source>Open ...</source>
-        <translation>Åbn ...</translation>
+        <translation>Öppna ...</translation>
     </message>
     <message>
         <source> Table</source>
@@ -1692,60 +1742,60 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation> Værelse</translation>
+        <translation> Rum</translation>
     </message>
 </context>
 <context>
     <name>TErrorLogViewCX</name>
     <message>
         <source>Received yesterday: %1   Received today: </source>
-        <translation>Modtaget i går: %1   Modtaget i dag: </translation>
+        <translation>Mottaget i går: %1   Mottaget i dag: </translation>
     </message>
     <message>
         <source>    Last message: </source>
-        <translation>    Seneste meddelelse: </translation>
+        <translation>    Senaste meddelande: </translation>
     </message>
     <message>
         <source>No matching text found. Try to do your search from the top.</source>
-        <translation>Ingen matchende tekst fundet. Prøv at søge fra toppen.</translation>
+        <translation>Ingen matchande text hittades. Försök söka från början.</translation>
     </message>
     <message>
         <source>Mail to support needs a mail server with authentication and the support address in the settings.</source>
-        <translation>Mail til support kræver en mailserver med godkendelse og supportadressen i indstillingerne.</translation>
+        <translation>E-post till support kräver en e-postserver med autentisering och supportadressen i inställningarna.</translation>
     </message>
     <message>
         <source>Send the picture of the screen with the report? It may show guests&apos; data.</source>
-        <translation>Send billedet af skærmen med rapporten? Det kan vise gæsters data.</translation>
+        <translation>Skicka bilden av skärmen med rapporten? Den kan visa gästers uppgifter.</translation>
     </message>
     <message>
         <source>You have no access to delete error reports.</source>
-        <translation>Du har ikke adgang til at slette fejlrapporter.</translation>
+        <translation>Du har inte behörighet att radera felrapporter.</translation>
     </message>
     <message>
         <source>Delete the %1 selected error reports?</source>
-        <translation>Slet de %1 valgte fejlrapporter?</translation>
+        <translation>Radera de %1 markerade felrapporterna?</translation>
     </message>
 </context>
 <context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>
-        <translation>Den fiskale kontrolenhed kan ikke bruges. Kontrollér, at dens bibliotek er tilgængeligt, og at enheden er tilgængelig på netværket.</translation>
+        <translation>Kontrollenheten kan inte användas. Kontrollera att dess bibliotek finns tillgängligt och att enheten är nåbar i nätverket.</translation>
     </message>
     <message>
         <source>The fiscal control unit has not yet answered an earlier call. Contact support.</source>
-        <translation>Den fiskale kontrolenhed har endnu ikke svaret på et tidligere kald. Kontakt support.</translation>
+        <translation>Den fiskala kontrollenheten har ännu inte svarat på ett tidigare anrop. Kontakta support.</translation>
     </message>
     <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
-        <translation>Den fiskale kontrolenhed svarede ikke inden for %1 sekunder.</translation>
+        <translation>Den fiskala kontrollenheten svarade inte inom %1 sekunder.</translation>
     </message>
 </context>
 <context>
     <name>TFcuSharedLibrary</name>
     <message>
         <source>The fiscal unit library %1 is refused: %2</source>
-        <translation>Den fiskale enheds bibliotek %1 afvises: %2</translation>
+        <translation>Den fiskala enhetens bibliotek %1 avvisas: %2</translation>
     </message>
 </context>
 <context>
@@ -1756,22 +1806,22 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Reference: %1</source>
-        <translation>Reference: %1</translation>
+        <translation>Referens: %1</translation>
     </message>
 </context>
 <context>
     <name>TFolioMX</name>
     <message>
         <source>(Limited access)</source>
-        <translation>(Begrænset adgang)</translation>
+        <translation>(Begränsad åtkomst)</translation>
     </message>
     <message>
         <source>(Read only)</source>
-        <translation>(Skrivebeskyttet)</translation>
+        <translation>(Skrivskyddad)</translation>
     </message>
     <message>
         <source>(Recovered)</source>
-        <translation>(Gendannet)</translation>
+        <translation>(Återställd)</translation>
     </message>
     <message>
         <source>Invoice (Folio : %1)</source>
@@ -1779,7 +1829,7 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Invoice (Folio: %1  Bill: %2)</source>
-        <translation>Faktura (Folio: %1  Regning: %2)</translation>
+        <translation>Faktura (Folio: %1  Nota: %2)</translation>
     </message>
     <message>
         <source>Ref : %1/%2</source>
@@ -1787,234 +1837,234 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Room : %1</source>
-        <translation>Værelse : %1</translation>
+        <translation>Rum : %1</translation>
     </message>
     <message>
         <source>Sales (Folio : %1)</source>
-        <translation>Salg (Folio : %1)</translation>
+        <translation>Försäljning (Folio : %1)</translation>
     </message>
     <message>
         <source>Table: %1; %2; %3 (Tbl/Chair-Type/Name;Ref;Folio)</source>
-        <translation>Bord: %1; %2; %3 (Bord/Stol-Type/Navn;Ref;Folio)</translation>
+        <translation>Bord: %1; %2; %3 (Bord/Stol-Typ/Namn;Ref;Folio)</translation>
     </message>
     <message>
         <source>to folio</source>
-        <translation>til folio</translation>
+        <translation>till folio</translation>
     </message>
 </context>
 <context>
     <name>TFolioXX</name>
     <message>
         <source>Function have not performed. Unknown reason.</source>
-        <translation>Funktionen er ikke udført. Ukendt årsag.</translation>
+        <translation>Funktionen har inte utförts. Okänd orsak.</translation>
     </message>
     <message>
         <source>Type a companyform (CF).</source>
-        <translation>Angiv en selskabsform (CF).</translation>
+        <translation>Ange en bolagsform (CF).</translation>
     </message>
     <message>
         <source>The Hotel and Customer EAN Number must contain %s numeric characters.</source>
-        <translation>Hotellets og kundens EAN-nummer skal indeholde %s cifre.</translation>
+        <translation>Hotellets och kundens EAN-nummer måste innehålla %s siffror.</translation>
     </message>
     <message>
         <source>The Hotel and Customer EAN Number must contain from %d to %d numeric characters. If Customer EAN invalid Org No is used, which is also empty now</source>
-        <translation>Hotellets og kundens EAN-nummer skal indeholde fra %d til %d cifre. Er kundens EAN ugyldigt, bruges CVR-nummeret, som også er tomt nu</translation>
+        <translation>Hotellets och kundens EAN-nummer måste innehålla från %d till %d siffror. Är kundens EAN ogiltigt används organisationsnumret, som också är tomt nu</translation>
     </message>
     <message>
         <source>The Email is empty</source>
-        <translation>E-mailadressen er tom</translation>
+        <translation>E-postadressen är tom</translation>
     </message>
     <message>
         <source>Customer (Address) update not allowed by already written bill.<byte value="xd"/>Cancel bill to update address info.</source>
-        <translation>Kunden (adressen) kan ikke opdateres, da regningen allerede er skrevet.<byte value="xd"/>Annuller regningen for at opdatere adressen.</translation>
+        <translation>Kunden (adressen) kan inte uppdateras eftersom notan redan är skriven.<byte value="xd"/>Makulera notan för att uppdatera adressen.</translation>
     </message>
     <message>
         <source>Type a lastname.</source>
-        <translation>Angiv et efternavn.</translation>
+        <translation>Ange ett efternamn.</translation>
     </message>
     <message>
         <source>Payment on Customer.Address definition is missing.</source>
-        <translation>Betaling på kundens adresse er ikke defineret.</translation>
+        <translation>Betalning på kundens adress är inte definierad.</translation>
     </message>
     <message>
         <source>The customer does not exist.</source>
-        <translation>Kunden findes ikke.</translation>
+        <translation>Kunden finns inte.</translation>
     </message>
     <message>
         <source>The receipt containing credit card transactions can not be cancelled.</source>
-        <translation>Regningen med betalingskorttransaktioner kan ikke annulleres.</translation>
+        <translation>Notan med korttransaktioner kan inte makuleras.</translation>
     </message>
     <message>
         <source>The receipt can only be cancelled at the same day as printed.</source>
-        <translation>Regningen kan kun annulleres samme dag, som den er udskrevet.</translation>
+        <translation>Notan kan bara makuleras samma dag som den skrevs ut.</translation>
     </message>
     <message>
         <source>Related Invoice found. Action not allowed.</source>
-        <translation>Tilknyttet faktura fundet. Handlingen er ikke tilladt.</translation>
+        <translation>Kopplad faktura hittades. Åtgärden är inte tillåten.</translation>
     </message>
     <message>
         <source>Missing &quot;Bank Creditor number&quot; (Hotelsetup/Basic/Name &amp; Address) needed for creation of &quot;ledger invoice identifikation (FI)&quot; number!<byte value="xd"/>Please contact your administrator within normal working hours.</source>
-        <translation>Mangler "kreditornummer i banken" (Hotelopsætning/Basis/Navn og adresse), som skal bruges til "faktura-identifikation (FI)"!<byte value="xd"/>Kontakt din administrator inden for normal arbejdstid.</translation>
+        <translation>Saknar "kreditornummer i banken" (Hotellinställningar/Grund/Namn och adress), som behövs för "fakturaidentifikation (FI)"!<byte value="xd"/>Kontakta din administratör under normal arbetstid.</translation>
     </message>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
-        <translation>Balance- og momskonti i alt = %f afviger fra resultatkonti i alt = %f (Folio=%d, Regning=%d)</translation>
+        <translation>Balans- och momskonton totalt = %f skiljer sig från resultatkonton totalt = %f (Folio=%d, Nota=%d)</translation>
     </message>
     <message>
         <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
-        <translation>Handlingen er ikke mulig, mens regningen skrives. Fortsæt ved at: vente, godkende eller annullere regningen. Åbne folioen igen. Genstarte Vendrix</translation>
+        <translation>Åtgärden är inte möjlig medan notan skrivs. Fortsätt genom att: vänta, godkänna eller makulera notan. Öppna folion igen. Starta om Vendrix</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+        <translation>Aktuell användare har begränsad behörighet till den valda funktionen</translation>
     </message>
     <message>
         <source>Debit card not allowed. Only credit posts possible</source>
-        <translation>Debetkort er ikke tilladt. Kun kreditposteringer er mulige</translation>
+        <translation>Debetkort är inte tillåtet. Endast kreditposteringar är möjliga</translation>
     </message>
     <message>
         <source>Unable to complete. Reason: there are still some charged open credit card transactions.<byte value="xd"/>Cancel or print of the bill on this reference needed before you can proceed.</source>
-        <translation>Kan ikke fuldføres. Årsag: der er stadig åbne, belastede korttransaktioner.<byte value="xd"/>Annuller eller udskriv regningen på denne reference, før du kan fortsætte.</translation>
+        <translation>Kan inte slutföras. Orsak: det finns fortfarande öppna, debiterade korttransaktioner.<byte value="xd"/>Makulera eller skriv ut notan på denna referens innan du kan fortsätta.</translation>
     </message>
     <message>
         <source>No Card to Cancel!<byte value="xd"/>(No transactions or all transactions are closed)</source>
-        <translation>Intet kort at annullere!<byte value="xd"/>(Ingen transaktioner, eller alle transaktioner er lukket)</translation>
+        <translation>Inget kort att makulera!<byte value="xd"/>(Inga transaktioner, eller alla transaktioner är stängda)</translation>
     </message>
     <message>
         <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
-        <translation>Der findes stadig åbne korttransaktioner.<byte value="xd"/>Salgsfolioen kan ikke lukkes, før alle kort er annulleret eller afregnet!</translation>
+        <translation>Det finns fortfarande öppna korttransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kort är makulerade eller avräknade!</translation>
     </message>
     <message>
         <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
-        <translation>Kan ikke oprette folio. Mulig årsag: reservationen (adressen) er låst!</translation>
+        <translation>Kan inte skapa folio. Möjlig orsak: bokningen (adressen) är låst!</translation>
     </message>
     <message>
         <source>Creating new invoice on the chosen customer type not allowed!</source>
-        <translation>Det er ikke tilladt at oprette en ny faktura på den valgte kundetype!</translation>
+        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
     </message>
     <message>
         <source>FCU not ready/attached. Fiscal payment require FCU to be available/present.</source>
-        <translation>Kontrolenheden er ikke klar/tilsluttet. Fiskal betaling kræver, at kontrolenheden er tilgængelig.</translation>
+        <translation>Kontrollenheten är inte klar/ansluten. Fiskal betalning kräver att kontrollenheten är tillgänglig.</translation>
     </message>
     <message>
         <source>The fiscal printer is locked by another user.</source>
-        <translation>Den fiskale printer er låst af en anden bruger.</translation>
+        <translation>Den fiskala skrivaren är låst av en annan användare.</translation>
     </message>
     <message>
         <source>The fiscal printer is locked on terminal &apos;%s&apos; by program &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>The printer is not avialible at the moment, please try later again.</source>
-        <translation>Den fiskale printer er låst på terminal '%s' af programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Printeren er ikke tilgængelig lige nu, prøv igen senere.</translation>
+        <translation>Den fiskala skrivaren är låst på terminal '%s' av programmet '%s'.<byte value="xd"/><byte value="xd"/>(spid %s; hpid %s)<byte value="xd"/>Skrivaren är inte tillgänglig just nu, försök igen senare.</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
-        <translation>Annuller for at fuldføre den fiskale betaling ved at udligne folioen og skrive regningen.<byte value="xd"/>Fortsætter du med at lukke, fjernes den ufuldstændige fiskale betaling og alle efterfølgende transaktioner.</translation>
+        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva notan.<byte value="xd"/>Fortsätter du att stänga tas den ofullständiga fiskala betalningen och alla efterföljande transaktioner bort.</translation>
     </message>
     <message>
         <source>Creating Fiscal Printer document aborted. Maximum of 40 lines of ware transactions exceeded.</source>
-        <translation>Oprettelse af dokument til fiskal printer afbrudt. Højst 40 varelinjer er overskredet.</translation>
+        <translation>Skapandet av dokument till fiskal skrivare avbröts. Högst 40 varurader har överskridits.</translation>
     </message>
     <message>
         <source>Cash Drawer is Open or Unavailable. Please close or connect Drawer and retry your last action.</source>
-        <translation>Kasseskuffen er åben eller utilgængelig. Luk eller tilslut skuffen, og prøv din sidste handling igen.</translation>
+        <translation>Kassalådan är öppen eller otillgänglig. Stäng eller anslut lådan och försök med din senaste åtgärd igen.</translation>
     </message>
     <message>
         <source>Fiscal printer allows one copy only and it is already registrated printed.</source>
-        <translation>Den fiskale printer tillader kun én kopi, og den er allerede registreret som udskrevet.</translation>
+        <translation>Den fiskala skrivaren tillåter bara en kopia, och den är redan registrerad som utskriven.</translation>
     </message>
     <message>
         <source>Reprint on receipts containing fiscal payments not allowed</source>
-        <translation>Genudskrivning af regninger med fiskale betalinger er ikke tilladt</translation>
+        <translation>Omutskrift av notor med fiskala betalningar är inte tillåten</translation>
     </message>
     <message>
         <source>New Transactions on closed folios not possible.</source>
-        <translation>Nye transaktioner på lukkede folioer er ikke mulige.</translation>
+        <translation>Nya transaktioner på stängda folior är inte möjliga.</translation>
     </message>
     <message>
         <source>Action not allowed while folio is read only</source>
-        <translation>Handlingen er ikke tilladt, mens folioen er skrivebeskyttet</translation>
+        <translation>Åtgärden är inte tillåten medan folion är skrivskyddad</translation>
     </message>
     <message>
         <source>System is setup not to allow the chosen customer type.</source>
-        <translation>Systemet er sat op til ikke at tillade den valgte kundetype.</translation>
+        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
     </message>
     <message>
         <source>Not allowed during separate bookeeping and folio instance hotel differs from login hotel.</source>
-        <translation>Ikke tilladt ved separat bogføring, når folioens hotel er et andet end login-hotellet.</translation>
+        <translation>Inte tillåtet vid separat bokföring när folions hotell skiljer sig från inloggningshotellet.</translation>
     </message>
     <message>
         <source>The user is required to login to perform the action.</source>
-        <translation>Brugeren skal logge ind for at udføre handlingen.</translation>
+        <translation>Användaren måste logga in för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Kitchen printer required.</source>
-        <translation>Køkkenprinter påkrævet.</translation>
+        <translation>Köksskrivare krävs.</translation>
     </message>
     <message>
         <source>Kitchen printer handler is undefined.</source>
-        <translation>Køkkenprinterens håndtering er ikke defineret.</translation>
+        <translation>Köksskrivarens hantering är inte definierad.</translation>
     </message>
     <message>
         <source>The source folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>The destination folio/reservation belongs to hotel &apos;%s&apos;.<byte value="xd"/>You are logged on hotel &apos;%s&apos;.<byte value="xd"/><byte value="xd"/>Please log on the folio/reservation hotel to perform the action.<byte value="xd"/>(Move between hotels is not allowed if bookkeeping per hotel is enabled)<byte value="xd"/>(Soft yellow background color indicate that the area is read only).</source>
-        <translation>Kildefolioen/-reservationen tilhører hotellet '%s'.<byte value="xd"/>Målfolioen/-reservationen tilhører hotellet '%s'.<byte value="xd"/>Du er logget ind på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Log ind på folioens/reservationens hotel for at udføre handlingen.<byte value="xd"/>(Flytning mellem hoteller er ikke tilladt, når der bogføres pr. hotel)<byte value="xd"/>(En lysegul baggrund viser, at området er skrivebeskyttet).</translation>
+        <translation>Källfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Målfolion/-bokningen tillhör hotellet '%s'.<byte value="xd"/>Du är inloggad på hotellet '%s'.<byte value="xd"/><byte value="xd"/>Logga in på folions/bokningens hotell för att utföra åtgärden.<byte value="xd"/>(Flytt mellan hotell är inte tillåten när bokföring sker per hotell)<byte value="xd"/>(En ljusgul bakgrund visar att området är skrivskyddat).</translation>
     </message>
     <message>
         <source>Moving Ledger or Voucher transactions to a non Customer related folio is not allowed.<byte value="xd"/>The operation is aborted</source>
-        <translation>Det er ikke tilladt at flytte debitor- eller voucherposteringer til en folio uden kunde.<byte value="xd"/>Handlingen er afbrudt</translation>
+        <translation>Det är inte tillåtet att flytta reskontra- eller voucherposteringar till en folio utan kund.<byte value="xd"/>Åtgärden avbröts</translation>
     </message>
     <message>
         <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
-        <translation>Dette er et dagværelse. Der er ikke debiteret noget.<byte value="xd"/>Vil du gøre det nu?</translation>
+        <translation>Detta är ett dagrum. Ingen debitering har gjorts.<byte value="xd"/>Vill du göra det nu?</translation>
     </message>
     <message>
         <source>Payment not granted</source>
-        <translation>Betaling ikke godkendt</translation>
+        <translation>Betalningen godkändes inte</translation>
     </message>
     <message>
         <source>Cause CreditCardFee ware in Fees Waregroup is missing the creditcard fee will not be posted.<byte value="xd"/>Please setup the Fees waregroup in management or remove the fee amount from creditcard to remove this warning.</source>
-        <translation>Da varen for kortgebyr mangler i varegruppen Gebyrer, bogføres kortgebyret ikke.<byte value="xd"/>Opsæt varegruppen Gebyrer i administrationen, eller fjern gebyret fra kortet for at fjerne denne advarsel.</translation>
+        <translation>Eftersom varan för kortavgift saknas i varugruppen Avgifter bokförs inte kortavgiften.<byte value="xd"/>Ställ in varugruppen Avgifter i administrationen, eller ta bort avgiften från kortet för att ta bort denna varning.</translation>
     </message>
     <message>
         <source>Payment by credit card type not found. Credit card client auto deactivated by the system.</source>
-        <translation>Betaling med korttypen blev ikke fundet. Systemet har automatisk deaktiveret kortklienten.</translation>
+        <translation>Betalning med korttypen hittades inte. Systemet har automatiskt inaktiverat kortklienten.</translation>
     </message>
     <message>
         <source>Debit credit card is restricted!<byte value="xd"/>(optional rule in HotelSetup)</source>
-        <translation>Debetkort er begrænset!<byte value="xd"/>(valgfri regel i hotelopsætningen)</translation>
+        <translation>Debetkort är begränsat!<byte value="xd"/>(valfri regel i hotellinställningarna)</translation>
     </message>
     <message>
         <source>Unable to Charge Credit Card.</source>
-        <translation>Kan ikke debitere kortet.</translation>
+        <translation>Kan inte debitera kortet.</translation>
     </message>
     <message>
         <source>Unable to Checkout Card.</source>
-        <translation>Kan ikke afregne kortet.</translation>
+        <translation>Kan inte avräkna kortet.</translation>
     </message>
     <message>
         <source>Credit limit reached.</source>
-        <translation>Kreditgrænsen er nået.</translation>
+        <translation>Kreditgränsen är nådd.</translation>
     </message>
     <message>
         <source>Payment denied by setup</source>
-        <translation>Betaling afvist af opsætningen</translation>
+        <translation>Betalningen nekades av inställningarna</translation>
     </message>
     <message>
         <source>Folio balance is greater than used payment.</source>
-        <translation>Folioens saldo er større end den anvendte betaling.</translation>
+        <translation>Folions saldo är större än den använda betalningen.</translation>
     </message>
     <message>
         <source>Payment not allowed caused by &quot;Force customer on Invoice option&quot;</source>
-        <translation>Betaling ikke tilladt på grund af "Tving kunde på faktura"</translation>
+        <translation>Betalning inte tillåten på grund av "Tvinga kund på faktura"</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adresse</translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Zipcode</source>
@@ -2022,181 +2072,181 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Old ledger balance discovered. To proceed, remove ledger payments made before today.</source>
-        <translation>Gammel debitorsaldo fundet. Fjern debitorbetalinger fra før i dag for at fortsætte.</translation>
+        <translation>Gammalt reskontrasaldo hittades. Ta bort reskontrabetalningar från före idag för att fortsätta.</translation>
     </message>
     <message>
         <source>Ledger payment required.</source>
-        <translation>Debitorbetaling påkrævet.</translation>
+        <translation>Reskontrabetalning krävs.</translation>
     </message>
     <message>
         <source>Payment not allowed caused by &quot;Force Customer.DebtorAccount option&quot;</source>
-        <translation>Betaling ikke tilladt på grund af "Tving kundens debitorkonto"</translation>
+        <translation>Betalning inte tillåten på grund av "Tvinga kundens reskontrakonto"</translation>
     </message>
     <message>
         <source>Action is not possible while charge payment is ongoing. Please wait on payment to finish.</source>
-        <translation>Handlingen er ikke mulig, mens en betaling udføres. Vent, til betalingen er færdig.</translation>
+        <translation>Åtgärden är inte möjlig medan en betalning pågår. Vänta tills betalningen är klar.</translation>
     </message>
     <message>
         <source>Deposit is not allowed on a %s reservation</source>
-        <translation>Depositum er ikke tilladt på en %s reservation</translation>
+        <translation>Deposition är inte tillåten på en %s bokning</translation>
     </message>
     <message>
         <source>A linked guest reservation could not be found.</source>
-        <translation>En tilknyttet gæstereservation blev ikke fundet.</translation>
+        <translation>En kopplad gästbokning hittades inte.</translation>
     </message>
     <message>
         <source>Item not found in reservation departure collection</source>
-        <translation>Elementet findes ikke blandt reservationens afrejser</translation>
+        <translation>Posten finns inte bland bokningens avresor</translation>
     </message>
     <message>
         <source>Subreservations need to be checked out first.</source>
-        <translation>Underreservationer skal checkes ud først.</translation>
+        <translation>Underbokningar måste checkas ut först.</translation>
     </message>
     <message>
         <source>Unable to checkout the reservation.<byte value="xd"/>Please remove the remaining table reservations (cancel table reservations if not needed).</source>
-        <translation>Kan ikke checke reservationen ud.<byte value="xd"/>Fjern de resterende bordreservationer (annuller bordreservationer, der ikke skal bruges).</translation>
+        <translation>Kan inte checka ut bokningen.<byte value="xd"/>Ta bort de återstående bordsbokningarna (avboka bordsbokningar som inte behövs).</translation>
     </message>
     <message>
         <source>Transaction accounts on folio %d are not in balance.</source>
-        <translation>Transaktionskontiene på folio %d stemmer ikke.</translation>
+        <translation>Transaktionskontona på folio %d är inte i balans.</translation>
     </message>
     <message>
         <source>You cannot Checkout. All folios need to be in balance.</source>
-        <translation>Du kan ikke checke ud. Alle folioer skal være udlignet.</translation>
+        <translation>Du kan inte checka ut. Alla folior måste vara i balans.</translation>
     </message>
     <message>
         <source>EInvoice totals not in balance. Possible cause: receipt layout. Contact your System Administrator</source>
-        <translation>E-fakturaens totaler stemmer ikke. Mulig årsag: regningens layout. Kontakt din systemadministrator</translation>
+        <translation>E-fakturans totaler är inte i balans. Möjlig orsak: notans layout. Kontakta din systemadministratör</translation>
     </message>
     <message>
         <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
-        <translation>Folioen er lukket og indeholder ikke-udskrevne transaktioner. Folioen skal afregnes.<byte value="xd"/>Vil du udskrive regningen nu?</translation>
+        <translation>Folion är stängd och innehåller ej utskrivna transaktioner. Folion måste avräknas.<byte value="xd"/>Vill du skriva ut notan nu?</translation>
     </message>
     <message>
         <source>You can not perform the action because there are still unprinted transactions on the %s.</source>
-        <translation>Du kan ikke udføre handlingen, fordi der stadig er ikke-udskrevne transaktioner på %s.</translation>
+        <translation>Du kan inte utföra åtgärden eftersom det fortfarande finns ej utskrivna transaktioner på %s.</translation>
     </message>
     <message>
         <source>Action cancelled because unprinted transactions are discovered.<byte value="xd"/>(Zero price transactions can by enabling a basic setting be ignored)<byte value="xd"/>(Invoice printed required on OutOfHouse, NoShow and Cancelled reservations)</source>
-        <translation>Handlingen er annulleret, fordi der er fundet ikke-udskrevne transaktioner.<byte value="xd"/>(Transaktioner med nulpris kan ignoreres ved at slå en basisindstilling til)<byte value="xd"/>(Udskrevet faktura kræves på udcheckede, udeblevne og annullerede reservationer)</translation>
+        <translation>Åtgärden avbröts eftersom ej utskrivna transaktioner upptäcktes.<byte value="xd"/>(Transaktioner med nollpris kan ignoreras genom att slå på en grundinställning)<byte value="xd"/>(Utskriven faktura krävs på utcheckade, uteblivna och avbokade bokningar)</translation>
     </message>
     <message>
         <source>Selection consisting of items from several views or none, is invalid.</source>
-        <translation>En markering med elementer fra flere visninger eller ingen er ugyldig.</translation>
+        <translation>Ett urval med poster från flera vyer eller inga är ogiltigt.</translation>
     </message>
     <message>
         <source>Unable to create transaction in database</source>
-        <translation>Kan ikke oprette transaktionen i databasen</translation>
+        <translation>Kan inte skapa transaktionen i databasen</translation>
     </message>
     <message>
         <source>Unable to create transaction. Validation not passed</source>
-        <translation>Kan ikke oprette transaktionen. Valideringen blev ikke bestået</translation>
+        <translation>Kan inte skapa transaktionen. Valideringen godkändes inte</translation>
     </message>
     <message>
         <source>Consumption not charged since %s. Proceed with checkout?</source>
-        <translation>Forbrug ikke debiteret siden %s. Fortsæt med udcheckning?</translation>
+        <translation>Förbrukning inte debiterad sedan %s. Fortsätta med utcheckning?</translation>
     </message>
     <message>
         <source>Recieved Deposit transaction changes require the reservation to be inhouse or outofhouse</source>
-        <translation>Ændringer af modtaget depositum kræver, at reservationen er indchecket eller udchecket</translation>
+        <translation>Ändringar av mottagen deposition kräver att bokningen är incheckad eller utcheckad</translation>
     </message>
     <message>
         <source>Attention person is required by eInvoice</source>
-        <translation>E-faktura kræver en kontaktperson</translation>
+        <translation>E-faktura kräver en kontaktperson</translation>
     </message>
     <message>
         <source>Invoice Number (identifier) is required by eInvoice</source>
-        <translation>E-faktura kræver et fakturanummer (identifikator)</translation>
+        <translation>E-faktura kräver ett fakturanummer (identifierare)</translation>
     </message>
     <message>
         <source>Either Hotel.KID or Customer.Debitor No. are required by E-Invoice</source>
-        <translation>E-faktura kræver enten hotellets KID eller kundens debitornummer</translation>
+        <translation>E-faktura kräver antingen hotellets KID eller kundens reskontranummer</translation>
     </message>
     <message>
         <source>Hotel Bank Account is required by E-Invoice. Flag A and B in SalesChannel/Hotel is used for the purpose.</source>
-        <translation>E-faktura kræver hotellets bankkonto. Markering A og B i salgskanal/hotel bruges til formålet.</translation>
+        <translation>E-faktura kräver hotellets bankkonto. Flagga A och B i försäljningskanal/hotell används för ändamålet.</translation>
     </message>
     <message>
         <source>Error Global Gift Certificate</source>
-        <translation>Fejl i globalt gavekort</translation>
+        <translation>Fel i globalt presentkort</translation>
     </message>
     <message>
         <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
-        <translation>Kan ikke udføre den ønskede handling. Kontakt din systemadministrator (se loggen for detaljer)</translation>
+        <translation>Kan inte utföra den begärda åtgärden. Kontakta din systemadministratör (se loggen för detaljer)</translation>
     </message>
     <message>
         <source>Payment not accessible from current department. Login to an department with access rigts to (counter)post payment (setup in Managment.Ware.CD field).</source>
-        <translation>Betalingen er ikke tilgængelig fra den aktuelle afdeling. Log ind i en afdeling med ret til at (mod)postere betalingen (opsættes i administrationens vare, feltet CD).</translation>
+        <translation>Betalningen är inte tillgänglig från aktuell avdelning. Logga in på en avdelning med behörighet att (mot)postera betalningen (ställs in i administrationens vara, fältet CD).</translation>
     </message>
     <message>
         <source>Action is not possible while listed required sideorders are ongoing (%s)</source>
-        <translation>Handlingen er ikke mulig, mens de viste påkrævede tilvalg er i gang (%s)</translation>
+        <translation>Åtgärden är inte möjlig medan de listade obligatoriska tillvalen pågår (%s)</translation>
     </message>
     <message>
         <source>Unable to retrieve data</source>
-        <translation>Kan ikke hente data</translation>
+        <translation>Kan inte hämta data</translation>
     </message>
     <message>
         <source>FCU is not ready/attached. Cash register deactivated, following Tax authorities requirements.</source>
-        <translation>Kontrolenheden er ikke klar/tilsluttet. Kasseapparatet er deaktiveret efter skattemyndighedernes krav.</translation>
+        <translation>Kontrollenheten är inte klar/ansluten. Kassan är inaktiverad enligt Skatteverkets krav.</translation>
     </message>
     <message>
         <source>(Change User or Restart Vendrix to reactivate Fiscal system)</source>
-        <translation>(Skift bruger, eller genstart Vendrix for at genaktivere det fiskale system)</translation>
+        <translation>(Byt användare eller starta om Vendrix för att återaktivera det fiskala systemet)</translation>
     </message>
     <message>
         <source>Payment not granted by loyalty founds<byte value="xd"/>(Folio=%d;Card=%s;Email=%s;AmountIn=%m;ACredit=%m)<byte value="xd"/>(RCode=%d;RText=%s)<byte value="xd"/></source>
-        <translation>Betaling ikke godkendt af bonusmidler<byte value="xd"/>(Folio=%d;Kort=%s;E-mail=%s;Beløb=%m;Kredit=%m)<byte value="xd"/>(RKode=%d;RTekst=%s)<byte value="xd"/></translation>
+        <translation>Betalningen godkändes inte av bonusmedel<byte value="xd"/>(Folio=%d;Kort=%s;E-post=%s;Belopp=%m;Kredit=%m)<byte value="xd"/>(RKod=%d;RText=%s)<byte value="xd"/></translation>
     </message>
     <message>
         <source>The fiscal printer job result is missing. The bill is considered not written(call failed: %s)</source>
-        <translation>Resultatet af den fiskale printers job mangler. Regningen anses for ikke skrevet (kaldet mislykkedes: %s)</translation>
+        <translation>Resultatet av den fiskala skrivarens jobb saknas. Notan anses inte skriven (anropet misslyckades: %s)</translation>
     </message>
     <message>
         <source>Fiscal file name information not availible</source>
-        <translation>Oplysning om det fiskale filnavn er ikke tilgængelig</translation>
+        <translation>Information om det fiskala filnamnet är inte tillgänglig</translation>
     </message>
     <message>
         <source>folio</source>
-        <translation>folioen</translation>
+        <translation>folion</translation>
     </message>
     <message>
         <source>reservation</source>
-        <translation>reservationen</translation>
+        <translation>bokningen</translation>
     </message>
     <message>
         <source>Recieved deposit have to be reversed (refund not supported)</source>
-        <translation>Modtaget depositum skal tilbageføres (refundering understøttes ikke)</translation>
+        <translation>Mottagen deposition måste återföras (återbetalning stöds inte)</translation>
     </message>
     <message>
         <source>%s to ref. %s, %s</source>
-        <translation>%s til ref. %s, %s</translation>
+        <translation>%s till ref. %s, %s</translation>
     </message>
     <message>
         <source>%s to room %d, %s</source>
-        <translation>%s til værelse %d, %s</translation>
+        <translation>%s till rum %d, %s</translation>
     </message>
     <message>
         <source>Folios not paid and billed: %s</source>
-        <translation>Folioer, der ikke er betalt og faktureret: %s</translation>
+        <translation>Folior som inte är betalda och fakturerade: %s</translation>
     </message>
 </context>
 <context>
     <name>TFolioFX</name>
     <message>
         <source>Balance and Tax accounts Total = %f differ from Result accounts Total=%f (Folio=%d, Receipt=%d)</source>
-        <translation>Saldo- og momskonti i alt = %f afviger fra resultatkonti i alt=%f (Folio=%d, Kvittering=%d)</translation>
+        <translation>Balans- och momskonton totalt = %f skiljer sig från resultatkonton totalt=%f (Folio=%d, Kvitto=%d)</translation>
     </message>
 </context>
 <context>
     <name>TFolioKL</name>
     <message>
         <source>Hotel name</source>
-        <translation>Hotelnavn</translation>
+        <translation>Hotellnamn</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -2208,7 +2258,7 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Åben</translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>Refer.</source>
@@ -2216,35 +2266,35 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Gst</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Rm</source>
-        <translation>Vær.</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Cust.</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adresse</translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation>Postnr.</translation>
+        <translation>Postnr</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -2260,35 +2310,35 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Arrival Date</source>
-        <translation>Ankomstdato</translation>
+        <translation>Ankomstdatum</translation>
     </message>
     <message>
         <source>Departure Date</source>
-        <translation>Afrejsedato</translation>
+        <translation>Avresedatum</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Owner House No</source>
-        <translation>Ejerhus nr.</translation>
+        <translation>Ägarhus nr</translation>
     </message>
     <message>
         <source>Cpr. No</source>
-        <translation>CPR-nr.</translation>
+        <translation>Personnr</translation>
     </message>
     <message>
         <source>Debtor No</source>
-        <translation>Debitornr.</translation>
+        <translation>Kundnr</translation>
     </message>
     <message>
         <source>EAN No</source>
-        <translation>EAN-nr.</translation>
+        <translation>EAN-nr</translation>
     </message>
     <message>
         <source>Debtor Acc.</source>
-        <translation>Debitorkonto</translation>
+        <translation>Kundkonto</translation>
     </message>
     <message>
         <source>Status</source>
@@ -2296,365 +2346,365 @@ En anden bruger arbejder på %1</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation>Balance</translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <source>AltRes</source>
-        <translation>Alt. res.</translation>
+        <translation>Alt. bokn.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioCX</name>
     <message>
         <source>Skipped (%s): Restricted access for checkout of owner house items.</source>
-        <translation>Sprunget over (%s): Begrænset adgang til check-ud af ejerhusposter.</translation>
+        <translation>Överhoppad (%s): Begränsad behörighet för utcheckning av ägarhusposter.</translation>
     </message>
     <message>
         <source>Skipped (%s): Restricted access for checkout of ordinary items.</source>
-        <translation>Sprunget over (%s): Begrænset adgang til check-ud af almindelige poster.</translation>
+        <translation>Överhoppad (%s): Begränsad behörighet för utcheckning av vanliga poster.</translation>
     </message>
     <message>
         <source>Succes (%s): Checkout done.</source>
-        <translation>Udført (%s): Check-ud gennemført.</translation>
+        <translation>Klart (%s): Utcheckning genomförd.</translation>
     </message>
     <message>
         <source>Skipped (%s): </source>
-        <translation>Sprunget over (%s): </translation>
+        <translation>Överhoppad (%s): </translation>
     </message>
     <message>
         <source>Unable to checkout (%s).</source>
-        <translation>Kan ikke checke ud (%s).</translation>
+        <translation>Kan inte checka ut (%s).</translation>
     </message>
     <message>
         <source>Ref. No: %s. Please note that the Namelist is not created.<byte value="xd"/>
 You have to create the namelist before precharge!</source>
-        <translation>Ref. nr.: %s. Bemærk, at navnelisten ikke er oprettet.<byte value="xd"/>
-Du skal oprette navnelisten før forudbetaling!</translation>
+        <translation>Ref. nr: %s. Observera att namnlistan inte är skapad.<byte value="xd"/>
+Du måste skapa namnlistan före förhandsdebitering!</translation>
     </message>
     <message>
         <source>Please confirm the cancellation.</source>
-        <translation>Bekræft venligst annulleringen.</translation>
+        <translation>Bekräfta annulleringen.</translation>
     </message>
     <message>
         <source>You are about to Cancel Bill. How do you wish to proceed?</source>
-        <translation>Du er ved at annullere regningen. Hvordan vil du fortsætte?</translation>
+        <translation>Du håller på att annullera notan. Hur vill du fortsätta?</translation>
     </message>
     <message>
         <source>Yes - Create Credit Nota with same payment mean. (Some payment means are not supported like Transfer, Deposit, GiftCertificate &amp; Fiscal payments)</source>
-        <translation>Ja - Opret kreditnota med samme betalingsmiddel. (Nogle betalingsmidler understøttes ikke, f.eks. overførsel, depositum, gavekort og fiskale betalinger)</translation>
+        <translation>Ja - Skapa kreditnota med samma betalningsmedel. (Vissa betalningsmedel stöds inte, som överföring, deposition, presentkort och fiskala betalningar)</translation>
     </message>
     <message>
         <source>No - Creates counter posts only. User able to modify content.</source>
-        <translation>Nej - Opretter kun modposteringer. Brugeren kan ændre indholdet.</translation>
+        <translation>Nej - Skapar endast motposteringar. Användaren kan ändra innehållet.</translation>
     </message>
     <message>
         <source>Cancel - Cancels the action.</source>
-        <translation>Annuller - Annullerer handlingen.</translation>
+        <translation>Avbryt - Avbryter åtgärden.</translation>
     </message>
     <message>
         <source>Ignore - Cancel Today printed Bill.</source>
-        <translation>Ignorer - Annuller dagens udskrevne regning.</translation>
+        <translation>Ignorera - Annullera dagens utskrivna nota.</translation>
     </message>
     <message>
         <source>The bill was not cancelled.</source>
-        <translation>Regningen blev ikke annulleret.</translation>
+        <translation>Notan annullerades inte.</translation>
     </message>
     <message>
         <source>Charge is not possible. Select a room folio to charge the room expense.</source>
-        <translation>Debitering er ikke mulig. Vælg en værelsesfolio for at debitere værelsesudgiften.</translation>
+        <translation>Debitering är inte möjlig. Välj en rumsfolio för att debitera rumskostnaden.</translation>
     </message>
     <message>
         <source>Access to reservation is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
-        <translation>Adgang til reservationen er begrænset!<byte value="xd"/><byte value="xd"/>Enten er reservationen ikke gemt endnu, eller adgangen er bevidst nægtet.</translation>
+        <translation>Åtkomst till bokningen är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
     </message>
     <message>
         <source>Access to reservation (Ref: %s) is restricted!<byte value="xd"/><byte value="xd"/>Either is reservation not yet saved or access is deliberately denied.</source>
-        <translation>Adgang til reservationen (Ref: %s) er begrænset!<byte value="xd"/><byte value="xd"/>Enten er reservationen ikke gemt endnu, eller adgangen er bevidst nægtet.</translation>
+        <translation>Åtkomst till bokningen (Ref: %s) är begränsad!<byte value="xd"/><byte value="xd"/>Antingen är bokningen inte sparad ännu, eller så nekas åtkomst avsiktligt.</translation>
     </message>
     <message>
         <source>Creating new invoice on the chosen customer type not allowed!</source>
-        <translation>Det er ikke tilladt at oprette en ny faktura på den valgte kundetype!</translation>
+        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
     </message>
     <message>
         <source>Invalid reservation signature (Ref: %s)<byte value="xd"/><byte value="xd"/>No ressources (neither rooms, halls nor tables). Booking issue!</source>
-        <translation>Ugyldig reservationssignatur (Ref: %s)<byte value="xd"/><byte value="xd"/>Ingen ressourcer (hverken værelser, sale eller borde). Bookingproblem!</translation>
+        <translation>Ogiltig bokningssignatur (Ref: %s)<byte value="xd"/><byte value="xd"/>Inga resurser (varken rum, salar eller bord). Bokningsproblem!</translation>
     </message>
     <message>
         <source>Orvanta have encountered a lock.</source>
-        <translation>Orvanta er stødt på en lås.</translation>
+        <translation>Orvanta har stött på ett lås.</translation>
     </message>
     <message>
         <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
-        <translation>Bekræft venligst tilbagebetaling?<byte value="xd"/>Ja - Tilbagebetal via onlinebetalingsmodulet og opret en modpostering i Orvanta<byte value="xd"/>Nej - Slet kun den valgte betalingstransaktion i Orvanta<byte value="xd"/>Annuller - annuller begge dele af handlingen.</translation>
+        <translation>Bekräfta återbetalning?<byte value="xd"/>Ja - Återbetala via onlinebetalningsmodulen och skapa en motpostering i Orvanta<byte value="xd"/>Nej - Ta bara bort den valda betalningstransaktionen i Orvanta<byte value="xd"/>Avbryt - avbryt båda delarna av åtgärden.</translation>
     </message>
     <message>
         <source>Searched receipt have been cancelled. Related folio found.<byte value="xd"/>For more information on subject, please search using the bill report.</source>
-        <translation>Den søgte kvittering er annulleret. Tilhørende folio fundet.<byte value="xd"/>Søg i regningsrapporten for at få flere oplysninger.</translation>
+        <translation>Det sökta kvittot har makulerats. Tillhörande folio hittades.<byte value="xd"/>Sök i notarapporten för mer information.</translation>
     </message>
     <message>
         <source>System is setup not to allow the chosen customer type.</source>
-        <translation>Systemet er sat op til ikke at tillade den valgte kundetype.</translation>
+        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
     </message>
     <message>
         <source>To open this folio type require project defined!</source>
-        <translation>For at åbne denne foliotype skal der være angivet et projekt!</translation>
+        <translation>För att öppna denna foliotyp måste ett projekt anges!</translation>
     </message>
     <message>
         <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
-        <translation>Kan ikke oprette folio. Mulig årsag: reservationen (adressen) er låst!</translation>
+        <translation>Kan inte skapa folio. Möjlig orsak: bokningen (adressen) är låst!</translation>
     </message>
     <message>
         <source>Unable to retrieve data</source>
-        <translation>Kan ikke hente data</translation>
+        <translation>Kan inte hämta data</translation>
     </message>
     <message>
         <source>N-Tree interface message: %s (%d)</source>
-        <translation>N-Tree-grænseflademeddelelse: %s (%d)</translation>
+        <translation>Meddelande från N-Tree-gränssnittet: %s (%d)</translation>
     </message>
     <message>
         <source>TFolioCX.SellTicket N-Tree interface message:<byte value="xd"/>%s</source>
-        <translation>TFolioCX.SellTicket N-Tree-grænseflademeddelelse:<byte value="xd"/>%s</translation>
+        <translation>TFolioCX.SellTicket meddelande från N-Tree-gränssnittet:<byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Cancel Card %s Response: %s (%d)<byte value="xd"/></source>
-        <translation>Annuller kort %s svar: %s (%d)<byte value="xd"/></translation>
+        <translation>Avbryt kort %s svar: %s (%d)<byte value="xd"/></translation>
     </message>
     <message>
         <source>N-Tree interface Cancel Card incomplete list: <byte value="xd"/></source>
-        <translation>N-Tree-grænseflade: annullering af kort ufuldstændig, liste: <byte value="xd"/></translation>
+        <translation>N-Tree-gränssnittet: kortannullering ofullständig, lista: <byte value="xd"/></translation>
     </message>
     <message>
         <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The template &apos;%s&apos; for hotel &apos;%s&apos; not found.<byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Udskrivningen blev afbrudt.<byte value="xd"/><byte value="xd"/>Skabelonen &apos;%s&apos; for hotel &apos;%s&apos; blev ikke fundet.<byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Mallen &apos;%s&apos; för hotell &apos;%s&apos; hittades inte.<byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>The template &apos;%s&apos; or printer &apos;%s&apos; for document &apos;%s&apos; setup not found.<byte value="xd"/><byte value="xd"/>Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Opsætningen af skabelonen &apos;%s&apos; eller printeren &apos;%s&apos; for dokumentet &apos;%s&apos; blev ikke fundet.<byte value="xd"/><byte value="xd"/>Fortsæt ved at vælge en printer eller <byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Inställningen för mallen &apos;%s&apos; eller skrivaren &apos;%s&apos; för dokumentet &apos;%s&apos; hittades inte.<byte value="xd"/><byte value="xd"/>Fortsätt genom att välja en skrivare eller <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>The windows printer &apos;%s&apos; for document &apos;%s&apos; is not available.<byte value="xd"/>Printer might be not installed correctly.<byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Udskrivningen blev afbrudt.<byte value="xd"/><byte value="xd"/>Windows-printeren &apos;%s&apos; for dokumentet &apos;%s&apos; er ikke tilgængelig.<byte value="xd"/>Printeren er muligvis ikke installeret korrekt.<byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Windows-skrivaren &apos;%s&apos; för dokumentet &apos;%s&apos; är inte tillgänglig.<byte value="xd"/>Skrivaren är kanske inte korrekt installerad.<byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Document &apos;%s&apos; direct printing is not setup in Orvanta. Proceed by selecting printer or <byte value="xd"/><byte value="xd"/>%s</source>
-        <translation>Direkte udskrivning af dokumentet &apos;%s&apos; er ikke sat op i Orvanta. Fortsæt ved at vælge en printer eller <byte value="xd"/><byte value="xd"/>%s</translation>
+        <translation>Direktutskrift av dokumentet &apos;%s&apos; är inte inställd i Orvanta. Fortsätt genom att välja en skrivare eller <byte value="xd"/><byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Online payments are not available</source>
-        <translation>Onlinebetalinger er ikke tilgængelige</translation>
+        <translation>Onlinebetalningar är inte tillgängliga</translation>
     </message>
     <message>
         <source>to room</source>
-        <translation>til værelse</translation>
+        <translation>till rum</translation>
     </message>
     <message>
         <source>owner folio</source>
-        <translation>ejerfolio</translation>
+        <translation>ägarfolio</translation>
     </message>
     <message>
         <source>to ref.</source>
-        <translation>til ref.</translation>
+        <translation>till ref.</translation>
     </message>
     <message>
         <source>Add bonuscard to the customer?</source>
-        <translation>Tilføj bonuskortet til kunden?</translation>
+        <translation>Lägg till bonuskortet på kunden?</translation>
     </message>
     <message>
         <source>Your requested amount %g. Available amount for refund: %g. Total refunded amount: %g.<byte value="xd"/>%s</source>
-        <translation>Dit ønskede beløb %g. Beløb til rådighed for refusion: %g. Samlet refunderet beløb: %g.<byte value="xd"/>%s</translation>
+        <translation>Begärt belopp %g. Tillgängligt belopp för återbetalning: %g. Totalt återbetalt belopp: %g.<byte value="xd"/>%s</translation>
     </message>
     <message>
         <source>Captured availible amount %f</source>
-        <translation>Hævet tilgængeligt beløb %f</translation>
+        <translation>Draget tillgängligt belopp %f</translation>
     </message>
     <message>
         <source>Capture failed<byte value="xd"/>(%s - %s)</source>
-        <translation>Hævning mislykkedes<byte value="xd"/>(%s - %s)</translation>
+        <translation>Dragningen misslyckades<byte value="xd"/>(%s - %s)</translation>
     </message>
     <message>
         <source>Use global gift certificate system?</source>
-        <translation>Brug globalt gavekortsystem?</translation>
+        <translation>Använda globalt presentkortssystem?</translation>
     </message>
     <message>
         <source>Not enough bonus points on customer.</source>
-        <translation>Ikke nok bonuspoint på kunden.</translation>
+        <translation>Inte tillräckligt med bonuspoäng på kunden.</translation>
     </message>
     <message>
         <source>No bonus card registered on folio.</source>
-        <translation>Der er ikke registreret noget bonuskort på folioen.</translation>
+        <translation>Inget bonuskort är registrerat på folion.</translation>
     </message>
     <message>
         <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
-        <translation>Den ønskede handling kan ikke udføres. Kontakt din systemadministrator (se detaljer i loggene)</translation>
+        <translation>Det går inte att utföra den begärda åtgärden. Kontakta systemadministratören (se detaljer i loggarna)</translation>
     </message>
     <message>
         <source>Ware with barcode &apos;%s&apos; in department &apos;%s&apos; not found (Raw input barcode &apos;%s&apos;).<byte value="xd"/>Please update the ware supposed to have the barcode value on wares.advanced in management module.</source>
-        <translation>Varen med stregkoden &apos;%s&apos; i afdelingen &apos;%s&apos; blev ikke fundet (indlæst stregkode &apos;%s&apos;).<byte value="xd"/>Opdater den vare, der skal have stregkoden, under wares.advanced i administrationsmodulet.</translation>
+        <translation>Varan med streckkoden &apos;%s&apos; på avdelningen &apos;%s&apos; hittades inte (inläst streckkod &apos;%s&apos;).<byte value="xd"/>Uppdatera varan som ska ha streckkoden under wares.advanced i administrationsmodulen.</translation>
     </message>
     <message>
         <source>Room not inhouse</source>
-        <translation>Værelset er ikke indlogeret</translation>
+        <translation>Rummet är inte incheckat</translation>
     </message>
     <message>
         <source>A Hall which blocks all tables is booked<byte value="xd"/>Are you sure you wish to continue?</source>
-        <translation>Der er booket en sal, som blokerer alle borde<byte value="xd"/>Er du sikker på, at du vil fortsætte?</translation>
+        <translation>En sal som blockerar alla bord är bokad<byte value="xd"/>Är du säker på att du vill fortsätta?</translation>
     </message>
     <message>
         <source>The Table and/or Chair is not created at %s on the hotel currently logged on.</source>
-        <translation>Bordet og/eller stolen er ikke oprettet den %s på det hotel, der er logget på.</translation>
+        <translation>Bordet och/eller stolen är inte skapat den %s på det hotell som är inloggat.</translation>
     </message>
     <message>
         <source>The Table and/or Chair is not created at %s</source>
-        <translation>Bordet og/eller stolen er ikke oprettet den %s</translation>
+        <translation>Bordet och/eller stolen är inte skapat den %s</translation>
     </message>
     <message>
         <source>Please log on to check in the table.</source>
-        <translation>Log venligst på for at checke bordet ind.</translation>
+        <translation>Logga in för att checka in bordet.</translation>
     </message>
     <message>
         <source>To open table reservations use Invoice button.</source>
-        <translation>Brug knappen Faktura for at åbne bordreservationer.</translation>
+        <translation>Använd knappen Faktura för att öppna bordsreservationer.</translation>
     </message>
     <message>
         <source>A new table line can not be added to reservation because of the reservation status</source>
-        <translation>En ny bordlinje kan ikke tilføjes reservationen på grund af reservationens status</translation>
+        <translation>En ny bordsrad kan inte läggas till reservationen på grund av reservationens status</translation>
     </message>
     <message>
         <source>A new table line can not be added to reservation because the table<byte value="xd"/>is not on the same hotel as the chosen reservation</source>
-        <translation>En ny bordlinje kan ikke tilføjes reservationen, fordi bordet<byte value="xd"/>ikke er på samme hotel som den valgte reservation</translation>
+        <translation>En ny bordsrad kan inte läggas till reservationen eftersom bordet<byte value="xd"/>inte finns på samma hotell som den valda reservationen</translation>
     </message>
     <message>
         <source>You are not allowed to transfer the selected amount</source>
-        <translation>Du må ikke overføre det valgte beløb</translation>
+        <translation>Du får inte överföra det valda beloppet</translation>
     </message>
     <message>
         <source>Transfer not allowed</source>
-        <translation>Overførsel er ikke tilladt</translation>
+        <translation>Överföring är inte tillåten</translation>
     </message>
     <message>
         <source>You are only allowed to transfer an amount of %f</source>
-        <translation>Du må kun overføre et beløb på %f</translation>
+        <translation>Du får endast överföra ett belopp på %f</translation>
     </message>
     <message>
         <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
-        <translation>Der er ingen kortterminal installeret her, så kortet blev ikke trukket. Blev det trukket på en separat kortterminal? Ja bogfører det som en manuel kortbetaling.</translation>
+        <translation>Ingen kortterminal är installerad här, så kortet debiterades inte. Debiterades det på en egen kortterminal? Ja bokför det som en manuell kortbetalning.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>
     <message>
         <source>The folio window is not available.</source>
-        <translation>Foliovinduet er ikke tilgængeligt.</translation>
+        <translation>Foliofönstret är inte tillgängligt.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioXX</name>
     <message>
         <source>The bill could not be written.</source>
-        <translation>Regningen kunne ikke skrives.</translation>
+        <translation>Notan kunde inte skrivas.</translation>
     </message>
     <message>
         <source>Skipped (%s): Unable to create payment.</source>
-        <translation>Sprunget over (%s): Betalingen kunne ikke oprettes.</translation>
+        <translation>Hoppade över (%s): Det gick inte att skapa betalningen.</translation>
     </message>
     <message>
         <source>Skipped (%s): Folio not in balance.</source>
-        <translation>Sprunget over (%s): Folioen er ikke i balance.</translation>
+        <translation>Hoppade över (%s): Folion är inte i balans.</translation>
     </message>
     <message>
         <source>Skipped (%s): Unable to write new bill.</source>
-        <translation>Sprunget over (%s): Ny regning kunne ikke skrives.</translation>
+        <translation>Hoppade över (%s): Det gick inte att skriva en ny nota.</translation>
     </message>
     <message>
         <source>Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.</source>
-        <translation>Regning %1 er gyldig og betalt, men den blev ikke udskrevet (%2). Udskriv den igen fra fakturalisten.</translation>
+        <translation>Nota %1 är giltig och betald, men den skrevs inte ut (%2). Skriv ut den igen från fakturalistan.</translation>
     </message>
     <message>
         <source>Reservation %s with type of %s is not setup for processing by digital service (%s)</source>
-        <translation>Reservation %s af typen %s er ikke sat op til behandling af den digitale tjeneste (%s)</translation>
+        <translation>Bokning %s av typen %s är inte inställd för behandling av den digitala tjänsten (%s)</translation>
     </message>
     <message>
         <source>Bonus card may not be registered conference bills.</source>
-        <translation>Bonuskort må ikke registreres på konferenceregninger.</translation>
+        <translation>Bonuskort får inte registreras på konferensnotor.</translation>
     </message>
     <message>
         <source>Do you wish to register bonus card on all folios for this reservation?</source>
-        <translation>Vil du registrere bonuskortet på alle folioer for denne reservation?</translation>
+        <translation>Vill du registrera bonuskortet på alla folior för denna bokning?</translation>
     </message>
     <message>
         <source>One or more folios failed to register with bonus card system.<byte value="xd"/>Please register the bonus card manually on the folio(s).</source>
-        <translation>En eller flere folioer kunne ikke registreres i bonuskortsystemet.<byte value="xd"/>Registrer bonuskortet manuelt på folioen/folioerne.</translation>
+        <translation>En eller flera folior kunde inte registreras i bonuskortsystemet.<byte value="xd"/>Registrera bonuskortet manuellt på folion/foliorna.</translation>
     </message>
     <message>
         <source>A Bonus card allready exist on this folio.</source>
-        <translation>Der findes allerede et bonuskort på denne folio.</translation>
+        <translation>Det finns redan ett bonuskort på denna folio.</translation>
     </message>
     <message>
         <source>Bonus card is not assigned to customer.</source>
-        <translation>Bonuskortet er ikke tilknyttet en kunde.</translation>
+        <translation>Bonuskortet är inte kopplat till någon kund.</translation>
     </message>
     <message>
         <source>Total Bonus Points: %0:.2f</source>
-        <translation>Bonuspoint i alt: %0:.2f</translation>
+        <translation>Totalt antal bonuspoäng: %0:.2f</translation>
     </message>
     <message>
         <source>Failed to get bonus point balance</source>
-        <translation>Kunne ikke hente bonuspointsaldoen</translation>
+        <translation>Det gick inte att hämta bonuspoängsaldot</translation>
     </message>
     <message>
         <source>Cannot remove BonusCard when folio has status Out of house/Cancelled/NoShow</source>
-        <translation>Bonuskortet kan ikke fjernes, når folioen har status Udtjekket/Annulleret/Udeblevet</translation>
+        <translation>Bonuskortet kan inte tas bort när folion har status Utcheckad/Avbokad/Uteblev</translation>
     </message>
     <message>
         <source>Please confirm that you wish to remove the card from this folio</source>
-        <translation>Bekræft, at du vil fjerne kortet fra denne folio</translation>
+        <translation>Bekräfta att du vill ta bort kortet från denna folio</translation>
     </message>
     <message>
         <source>Do you wish to remove bonus card from all folios for this reservation?</source>
-        <translation>Vil du fjerne bonuskortet fra alle folioer for denne reservation?</translation>
+        <translation>Vill du ta bort bonuskortet från alla folior för denna bokning?</translation>
     </message>
     <message>
         <source>Failed to remove bonus card!</source>
-        <translation>Bonuskortet kunne ikke fjernes!</translation>
+        <translation>Det gick inte att ta bort bonuskortet!</translation>
     </message>
     <message>
         <source>You already have the Reservation open elsewhere and you are %s!</source>
-        <translation>Du har allerede reservationen åben et andet sted, og du er %s!</translation>
+        <translation>Du har redan bokningen öppen på ett annat ställe och du är %s!</translation>
     </message>
     <message>
         <source>The Reservation is locked by user &apos;%s&apos; who is %s!</source>
-        <translation>Reservationen er låst af brugeren &apos;%s&apos;, som er %s!</translation>
+        <translation>Bokningen är låst av användaren &apos;%s&apos;, som är %s!</translation>
     </message>
     <message>
         <source>The Reservation is locked by another user (%d).</source>
-        <translation>Reservationen er låst af en anden bruger (%d).</translation>
+        <translation>Bokningen är låst av en annan användare (%d).</translation>
     </message>
     <message>
         <source>Unhandled error occured when trying to lock reservation! Try again in a few moments.</source>
-        <translation>Der opstod en uventet fejl under låsning af reservationen! Prøv igen om et øjeblik.</translation>
+        <translation>Ett oväntat fel uppstod när bokningen skulle låsas! Försök igen om en liten stund.</translation>
     </message>
     <message>
         <source>(Reservation and address information is read only and can not be changed on a locked reservation)</source>
-        <translation>(Reservations- og adresseoplysninger er skrivebeskyttede og kan ikke ændres på en låst reservation)</translation>
+        <translation>(Boknings- och adressuppgifter är skrivskyddade och kan inte ändras på en låst bokning)</translation>
     </message>
     <message>
         <source>  Reception note:</source>
-        <translation>  Receptionsnotat:</translation>
+        <translation>  Receptionsanteckning:</translation>
     </message>
     <message>
         <source>  Folio note: (This may be shown on the bill)</source>
-        <translation>  Folionotat: (Kan blive vist på regningen)</translation>
+        <translation>  Folioanteckning: (Kan visas på notan)</translation>
     </message>
     <message>
         <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
-        <translation>Receptionsnotatet blev ændret et andet sted, mens det blev vist. Dine ændringer blev ikke gemt; åbn folioen igen for at se det nye notat.</translation>
+        <translation>Receptionsanteckningen ändrades på ett annat ställe medan den visades. Dina ändringar sparades inte; öppna folion igen för att se den nya anteckningen.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>
     <message>
         <source>Change</source>
-        <translation>Byttepenge</translation>
+        <translation>Växel</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -2662,14 +2712,14 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>Given</source>
-        <translation>Modtaget</translation>
+        <translation>Mottaget</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormChildBase</name>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Slet</translation>
+        <translation>&amp;Radera</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -2677,31 +2727,31 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation>Indsæt post</translation>
+        <translation>Infoga post</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Rediger</translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Gem</translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>G&amp;em/luk</translation>
+        <translation>Sp&amp;ara/stäng</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>You have limited access to this data.</source>
-        <translation>Du har begrænset adgang til disse data.</translation>
+        <translation>Du har begränsad åtkomst till dessa uppgifter.</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Gem/luk</translation>
+        <translation>Spara/stäng</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2709,38 +2759,38 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>Save changes before closing?</source>
-        <translation>Gem ændringer før lukning?</translation>
+        <translation>Spara ändringar innan du stänger?</translation>
     </message>
     <message>
         <source>Do you wish to save data before closing?</source>
-        <translation>Vil du gemme data før lukning?</translation>
+        <translation>Vill du spara uppgifterna innan du stänger?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormExchangeConverter</name>
     <message>
         <source>Exchange Converter</source>
-        <translation>Valutaomregner</translation>
+        <translation>Valutaomräknare</translation>
     </message>
     <message>
         <source>Click for Popup Menu</source>
-        <translation>Klik for genvejsmenu</translation>
+        <translation>Klicka för snabbmeny</translation>
     </message>
     <message>
         <source>Alt+Down Arrow for dropdown</source>
-        <translation>Alt+pil ned for rulleliste</translation>
+        <translation>Alt+nedpil för listruta</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Beløb</translation>
+        <translation> Belopp</translation>
     </message>
     <message>
         <source> From </source>
-        <translation> Fra </translation>
+        <translation> Från </translation>
     </message>
     <message>
         <source> To</source>
-        <translation> Til</translation>
+        <translation> Till</translation>
     </message>
     <message>
         <source> Result</source>
@@ -2748,11 +2798,11 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>&amp;Exchange</source>
-        <translation>&amp;Veksling</translation>
+        <translation>&amp;Växling</translation>
     </message>
     <message>
         <source>&amp;Settlement</source>
-        <translation>&amp;Afregning</translation>
+        <translation>&amp;Avräkning</translation>
     </message>
     <message>
         <source>&amp;Product</source>
@@ -2764,19 +2814,19 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Default Countries</source>
-        <translation>Standardlande</translation>
+        <translation>Standardländer</translation>
     </message>
     <message>
         <source>Swap Countries</source>
-        <translation>Byt lande</translation>
+        <translation>Byt länder</translation>
     </message>
     <message>
         <source>Oanda Converter</source>
-        <translation>Oanda-omregner</translation>
+        <translation>Oanda-omräknare</translation>
     </message>
     <message>
         <source>Valutakurser DK</source>
@@ -2784,42 +2834,42 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>FX Top Converter</source>
-        <translation>FX Top-omregner</translation>
+        <translation>FX Top-omräknare</translation>
     </message>
     <message>
         <source>Search by ISO code</source>
-        <translation>Søg på ISO-kode</translation>
+        <translation>Sök på ISO-kod</translation>
     </message>
     <message>
         <source>Search by country</source>
-        <translation>Søg på land</translation>
+        <translation>Sök på land</translation>
     </message>
     <message>
         <source>Save To currency</source>
-        <translation>Gem til-valuta</translation>
+        <translation>Spara till-valuta</translation>
     </message>
     <message>
         <source>Exchange rate is zero for </source>
-        <translation>Vekselkursen er nul for </translation>
+        <translation>Växelkursen är noll för </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormGuiOptionsVendrix</name>
     <message>
         <source>Vendrix Gui Options</source>
-        <translation>Vendrix skærmindstillinger</translation>
+        <translation>Vendrix skärminställningar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Top bar</source>
-        <translation>Topbjælke</translation>
+        <translation>Toppfält</translation>
     </message>
     <message>
         <source>Side bars</source>
-        <translation>Sidebjælker</translation>
+        <translation>Sidofält</translation>
     </message>
     <message>
         <source>Display</source>
@@ -2827,11 +2877,11 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Andet</translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Button bars</source>
-        <translation>Knapbjælker</translation>
+        <translation>Knappfält</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -2839,11 +2889,11 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvittering</translation>
+        <translation>Kvitto</translation>
     </message>
     <message>
         <source>Transaction</source>
-        <translation>Postering</translation>
+        <translation>Transaktion</translation>
     </message>
     <message>
         <source>Report</source>
@@ -2855,110 +2905,110 @@ Du skal oprette navnelisten før forudbetaling!</translation>
     </message>
     <message>
         <source>  Ware &amp; Payment button height</source>
-        <translation>  Højde på vare- og betalingsknapper</translation>
+        <translation>  Höjd på vara- och betalningsknappar</translation>
     </message>
     <message>
         <source>   Ware grid button width</source>
-        <translation>   Bredde på vareknapper</translation>
+        <translation>   Bredd på varuknappar</translation>
     </message>
     <message>
         <source>Terminal options</source>
-        <translation>Terminalindstillinger</translation>
+        <translation>Terminalinställningar</translation>
     </message>
     <message>
         <source>Device is tablet</source>
-        <translation>Enheden er en tablet</translation>
+        <translation>Enheten är en surfplatta</translation>
     </message>
     <message>
         <source>Show payments</source>
-        <translation>Vis betalinger</translation>
+        <translation>Visa betalningar</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation>Vis kalender</translation>
+        <translation>Visa kalender</translation>
     </message>
     <message>
         <source>Font options (from Staff)</source>
-        <translation>Skrifttyper (fra personale)</translation>
+        <translation>Teckensnitt (från personal)</translation>
     </message>
     <message>
         <source>Edit Font</source>
-        <translation>Redigér skrifttype</translation>
+        <translation>Redigera teckensnitt</translation>
     </message>
     <message>
         <source>Vendrix buttons</source>
-        <translation>Vendrix-knapper</translation>
+        <translation>Vendrix-knappar</translation>
     </message>
     <message>
         <source>Payment &amp; ware btn</source>
-        <translation>Betalings- og vareknap</translation>
+        <translation>Betalnings- och varuknapp</translation>
     </message>
     <message>
         <source>  Folio grid zoom percent</source>
-        <translation>  Zoom i folio-gitter i procent</translation>
+        <translation>  Zoom i foliorutnät i procent</translation>
     </message>
     <message>
         <source>Table booking</source>
-        <translation>Bordbestilling</translation>
+        <translation>Bordsbokning</translation>
     </message>
     <message>
         <source>Folio column order</source>
-        <translation>Kolonnerækkefølge i folio</translation>
+        <translation>Kolumnordning i folio</translation>
     </message>
     <message>
         <source>Show pending list</source>
-        <translation>Vis ventende liste</translation>
+        <translation>Visa väntande lista</translation>
     </message>
     <message>
         <source>Group by type</source>
-        <translation>Gruppér efter type</translation>
+        <translation>Gruppera efter typ</translation>
     </message>
     <message>
         <source>Buttonbars options are about visibility of the buttons in various bars in Vendrix.</source>
-        <translation>Indstillingerne for knapbjælker handler om, hvilke knapper der vises i de forskellige bjælker i Vendrix.</translation>
+        <translation>Inställningarna för knappfält handlar om vilka knappar som visas i de olika fälten i Vendrix.</translation>
     </message>
     <message>
         <source>Display options are about Ware and Payment buttons height (helps to hit the correct button) and likewise ware grid buttons width (show more text if needed)
 Terminal only related options are regarding login options if the terminal is defined as tablet or not, wanted to show payment bar and use calendar or not
 Last there are font options only related to the user for payment and ware bars and for all other buttons on bars in Vendrix</source>
-        <translation>Visningsindstillingerne handler om højden på vare- og betalingsknapper (gør det lettere at ramme den rigtige knap) og ligeledes bredden på knapperne i varegitteret (viser mere tekst om nødvendigt)
-Indstillinger kun for terminalen gælder login: om terminalen er en tablet, om betalingsbjælken skal vises, og om kalenderen bruges
-Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebjælker og for alle andre knapper i bjælkerne i Vendrix</translation>
+        <translation>Visningsinställningarna handlar om höjden på vara- och betalningsknappar (gör det lättare att träffa rätt knapp) och likaså bredden på knapparna i varurutnätet (visar mer text vid behov)
+Inställningar endast för terminalen gäller inloggning: om terminalen är en surfplatta, om betalningsfältet ska visas och om kalendern används
+Sist finns teckensnitt som bara gäller användaren, för betalnings- och varufält och för alla andra knappar i fälten i Vendrix</translation>
     </message>
     <message>
         <source>Folio zoom percent size the content of the folio grid down/up. And then there is tablet friendly designed column order.</source>
-        <translation>Folio-zoom i procent gør indholdet af folio-gitteret mindre eller større. Derudover findes en kolonnerækkefølge, der er designet til tablets.</translation>
+        <translation>Foliozoom i procent gör innehållet i foliorutnätet mindre eller större. Dessutom finns en kolumnordning som är utformad för surfplattor.</translation>
     </message>
     <message>
         <source>Tables settings can decide to show or hide the pending list on tables plan, and show table list grouped.</source>
-        <translation>Bordindstillingerne bestemmer, om den ventende liste vises på bordplanen, og om bordlisten vises grupperet.</translation>
+        <translation>Bordsinställningarna avgör om den väntande listan visas på bordsplanen och om bordslistan visas grupperad.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormLanguageSelect</name>
     <message>
         <source>Please select language</source>
-        <translation>Vælg venligst sprog</translation>
+        <translation>Välj språk</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation>Valg af sprog</translation>
+        <translation>Språkval</translation>
     </message>
     <message>
         <source>Orvanta is now available in more languages. Please select your preferred language in the box below.</source>
-        <translation>Orvanta findes nu på flere sprog. Vælg venligst dit foretrukne sprog i feltet nedenfor.</translation>
+        <translation>Orvanta finns nu på fler språk. Välj ditt föredragna språk i rutan nedan.</translation>
     </message>
     <message>
         <source>Preferred Language:</source>
-        <translation>Foretrukket sprog:</translation>
+        <translation>Föredraget språk:</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>Engelsk</translation>
+        <translation>Engelska</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation>Dansk</translation>
+        <translation>Danska</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -2966,30 +3016,30 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation>Norsk</translation>
+        <translation>Norska</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation>Svensk</translation>
+        <translation>Svenska</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Tyrkisk</translation>
+        <translation>Turkiska</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormLogin</name>
     <message>
         <source>Login</source>
-        <translation>Log ind</translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -2997,66 +3047,66 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Card read failed. Please try again.</source>
-        <translation>Kortlæsning mislykkedes. Prøv igen.</translation>
+        <translation>Kortläsningen misslyckades. Försök igen.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormMain</name>
     <message>
         <source>You have a different preferred language than the previous user. It is currently not possible to change this at runtime.</source>
-        <translation>Du har et andet foretrukket sprog end den forrige bruger. Det er i øjeblikket ikke muligt at skifte under kørslen.</translation>
+        <translation>Du har ett annat föredraget språk än föregående användare. Det går för närvarande inte att byta medan programmet körs.</translation>
     </message>
     <message>
         <source>Please exit the module and login via the Selector.</source>
-        <translation>Afslut modulet, og log ind via Selector.</translation>
+        <translation>Avsluta modulen och logga in via Selector.</translation>
     </message>
     <message>
         <source>We are sorry about this inconvenience!</source>
-        <translation>Vi beklager ulejligheden!</translation>
+        <translation>Vi ber om ursäkt för besväret!</translation>
     </message>
     <message>
         <source>Cannot switch language! An unknown problem occured.</source>
-        <translation>Kan ikke skifte sprog! Der opstod et ukendt problem.</translation>
+        <translation>Det går inte att byta språk! Ett okänt problem uppstod.</translation>
     </message>
     <message>
         <source>No printers available.</source>
-        <translation>Ingen printere tilgængelige.</translation>
+        <translation>Inga skrivare tillgängliga.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation>Kontakt din systemadministrator</translation>
+        <translation>Kontakta systemadministratören</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Afslut</translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Exit this Orvanta module</source>
-        <translation>Afslut dette Orvanta-modul</translation>
+        <translation>Avsluta den här Orvanta-modulen</translation>
     </message>
     <message>
         <source>You have no access to this part of Orvanta!</source>
-        <translation>Du har ikke adgang til denne del af Orvanta!</translation>
+        <translation>Du har inte åtkomst till den här delen av Orvanta!</translation>
     </message>
     <message>
         <source>Loading other module</source>
-        <translation>Indlæser andet modul</translation>
+        <translation>Läser in annan modul</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation>Programmet %1 kunne ikke startes.</translation>
+        <translation>Programmet %1 kunde inte startas.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hjælp</translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Handbok</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Versionsnoter</translation>
+        <translation>Versionsinformation</translation>
     </message>
     <message>
         <source>About Lumivert Orvanta</source>
@@ -3064,23 +3114,23 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Not logged in!</source>
-        <translation>Ikke logget ind!</translation>
+        <translation>Inte inloggad!</translation>
     </message>
     <message>
         <source>Hotel: </source>
-        <translation>Hotel: </translation>
+        <translation>Hotell: </translation>
     </message>
     <message>
         <source>Department: </source>
-        <translation>Afdeling: </translation>
+        <translation>Avdelning: </translation>
     </message>
     <message>
         <source>User: </source>
-        <translation>Bruger: </translation>
+        <translation>Användare: </translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Bokning</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3088,15 +3138,15 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Marknadsföring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledning</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotelopsætning</translation>
+        <translation>Hotellinställningar</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -3104,19 +3154,19 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Night audit</source>
-        <translation>Dagsafslutning</translation>
+        <translation>Nattrevision</translation>
     </message>
     <message>
         <source>%1 is not installed on this workstation.</source>
-        <translation>%1 er ikke installeret på denne arbejdsstation.</translation>
+        <translation>%1 är inte installerat på den här arbetsstationen.</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation>Ikke installeret</translation>
+        <translation>Inte installerat</translation>
     </message>
     <message>
         <source>No address: the setting %1 has none for the country code %2.</source>
-        <translation>Ingen adresse: indstillingen %1 har ingen til landekoden %2.</translation>
+        <translation>Ingen adress: inställningen %1 saknar adress för landskoden %2.</translation>
     </message>
 </context>
 <context>
@@ -3127,27 +3177,27 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Opsætning</translation>
+        <translation>&amp;Inställningar</translation>
     </message>
     <message>
         <source>Output rules...</source>
-        <translation>Udskriftsregler...</translation>
+        <translation>Utskriftsregler...</translation>
     </message>
     <message>
         <source>Change project...</source>
-        <translation>Skift projekt...</translation>
+        <translation>Byt projekt...</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>&amp;Handling</translation>
+        <translation>&amp;Åtgärd</translation>
     </message>
     <message>
         <source>Departments...</source>
-        <translation>Afdelinger...</translation>
+        <translation>Avdelningar...</translation>
     </message>
     <message>
         <source>Invoice search...</source>
-        <translation>Fakturasøgning...</translation>
+        <translation>Fakturasökning...</translation>
     </message>
     <message>
         <source>X/Z report...</source>
@@ -3159,15 +3209,15 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Roo&amp;ms</source>
-        <translation>&amp;Værelser</translation>
+        <translation>R&amp;um</translation>
     </message>
     <message>
         <source>Room list...</source>
-        <translation>Værelsesliste...</translation>
+        <translation>Rumslista...</translation>
     </message>
     <message>
         <source>Room types...</source>
-        <translation>Værelsestyper...</translation>
+        <translation>Rumstyper...</translation>
     </message>
     <message>
         <source>Categories...</source>
@@ -3175,11 +3225,11 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Settlement...</source>
-        <translation>Afregning...</translation>
+        <translation>Avräkning...</translation>
     </message>
     <message>
         <source>Turnover...</source>
-        <translation>Omsætning...</translation>
+        <translation>Omsättning...</translation>
     </message>
     <message>
         <source>Transactions...</source>
@@ -3187,73 +3237,73 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Customer card...</source>
-        <translation>Kundekort...</translation>
+        <translation>Kundkort...</translation>
     </message>
     <message>
         <source>Gift certificate types...</source>
-        <translation>Gavekorttyper...</translation>
+        <translation>Presentkortstyper...</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Gavekort</translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>Bill Batch...</source>
-        <translation>Regningsbatch...</translation>
+        <translation>Notabatch...</translation>
     </message>
     <message>
         <source>Bill per Customer...</source>
-        <translation>Regninger pr. kunde...</translation>
+        <translation>Notor per kund...</translation>
     </message>
     <message>
         <source>Bill journal...</source>
-        <translation>Regningsjournal...</translation>
+        <translation>Notajournal...</translation>
     </message>
     <message>
         <source>Bill sum...</source>
-        <translation>Regningssum...</translation>
+        <translation>Notasumma...</translation>
     </message>
     <message>
         <source>Gift Certificate...</source>
-        <translation>Gavekort...</translation>
+        <translation>Presentkort...</translation>
     </message>
     <message>
         <source>Bonus Points...</source>
-        <translation>Bonuspoint...</translation>
+        <translation>Bonuspoäng...</translation>
     </message>
     <message>
         <source>Accounts Receivable...</source>
-        <translation>Debitorer...</translation>
+        <translation>Kundfordringar...</translation>
     </message>
     <message>
         <source>Product online priority...</source>
-        <translation>Produkt online-prioritet...</translation>
+        <translation>Produkt onlineprioritet...</translation>
     </message>
     <message>
         <source>New task</source>
-        <translation>Ny opgave</translation>
+        <translation>Ny uppgift</translation>
     </message>
     <message>
         <source>Find product</source>
-        <translation>Find produkt</translation>
+        <translation>Sök produkt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
     <message>
         <source>Search</source>
-        <translation>Søg</translation>
+        <translation>Sök</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>
-        <translation>Vælg varegruppe</translation>
+        <translation>Välj varugrupp</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -3261,34 +3311,34 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source> Ware groups</source>
-        <translation> Varegrupper</translation>
+        <translation> Varugrupper</translation>
     </message>
     <message>
         <source>Ware group</source>
-        <translation>Varegruppe</translation>
+        <translation>Varugrupp</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormSpecStartTime</name>
     <message>
         <source>Create new reservation...</source>
-        <translation>Opret ny reservation...</translation>
+        <translation>Skapa ny bokning...</translation>
     </message>
     <message>
         <source> Please enter a start time</source>
-        <translation> Angiv et starttidspunkt</translation>
+        <translation> Ange en starttid</translation>
     </message>
     <message>
         <source> Start time: </source>
-        <translation> Starttidspunkt: </translation>
+        <translation> Starttid: </translation>
     </message>
     <message>
         <source>End time: </source>
-        <translation>Sluttidspunkt: </translation>
+        <translation>Sluttid: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -3296,68 +3346,68 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation>Gem reservation og luk vinduet</translation>
+        <translation>Spara bokningen och stäng fönstret</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation>Annuller ændringer og luk vinduet</translation>
+        <translation>Ångra ändringarna och stäng fönstret</translation>
     </message>
 </context>
 <context>
     <name>TFormUserCashDesk</name>
     <message>
         <source>Register cash change in your cashbox?</source>
-        <translation>Registrér byttepenge i din kasse?</translation>
+        <translation>Registrera växelkassa i din kassa?</translation>
     </message>
     <message>
         <source>Several CashDesks found (Register by click in amount column). </source>
-        <translation>Flere kasser fundet (registrér ved klik i beløbskolonnen). </translation>
+        <translation>Flera kassor hittades (registrera genom att klicka i beloppskolumnen). </translation>
     </message>
     <message>
         <source>No User related Fiscal printer CashDesk found. </source>
-        <translation>Ingen kasse med fiskalprinter knyttet til brugeren fundet. </translation>
+        <translation>Ingen kassa med fiskal skrivare kopplad till användaren hittades. </translation>
     </message>
     <message>
         <source>Choose one by mouseclick or arrow keys and enter.</source>
-        <translation>Vælg en med museklik eller piletasterne og Enter.</translation>
+        <translation>Välj en med musklick eller piltangenterna och Enter.</translation>
     </message>
     <message>
         <source>Setup of CashDesk relation in Staff needed.</source>
-        <translation>Kassen skal knyttes til medarbejderen under Personale.</translation>
+        <translation>Kassan måste kopplas till den anställda under Personal.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormUserCashDesk</name>
     <message>
         <source>Cashbox Login</source>
-        <translation>Kasselogin</translation>
+        <translation>Kassainloggning</translation>
     </message>
     <message>
         <source> Cashbox Login</source>
-        <translation> Kasselogin</translation>
+        <translation> Kassainloggning</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kasse</translation>
+        <translation>Kassa</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Register marking</source>
-        <translation>Kasseregistrering</translation>
+        <translation>Kassamärkning</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormWareXP</name>
     <message>
         <source>Wares</source>
-        <translation>Varer</translation>
+        <translation>Varor</translation>
     </message>
     <message>
         <source>PLU</source>
@@ -3365,7 +3415,7 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Price</source>
@@ -3377,11 +3427,11 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annullér</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Tea</source>
@@ -3396,67 +3446,67 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     <name>vendrix::TFrameFormHelper</name>
     <message>
         <source>Form Helper Frame</source>
-        <translation>Formularhjælper</translation>
+        <translation>Formulärhjälp</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Top</translation>
+        <translation>Överkant</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Venstre</translation>
+        <translation>Vänster</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation>Bredde</translation>
+        <translation>Bredd</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation>Højde</translation>
+        <translation>Höjd</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Opdater</translation>
+        <translation>Uppdatera</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPad</name>
     <message>
         <source>Enter</source>
-        <translation>Godkend</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>ANNULLER</translation>
+        <translation>AVBRYT</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
     <message>
         <source>Continue...</source>
-        <translation>Fortsæt...</translation>
+        <translation>Fortsätt...</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadDyn</name>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Tilbage</translation>
+        <translation>Tillbaka</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFromPasswordWarning</name>
     <message>
         <source>Change password</source>
-        <translation>Skift adgangskode</translation>
+        <translation>Byt lösenord</translation>
     </message>
     <message>
         <source>Change password.</source>
-        <translation>Skift adgangskode.</translation>
+        <translation>Byt lösenord.</translation>
     </message>
     <message>
         <source>Please type your new password below,<byte value="xd"/>
@@ -3464,23 +3514,23 @@ and repeat it for security reasons.<byte value="xd"/>
 <byte value="xd"/>
 Please notice you must choose a <byte value="xd"/>
 NEW password</source>
-        <translation>Skriv din nye adgangskode herunder,<byte value="xd"/>
-og gentag den af sikkerhedshensyn.<byte value="xd"/>
+        <translation>Skriv ditt nya lösenord nedan,<byte value="xd"/>
+och upprepa det av säkerhetsskäl.<byte value="xd"/>
 <byte value="xd"/>
-Bemærk, at du skal vælge en <byte value="xd"/>
-NY adgangskode</translation>
+Observera att du måste välja ett <byte value="xd"/>
+NYTT lösenord</translation>
     </message>
     <message>
         <source> at at least %1 characters.</source>
-        <translation> på mindst %1 tegn.</translation>
+        <translation> på minst %1 tecken.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation>Ny adgangskode</translation>
+        <translation>Nytt lösenord</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation>Gentag adgangskode</translation>
+        <translation>Upprepa lösenord</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -3488,35 +3538,35 @@ NY adgangskode</translation>
     </message>
     <message>
         <source>The password could not be changed.</source>
-        <translation>Adgangskoden kunne ikke ændres.</translation>
+        <translation>Lösenordet kunde inte ändras.</translation>
     </message>
     <message>
         <source>First password</source>
-        <translation>Første adgangskode</translation>
+        <translation>Första lösenordet</translation>
     </message>
     <message>
         <source>You have no password yet. Choose the password you will log in with.</source>
-        <translation>Du har endnu ingen adgangskode. Vælg den adgangskode, du vil logge ind med.</translation>
+        <translation>Du har inget lösenord ännu. Välj det lösenord du ska logga in med.</translation>
     </message>
     <message>
         <source>Type the new password in both fields.</source>
-        <translation>Skriv den nye adgangskode i begge felter.</translation>
+        <translation>Skriv det nya lösenordet i båda fälten.</translation>
     </message>
     <message>
         <source>Repeat the new password.</source>
-        <translation>Gentag den nye adgangskode.</translation>
+        <translation>Upprepa det nya lösenordet.</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation>De to adgangskoder er forskellige.</translation>
+        <translation>De två lösenorden skiljer sig åt.</translation>
     </message>
     <message>
         <source>The password needs at least %1 characters.</source>
-        <translation>Adgangskoden skal have mindst %1 tegn.</translation>
+        <translation>Lösenordet måste ha minst %1 tecken.</translation>
     </message>
     <message>
         <source>The new password must differ from the current one.</source>
-        <translation>Den nye adgangskode skal være forskellig fra den nuværende.</translation>
+        <translation>Det nya lösenordet måste skilja sig från det nuvarande.</translation>
     </message>
 </context>
 <context>
@@ -3527,91 +3577,91 @@ NY adgangskode</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation>Segmenter</translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>P.O.S.</source>
-        <translation>Salgssted</translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation>Salgssted</translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation>Salgssteder</translation>
+        <translation>Försäljningsställen</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation>Formål</translation>
+        <translation>Syfte</translation>
     </message>
     <message>
         <source>Purposes</source>
-        <translation>Formål</translation>
+        <translation>Syften</translation>
     </message>
     <message>
         <source>Purpose Code</source>
-        <translation>Formålskode</translation>
+        <translation>Syfteskod</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation>Formålskoder</translation>
+        <translation>Syfteskoder</translation>
     </message>
     <message>
         <source>Guest Type</source>
-        <translation>Gæstetype</translation>
+        <translation>Gästtyp</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation>Gæstetyper</translation>
+        <translation>Gästtyper</translation>
     </message>
     <message>
         <source>IADC passport no.</source>
-        <translation>IADC-pasnr.</translation>
+        <translation>IADC-passnr</translation>
     </message>
     <message>
         <source>SE no.</source>
-        <translation>SE-nr.</translation>
+        <translation>SE-nr</translation>
     </message>
     <message>
         <source>SE no.s</source>
-        <translation>SE-numre</translation>
+        <translation>SE-nummer</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation>EAN-nr.</translation>
+        <translation>EAN-nr</translation>
     </message>
     <message>
         <source>EAN no.s</source>
-        <translation>EAN-numre</translation>
+        <translation>EAN-nummer</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation>IATA-nr.</translation>
+        <translation>IATA-nr</translation>
     </message>
     <message>
         <source>IATA no.s</source>
-        <translation>IATA-numre</translation>
+        <translation>IATA-nummer</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation>Pas</translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>Passports</source>
-        <translation>Pas</translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>Cost center</source>
-        <translation>Omkostningssted</translation>
+        <translation>Kostnadsställe</translation>
     </message>
     <message>
         <source>Order Id.</source>
-        <translation>Ordre-id</translation>
+        <translation>Order-id</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Contact Person</source>
@@ -3619,11 +3669,11 @@ NY adgangskode</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -3631,26 +3681,26 @@ NY adgangskode</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation>Firmakoncern</translation>
+        <translation>Företagskoncern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Bureaukoncern</translation>
+        <translation>Byråkoncern</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation>Salgskanal</translation>
+        <translation>Försäljningskanal</translation>
     </message>
 </context>
 <context>
     <name>TIdentitySetupForm</name>
     <message>
         <source>The value %1 is not valid. Lowest possible is %2.</source>
-        <translation>Værdien %1 er ikke gyldig. Laveste mulige er %2.</translation>
+        <translation>Värdet %1 är ogiltigt. Lägsta möjliga är %2.</translation>
     </message>
     <message>
         <source>The value %1 is to long for PaymentIdentificationLine on Bills (is limited to 6 digits).</source>
-        <translation>Værdien %1 er for lang til betalingsidentifikationslinjen på regninger (højst 6 cifre).</translation>
+        <translation>Värdet %1 är för långt för betalningsidentifieringsraden på notor (högst 6 siffror).</translation>
     </message>
 </context>
 <context>
@@ -3661,7 +3711,7 @@ NY adgangskode</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Gem</translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Number series</source>
@@ -3669,70 +3719,70 @@ NY adgangskode</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation>Tæller</translation>
+        <translation>Räknare</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Hotel number</source>
-        <translation>Hotelnummer</translation>
+        <translation>Hotellnummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Bill numbers</source>
-        <translation>Regningsnumre</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Invoice numbers</source>
-        <translation>Fakturanumre</translation>
+        <translation>Fakturanummer</translation>
     </message>
     <message>
         <source>Reservation numbers</source>
-        <translation>Reservationsnumre</translation>
+        <translation>Bokningsnummer</translation>
     </message>
     <message>
         <source>Cancellation numbers</source>
-        <translation>Annulleringsnumre</translation>
+        <translation>Avbokningsnummer</translation>
     </message>
     <message>
         <source>Gift certificate numbers</source>
-        <translation>Gavekortnumre</translation>
+        <translation>Presentkortsnummer</translation>
     </message>
     <message>
         <source>Cash ids of the fiscal unit</source>
-        <translation>Kasse-id&apos;er til kontrolenheden</translation>
+        <translation>Kassa-id:n för kontrollenheten</translation>
     </message>
     <message>
         <source>Pre-bill numbers</source>
-        <translation>Foreløbige regningsnumre</translation>
+        <translation>Preliminära notanummer</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLoginFrame</name>
     <message>
         <source>Invalid username or password.</source>
-        <translation>Ugyldigt brugernavn eller adgangskode.</translation>
+        <translation>Ogiltigt användarnamn eller lösenord.</translation>
     </message>
     <message>
         <source>&amp;Hotel:</source>
-        <translation>&amp;Hotel:</translation>
+        <translation>&amp;Hotell:</translation>
     </message>
     <message>
         <source>&amp;Department:</source>
-        <translation>&amp;Afdeling:</translation>
+        <translation>&amp;Avdelning:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation>&amp;Bruger:</translation>
+        <translation>A&amp;nvändare:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>Adgangs&amp;kode:</translation>
+        <translation>&amp;Lösenord:</translation>
     </message>
     <message>
         <source>P&amp;roject:</source>
@@ -3740,58 +3790,58 @@ NY adgangskode</translation>
     </message>
     <message>
         <source>Quick User Switch</source>
-        <translation>Hurtigt brugerskift</translation>
+        <translation>Snabbt användarbyte</translation>
     </message>
     <message>
         <source>You do not have access to this part of Orvanta.</source>
-        <translation>Du har ikke adgang til denne del af Orvanta.</translation>
+        <translation>Du har inte åtkomst till den här delen av Orvanta.</translation>
     </message>
     <message>
         <source>Your password has expired, do you wish to change it now ?</source>
-        <translation>Din adgangskode er udløbet. Vil du ændre den nu?</translation>
+        <translation>Ditt lösenord har gått ut. Vill du byta det nu?</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation>Din adgangskode er udløbet.</translation>
+        <translation>Ditt lösenord har gått ut.</translation>
     </message>
     <message>
         <source>Contact your System Administrator</source>
-        <translation>Kontakt din systemadministrator</translation>
+        <translation>Kontakta systemadministratören</translation>
     </message>
     <message>
         <source>An unknown error occurred.<byte value="xd"/>
 Please try again or contact Orvanta Support.</source>
-        <translation>Der opstod en ukendt fejl.<byte value="xd"/>
-Prøv igen, eller kontakt Orvanta Support.</translation>
+        <translation>Ett okänt fel uppstod.<byte value="xd"/>
+Försök igen eller kontakta Orvanta Support.</translation>
     </message>
     <message>
         <source>Your password will expire in %1 days, do you wish to change it now ?</source>
-        <translation>Din adgangskode udløber om %1 dage. Vil du ændre den nu?</translation>
+        <translation>Ditt lösenord går ut om %1 dagar. Vill du byta det nu?</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this hotel.</source>
-        <translation>Du har ikke adgang til dette hotel.</translation>
+        <translation>Du har inte åtkomst till det här hotellet.</translation>
     </message>
     <message>
         <source>You don&apos;t have access to this department.</source>
-        <translation>Du har ikke adgang til denne afdeling.</translation>
+        <translation>Du har inte åtkomst till den här avdelningen.</translation>
     </message>
     <message>
         <source>%1 has no password yet: press OK and choose the first one.</source>
-        <translation>%1 har endnu ingen adgangskode: tryk på OK, og vælg den første.</translation>
+        <translation>%1 har inget lösenord ännu: tryck på OK och välj det första.</translation>
     </message>
     <message>
         <source>This login is locked after too many failed attempts.<byte value="xd"/>
 Ask your supervisor to unlock it.</source>
-        <translation>Denne login er spærret efter for mange mislykkede forsøg.<byte value="xd"/>
-Bed din supervisor om at låse den op.</translation>
+        <translation>Den här inloggningen är spärrad efter för många misslyckade försök.<byte value="xd"/>
+Be din supervisor att låsa upp den.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupEditDialog</name>
     <message>
         <source>Edit item</source>
-        <translation>Rediger element</translation>
+        <translation>Redigera post</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3799,64 +3849,64 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupEditPeriodDialog</name>
     <message>
         <source>Duration</source>
-        <translation>Varighed</translation>
+        <translation>Varaktighet</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation>Uendelig</translation>
+        <translation>Obegränsad</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Periode</translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>From</source>
-        <translation>Fra</translation>
+        <translation>Från</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>Til</translation>
+        <translation>Till</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupFrame</name>
     <message>
         <source>Manage items</source>
-        <translation>Administrer elementer</translation>
+        <translation>Hantera poster</translation>
     </message>
     <message>
         <source>Clear value</source>
-        <translation>Ryd værdi</translation>
+        <translation>Rensa värde</translation>
     </message>
     <message>
         <source>Clear value?</source>
-        <translation>Ryd værdi?</translation>
+        <translation>Rensa värdet?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupListDialog</name>
     <message>
         <source>Manage items</source>
-        <translation>Administrer elementer</translation>
+        <translation>Hantera poster</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Tilføj</translation>
+        <translation>&amp;Lägg till</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Rediger</translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Slet</translation>
+        <translation>&amp;Radera</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3864,68 +3914,68 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Delete record?</source>
-        <translation>Slet post?</translation>
+        <translation>Radera posten?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupListPeriodDialog</name>
     <message>
         <source>Show all</source>
-        <translation>Vis alle</translation>
+        <translation>Visa alla</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Cash drawer is out of service. Activate Emergency mode?</source>
-        <translation>Kasseskuffen er ude af drift. Aktivér nødtilstand?</translation>
+        <translation>Kassalådan är ur funktion. Aktivera nödläge?</translation>
     </message>
     <message>
         <source>Critical state reminder: Emergancy Mode On.<byte value="xd"/>Issue should be removed without unnecessary further delay.<byte value="xd"/>Leave Emergency mode?</source>
-        <translation>Påmindelse om kritisk tilstand: Nødtilstand er slået til.<byte value="xd"/>Problemet bør løses uden unødig forsinkelse.<byte value="xd"/>Forlad nødtilstand?</translation>
+        <translation>Påminnelse om kritiskt läge: Nödläge är på.<byte value="xd"/>Problemet bör åtgärdas utan onödig fördröjning.<byte value="xd"/>Lämna nödläget?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMainForm</name>
     <message>
         <source>Cashbox Login...</source>
-        <translation>Kasselogin...</translation>
+        <translation>Kassainloggning...</translation>
     </message>
     <message>
         <source>Open Tray</source>
-        <translation>Åbn skuffe</translation>
+        <translation>Öppna kassalåda</translation>
     </message>
     <message>
         <source>Minimize all windows</source>
-        <translation>Minimer alle vinduer</translation>
+        <translation>Minimera alla fönster</translation>
     </message>
     <message>
         <source>Close all windows</source>
-        <translation>Luk alle vinduer</translation>
+        <translation>Stäng alla fönster</translation>
     </message>
     <message>
         <source>Not Charged</source>
-        <translation>Ikke debiteret</translation>
+        <translation>Ej debiterad</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Filer</translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Switch user</source>
-        <translation>&amp;Skift bruger</translation>
+        <translation>&amp;Byt användare</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation>Log ud</translation>
+        <translation>Logga ut</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Afslut</translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>&amp;Program</source>
@@ -3933,7 +3983,7 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Bokning</translation>
     </message>
     <message>
         <source>Vendrix</source>
@@ -3941,15 +3991,15 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Marknadsföring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledning</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotelopsætning</translation>
+        <translation>Hotellinställningar</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -3957,15 +4007,15 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>&amp;Handling</translation>
+        <translation>&amp;Åtgärd</translation>
     </message>
     <message>
         <source>Card read failed. Please try again</source>
-        <translation>Kortlæsning mislykkedes. Prøv igen</translation>
+        <translation>Kortläsningen misslyckades. Försök igen</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation>       Projektnavn: </translation>
+        <translation>       Projektnamn: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
@@ -3973,15 +4023,15 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Unable to close all windows. Please remaining folios need to be closed separately.</source>
-        <translation>Ikke alle vinduer kunne lukkes. De resterende folioer skal lukkes hver for sig.</translation>
+        <translation>Det gick inte att stänga alla fönster. Återstående folior måste stängas var för sig.</translation>
     </message>
     <message>
         <source>Real Delete</source>
-        <translation>Slet permanent</translation>
+        <translation>Radera permanent</translation>
     </message>
     <message>
         <source>Nobody is logged in. Do you want to end Vendrix?</source>
-        <translation>Ingen er logget ind. Vil du afslutte Vendrix?</translation>
+        <translation>Ingen är inloggad. Vill du avsluta Vendrix?</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -3989,23 +4039,23 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>Spr&amp;og...</translation>
+        <translation>&amp;Språk...</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Salg</translation>
+        <translation>Försäljning</translation>
     </message>
     <message>
         <source>New Sales</source>
-        <translation>Nyt salg</translation>
+        <translation>Ny försäljning</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturaer</translation>
+        <translation>Fakturor</translation>
     </message>
     <message>
         <source>Invoice plan</source>
-        <translation>Fakturaoversigt</translation>
+        <translation>Fakturaöversikt</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -4013,103 +4063,103 @@ Bed din supervisor om at låse den op.</translation>
     </message>
     <message>
         <source>Find folio/bill</source>
-        <translation>Find folio/regning</translation>
+        <translation>Sök folio/nota</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Deparature plan</source>
-        <translation>Afrejseoversigt</translation>
+        <translation>Avreseöversikt</translation>
     </message>
     <message>
         <source>Res</source>
-        <translation>Reserv.</translation>
+        <translation>Bok</translation>
     </message>
     <message>
         <source>Find reservation</source>
-        <translation>Find reservation</translation>
+        <translation>Sök bokning</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation>Borde</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Tab-Rm</source>
-        <translation>Bord-Vær</translation>
+        <translation>Bord-Rum</translation>
     </message>
     <message>
         <source>Find table/chair reservation</source>
-        <translation>Find bord-/stolereservation</translation>
+        <translation>Sök bords-/stolsbokning</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Make Bill</source>
-        <translation>Lav regning</translation>
+        <translation>Skapa nota</translation>
     </message>
     <message>
         <source>Checkout</source>
-        <translation>Check ud</translation>
+        <translation>Utcheckning</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation>Køkken</translation>
+        <translation>Kök</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation>Veksling</translation>
+        <translation>Växling</translation>
     </message>
     <message>
         <source>PreCharge</source>
-        <translation>Fordebiter</translation>
+        <translation>Fördebitera</translation>
     </message>
     <message>
         <source>Todo</source>
-        <translation>Opgaver</translation>
+        <translation>Att göra</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Ware plan</source>
-        <translation>Vareoversigt</translation>
+        <translation>Varuöversikt</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation>Betalinger</translation>
+        <translation>Betalningar</translation>
     </message>
     <message>
         <source>Currencies</source>
-        <translation>Valutaer</translation>
+        <translation>Valutor</translation>
     </message>
     <message>
         <source>Create payment...Wait!</source>
-        <translation>Opretter betaling...Vent!</translation>
+        <translation>Skapar betalning...Vänta!</translation>
     </message>
     <message>
         <source>Timeout from database, amount could not be posted on folio. Try again?<byte value="xd"/>Yes: Retry to create payment<byte value="xd"/>No: payment not stored in database.</source>
-        <translation>Timeout fra databasen, beløbet kunne ikke posteres på folioen. Prøv igen?<byte value="xd"/>Ja: Prøv at oprette betalingen igen<byte value="xd"/>Nej: betalingen gemmes ikke i databasen.</translation>
+        <translation>Tidsgräns från databasen, beloppet kunde inte bokföras på folion. Försöka igen?<byte value="xd"/>Ja: Försök skapa betalningen igen<byte value="xd"/>Nej: betalningen sparas inte i databasen.</translation>
     </message>
     <message>
         <source>You have to select a reson for the delete/reduction!</source>
-        <translation>Du skal vælge en årsag til sletningen/reduktionen!</translation>
+        <translation>Du måste välja en orsak till borttagningen/minskningen!</translation>
     </message>
     <message>
         <source>Unknown error for note on delete/reduction!</source>
-        <translation>Ukendt fejl ved notatet til sletningen/reduktionen!</translation>
+        <translation>Okänt fel i anteckningen till borttagningen/minskningen!</translation>
     </message>
     <message>
         <source>Register cash change in your cashbox?</source>
-        <translation>Registrér byttepenge i din kasse?</translation>
+        <translation>Registrera växelkassa i din kassa?</translation>
     </message>
     <message>
         <source>The petty cash could not be stored in the cash box.</source>
-        <translation>Byttepengene kunne ikke gemmes i kassen.</translation>
+        <translation>Växelkassan kunde inte sparas i kassan.</translation>
     </message>
     <message>
         <source>%1
@@ -4119,111 +4169,111 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Selected ware does not belong to current department and cannot be posted upon department change. Please try again.</source>
-        <translation>Den valgte vare hører ikke til den aktuelle afdeling og kan ikke posteres efter skift af afdeling. Prøv igen.</translation>
+        <translation>Den valda varan hör inte till aktuell avdelning och kan inte bokas efter byte av avdelning. Försök igen.</translation>
     </message>
     <message>
         <source>     Bill      </source>
-        <translation>     Regning      </translation>
+        <translation>     Nota      </translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation>&amp;Arrangér</translation>
+        <translation>&amp;Ordna</translation>
     </message>
     <message>
         <source>&amp;Minimize All</source>
-        <translation>&amp;Minimér alle</translation>
+        <translation>&amp;Minimera alla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is default payment.</source>
-        <translation>&quot;%1&quot; er standardbetaling.</translation>
+        <translation>&quot;%1&quot; är standardbetalning.</translation>
     </message>
     <message>
         <source>ATTENTION!</source>
-        <translation>BEMÆRK!</translation>
+        <translation>OBS!</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation>Tilføj billede</translation>
+        <translation>Lägg till bild</translation>
     </message>
     <message>
         <source>Balance with payment?</source>
-        <translation>Udlign med betaling?</translation>
+        <translation>Balansera med betalning?</translation>
     </message>
     <message>
         <source>Bill Copy</source>
-        <translation>Regningskopi</translation>
+        <translation>Notakopia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annullér</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Cancel Cards</source>
-        <translation>Annullér kort</translation>
+        <translation>Avbryt kort</translation>
     </message>
     <message>
         <source>Cancel: Cancel the checkout.</source>
-        <translation>Annullér: Annullér check-ud.</translation>
+        <translation>Avbryt: Avbryt utcheckningen.</translation>
     </message>
     <message>
         <source>Charge Heat</source>
-        <translation>Debitér varme</translation>
+        <translation>Debitera värme</translation>
     </message>
     <message>
         <source>Charge Product</source>
-        <translation>Debitér produkt</translation>
+        <translation>Debitera produkt</translation>
     </message>
     <message>
         <source>Charge power</source>
-        <translation>Debitér strøm</translation>
+        <translation>Debitera el</translation>
     </message>
     <message>
         <source>Search for customer</source>
-        <translation>Søg efter kunde</translation>
+        <translation>Sök efter kund</translation>
     </message>
     <message>
         <source>EditCustomer</source>
-        <translation>Redigér kunde</translation>
+        <translation>Redigera kund</translation>
     </message>
     <message>
         <source>No Power ware defined. Can not charge Power.</source>
-        <translation>Ingen strømvare defineret. Kan ikke debitere strøm.</translation>
+        <translation>Ingen elvara definierad. Kan inte debitera el.</translation>
     </message>
     <message>
         <source>Checkout (Batch)</source>
-        <translation>Check-ud (samlet)</translation>
+        <translation>Utcheckning (samlad)</translation>
     </message>
     <message>
         <source>Clear Output Rules Cache</source>
-        <translation>Ryd cache for udskriftsregler</translation>
+        <translation>Töm cache för utskriftsregler</translation>
     </message>
     <message>
         <source>Credit CityTax</source>
-        <translation>Kreditér turistskat</translation>
+        <translation>Kreditera turistskatt</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Delete trans.</source>
-        <translation>Slet trans.</translation>
+        <translation>Radera trans.</translation>
     </message>
     <message>
         <source>Discount</source>
-        <translation>Rabat</translation>
+        <translation>Rabatt</translation>
     </message>
     <message>
         <source>EU required specifikation to the bill (On Invoices and reservations)</source>
-        <translation>EU-krævet specifikation til regningen (på fakturaer og reservationer)</translation>
+        <translation>EU-krav på specifikation till notan (på fakturor och bokningar)</translation>
     </message>
     <message>
         <source>Early-Pay/Out</source>
-        <translation>Forudbetal/ud</translation>
+        <translation>Förskott/ut</translation>
     </message>
     <message>
         <source>Envirmnt Fee</source>
-        <translation>Miljøgebyr</translation>
+        <translation>Miljöavgift</translation>
     </message>
     <message>
         <source>F&amp;olio</source>
@@ -4231,7 +4281,7 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Function is not supported.</source>
-        <translation>Funktionen understøttes ikke.</translation>
+        <translation>Funktionen stöds inte.</translation>
     </message>
     <message>
         <source>Invoice Spec</source>
@@ -4239,19 +4289,19 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Mark All</source>
-        <translation>Markér alle</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Mark Wares</source>
-        <translation>Markér varer</translation>
+        <translation>Markera varor</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Flyt</translation>
+        <translation>Flytta</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Gang</translation>
+        <translation>Multiplicera</translation>
     </message>
     <message>
         <source>New Folio</source>
@@ -4259,59 +4309,59 @@ Pris: %2</translation>
     </message>
     <message>
         <source>No:     Continue without payment = skip unbalanced folios</source>
-        <translation>Nej:    Fortsæt uden betaling = spring folioer i ubalance over</translation>
+        <translation>Nej:    Fortsätt utan betalning = hoppa över folior i obalans</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Only Hall and Room reservations can have more than one folio / up to 4 folios (1/addresstype)</source>
-        <translation>Kun sal- og værelsesreservationer kan have mere end én folio / op til 4 folioer (1/adressetype)</translation>
+        <translation>Endast sal- och rumsbokningar kan ha mer än en folio / upp till 4 folior (1/adresstyp)</translation>
     </message>
     <message>
         <source>Open Res</source>
-        <translation>Åbn res.</translation>
+        <translation>Öppna bokn.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Andet</translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Owner Balance</source>
-        <translation>Ejersaldo</translation>
+        <translation>Ägarsaldo</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Proforma</translation>
+        <translation>Preliminär nota</translation>
     </message>
     <message>
         <source>Print Bill On Correction Only Rule</source>
-        <translation>Udskriv kun regning ved rettelse</translation>
+        <translation>Skriv ut nota endast vid rättelse</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvittering</translation>
+        <translation>Kvitto</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation>Genudskriv</translation>
+        <translation>Skriv ut igen</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation>Reservationer</translation>
+        <translation>Bokningar</translation>
     </message>
     <message>
         <source>Service Charge</source>
-        <translation>Servicegebyr</translation>
+        <translation>Serviceavgift</translation>
     </message>
     <message>
         <source>Split amount</source>
-        <translation>Del beløb</translation>
+        <translation>Dela belopp</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Kontoudtog</translation>
+        <translation>Kontoutdrag</translation>
     </message>
     <message>
         <source>System</source>
@@ -4323,59 +4373,59 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Transaction accounts on folio %1 are not in balance.</source>
-        <translation>Transaktionskonti på folio %1 er ikke i balance.</translation>
+        <translation>Transaktionskonton på folio %1 är inte i balans.</translation>
     </message>
     <message>
         <source>Unable to perform requested operation. Contact your System Administrator (Look in Logs for details)</source>
-        <translation>Den ønskede handling kan ikke udføres. Kontakt din systemadministrator (se loggen for detaljer)</translation>
+        <translation>Den begärda åtgärden kan inte utföras. Kontakta systemadministratören (se loggen för detaljer)</translation>
     </message>
     <message>
         <source>Use the default payment?</source>
-        <translation>Brug standardbetalingen?</translation>
+        <translation>Använda standardbetalningen?</translation>
     </message>
     <message>
         <source>Yes:    Continue with payment (As next step, choose default or an payment from payment list at right)</source>
-        <translation>Ja:     Fortsæt med betaling (vælg derefter standard eller en betaling fra betalingslisten til højre)</translation>
+        <translation>Ja:     Fortsätt med betalning (välj sedan standard eller en betalning i betalningslistan till höger)</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation>Zooma</translation>
     </message>
     <message>
         <source>Do you want to be able to change reservation?</source>
-        <translation>Vil du kunne ændre reservationen?</translation>
+        <translation>Vill du kunna ändra bokningen?</translation>
     </message>
     <message>
         <source>Yes - Folio will be closed, and you are able to change reservation</source>
-        <translation>Ja - Folioen lukkes, og du kan ændre reservationen</translation>
+        <translation>Ja - Folion stängs och du kan ändra bokningen</translation>
     </message>
     <message>
         <source>No - Folio will remains open and you are only able to view reservation</source>
-        <translation>Nej - Folioen forbliver åben, og du kan kun se reservationen</translation>
+        <translation>Nej - Folion förblir öppen och du kan bara visa bokningen</translation>
     </message>
     <message>
         <source>Vendrix Main Form</source>
-        <translation>Vendrix hovedvindue</translation>
+        <translation>Vendrix huvudfönster</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Opdater</translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vis udskrift</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Udskriv</translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>E-mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -4387,35 +4437,35 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Godkend</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tastatur</translation>
+        <translation>Tangenter</translation>
     </message>
     <message>
         <source>Change project</source>
-        <translation>Skift projekt</translation>
+        <translation>Byt projekt</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kasse</translation>
+        <translation>Kassa</translation>
     </message>
     <message>
         <source>Toplist</source>
-        <translation>Topliste</translation>
+        <translation>Topplista</translation>
     </message>
     <message>
         <source>Economy in Balance?</source>
-        <translation>Økonomi i balance?</translation>
+        <translation>Ekonomi i balans?</translation>
     </message>
     <message>
         <source>Debtor All</source>
-        <translation>Debitor i alt</translation>
+        <translation>Kundreskontra totalt</translation>
     </message>
     <message>
         <source>Debtor Deposit</source>
-        <translation>Debitor depositum</translation>
+        <translation>Kundreskontra deposition</translation>
     </message>
     <message>
         <source>Inhouse Balance</source>
@@ -4423,27 +4473,27 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Inhouse Difference</source>
-        <translation>Inhouse difference</translation>
+        <translation>Inhouse differens</translation>
     </message>
     <message>
         <source>Due deposit Balance</source>
-        <translation>Forfaldent depositum saldo</translation>
+        <translation>Förfallen deposition saldo</translation>
     </message>
     <message>
         <source>Wanted deposit Balance</source>
-        <translation>Ønsket depositum saldo</translation>
+        <translation>Önskad deposition saldo</translation>
     </message>
     <message>
         <source>Deposit Difference</source>
-        <translation>Depositum difference</translation>
+        <translation>Depositionsdifferens</translation>
     </message>
     <message>
         <source>Total Difference</source>
-        <translation>Difference i alt</translation>
+        <translation>Total differens</translation>
     </message>
     <message>
         <source>Post Dep Diff</source>
-        <translation>Bogfør dep.diff.</translation>
+        <translation>Bokför dep.diff.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4451,55 +4501,55 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Yikes, it does not balance :-(</source>
-        <translation>Av, det balancerer ikke :-(</translation>
+        <translation>Aj, det balanserar inte :-(</translation>
     </message>
     <message>
         <source>Flush This CC Terminal</source>
-        <translation>Tøm denne kortterminal</translation>
+        <translation>Töm denna kortterminal</translation>
     </message>
     <message>
         <source>Select CreditCard Terminal</source>
-        <translation>Vælg kortterminal</translation>
+        <translation>Välj kortterminal</translation>
     </message>
     <message>
         <source>Flush All CC Terminals</source>
-        <translation>Tøm alle kortterminaler</translation>
+        <translation>Töm alla kortterminaler</translation>
     </message>
     <message>
         <source>Card System - Reports and Receipts</source>
-        <translation>Kortsystem - rapporter og kvitteringer</translation>
+        <translation>Kortsystem - rapporter och kvitton</translation>
     </message>
     <message>
         <source>Card System - Receipt Browser</source>
-        <translation>Kortsystem - kvitteringsoversigt</translation>
+        <translation>Kortsystem - kvittoöversikt</translation>
     </message>
     <message>
         <source>Open Logfile</source>
-        <translation>Åbn logfil</translation>
+        <translation>Öppna loggfil</translation>
     </message>
     <message>
         <source>Print CreditCard Receipt</source>
-        <translation>Udskriv kortkvittering</translation>
+        <translation>Skriv ut kortkvitto</translation>
     </message>
     <message>
         <source>Find autocharge deposit logfile</source>
-        <translation>Find logfil for automatisk depositumstræk</translation>
+        <translation>Hitta loggfil för automatisk depositionsdragning</translation>
     </message>
     <message>
         <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>Et salg er stadig åbent. Vil du afslutte Vendrix?</translation>
+        <translation>En försäljning är fortfarande öppen. Vill du avsluta Vendrix?</translation>
     </message>
     <message>
         <source>Open a sale before scanning a ware.</source>
-        <translation>Åbn et salg, før du scanner en vare.</translation>
+        <translation>Öppna en försäljning innan du skannar en vara.</translation>
     </message>
     <message>
         <source>View not posted did not succeded.</source>
-        <translation>Visning af ikke-bogførte posteringer lykkedes ikke.</translation>
+        <translation>Visningen av ej bokförda transaktioner lyckades inte.</translation>
     </message>
     <message>
         <source>No transfer payment is set up: the lines cannot be moved.</source>
-        <translation>Der er ikke oprettet en overførselsbetaling: linjerne kan ikke flyttes.</translation>
+        <translation>Ingen överföringsbetalning är upplagd: raderna kan inte flyttas.</translation>
     </message>
     <message>
         <source>X/Z</source>
@@ -4511,11 +4561,11 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Afregning</translation>
+        <translation>Avräkning</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsætning</translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>Transactions</source>
@@ -4523,27 +4573,27 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Turnover per hour</source>
-        <translation>Omsætning pr. time</translation>
+        <translation>Omsättning per timme</translation>
     </message>
     <message>
         <source>Turnover per Time Interval</source>
-        <translation>Omsætning pr. tidsinterval</translation>
+        <translation>Omsättning per tidsintervall</translation>
     </message>
     <message>
         <source>Turnover per day</source>
-        <translation>Omsætning pr. dag</translation>
+        <translation>Omsättning per dag</translation>
     </message>
     <message>
         <source>Turnover per month</source>
-        <translation>Omsætning pr. måned</translation>
+        <translation>Omsättning per månad</translation>
     </message>
     <message>
         <source>Bill Batch</source>
-        <translation>Regningsbatch</translation>
+        <translation>Notabatch</translation>
     </message>
     <message>
         <source>Bill nr.</source>
-        <translation>Regningsnr.</translation>
+        <translation>Notanr</translation>
     </message>
     <message>
         <source>Teller report</source>
@@ -4551,69 +4601,69 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Gavekort</translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Debitor</translation>
+        <translation>Gäldenär</translation>
     </message>
     <message>
         <source>Inhouse Debtors</source>
-        <translation>Debitorer i huset</translation>
+        <translation>Gäldenärer incheckade</translation>
     </message>
     <message>
         <source>List folios with diff</source>
-        <translation>Vis folioer med difference</translation>
+        <translation>Visa folior med differens</translation>
     </message>
     <message>
         <source>Bonus Points</source>
-        <translation>Bonuspoint</translation>
+        <translation>Bonuspoäng</translation>
     </message>
     <message>
         <source>Accounts Receivable</source>
-        <translation>Debitorer</translation>
+        <translation>Kundfordringar</translation>
     </message>
     <message>
         <source>Auto Deposit</source>
-        <translation>Automatisk depositum</translation>
+        <translation>Automatisk deposition</translation>
     </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
     <message>
         <source>Error</source>
-        <translation>Fejl</translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Afbrudt</translation>
+        <translation>Frånkopplad</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Forbundet</translation>
+        <translation>Ansluten</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation>Lukket</translation>
+        <translation>Stängd</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Åben</translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Emergency Mode</source>
-        <translation>Nødtilstand</translation>
+        <translation>Nödläge</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMainStatusBar</name>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -4625,15 +4675,15 @@ Pris: %2</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Bruger:</translation>
+        <translation>Användare:</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation>Afdeling</translation>
+        <translation>Avdelning</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Terminal</source>
@@ -4645,23 +4695,23 @@ Pris: %2</translation>
     </message>
     <message>
         <source>CashMR</source>
-        <translation>KasseMR</translation>
+        <translation>KassaMR</translation>
     </message>
     <message>
         <source>CB: CashBox-State</source>
-        <translation>KB: kasseboksstatus</translation>
+        <translation>KL: kassalådans status</translation>
     </message>
     <message>
         <source>StatePoolItemCount</source>
-        <translation>Antal i forbindelsespulje</translation>
+        <translation>Antal i anslutningspoolen</translation>
     </message>
     <message>
         <source>User: </source>
-        <translation>Bruger: </translation>
+        <translation>Användare: </translation>
     </message>
     <message>
         <source>Dep: </source>
-        <translation>Afd.: </translation>
+        <translation>Avd.: </translation>
     </message>
     <message>
         <source>PC: </source>
@@ -4669,42 +4719,42 @@ Pris: %2</translation>
     </message>
     <message>
         <source>OS user</source>
-        <translation>Systembruger</translation>
+        <translation>Systemanvändare</translation>
     </message>
     <message>
         <source>CashRM: </source>
-        <translation>KasseRM: </translation>
+        <translation>KassaRM: </translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Til</translation>
+        <translation>På</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Fra</translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>KB</translation>
+        <translation>KL</translation>
     </message>
     <message>
         <source>StatePool</source>
-        <translation>Forbindelsespulje</translation>
+        <translation>Anslutningspool</translation>
     </message>
     <message>
         <source>Dept: </source>
-        <translation>Afd.: </translation>
+        <translation>Avd.: </translation>
     </message>
     <message>
         <source>StatePool list (CSV): %1</source>
-        <translation>Forbindelsespulje (CSV): %1</translation>
+        <translation>Anslutningspool (CSV): %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMasterPasswdDlg</name>
     <message>
         <source>Enter master password</source>
-        <translation>Angiv masteradgangskode</translation>
+        <translation>Ange huvudlösenord</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4712,14 +4762,14 @@ Pris: %2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TNightAuditTimerForm</name>
     <message>
         <source>Current reservationstatus</source>
-        <translation>Aktuel reservationsstatus</translation>
+        <translation>Aktuell bokningsstatus</translation>
     </message>
     <message>
         <source>Night audit or Web Update has been started. You have #SEC# seconds to react or the program will be shut down automaticly and you will loose all unsaved data.<byte value="xd"/>
@@ -4727,22 +4777,22 @@ Pris: %2</translation>
 Press the button and then save your work. When all your work has been saved, exit the program normally.<byte value="xd"/>
 <byte value="xd"/>
 This message will appear every #SEC# seconds until the program has been shut down manually or automaticly.</source>
-        <translation>Dagsafslutning eller webopdatering er startet. Du har #SEC# sekunder til at reagere, ellers lukkes programmet automatisk, og alle ikke-gemte data går tabt.<byte value="xd"/>
+        <translation>Nattrevision eller webbuppdatering har startats. Du har #SEC# sekunder på dig att reagera, annars stängs programmet automatiskt och alla osparade uppgifter går förlorade.<byte value="xd"/>
 <byte value="xd"/>
-Tryk på knappen, og gem derefter dit arbejde. Når alt dit arbejde er gemt, skal du afslutte programmet på normal vis.<byte value="xd"/>
+Tryck på knappen och spara sedan ditt arbete. När allt ditt arbete har sparats avslutar du programmet på vanligt sätt.<byte value="xd"/>
 <byte value="xd"/>
-Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt eller automatisk.</translation>
+Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manuellt eller automatiskt.</translation>
     </message>
     <message>
         <source>Night Audit or Web Update Warning</source>
-        <translation>Advarsel om dagsafslutning eller webopdatering</translation>
+        <translation>Varning för nattrevision eller webbuppdatering</translation>
     </message>
 </context>
 <context>
     <name>TOrvantaLog</name>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Module</source>
@@ -4750,23 +4800,23 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation>Klasse</translation>
+        <translation>Klass</translation>
     </message>
     <message>
         <source>Procedure</source>
-        <translation>Procedure</translation>
+        <translation>Procedur</translation>
     </message>
     <message>
         <source>Session</source>
@@ -4781,11 +4831,11 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     <name>vendrix::TOrvantaLog</name>
     <message>
         <source>Orvanta Log</source>
-        <translation>Orvanta-log</translation>
+        <translation>Orvanta-logg</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksporter</translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
@@ -4796,37 +4846,37 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     <name>vendrix::TOrvantaSplash</name>
     <message>
         <source>Current item :</source>
-        <translation>Aktuelt element:</translation>
+        <translation>Aktuell post:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TOutputRuleBaseMX</name>
     <message>
         <source>Value is required in %1.%2 field.</source>
-        <translation>Der skal være en værdi i feltet %1.%2.</translation>
+        <translation>Fältet %1.%2 måste ha ett värde.</translation>
     </message>
     <message>
         <source>The terminal &quot;%1&quot; has no row in Terminals: no output rule applies to it.</source>
-        <translation>Terminalen &quot;%1&quot; har ingen række i Terminals: ingen udskriftsregel gælder for den.</translation>
+        <translation>Terminalen &quot;%1&quot; har ingen rad i Terminals: ingen utskriftsregel gäller för den.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TOutputRuleClientForm</name>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation>Printer</translation>
+        <translation>Skrivare</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Skabelon</translation>
+        <translation>Mall</translation>
     </message>
     <message>
         <source>Invoice Layout</source>
@@ -4838,19 +4888,19 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Output Device</source>
-        <translation>Outputenhed</translation>
+        <translation>Utenhet</translation>
     </message>
     <message>
         <source>Output Rule Dialog</source>
-        <translation>Outputregler</translation>
+        <translation>Utskriftsregler</translation>
     </message>
     <message>
         <source> Output Rule Dialog</source>
-        <translation> Outputregler</translation>
+        <translation> Utskriftsregler</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Rediger</translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4858,41 +4908,41 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>S&amp;ave/OK</source>
-        <translation>G&amp;em/OK</translation>
+        <translation>Sp&amp;ara/OK</translation>
     </message>
     <message>
         <source>%1 (Table: %2; Field: %3)</source>
-        <translation>%1 (tabel: %2; felt: %3)</translation>
+        <translation>%1 (tabell: %2; fält: %3)</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation>Art</translation>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TPeriodSelectionForm</name>
     <message>
         <source>Period selection</source>
-        <translation>Periodevalg</translation>
+        <translation>Periodval</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;Fra:</translation>
+        <translation>&amp;Från:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Til:</translation>
+        <translation>&amp;Till:</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TPersonnelSelectForm</name>
     <message>
         <source>Select Personnel</source>
-        <translation>Vælg personale</translation>
+        <translation>Välj personal</translation>
     </message>
     <message>
         <source>Personnel</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -4900,18 +4950,18 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TPrinterForm</name>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation>Printere</translation>
+        <translation>Skrivare</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4919,22 +4969,22 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Sti</translation>
+        <translation>Sökväg</translation>
     </message>
     <message>
         <source>Escape code</source>
-        <translation>Escape-kode</translation>
+        <translation>Escape-kod</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TProjectCodeLookupEditDialog</name>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Number</source>
@@ -4942,28 +4992,28 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Color</source>
-        <translation>Farve</translation>
+        <translation>Färg</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TProjectCodeLookupListDialog</name>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
 </context>
 <context>
     <name>TProjectCodesFX</name>
     <message>
         <source>No project</source>
-        <translation>Intet projekt</translation>
+        <translation>Inget projekt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TStartScreen</name>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Handbok</translation>
     </message>
     <message>
         <source>Video tips</source>
@@ -4975,27 +5025,27 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Newsletter</source>
-        <translation>Nyhedsbrev</translation>
+        <translation>Nyhetsbrev</translation>
     </message>
     <message>
         <source>Operation information</source>
-        <translation>Driftsinformation</translation>
+        <translation>Driftinformation</translation>
     </message>
     <message>
         <source>Booking</source>
-        <translation>Booking</translation>
+        <translation>Bokning</translation>
     </message>
     <message>
         <source>Marketing</source>
-        <translation>Marketing</translation>
+        <translation>Marknadsföring</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation>Management</translation>
+        <translation>Ledning</translation>
     </message>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotelopsætning</translation>
+        <translation>Hotellinställningar</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -5003,32 +5053,32 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>The address of the video tips was copied to the clipboard:</source>
-        <translation>Adressen på videotips er kopieret til udklipsholderen:</translation>
+        <translation>Adressen till videotipsen har kopierats till urklipp:</translation>
     </message>
 </context>
 <context>
     <name>TStartUp</name>
     <message>
         <source>Orvanta Vendrix is not able to connect to database!</source>
-        <translation>Orvanta Vendrix kan ikke oprette forbindelse til databasen!</translation>
+        <translation>Orvanta Vendrix kan inte ansluta till databasen!</translation>
     </message>
     <message>
         <source>Orvanta Vendrix module is disabled!</source>
-        <translation>Orvanta Vendrix-modulet er deaktiveret!</translation>
+        <translation>Orvanta Vendrix-modulen är inaktiverad!</translation>
     </message>
     <message>
         <source>Night Audit or Webupdate is running<byte value="xd"/>
 Please wait until completion and try again later</source>
-        <translation>Dagsafslutning eller webopdatering kører<byte value="xd"/>
-Vent, til den er færdig, og prøv igen senere</translation>
+        <translation>Nattrevision eller webbuppdatering pågår<byte value="xd"/>
+Vänta tills den är klar och försök igen senare</translation>
     </message>
     <message>
         <source>Vendrix already runs on this workstation. The running copy is brought to the front.</source>
-        <translation>Vendrix kører allerede på denne arbejdsstation. Den kørende kopi hentes frem.</translation>
+        <translation>Vendrix körs redan på den här arbetsstationen. Den körande kopian visas.</translation>
     </message>
 </context>
 <context>
@@ -5039,53 +5089,53 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Invalid characters in cardnumber!</source>
-        <translation>Forkert kreditkortnummer:<byte value="xd"/><byte value="xd"/>Ugyldige tegn i kortnummeret!</translation>
+        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Ogiltiga tecken i kortnumret!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Unknown Card Type!</source>
-        <translation>Forkert kreditkortnummer:<byte value="xd"/><byte value="xd"/>Ukendt korttype!</translation>
+        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Okänd korttyp!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is too long!</source>
-        <translation>Forkert kreditkortnummer:<byte value="xd"/><byte value="xd"/>Nummeret er for langt!</translation>
+        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Numret är för långt!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Length is incorrect!</source>
-        <translation>Forkert kreditkortnummer:<byte value="xd"/><byte value="xd"/>Længden er forkert!</translation>
+        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Längden är felaktig!</translation>
     </message>
     <message>
         <source>Wrong creditcard number:<byte value="xd"/><byte value="xd"/>Bad checksum!</source>
-        <translation>Forkert kreditkortnummer:<byte value="xd"/><byte value="xd"/>Forkert kontrolciffer!</translation>
+        <translation>Fel kreditkortsnummer:<byte value="xd"/><byte value="xd"/>Felaktig kontrollsiffra!</translation>
     </message>
     <message>
         <source>'%1' is not allowed</source>
-        <translation>'%1' er ikke tilladt</translation>
+        <translation>'%1' är inte tillåtet</translation>
     </message>
     <message>
         <source>too short</source>
-        <translation>for kort</translation>
+        <translation>för kort</translation>
     </message>
     <message>
         <source>too long</source>
-        <translation>for lang</translation>
+        <translation>för långt</translation>
     </message>
 </context>
 <context>
     <name>TSystemCL</name>
     <message>
         <source>Contact your System Administrator</source>
-        <translation>Kontakt din systemadministrator</translation>
+        <translation>Kontakta systemadministratören</translation>
     </message>
 </context>
 <context>
     <name>TSystemConstants</name>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation>Reservationer</translation>
+        <translation>Bokningar</translation>
     </message>
     <message>
         <source>Products</source>
@@ -5097,7 +5147,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation>Pakker</translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Allotments</source>
@@ -5105,86 +5155,86 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation>Segmenter</translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Points of Sale</source>
-        <translation>Salgssteder</translation>
+        <translation>Försäljningsställen</translation>
     </message>
     <message>
         <source>Guest Types</source>
-        <translation>Gæstetyper</translation>
+        <translation>Gästtyper</translation>
     </message>
     <message>
         <source>Purpose Codes</source>
-        <translation>Formålskoder</translation>
+        <translation>Syfteskoder</translation>
     </message>
     <message>
         <source>Hotels</source>
-        <translation>Hoteller</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Payment Types</source>
-        <translation>Betalingstyper</translation>
+        <translation>Betalningstyper</translation>
     </message>
     <message>
         <source>Yield filters</source>
-        <translation>Yield-filtre</translation>
+        <translation>Yield-filter</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturaer</translation>
+        <translation>Fakturor</translation>
     </message>
     <message>
         <source>Reservations (Change)</source>
-        <translation>Reservationer (ændring)</translation>
+        <translation>Bokningar (ändring)</translation>
     </message>
     <message>
         <source>Reservations (Cxl./Reb.)</source>
-        <translation>Reservationer (annull./ombook.)</translation>
+        <translation>Bokningar (avbok./ombok.)</translation>
     </message>
     <message>
         <source>Reservations (Copy)</source>
-        <translation>Reservationer (kopi)</translation>
+        <translation>Bokningar (kopia)</translation>
     </message>
     <message>
         <source>Reservations (Namelist)</source>
-        <translation>Reservationer (navneliste)</translation>
+        <translation>Bokningar (namnlista)</translation>
     </message>
     <message>
         <source>Reservations (Check-In)</source>
-        <translation>Reservationer (check-in)</translation>
+        <translation>Bokningar (incheckning)</translation>
     </message>
     <message>
         <source>Folios</source>
-        <translation>Folioer</translation>
+        <translation>Folior</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation>&amp;Marker</translation>
+        <translation>&amp;Markera</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation>Fjern &amp;markering</translation>
+        <translation>Av&amp;markera</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatisk</translation>
+        <translation>Automatiskt</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation>Manuelt</translation>
+        <translation>Manuellt</translation>
     </message>
 </context>
 <context>
     <name>TTDataSet</name>
     <message>
         <source>&lt;All&gt;</source>
-        <translation>&lt;Alle&gt;</translation>
+        <translation>&lt;Alla&gt;</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -5195,48 +5245,48 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <name>vendrix::TTformBasePlan</name>
     <message>
         <source>Search Result</source>
-        <translation>Søgeresultat</translation>
+        <translation>Sökresultat</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTopBar</name>
     <message>
         <source>Scroll buttons right</source>
-        <translation>Rul knapperne til højre</translation>
+        <translation>Rulla knapparna åt höger</translation>
     </message>
     <message>
         <source>Scroll buttons left</source>
-        <translation>Rul knapperne til venstre</translation>
+        <translation>Rulla knapparna åt vänster</translation>
     </message>
 </context>
 <context>
     <name>TUIsetting</name>
     <message>
         <source>Load your settings</source>
-        <translation>Indlæs dine indstillinger</translation>
+        <translation>Läs in dina inställningar</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation>Gem dine indstillinger</translation>
+        <translation>Spara dina inställningar</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation>Indlæs standardindstillinger</translation>
+        <translation>Läs in standardinställningar</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTransPcsRules</name>
     <message>
         <source> Ware </source>
-        <translation> Vare </translation>
+        <translation> Vara </translation>
     </message>
     <message>
         <source> Payment </source>
-        <translation> Betaling </translation>
+        <translation> Betalning </translation>
     </message>
     <message>
         <source> Fee </source>
-        <translation> Gebyr </translation>
+        <translation> Avgift </translation>
     </message>
     <message>
         <source> Provision </source>
@@ -5244,19 +5294,19 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source> Discount </source>
-        <translation> Rabat </translation>
+        <translation> Rabatt </translation>
     </message>
     <message>
         <source> Transfer </source>
-        <translation> Overførsel </translation>
+        <translation> Överföring </translation>
     </message>
     <message>
         <source> Folio No : %1</source>
-        <translation> Folio nr. : %1</translation>
+        <translation> Folio nr : %1</translation>
     </message>
     <message>
         <source> Reduction</source>
-        <translation> Reduktion</translation>
+        <translation> Reducering</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -5264,142 +5314,142 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>No ware was found</source>
-        <translation>Ingen vare blev fundet</translation>
+        <translation>Ingen vara hittades</translation>
     </message>
     <message>
         <source>Full amount transfer only allowed. Please try again</source>
-        <translation>Kun overførsel af hele beløbet er tilladt. Prøv igen</translation>
+        <translation>Endast överföring av hela beloppet är tillåten. Försök igen</translation>
     </message>
     <message>
         <source>Room not inhouse</source>
-        <translation>Værelset er ikke i huset</translation>
+        <translation>Rummet är inte incheckat</translation>
     </message>
     <message>
         <source>The card you swiped is expired or possibly does not belong to the hotel you are logged into. 
 
 (Keycard No: %1; HotelName: %2)</source>
-        <translation>Det kort, du har trukket, er udløbet eller hører muligvis ikke til det hotel, du er logget ind på. 
+        <translation>Kortet du drog har gått ut eller hör kanske inte till hotellet du är inloggad på. 
 
-(Nøglekort nr.: %1; Hotelnavn: %2)</translation>
+(Nyckelkort nr: %1; Hotellnamn: %2)</translation>
     </message>
     <message>
         <source>The card is not registred</source>
-        <translation>Kortet er ikke registreret</translation>
+        <translation>Kortet är inte registrerat</translation>
     </message>
     <message>
         <source>You are not allowed to transfer the selected amount</source>
-        <translation>Du må ikke overføre det valgte beløb</translation>
+        <translation>Du får inte överföra det valda beloppet</translation>
     </message>
     <message>
         <source>Transfer not allowed</source>
-        <translation>Overførsel er ikke tilladt</translation>
+        <translation>Överföring är inte tillåten</translation>
     </message>
     <message>
         <source>You are only allowed to transfer an amount of %1</source>
-        <translation>Du må kun overføre et beløb på %1</translation>
+        <translation>Du får endast överföra ett belopp på %1</translation>
     </message>
     <message>
         <source>Nothing to transfer</source>
-        <translation>Intet at overføre</translation>
+        <translation>Inget att överföra</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annullér</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Room %1 has more than one guest in house. Who gets the amount?</source>
-        <translation>Værelse %1 har mere end én gæst i huset. Hvem skal have beløbet?</translation>
+        <translation>Rum %1 har mer än en incheckad gäst. Vem ska få beloppet?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TUIsettingForm</name>
     <message>
         <source>Load your settings</source>
-        <translation>Indlæs dine indstillinger</translation>
+        <translation>Läs in dina inställningar</translation>
     </message>
     <message>
         <source>Save your settings</source>
-        <translation>Gem dine indstillinger</translation>
+        <translation>Spara dina inställningar</translation>
     </message>
     <message>
         <source>Load default settings</source>
-        <translation>Indlæs standardindstillinger</translation>
+        <translation>Läs in standardinställningar</translation>
     </message>
     <message>
         <source>Digital Reports</source>
-        <translation>Digitale rapporter</translation>
+        <translation>Digitala rapporter</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Indlæs</translation>
+        <translation>Läs in</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Gem</translation>
+        <translation>Spara</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TUnmaskCharsApprovalForm</name>
     <message>
         <source>Unmask characters approval</source>
-        <translation>Godkendelse af visning af maskerede tegn</translation>
+        <translation>Godkännande av visning av maskerade tecken</translation>
     </message>
     <message>
         <source>Type your password to unlock masked characters.</source>
-        <translation>Skriv din adgangskode for at vise maskerede tegn.</translation>
+        <translation>Skriv ditt lösenord för att visa maskerade tecken.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation>Fjern beskyttelse</translation>
+        <translation>Ta bort skydd</translation>
     </message>
     <message>
         <source>The password is incorret.</source>
-        <translation>Adgangskoden er forkert.</translation>
+        <translation>Lösenordet är fel.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation>Lås op</translation>
+        <translation>Lås upp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TXpmsSMX</name>
     <message>
         <source>No guest of the external system has been looked up for this transfer.</source>
-        <translation>Der er ikke slået nogen gæst op i det eksterne system til denne overførsel.</translation>
+        <translation>Ingen gäst i det externa systemet har slagits upp för den här överföringen.</translation>
     </message>
     <message>
         <source>Reference or Room No needed by transfer to external system.</source>
-        <translation>Referencenummer eller værelsesnummer kræves ved overførsel til eksternt system.</translation>
+        <translation>Referensnummer eller rumsnummer krävs vid överföring till externt system.</translation>
     </message>
     <message>
         <source>Unknown error reported (ErrorCode = %1).</source>
-        <translation>Ukendt fejl rapporteret (fejlkode = %1).</translation>
+        <translation>Okänt fel rapporterat (felkod = %1).</translation>
     </message>
 </context>
 <context>
     <name>TZipCodeFX</name>
     <message>
         <source>No city found</source>
-        <translation>Ingen by fundet</translation>
+        <translation>Ingen ort hittades</translation>
     </message>
 </context>
 <context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Output Rule</source>
-        <translation>Outputregel</translation>
+        <translation>Utskriftsregel</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation>Køkken</translation>
+        <translation>Kök</translation>
     </message>
     <message>
         <source>Report</source>
@@ -5407,34 +5457,34 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>GiftCertificate</source>
-        <translation>Gavekort</translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>Confirmation Letter</source>
-        <translation>Bekræftelsesbrev</translation>
+        <translation>Bekräftelsebrev</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation>Kursusbevis</translation>
+        <translation>Kursintyg</translation>
     </message>
     <message>
         <source>Vendrix All</source>
-        <translation>Vendrix alle</translation>
+        <translation>Vendrix alla</translation>
     </message>
     <message>
         <source>Choose type</source>
-        <translation>Vælg type</translation>
+        <translation>Välj typ</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TVendrix</name>
     <message>
         <source>Sales</source>
-        <translation>Salg</translation>
+        <translation>Försäljning</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturaer</translation>
+        <translation>Fakturor</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -5442,7 +5492,7 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Res</source>
@@ -5450,11 +5500,11 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation>Borde</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>TabRm</source>
-        <translation>Bord/vær.</translation>
+        <translation>Bord/rum</translation>
     </message>
     <message>
         <source>Bowling</source>
@@ -5462,39 +5512,39 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Kitchen</source>
-        <translation>Køkken</translation>
+        <translation>Kök</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation>Veksling</translation>
+        <translation>Växling</translation>
     </message>
     <message>
         <source>Precharge</source>
-        <translation>Forudbetaling</translation>
+        <translation>Förhandsdebitering</translation>
     </message>
     <message>
         <source>Todo</source>
-        <translation>Opgaver</translation>
+        <translation>Att göra</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Checkout</source>
-        <translation>Udtjek</translation>
+        <translation>Utcheckning</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Open reservation</source>
-        <translation>Åbn reservation</translation>
+        <translation>Öppna bokning</translation>
     </message>
     <message>
         <source>Early payout</source>
-        <translation>Tidlig udbetaling</translation>
+        <translation>Tidig utbetalning</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -5506,63 +5556,63 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Split folio</source>
-        <translation>Del folio</translation>
+        <translation>Dela folio</translation>
     </message>
     <message>
         <source>Mark wares</source>
-        <translation>Markér varer</translation>
+        <translation>Markera varor</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation>Markér alle</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Charge heat</source>
-        <translation>Debitér varme</translation>
+        <translation>Debitera värme</translation>
     </message>
     <message>
         <source>Charge product</source>
-        <translation>Debitér produkt</translation>
+        <translation>Debitera produkt</translation>
     </message>
     <message>
         <source>Charge power</source>
-        <translation>Debitér strøm</translation>
+        <translation>Debitera el</translation>
     </message>
     <message>
         <source>Cancel cards</source>
-        <translation>Annullér kort</translation>
+        <translation>Makulera kort</translation>
     </message>
     <message>
         <source>Enviroment fee</source>
-        <translation>Miljøgebyr</translation>
+        <translation>Miljöavgift</translation>
     </message>
     <message>
         <source>Discount</source>
-        <translation>Rabat</translation>
+        <translation>Rabatt</translation>
     </message>
     <message>
         <source>Service charge</source>
-        <translation>Servicegebyr</translation>
+        <translation>Serviceavgift</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Slet</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation>Gang</translation>
+        <translation>Multiplicera</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Flyt</translation>
+        <translation>Flytta</translation>
     </message>
     <message>
         <source>Credit city tax</source>
-        <translation>Krediter opholdsskat</translation>
+        <translation>Kreditera turistskatt</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>EU Spec</source>
@@ -5570,51 +5620,51 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation>Genudskriv</translation>
+        <translation>Skriv ut igen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopi</translation>
+        <translation>Kopia</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation>Kontoudtog</translation>
+        <translation>Kontoutdrag</translation>
     </message>
     <message>
         <source>Prebill</source>
-        <translation>Proforma</translation>
+        <translation>Preliminär nota</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annullér</translation>
+        <translation>Makulera</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation>Tilføj billede</translation>
+        <translation>Lägg till bild</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Afregning</translation>
+        <translation>Avräkning</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsætning</translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>Bill no.</source>
-        <translation>Regning nr.</translation>
+        <translation>Nota nr</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation>Posteringer</translation>
+        <translation>Transaktioner</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Debitor</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Bonus points</source>
-        <translation>Bonuspoint</translation>
+        <translation>Bonuspoäng</translation>
     </message>
     <message>
         <source>X/Z report</source>
@@ -5622,31 +5672,31 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Change project</source>
-        <translation>Skift projekt</translation>
+        <translation>Byt projekt</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tastatur</translation>
+        <translation>Tangenter</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Godkend</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kasse</translation>
+        <translation>Kassa</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Opdatér</translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Udskriv</translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vis udskrift</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -5658,11 +5708,11 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>E-mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -5673,27 +5723,27 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source>Ware search dialog</source>
-        <translation>Varesøgning</translation>
+        <translation>Varusökning</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Key card</source>
-        <translation>Nøglekort</translation>
+        <translation>Nyckelkort</translation>
     </message>
     <message>
         <source> Room</source>
-        <translation> Værelse</translation>
+        <translation> Rum</translation>
     </message>
     <message>
         <source> Search</source>
-        <translation> Søg</translation>
+        <translation> Sök</translation>
     </message>
     <message>
         <source> Ware</source>
-        <translation> Vare</translation>
+        <translation> Vara</translation>
     </message>
     <message>
         <source> PLU</source>
@@ -5705,21 +5755,21 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Beløb</translation>
+        <translation> Belopp</translation>
     </message>
     <message>
         <source>Change Project</source>
-        <translation>Skift projekt</translation>
+        <translation>Byt projekt</translation>
     </message>
     <message>
         <source>O.House</source>
-        <translation>Ejerhus</translation>
+        <translation>Ägarhus</translation>
     </message>
     <message>
         <source>Given %1  Due %2
 Change %3</source>
-        <translation>Modtaget %1  Skyldig %2
-Byttepenge %3</translation>
+        <translation>Mottaget %1  Att betala %2
+Växel %3</translation>
     </message>
     <message>
         <source>%1 %2  (rate %3)</source>
@@ -5730,7 +5780,7 @@ Byttepenge %3</translation>
     <name>vendrix::TformSelectHotel</name>
     <message>
         <source>Hotels</source>
-        <translation>Hoteller</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -5738,22 +5788,22 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSelectWare</name>
     <message>
         <source>Select ware</source>
-        <translation>Vælg vare</translation>
+        <translation>Välj vara</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Price</source>
@@ -5761,7 +5811,7 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation>Booket</translation>
+        <translation>Bokad</translation>
     </message>
     <message>
         <source>Vacant</source>
@@ -5773,18 +5823,18 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Select Ware</source>
-        <translation>Vælg vare</translation>
+        <translation>Välj vara</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5792,35 +5842,35 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Mailed</source>
-        <translation>Mailet</translation>
+        <translation>Mejlad</translation>
     </message>
     <message>
         <source>E Message view</source>
-        <translation>Fejlmeddelelser</translation>
+        <translation>Felmeddelanden</translation>
     </message>
     <message>
         <source>Recieved yesterday: -   Recieved today: -   Last message: -/-</source>
-        <translation>Modtaget i går: -   Modtaget i dag: -   Seneste meddelelse: -/-</translation>
+        <translation>Mottaget i går: -   Mottaget i dag: -   Senaste meddelande: -/-</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Søg</translation>
+        <translation>&amp;Sök</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation>&amp;Slet markerede</translation>
+        <translation>&amp;Radera markerade</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>E-mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>   Details</source>
@@ -5828,7 +5878,7 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation>Stille</translation>
+        <translation>Tyst</translation>
     </message>
     <message>
         <source>Program part</source>
@@ -5836,15 +5886,15 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>System date</source>
-        <translation>Systemdato</translation>
+        <translation>Systemdatum</translation>
     </message>
     <message>
         <source>Free text search on all fields</source>
-        <translation>Fritekstsøgning i alle felter</translation>
+        <translation>Fritextsökning i alla fält</translation>
     </message>
     <message>
         <source>What do you want to find?</source>
-        <translation>Hvad vil du finde?</translation>
+        <translation>Vad vill du hitta?</translation>
     </message>
 </context>
 <context>
@@ -5855,35 +5905,35 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Lumivert Orvanta has encountered a problem and needs to close. </source>
-        <translation>Lumivert Orvanta er stødt på et problem og skal lukke. </translation>
+        <translation>Lumivert Orvanta har stött på ett problem och måste stängas. </translation>
     </message>
     <message>
         <source>Please inform Lumivert Staff about the following :</source>
-        <translation>Giv Lumivert-medarbejderne besked om følgende:</translation>
+        <translation>Meddela Lumiverts personal följande:</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Kopier til udklipsholder</translation>
+        <translation>Kopiera till urklipp</translation>
     </message>
     <message>
         <source>The information you were working on might be lost.  Lumivert Orvanta can try to recover your work.</source>
-        <translation>Det, du arbejdede på, kan være gået tabt. Lumivert Orvanta kan prøve at gendanne dit arbejde.</translation>
+        <translation>Det du arbetade med kan ha gått förlorat. Lumivert Orvanta kan försöka återställa ditt arbete.</translation>
     </message>
     <message>
         <source>Don&apos;t &amp;Recover and close Lumivert Orvanta now</source>
-        <translation>&amp;Gendan ikke, og luk Lumivert Orvanta nu</translation>
+        <translation>Återställ &amp;inte, och stäng Lumivert Orvanta nu</translation>
     </message>
     <message>
         <source>&amp;Try to Recover my work and return to Lumivert Orvanta</source>
-        <translation>&amp;Prøv at gendanne mit arbejde, og vend tilbage til Lumivert Orvanta</translation>
+        <translation>&amp;Försök återställa mitt arbete och återgå till Lumivert Orvanta</translation>
     </message>
     <message>
         <source>Please be aware that the message will be logged for support.</source>
-        <translation>Bemærk, at meddelelsen bliver logget til support.</translation>
+        <translation>Observera att meddelandet loggas för support.</translation>
     </message>
     <message>
         <source>click here.</source>
-        <translation>klik her.</translation>
+        <translation>klicka här.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5891,30 +5941,30 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Message Details:</source>
-        <translation>Meddelelsesdetaljer:</translation>
+        <translation>Meddelandedetaljer:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopier</translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>To close message details,</source>
-        <translation>For at lukke meddelelsesdetaljer,</translation>
+        <translation>För att stänga meddelandedetaljerna,</translation>
     </message>
     <message>
         <source>To view message details,</source>
-        <translation>For at se meddelelsesdetaljer,</translation>
+        <translation>För att visa meddelandedetaljerna,</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillAprovalForm</name>
     <message>
         <source>Confirm</source>
-        <translation>Bekræft</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation>Meddelelse</translation>
+        <translation>Meddelande</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -5926,18 +5976,18 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>&amp;Extra</source>
-        <translation>&amp;Ekstra</translation>
+        <translation>&amp;Extra</translation>
     </message>
     <message>
         <source>Please make the choice first.</source>
-        <translation>Foretag venligst valget først.</translation>
+        <translation>Gör valet först.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReceiptWCX</name>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -5945,54 +5995,54 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Presented %s number is %s.</source>
-        <translation>Fremlagt %s nummer er %s.</translation>
+        <translation>Uppvisad %s nummer är %s.</translation>
     </message>
     <message>
         <source>Please confirm and Aprove...</source>
-        <translation>Bekræft og godkend venligst...</translation>
+        <translation>Bekräfta och godkänn...</translation>
     </message>
     <message>
         <source>Printing process aborted.<byte value="xd"/><byte value="xd"/>Printer connection with printer &apos;%s&apos; could not be established. The windows printer &apos;%s&apos; is not available.<byte value="xd"/><byte value="xd"/>Contact your system administrator to install the printer correctly or change printer setup.</source>
-        <translation>Udskrivningen er afbrudt.<byte value="xd"/><byte value="xd"/>Forbindelsen til printeren &apos;%s&apos; kunne ikke oprettes. Windows-printeren &apos;%s&apos; er ikke tilgængelig.<byte value="xd"/><byte value="xd"/>Kontakt din systemadministrator for at installere printeren korrekt eller ændre printeropsætningen.</translation>
+        <translation>Utskriften avbröts.<byte value="xd"/><byte value="xd"/>Anslutningen till skrivaren &apos;%s&apos; kunde inte upprättas. Windows-skrivaren &apos;%s&apos; är inte tillgänglig.<byte value="xd"/><byte value="xd"/>Kontakta systemadministratören för att installera skrivaren korrekt eller ändra skrivarinställningen.</translation>
     </message>
     <message>
         <source>Keyboard not setup.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Tastaturet er ikke opsat.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+        <translation>Tangentbordet är inte inställt.<byte value="xd"/>Kontakta systemadministratören.</translation>
     </message>
     <message>
         <source>File not found: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator to check file exists and the permissions are correct.</source>
-        <translation>Filen blev ikke fundet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator for at kontrollere, at filen findes, og at rettighederne er korrekte.</translation>
+        <translation>Filen hittades inte: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta systemadministratören för att kontrollera att filen finns och att behörigheterna är korrekta.</translation>
     </message>
     <message>
         <source>The on-screen keyboard %s is not started: %s<byte value="xd"/>On Terminal: %s<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Skærmtastaturet %s er ikke startet: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakt din systemadministrator.</translation>
+        <translation>Skärmtangentbordet %s har inte startats: %s<byte value="xd"/>På terminal: %s<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
     <message>
         <source>No on-screen keyboard is installed on terminal %s.<byte value="xd"/>Install one of the packages %s.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Der er intet skærmtastatur installeret på terminal %s.<byte value="xd"/>Installér en af pakkerne %s.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+        <translation>Inget skärmtangentbord är installerat på terminal %s.<byte value="xd"/>Installera ett av paketen %s.<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
     <message>
         <source>The on-screen keyboard %s is not installed on terminal %s.<byte value="xd"/>Install the package %s, or let the setting name another on-screen keyboard.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Skærmtastaturet %s er ikke installeret på terminal %s.<byte value="xd"/>Installér pakken %s, eller lad indstillingen angive et andet skærmtastatur.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+        <translation>Skärmtangentbordet %s är inte installerat på terminal %s.<byte value="xd"/>Installera paketet %s, eller låt inställningen ange ett annat skärmtangentbord.<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
     <message>
         <source>The on-screen keyboard %s is not one this till knows (%s), nor the full path of a program.<byte value="xd"/>Contact your system administrator.</source>
-        <translation>Skærmtastaturet %s er hverken et, kassen kender (%s), eller den fulde sti til et program.<byte value="xd"/>Kontakt din systemadministrator.</translation>
+        <translation>Skärmtangentbordet %s är varken ett som kassan känner till (%s) eller den fullständiga sökvägen till ett program.<byte value="xd"/>Kontakta din systemadministratör.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TAddressTypeForm</name>
     <message>
         <source>Address Type Form</source>
-        <translation>Adressetype</translation>
+        <translation>Adresstyp</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adresse</translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>FE</source>
@@ -6000,38 +6050,38 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Folio exist</source>
-        <translation>Folio findes</translation>
+        <translation>Folio finns</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Transfer to ref. %d</source>
-        <translation>Overfør til ref. %d</translation>
+        <translation>Överför till ref. %d</translation>
     </message>
     <message>
         <source>Create New Folio</source>
-        <translation>Opret ny folio</translation>
+        <translation>Skapa ny folio</translation>
     </message>
     <message>
         <source>Sub reservation</source>
-        <translation>Delreservation</translation>
+        <translation>Delbokning</translation>
     </message>
     <message>
         <source>Main reservation</source>
-        <translation>Hovedreservation</translation>
+        <translation>Huvudbokning</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TOverrideDepositDialogForm</name>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Curr.</source>
@@ -6039,11 +6089,11 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Override deposit</source>
-        <translation>Tilsidesæt depositum</translation>
+        <translation>Åsidosätt deposition</translation>
     </message>
     <message>
         <source>Orginal</source>
@@ -6051,15 +6101,15 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Gem/Luk</translation>
+        <translation>Spara/Stäng</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation>Gem reservationen og luk vinduet</translation>
+        <translation>Spara bokningen och stäng fönstret</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source> (Orginal)</source>
@@ -6070,11 +6120,11 @@ Byttepenge %3</translation>
     <name>vendrix::TFolioPreDlg</name>
     <message>
         <source>Login</source>
-        <translation>Log på</translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source> Guest count</source>
-        <translation> Antal gæster</translation>
+        <translation> Antal gäster</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -6082,120 +6132,120 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDeleteTransactionNoteForm</name>
     <message>
         <source>Delete note</source>
-        <translation>Sletningsnote</translation>
+        <translation>Raderingsanteckning</translation>
     </message>
     <message>
         <source> Delete note</source>
-        <translation> Sletningsnote</translation>
+        <translation> Raderingsanteckning</translation>
     </message>
     <message>
         <source>Please specify a reason</source>
-        <translation>Angiv venligst en årsag</translation>
+        <translation>Ange en orsak</translation>
     </message>
     <message>
         <source>  Note:</source>
-        <translation>  Note:</translation>
+        <translation>  Anteckning:</translation>
     </message>
     <message>
         <source> Reasons </source>
-        <translation> Årsager </translation>
+        <translation> Orsaker </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Gem</translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Cancel and go back to Folio</source>
-        <translation>Annuller og gå tilbage til folioen</translation>
+        <translation>Avbryt och gå tillbaka till folion</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation>I/T</translation>
+        <translation>E/T</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TInvoiceViewXX</name>
     <message>
         <source>'Out of house' status takes several minutes. Do you want to proceed ?</source>
-        <translation>Status 'Udcheckket' tager flere minutter. Vil du fortsætte?</translation>
+        <translation>Status 'Utcheckad' tar flera minuter. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Are you sure you wish check out all selected reservations with total of zero?</source>
-        <translation>Er du sikker på, at du vil checke alle valgte reservationer med total nul ud?</translation>
+        <translation>Är du säker på att du vill checka ut alla valda bokningar med totalen noll?</translation>
     </message>
     <message>
         <source>Are you sure you wish precharge all selected reservations?</source>
-        <translation>Er du sikker på, at du vil forudbelaste alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill förhandsdebitera alla valda bokningar?</translation>
     </message>
     <message>
         <source>Do you want to remove House owner on folio: %1</source>
-        <translation>Vil du fjerne husejeren på folio: %1</translation>
+        <translation>Vill du ta bort husägaren på folio: %1</translation>
     </message>
     <message>
         <source>You can not remove House owner when a invoice has been printed!</source>
-        <translation>Du kan ikke fjerne husejeren, når en faktura er udskrevet!</translation>
+        <translation>Du kan inte ta bort husägaren när en faktura har skrivits ut!</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameVeskLongstayInvoiceAutoSettings</name>
     <message>
         <source>Long stay</source>
-        <translation>Langtidsophold</translation>
+        <translation>Långtidsvistelse</translation>
     </message>
     <message>
         <source>Invoice notification</source>
-        <translation>Fakturavarsel</translation>
+        <translation>Fakturaavisering</translation>
     </message>
     <message>
         <source>When to send invoice</source>
-        <translation>Hvornår fakturaen sendes</translation>
+        <translation>När fakturan skickas</translation>
     </message>
     <message>
         <source>Days before</source>
-        <translation>Dage før</translation>
+        <translation>Dagar före</translation>
     </message>
     <message>
         <source>Send SMS</source>
-        <translation>Send SMS</translation>
+        <translation>Skicka SMS</translation>
     </message>
     <message>
         <source>Receipt Layout</source>
-        <translation>Bonlayout</translation>
+        <translation>Kvittolayout</translation>
     </message>
     <message>
         <source>When to create invoice</source>
-        <translation>Hvornår fakturaen oprettes</translation>
+        <translation>När fakturan skapas</translation>
     </message>
     <message>
         <source>Compare to Arrival date</source>
-        <translation>I forhold til ankomstdato</translation>
+        <translation>I förhållande till ankomstdatum</translation>
     </message>
     <message>
         <source>Recurring</source>
-        <translation>Tilbagevendende</translation>
+        <translation>Återkommande</translation>
     </message>
     <message>
         <source>Days compare to arrival</source>
-        <translation>Dage i forhold til ankomst</translation>
+        <translation>Dagar i förhållande till ankomst</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Mønster</translation>
+        <translation>Mönster</translation>
     </message>
     <message>
         <source>Billing</source>
@@ -6203,22 +6253,22 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Billing/payment in Arrears (behind)</source>
-        <translation>Fakturering/betaling bagud</translation>
+        <translation>Fakturering/betalning i efterskott</translation>
     </message>
     <message>
         <source>Pre-billing/Prepayment</source>
-        <translation>Forudfakturering/forudbetaling</translation>
+        <translation>Förhandsfakturering/förskottsbetalning</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TInvoiceViewForm</name>
     <message>
         <source>Open invoices</source>
-        <translation>Åbne fakturaer</translation>
+        <translation>Öppna fakturor</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -6226,7 +6276,7 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Inv. Date</source>
-        <translation>Fakt.dato</translation>
+        <translation>Fakt.datum</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -6234,19 +6284,19 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Last/Arr. Name</source>
-        <translation>Efternavn/ank.navn</translation>
+        <translation>Efternamn/ank.namn</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -6254,27 +6304,27 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Arrival (H)</source>
-        <translation>Ankomst (S)</translation>
+        <translation>Ankomst (L)</translation>
     </message>
     <message>
         <source>Depart. (H)</source>
-        <translation>Afrejse (S)</translation>
+        <translation>Avresa (L)</translation>
     </message>
     <message>
         <source>Hall</source>
-        <translation>Sal</translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <source>Ref. No</source>
-        <translation>Ref. nr.</translation>
+        <translation>Ref. nr</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Status</source>
@@ -6282,19 +6332,19 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>DOB/ID/Card No.</source>
-        <translation>Fødselsdato/ID/kortnr.</translation>
+        <translation>Födelsedatum/ID/kortnr</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Indtil</translation>
+        <translation>Till och med</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>T</source>
@@ -6302,15 +6352,15 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Show/Hide Table reservations</source>
-        <translation>Vis/skjul bordreservationer</translation>
+        <translation>Visa/dölj bordsbokningar</translation>
     </message>
     <message>
         <source>&amp;Upd. total</source>
-        <translation>&amp;Opd. total</translation>
+        <translation>&amp;Uppd. total</translation>
     </message>
     <message>
         <source>Update total</source>
-        <translation>Opdater total</translation>
+        <translation>Uppdatera total</translation>
     </message>
     <message>
         <source>&amp;New Inv.</source>
@@ -6318,7 +6368,7 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Made new invoice</source>
-        <translation>Opret ny faktura</translation>
+        <translation>Skapa ny faktura</translation>
     </message>
     <message>
         <source>&amp;Total = 0</source>
@@ -6326,15 +6376,15 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Checkout where total=0</source>
-        <translation>Check ud hvor total=0</translation>
+        <translation>Checka ut där total=0</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Markér alle</translation>
+        <translation>&amp;Markera alla</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Fjern &amp;markering</translation>
+        <translation>Av&amp;markera alla</translation>
     </message>
     <message>
         <source>Total = 0</source>
@@ -6342,35 +6392,35 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Remove House owner</source>
-        <translation>Fjern husejer</translation>
+        <translation>Ta bort husägare</translation>
     </message>
     <message>
         <source>Change Res Status</source>
-        <translation>Skift res.status</translation>
+        <translation>Ändra bokningsstatus</translation>
     </message>
     <message>
         <source>In House</source>
-        <translation>Indchecket</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out Of House</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Show notes</source>
-        <translation>Vis noter</translation>
+        <translation>Visa anteckningar</translation>
     </message>
     <message>
         <source>R</source>
@@ -6378,42 +6428,42 @@ Byttepenge %3</translation>
     </message>
     <message>
         <source>Switch between Reservation and hall dates on hall reservations</source>
-        <translation>Skift mellem reservations- og saldatoer på salreservationer</translation>
+        <translation>Växla mellan reservations- och lokaldatum på lokalreservationer</translation>
     </message>
     <message>
         <source>Open Reservation</source>
-        <translation>Åbn reservation</translation>
+        <translation>Öppna reservation</translation>
     </message>
     <message>
         <source>Owner RoomNo</source>
-        <translation>Ejer værelsesnr.</translation>
+        <translation>Ägare rumsnr</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TInvoiceCX</name>
     <message>
         <source>&amp;No cust.</source>
-        <translation>&amp;Ingen kunde</translation>
+        <translation>&amp;Ingen kund</translation>
     </message>
     <message>
         <source>The room/house does not belong to logged on property.
 
 Please log on to the room property to perform the action.</source>
-        <translation>Værelset/huset hører ikke til den ejendom, du er logget på.
+        <translation>Rummet/huset tillhör inte den anläggning du är inloggad på.
 
-Log på værelsets ejendom for at udføre handlingen.</translation>
+Logga in på rummets anläggning för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Creating new invoice on the chosen customer type not allowed!</source>
-        <translation>Det er ikke tilladt at oprette en ny faktura på den valgte kundetype!</translation>
+        <translation>Det är inte tillåtet att skapa en ny faktura på den valda kundtypen!</translation>
     </message>
     <message>
         <source>Unable to create folio. Possible cause: Reservation (address) is locked!</source>
-        <translation>Kan ikke oprette folio. Mulig årsag: Reservationen (adressen) er låst!</translation>
+        <translation>Kan inte skapa folio. Möjlig orsak: Bokningen (adressen) är låst!</translation>
     </message>
     <message>
         <source>System is setup not to allow the chosen customer type.</source>
-        <translation>Systemet er sat op til ikke at tillade den valgte kundetype.</translation>
+        <translation>Systemet är inställt på att inte tillåta den valda kundtypen.</translation>
     </message>
 </context>
 <context>
@@ -6424,75 +6474,75 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation>Åbn/Luk</translation>
+        <translation>Öppna/Stäng</translation>
     </message>
     <message>
         <source>Switch foliostatus between open and close</source>
-        <translation>Skift foliostatus mellem åben og lukket</translation>
+        <translation>Växla foliostatus mellan öppen och stängd</translation>
     </message>
     <message>
         <source>Edit receipts</source>
-        <translation>Rediger kvitteringer</translation>
+        <translation>Redigera kvitton</translation>
     </message>
     <message>
         <source>Preview eInvoice</source>
-        <translation>Vis eFaktura</translation>
+        <translation>Förhandsgranska e-faktura</translation>
     </message>
     <message>
         <source>Move Transaction to other Hotel</source>
-        <translation>Flyt postering til andet hotel</translation>
+        <translation>Flytta transaktion till annat hotell</translation>
     </message>
     <message>
         <source>Post missing Package</source>
-        <translation>Poster manglende pakke</translation>
+        <translation>Bokför saknat paket</translation>
     </message>
     <message>
         <source>Post missing Transaction</source>
-        <translation>Poster manglende postering</translation>
+        <translation>Bokför saknad transaktion</translation>
     </message>
     <message>
         <source>Post missing Transaction Total</source>
-        <translation>Poster manglende posteringer i alt</translation>
+        <translation>Bokför saknade transaktioner totalt</translation>
     </message>
     <message>
         <source>Post Deposit diff</source>
-        <translation>Poster depositumdifference</translation>
+        <translation>Bokför depositionsdifferens</translation>
     </message>
     <message>
         <source>Only a master login may do this.</source>
-        <translation>Kun et masterlogin må gøre dette.</translation>
+        <translation>Endast en masterinloggning får göra detta.</translation>
     </message>
     <message>
         <source>Not allowed to move transaction %1: Receipt does not belong to the chosen hotel (%2)</source>
-        <translation>Posteringen %1 må ikke flyttes: Kvitteringen tilhører ikke det valgte hotel (%2)</translation>
+        <translation>Transaktionen %1 får inte flyttas: Kvittot tillhör inte det valda hotellet (%2)</translation>
     </message>
     <message>
         <source>READ ONLY</source>
-        <translation>SKRIVEBESKYTTET</translation>
+        <translation>SKRIVSKYDDAD</translation>
     </message>
     <message>
         <source>Unable to finalize card payment.</source>
-        <translation>Kortbetalingen kunne ikke afsluttes.</translation>
+        <translation>Kortbetalningen kunde inte slutföras.</translation>
     </message>
     <message>
         <source>Unable to find credit card.</source>
-        <translation>Kreditkortet blev ikke fundet.</translation>
+        <translation>Kreditkortet hittades inte.</translation>
     </message>
     <message>
         <source>Validated fields are empty:<byte value="xd"/>%1.<byte value="xd"/>Those fields are required for invoice/ledger payments.</source>
-        <translation>Kontrollerede felter er tomme:<byte value="xd"/>%1.<byte value="xd"/>Disse felter er påkrævet ved faktura-/debitorbetalinger.</translation>
+        <translation>Kontrollerade fält är tomma:<byte value="xd"/>%1.<byte value="xd"/>Dessa fält krävs för faktura-/reskontrabetalningar.</translation>
     </message>
     <message>
         <source>Do you want to remove all transactions?</source>
-        <translation>Vil du fjerne alle posteringer?</translation>
+        <translation>Vill du ta bort alla transaktioner?</translation>
     </message>
     <message>
         <source>Rollback folio not succeded. Remaining transactions must manually be outposted before folio can be closed.</source>
-        <translation>Tilbageføringen af folioen lykkedes ikke. De resterende posteringer skal udposteres manuelt, før folioen kan lukkes.</translation>
+        <translation>Återföringen av folion lyckades inte. Återstående transaktioner måste bokas ut manuellt innan folion kan stängas.</translation>
     </message>
     <message>
         <source>       Projectname: </source>
-        <translation>       Projektnavn: </translation>
+        <translation>       Projektnamn: </translation>
     </message>
     <message>
         <source>       ProjectNumber: </source>
@@ -6500,149 +6550,149 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>The Gift Certificate has already been redeemed.</source>
-        <translation>Gavekortet er allerede indløst.</translation>
+        <translation>Presentkortet är redan inlöst.</translation>
     </message>
     <message>
         <source>Gift certificate has already been redeemed. Do you wish to reuse magnetic card to issue a new one?</source>
-        <translation>Gavekortet er allerede indløst. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+        <translation>Presentkortet är redan inlöst. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
     </message>
     <message>
         <source>Gift certificate is cenceled. Do you wish to reuse magnetic card to issue a new one?</source>
-        <translation>Gavekortet er annulleret. Vil du genbruge magnetkortet til at udstede et nyt?</translation>
+        <translation>Presentkortet är annullerat. Vill du återanvända magnetkortet för att utfärda ett nytt?</translation>
     </message>
     <message>
         <source>Fix MovedDeleted for Online res</source>
-        <translation>Ret MovedDeleted for onlinereservation</translation>
+        <translation>Rätta MovedDeleted för onlinebokning</translation>
     </message>
     <message>
         <source>Delete bill copy audit log</source>
-        <translation>Slet revisionslog for regningskopier</translation>
+        <translation>Radera granskningslogg för notakopior</translation>
     </message>
     <message>
         <source>Fix MovedDeleted for OnlineRes</source>
-        <translation>Ret MovedDeleted for OnlineRes</translation>
+        <translation>Rätta MovedDeleted för OnlineRes</translation>
     </message>
     <message>
         <source>Send to Relation Manager</source>
-        <translation>Send til Relation Manager</translation>
+        <translation>Skicka till Relation Manager</translation>
     </message>
     <message>
         <source>Delete receipt copy Audit log</source>
-        <translation>Slet revisionslog for kvitteringskopier</translation>
+        <translation>Radera granskningslogg för kvittokopior</translation>
     </message>
     <message>
         <source>The folio&apos;s state could not be saved.</source>
-        <translation>Folioens status kunne ikke gemmes.</translation>
+        <translation>Foliots status kunde inte sparas.</translation>
     </message>
     <message>
         <source>The folio is read only here; its state was not switched.</source>
-        <translation>Folioen er skrivebeskyttet her; dens status blev ikke skiftet.</translation>
+        <translation>Foliot är skrivskyddat här; dess status ändrades inte.</translation>
     </message>
     <message>
         <source>You will not be able to restore this action!<byte value="xd"/>Are you sure you want to delete everything on this folio?</source>
-        <translation>Denne handling kan ikke fortrydes!<byte value="xd"/>Er du sikker på, at du vil slette alt på denne folio?</translation>
+        <translation>Denna åtgärd kan inte ångras!<byte value="xd"/>Är du säker på att du vill radera allt på detta folio?</translation>
     </message>
     <message>
         <source>Nothing was deleted: the folio&apos;s lines could not be removed.</source>
-        <translation>Intet blev slettet: folioens linjer kunne ikke fjernes.</translation>
+        <translation>Inget raderades: foliots rader kunde inte tas bort.</translation>
     </message>
     <message>
         <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
-        <translation>Intet af salget blev fjernet: dets folioer %1 har stadig linjer. Fjern eller betal dem på hver folio.</translation>
+        <translation>Inget av försäljningen togs bort: dess folior %1 har fortfarande rader. Ta bort eller betala dem på varje folio.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>
     <message>
         <source> Decorate Selected Transactions...</source>
-        <translation> Behandl valgte transaktioner...</translation>
+        <translation> Behandla valda transaktioner...</translation>
     </message>
     <message>
         <source> Pieces</source>
-        <translation> Stk.</translation>
+        <translation> St.</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Beløb</translation>
+        <translation> Belopp</translation>
     </message>
     <message>
         <source> No. bills now</source>
-        <translation> Antal regninger nu</translation>
+        <translation> Antal notor nu</translation>
     </message>
     <message>
         <source> Total bills to pay</source>
-        <translation> Regninger i alt at betale</translation>
+        <translation> Notor totalt att betala</translation>
     </message>
     <message>
         <source>    Move    </source>
-        <translation>    Flyt    </translation>
+        <translation>    Flytta    </translation>
     </message>
     <message>
         <source>Reduction</source>
-        <translation>Reduktion</translation>
+        <translation>Reducering</translation>
     </message>
     <message>
         <source>Split amount</source>
-        <translation>Del beløb</translation>
+        <translation>Dela belopp</translation>
     </message>
     <message>
         <source>Press Enter to proceed!</source>
-        <translation>Tryk Enter for at fortsætte!</translation>
+        <translation>Tryck Enter för att fortsätta!</translation>
     </message>
     <message>
         <source>Possible on either Pieces or Amount</source>
-        <translation>Mulig på enten stk. eller beløb</translation>
+        <translation>Möjligt på antingen styck eller belopp</translation>
     </message>
     <message>
         <source>Split no. now. On partial split specify Total</source>
-        <translation>Antal delinger nu. Ved delvis deling angives i alt</translation>
+        <translation>Antal delningar nu. Vid delvis delning anges totalt</translation>
     </message>
     <message>
         <source>Move on </source>
-        <translation>Flyt på </translation>
+        <translation>Flytta på </translation>
     </message>
     <message>
         <source>Reduction on </source>
-        <translation>Reduktion på </translation>
+        <translation>Reducering på </translation>
     </message>
     <message>
         <source>Split on </source>
-        <translation>Deling på </translation>
+        <translation>Delning på </translation>
     </message>
     <message>
         <source> Folio No : %1</source>
-        <translation> Folio nr. : %1</translation>
+        <translation> Folio nr : %1</translation>
     </message>
     <message>
         <source>: NOT APPLICABLE</source>
-        <translation>: IKKE MULIGT</translation>
+        <translation>: INTE MÖJLIGT</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioBaseForm</name>
     <message>
         <source>Deleted</source>
-        <translation>Slettede</translation>
+        <translation>Raderade</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation>Flyttede</translation>
+        <translation>Flyttade</translation>
     </message>
     <message>
         <source>Swipe Card(s)</source>
-        <translation>Træk kort</translation>
+        <translation>Dra kort</translation>
     </message>
     <message>
         <source>+Expand</source>
-        <translation>+Udvid</translation>
+        <translation>+Expandera</translation>
     </message>
     <message>
         <source>-Collapse</source>
-        <translation>-Fold sammen</translation>
+        <translation>-Fäll ihop</translation>
     </message>
     <message>
         <source>All Folios</source>
-        <translation>Alle folioer</translation>
+        <translation>Alla folior</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -6650,51 +6700,51 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Extended Info</source>
-        <translation>Udvidet info</translation>
+        <translation>Utökad info</translation>
     </message>
     <message>
         <source>Split/Reduction Content</source>
-        <translation>Delings-/reduktionsindhold</translation>
+        <translation>Delnings-/reduceringsinnehåll</translation>
     </message>
     <message>
         <source>Product Content</source>
-        <translation>Produktindhold</translation>
+        <translation>Produktinnehåll</translation>
     </message>
     <message>
         <source>Transfer Content</source>
-        <translation>Overførselsindhold</translation>
+        <translation>Överföringsinnehåll</translation>
     </message>
     <message>
         <source>Menu Content</source>
-        <translation>Menuindhold</translation>
+        <translation>Menyinnehåll</translation>
     </message>
     <message>
         <source>Sideorders</source>
-        <translation>Tilbehør</translation>
+        <translation>Tillbehör</translation>
     </message>
     <message>
         <source>Day product not charged</source>
-        <translation>Dagsprodukt ikke debiteret</translation>
+        <translation>Dagsprodukt inte debiterad</translation>
     </message>
     <message>
         <source>Split is only possible once.</source>
-        <translation>Deling er kun mulig én gang.</translation>
+        <translation>Delning är bara möjlig en gång.</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation>Ikke understøttet</translation>
+        <translation>Stöds inte</translation>
     </message>
     <message>
         <source>TODO: Needs to be reimplemented on the new view</source>
-        <translation>TODO: Skal genimplementeres i den nye visning</translation>
+        <translation>TODO: Måste implementeras på nytt i den nya vyn</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
-        <translation>Annuller for at fuldføre den fiskale betaling ved at udligne folioen og skrive kvittering.<byte value="xd"/>Fortsættes lukningen, fjernes den ufuldstændige fiskale betaling og alle efterfølgende transaktioner.</translation>
+        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva kvitto.<byte value="xd"/>Om stängningen fortsätter tas den ofullständiga fiskala betalningen och alla följande transaktioner bort.</translation>
     </message>
     <message>
         <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
-        <translation>Der findes stadig åbne kreditkorttransaktioner.<byte value="xd"/>Salgsfolioen kan ikke lukkes, før alle kreditkort er annulleret eller afregnet!</translation>
+        <translation>Det finns fortfarande öppna kreditkortstransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kreditkort är annullerade eller avräknade!</translation>
     </message>
     <message>
         <source>Price: %0.2f</source>
@@ -6702,15 +6752,15 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>No Access in department</source>
-        <translation>Ingen adgang i afdelingen</translation>
+        <translation>Ingen åtkomst i avdelningen</translation>
     </message>
     <message>
         <source>Ware %d %s of Waregroup %d %s sideorders</source>
-        <translation>Vare %d %s i varegruppe %d %s tilbehør</translation>
+        <translation>Vara %d %s i varugrupp %d %s tillbehör</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>Handling</translation>
+        <translation>Åtgärd</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6726,15 +6776,15 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>Stk</translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Grp</source>
@@ -6746,7 +6796,7 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Price</source>
@@ -6754,42 +6804,42 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>I alt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>UserID</source>
-        <translation>Bruger-id</translation>
+        <translation>Användar-ID</translation>
     </message>
     <message>
         <source>Dep</source>
-        <translation>Afd.</translation>
+        <translation>Avd.</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
     <message>
         <source>Edit</source>
-        <translation>Rediger</translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>Customernumber:</source>
-        <translation>Kundenummer:</translation>
+        <translation>Kundnummer:</translation>
     </message>
     <message>
         <source>Lastname:</source>
-        <translation>Efternavn:</translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>Firstname(s):</source>
-        <translation>Fornavn:</translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Title</source>
@@ -6801,19 +6851,19 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse:</translation>
+        <translation>Adress:</translation>
     </message>
     <message>
         <source>Country / zipcode:</source>
-        <translation>Land / postnr.:</translation>
+        <translation>Land / postnr:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation>By:</translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Pho/Fax:</source>
-        <translation>Tlf/Fax:</translation>
+        <translation>Tel/Fax:</translation>
     </message>
     <message>
         <source>Att/Acc:</source>
@@ -6821,19 +6871,19 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Attentionname/BuyersAccount</source>
-        <translation>Att. navn/Købers konto</translation>
+        <translation>Att. namn/Köparens konto</translation>
     </message>
     <message>
         <source>CF/OID:</source>
-        <translation>VF/OID:</translation>
+        <translation>FF/OID:</translation>
     </message>
     <message>
         <source>Company Form/Buyers Order ID</source>
-        <translation>Virksomhedsform/Købers ordre-id</translation>
+        <translation>Företagsform/Köparens order-id</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>E-mail:</translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>Paym/Cred:</source>
@@ -6841,19 +6891,19 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Paymenttype/Credit</source>
-        <translation>Betalingstype/Kredit</translation>
+        <translation>Betalningssätt/Kredit</translation>
     </message>
     <message>
         <source>Paym met:</source>
-        <translation>Betal. bet.:</translation>
+        <translation>Betal. vill.:</translation>
     </message>
     <message>
         <source>mdr.</source>
-        <translation>mdr.</translation>
+        <translation>mån.</translation>
     </message>
     <message>
         <source>dg.</source>
-        <translation>dg.</translation>
+        <translation>d.</translation>
     </message>
     <message>
         <source>Vou/Pro:</source>
@@ -6873,7 +6923,7 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Account</source>
@@ -6881,33 +6931,33 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation>Restaurant</translation>
+        <translation>Restaurang</translation>
     </message>
     <message>
         <source>Lay-/Out:</source>
-        <translation>Layout/Ud:</translation>
+        <translation>Layout/Ut:</translation>
     </message>
     <message>
         <source>Receipt Layout / Device output</source>
-        <translation>Bonlayout / Udskriftsenhed</translation>
+        <translation>Kvittolayout / Utskriftsenhet</translation>
     </message>
     <message>
         <source>No city found</source>
-        <translation>Ingen by fundet</translation>
+        <translation>Ingen ort hittades</translation>
     </message>
     <message>
         <source>Invalid e-mail address</source>
-        <translation>Ugyldig e-mailadresse</translation>
+        <translation>Ogiltig e-postadress</translation>
     </message>
     <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ugyldigt interval<byte value="xd"/>
-Gyldige værdier har mellem %1 og %2 cifre</translation>
+        <translation>Ogiltigt intervall<byte value="xd"/>
+Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+        <translation>Aktuell användare har begränsade rättigheter för den valda funktionen</translation>
     </message>
 </context>
 <context>
@@ -6918,49 +6968,49 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Online Payment</source>
-        <translation>Onlinebetaling</translation>
+        <translation>Onlinebetalning</translation>
     </message>
     <message>
         <source>Reservation is locked by another user</source>
-        <translation>Reservationen er låst af en anden bruger</translation>
+        <translation>Bokningen är låst av en annan användare</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TSwipeCardManagerForm</name>
     <message>
         <source>Swipe Card(s)</source>
-        <translation>Træk kort</translation>
+        <translation>Dra kort</translation>
     </message>
     <message>
         <source>Cards of the folio&apos;s owner:</source>
-        <translation>Kort for foliens ejer:</translation>
+        <translation>Kort för foliots ägare:</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>
-        <translation>Dagsprodukt ikke debiteret</translation>
+        <translation>Dagsprodukt inte debiterad</translation>
     </message>
     <message>
         <source>READ ONLY</source>
-        <translation>SKRIVEBESKYTTET</translation>
+        <translation>SKRIVSKYDDAD</translation>
     </message>
     <message>
         <source>Package</source>
-        <translation>Pakke</translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Slettede</translation>
+        <translation>Raderade</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation>Flyttede</translation>
+        <translation>Flyttade</translation>
     </message>
     <message>
         <source>Swipe Card(s)</source>
-        <translation>Stryg kort</translation>
+        <translation>Dra kort</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -6968,43 +7018,43 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Hide Debug</source>
-        <translation>Skjul fejlsøgning</translation>
+        <translation>Dölj felsökning</translation>
     </message>
     <message>
         <source>Full &amp;Expand/Collapse</source>
-        <translation>Fold &amp;alt ud/sammen</translation>
+        <translation>Fäll &amp;ut/ihop allt</translation>
     </message>
     <message>
         <source>Open Annex</source>
-        <translation>Åbn bilag</translation>
+        <translation>Öppna bilaga</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation>Mærke</translation>
+        <translation>Märke</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Udskrevet</translation>
+        <translation>Utskriven</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>Stk</translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Total price</source>
@@ -7020,11 +7070,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvittering</translation>
+        <translation>Kvitto</translation>
     </message>
     <message>
         <source>Kitchen Message</source>
-        <translation>Køkkenbesked</translation>
+        <translation>Köksmeddelande</translation>
     </message>
     <message>
         <source>KSM</source>
@@ -7032,15 +7082,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Moved From Text</source>
-        <translation>Flyttet fra</translation>
+        <translation>Flyttad från</translation>
     </message>
     <message>
         <source>Original Date</source>
-        <translation>Oprindelig dato</translation>
+        <translation>Ursprungligt datum</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>(Balance</source>
@@ -7052,7 +7102,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source> Reduction</source>
@@ -7060,50 +7110,50 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>FCU was not ready, now recovered, you can retry action right away.<byte value="xd"/>%1</source>
-        <translation>Kontrolenheden var ikke klar, men er nu genoprettet. Du kan prøve handlingen igen med det samme.<byte value="xd"/>%1</translation>
+        <translation>Kontrollenheten var inte redo men är nu återställd. Du kan försöka igen direkt.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Cancel to complete fiscal payment by balancing the folio and writing receipt.<byte value="xd"/>Proceeding with close action will remove the incomplete fiscal payment and all following transactions.</source>
-        <translation>Annuller for at fuldføre den fiskale betaling ved at udligne folioen og skrive kvittering.<byte value="xd"/>Fortsætter du lukningen, fjernes den ufuldstændige fiskale betaling og alle efterfølgende posteringer.</translation>
+        <translation>Avbryt för att slutföra den fiskala betalningen genom att balansera folion och skriva kvitto.<byte value="xd"/>Om du fortsätter stängningen tas den ofullständiga fiskala betalningen och alla följande transaktioner bort.</translation>
     </message>
     <message>
         <source>This is a dayroom. No charging has been done.<byte value="xd"/>Do you wish to do this now?</source>
-        <translation>Dette er et dagsværelse. Der er ikke debiteret noget.<byte value="xd"/>Vil du gøre det nu?</translation>
+        <translation>Detta är ett dagrum. Ingen debitering har gjorts.<byte value="xd"/>Vill du göra det nu?</translation>
     </message>
     <message>
         <source>The reservation is not at departure (System date: '%1' have to be equal Departure date: '%2').</source>
-        <translation>Reservationen er ikke ved afrejse (systemdatoen '%1' skal være lig med afrejsedatoen '%2').</translation>
+        <translation>Reservationen är inte vid avresa (systemdatumet '%1' måste vara lika med avresedatumet '%2').</translation>
     </message>
     <message>
         <source>Open Credit Card Transactions still exists.<byte value="xd"/>Sales folio can not be closed before the credit card(s) are all cancelled or checked out!</source>
-        <translation>Der findes stadig åbne kreditkorttransaktioner.<byte value="xd"/>Salgsfolioen kan ikke lukkes, før alle kreditkort er annulleret eller afregnet!</translation>
+        <translation>Det finns fortfarande öppna kreditkortstransaktioner.<byte value="xd"/>Försäljningsfolion kan inte stängas förrän alla kreditkort är annullerade eller utcheckade!</translation>
     </message>
     <message>
         <source>The folio is closed and contains unprinted transactions. The folio need to be settled.<byte value="xd"/>Do you wish to print the bill now?</source>
-        <translation>Folioen er lukket og indeholder posteringer, der ikke er udskrevet. Folioen skal afregnes.<byte value="xd"/>Vil du udskrive regningen nu?</translation>
+        <translation>Folion är stängd och innehåller transaktioner som inte skrivits ut. Folion måste regleras.<byte value="xd"/>Vill du skriva ut räkningen nu?</translation>
     </message>
     <message>
         <source>Consumption not charged since %1. Proceed with checkout?</source>
-        <translation>Forbrug ikke debiteret siden %1. Fortsæt med udtjekning?</translation>
+        <translation>Förbrukning inte debiterad sedan %1. Fortsätta med utcheckning?</translation>
     </message>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
-        <translation>Varen &apos;Service charge&apos; mangler. Opret den i varegruppen for gebyrer.</translation>
+        <translation>Artikeln &apos;Service charge&apos; saknas. Lägg upp den i varugruppen för avgifter.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioLineDelegate</name>
     <message>
         <source>Mark</source>
-        <translation>Mærke</translation>
+        <translation>Märke</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Udskrevet</translation>
+        <translation>Utskriven</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>No</source>
@@ -7118,50 +7168,50 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <name>vendrix::TfrmInvoiceNotPrinted</name>
     <message>
         <source>Confirm</source>
-        <translation>Bekræft</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Some ledger/voucher at folio &lt;folio&gt; has not been printed?</source>
-        <translation>Nogle debitor-/voucherbetalinger på folio &lt;folio&gt; er ikke udskrevet?</translation>
+        <translation>Några reskontra-/voucherbetalningar på folio &lt;folio&gt; har inte skrivits ut?</translation>
     </message>
     <message>
         <source>Remove &amp;Today</source>
-        <translation>Fjern &amp;i dag</translation>
+        <translation>Ta bort &amp;idag</translation>
     </message>
     <message>
         <source>Remove today transactions</source>
-        <translation>Fjern dagens posteringer</translation>
+        <translation>Ta bort dagens transaktioner</translation>
     </message>
     <message>
         <source>&amp;Remove &amp;Payment</source>
-        <translation>&amp;Fjern &amp;betaling</translation>
+        <translation>&amp;Ta bort &amp;betalning</translation>
     </message>
     <message>
         <source>Remove all ledger and voucher transactions</source>
-        <translation>Fjern alle debitor- og voucherposteringer</translation>
+        <translation>Ta bort alla reskontra- och vouchertransaktioner</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>DefaultButton is not visible. Please select another</source>
-        <translation>Standardknappen er ikke synlig. Vælg en anden</translation>
+        <translation>Standardknappen är inte synlig. Välj en annan</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformBill</name>
     <message>
         <source>Bills</source>
-        <translation>Regninger</translation>
+        <translation>Notor</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -7173,46 +7223,46 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation>Skabelon</translation>
+        <translation>Mall</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Receipt %1 cannot be saved: the %2 it names does not exist.</source>
-        <translation>Kvittering %1 kan ikke gemmes: %2 findes ikke.</translation>
+        <translation>Kvitto %1 kan inte sparas: %2 finns inte.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerCreateForm</name>
     <message>
         <source>New customer</source>
-        <translation>Ny kunde</translation>
+        <translation>Ny kund</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundetype</translation>
+        <translation>Kundtyp</translation>
     </message>
     <message>
         <source>Last name / Company</source>
-        <translation>Efternavn / Firma</translation>
+        <translation>Efternamn / Företag</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -7220,34 +7270,34 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Gem</translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerSearchForm</name>
     <message>
         <source>Customer search</source>
-        <translation>Kundesøgning</translation>
+        <translation>Kundsökning</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Søg</translation>
+        <translation>&amp;Sök</translation>
     </message>
     <message>
         <source>Last name / Company</source>
-        <translation>Efternavn / Firma</translation>
+        <translation>Efternamn / Företag</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Owner invoice</source>
-        <translation>Ejerfaktura</translation>
+        <translation>Ägarfaktura</translation>
     </message>
     <message>
         <source>House</source>
@@ -7259,27 +7309,27 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>New c&amp;ustomer</source>
-        <translation>Ny k&amp;unde</translation>
+        <translation>Ny k&amp;und</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adresse</translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -7287,7 +7337,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation>Bestilling</translation>
+        <translation>Bokning</translation>
     </message>
     <message>
         <source>Status</source>
@@ -7295,71 +7345,71 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Tentative</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Midlertidig</translation>
+        <translation>Tillfällig</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Course Reservation</source>
-        <translation>Kursusreservation</translation>
+        <translation>Kursbokning</translation>
     </message>
     <message>
         <source>Main course</source>
-        <translation>Hovedkursus</translation>
+        <translation>Huvudkurs</translation>
     </message>
     <message>
         <source>&amp;New res.</source>
-        <translation>&amp;Ny res.</translation>
+        <translation>&amp;Ny bokn.</translation>
     </message>
     <message>
         <source>Create the reservation without a customer</source>
-        <translation>Opret reservationen uden kunde</translation>
+        <translation>Skapa bokningen utan kund</translation>
     </message>
     <message>
         <source>BWR enroll</source>
-        <translation>Tilmeld BWR</translation>
+        <translation>Anslut BWR</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Enkelt</translation>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppe</translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <source>Walk-in</source>
-        <translation>Uanmeldt</translation>
+        <translation>Drop-in-gäst</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation>Konference</translation>
+        <translation>Konferens</translation>
     </message>
     <message>
         <source>Daymeeting</source>
-        <translation>Dagmøde</translation>
+        <translation>Dagmöte</translation>
     </message>
     <message>
         <source>Dayroom</source>
-        <translation>Dagværelse</translation>
+        <translation>Dagrum</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Andet</translation>
+        <translation>Övrigt</translation>
     </message>
 </context>
 <context>
@@ -7370,23 +7420,23 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -7394,19 +7444,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Bill date</source>
-        <translation>Regningsdato</translation>
+        <translation>Notadatum</translation>
     </message>
     <message>
         <source>Res. no.</source>
-        <translation>Res.nr.</translation>
+        <translation>Bokn.nr.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -7414,7 +7464,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -7422,15 +7472,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Invoice search result</source>
-        <translation>Resultat af fakturasøgning</translation>
+        <translation>Resultat av fakturasökning</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>Å&amp;bn</translation>
+        <translation>Ö&amp;ppna</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -7441,27 +7491,27 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <name>vendrix::TfrmSearchCriteriaInvoiceOld</name>
     <message>
         <source>Invoice search</source>
-        <translation>Fakturasøgning</translation>
+        <translation>Fakturasökning</translation>
     </message>
     <message>
         <source>A last name, or &quot;first name, last name&quot;</source>
-        <translation>Et efternavn, eller &quot;fornavn, efternavn&quot;</translation>
+        <translation>Ett efternamn, eller &quot;förnamn, efternamn&quot;</translation>
     </message>
     <message>
         <source>Invoice date</source>
-        <translation>Fakturadato</translation>
+        <translation>Fakturadatum</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr.</translation>
     </message>
     <message>
         <source>Folio no.</source>
@@ -7469,7 +7519,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Bill no.</source>
-        <translation>Regningsnr.</translation>
+        <translation>Notanr.</translation>
     </message>
     <message>
         <source>Invoice no.</source>
@@ -7477,11 +7527,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Res. no.</source>
-        <translation>Res.nr.</translation>
+        <translation>Bokn.nr.</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Zip code</source>
@@ -7489,7 +7539,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Søg</translation>
+        <translation>&amp;Sök</translation>
     </message>
     <message>
         <source>&amp;New Inv.</source>
@@ -7497,115 +7547,115 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Made new invoice</source>
-        <translation>Opret ny faktura</translation>
+        <translation>Skapa ny faktura</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Show Calender</source>
-        <translation>Vis kalender</translation>
+        <translation>Visa kalender</translation>
     </message>
     <message>
         <source>Hide Calender</source>
-        <translation>Skjul kalender</translation>
+        <translation>Dölj kalender</translation>
     </message>
     <message>
         <source>Use Calendar to chose period</source>
-        <translation>Brug kalenderen til at vælge periode</translation>
+        <translation>Använd kalendern för att välja period</translation>
     </message>
     <message>
         <source>Choose amounts to use in search criteria</source>
-        <translation>Vælg beløb til søgekriterierne</translation>
+        <translation>Välj belopp för sökkriterierna</translation>
     </message>
     <message>
         <source>Use Types, Min and/or Max to specify the amount</source>
-        <translation>Brug typer, min. og/eller maks. til at angive beløbet</translation>
+        <translation>Använd typer, min och/eller max för att ange beloppet</translation>
     </message>
     <message>
         <source>Choose Payments to search  for within the amount interval</source>
-        <translation>Vælg betalinger der søges efter inden for beløbsintervallet</translation>
+        <translation>Välj betalningar att söka efter inom beloppsintervallet</translation>
     </message>
     <message>
         <source>Reference no.:</source>
-        <translation>Reference nr.:</translation>
+        <translation>Referens nr:</translation>
     </message>
     <message>
         <source>Guest no.:</source>
-        <translation>Gæst nr.:</translation>
+        <translation>Gäst nr:</translation>
     </message>
     <message>
         <source>Folio no.:</source>
-        <translation>Folio nr.:</translation>
+        <translation>Folio nr:</translation>
     </message>
     <message>
         <source>Bill no.:</source>
-        <translation>Bon nr.:</translation>
+        <translation>Kvitto nr:</translation>
     </message>
     <message>
         <source>Invoice no.:</source>
-        <translation>Faktura nr.:</translation>
+        <translation>Faktura nr:</translation>
     </message>
     <message>
         <source>Alt.Res.Id:</source>
-        <translation>Alt. res.-id:</translation>
+        <translation>Alt. bokn.-id:</translation>
     </message>
     <message>
         <source>Ownerhouse no:</source>
-        <translation>Ejerhus nr.:</translation>
+        <translation>Ägarhus nr:</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation>Datoer:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternavn:</translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Fornavn:</translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Customer type:</source>
-        <translation>Kundetype:</translation>
+        <translation>Kundtyp:</translation>
     </message>
     <message>
         <source>Customer no.:</source>
-        <translation>Kunde nr.:</translation>
+        <translation>Kund nr:</translation>
     </message>
     <message>
         <source>Cpr no:</source>
-        <translation>CPR-nr.:</translation>
+        <translation>Personnr:</translation>
     </message>
     <message>
         <source>Zipcode/City:</source>
-        <translation>Postnr./by:</translation>
+        <translation>Postnr/ort:</translation>
     </message>
     <message>
         <source>Total amount:</source>
-        <translation>Samlet beløb:</translation>
+        <translation>Totalt belopp:</translation>
     </message>
     <message>
         <source>Total Min/Max:</source>
-        <translation>Samlet min./maks.:</translation>
+        <translation>Totalt min/max:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Betaling:</translation>
+        <translation>Betalning:</translation>
     </message>
     <message>
         <source>Debtor no:</source>
-        <translation>Debitor nr.:</translation>
+        <translation>Kund nr (reskontra):</translation>
     </message>
     <message>
         <source>EAN no:</source>
-        <translation>EAN-nr.:</translation>
+        <translation>EAN-nr:</translation>
     </message>
     <message>
         <source>Debtor Acc.:</source>
-        <translation>Debitorkonto:</translation>
+        <translation>Kundreskontra:</translation>
     </message>
     <message>
         <source> Criteria </source>
@@ -7613,27 +7663,27 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Ryd</translation>
+        <translation>&amp;Rensa</translation>
     </message>
     <message>
         <source>Clear all entered search criteria</source>
-        <translation>Ryd alle indtastede søgekriterier</translation>
+        <translation>Rensa alla angivna sökkriterier</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -7649,7 +7699,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Reservation (Res)</source>
-        <translation>Reservation (Res)</translation>
+        <translation>Bokning (Bok)</translation>
     </message>
     <message>
         <source>Arrival (Arr)</source>
@@ -7657,7 +7707,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Departure (Dep)</source>
-        <translation>Afrejse (Afr)</translation>
+        <translation>Avresa (Avr)</translation>
     </message>
     <message>
         <source>Transaction (Tr)</source>
@@ -7665,7 +7715,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Payment (P)</source>
-        <translation>Betaling (B)</translation>
+        <translation>Betalning (B)</translation>
     </message>
     <message>
         <source>Folio (F)</source>
@@ -7673,65 +7723,65 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source> Recent </source>
-        <translation> Seneste </translation>
+        <translation> Senaste </translation>
     </message>
     <message>
         <source>No columns for recent objects!</source>
-        <translation>Ingen kolonner til seneste objekter!</translation>
+        <translation>Inga kolumner för senaste objekt!</translation>
     </message>
     <message>
         <source>When</source>
-        <translation>Hvornår</translation>
+        <translation>När</translation>
     </message>
     <message>
         <source>LastName/Arr.</source>
-        <translation>Efternavn/Ank.</translation>
+        <translation>Efternamn/Ank.</translation>
     </message>
     <message>
         <source>Folio/Bill</source>
-        <translation>Folio/Regning</translation>
+        <translation>Folio/Nota</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFolioActionRules</name>
     <message>
         <source> ware(s)</source>
-        <translation> vare(r)</translation>
+        <translation> varor</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
-        <translation>&amp;Markér</translation>
+        <translation>&amp;Markera</translation>
     </message>
     <message>
         <source>Un&amp;mark</source>
-        <translation>Af&amp;markér</translation>
+        <translation>Av&amp;markera</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TResSelectStatusForm</name>
     <message>
         <source>Choose Reservationstatuses</source>
-        <translation>Vælg reservationsstatusser</translation>
+        <translation>Välj reservationsstatusar</translation>
     </message>
     <message>
         <source> Reservationstatuses </source>
-        <translation> Reservationsstatusser </translation>
+        <translation> Reservationsstatusar </translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -7739,19 +7789,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Indchecket</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Udeblevet</translation>
+        <translation>Uteblev</translation>
     </message>
     <message>
         <source>No status</source>
@@ -7759,11 +7809,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Alle</translation>
+        <translation>&amp;Alla</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation>&amp;Ingen</translation>
+        <translation>&amp;Inga</translation>
     </message>
     <message>
         <source>&amp;Default</source>
@@ -7771,7 +7821,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -7782,30 +7832,30 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <name>TEFiscalAudit_NO</name>
     <message>
         <source>No folder is set for the SAF-T file: set the export file location (hsExportFileLocation) first.</source>
-        <translation>Der er ikke angivet en mappe til SAF-T-filen: angiv først placeringen af eksportfiler (hsExportFileLocation).</translation>
+        <translation>Ingen mapp är angiven för SAF-T-filen: ange först platsen för exportfiler (hsExportFileLocation).</translation>
     </message>
     <message>
         <source>The SAF-T file was not made: %1</source>
-        <translation>SAF-T-filen blev ikke dannet: %1</translation>
+        <translation>SAF-T-filen skapades inte: %1</translation>
     </message>
 </context>
 <context>
     <name>TSetUpRight</name>
     <message>
         <source>Hotel Setup</source>
-        <translation>Hotelopsætning</translation>
+        <translation>Hotellinställningar</translation>
     </message>
     <message>
         <source>Master login</source>
-        <translation>Master-login</translation>
+        <translation>Masterinloggning</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+        <translation>Aktuell användare har begränsad behörighet till den valda funktionen</translation>
     </message>
     <message>
         <source>Missing right: %1</source>
-        <translation>Manglende rettighed: %1</translation>
+        <translation>Saknad behörighet: %1</translation>
     </message>
 </context>
 <context>
@@ -7816,27 +7866,27 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Invoice specification of Bill No </source>
-        <translation>Fakturaspecifikation for bon nr. </translation>
+        <translation>Fakturaspecifikation för kvitto nr </translation>
     </message>
     <message>
         <source> of </source>
-        <translation> af </translation>
+        <translation> av </translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>Stk.</translation>
+        <translation>St.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Price wTax</source>
-        <translation>Pris m. moms</translation>
+        <translation>Pris inkl. moms</translation>
     </message>
     <message>
         <source>Price</source>
@@ -7848,7 +7898,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Total VAT:</source>
-        <translation>Moms i alt:</translation>
+        <translation>Summa moms:</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7856,23 +7906,23 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Receipt</source>
-        <translation>Kvittering</translation>
+        <translation>Kvitto</translation>
     </message>
     <message>
         <source>Folio No</source>
-        <translation>Folionr.</translation>
+        <translation>Folionr</translation>
     </message>
     <message>
         <source>Waregroup</source>
-        <translation>Varegruppe</translation>
+        <translation>Varugrupp</translation>
     </message>
     <message>
         <source>Total Price</source>
-        <translation>Samlet pris</translation>
+        <translation>Totalpris</translation>
     </message>
     <message>
         <source>Tax incl.</source>
@@ -7884,31 +7934,31 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Serial No /</source>
-        <translation>Serienr. /</translation>
+        <translation>Serienr /</translation>
     </message>
     <message>
         <source>Cash Reg Mark</source>
-        <translation>Kassemærke</translation>
+        <translation>Kassamärkning</translation>
     </message>
     <message>
         <source>Order No</source>
-        <translation>Sorteringsnr.</translation>
+        <translation>Sorteringsnr</translation>
     </message>
     <message>
         <source>Group Order No</source>
-        <translation>Gruppesort.nr.</translation>
+        <translation>Gruppsort.nr</translation>
     </message>
     <message>
         <source>Old Price</source>
-        <translation>Gammel pris</translation>
+        <translation>Gammalt pris</translation>
     </message>
     <message>
         <source>New Price</source>
-        <translation>Ny pris</translation>
+        <translation>Nytt pris</translation>
     </message>
     <message>
         <source>Product</source>
@@ -7916,35 +7966,35 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>ProductPriceDate</source>
-        <translation>Produktprisdato</translation>
+        <translation>Produktprisdatum</translation>
     </message>
     <message>
         <source>Room Type</source>
-        <translation>Værelsestype</translation>
+        <translation>Rumstyp</translation>
     </message>
     <message>
         <source>CRM / FCU Se No:</source>
-        <translation>CRM / FCU serienr.:</translation>
+        <translation>CRM / FCU serienr:</translation>
     </message>
     <message>
         <source>- Receipt content</source>
-        <translation>- Kvitteringens indhold</translation>
+        <translation>- Kvittots innehåll</translation>
     </message>
     <message>
         <source>Archive Type List &amp; Abbreviations</source>
-        <translation>Arkivtyper og forkortelser</translation>
+        <translation>Arkivtyper och förkortningar</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Reference</translation>
+        <translation>Referens</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -7952,23 +8002,23 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation>Side</translation>
+        <translation>Sida</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation>I alt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Group Totals</source>
-        <translation>Gruppe i alt</translation>
+        <translation>Grupp totalt</translation>
     </message>
     <message>
         <source>Open table count and total amount </source>
-        <translation>Antal åbne borde og samlet beløb </translation>
+        <translation>Antal öppna bord och totalt belopp </translation>
     </message>
     <message>
         <source>Count</source>
@@ -7976,15 +8026,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>I alt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppe</translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Account</source>
@@ -7992,7 +8042,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source> totals......................................:</source>
-        <translation> i alt......................................:</translation>
+        <translation> totalt......................................:</translation>
     </message>
     <message>
         <source>On: </source>
@@ -8000,15 +8050,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation>I alt:</translation>
+        <translation>Totalt:</translation>
     </message>
     <message>
         <source>Grand Total:</source>
-        <translation>Samlet total:</translation>
+        <translation>Totalsumma:</translation>
     </message>
     <message>
         <source>Grand total:</source>
-        <translation>Samlet total:</translation>
+        <translation>Totalsumma:</translation>
     </message>
     <message>
         <source>Teller Info</source>
@@ -8028,19 +8078,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Gift Cert. Number</source>
-        <translation>Gavekortnr.</translation>
+        <translation>Presentkortsnr.</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation>Bruger-id</translation>
+        <translation>Användar-id</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation>Udløbsdato</translation>
+        <translation>Utgångsdatum</translation>
     </message>
     <message>
         <source>Card No.</source>
@@ -8048,31 +8098,31 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Issue</source>
-        <translation>Udstedt</translation>
+        <translation>Utfärdat</translation>
     </message>
     <message>
         <source>Redeem</source>
-        <translation>Indløst</translation>
+        <translation>Inlöst</translation>
     </message>
     <message>
         <source>Prolong Date</source>
-        <translation>Forlængelsesdato</translation>
+        <translation>Förlängningsdatum</translation>
     </message>
     <message>
         <source>New expire date</source>
-        <translation>Ny udløbsdato</translation>
+        <translation>Nytt utgångsdatum</translation>
     </message>
     <message>
         <source>Old expire date</source>
-        <translation>Gammel udløbsdato</translation>
+        <translation>Gammalt utgångsdatum</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Reference no.</source>
-        <translation>Reservationsnr.</translation>
+        <translation>Bokningsnr.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -8080,7 +8130,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -8088,19 +8138,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Payment type on res</source>
-        <translation>Betalingstype på res</translation>
+        <translation>Betalningssätt på bokn</translation>
     </message>
     <message>
         <source>Payment type on res.</source>
-        <translation>Betalingstype på res.</translation>
+        <translation>Betalningssätt på bokn.</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr.</translation>
     </message>
     <message>
         <source>Cust. no.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr.</translation>
     </message>
     <message>
         <source>Folio no.</source>
@@ -8108,7 +8158,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8116,35 +8166,35 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Page line count:</source>
-        <translation>Linjer på siden:</translation>
+        <translation>Rader på sidan:</translation>
     </message>
     <message>
         <source>Page balance:</source>
-        <translation>Sidesaldo:</translation>
+        <translation>Sidsaldo:</translation>
     </message>
     <message>
         <source>Acc. balance:</source>
-        <translation>Akk. saldo:</translation>
+        <translation>Ack. saldo:</translation>
     </message>
     <message>
         <source>Total line count:</source>
-        <translation>Linjer i alt:</translation>
+        <translation>Rader totalt:</translation>
     </message>
     <message>
         <source>Total balance:</source>
-        <translation>Saldo i alt:</translation>
+        <translation>Saldo totalt:</translation>
     </message>
     <message>
         <source>Inhouse debtors</source>
-        <translation>Debitorer i huset</translation>
+        <translation>Gäldenärer incheckade</translation>
     </message>
     <message>
         <source>Debtor Amount</source>
-        <translation>Debitorbeløb</translation>
+        <translation>Gäldenärsbelopp</translation>
     </message>
     <message>
         <source>Inhouse Amount</source>
-        <translation>Beløb i huset</translation>
+        <translation>Belopp incheckade</translation>
     </message>
     <message>
         <source>Primo</source>
@@ -8152,7 +8202,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation>Bevægelse</translation>
+        <translation>Rörelse</translation>
     </message>
     <message>
         <source>Ultimo</source>
@@ -8160,15 +8210,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Due Deposit</source>
-        <translation>Forfaldent depositum</translation>
+        <translation>Förfallen deposition</translation>
     </message>
     <message>
         <source>Wanted Deposit</source>
-        <translation>Ønsket depositum</translation>
+        <translation>Önskad deposition</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Debitor</translation>
+        <translation>Gäldenär</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -8176,23 +8226,23 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Point</translation>
+        <translation>Poäng</translation>
     </message>
     <message>
         <source>Subtotal:</source>
-        <translation>Subtotal:</translation>
+        <translation>Delsumma:</translation>
     </message>
     <message>
         <source>Total......................................................:</source>
-        <translation>Total......................................................:</translation>
+        <translation>Totalt......................................................:</translation>
     </message>
     <message>
         <source>Account receivable report</source>
-        <translation>Debitorrapport</translation>
+        <translation>Kundfordringsrapport</translation>
     </message>
     <message>
         <source>Account receivable deposits report</source>
-        <translation>Rapport over debitorindbetalinger</translation>
+        <translation>Rapport över inbetalningar på kundfordringar</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -8200,11 +8250,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Created Date</source>
-        <translation>Oprettet</translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation>Forfald</translation>
+        <translation>Förfaller</translation>
     </message>
     <message>
         <source>Paid</source>
@@ -8212,7 +8262,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Payment Date</source>
-        <translation>Betalingsdato</translation>
+        <translation>Betalningsdatum</translation>
     </message>
     <message>
         <source>Project</source>
@@ -8220,19 +8270,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>CVR nr.:</source>
-        <translation>CVR nr.:</translation>
+        <translation>Org.nr.:</translation>
     </message>
     <message>
         <source>Dato:</source>
-        <translation>Dato:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Rykker</source>
-        <translation>Rykker</translation>
+        <translation>Påminnelse</translation>
     </message>
     <message>
         <source>Faktura dato</source>
-        <translation>Faktura dato</translation>
+        <translation>Fakturadatum</translation>
     </message>
     <message>
         <source>Faktura</source>
@@ -8240,31 +8290,31 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Forfald</source>
-        <translation>Forfald</translation>
+        <translation>Förfaller</translation>
     </message>
     <message>
         <source>Beløb</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</source>
-        <translation>Vi gør venligst opmærksom på, at ovennævnte beløb er forfalden til betaling. De bedes indbetale beløbet omgående.</translation>
+        <translation>Vi vill vänligen påminna om att ovanstående belopp har förfallit till betalning. Vänligen betala beloppet omgående.</translation>
     </message>
     <message>
         <source>Cash Register marking</source>
-        <translation>Kasseapparatmærkning</translation>
+        <translation>Kassaregistermärkning</translation>
     </message>
     <message>
         <source>Serial no</source>
-        <translation>Serienr.</translation>
+        <translation>Serienr</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation>Registreret</translation>
+        <translation>Registrerad</translation>
     </message>
     <message>
         <source>VAT summary:</source>
-        <translation>Momsoversigt:</translation>
+        <translation>Momsöversikt:</translation>
     </message>
     <message>
         <source>VAT %</source>
@@ -8284,31 +8334,43 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Drikkepenge</translation>
+        <translation>Dricks</translation>
     </message>
     <message>
         <source>Credit sales</source>
-        <translation>Kreditsalg</translation>
+        <translation>Kreditförsäljning</translation>
     </message>
     <message>
         <source>Line deletions</source>
-        <translation>Slettede linjer</translation>
+        <translation>Raderade rader</translation>
     </message>
     <message>
         <source>Return receipts</source>
-        <translation>Returkvitteringer</translation>
+        <translation>Returkvitton</translation>
     </message>
     <message>
         <source>Credit notes</source>
-        <translation>Kreditnotaer</translation>
+        <translation>Kreditnotor</translation>
     </message>
     <message>
         <source>Void receipts</source>
-        <translation>Annullerede kvitteringer</translation>
+        <translation>Makulerade kvitton</translation>
     </message>
     <message>
         <source>Bill cancellations</source>
-        <translation>Annullerede regninger</translation>
+        <translation>Annullerade notor</translation>
+    </message>
+    <message>
+        <source>Gift Certificate</source>
+        <translation>Presentkort</translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation>Kedja</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överföring</translation>
     </message>
 </context>
 <context>
@@ -8316,29 +8378,35 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>Error creating Report. The selected file is probably already open!<byte value="xd"/>
 Please try again with a new file name.</source>
-        <translation>Fejl ved oprettelse af rapporten. Den valgte fil er sandsynligvis allerede åben!<byte value="xd"/>
-Prøv igen med et nyt filnavn.</translation>
+        <translation>Fel när rapporten skapades. Den valda filen är troligen redan öppen!<byte value="xd"/>
+Försök igen med ett nytt filnamn.</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.<byte value="xd"/>
 It is in %2.</source>
-        <translation>Rapporten kunne ikke gemmes som %1.<byte value="xd"/>
-Den ligger i %2.</translation>
+        <translation>Rapporten kunde inte sparas som %1.<byte value="xd"/>
+Den finns i %2.</translation>
     </message>
     <message>
         <source>Not able to email report. Directory does not exists or no access: </source>
-        <translation>Rapporten kan ikke sendes med e-mail. Mappen findes ikke, eller der er ingen adgang: </translation>
+        <translation>Rapporten kan inte skickas med e-post. Mappen finns inte eller åtkomst saknas: </translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: files ending in &quot;.%2&quot; are not written.<byte value="xd"/>
+Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
+        <translation>Rapporten kan inte sparas som %1: filer som slutar på &quot;.%2&quot; skrivs inte.<byte value="xd"/>
+Använd ett namn som slutar på .pdf, .htm, .xlsx, .csv eller .xml.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDepartmentSetupForm</name>
     <message>
         <source>Departments</source>
-        <translation>Afdelinger</translation>
+        <translation>Avdelningar</translation>
     </message>
     <message>
         <source> Departments</source>
-        <translation> Afdelinger</translation>
+        <translation> Avdelningar</translation>
     </message>
     <message>
         <source>Number</source>
@@ -8346,7 +8414,7 @@ Den ligger i %2.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Sort number</source>
@@ -8357,26 +8425,26 @@ Den ligger i %2.</translation>
     <name>TDepartmentXX</name>
     <message>
         <source>The department &quot;%1&quot; has no department character: all 35 are in use.</source>
-        <translation>Afdelingen &quot;%1&quot; har intet afdelingstegn: alle 35 er i brug.</translation>
+        <translation>Avdelningen &quot;%1&quot; har inget avdelningstecken: alla 35 används.</translation>
     </message>
     <message>
         <source>The department with the character &quot;%1&quot; has no name.</source>
-        <translation>Afdelingen med tegnet &quot;%1&quot; har intet navn.</translation>
+        <translation>Avdelningen med tecknet &quot;%1&quot; har inget namn.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmSalesNote</name>
     <message>
         <source>Note</source>
-        <translation>Notat</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>  Sales note:</source>
-        <translation>  Salgsnotat:</translation>
+        <translation>  Försäljningsanteckning:</translation>
     </message>
     <message>
         <source>  Folio note:</source>
-        <translation>  Folionotat:</translation>
+        <translation>  Folioanteckning:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -8384,46 +8452,50 @@ Den ligger i %2.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>The reception note is locked by another user and can only be viewed</source>
-        <translation>Receptionsnotatet er låst af en anden bruger og kan kun vises</translation>
+        <translation>Receptionsanteckningen är låst av en annan användare och kan bara visas</translation>
     </message>
     <message>
         <source>Note changed, are you sure you wish to cancel?</source>
-        <translation>Notatet er ændret, er du sikker på, at du vil annullere?</translation>
+        <translation>Anteckningen har ändrats, är du säker på att du vill avbryta?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Enlarge page 1</source>
-        <translation>Forstør side 1</translation>
+        <translation>Förstora sida 1</translation>
+    </message>
+    <message>
+        <source>Clear color</source>
+        <translation>Rensa färg</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TrbPrintPreview</name>
     <message>
         <source>Print preview</source>
-        <translation>Vis udskrift</translation>
+        <translation>Förhandsgranskning</translation>
     </message>
     <message>
         <source>Auto Search</source>
-        <translation>Automatisk søgning</translation>
+        <translation>Automatisk sökning</translation>
     </message>
     <message>
         <source>Print Report</source>
-        <translation>Udskriv rapport</translation>
+        <translation>Skriv ut rapport</translation>
     </message>
     <message>
         <source>Whole Page</source>
-        <translation>Hel side</translation>
+        <translation>Hela sidan</translation>
     </message>
     <message>
         <source>Page Width</source>
-        <translation>Sidebredde</translation>
+        <translation>Sidbredd</translation>
     </message>
     <message>
         <source>100 %</source>
@@ -8431,96 +8503,102 @@ Den ligger i %2.</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation>Første side</translation>
+        <translation>Första sidan</translation>
     </message>
     <message>
         <source>Prior Page</source>
-        <translation>Forrige side</translation>
+        <translation>Föregående sida</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation>Næste side</translation>
+        <translation>Nästa sida</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation>Sidste side</translation>
+        <translation>Sista sidan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Document could not be printed.</source>
-        <translation>Dokumentet kunne ikke udskrives.</translation>
+        <translation>Dokumentet kunde inte skrivas ut.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReportViewer</name>
     <message>
         <source>Generating report...</source>
-        <translation>Rapporten dannes...</translation>
+        <translation>Rapporten skapas...</translation>
     </message>
     <message>
         <source>No pages.</source>
-        <translation>Ingen sider.</translation>
+        <translation>Inga sidor.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation>Annulleret.</translation>
+        <translation>Avbruten.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation>Side %1 af %2</translation>
+        <translation>Sida %1 av %2</translation>
     </message>
 </context>
 <context>
     <name>TReportFormXX</name>
     <message>
         <source>Multible hotels</source>
-        <translation>Flere hoteller</translation>
+        <translation>Flera hotell</translation>
     </message>
     <message>
         <source>Multiple hotels</source>
-        <translation>Flere hoteller</translation>
+        <translation>Flera hotell</translation>
     </message>
     <message>
         <source>All hotels</source>
-        <translation>Alle hoteller</translation>
+        <translation>Alla hotell</translation>
     </message>
     <message>
         <source>Prices corrected with the following VAT factor: %1</source>
-        <translation>Priser korrigeret med følgende momsfaktor: %1</translation>
+        <translation>Priser korrigerade med följande momsfaktor: %1</translation>
     </message>
     <message>
         <source>Correct w. VAT Factor: %1</source>
-        <translation>Korriger m. momsfaktor: %1</translation>
+        <translation>Korrigera m. momsfaktor: %1</translation>
     </message>
     <message>
         <source>Preparing the report...</source>
-        <translation>Rapporten forberedes...</translation>
+        <translation>Rapporten förbereds...</translation>
     </message>
     <message>
         <source>Time spent: </source>
-        <translation>Tidsforbrug: </translation>
+        <translation>Tidsåtgång: </translation>
     </message>
     <message>
         <source>%0:s %1:s kl. %2:s</source>
         <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.<byte value="xd"/>
+Save the report as a PDF file instead?</source>
+        <translation>Ingen skrivare är installerad på den här datorn.<byte value="xd"/>
+Vill du spara rapporten som en PDF-fil i stället?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation>Periode</translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8532,15 +8610,15 @@ Den ligger i %2.</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation>Sortér efter</translation>
+        <translation>Sortera efter</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation>Filtre</translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Digital reports</source>
-        <translation>Digitale rapporter</translation>
+        <translation>Digitala rapporter</translation>
     </message>
     <message>
         <source>Excel format 1</source>
@@ -8552,7 +8630,7 @@ Den ligger i %2.</translation>
     </message>
     <message>
         <source>Save report as</source>
-        <translation>Gem rapporten som</translation>
+        <translation>Spara rapporten som</translation>
     </message>
     <message>
         <source>Report</source>
@@ -8563,44 +8641,44 @@ Den ligger i %2.</translation>
     <name>TCashBoxReportForm</name>
     <message>
         <source>X daily report for %s</source>
-        <translation>X-dagsrapport for %s</translation>
+        <translation>X-dagsrapport för %s</translation>
     </message>
     <message>
         <source>Z daily report for %s</source>
-        <translation>Z-dagsrapport for %s</translation>
+        <translation>Z-dagsrapport för %s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Cashbox</source>
-        <translation>Kasse</translation>
+        <translation>Kassa</translation>
     </message>
     <message>
         <source>Print serial number: </source>
-        <translation>Udskriftsnummer: </translation>
+        <translation>Utskriftsnummer: </translation>
     </message>
     <message>
         <source>Report has already been printed by %s on %s&#xd;
 Do you want to reprint the report?</source>
-        <translation>Rapporten er allerede udskrevet af %s den %s&#xd;
-Vil du udskrive rapporten igen?</translation>
+        <translation>Rapporten har redan skrivits ut av %s den %s&#xd;
+Vill du skriva ut rapporten igen?</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCashBoxReportForm</name>
     <message>
         <source>Updating cash box grand totals</source>
-        <translation>Opdaterer kassernes totaler</translation>
+        <translation>Uppdaterar kassornas totaler</translation>
     </message>
     <message>
         <source>It may take several minutes</source>
-        <translation>Det kan tage flere minutter</translation>
+        <translation>Det kan ta flera minuter</translation>
     </message>
     <message>
         <source>X/Z report</source>
@@ -8608,11 +8686,11 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -8620,15 +8698,15 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Page per cash box</source>
-        <translation>Side pr. kasse</translation>
+        <translation>Sida per kassa</translation>
     </message>
     <message>
         <source>Incl. del. Cash box</source>
-        <translation>Inkl. slettede kasser</translation>
+        <translation>Inkl. raderade kassor</translation>
     </message>
     <message>
         <source>Include Deleted Cash box</source>
-        <translation>Medtag slettede kasser</translation>
+        <translation>Ta med raderade kassor</translation>
     </message>
     <message>
         <source>Norway</source>
@@ -8640,7 +8718,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Selected date</source>
-        <translation>Valgt dato</translation>
+        <translation>Valt datum</translation>
     </message>
 </context>
 <context>
@@ -8651,27 +8729,27 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Afdelinger</translation>
+        <translation>Avdelningar</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Ware groups</source>
-        <translation>Varegrupper</translation>
+        <translation>Varugrupper</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -8683,27 +8761,27 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Slet</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Show cancelled wares/payments</source>
-        <translation>Vis annullerede varer/betalinger</translation>
+        <translation>Visa annullerade varor/betalningar</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Medtag deaktiveret/slettet personale</translation>
+        <translation>Ta med inaktiverad/raderad personal</translation>
     </message>
     <message>
         <source>Cash Box</source>
-        <translation>Kasse</translation>
+        <translation>Kassa</translation>
     </message>
     <message>
         <source>Just Save to XML file</source>
-        <translation>Gem kun som XML-fil</translation>
+        <translation>Spara endast som XML-fil</translation>
     </message>
     <message>
         <source>Today</source>
@@ -8715,34 +8793,34 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
     <message>
         <source>Save the SAF-T file in</source>
-        <translation>Gem SAF-T-filen i</translation>
+        <translation>Spara SAF-T-filen i</translation>
     </message>
 </context>
 <context>
     <name>TJournalReportFrm</name>
     <message>
         <source>Electronic journal on %s</source>
-        <translation>Elektronisk journal for %s</translation>
+        <translation>Elektronisk journal för %s</translation>
     </message>
     <message>
         <source>Electronic journal on %0:s to %1:s</source>
-        <translation>Elektronisk journal for %0:s til %1:s</translation>
+        <translation>Elektronisk journal för %0:s till %1:s</translation>
     </message>
     <message>
         <source>Org.No: %s</source>
-        <translation>CVR-nr.: %s</translation>
+        <translation>Org.nr: %s</translation>
     </message>
     <message>
         <source>MfcId: %s -- CtrlC: %s</source>
-        <translation>Producent-id: %s -- Kontrolkode: %s</translation>
+        <translation>Tillverkar-id: %s -- Kontrollkod: %s</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8750,11 +8828,11 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Journal</source>
@@ -8762,11 +8840,11 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
     </message>
     <message>
         <source>The file %s could not be written.</source>
-        <translation>Filen %s kunne ikke skrives.</translation>
+        <translation>Filen %s kunde inte skrivas.</translation>
     </message>
 </context>
 <context>
@@ -8777,47 +8855,47 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation>Uge</translation>
+        <translation>Vecka</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Måned</translation>
+        <translation>Månad</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Only available</source>
-        <translation>Kun ledige</translation>
+        <translation>Endast lediga</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation>Ren</translation>
+        <translation>Städat</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation>Brugt</translation>
+        <translation>Använt</translation>
     </message>
     <message>
         <source>Pick-up</source>
-        <translation>Opretning</translation>
+        <translation>Uppfräschning</translation>
     </message>
     <message>
         <source>Urgent</source>
-        <translation>Haster</translation>
+        <translation>Brådskande</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation>I gang</translation>
+        <translation>Pågår</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Ophold</translation>
+        <translation>Vistelse</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8829,7 +8907,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Fixed rate</source>
-        <translation>Fast beløb</translation>
+        <translation>Fast belopp</translation>
     </message>
     <message>
         <source>Product</source>
@@ -8841,30 +8919,30 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Allocation is locked on this reservation.</source>
-        <translation>Allokeringen er låst på denne reservation.</translation>
+        <translation>Allokeringen är låst på den här bokningen.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation>Vil du fortsætte?</translation>
+        <translation>Vill du fortsätta?</translation>
     </message>
 </context>
 <context>
     <name>TRoomTypeKL</name>
     <message>
         <source>Not defined</source>
-        <translation>Ikke defineret</translation>
+        <translation>Inte definierad</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Summerhouse</source>
-        <translation>Sommerhus</translation>
+        <translation>Sommarhus</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation>Lejlighed</translation>
+        <translation>Lägenhet</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -8872,30 +8950,30 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>External</source>
-        <translation>Ekstern</translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>Virtual</source>
-        <translation>Virtuel</translation>
+        <translation>Virtuell</translation>
     </message>
 </context>
 <context>
     <name>TReservationKL</name>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -8903,19 +8981,19 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Indchecket</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Udeblevet</translation>
+        <translation>Uteblev</translation>
     </message>
     <message>
         <source>No status</source>
@@ -8924,15 +9002,15 @@ Vil du udskrive rapporten igen?</translation>
     <message>
         <source>CPGWTIOXN</source>
         <extracomment>One capital letter for each of the statuses Confirmed, Provisional, Guaranteed, Waitinglist, Tentative, Inhouse, Out of house, X-Cancelled and Noshow, in this order, each letter once: the letters the statuses are typed by where their names begin alike.</extracomment>
-        <translation>BFGVTIUXN</translation>
+        <translation>BPGVTIUXN</translation>
     </message>
     <message>
         <source>Reservation status criteria: %1</source>
-        <translation>Kriterier for reservationsstatus: %1</translation>
+        <translation>Kriterier för bokningsstatus: %1</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -8940,7 +9018,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>St.</source>
@@ -8948,11 +9026,11 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -8960,11 +9038,11 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Alt.res.no.</source>
-        <translation>Alt.res.nr.</translation>
+        <translation>Alt.bokn.nr.</translation>
     </message>
     <message>
         <source>CRS Confirmation</source>
-        <translation>CRS-bekræftelse</translation>
+        <translation>CRS-bekräftelse</translation>
     </message>
     <message>
         <source>CRS Leg no.</source>
@@ -8972,7 +9050,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation>stk.</translation>
+        <translation>st.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -8980,23 +9058,23 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Hall</source>
-        <translation>Sal</translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Voks.</translation>
+        <translation>Vux.</translation>
     </message>
     <message>
         <source>C1.</source>
@@ -9012,7 +9090,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation>Salgssted</translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -9020,11 +9098,11 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Cancellation no.</source>
-        <translation>Annulleringsnr.</translation>
+        <translation>Avbokningsnr.</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Contact person</source>
@@ -9032,7 +9110,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -9040,7 +9118,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Oprettet</translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Product</source>
@@ -9056,7 +9134,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>BWR Tier</source>
-        <translation>BWR-niveau</translation>
+        <translation>BWR-nivå</translation>
     </message>
     <message>
         <source>BWR Program</source>
@@ -9064,7 +9142,7 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>BWR Points</source>
-        <translation>BWR-point</translation>
+        <translation>BWR-poäng</translation>
     </message>
     <message>
         <source>BWR Member</source>
@@ -9083,61 +9161,61 @@ Vil du udskrive rapporten igen?</translation>
     <name>TReservationFX</name>
     <message>
         <source>Invalid range (1-3).</source>
-        <translation>Ugyldigt interval (1-3).</translation>
+        <translation>Ogiltigt intervall (1-3).</translation>
     </message>
 </context>
 <context>
     <name>TAllotmentKL</name>
     <message>
         <source>First and last date with availability</source>
-        <translation>Første og sidste dato med ledighed</translation>
+        <translation>Första och sista datum med tillgänglighet</translation>
     </message>
     <message>
         <source>Manually typed in start and end date</source>
-        <translation>Manuelt indtastet start- og slutdato</translation>
+        <translation>Manuellt inskrivet start- och slutdatum</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Startdate</source>
-        <translation>Startdato</translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Enddate</source>
-        <translation>Slutdato</translation>
+        <translation>Slutdatum</translation>
     </message>
     <message>
         <source>Release days</source>
-        <translation>Frigivelsesdage</translation>
+        <translation>Frisläppningsdagar</translation>
     </message>
     <message>
         <source>Marked as Deleted</source>
-        <translation>Markeret som slettet</translation>
+        <translation>Markerad som raderad</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
 </context>
 <context>
     <name>TAvailabilityComponent</name>
     <message>
         <source>Sold</source>
-        <translation>Solgt</translation>
+        <translation>Sålt</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>I alt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Out-of-Order</source>
-        <translation>Ude af drift</translation>
+        <translation>Ur funktion</translation>
     </message>
     <message>
         <source>Out-for-Service</source>
@@ -9145,11 +9223,11 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Occupied</source>
-        <translation>Optaget</translation>
+        <translation>Upptaget</translation>
     </message>
     <message>
         <source>Occupied %</source>
-        <translation>Optaget %</translation>
+        <translation>Upptaget %</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -9157,23 +9235,23 @@ Vil du udskrive rapporten igen?</translation>
     </message>
     <message>
         <source>Sold - Tentative</source>
-        <translation>Solgt - tentativ</translation>
+        <translation>Sålt - tentativ</translation>
     </message>
     <message>
         <source>Occupied % - Tentative</source>
-        <translation>Optaget % - tentativ</translation>
+        <translation>Upptaget % - tentativ</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Sold - Provisional</source>
-        <translation>Solgt - foreløbig</translation>
+        <translation>Sålt - preliminär</translation>
     </message>
     <message>
         <source>Occupied % - Provisional</source>
-        <translation>Optaget % - foreløbig</translation>
+        <translation>Upptaget % - preliminär</translation>
     </message>
     <message>
         <source>Vacant</source>
@@ -9184,83 +9262,83 @@ Vil du udskrive rapporten igen?</translation>
     <name>CategoryGroupTL</name>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Salg</translation>
+        <translation>Försäljning</translation>
     </message>
     <message>
         <source>Cleaning</source>
-        <translation>Rengøring</translation>
+        <translation>Städning</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>1st Instructor Qualification</source>
-        <translation>1. instruktørkvalifikation</translation>
+        <translation>1:a instruktörskvalifikation</translation>
     </message>
     <message>
         <source>Student Qualification</source>
-        <translation>Kursistkvalifikation</translation>
+        <translation>Deltagarkvalifikation</translation>
     </message>
     <message>
         <source>New Student Qualification</source>
-        <translation>Ny kursistkvalifikation</translation>
+        <translation>Ny deltagarkvalifikation</translation>
     </message>
     <message>
         <source>Hall Specification</source>
-        <translation>Salspecifikation</translation>
+        <translation>Salsspecifikation</translation>
     </message>
     <message>
         <source>Ware Specification</source>
-        <translation>Varespecifikation</translation>
+        <translation>Varuspecifikation</translation>
     </message>
     <message>
         <source>2nd Instructor Qualification</source>
-        <translation>2. instruktørkvalifikation</translation>
+        <translation>2:a instruktörskvalifikation</translation>
     </message>
     <message>
         <source>3rd Instructor Qualification</source>
-        <translation>3. instruktørkvalifikation</translation>
+        <translation>3:e instruktörskvalifikation</translation>
     </message>
     <message>
         <source>1st Instructor External Qualification</source>
-        <translation>1. ekstern instruktørkvalifikation</translation>
+        <translation>1:a extern instruktörskvalifikation</translation>
     </message>
     <message>
         <source>2nd Instructor External Qualification</source>
-        <translation>2. ekstern instruktørkvalifikation</translation>
+        <translation>2:a extern instruktörskvalifikation</translation>
     </message>
     <message>
         <source>3rd Instructor External Qualification</source>
-        <translation>3. ekstern instruktørkvalifikation</translation>
+        <translation>3:e extern instruktörskvalifikation</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation>Godkendt</translation>
+        <translation>Godkänd</translation>
     </message>
     <message>
         <source>Online Hotel Properties</source>
-        <translation>Online hotelegenskaber</translation>
+        <translation>Online hotellegenskaper</translation>
     </message>
     <message>
         <source>Online ProductType Properties</source>
-        <translation>Online produkttypeegenskaber</translation>
+        <translation>Online produkttypsegenskaper</translation>
     </message>
     <message>
         <source>Online RoomType Properties</source>
-        <translation>Online værelsestypeegenskaber</translation>
+        <translation>Online rumstypsegenskaper</translation>
     </message>
     <message>
         <source>Discount Membership</source>
-        <translation>Rabatmedlemskab</translation>
+        <translation>Rabattmedlemskap</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Vedligeholdelse</translation>
+        <translation>Underhåll</translation>
     </message>
 </context>
 <context>
@@ -9269,33 +9347,33 @@ Vil du udskrive rapporten igen?</translation>
         <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 Consequently this instance is readonly</source>
-        <translation>Kundenummer %s er låst af brugernavn %s (dig selv) den %s kl. %s<byte value="xd"/>
+        <translation>Kundnummer %s är låst av användarnamn %s (dig själv) den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Derfor er denne instans skrivebeskyttet</translation>
+Därför är denna instans skrivskyddad</translation>
     </message>
     <message>
         <source>Customer number %s is locked by Username %s (Yourself) on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 The entire operation is aborted</source>
-        <translation>Kundenummer %s er låst af brugernavn %s (dig selv) den %s kl. %s<byte value="xd"/>
+        <translation>Kundnummer %s är låst av användarnamn %s (dig själv) den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Hele handlingen afbrydes</translation>
+Hela åtgärden avbryts</translation>
     </message>
     <message>
         <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 Consequently this instance is readonly</source>
-        <translation>Kundenummer %s er låst af brugernavn %s den %s kl. %s<byte value="xd"/>
+        <translation>Kundnummer %s är låst av användarnamn %s den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Derfor er denne instans skrivebeskyttet</translation>
+Därför är denna instans skrivskyddad</translation>
     </message>
     <message>
         <source>Customer number %s is locked by Username %s on %s at %s<byte value="xd"/>
 <byte value="xd"/>
 The entire operation is aborted</source>
-        <translation>Kundenummer %s er låst af brugernavn %s den %s kl. %s<byte value="xd"/>
+        <translation>Kundnummer %s är låst av användarnamn %s den %s kl. %s<byte value="xd"/>
 <byte value="xd"/>
-Hele handlingen afbrydes</translation>
+Hela åtgärden avbryts</translation>
     </message>
 </context>
 <context>
@@ -9303,19 +9381,19 @@ Hele handlingen afbrydes</translation>
     <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ugyldigt interval<byte value="xd"/>
-Gyldige værdier har mellem %1 og %2 cifre</translation>
+        <translation>Ogiltigt intervall<byte value="xd"/>
+Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
-        <translation>Vil du angive e-faktura som regningsenhed uden at angive et EAN-nummer?</translation>
+        <translation>Vill du ange e-faktura som räkningsenhet utan att ange något EAN-nummer?</translation>
     </message>
 </context>
 <context>
     <name>TLocationFX</name>
     <message>
         <source>Place</source>
-        <translation>Sted</translation>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>Bed &amp; Breakfast</source>
@@ -9323,11 +9401,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Summer house/Cottage</source>
-        <translation>Sommerhus/Hytte</translation>
+        <translation>Sommarhus/Stuga</translation>
     </message>
     <message>
         <source>Region</source>
@@ -9346,7 +9424,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Subtypes</source>
@@ -9354,15 +9432,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Størrelse</translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Sector</source>
@@ -9370,11 +9448,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Cleaning station</source>
-        <translation>Rengøringsstation</translation>
+        <translation>Städstation</translation>
     </message>
     <message>
         <source>Cleaning status</source>
-        <translation>Rengøringsstatus</translation>
+        <translation>Städstatus</translation>
     </message>
     <message>
         <source>Relation</source>
@@ -9382,7 +9460,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Key for room</source>
-        <translation>Nøgle til værelse</translation>
+        <translation>Nyckel till rum</translation>
     </message>
     <message>
         <source>Number:</source>
@@ -9390,11 +9468,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Enter roomnumber with incremental search</source>
-        <translation>Indtast værelsesnummer med trinvis søgning</translation>
+        <translation>Ange rumsnummer med stegvis sökning</translation>
     </message>
     <message>
         <source>NOTE! It is possible to enter the roomnumber using the keyboard</source>
-        <translation>BEMÆRK! Værelsesnummeret kan indtastes med tastaturet</translation>
+        <translation>OBS! Rumsnumret kan anges med tangentbordet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -9402,119 +9480,119 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation>Vælg</translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Søg</translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Not implemented yet!</source>
-        <translation>Endnu ikke udviklet!</translation>
+        <translation>Ännu inte utvecklat!</translation>
     </message>
 </context>
 <context>
     <name>TRoomSelection</name>
     <message>
         <source>Select room</source>
-        <translation>Vælg værelse</translation>
+        <translation>Välj rum</translation>
     </message>
     <message>
         <source>The hotel has no allocation profile of this kind</source>
-        <translation>Hotellet har ingen fordelingsprofil af denne art</translation>
+        <translation>Hotellet har ingen fördelningsprofil av detta slag</translation>
     </message>
     <message>
         <source>Selecting room via </source>
-        <translation>Vælger værelse via </translation>
+        <translation>Väljer rum via </translation>
     </message>
     <message>
         <source>Selecting room via Equal Stay</source>
-        <translation>Vælger værelse via lige ophold</translation>
+        <translation>Väljer rum via lika vistelse</translation>
     </message>
     <message>
         <source>Selecting room via Equal Day</source>
-        <translation>Vælger værelse via lige dage</translation>
+        <translation>Väljer rum via lika dagar</translation>
     </message>
     <message>
         <source>Selecting room via Room number sort</source>
-        <translation>Vælger værelse via værelsesnummerorden</translation>
+        <translation>Väljer rum via rumsnummerordning</translation>
     </message>
     <message>
         <source>Selecting room via Turnover</source>
-        <translation>Vælger værelse via omsætning</translation>
+        <translation>Väljer rum via omsättning</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TRoomTypeSelectForm</name>
     <message>
         <source>Select room type</source>
-        <translation>Vælg værelsestype</translation>
+        <translation>Välj rumstyp</translation>
     </message>
     <message>
         <source>Room type</source>
-        <translation>Værelsestype</translation>
+        <translation>Rumstyp</translation>
     </message>
     <message>
         <source>Max. pax</source>
-        <translation>Maks. pers.</translation>
+        <translation>Max. pers.</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>TChangeRateReason</name>
     <message>
         <source>CRS override</source>
-        <translation>CRS-tilsidesættelse</translation>
+        <translation>CRS-åsidosättning</translation>
     </message>
     <message>
         <source>Product changed</source>
-        <translation>Produkt ændret</translation>
+        <translation>Produkt ändrad</translation>
     </message>
     <message>
         <source>CRS rate does not exists in PMS</source>
-        <translation>CRS-pris findes ikke i PMS</translation>
+        <translation>CRS-pris finns inte i PMS</translation>
     </message>
     <message>
         <source>Room type changed</source>
-        <translation>Værelsestype ændret</translation>
+        <translation>Rumstyp ändrad</translation>
     </message>
     <message>
         <source>Arrival or departure date changed</source>
-        <translation>Ankomst- eller afrejsedato ændret</translation>
+        <translation>Ankomst- eller avresedatum ändrat</translation>
     </message>
     <message>
         <source>Number of persons changed</source>
-        <translation>Antal personer ændret</translation>
+        <translation>Antal personer ändrat</translation>
     </message>
     <message>
         <source>Changed by user</source>
-        <translation>Ændret af bruger</translation>
+        <translation>Ändrad av användare</translation>
     </message>
 </context>
 <context>
     <name>TfrmCategorySetup</name>
     <message>
         <source>You have only read access to this part of Orvanta</source>
-        <translation>Du har kun læseadgang til denne del af Orvanta</translation>
+        <translation>Du har endast läsbehörighet till denna del av Orvanta</translation>
     </message>
     <message>
         <source>No items are marked</source>
-        <translation>Ingen elementer er markeret</translation>
+        <translation>Inga poster är markerade</translation>
     </message>
     <message>
         <source>The name may not be empty.</source>
-        <translation>Navnet må ikke være tomt.</translation>
+        <translation>Namnet får inte vara tomt.</translation>
     </message>
 </context>
 <context>
@@ -9525,7 +9603,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>New category group</source>
-        <translation>Ny kategorigruppe</translation>
+        <translation>Ny kategorigrupp</translation>
     </message>
     <message>
         <source>New category collection</source>
@@ -9533,30 +9611,30 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Modify category</source>
-        <translation>Ret kategori</translation>
+        <translation>Ändra kategori</translation>
     </message>
     <message>
         <source>Modify category group</source>
-        <translation>Ret kategorigruppe</translation>
+        <translation>Ändra kategorigrupp</translation>
     </message>
     <message>
         <source>Modify category collection</source>
-        <translation>Ret kategorisamling</translation>
+        <translation>Ändra kategorisamling</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ret</translation>
+        <translation>Ändra</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmCategorySetup</name>
     <message>
         <source>Category Setup</source>
-        <translation>Opsætning af kategorier</translation>
+        <translation>Inställning av kategorier</translation>
     </message>
     <message>
         <source>Category Collections</source>
-        <translation>Kategorisamlinger</translation>
+        <translation>Kategorisamlingar</translation>
     </message>
     <message>
         <source>Category Groups</source>
@@ -9568,19 +9646,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation>Vis alle</translation>
+        <translation>Visa alla</translation>
     </message>
     <message>
         <source>&amp;Create to do</source>
-        <translation>&amp;Opret opgave</translation>
+        <translation>&amp;Skapa uppgift</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Slet</translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Reactivate</source>
-        <translation>&amp;Genaktiver</translation>
+        <translation>&amp;Återaktivera</translation>
     </message>
     <message>
         <source>New &amp;category</source>
@@ -9588,7 +9666,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>New &amp;group</source>
-        <translation>Ny &amp;gruppe</translation>
+        <translation>Ny &amp;grupp</translation>
     </message>
     <message>
         <source>New &amp;collection</source>
@@ -9596,27 +9674,27 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Rediger</translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Select Category groups</source>
-        <translation>Vælg kategorigrupper</translation>
+        <translation>Välj kategorigrupper</translation>
     </message>
     <message>
         <source>Delete selected item(s)?</source>
-        <translation>Slet valgte element(er)?</translation>
+        <translation>Ta bort valda poster?</translation>
     </message>
     <message>
         <source>Reactivate selected item(s)?</source>
-        <translation>Genaktiver valgte element(er)?</translation>
+        <translation>Återaktivera valda poster?</translation>
     </message>
     <message>
         <source>Group </source>
-        <translation>Gruppe </translation>
+        <translation>Grupp </translation>
     </message>
     <message>
         <source>Collection </source>
@@ -9635,7 +9713,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation>Ny gruppe</translation>
+        <translation>Ny grupp</translation>
     </message>
     <message>
         <source>New collection</source>
@@ -9643,31 +9721,31 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ret</translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Max 20 characters</source>
-        <translation>Maks. 20 tegn</translation>
+        <translation>Max 20 tecken</translation>
     </message>
     <message>
         <source>Max 100 characters</source>
-        <translation>Maks. 100 tegn</translation>
+        <translation>Max 100 tecken</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Point of Sale</source>
-        <translation>Salgssted</translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9675,26 +9753,26 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmCategoryLinks</name>
     <message>
         <source>Group or collection</source>
-        <translation>Gruppe eller samling</translation>
+        <translation>Grupp eller samling</translation>
     </message>
     <message>
         <source>Before eventual removal: Mark items to be removed</source>
-        <translation>Før en eventuel fjernelse: Markér de elementer, der skal fjernes</translation>
+        <translation>Före eventuell borttagning: Markera poster som ska tas bort</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Fjern</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Choose relations to be removed</source>
-        <translation>Vælg de relationer, der skal fjernes</translation>
+        <translation>Välj relationer som ska tas bort</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9702,49 +9780,49 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Mark All</source>
-        <translation>Markér alle</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Unmark All</source>
-        <translation>Fjern alle markeringer</translation>
+        <translation>Avmarkera alla</translation>
     </message>
 </context>
 <context>
     <name>TRoomMX</name>
     <message>
         <source>The room has bookings.</source>
-        <translation>Værelset har bookinger.</translation>
+        <translation>Rummet har bokningar.</translation>
     </message>
     <message>
         <source>The room is in an allocation profile.</source>
-        <translation>Værelset indgår i en fordelingsprofil.</translation>
+        <translation>Rummet ingår i en fördelningsprofil.</translation>
     </message>
 </context>
 <context>
     <name>TTSCommonChildForm</name>
     <message>
         <source>Moved</source>
-        <translation>Flyttet</translation>
+        <translation>Flyttad</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation>Slettet</translation>
+        <translation>Raderad</translation>
     </message>
     <message>
         <source>Account specified</source>
-        <translation>Kontospecificeret</translation>
+        <translation>Kontospecificerad</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsætning</translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>None</source>
@@ -9756,23 +9834,23 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Settlement</source>
-        <translation>Afregning</translation>
+        <translation>Avräkning</translation>
     </message>
     <message>
         <source>Settlement on open credit card transactions</source>
-        <translation>Afregning af åbne kreditkorttransaktioner</translation>
+        <translation>Avräkning av öppna kreditkortstransaktioner</translation>
     </message>
     <message>
         <source>Turnover on %s to %s</source>
-        <translation>Omsætning fra %s til %s</translation>
+        <translation>Omsättning från %s till %s</translation>
     </message>
     <message>
         <source>Transactions on %s to %s</source>
-        <translation>Transaktioner fra %s til %s</translation>
+        <translation>Transaktioner från %s till %s</translation>
     </message>
     <message>
         <source>Settlement on %s to %s</source>
-        <translation>Afregning fra %s til %s</translation>
+        <translation>Avräkning från %s till %s</translation>
     </message>
     <message>
         <source> hr. </source>
@@ -9780,67 +9858,67 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flere</translation>
+        <translation>Flera</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Bygger %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Choose &quot;Payment&quot;, &quot;Turnover&quot; or both.</source>
-        <translation>Vælg &quot;Betaling&quot;, &quot;Omsætning&quot; eller begge.</translation>
+        <translation>Välj &quot;Betalning&quot;, &quot;Omsättning&quot; eller båda.</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typekriterier: </translation>
+        <translation>Typkriterier: </translation>
     </message>
     <message>
         <source>Users: </source>
-        <translation>Brugere: </translation>
+        <translation>Användare: </translation>
     </message>
     <message>
         <source>Waregroups (payment): </source>
-        <translation>Varegrupper (betaling): </translation>
+        <translation>Varugrupper (betalning): </translation>
     </message>
     <message>
         <source>Waregroups: </source>
-        <translation>Varegrupper: </translation>
+        <translation>Varugrupper: </translation>
     </message>
     <message>
         <source>Payments: </source>
-        <translation>Betalinger: </translation>
+        <translation>Betalningar: </translation>
     </message>
     <message>
         <source>Wares: </source>
-        <translation>Varer: </translation>
+        <translation>Varor: </translation>
     </message>
     <message>
         <source>Departments: </source>
-        <translation>Afdelinger: </translation>
+        <translation>Avdelningar: </translation>
     </message>
     <message>
         <source>Hall type: </source>
-        <translation>Saltype: </translation>
+        <translation>Salstyp: </translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation>Ejer</translation>
+        <translation>Ägare</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Table</source>
@@ -9848,18 +9926,18 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTSCommonChildForm</name>
     <message>
         <source>Vendrix - Settlement</source>
-        <translation>Vendrix - Afregning</translation>
+        <translation>Vendrix - Avräkning</translation>
     </message>
     <message>
         <source>Vendrix - Turnover</source>
-        <translation>Vendrix - Omsætning</translation>
+        <translation>Vendrix - Omsättning</translation>
     </message>
     <message>
         <source>Vendrix - Transactions</source>
@@ -9867,35 +9945,35 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Afdelinger</translation>
+        <translation>Avdelningar</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Ware groups</source>
-        <translation>Varegrupper</translation>
+        <translation>Varugrupper</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Project code</source>
-        <translation>Projektkode</translation>
+        <translation>Projektkod</translation>
     </message>
     <message>
         <source>Hall type</source>
-        <translation>Saltype</translation>
+        <translation>Salstyp</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -9903,19 +9981,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Ware group - Payment:</source>
-        <translation>Varegruppe - Betaling:</translation>
+        <translation>Varugrupp - Betalning:</translation>
     </message>
     <message>
         <source>Ware group:</source>
-        <translation>Varegruppe:</translation>
+        <translation>Varugrupp:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Betaling:</translation>
+        <translation>Betalning:</translation>
     </message>
     <message>
         <source>Ware:</source>
-        <translation>Vare:</translation>
+        <translation>Vara:</translation>
     </message>
     <message>
         <source>Abc</source>
@@ -9927,71 +10005,71 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Slet</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Show cancelled wares/payments</source>
-        <translation>Vis annullerede varer/betalinger</translation>
+        <translation>Visa annullerade varor/betalningar</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Medtag deaktiveret/slettet personale</translation>
+        <translation>Ta med inaktiverad/raderad personal</translation>
     </message>
     <message>
         <source>Table number</source>
-        <translation>Bordnummer</translation>
+        <translation>Bordsnummer</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation>I alt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Transfer as ware</source>
-        <translation>Overførsel som vare</translation>
+        <translation>Överföring som vara</translation>
     </message>
     <message>
         <source>Original trans. only</source>
-        <translation>Kun oprindelige trans.</translation>
+        <translation>Endast ursprungliga trans.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsætning</translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>Table trans. only</source>
-        <translation>Kun bordtrans.</translation>
+        <translation>Endast bordstrans.</translation>
     </message>
     <message>
         <source>Only charged by card</source>
-        <translation>Kun debiteret med kort</translation>
+        <translation>Endast debiterat med kort</translation>
     </message>
     <message>
         <source>Show table totals</source>
-        <translation>Vis bordtotaler</translation>
+        <translation>Visa bordstotaler</translation>
     </message>
     <message>
         <source>Show waregr + ware no</source>
-        <translation>Vis varegr. + varenr.</translation>
+        <translation>Visa varugr. + varunr.</translation>
     </message>
     <message>
         <source>Show Delete note</source>
-        <translation>Vis sletnote</translation>
+        <translation>Visa raderingsnotering</translation>
     </message>
     <message>
         <source>Open status</source>
-        <translation>Åben status</translation>
+        <translation>Öppen status</translation>
     </message>
     <message>
         <source>Show Group Subtotals</source>
-        <translation>Vis gruppesubtotaler</translation>
+        <translation>Visa gruppdelsummor</translation>
     </message>
     <message>
         <source>Show owner room info</source>
-        <translation>Vis ejers værelsesinfo</translation>
+        <translation>Visa ägarens rumsinfo</translation>
     </message>
     <message>
         <source>Incl. VAT</source>
@@ -9999,19 +10077,19 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation>Afdeling</translation>
+        <translation>Avdelning</translation>
     </message>
     <message>
         <source>Date / time</source>
-        <translation>Dato / tid</translation>
+        <translation>Datum / tid</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation>Dato og tid</translation>
+        <translation>Datum och tid</translation>
     </message>
     <message>
         <source>Table</source>
@@ -10019,67 +10097,67 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Owner house number</source>
-        <translation>Ejers husnummer</translation>
+        <translation>Ägarens husnummer</translation>
     </message>
     <message>
         <source>Owner house type</source>
-        <translation>Ejers hustype</translation>
+        <translation>Ägarens hustyp</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>I dag</translation>
+        <translation>Idag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>I går</translation>
+        <translation>Igår</translation>
     </message>
     <message>
         <source>From Hour</source>
-        <translation>Fra time</translation>
+        <translation>Från timme</translation>
     </message>
     <message>
         <source>To Hour</source>
-        <translation>Til time</translation>
+        <translation>Till timme</translation>
     </message>
     <message>
         <source>For all days</source>
-        <translation>For alle dage</translation>
+        <translation>För alla dagar</translation>
     </message>
     <message>
         <source>Use From/To hour for all days in period</source>
-        <translation>Brug fra/til time for alle dage i perioden</translation>
+        <translation>Använd från/till timme för alla dagar i perioden</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
     <message>
         <source>Moved only</source>
-        <translation>Kun flyttede</translation>
+        <translation>Endast flyttade</translation>
     </message>
     <message>
         <source>No moved</source>
-        <translation>Ingen flyttede</translation>
+        <translation>Inga flyttade</translation>
     </message>
     <message>
         <source>Moved included</source>
-        <translation>Flyttede medtaget</translation>
+        <translation>Flyttade inkluderade</translation>
     </message>
     <message>
         <source>Deleted only</source>
-        <translation>Kun slettede</translation>
+        <translation>Endast raderade</translation>
     </message>
     <message>
         <source>No Deleted</source>
-        <translation>Ingen slettede</translation>
+        <translation>Inga raderade</translation>
     </message>
     <message>
         <source>Deleted included</source>
-        <translation>Slettede medtaget</translation>
+        <translation>Raderade inkluderade</translation>
     </message>
 </context>
 <context>
@@ -10090,71 +10168,71 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Digicode:</source>
-        <translation>Digikode:</translation>
+        <translation>Digikod:</translation>
     </message>
     <message>
         <source>Flag A:</source>
-        <translation>Flagfelt A:</translation>
+        <translation>Flagga A:</translation>
     </message>
     <message>
         <source>Flag B:</source>
-        <translation>Flagfelt B:</translation>
+        <translation>Flagga B:</translation>
     </message>
     <message>
         <source>Flag C:</source>
-        <translation>Flagfelt C:</translation>
+        <translation>Flagga C:</translation>
     </message>
     <message>
         <source>Flag D:</source>
-        <translation>Flagfelt D:</translation>
+        <translation>Flagga D:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Sprog:</translation>
+        <translation>Språk:</translation>
     </message>
     <message>
         <source>Bill device</source>
-        <translation>Regningsenhed</translation>
+        <translation>Fakturaenhet</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>Efternavn:</translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>Firstname(s):</source>
-        <translation>Fornavn:</translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>M. name:</source>
-        <translation>Mellemnavn:</translation>
+        <translation>Mellannamn:</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation>Suffiks:</translation>
+        <translation>Suffix:</translation>
     </message>
     <message>
         <source>Gender title:</source>
-        <translation>Tiltale:</translation>
+        <translation>Tilltal:</translation>
     </message>
     <message>
         <source>Job title:</source>
-        <translation>Stilling:</translation>
+        <translation>Befattning:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse:</translation>
+        <translation>Adress:</translation>
     </message>
     <message>
         <source>Zip code:</source>
-        <translation>Postnr.:</translation>
+        <translation>Postnr:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation>By:</translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Country:</source>
@@ -10174,59 +10252,59 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Web:</source>
-        <translation>Web:</translation>
+        <translation>Webb:</translation>
     </message>
     <message>
         <source>Hotelnumber:</source>
-        <translation>Hotelnummer:</translation>
+        <translation>Hotellnummer:</translation>
     </message>
     <message>
         <source>Local hotel</source>
-        <translation>Lokalt hotel</translation>
+        <translation>Lokalt hotell</translation>
     </message>
     <message>
         <source>Online login:</source>
-        <translation>Online-login:</translation>
+        <translation>Online-inloggning:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Adgangskode:</translation>
+        <translation>Lösenord:</translation>
     </message>
     <message>
         <source>Mail as PDF</source>
-        <translation>Mail som PDF</translation>
+        <translation>E-post som PDF</translation>
     </message>
     <message>
         <source>Force Anonymization</source>
-        <translation>Tving anonymisering</translation>
+        <translation>Tvinga anonymisering</translation>
     </message>
     <message>
         <source>Block GDPR mails</source>
-        <translation>Bloker GDPR-mails</translation>
+        <translation>Blockera GDPR-mejl</translation>
     </message>
     <message>
         <source>P.O.S.:</source>
-        <translation>Salgssted:</translation>
+        <translation>Försäljningsställe:</translation>
     </message>
     <message>
         <source>IATA no.:</source>
-        <translation>IATA-nr.:</translation>
+        <translation>IATA-nr:</translation>
     </message>
     <message>
         <source>CVR no.:</source>
-        <translation>CVR-nr.:</translation>
+        <translation>Org.nr:</translation>
     </message>
     <message>
         <source>Debtor no.:</source>
-        <translation>Debitornr.:</translation>
+        <translation>Kundreskontranr:</translation>
     </message>
     <message>
         <source>CPR/Card no.</source>
-        <translation>CPR/kortnr.</translation>
+        <translation>Personnr/kortnr</translation>
     </message>
     <message>
         <source>Passport:</source>
-        <translation>Pas:</translation>
+        <translation>Pass:</translation>
     </message>
     <message>
         <source>WINDA Id:</source>
@@ -10234,31 +10312,31 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>DIBS Hotel ID:</source>
-        <translation>DIBS hotel-id:</translation>
+        <translation>DIBS hotell-id:</translation>
     </message>
     <message>
         <source>Not wanted</source>
-        <translation>Uønsket</translation>
+        <translation>Ej önskvärd</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Oprettet:</translation>
+        <translation>Skapad:</translation>
     </message>
     <message>
         <source>Last update:</source>
-        <translation>Sidst opdateret:</translation>
+        <translation>Senast uppdaterad:</translation>
     </message>
     <message>
         <source>Customer []</source>
-        <translation>Kunde []</translation>
+        <translation>Kund []</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Save+&amp;Exit</source>
-        <translation>Gem+&amp;afslut</translation>
+        <translation>Spara+&amp;avsluta</translation>
     </message>
     <message>
         <source>None</source>
@@ -10270,11 +10348,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>You have no Access to this Customer</source>
-        <translation>Du har ikke adgang til denne kunde</translation>
+        <translation>Du har inte åtkomst till denna kund</translation>
     </message>
     <message>
         <source>A&amp;greements</source>
-        <translation>A&amp;ftaler</translation>
+        <translation>A&amp;vtal</translation>
     </message>
     <message>
         <source>Pro&amp;ducts</source>
@@ -10290,7 +10368,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>O&amp;rderbook</source>
-        <translation>O&amp;rdrebog</translation>
+        <translation>O&amp;rderbok</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
@@ -10298,7 +10376,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>N&amp;otes</source>
-        <translation>N&amp;oter</translation>
+        <translation>A&amp;nteckningar</translation>
     </message>
     <message>
         <source>&amp;Journal</source>
@@ -10306,11 +10384,11 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Præferencer</translation>
+        <translation>Preferenser</translation>
     </message>
     <message>
         <source>Consents</source>
-        <translation>Samtykker</translation>
+        <translation>Samtycken</translation>
     </message>
     <message>
         <source>Courses</source>
@@ -10322,7 +10400,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Online</source>
@@ -10338,27 +10416,27 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Longstay</source>
-        <translation>Langtidsophold</translation>
+        <translation>Långtidsvistelse</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation>Billede</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Gem</translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Ok/&amp;Save</source>
-        <translation>Ok/&amp;Gem</translation>
+        <translation>Ok/&amp;Spara</translation>
     </message>
     <message>
         <source>Salesman:</source>
-        <translation>Sælger:</translation>
+        <translation>Säljare:</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation>Kontingenter</translation>
+        <translation>Kontingent</translation>
     </message>
     <message>
         <source>Bonus Card</source>
@@ -10366,7 +10444,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>EAN accounts</source>
-        <translation>EAN-konti</translation>
+        <translation>EAN-konton</translation>
     </message>
     <message>
         <source>EAN no.:</source>
@@ -10374,67 +10452,67 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>EMail:</source>
-        <translation>E-mail:</translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>Mail addresses</source>
-        <translation>Mailadresser</translation>
+        <translation>E-postadresser</translation>
     </message>
     <message>
         <source>No access, data is protected</source>
-        <translation>Ingen adgang, data er beskyttet</translation>
+        <translation>Ingen åtkomst, uppgifterna är skyddade</translation>
     </message>
     <message>
         <source>Protect</source>
-        <translation>Beskyt</translation>
+        <translation>Skydda</translation>
     </message>
     <message>
         <source>Set bonus</source>
-        <translation>Sæt bonus</translation>
+        <translation>Sätt bonus</translation>
     </message>
     <message>
         <source>Smoker</source>
-        <translation>Ryger</translation>
+        <translation>Rökare</translation>
     </message>
     <message>
         <source>All, but not online discount products</source>
-        <translation>Alle, men ikke online-rabatprodukter</translation>
+        <translation>Alla, men inte onlinerabattprodukter</translation>
     </message>
     <message>
         <source>Show general and discount products</source>
-        <translation>Vis generelle produkter og rabatprodukter</translation>
+        <translation>Visa allmänna produkter och rabattprodukter</translation>
     </message>
     <message>
         <source>Show only online discount products</source>
-        <translation>Vis kun online-rabatprodukter</translation>
+        <translation>Visa endast onlinerabattprodukter</translation>
     </message>
     <message>
         <source>Show only products from marketing</source>
-        <translation>Vis kun produkter fra marketing</translation>
+        <translation>Visa endast produkter från marknadsföring</translation>
     </message>
     <message>
         <source>Use filter</source>
-        <translation>Brug filter</translation>
+        <translation>Använd filter</translation>
     </message>
     <message>
         <source>Use 1. allotment</source>
-        <translation>Brug 1. allotment</translation>
+        <translation>Använd 1:a allotment</translation>
     </message>
     <message>
         <source>No filter (Check only roomtype)</source>
-        <translation>Intet filter (kontrollér kun værelsestype)</translation>
+        <translation>Inget filter (kontrollera endast rumstyp)</translation>
     </message>
     <message>
         <source>Use filter (customer filter)</source>
-        <translation>Brug filter (kundefilter)</translation>
+        <translation>Använd filter (kundfilter)</translation>
     </message>
     <message>
         <source>Use default settings</source>
-        <translation>Brug standardindstillinger</translation>
+        <translation>Använd standardinställningar</translation>
     </message>
     <message>
         <source>Availability</source>
-        <translation>Tilgængelighed</translation>
+        <translation>Tillgänglighet</translation>
     </message>
     <message>
         <source>Rates</source>
@@ -10442,47 +10520,47 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation>Lokationer</translation>
+        <translation>Platser</translation>
     </message>
     <message>
         <source>Payment at checkin</source>
-        <translation>Betaling ved indtjekning</translation>
+        <translation>Betalning vid incheckning</translation>
     </message>
     <message>
         <source>Owner can book online</source>
-        <translation>Ejer kan booke online</translation>
+        <translation>Ägaren kan boka online</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>ExternalID</source>
-        <translation>Eksternt ID</translation>
+        <translation>Externt ID</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Vælg</translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>BWR CustomerID</source>
-        <translation>BWR-kunde-ID</translation>
+        <translation>BWR-kund-ID</translation>
     </message>
     <message>
         <source>BWR Profile Created</source>
-        <translation>BWR-profil oprettet</translation>
+        <translation>BWR-profil skapad</translation>
     </message>
     <message>
         <source>BWR Profile Updated</source>
-        <translation>BWR-profil opdateret</translation>
+        <translation>BWR-profil uppdaterad</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation>Fødselsdato</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <source>Points Expiry Date</source>
-        <translation>Udløbsdato for point</translation>
+        <translation>Poängens utgångsdatum</translation>
     </message>
     <message>
         <source>BWR Status</source>
@@ -10490,7 +10568,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>BWR Tier Level</source>
-        <translation>BWR-niveau</translation>
+        <translation>BWR-nivå</translation>
     </message>
     <message>
         <source>BWR Program</source>
@@ -10498,15 +10576,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>BWR Points</source>
-        <translation>BWR-point</translation>
+        <translation>BWR-poäng</translation>
     </message>
     <message>
         <source>BWR Nights to Next Tier</source>
-        <translation>BWR-nætter til næste niveau</translation>
+        <translation>BWR-nätter till nästa nivå</translation>
     </message>
     <message>
         <source>BWR Nights to Maintain Tier</source>
-        <translation>BWR-nætter for at bevare niveau</translation>
+        <translation>BWR-nätter för att behålla nivå</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -10522,55 +10600,55 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation>Afventer</translation>
+        <translation>Väntande</translation>
     </message>
     <message>
         <source>Merged</source>
-        <translation>Sammenlagt</translation>
+        <translation>Sammanslagen</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation>Begrænset</translation>
+        <translation>Begränsad</translation>
     </message>
     <message>
         <source>Temporary</source>
-        <translation>Midlertidig</translation>
+        <translation>Tillfällig</translation>
     </message>
     <message>
         <source>Segment:</source>
-        <translation>Markedssegment:</translation>
+        <translation>Marknadssegment:</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation>Formål:</translation>
+        <translation>Ändamål:</translation>
     </message>
     <message>
         <source>Guest type:</source>
-        <translation>Gæstetype:</translation>
+        <translation>Gästtyp:</translation>
     </message>
     <message>
         <source>Welcome letter...</source>
-        <translation>Velkomstbrev...</translation>
+        <translation>Välkomstbrev...</translation>
     </message>
     <message>
         <source>To add more requestors, press Insert.</source>
-        <translation>Tryk Insert for at tilføje flere forespørgere.</translation>
+        <translation>Tryck Insert för att lägga till fler beställare.</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation>Indsæt</translation>
+        <translation>Infoga</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation>Indstillinger...</translation>
+        <translation>Inställningar...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Slet</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Hotel code</source>
-        <translation>Hotelkode</translation>
+        <translation>Hotellkod</translation>
     </message>
     <message>
         <source>ID</source>
@@ -10578,15 +10656,15 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Gem til fil</translation>
+        <translation>Spara till fil</translation>
     </message>
     <message>
         <source>PayTV</source>
-        <translation>Betalings-tv</translation>
+        <translation>Betal-tv</translation>
     </message>
     <message>
         <source>SP</source>
@@ -10598,7 +10676,7 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Watchable</source>
@@ -10606,271 +10684,271 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation>Betaling</translation>
+        <translation>Debitering</translation>
     </message>
     <message>
         <source>Images...</source>
-        <translation>Billeder...</translation>
+        <translation>Bilder...</translation>
     </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
     <message>
         <source>Customer not found</source>
-        <translation>Kunde ikke fundet</translation>
+        <translation>Kunden hittades inte</translation>
     </message>
     <message>
         <source>Your Access to this Customer is Read-Only</source>
-        <translation>Din adgang til denne kunde er skrivebeskyttet</translation>
+        <translation>Din åtkomst till denna kund är skrivskyddad</translation>
     </message>
     <message>
         <source>Locking of Customer failed&#xd;
 </source>
-        <translation>Låsning af kunde mislykkedes&#xd;
+        <translation>Låsning av kund misslyckades&#xd;
 </translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Customer %1  [%2]</source>
-        <translation>Kunde %1  [%2]</translation>
+        <translation>Kund %1  [%2]</translation>
     </message>
     <message>
         <source>Login must be specified or password removed</source>
-        <translation>Login skal angives, eller adgangskoden fjernes</translation>
+        <translation>Inloggning måste anges eller lösenordet tas bort</translation>
     </message>
     <message>
         <source>Password must be specified or login removed</source>
-        <translation>Adgangskode skal angives, eller login fjernes</translation>
+        <translation>Lösenord måste anges eller inloggningen tas bort</translation>
     </message>
     <message>
         <source>Login must be a valid mail address</source>
-        <translation>Login skal være en gyldig mailadresse</translation>
+        <translation>Inloggningen måste vara en giltig e-postadress</translation>
     </message>
     <message>
         <source>Last name must be specified</source>
-        <translation>Efternavn skal angives</translation>
+        <translation>Efternamn måste anges</translation>
     </message>
     <message>
         <source>Name must be speficied</source>
-        <translation>Navn skal angives</translation>
+        <translation>Namn måste anges</translation>
     </message>
     <message>
         <source>Debtor account must be specified</source>
-        <translation>Debitornummer skal angives</translation>
+        <translation>Kundnummer i reskontran måste anges</translation>
     </message>
     <message>
         <source>Only numbers between -2147483648 and 2147483647 allowed</source>
-        <translation>Kun tal mellem -2147483648 og 2147483647 er tilladt</translation>
+        <translation>Endast tal mellan -2147483648 och 2147483647 är tillåtna</translation>
     </message>
     <message>
         <source>Countrycode must be specified</source>
-        <translation>Landekode skal angives</translation>
+        <translation>Landskod måste anges</translation>
     </message>
     <message>
         <source>Zipcode must be specified</source>
-        <translation>Postnummer skal angives</translation>
+        <translation>Postnummer måste anges</translation>
     </message>
     <message>
         <source>Sales person must be specified</source>
-        <translation>Sælger skal angives</translation>
+        <translation>Säljare måste anges</translation>
     </message>
     <message>
         <source>%1 must be specified</source>
-        <translation>%1 skal angives</translation>
+        <translation>%1 måste anges</translation>
     </message>
     <message>
         <source>Debitor account must be specified</source>
-        <translation>Debitorkonto skal angives</translation>
+        <translation>Kundkonto måste anges</translation>
     </message>
     <message>
         <source>Phonenumber must be specified</source>
-        <translation>Telefonnummer skal angives</translation>
+        <translation>Telefonnummer måste anges</translation>
     </message>
     <message>
         <source>Mail address must be specified or check box checked off</source>
-        <translation>Mailadresse skal angives, eller afkrydsningen fjernes</translation>
+        <translation>E-postadress måste anges eller kryssrutan avmarkeras</translation>
     </message>
     <message>
         <source>Have you resolved the newsletter issue?</source>
-        <translation>Har du afklaret spørgsmålet om nyhedsbrev?</translation>
+        <translation>Har du klarat ut frågan om nyhetsbrev?</translation>
     </message>
     <message>
         <source>The customer is no longer locked by this card. Nothing was saved.</source>
-        <translation>Kunden er ikke længere låst af dette kort. Intet blev gemt.</translation>
+        <translation>Kunden är inte längre låst av detta kort. Inget sparades.</translation>
     </message>
     <message>
         <source>The customer was not saved:&#xd;
 %1</source>
-        <translation>Kunden blev ikke gemt:&#xd;
+        <translation>Kunden sparades inte:&#xd;
 %1</translation>
     </message>
     <message>
         <source>Are you sure you wish to reactivate this customer?</source>
-        <translation>Er du sikker på, at du vil genaktivere denne kunde?</translation>
+        <translation>Är du säker på att du vill återaktivera denna kund?</translation>
     </message>
     <message>
         <source>This Sales Channel cannot be marked as deleted&#xd;
 There are active reservations&#xd;
 &#xd;
 Please contact Lumivert within office hours</source>
-        <translation>Denne salgskanal kan ikke markeres som slettet&#xd;
-Der er aktive reservationer&#xd;
+        <translation>Denna försäljningskanal kan inte markeras som borttagen&#xd;
+Det finns aktiva bokningar&#xd;
 &#xd;
-Kontakt venligst Lumivert inden for kontortid</translation>
+Kontakta Lumivert under kontorstid</translation>
     </message>
     <message>
         <source>Are you sure you wish to deactivate this customer?</source>
-        <translation>Er du sikker på, at du vil deaktivere denne kunde?</translation>
+        <translation>Är du säker på att du vill inaktivera denna kund?</translation>
     </message>
     <message>
         <source>&amp;Reactivate</source>
-        <translation>&amp;Genaktiver</translation>
+        <translation>&amp;Återaktivera</translation>
     </message>
     <message>
         <source>Reactivates the customer from a deactivated status</source>
-        <translation>Genaktiverer kunden fra deaktiveret status</translation>
+        <translation>Återaktiverar kunden från inaktiverad status</translation>
     </message>
     <message>
         <source>&amp;Deactivate</source>
-        <translation>&amp;Deaktiver</translation>
+        <translation>&amp;Inaktivera</translation>
     </message>
     <message>
         <source>Deactivates the customer</source>
-        <translation>Deaktiverer kunden</translation>
+        <translation>Inaktiverar kunden</translation>
     </message>
     <message>
         <source>The customer has been modified. Save changes before exiting?</source>
-        <translation>Kunden er ændret. Gem ændringerne før lukning?</translation>
+        <translation>Kunden har ändrats. Spara ändringarna innan du stänger?</translation>
     </message>
     <message>
         <source>Only numbers between %1 and %2 are valid</source>
-        <translation>Kun tal mellem %1 og %2 er gyldige</translation>
+        <translation>Endast tal mellan %1 och %2 är giltiga</translation>
     </message>
     <message>
         <source>A Customer with that phone number already exists: </source>
-        <translation>Der findes allerede en kunde med det telefonnummer: </translation>
+        <translation>Det finns redan en kund med det telefonnumret: </translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Hotelnumber is not allowed! &#xd;
 The following combination are not allowed (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
 Please select another hotel number</source>
-        <translation>Hotelnummeret er ikke tilladt! &#xd;
-Følgende kombinationer er ikke tilladt (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
-Vælg venligst et andet hotelnummer</translation>
+        <translation>Hotellnumret är inte tillåtet! &#xd;
+Följande kombinationer är inte tillåtna (1,10), (2,20), (3,30), (4,40), (5,50), (6,60), (7,70), (8,80) (9,90)&#xd;
+Välj ett annat hotellnummer</translation>
     </message>
     <message>
         <source>The entered hotel number is already in use.&#xd;
 Please select another hotel number.</source>
-        <translation>Det indtastede hotelnummer er allerede i brug.&#xd;
-Vælg venligst et andet hotelnummer.</translation>
+        <translation>Det angivna hotellnumret används redan.&#xd;
+Välj ett annat hotellnummer.</translation>
     </message>
     <message>
         <source>There already exist Reservations in this series (%1 - %2).&#xd;
 Please select another hotel number.</source>
-        <translation>Der findes allerede reservationer i denne serie (%1 - %2).&#xd;
-Vælg venligst et andet hotelnummer.</translation>
+        <translation>Det finns redan bokningar i denna serie (%1 - %2).&#xd;
+Välj ett annat hotellnummer.</translation>
     </message>
     <message>
         <source>Multichange cannot yet take place<byte value="xd"/>
 Validation error on customer chosen as base for the multichange</source>
-        <translation>Samlet ændring kan endnu ikke foretages<byte value="xd"/>
-Valideringsfejl på kunden valgt som grundlag for den samlede ændring</translation>
+        <translation>Gemensam ändring kan ännu inte göras<byte value="xd"/>
+Valideringsfel på kunden som valts som grund för den gemensamma ändringen</translation>
     </message>
     <message>
         <source>Nothing's changed</source>
-        <translation>Intet er ændret</translation>
+        <translation>Inget har ändrats</translation>
     </message>
     <message>
         <source>Change settings for the selected customers?</source>
-        <translation>Ændre indstillinger for de valgte kunder?</translation>
+        <translation>Ändra inställningar för de valda kunderna?</translation>
     </message>
     <message>
         <source>These customers are open on another card and were not changed:<byte value="xd"/>
 %1</source>
-        <translation>Disse kunder er åbne på et andet kort og blev ikke ændret:<byte value="xd"/>
+        <translation>Dessa kunder är öppna på ett annat kort och ändrades inte:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The selected customers were not changed:<byte value="xd"/>
 %1</source>
-        <translation>De valgte kunder blev ikke ændret:<byte value="xd"/>
+        <translation>De valda kunderna ändrades inte:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>%1 is required</source>
-        <translation>%1 skal angives</translation>
+        <translation>%1 måste anges</translation>
     </message>
     <message>
         <source>%1 is invalid (%2)</source>
-        <translation>%1 er ugyldigt (%2)</translation>
+        <translation>%1 är ogiltigt (%2)</translation>
     </message>
     <message>
         <source>%1 appears to be invalid (%2).<byte value="xd"/>
 <byte value="xd"/>
 Click OK to confirm that the number is correct.<byte value="xd"/>
 Click CANCEL to modify the number</source>
-        <translation>%1 ser ud til at være ugyldigt (%2).<byte value="xd"/>
+        <translation>%1 verkar vara ogiltigt (%2).<byte value="xd"/>
 <byte value="xd"/>
-Klik OK for at bekræfte at nummeret er korrekt.<byte value="xd"/>
-Klik ANNULLER for at rette nummeret</translation>
+Klicka OK för att bekräfta att numret är korrekt.<byte value="xd"/>
+Klicka AVBRYT för att ändra numret</translation>
     </message>
     <message>
         <source>Do you wish to deactivate all the linked contact persons?</source>
-        <translation>Vil du deaktivere alle de tilknyttede kontaktpersoner?</translation>
+        <translation>Vill du inaktivera alla länkade kontaktpersoner?</translation>
     </message>
     <message>
         <source>Do you wish to reactivate all the linked contact persons?</source>
-        <translation>Vil du genaktivere alle de tilknyttede kontaktpersoner?</translation>
+        <translation>Vill du återaktivera alla länkade kontaktpersoner?</translation>
     </message>
     <message>
         <source>Do you want to delete the Requestor?</source>
-        <translation>Vil du slette forespørgeren?</translation>
+        <translation>Vill du ta bort beställaren?</translation>
     </message>
     <message>
         <source>The customer has been modified<byte value="xd"/>
 Save changes before generating Zavu Vizidiv Welcome Letter?</source>
-        <translation>Kunden er ændret<byte value="xd"/>
-Gem ændringerne, før Zavu Vizidiv-velkomstbrevet dannes?</translation>
+        <translation>Kunden har ändrats<byte value="xd"/>
+Spara ändringarna innan Zavu Vizidiv-välkomstbrevet skapas?</translation>
     </message>
     <message>
         <source>Zavu Vizidiv Welcome Letter</source>
-        <translation>Zavu Vizidiv-velkomstbrev</translation>
+        <translation>Zavu Vizidiv-välkomstbrev</translation>
     </message>
     <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 The necessary letter template is physically not available</source>
-        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes<byte value="xd"/>
-Den nødvendige brevskabelon findes ikke fysisk</translation>
+        <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas<byte value="xd"/>
+Den nödvändiga brevmallen finns inte fysiskt</translation>
     </message>
     <message>
         <source>PayTV %1</source>
-        <translation>Betalings-tv %1</translation>
+        <translation>Betal-tv %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerTypeSelectForm</name>
     <message>
         <source>Create new customer</source>
-        <translation>Opret ny kunde</translation>
+        <translation>Skapa ny kund</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -10882,15 +10960,15 @@ Den nødvendige brevskabelon findes ikke fysisk</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Split: </source>
-        <translation>Opdeling: </translation>
+        <translation>Uppdelning: </translation>
     </message>
     <message>
         <source>&amp;New res.</source>
-        <translation>&amp;Ny res.</translation>
+        <translation>&amp;Ny bokn.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -10898,38 +10976,38 @@ Den nødvendige brevskabelon findes ikke fysisk</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>S&amp;täng</translation>
     </message>
 </context>
 <context>
     <name>TGiftCertificateKL</name>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation>Udstedt</translation>
+        <translation>Utfärdat</translation>
     </message>
     <message>
         <source>Redeemed</source>
-        <translation>Indløst</translation>
+        <translation>Inlöst</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Annulleret</translation>
+        <translation>Annullerat</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>Udløbet</translation>
+        <translation>Utgånget</translation>
     </message>
     <message>
         <source>Global Redeemed</source>
-        <translation>Indløst i kæden</translation>
+        <translation>Inlöst i kedjan</translation>
     </message>
     <message>
         <source>Partly Redeemed</source>
-        <translation>Delvist indløst</translation>
+        <translation>Delvis inlöst</translation>
     </message>
     <message>
         <source>None</source>
@@ -10940,53 +11018,53 @@ Den nødvendige brevskabelon findes ikke fysisk</translation>
     <name>TGiftTokenHelper</name>
     <message>
         <source>Error issue gift certificate</source>
-        <translation>Fejl ved udstedelse af gavekort</translation>
+        <translation>Fel vid utfärdande av presentkort</translation>
     </message>
     <message>
         <source>Error redeeming gift certificate</source>
-        <translation>Fejl ved indløsning af gavekort</translation>
+        <translation>Fel vid inlösen av presentkort</translation>
     </message>
     <message>
         <source>Error cancel gift certificate</source>
-        <translation>Fejl ved annullering af gavekort</translation>
+        <translation>Fel vid annullering av presentkort</translation>
     </message>
 </context>
 <context>
     <name>TFollowUpMX</name>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Oprettet</translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation>Ændret</translation>
+        <translation>Ändrad</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annulleret</translation>
+        <translation>Avbokad</translation>
     </message>
     <message>
         <source>Moved from another hotel</source>
-        <translation>Flyttet fra et andet hotel</translation>
+        <translation>Flyttad från ett annat hotell</translation>
     </message>
     <message>
         <source>Moved to another hotel</source>
-        <translation>Flyttet til et andet hotel</translation>
+        <translation>Flyttad till ett annat hotell</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TZipCodeListForm</name>
     <message>
         <source>Zip codes</source>
-        <translation>Postnumre</translation>
+        <translation>Postnummerlista</translation>
     </message>
     <message>
         <source> Zip codes</source>
-        <translation> Postnumre</translation>
+        <translation> Postnummerlista</translation>
     </message>
     <message>
         <source>Zip code</source>
@@ -10994,7 +11072,7 @@ Den nødvendige brevskabelon findes ikke fysisk</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -11002,22 +11080,22 @@ Den nødvendige brevskabelon findes ikke fysisk</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TGiftCertificateRedeemForm</name>
     <message>
         <source>Redeem Gift certificate</source>
-        <translation>Indløs gavekort</translation>
+        <translation>Lös in presentkort</translation>
     </message>
     <message>
         <source> Max amount</source>
-        <translation> Maks. beløb</translation>
+        <translation> Max belopp</translation>
     </message>
     <message>
         <source> Gift Cert. Id</source>
-        <translation> Gavekort-id</translation>
+        <translation> Presentkorts-id</translation>
     </message>
     <message>
         <source> Card Id</source>
@@ -11025,50 +11103,50 @@ Den nødvendige brevskabelon findes ikke fysisk</translation>
     </message>
     <message>
         <source> Amount</source>
-        <translation> Beløb</translation>
+        <translation> Belopp</translation>
     </message>
     <message>
         <source>&amp;Redeem</source>
-        <translation>&amp;Indløs</translation>
+        <translation>&amp;Lös in</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>C&amp;heck Id</source>
-        <translation>&amp;Kontrollér id</translation>
+        <translation>&amp;Kontrollera id</translation>
     </message>
     <message>
         <source>The Gift Certificate has already been redeemed.</source>
-        <translation>Gavekortet er allerede indløst.</translation>
+        <translation>Presentkortet är redan inlöst.</translation>
     </message>
     <message>
         <source>The Gift Certificate has been canceled and can not be redeemed.</source>
-        <translation>Gavekortet er annulleret og kan ikke indløses.</translation>
+        <translation>Presentkortet är makulerat och kan inte lösas in.</translation>
     </message>
     <message>
         <source>The Gift Certificate has expired and can not be redeemed.</source>
-        <translation>Gavekortet er udløbet og kan ikke indløses.</translation>
+        <translation>Presentkortet har gått ut och kan inte lösas in.</translation>
     </message>
     <message>
         <source>The Gift Certificate Id does not exists. Please retype and try again.</source>
-        <translation>Gavekort-id&apos;et findes ikke. Indtast det igen, og prøv igen.</translation>
+        <translation>Presentkorts-id:t finns inte. Skriv in det igen och försök på nytt.</translation>
     </message>
     <message>
         <source>Wrong Payment used.</source>
-        <translation>Forkert betaling anvendt.</translation>
+        <translation>Fel betalning använd.</translation>
     </message>
     <message>
         <source>The Gift Certificate has expired. Do you want to redeem it anyway?</source>
-        <translation>Gavekortet er udløbet. Vil du indløse det alligevel?</translation>
+        <translation>Presentkortet har gått ut. Vill du lösa in det ändå?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TGiftCertificateTypeFormUnit</name>
     <message>
         <source>Gift certificate</source>
-        <translation>Gavekort</translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>Global</source>
@@ -11077,8 +11155,8 @@ Den nødvendige brevskabelon findes ikke fysisk</translation>
     <message>
         <source>Global id can not be changed.<byte value="xd"/>
 Gift certificates are already issued</source>
-        <translation>Global id kan ikke ændres.<byte value="xd"/>
-Der er allerede udstedt gavekort</translation>
+        <translation>Globalt id kan inte ändras.<byte value="xd"/>
+Presentkort har redan utfärdats</translation>
     </message>
     <message>
         <source>Online</source>
@@ -11086,7 +11164,7 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Setup template</source>
-        <translation>Opsæt skabelon</translation>
+        <translation>Konfigurera mall</translation>
     </message>
     <message>
         <source>Sort number</source>
@@ -11094,74 +11172,74 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Sort number is required!</source>
-        <translation>Sorteringsnummer skal angives!</translation>
+        <translation>Sorteringsnummer måste anges!</translation>
     </message>
     <message>
         <source>Template card</source>
-        <translation>Skabelon kort</translation>
+        <translation>Mall kort</translation>
     </message>
     <message>
         <source>Template generate id</source>
-        <translation>Skabelon generér id</translation>
+        <translation>Mall generera id</translation>
     </message>
     <message>
         <source>Template issue</source>
-        <translation>Skabelon udstedelse</translation>
+        <translation>Mall utfärdande</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>The template viewer is not installed in the program&apos;s folder.</source>
-        <translation>Skabelonfremviseren er ikke installeret i programmets mappe.</translation>
+        <translation>Mallvisaren är inte installerad i programmets mapp.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TGiftCertificateForm</name>
     <message>
         <source>Gift Certificate - Expired</source>
-        <translation>Gavekort - udløbet</translation>
+        <translation>Presentkort - utgångna</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Indtil</translation>
+        <translation>Till och med</translation>
     </message>
     <message>
         <source>Gift Cert. Type:</source>
-        <translation>Gavekorttype:</translation>
+        <translation>Presentkortstyp:</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Fjern &amp;markering</translation>
+        <translation>Av&amp;markera alla</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Markér alle</translation>
+        <translation>&amp;Markera alla</translation>
     </message>
     <message>
         <source>&amp;Prolong</source>
-        <translation>&amp;Forlæng</translation>
+        <translation>&amp;Förläng</translation>
     </message>
     <message>
         <source>Prolong selected gift certificate(s)</source>
-        <translation>Forlæng valgte gavekort</translation>
+        <translation>Förläng valda presentkort</translation>
     </message>
     <message>
         <source>Prolong</source>
-        <translation>Forlæng</translation>
+        <translation>Förläng</translation>
     </message>
     <message>
         <source>Gift Cert. number</source>
-        <translation>Gavekortnummer</translation>
+        <translation>Presentkortsnummer</translation>
     </message>
     <message>
         <source>Status</source>
@@ -11169,7 +11247,7 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Expire Date</source>
-        <translation>Udløbsdato</translation>
+        <translation>Utgångsdatum</translation>
     </message>
     <message>
         <source>Folio number</source>
@@ -11177,7 +11255,7 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Gift Cert. type</source>
-        <translation>Gavekorttype</translation>
+        <translation>Presentkortstyp</translation>
     </message>
     <message>
         <source>Card no.</source>
@@ -11185,7 +11263,7 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -11197,46 +11275,46 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>The gift certificate service did not prolong: %1</source>
-        <translation>Gavekorttjenesten forlængede ikke: %1</translation>
+        <translation>Presentkortstjänsten förlängde inte: %1</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Annullera</translation>
     </message>
     <message>
         <source>Cancel selected gift certificate(s) and close to open folio.</source>
-        <translation>Annuller valgte gavekort og afslut til åben folio.</translation>
+        <translation>Annullera valda presentkort och avsluta till öppen folio.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Annullera</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel selected Gift Certificate(s)?</source>
-        <translation>Er du sikker på, at du vil annullere valgte gavekort?</translation>
+        <translation>Är du säker på att du vill annullera valda presentkort?</translation>
     </message>
     <message>
         <source>No payment for cancel/redeem Gift Certificate.</source>
-        <translation>Ingen betaling til annullering/indløsning af gavekort.</translation>
+        <translation>Ingen betalning för annullering/inlösen av presentkort.</translation>
     </message>
     <message>
         <source>Balance on Gift Certificate is 0.</source>
-        <translation>Saldoen på gavekortet er 0.</translation>
+        <translation>Saldot på presentkortet är 0.</translation>
     </message>
     <message>
         <source>These gift certificates were not cancelled: %1</source>
-        <translation>Disse gavekort blev ikke annulleret: %1</translation>
+        <translation>Dessa presentkort annullerades inte: %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>
     <message>
         <source>Select months</source>
-        <translation>Vælg måneder</translation>
+        <translation>Välj månader</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Måned</translation>
+        <translation>Månad</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11244,45 +11322,45 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>THallMX</name>
     <message>
         <source>There are no more available starting places.</source>
-        <translation>Der er ikke flere ledige startpladser.</translation>
+        <translation>Det finns inga fler lediga startplatser.</translation>
     </message>
     <message>
         <source>Available for starting is: %1</source>
-        <translation>Ledige til start: %1</translation>
+        <translation>Lediga för start: %1</translation>
     </message>
     <message>
         <source>Hall is not available. There are %1 available places left</source>
-        <translation>Salen er ikke ledig. Der er %1 ledige pladser tilbage</translation>
+        <translation>Salen är inte ledig. Det finns %1 lediga platser kvar</translation>
     </message>
 </context>
 <context>
     <name>TTurnoverPerHourFrm</name>
     <message>
         <source>Turnover on %s to %s</source>
-        <translation>Omsætning fra %s til %s</translation>
+        <translation>Omsättning från %s till %s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsætning</translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flere</translation>
+        <translation>Flera</translation>
     </message>
     <message>
         <source>Status criteria: </source>
@@ -11290,54 +11368,54 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Users: </source>
-        <translation>Brugere: </translation>
+        <translation>Användare: </translation>
     </message>
     <message>
         <source>Ware groups: </source>
-        <translation>Varegrupper: </translation>
+        <translation>Varugrupper: </translation>
     </message>
     <message>
         <source>Ware: </source>
-        <translation>Vare: </translation>
+        <translation>Vara: </translation>
     </message>
     <message>
         <source>Departments: </source>
-        <translation>Afdelinger: </translation>
+        <translation>Avdelningar: </translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
     </message>
     <message>
         <source>These time intervals overlap:</source>
-        <translation>Disse tidsintervaller overlapper hinanden:</translation>
+        <translation>Dessa tidsintervall överlappar varandra:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Andet</translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Turnover report</source>
-        <translation>Omsætningsrapport</translation>
+        <translation>Omsättningsrapport</translation>
     </message>
 </context>
 <context>
     <name>TTurnoverPerDay</name>
     <message>
         <source>January</source>
-        <translation>januar</translation>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>februar</translation>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>marts</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
@@ -11357,7 +11435,7 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>august</translation>
+        <translation>augusti</translation>
     </message>
     <message>
         <source>September</source>
@@ -11377,38 +11455,38 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Do you want to generate text file?</source>
-        <translation>Vil du danne en tekstfil?</translation>
+        <translation>Vill du skapa en textfil?</translation>
     </message>
     <message>
         <source>Turnover report</source>
-        <translation>Omsætningsrapport</translation>
+        <translation>Omsättningsrapport</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTurnoverGridForm</name>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Afdelinger</translation>
+        <translation>Avdelningar</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Ware groups</source>
-        <translation>Varegrupper</translation>
+        <translation>Varugrupper</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -11420,27 +11498,27 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Slet</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Show cancelled wares</source>
-        <translation>Vis annullerede varer</translation>
+        <translation>Visa annullerade varor</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Medtag deaktiveret/slettet personale</translation>
+        <translation>Ta med inaktiverad/raderad personal</translation>
     </message>
     <message>
         <source>Transfer as ware</source>
-        <translation>Overførsel som vare</translation>
+        <translation>Överföring som vara</translation>
     </message>
     <message>
         <source>Page per day</source>
-        <translation>Side pr. dag</translation>
+        <translation>Sida per dag</translation>
     </message>
     <message>
         <source>Today</source>
@@ -11452,49 +11530,49 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTurnoverHourGridForm</name>
     <message>
         <source>Turnover - Hour</source>
-        <translation>Omsætning - time</translation>
+        <translation>Omsättning - timme</translation>
     </message>
     <message>
         <source>Turnover - Time Interval</source>
-        <translation>Omsætning - tidsinterval</translation>
+        <translation>Omsättning - tidsintervall</translation>
     </message>
     <message>
         <source>From Hour</source>
-        <translation>Fra time</translation>
+        <translation>Från timme</translation>
     </message>
     <message>
         <source>To Hour</source>
-        <translation>Til time</translation>
+        <translation>Till timme</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTurnoverDayGridForm</name>
     <message>
         <source>Turnover - Month</source>
-        <translation>Omsætning - måned</translation>
+        <translation>Omsättning - månad</translation>
     </message>
     <message>
         <source>Turnover - Day</source>
-        <translation>Omsætning - dag</translation>
+        <translation>Omsättning - dag</translation>
     </message>
     <message>
         <source>Empty waregr and ware</source>
-        <translation>Tomme varegr. og varer</translation>
+        <translation>Tomma varugr. och varor</translation>
     </message>
     <message>
         <source>Include empty waregroup and ware</source>
-        <translation>Medtag tomme varegrupper og varer</translation>
+        <translation>Ta med tomma varugrupper och varor</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -11502,19 +11580,19 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Turnover</source>
-        <translation>Omsætning</translation>
+        <translation>Omsättning</translation>
     </message>
     <message>
         <source>Turnover in 1.000</source>
-        <translation>Omsætning i 1.000</translation>
+        <translation>Omsättning i 1.000</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Ware / Point Of Sale</source>
-        <translation>Vare / salgssted</translation>
+        <translation>Vara / försäljningsställe</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -11525,51 +11603,51 @@ Der er allerede udstedt gavekort</translation>
     <name>TSearchKL</name>
     <message>
         <source>Change</source>
-        <translation>Ændre</translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avboka</translation>
     </message>
     <message>
         <source>Name list</source>
-        <translation>Navneliste</translation>
+        <translation>Namnlista</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopier</translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Checkin</source>
-        <translation>Check ind</translation>
+        <translation>Incheckning</translation>
     </message>
     <message>
         <source>Checkout</source>
-        <translation>Check ud</translation>
+        <translation>Utcheckning</translation>
     </message>
     <message>
         <source>Add table</source>
-        <translation>Tilføj bord</translation>
+        <translation>Lägg till bord</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation>Overfør</translation>
+        <translation>Överför</translation>
     </message>
     <message>
         <source>Transfer to invoice</source>
-        <translation>Overfør til faktura</translation>
+        <translation>Överför till faktura</translation>
     </message>
     <message>
         <source>Open reservation list</source>
-        <translation>Åbn reservationsliste</translation>
+        <translation>Öppna bokningslista</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Add hall</source>
-        <translation>Tilføj sal</translation>
+        <translation>Lägg till sal</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -11577,7 +11655,7 @@ Der er allerede udstedt gavekort</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppe</translation>
+        <translation>Grupp</translation>
     </message>
 </context>
 <context>
@@ -11585,111 +11663,111 @@ Der er allerede udstedt gavekort</translation>
     <message>
         <source>Setting sub rooms occupied for this room failed.
 Please contact Lumivert.</source>
-        <translation>Det mislykkedes at sætte underværelserne til optaget for dette værelse.
-Kontakt venligst Lumivert.</translation>
+        <translation>Det gick inte att markera underrummen som upptagna för detta rum.
+Kontakta Lumivert.</translation>
     </message>
     <message>
         <source>Setting parent room occupied for this room failed.
 Please contact Lumivert.</source>
-        <translation>Det mislykkedes at sætte hovedværelset til optaget for dette værelse.
-Kontakt venligst Lumivert.</translation>
+        <translation>Det gick inte att markera huvudrummet som upptaget för detta rum.
+Kontakta Lumivert.</translation>
     </message>
 </context>
 <context>
     <name>TLockNative</name>
     <message>
         <source>You already have Reservation %1 open elsewhere and you are %2!</source>
-        <translation>Du har allerede reservation %1 åben et andet sted, og du er %2!</translation>
+        <translation>Du har redan reservation %1 öppen på ett annat ställe och du är %2!</translation>
     </message>
     <message>
         <source>Reservation %1 is locked by another user!</source>
-        <translation>Reservation %1 er låst af en anden bruger!</translation>
+        <translation>Reservation %1 är låst av en annan användare!</translation>
     </message>
     <message>
         <source>Reservation %1 is locked by user; %2 who is %3!</source>
-        <translation>Reservation %1 er låst af bruger; %2 som er %3!</translation>
+        <translation>Reservation %1 är låst av användare; %2 som är %3!</translation>
     </message>
     <message>
         <source>The reservation is open by somebody!</source>
-        <translation>Reservationen er åben hos en anden!</translation>
+        <translation>Reservationen är öppen hos någon annan!</translation>
     </message>
     <message>
         <source>The reservation could not be locked!</source>
-        <translation>Reservationen kunne ikke låses!</translation>
+        <translation>Reservationen kunde inte låsas!</translation>
     </message>
     <message>
         <source>Do you wish to continue loading reservation?</source>
-        <translation>Vil du fortsætte med at indlæse reservationen?</translation>
+        <translation>Vill du fortsätta att läsa in reservationen?</translation>
     </message>
 </context>
 <context>
     <name>TBaseNativeReservationComponent</name>
     <message>
         <source>A reservation already exists or the room is Out of order</source>
-        <translation>Der findes allerede en reservation, eller værelset er ude af drift</translation>
+        <translation>Det finns redan en reservation eller så är rummet ur funktion</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerSearchResultXX</name>
     <message>
         <source> hit</source>
-        <translation> resultat</translation>
+        <translation> träff</translation>
     </message>
     <message>
         <source> hits</source>
-        <translation> resultater</translation>
+        <translation> träffar</translation>
     </message>
     <message>
         <source>This Contact Person is already linked to Customer no. %1</source>
-        <translation>Denne kontaktperson er allerede knyttet til kunde nr. %1</translation>
+        <translation>Denna kontaktperson är redan kopplad till kund nr %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TSearchForLinksXX</name>
     <message>
         <source>Searching for link</source>
-        <translation>Søger efter forbindelse</translation>
+        <translation>Söker efter koppling</translation>
     </message>
     <message>
         <source>Searching for Contactperson</source>
-        <translation>Søger efter kontaktperson</translation>
+        <translation>Söker efter kontaktperson</translation>
     </message>
     <message>
         <source>Customer not found</source>
-        <translation>Kunden blev ikke fundet</translation>
+        <translation>Kunden hittades inte</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLookupServices</name>
     <message>
         <source>The loyalty programme</source>
-        <translation>Loyalitetsprogrammet</translation>
+        <translation>Lojalitetsprogrammet</translation>
     </message>
     <message>
         <source>The telephone directory search</source>
-        <translation>Søgning i telefonbogen</translation>
+        <translation>Sökning i telefonkatalogen</translation>
     </message>
     <message>
         <source>The hostel member search</source>
-        <translation>Søgning efter vandrerhjemsmedlemmer</translation>
+        <translation>Sökning efter vandrarhemsmedlemmar</translation>
     </message>
     <message>
         <source>%1 is not available.</source>
-        <translation>%1 er ikke tilgængelig.</translation>
+        <translation>%1 är inte tillgänglig.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>
-        <translation>Du har ikke adgang til denne kunde</translation>
+        <translation>Du har inte åtkomst till denna kund</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBaseCustomerSearchResultForm</name>
     <message>
         <source>Search result</source>
-        <translation>Søgeresultat</translation>
+        <translation>Sökresultat</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -11697,7 +11775,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Title</source>
@@ -11705,15 +11783,15 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Full Name</source>
-        <translation>Fulde navn</translation>
+        <translation>Fullständigt namn</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adresse</translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Country</source>
@@ -11729,55 +11807,55 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>SE No.</source>
-        <translation>SE-nr.</translation>
+        <translation>Org.nr</translation>
     </message>
     <message>
         <source>IATA no.</source>
-        <translation>IATA-nr.</translation>
+        <translation>IATA-nr</translation>
     </message>
     <message>
         <source>EAN no.</source>
-        <translation>EAN-nr.</translation>
+        <translation>EAN-nr</translation>
     </message>
     <message>
         <source>Card no.</source>
-        <translation>Kortnr.</translation>
+        <translation>Kortnr</translation>
     </message>
     <message>
         <source>Customer No.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr</translation>
     </message>
     <message>
         <source>Customer Link No.</source>
-        <translation>Forbundet kundenr.</translation>
+        <translation>Kopplat kundnr</translation>
     </message>
     <message>
         <source>Owner Room No.</source>
-        <translation>Ejers værelsesnr.</translation>
+        <translation>Ägarens rumsnr</translation>
     </message>
     <message>
         <source>Hotel name</source>
-        <translation>Hotelnavn</translation>
+        <translation>Hotellnamn</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation>Firmakoncern</translation>
+        <translation>Företagskoncern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Bureaukoncern</translation>
+        <translation>Byråkoncern</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -11785,7 +11863,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation>Salgskanal</translation>
+        <translation>Försäljningskanal</translation>
     </message>
     <message>
         <source>Contact Person</source>
@@ -11793,27 +11871,27 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundetype</translation>
+        <translation>Kundtyp</translation>
     </message>
     <message>
         <source>Zip code</source>
-        <translation>Postnr.</translation>
+        <translation>Postnr</translation>
     </message>
     <message>
         <source>Mail address</source>
-        <translation>Mailadresse</translation>
+        <translation>E-postadress</translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation>Hjemmeside</translation>
+        <translation>Hemsida</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Zipcode</source>
-        <translation>Postnr.</translation>
+        <translation>Postnr</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -11821,11 +11899,11 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>E-mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Hjemmeside</translation>
+        <translation>Hemsida</translation>
     </message>
     <message>
         <source>SE no.</source>
@@ -11833,7 +11911,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr.</translation>
     </message>
 </context>
 <context>
@@ -11844,18 +11922,18 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Search &amp;Link Mobility</source>
-        <translation>Søg i &amp;Link Mobility</translation>
+        <translation>Sök i &amp;Link Mobility</translation>
     </message>
     <message>
         <source>Search &amp;Ridizavud</source>
-        <translation>Søg i &amp;Ridizavud</translation>
+        <translation>Sök i &amp;Ridizavud</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmCustomerSearchOptions</name>
     <message>
         <source>Search in</source>
-        <translation>Søg i</translation>
+        <translation>Sök i</translation>
     </message>
     <message>
         <source>Orvanta</source>
@@ -11879,14 +11957,14 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>CPR register</source>
-        <translation>CPR-registret</translation>
+        <translation>Folkbokföringen</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBaseCustomerSearchForm</name>
     <message>
         <source>C&amp;ompany:</source>
-        <translation>&amp;Firma:</translation>
+        <translation>&amp;Företag:</translation>
     </message>
     <message>
         <source>Contact &amp;person:</source>
@@ -11894,19 +11972,19 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>A&amp;gency:</source>
-        <translation>&amp;Bureau:</translation>
+        <translation>&amp;Byrå:</translation>
     </message>
     <message>
         <source>CPR/Card no.:</source>
-        <translation>CPR-/kortnr.:</translation>
+        <translation>Personnr/kortnr:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternavn:</translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Fornavn:</translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Ag&amp;ent:</source>
@@ -11914,23 +11992,23 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Company corp.:</source>
-        <translation>Firmakoncern:</translation>
+        <translation>Företagskoncern:</translation>
     </message>
     <message>
         <source>Phone no.:</source>
-        <translation>Telefonnr.:</translation>
+        <translation>Telefonnr:</translation>
     </message>
     <message>
         <source>Cus&amp;tomer no.:</source>
-        <translation>&amp;Kundenr.:</translation>
+        <translation>&amp;Kundnr:</translation>
     </message>
     <message>
         <source>Mobile no.:</source>
-        <translation>Mobilnr.:</translation>
+        <translation>Mobilnr:</translation>
     </message>
     <message>
         <source>EMail:</source>
-        <translation>E-mail:</translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>RidIzavud Card</source>
@@ -11942,31 +12020,31 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>&amp;EAN no.:</source>
-        <translation>&amp;EAN-nr.:</translation>
+        <translation>&amp;EAN-nr:</translation>
     </message>
     <message>
         <source>&amp;ALL customer types:</source>
-        <translation>&amp;Alle kundetyper:</translation>
+        <translation>&amp;Alla kundtyper:</translation>
     </message>
     <message>
         <source>Owner room no.:</source>
-        <translation>Ejers værelsesnr.:</translation>
+        <translation>Ägarens rumsnr:</translation>
     </message>
     <message>
         <source>Owner invoice</source>
-        <translation>Ejerfaktura</translation>
+        <translation>Ägarfaktura</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -11974,19 +12052,19 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Søg</translation>
+        <translation>&amp;Sök</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation>&amp;Luk</translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Customer not found</source>
-        <translation>Kunden blev ikke fundet</translation>
+        <translation>Kunden hittades inte</translation>
     </message>
     <message>
         <source>Customer search</source>
-        <translation>Kundesøgning</translation>
+        <translation>Kundsökning</translation>
     </message>
 </context>
 <context>
@@ -12000,47 +12078,47 @@ Kontakt venligst Lumivert.</translation>
     <name>vendrix::TSearchForLinksForm</name>
     <message>
         <source>Searching for link</source>
-        <translation>Søger efter forbindelse</translation>
+        <translation>Söker efter koppling</translation>
     </message>
     <message>
         <source>Search type:</source>
-        <translation>Søgetype:</translation>
+        <translation>Söktyp:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternavn:</translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Fornavn:</translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Telephone no.:</source>
-        <translation>Telefonnr.:</translation>
+        <translation>Telefonnr:</translation>
     </message>
     <message>
         <source>Customer no.:</source>
-        <translation>Kundenr.:</translation>
+        <translation>Kundnr:</translation>
     </message>
     <message>
         <source>IATA no.:</source>
-        <translation>IATA-nr.:</translation>
+        <translation>IATA-nr:</translation>
     </message>
     <message>
         <source>Se no. / Org. no.:</source>
-        <translation>SE-nr. / CVR-nr.:</translation>
+        <translation>Org.nr:</translation>
     </message>
     <message>
         <source>Mail address:</source>
-        <translation>Mailadresse:</translation>
+        <translation>E-postadress:</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Søg</translation>
+        <translation>&amp;Sök</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -12048,120 +12126,120 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Searchresult for Customer links</source>
-        <translation>Søgeresultat for kundeforbindelser</translation>
+        <translation>Sökresultat för kundkopplingar</translation>
     </message>
 </context>
 <context>
     <name>TReportNumberFilter</name>
     <message>
         <source>&quot;%1&quot; is not a valid list of numbers (n, n, n-m). Correct it or clear the field.</source>
-        <translation>&quot;%1&quot; er ikke en gyldig liste af numre (n, n, n-m). Ret den, eller ryd feltet.</translation>
+        <translation>&quot;%1&quot; är inte en giltig lista med nummer (n, n, n-m). Rätta den eller rensa fältet.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; takes one whole number. Correct it or clear the field.</source>
-        <translation>&quot;%1&quot; skal være ét helt tal. Ret det, eller ryd feltet.</translation>
+        <translation>&quot;%1&quot; ska vara ett heltal. Rätta det eller rensa fältet.</translation>
     </message>
 </context>
 <context>
     <name>TBillBatchReportForm</name>
     <message>
         <source>No payment</source>
-        <translation>Ingen betaling</translation>
+        <translation>Ingen betalning</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Regningsnummer</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Owner House Numbers</source>
-        <translation>Ejerhusnumre</translation>
+        <translation>Ägarhusnummer</translation>
     </message>
     <message>
         <source>Check at least one member of the staff.</source>
-        <translation>Markér mindst én fra personalet.</translation>
+        <translation>Markera minst en i personalen.</translation>
     </message>
     <message>
         <source>Check at least one payment.</source>
-        <translation>Markér mindst én betaling.</translation>
+        <translation>Markera minst en betalning.</translation>
     </message>
     <message>
         <source>Check at least one folio kind.</source>
-        <translation>Markér mindst én foliotype.</translation>
+        <translation>Markera minst en foliotyp.</translation>
     </message>
     <message>
         <source>Fill number of copies in Reprint or Copy options!!</source>
-        <translation>Udfyld antal kopier under Genudskriv eller Kopier!!</translation>
+        <translation>Fyll i antal kopior under Skriv ut igen eller Kopior!!</translation>
     </message>
     <message>
         <source>Sorry, no items meet the search criteria</source>
-        <translation>Beklager, ingen poster opfylder søgekriterierne</translation>
+        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
     </message>
     <message>
         <source>Bill Batch</source>
-        <translation>Regningsbatch</translation>
+        <translation>Notabatch</translation>
     </message>
     <message>
         <source>There is no Preview method handler defined!</source>
-        <translation>Der er ingen visning for dette vindue!</translation>
+        <translation>Det finns ingen förhandsgranskning för detta fönster!</translation>
     </message>
     <message>
         <source>There is no Email method handler defined!</source>
-        <translation>Der er ingen e-mail for dette vindue!</translation>
+        <translation>Det finns ingen e-post för detta fönster!</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillBatchReportForm</name>
     <message>
         <source>Bill Batch</source>
-        <translation>Regningsbatch</translation>
+        <translation>Notabatch</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Regningsnummer</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Owner House Numbers</source>
-        <translation>Ejerhusnumre</translation>
+        <translation>Ägarhusnummer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
-        <translation>fx n, n, n-m</translation>
+        <translation>t.ex. n, n, n-m</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -12169,67 +12247,67 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Slet</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Medtag deaktiveret/slettet personale</translation>
+        <translation>Ta med inaktiverad/raderad personal</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Salg</translation>
+        <translation>Försäljning</translation>
     </message>
     <message>
         <source>Main Reservations</source>
-        <translation>Hovedreservationer</translation>
+        <translation>Huvudbokningar</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Sale</translation>
+        <translation>Salar</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturaer</translation>
+        <translation>Fakturor</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation>Borde</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Owner House Only</source>
-        <translation>Kun ejerhuse</translation>
+        <translation>Endast ägarhus</translation>
     </message>
     <message>
         <source>Owner House All</source>
-        <translation>Alle ejerhuse</translation>
+        <translation>Alla ägarhus</translation>
     </message>
     <message>
         <source>Reprint</source>
-        <translation>Genudskriv</translation>
+        <translation>Skriv ut igen</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation>Kopier</translation>
+        <translation>Kopior</translation>
     </message>
     <message>
         <source>Bill Number</source>
-        <translation>Regningsnummer</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Owner house number</source>
-        <translation>Ejers husnummer</translation>
+        <translation>Ägarens husnummer</translation>
     </message>
     <message>
         <source>Today</source>
@@ -12241,34 +12319,34 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 <context>
     <name>TBillPerCustomerReportForm</name>
     <message>
         <source>No payment</source>
-        <translation>Ingen betaling</translation>
+        <translation>Ingen betalning</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation>Rettelser</translation>
+        <translation>Rättelser</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referencenummer</translation>
+        <translation>Referensnummer</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12276,78 +12354,78 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typekriterier: </translation>
+        <translation>Typkriterier: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flere</translation>
+        <translation>Flera</translation>
     </message>
     <message>
         <source>Detail criteria: </source>
-        <translation>Detaljekriterier: </translation>
+        <translation>Detaljkriterier: </translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Bill per Customer on %s to %s</source>
-        <translation>Regninger pr. kunde fra %s til %s</translation>
+        <translation>Notor per kund från %s till %s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Bill per Customer</source>
-        <translation>Regninger pr. kunde</translation>
+        <translation>Notor per kund</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation>Side </translation>
+        <translation>Sida </translation>
     </message>
     <message>
         <source> of </source>
-        <translation> af </translation>
+        <translation> av </translation>
     </message>
     <message>
         <source>Sorry, no items meet the search criteria</source>
-        <translation>Beklager, ingen poster opfylder søgekriterierne</translation>
+        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillPerCustomerReportForm</name>
     <message>
         <source>Vendrix - Bill per Customer</source>
-        <translation>Vendrix - Regninger pr. kunde</translation>
+        <translation>Vendrix - Notor per kund</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -12355,51 +12433,51 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Slet</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Medtag deaktiveret/slettet personale</translation>
+        <translation>Ta med inaktiverad/raderad personal</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
-        <translation>fx n, n, n-m</translation>
+        <translation>t.ex. n, n, n-m</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>Corrections only</source>
-        <translation>Kun rettelser</translation>
+        <translation>Endast rättelser</translation>
     </message>
     <message>
         <source>No corrections</source>
-        <translation>Ingen rettelser</translation>
+        <translation>Inga rättelser</translation>
     </message>
     <message>
         <source>Corrections included</source>
-        <translation>Rettelser medtaget</translation>
+        <translation>Rättelser inkluderade</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referencenummer</translation>
+        <translation>Referensnummer</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation>Hoved</translation>
+        <translation>Huvud</translation>
     </message>
     <message>
         <source>Guests</source>
-        <translation>Gæster</translation>
+        <translation>Gäster</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12407,11 +12485,11 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -12427,38 +12505,38 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 <context>
     <name>TBillReportForm</name>
     <message>
         <source>No payment</source>
-        <translation>Ingen betaling</translation>
+        <translation>Ingen betalning</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation>Rettelser</translation>
+        <translation>Rättelser</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annulleret</translation>
+        <translation>Annullerad</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referencenummer</translation>
+        <translation>Referensnummer</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12466,110 +12544,110 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation>Afregnet</translation>
+        <translation>Reglerad</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typekriterier: </translation>
+        <translation>Typkriterier: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Flere</translation>
+        <translation>Flera</translation>
     </message>
     <message>
         <source>Detail criteria: </source>
-        <translation>Detaljekriterier: </translation>
+        <translation>Detaljkriterier: </translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Expedia Journal on %s to %s</source>
-        <translation>Expedia-journal fra %s til %s</translation>
+        <translation>Expedia-journal från %s till %s</translation>
     </message>
     <message>
         <source>Bill Journal on %s to %s</source>
-        <translation>Regningsjournal fra %s til %s</translation>
+        <translation>Notajournal från %s till %s</translation>
     </message>
     <message>
         <source>Hotel name</source>
-        <translation>Hotelnavn</translation>
+        <translation>Hotellnamn</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Forfaldsdato</translation>
+        <translation>Förfallodatum</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Bill Journal</source>
-        <translation>Regningsjournal</translation>
+        <translation>Notajournal</translation>
     </message>
     <message>
         <source>Alt. Res. No.</source>
-        <translation>Alt. res.-nr.</translation>
+        <translation>Alt. bokn.-nr</translation>
     </message>
     <message>
         <source>Please note: </source>
-        <translation>Bemærk: </translation>
+        <translation>Observera: </translation>
     </message>
     <message>
         <source>  The report only shows invoice/bill numbers with payments created at the bill printed day.</source>
-        <translation>  Rapporten viser kun faktura-/regningsnumre med betalinger oprettet den dag, regningen blev udskrevet.</translation>
+        <translation>  Rapporten visar endast faktura-/notanummer med betalningar skapade den dag notan skrevs ut.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Annulleret</translation>
+        <translation>Annullerad</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation>Side </translation>
+        <translation>Sida </translation>
     </message>
     <message>
         <source> of </source>
-        <translation> af </translation>
+        <translation> av </translation>
     </message>
     <message>
         <source>Sorry, no items meet the search criteria</source>
-        <translation>Beklager, ingen poster opfylder søgekriterierne</translation>
+        <translation>Tyvärr uppfyller inga poster sökvillkoren</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBillReportForm</name>
     <message>
         <source>Vendrix - Bill journal</source>
-        <translation>Vendrix - Regningsjournal</translation>
+        <translation>Vendrix - Notajournal</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -12577,99 +12655,99 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Slet</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Medtag deaktiveret/slettet personale</translation>
+        <translation>Ta med inaktiverad/raderad personal</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Payment</source>
-        <translation>Medtag deaktiveret/slettet betaling</translation>
+        <translation>Ta med inaktiverad/raderad betalning</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
-        <translation>fx n, n, n-m</translation>
+        <translation>t.ex. n, n, n-m</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Specified</source>
-        <translation>Specificeret</translation>
+        <translation>Specificerad</translation>
     </message>
     <message>
         <source>Page pr Day</source>
-        <translation>Side pr. dag</translation>
+        <translation>Sida per dag</translation>
     </message>
     <message>
         <source>Today payments</source>
-        <translation>Dagens betalinger</translation>
+        <translation>Dagens betalningar</translation>
     </message>
     <message>
         <source>Today payments only</source>
-        <translation>Kun dagens betalinger</translation>
+        <translation>Endast dagens betalningar</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annulleret</translation>
+        <translation>Annullerad</translation>
     </message>
     <message>
         <source>Corrections only</source>
-        <translation>Kun rettelser</translation>
+        <translation>Endast rättelser</translation>
     </message>
     <message>
         <source>No corrections</source>
-        <translation>Ingen rettelser</translation>
+        <translation>Inga rättelser</translation>
     </message>
     <message>
         <source>Corrections included</source>
-        <translation>Rettelser medtaget</translation>
+        <translation>Rättelser inkluderade</translation>
     </message>
     <message>
         <source>Reference Number</source>
-        <translation>Referencenummer</translation>
+        <translation>Referensnummer</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation>Hoved</translation>
+        <translation>Huvud</translation>
     </message>
     <message>
         <source>Guests</source>
-        <translation>Gæster</translation>
+        <translation>Gäster</translation>
     </message>
     <message>
         <source>Show hotel name</source>
-        <translation>Vis hotelnavn</translation>
+        <translation>Visa hotellnamn</translation>
     </message>
     <message>
         <source>Show Due date</source>
-        <translation>Vis forfaldsdato</translation>
+        <translation>Visa förfallodatum</translation>
     </message>
     <message>
         <source>Show owner room info</source>
-        <translation>Vis ejers værelsesinfo</translation>
+        <translation>Visa ägarens rumsinfo</translation>
     </message>
     <message>
         <source>Show Alt. Res. No</source>
-        <translation>Vis alt. res.-nr.</translation>
+        <translation>Visa alt. bokn.-nr</translation>
     </message>
     <message>
         <source>Show Contact name</source>
-        <translation>Vis kontaktnavn</translation>
+        <translation>Visa kontaktnamn</translation>
     </message>
     <message>
         <source>Show Customer name</source>
-        <translation>Vis kundenavn</translation>
+        <translation>Visa kundnamn</translation>
     </message>
     <message>
         <source>Expedia format</source>
@@ -12677,27 +12755,27 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>External Entity ID</source>
-        <translation>Eksternt enheds-id</translation>
+        <translation>Externt enhets-id</translation>
     </message>
     <message>
         <source>Bill Number</source>
-        <translation>Regningsnummer</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Forfaldsdato</translation>
+        <translation>Förfallodatum</translation>
     </message>
     <message>
         <source>Owner house number</source>
-        <translation>Ejers husnummer</translation>
+        <translation>Ägarens husnummer</translation>
     </message>
     <message>
         <source>Owner house type</source>
-        <translation>Ejers hustype</translation>
+        <translation>Ägarens hustyp</translation>
     </message>
     <message>
         <source>Today</source>
@@ -12709,11 +12787,11 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
     <message>
         <source>Invoice Number</source>
@@ -12721,61 +12799,61 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation>Afregnet</translation>
+        <translation>Reglerad</translation>
     </message>
 </context>
 <context>
     <name>TReportBillSum</name>
     <message>
         <source>Bill sum on %s</source>
-        <translation>Regningssum for %s</translation>
+        <translation>Notasumma för %s</translation>
     </message>
     <message>
         <source>Bill sum on %0:s to %1:s</source>
-        <translation>Regningssum fra %0:s til %1:s</translation>
+        <translation>Notasumma från %0:s till %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Bill sum</source>
-        <translation>Regningssum</translation>
+        <translation>Notasumma</translation>
     </message>
     <message>
         <source>Bill sum report</source>
-        <translation>Regningssumrapport</translation>
+        <translation>Notasummerapport</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>Check at least one payment.</source>
-        <translation>Markér mindst én betaling.</translation>
+        <translation>Markera minst en betalning.</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller valda villkor</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReportBillSum</name>
     <message>
         <source>Report Bill Sum</source>
-        <translation>Rapport regningssum</translation>
+        <translation>Rapport notasumma</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -12783,11 +12861,11 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Show </source>
-        <translation>Vis </translation>
+        <translation>Visa </translation>
     </message>
     <message>
         <source>Bill Number</source>
-        <translation>Regningsnummer</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Today</source>
@@ -12799,73 +12877,73 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 <context>
     <name>TTableBookingMX</name>
     <message>
         <source>Table %1 not available from %2 to %3</source>
-        <translation>Bord %1 er ikke ledigt fra %2 til %3</translation>
+        <translation>Bord %1 är inte ledigt från %2 till %3</translation>
     </message>
     <message>
         <source>The table booking was not found.</source>
-        <translation>Bordbestillingen blev ikke fundet.</translation>
+        <translation>Bordsbokningen hittades inte.</translation>
     </message>
     <message>
         <source>The table can not be checked in because of the reservation status.</source>
-        <translation>Bordet kan ikke checkes ind på grund af reservationens status.</translation>
+        <translation>Bordet kan inte checkas in på grund av bokningens status.</translation>
     </message>
 </context>
 <context>
     <name>TTellerFileImport</name>
     <message>
         <source>Selected Teller file already imported</source>
-        <translation>Den valgte Teller-fil er allerede indlæst</translation>
+        <translation>Den valda Teller-filen är redan importerad</translation>
     </message>
     <message>
         <source>Teller import ini file not found</source>
-        <translation>Teller-importens ini-fil blev ikke fundet</translation>
+        <translation>Ini-filen för Teller-import hittades inte</translation>
     </message>
     <message>
         <source>Nothing to import</source>
-        <translation>Intet at indlæse</translation>
+        <translation>Inget att importera</translation>
     </message>
     <message>
         <source>Line %1: a quoted field is not closed</source>
-        <translation>Linje %1: et felt i anførselstegn er ikke afsluttet</translation>
+        <translation>Rad %1: ett fält inom citattecken är inte avslutat</translation>
     </message>
     <message>
         <source>Line %1, column %2 (%3): &quot;%4&quot; is not %5</source>
-        <translation>Linje %1, kolonne %2 (%3): &quot;%4&quot; er ikke %5</translation>
+        <translation>Rad %1, kolumn %2 (%3): &quot;%4&quot; är inte %5</translation>
     </message>
     <message>
         <source>a date</source>
-        <translation>en dato</translation>
+        <translation>ett datum</translation>
     </message>
     <message>
         <source>a whole number</source>
-        <translation>et heltal</translation>
+        <translation>ett heltal</translation>
     </message>
     <message>
         <source>an amount</source>
-        <translation>et beløb</translation>
+        <translation>ett belopp</translation>
     </message>
     <message>
         <source>a moment (YYMMDDhhmmss)</source>
-        <translation>et tidspunkt (ÅÅMMDDttmmss)</translation>
+        <translation>en tidpunkt (ÅÅMMDDttmmss)</translation>
     </message>
     <message>
         <source>A file with the same content has already been imported.</source>
-        <translation>En fil med samme indhold er allerede indlæst.</translation>
+        <translation>En fil med samma innehåll har redan importerats.</translation>
     </message>
     <message>
         <source>Batch %1 of the selected file has already been imported.</source>
-        <translation>Batch %1 i den valgte fil er allerede indlæst.</translation>
+        <translation>Batch %1 i den valda filen har redan importerats.</translation>
     </message>
 </context>
 <context>
@@ -12876,7 +12954,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Teller on %0:s to %1:s</source>
-        <translation>Teller fra %0:s til %1:s</translation>
+        <translation>Teller från %0:s till %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
@@ -12892,23 +12970,23 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
     </message>
     <message>
         <source>Selected file successfully imported</source>
-        <translation>Den valgte fil er indlæst</translation>
+        <translation>Den valda filen har importerats</translation>
     </message>
     <message>
         <source>Would you still import the file? This may result in duplicates in the report?</source>
-        <translation>Vil du stadig indlæse filen? Det kan give dubletter i rapporten.</translation>
+        <translation>Vill du ändå importera filen? Det kan ge dubbletter i rapporten.</translation>
     </message>
     <message>
         <source>Nothing to import from selected file. \r\nTry another file.</source>
-        <translation>Intet at indlæse fra den valgte fil. \r\nPrøv en anden fil.</translation>
+        <translation>Inget att importera från den valda filen. \r\nFörsök med en annan fil.</translation>
     </message>
 </context>
 <context>
@@ -12919,7 +12997,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Terminal</source>
@@ -12927,7 +13005,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -12935,23 +13013,23 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Indlæs</translation>
+        <translation>Importera</translation>
     </message>
     <message>
         <source>Import CSV file from Teller</source>
-        <translation>Indlæs CSV-fil fra Teller</translation>
+        <translation>Importera CSV-fil från Teller</translation>
     </message>
     <message>
         <source>Orvanta date</source>
-        <translation>Orvanta-dato</translation>
+        <translation>Orvanta-datum</translation>
     </message>
     <message>
         <source>Teller date</source>
-        <translation>Teller-dato</translation>
+        <translation>Teller-datum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Card number</source>
@@ -12959,19 +13037,19 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>I dag</translation>
+        <translation>Idag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>I går</translation>
+        <translation>Igår</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
     <message>
         <source>CSVFile (*.CSV)</source>
@@ -12982,27 +13060,27 @@ Kontakt venligst Lumivert.</translation>
     <name>vendrix::TFormSetInitBonusPoints</name>
     <message>
         <source>Manual Bonus Points</source>
-        <translation>Manuelle bonuspoint</translation>
+        <translation>Manuella bonuspoäng</translation>
     </message>
     <message>
         <source>Points to add:</source>
-        <translation>Point at tilføje:</translation>
+        <translation>Poäng att lägga till:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Beskrivelse:</translation>
+        <translation>Beskrivning:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>&amp;Save+Close</source>
-        <translation>&amp;Gem+Luk</translation>
+        <translation>&amp;Spara+Stäng</translation>
     </message>
     <message>
         <source>Would you like to add an expressive description to these manual bonus point?</source>
-        <translation>Vil du tilføje en sigende beskrivelse til disse manuelle bonuspoint?</translation>
+        <translation>Vill du lägga till en beskrivande text för dessa manuella bonuspoäng?</translation>
     </message>
 </context>
 <context>
@@ -13013,35 +13091,35 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Startdate</source>
-        <translation>Startdato</translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Enddate</source>
-        <translation>Slutdato</translation>
+        <translation>Slutdatum</translation>
     </message>
     <message>
         <source>Price override</source>
-        <translation>Tilsidesæt pris</translation>
+        <translation>Åsidosätt pris</translation>
     </message>
     <message>
         <source>Minimum days</source>
-        <translation>Minimum dage</translation>
+        <translation>Minsta antal dagar</translation>
     </message>
     <message>
         <source>Maximum days</source>
-        <translation>Maksimum dage</translation>
+        <translation>Högsta antal dagar</translation>
     </message>
     <message>
         <source>Arrival monday</source>
-        <translation>Ankomst mandag</translation>
+        <translation>Ankomst måndag</translation>
     </message>
     <message>
         <source>Arrival thuesday</source>
-        <translation>Ankomst tirsdag</translation>
+        <translation>Ankomst tisdag</translation>
     </message>
     <message>
         <source>Arrival wednesday</source>
@@ -13057,11 +13135,11 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Arrival saturday</source>
-        <translation>Ankomst lørdag</translation>
+        <translation>Ankomst lördag</translation>
     </message>
     <message>
         <source>Arrival sunday</source>
-        <translation>Ankomst søndag</translation>
+        <translation>Ankomst söndag</translation>
     </message>
     <message>
         <source>Pension</source>
@@ -13069,15 +13147,15 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Subtype</source>
-        <translation>Undertype</translation>
+        <translation>Undertyp</translation>
     </message>
     <message>
         <source>Hotel name</source>
-        <translation>Hotelnavn</translation>
+        <translation>Hotellnamn</translation>
     </message>
     <message>
         <source>Number</source>
@@ -13088,15 +13166,15 @@ Kontakt venligst Lumivert.</translation>
     <name>vendrix::TAccountSelectForm</name>
     <message>
         <source>Select Accounts</source>
-        <translation>Vælg konti</translation>
+        <translation>Välj konton</translation>
     </message>
     <message>
         <source> Select Account</source>
-        <translation> Vælg konto</translation>
+        <translation> Välj konto</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation>Konti</translation>
+        <translation>Konton</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -13104,15 +13182,15 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Vælg alle</translation>
+        <translation>Välj alla</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Fravælg alle</translation>
+        <translation>Avmarkera alla</translation>
     </message>
 </context>
 <context>
@@ -13126,31 +13204,31 @@ Kontakt venligst Lumivert.</translation>
     <name>vendrix::TformBaseSearchCriteria</name>
     <message>
         <source>My Search</source>
-        <translation>Min søgning</translation>
+        <translation>Min sökning</translation>
     </message>
     <message>
         <source>Character fields</source>
-        <translation>Tekstfelter</translation>
+        <translation>Textfält</translation>
     </message>
     <message>
         <source>Numeric fields</source>
-        <translation>Talfelter</translation>
+        <translation>Numeriska fält</translation>
     </message>
     <message>
         <source>User defined fields</source>
-        <translation>Brugerdefinerede felter</translation>
+        <translation>Användardefinierade fält</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>&amp;SEARCH</source>
-        <translation>&amp;SØG</translation>
+        <translation>&amp;SÖK</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -13158,7 +13236,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation>Filtre</translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -13166,67 +13244,67 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Classic search</source>
-        <translation>Klassisk søgning</translation>
+        <translation>Klassisk sökning</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation>Flere muligheder</translation>
+        <translation>Fler alternativ</translation>
     </message>
     <message>
         <source>Less options</source>
-        <translation>Færre muligheder</translation>
+        <translation>Färre alternativ</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Vælg &amp;alle</translation>
+        <translation>Välj &amp;alla</translation>
     </message>
     <message>
         <source>C&amp;lear All</source>
-        <translation>R&amp;yd alle</translation>
+        <translation>R&amp;ensa alla</translation>
     </message>
     <message>
         <source>My search</source>
-        <translation>Min søgning</translation>
+        <translation>Min sökning</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Søg</translation>
+        <translation>&amp;Sök</translation>
     </message>
     <message>
         <source>Nothing was found matching specified criteria!</source>
-        <translation>Intet fundet der matcher de angivne kriterier!</translation>
+        <translation>Inget hittades som matchar angivna kriterier!</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Note: When searching for names, use format: &lt;b&gt;%1 %2&lt;/b&gt;</source>
-        <translation>Bemærk: Ved søgning på navne, brug formatet: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
+        <translation>Obs: Vid sökning på namn, använd formatet: &lt;b&gt;%1 %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation>Søg %1</translation>
+        <translation>Sök %1</translation>
     </message>
     <message>
         <source>Recent %1</source>
-        <translation>Seneste %1</translation>
+        <translation>Senaste %1</translation>
     </message>
     <message>
         <source>Get started with My Search</source>
-        <translation>Kom i gang med Min søgning</translation>
+        <translation>Kom igång med Min sökning</translation>
     </message>
     <message>
         <source>What does My Search do?</source>
-        <translation>Hvad gør Min søgning?</translation>
+        <translation>Vad gör Min sökning?</translation>
     </message>
     <message>
         <source>Click to read more</source>
-        <translation>Klik for at læse mere</translation>
+        <translation>Klicka för att läsa mer</translation>
     </message>
     <message>
         <source>Watch instructional video</source>
@@ -13234,43 +13312,43 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Click to watch video</source>
-        <translation>Klik for at se video</translation>
+        <translation>Klicka för att se video</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>No address of the My Search video is set up for this installation.</source>
-        <translation>Der er ikke opsat nogen adresse til videoen om Min søgning i denne installation.</translation>
+        <translation>Ingen adress till videon om Min sökning är inställd i denna installation.</translation>
     </message>
     <message>
         <source>The address of the My Search video was copied to the clipboard. Paste it into your web browser to watch the video:</source>
-        <translation>Adressen til videoen om Min søgning er kopieret til udklipsholderen. Indsæt den i din webbrowser for at se videoen:</translation>
+        <translation>Adressen till videon om Min sökning har kopierats till urklipp. Klistra in den i din webbläsare för att se videon:</translation>
     </message>
     <message>
         <source>&lt;b&gt;What does My Search do?&lt;/b&gt;&lt;br&gt;My Search looks for the text you type in all the fields you have turned on, all at once, and it does not matter whether you type capital or small letters.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Hvad gør Min søgning?&lt;/b&gt;&lt;br&gt;Min søgning leder efter den tekst, du skriver, i alle de felter, du har slået til, på én gang, og det er ligegyldigt, om du skriver store eller små bogstaver.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Vad gör Min sökning?&lt;/b&gt;&lt;br&gt;Min sökning letar efter texten du skriver i alla fält du har slagit på, på en gång, och det spelar ingen roll om du skriver stora eller små bokstäver.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The quick target buttons turn on a set of fields at once: &lt;b&gt;ABC&lt;/b&gt; the text fields, &lt;b&gt;123&lt;/b&gt; the number fields, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; fields you choose yourself. The buttons &lt;b&gt;D&lt;/b&gt; (default), &lt;b&gt;S&lt;/b&gt; (save) and &lt;b&gt;L&lt;/b&gt; (load) in the window's caption reset, save and load your settings.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Hurtigknapperne slår en række felter til på én gang: &lt;b&gt;ABC&lt;/b&gt; tekstfelterne, &lt;b&gt;123&lt;/b&gt; talfelterne, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; felter, du selv vælger. Knapperne &lt;b&gt;D&lt;/b&gt; (standard), &lt;b&gt;S&lt;/b&gt; (gem) og &lt;b&gt;L&lt;/b&gt; (indlæs) i vinduets titellinje nulstiller, gemmer og indlæser dine indstillinger.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>Snabbknapparna slår på en uppsättning fält på en gång: &lt;b&gt;ABC&lt;/b&gt; textfälten, &lt;b&gt;123&lt;/b&gt; sifferfälten, &lt;b&gt;M1&lt;/b&gt; och &lt;b&gt;M2&lt;/b&gt; fält du väljer själv. Knapparna &lt;b&gt;D&lt;/b&gt; (standard), &lt;b&gt;S&lt;/b&gt; (spara) och &lt;b&gt;L&lt;/b&gt; (läs in) i fönstrets namnlist återställer, sparar och läser in dina inställningar.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>Special characters in the search text:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; or &lt;b&gt;*&lt;/b&gt; any characters&lt;br&gt;&lt;b&gt;_&lt;/b&gt; or &lt;b&gt;?&lt;/b&gt; one character&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; one of the characters in the brackets, as in [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; none of them, as in [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; a range, as in [a-f]</source>
-        <translation>Specialtegn i søgeteksten:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; eller &lt;b&gt;*&lt;/b&gt; vilkårlige tegn&lt;br&gt;&lt;b&gt;_&lt;/b&gt; eller &lt;b&gt;?&lt;/b&gt; ét tegn&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; ét af tegnene i parentesen, som i [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; ingen af dem, som i [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; et interval, som i [a-f]</translation>
+        <translation>Specialtecken i söktexten:&lt;br&gt;&lt;b&gt;%&lt;/b&gt; eller &lt;b&gt;*&lt;/b&gt; godtyckliga tecken&lt;br&gt;&lt;b&gt;_&lt;/b&gt; eller &lt;b&gt;?&lt;/b&gt; ett tecken&lt;br&gt;&lt;b&gt;[]&lt;/b&gt; ett av tecknen inom hakparentesen, som i [ab]&lt;br&gt;&lt;b&gt;^&lt;/b&gt; inget av dem, som i [^ab]&lt;br&gt;&lt;b&gt;-&lt;/b&gt; ett intervall, som i [a-f]</translation>
     </message>
     <message>
         <source>&lt;b&gt;Get started with My Search&lt;/b&gt;&lt;br&gt;Type what you are looking for in the search field, turn on the fields to look in and press Search or Enter. Every field you turned on is searched at once, regardless of case.&lt;br&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;Kom i gang med Min søgning&lt;/b&gt;&lt;br&gt;Skriv det, du leder efter, i søgefeltet, slå de felter til, der skal søges i, og tryk på Søg eller Enter. Alle de felter, du har slået til, gennemsøges på én gang, uanset store og små bogstaver.&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Kom igång med Min sökning&lt;/b&gt;&lt;br&gt;Skriv det du letar efter i sökfältet, slå på fälten som ska genomsökas och tryck på Sök eller Enter. Alla fält du har slagit på genomsöks på en gång, oavsett stora eller små bokstäver.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The quick target buttons &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; and &lt;b&gt;M2&lt;/b&gt; each remember the fields you turn on while the button is down. When the system is set up to, a search with &lt;b&gt;ABC&lt;/b&gt; down and a number as its text runs with &lt;b&gt;123&lt;/b&gt;, and a search with &lt;b&gt;123&lt;/b&gt; down and a word runs with &lt;b&gt;ABC&lt;/b&gt;. Save your choice with the caption button &lt;b&gt;S&lt;/b&gt;, load it with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
-        <translation>Hurtigknapperne &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; og &lt;b&gt;M2&lt;/b&gt; husker hver især de felter, du slår til, mens knappen er trykket ned. Når systemet er sat op til det, søges der med &lt;b&gt;123&lt;/b&gt;, når &lt;b&gt;ABC&lt;/b&gt; er trykket ned og teksten er et tal, og med &lt;b&gt;ABC&lt;/b&gt;, når &lt;b&gt;123&lt;/b&gt; er trykket ned og teksten er et ord. Gem dit valg med titellinjeknappen &lt;b&gt;S&lt;/b&gt;, indlæs det med &lt;b&gt;L&lt;/b&gt; og gå tilbage til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
+        <translation>Snabbknapparna &lt;b&gt;ABC&lt;/b&gt;, &lt;b&gt;123&lt;/b&gt;, &lt;b&gt;M1&lt;/b&gt; och &lt;b&gt;M2&lt;/b&gt; minns var för sig de fält du slår på medan knappen är nedtryckt. När systemet är inställt för det söks det med &lt;b&gt;123&lt;/b&gt; när &lt;b&gt;ABC&lt;/b&gt; är nedtryckt och texten är ett tal, och med &lt;b&gt;ABC&lt;/b&gt; när &lt;b&gt;123&lt;/b&gt; är nedtryckt och texten är ett ord. Spara ditt val med namnlistknappen &lt;b&gt;S&lt;/b&gt;, läs in det med &lt;b&gt;L&lt;/b&gt; och gå tillbaka till standard med &lt;b&gt;D&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Save the fields you turned on with the caption button &lt;b&gt;S&lt;/b&gt;, load them with &lt;b&gt;L&lt;/b&gt; and go back to the default with &lt;b&gt;D&lt;/b&gt;.</source>
-        <translation>Gem de felter, du har slået til, med titellinjeknappen &lt;b&gt;S&lt;/b&gt;, indlæs dem med &lt;b&gt;L&lt;/b&gt; og gå tilbage til standarden med &lt;b&gt;D&lt;/b&gt;.</translation>
+        <translation>Spara fälten du har slagit på med namnlistknappen &lt;b&gt;S&lt;/b&gt;, läs in dem med &lt;b&gt;L&lt;/b&gt; och gå tillbaka till standard med &lt;b&gt;D&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -13281,7 +13359,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Reference no.</source>
-        <translation>Referencenr.</translation>
+        <translation>Referensnr.</translation>
     </message>
     <message>
         <source>Alt. res.no.</source>
@@ -13289,23 +13367,23 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Arr. date (calendar)</source>
-        <translation>Ank. dato (kalender)</translation>
+        <translation>Ank. datum (kalender)</translation>
     </message>
     <message>
         <source>Room number</source>
-        <translation>Værelsesnummer</translation>
+        <translation>Rumsnummer</translation>
     </message>
     <message>
         <source>Hall number</source>
-        <translation>Salnummer</translation>
+        <translation>Salsnummer</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -13317,11 +13395,11 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Last name/Arr.</source>
-        <translation>Efternavn/Ank.</translation>
+        <translation>Efternamn/Ank.</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -13329,11 +13407,11 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation>E-mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adresse</translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>Country</source>
@@ -13345,23 +13423,23 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Anonymized [excluded]</source>
-        <translation>Anonymiseret [udeladt]</translation>
+        <translation>Anonymiserad [utesluten]</translation>
     </message>
     <message>
         <source>Anonymized [only]</source>
-        <translation>Anonymiseret [kun]</translation>
+        <translation>Anonymiserad [endast]</translation>
     </message>
     <message>
         <source>Anonymized [included]</source>
-        <translation>Anonymiseret [medtaget]</translation>
+        <translation>Anonymiserad [inkluderad]</translation>
     </message>
     <message>
         <source>Customer no</source>
-        <translation>Kundenr</translation>
+        <translation>Kundnr</translation>
     </message>
     <message>
         <source>Cancellation number</source>
-        <translation>Annulleringsnummer</translation>
+        <translation>Avbokningsnummer</translation>
     </message>
     <message>
         <source>Card number</source>
@@ -13369,23 +13447,23 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>WaitingList</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Tentativ</source>
-        <translation>Tentativ</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>In-House</source>
@@ -13393,19 +13471,19 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Out of House</source>
-        <translation>Ude af huset</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Enkelt</translation>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -13413,39 +13491,39 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>WalkIn</source>
-        <translation>Walk-in</translation>
+        <translation>Drop-in-gäst</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation>Konference</translation>
+        <translation>Konferens</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation>Møder</translation>
+        <translation>Möten</translation>
     </message>
     <message>
         <source>Dayroom</source>
-        <translation>Dagværelse</translation>
+        <translation>Dagrum</translation>
     </message>
     <message>
         <source>Other 1</source>
-        <translation>Andet 1</translation>
+        <translation>Annat 1</translation>
     </message>
     <message>
         <source>Other 2</source>
-        <translation>Andet 2</translation>
+        <translation>Annat 2</translation>
     </message>
     <message>
         <source>Find %1 - %2</source>
-        <translation>Søg %1 - %2</translation>
+        <translation>Sök %1 - %2</translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation>Reservation</translation>
+        <translation>Bokning</translation>
     </message>
     <message>
         <source>Reservation type</source>
-        <translation>Reservationstype</translation>
+        <translation>Bokningstyp</translation>
     </message>
     <message>
         <source>Status</source>
@@ -13453,7 +13531,7 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -13465,31 +13543,31 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>Key card</source>
-        <translation>Nøglekort</translation>
+        <translation>Nyckelkort</translation>
     </message>
     <message>
         <source>The specified room does not exist! Please select another.</source>
-        <translation>Det angivne værelse findes ikke! Vælg venligst et andet.</translation>
+        <translation>Det angivna rummet finns inte! Välj ett annat.</translation>
     </message>
     <message>
         <source>The specified hall does not exist! Please select another.</source>
-        <translation>Den angivne sal findes ikke! Vælg venligst en anden.</translation>
+        <translation>Den angivna salen finns inte! Välj en annan.</translation>
     </message>
     <message>
         <source>Alt.res</source>
-        <translation>Alt.res</translation>
+        <translation>Alt.bok</translation>
     </message>
     <message>
         <source>Nothing was found matching specified criteria!</source>
-        <translation>Intet fundet der matcher de angivne kriterier!</translation>
+        <translation>Inget hittades som matchar angivna kriterier!</translation>
     </message>
     <message>
         <source>Company/Contact</source>
-        <translation>Firma/Kontakt</translation>
+        <translation>Företag/Kontakt</translation>
     </message>
     <message>
         <source>Agency/Contact</source>
-        <translation>Bureau/Kontakt</translation>
+        <translation>Byrå/Kontakt</translation>
     </message>
     <message>
         <source>Agent/Contact</source>
@@ -13497,19 +13575,19 @@ Kontakt venligst Lumivert.</translation>
     </message>
     <message>
         <source>From/to zipcode</source>
-        <translation>Fra/til postnr.</translation>
+        <translation>Från/till postnr.</translation>
     </message>
     <message>
         <source>C.no./Card</source>
-        <translation>Ann.nr./Kort</translation>
+        <translation>Avb.nr./Kort</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation>Søg efter:</translation>
+        <translation>Sök efter:</translation>
     </message>
     <message>
         <source>Reservations</source>
-        <translation>Reservationer</translation>
+        <translation>Bokningar</translation>
     </message>
     <message>
         <source>Serials</source>
@@ -13527,236 +13605,236 @@ Kontakt venligst Lumivert.</translation>
     <name>TChangeStatusNative</name>
     <message>
         <source>It was not possible to change status: %1</source>
-        <translation>Det var ikke muligt at ændre status: %1</translation>
+        <translation>Det gick inte att ändra status: %1</translation>
     </message>
     <message>
         <source>You cannot change the status to Provisional
 
 because arrivaldate is before %1</source>
-        <translation>Du kan ikke ændre status til Foreløbig
+        <translation>Du kan inte ändra status till Preliminär
 
-fordi ankomstdatoen er før %1</translation>
+eftersom ankomstdatumet är före %1</translation>
     </message>
     <message>
         <source>You cannot change the status to Tentative or Waitinglist
 
 because Reservation is booked against an Allotment!</source>
-        <translation>Du kan ikke ændre status til Tentativ eller Venteliste
+        <translation>Du kan inte ändra status till Preliminärbokad eller Väntelista
 
-fordi reservationen er booket på en allotment!</translation>
+eftersom bokningen är gjord mot en allotment!</translation>
     </message>
     <message>
         <source>You cannot change the status of the reservation because of it&apos;s current status!</source>
-        <translation>Du kan ikke ændre reservationens status på grund af dens nuværende status!</translation>
+        <translation>Du kan inte ändra bokningens status på grund av dess nuvarande status!</translation>
     </message>
     <message>
         <source>This is an overbooking of the allotment! You cannot change status of the reservation!</source>
-        <translation>Dette er en overbooking af allotmentet! Du kan ikke ændre reservationens status!</translation>
+        <translation>Detta är en överbokning av allotmentet! Du kan inte ändra bokningens status!</translation>
     </message>
     <message>
         <source>Status changed from </source>
-        <translation>Status ændret fra </translation>
+        <translation>Status ändrad från </translation>
     </message>
     <message>
         <source> to </source>
-        <translation> til </translation>
+        <translation> till </translation>
     </message>
     <message>
         <source> (Created)</source>
-        <translation> (Oprettet)</translation>
+        <translation> (Skapad)</translation>
     </message>
     <message>
         <source>It was not possible to update followup</source>
-        <translation>Det var ikke muligt at opdatere opfølgningen</translation>
+        <translation>Det gick inte att uppdatera uppföljningen</translation>
     </message>
 </context>
 <context>
     <name>TCheckinSendCaptureNative</name>
     <message>
         <source>Unable to redeem authorization: %1</source>
-        <translation>Autorisationen kunne ikke indløses: %1</translation>
+        <translation>Auktoriseringen kunde inte lösas in: %1</translation>
     </message>
     <message>
         <source>the amount to capture must be above zero</source>
-        <translation>beløbet, der skal hæves, skal være over nul</translation>
+        <translation>beloppet att dra måste vara över noll</translation>
     </message>
     <message>
         <source>Reservation is not paid, do you wish to redeem authorization?</source>
-        <translation>Reservationen er ikke betalt, vil du indløse autorisationen?</translation>
+        <translation>Bokningen är inte betald, vill du lösa in auktoriseringen?</translation>
     </message>
     <message>
         <source>The authorization was redeemed but not posted: %1</source>
-        <translation>Autorisationen blev indløst, men ikke bogført: %1</translation>
+        <translation>Auktoriseringen löstes in men bokfördes inte: %1</translation>
     </message>
 </context>
 <context>
     <name>TCheckOutNative</name>
     <message>
         <source>There are still subreservations with rooms, which have not been checked out yet!</source>
-        <translation>Der er stadig underreservationer med værelser, som ikke er tjekket ud endnu!</translation>
+        <translation>Det finns fortfarande underbokningar med rum som inte har checkats ut ännu!</translation>
     </message>
     <message>
         <source>The reservation has %1 lines.&#xd;&#xd;To be able to check this out, you need to create namelist for all lines or delete the ones which are not arriving.</source>
-        <translation>Reservationen har %1 linjer.&#xd;&#xd;For at kunne tjekke den ud skal du oprette navneliste for alle linjer eller slette dem, der ikke ankommer.</translation>
+        <translation>Bokningen har %1 rader.&#xd;&#xd;För att kunna checka ut den måste du skapa namnlista för alla rader eller ta bort dem som inte anländer.</translation>
     </message>
     <message>
         <source>There are no halls departing today</source>
-        <translation>Der er ingen sale, der afrejser i dag</translation>
+        <translation>Det finns inga salar som avreser i dag</translation>
     </message>
     <message>
         <source>Another reservation (Reference: %1, Arrival time today: %2) is set to arrive before now in the room&#xd;&#xd;Should Orvanta automatically modify the arrival time on the arriving room ?</source>
-        <translation>En anden reservation (Reference: %1, ankomsttid i dag: %2) skal ankomme i værelset før nu&#xd;&#xd;Skal Orvanta automatisk ændre ankomsttiden på det ankommende værelse?</translation>
+        <translation>En annan bokning (Referens: %1, ankomsttid i dag: %2) ska anlända till rummet före nu&#xd;&#xd;Ska Orvanta automatiskt ändra ankomsttiden för det ankommande rummet?</translation>
     </message>
     <message>
         <source>An out of order period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
-        <translation>En ude af drift-periode er i konflikt med værelsets nye afrejsetid&#xd;&#xd;Skal Orvanta automatisk ændre dato og tid for at løse konflikten på ude af drift-perioden?</translation>
+        <translation>En ur funktion-period krockar med rummets nya avresetid&#xd;&#xd;Ska Orvanta automatiskt ändra datum och tid för att lösa krocken med ur funktion-perioden?</translation>
     </message>
     <message>
         <source>An occupied period conflicts with the new departure time for the room&#xd;&#xd;Should Orvanta automatically modify the date and time to fix the conflict on the out of order period ?</source>
-        <translation>En optaget periode er i konflikt med værelsets nye afrejsetid&#xd;&#xd;Skal Orvanta automatisk ændre dato og tid for at løse konflikten på ude af drift-perioden?</translation>
+        <translation>En upptagen period krockar med rummets nya avresetid&#xd;&#xd;Ska Orvanta automatiskt ändra datum och tid för att lösa krocken med ur funktion-perioden?</translation>
     </message>
     <message>
         <source>The arrival time on reservation %1 can not be changed because it is already locked.</source>
-        <translation>Ankomsttiden på reservation %1 kan ikke ændres, fordi den allerede er låst.</translation>
+        <translation>Ankomsttiden för bokning %1 kan inte ändras eftersom den redan är låst.</translation>
     </message>
     <message>
         <source>The arrival time can not be changed because the period is occupied by another reservation!</source>
-        <translation>Ankomsttiden kan ikke ændres, fordi perioden er optaget af en anden reservation!</translation>
+        <translation>Ankomsttiden kan inte ändras eftersom perioden är upptagen av en annan bokning!</translation>
     </message>
     <message>
         <source>Unhandled exception: %1</source>
-        <translation>Ubehandlet fejl: %1</translation>
+        <translation>Ohanterat fel: %1</translation>
     </message>
     <message>
         <source>Other persons are departing from the same room today.&#xd;&#xd;Do you wish to check out the next person now?</source>
-        <translation>Andre personer rejser fra samme værelse i dag.&#xd;&#xd;Vil du tjekke den næste person ud nu?</translation>
+        <translation>Andra personer avreser från samma rum i dag.&#xd;&#xd;Vill du checka ut nästa person nu?</translation>
     </message>
     <message>
         <source>All reservations in the group has been checked out.&#xd;&#xd;Do you wish to check out the main reservation now?</source>
-        <translation>Alle reservationer i gruppen er tjekket ud.&#xd;&#xd;Vil du tjekke hovedreservationen ud nu?</translation>
+        <translation>Alla bokningar i gruppen har checkats ut.&#xd;&#xd;Vill du checka ut huvudbokningen nu?</translation>
     </message>
 </context>
 <context>
     <name>TCheckOutGUI</name>
     <message>
         <source>Do you want to remove Roger Key(s) from reservation?</source>
-        <translation>Vil du fjerne Roger-nøgle(r) fra reservationen?</translation>
+        <translation>Vill du ta bort Roger-nyckel(nycklar) från bokningen?</translation>
     </message>
     <message>
         <source>File %1 was not found!<byte value="xd"/><byte value="xd"/>No charging will be done.</source>
-        <translation>Filen %1 blev ikke fundet!&#xd;&#xd;Der bliver ikke opkrævet noget.</translation>
+        <translation>Filen %1 hittades inte!&#xd;&#xd;Ingen debitering görs.</translation>
     </message>
 </context>
 <context>
     <name>TReservationPerson</name>
     <message>
         <source>It wasn&apos;t possible to update dates on reservation as it was locked by another user</source>
-        <translation>Det var ikke muligt at opdatere datoerne på reservationen, da den var låst af en anden bruger</translation>
+        <translation>Det gick inte att uppdatera datumen på bokningen eftersom den var låst av en annan användare</translation>
     </message>
     <message>
         <source>Creating namelist...</source>
-        <translation>Opretter navneliste...</translation>
+        <translation>Skapar namnlista...</translation>
     </message>
     <message>
         <source>Reservation: </source>
-        <translation>Reservation: </translation>
+        <translation>Bokning: </translation>
     </message>
 </context>
 <context>
     <name>TBaseCheckInNative</name>
     <message>
         <source>Do you wish to make keys during checkin?</source>
-        <translation>Vil du lave nøgler ved check-in?</translation>
+        <translation>Vill du skapa nycklar vid incheckning?</translation>
     </message>
     <message>
         <source>Not possible to create key: </source>
-        <translation>Det er ikke muligt at lave nøgle: </translation>
+        <translation>Det går inte att skapa nyckel: </translation>
     </message>
     <message>
         <source>It&apos;s not possible to change key as the reservation is not inhouse</source>
-        <translation>Nøglen kan ikke skiftes, da reservationen ikke er indlogeret</translation>
+        <translation>Nyckeln kan inte bytas eftersom bokningen inte är incheckad</translation>
     </message>
     <message>
         <source>It was not possible to read card information</source>
-        <translation>Det var ikke muligt at læse kortoplysningerne</translation>
+        <translation>Det gick inte att läsa kortinformationen</translation>
     </message>
     <message>
         <source>It was not possible to write pin code to database</source>
-        <translation>Det var ikke muligt at skrive pinkoden til databasen</translation>
+        <translation>Det gick inte att skriva pinkoden till databasen</translation>
     </message>
     <message>
         <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
-        <translation>Orvanta kan ikke danne en pinkode<byte value="xd"/><byte value="xd"/>Korttypen %1 skal være slået til i hotelopsætningen</translation>
+        <translation>Orvanta kan inte skapa en pinkod<byte value="xd"/><byte value="xd"/>Korttypen %1 måste vara aktiverad i hotellinställningarna</translation>
     </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
     <message>
         <source>Gift Certificate on %s</source>
-        <translation>Gavekort den %s</translation>
+        <translation>Presentkort den %s</translation>
     </message>
     <message>
         <source>Gift Certificate on %0:s to %1:s</source>
-        <translation>Gavekort fra %0:s til %1:s</translation>
+        <translation>Presentkort från %0:s till %1:s</translation>
     </message>
     <message>
         <source>Prolonged Gift Certificate on %s</source>
-        <translation>Forlængede gavekort den %s</translation>
+        <translation>Förlängda presentkort den %s</translation>
     </message>
     <message>
         <source>Prolonged Gift Certificate on %0:s to %1:s</source>
-        <translation>Forlængede gavekort fra %0:s til %1:s</translation>
+        <translation>Förlängda presentkort från %0:s till %1:s</translation>
     </message>
     <message>
         <source>Showing: </source>
-        <translation>Viser: </translation>
+        <translation>Visar: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Gift Certificate Status: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</source>
-        <translation>Gavekortstatus: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</translation>
+        <translation>Presentkortsstatus: %0:s=%1:s, %2:s=%3:s, %4:s=%5:s, %6:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>Gift Certificate</source>
-        <translation>Gavekort</translation>
+        <translation>Presentkort</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller valda kriterier</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TGiftCertificateReportForm</name>
     <message>
         <source>Gift Certificate Report</source>
-        <translation>Gavekortrapport</translation>
+        <translation>Presentkortsrapport</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Gift Certificate type</source>
-        <translation>Gavekorttype</translation>
+        <translation>Presentkortstyp</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -13764,110 +13842,110 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation>Slet</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Include deactivated/deleted Staff</source>
-        <translation>Medtag deaktiveret/slettet personale</translation>
+        <translation>Ta med inaktiverad/raderad personal</translation>
     </message>
     <message>
         <source>Gift certificate number</source>
-        <translation>Gavekortnummer</translation>
+        <translation>Presentkortsnummer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation>Udstedt</translation>
+        <translation>Utfärdat</translation>
     </message>
     <message>
         <source>Redeemed</source>
-        <translation>Indløst</translation>
+        <translation>Inlöst</translation>
     </message>
     <message>
         <source>Partly Redeemed</source>
-        <translation>Delvist indløst</translation>
+        <translation>Delvis inlöst</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>Udløbet</translation>
+        <translation>Utgånget</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation>Annulleret</translation>
+        <translation>Annullerat</translation>
     </message>
     <message>
         <source>Global Redeemed</source>
-        <translation>Globalt indløst</translation>
+        <translation>Globalt inlöst</translation>
     </message>
     <message>
         <source>Prolonged</source>
-        <translation>Forlænget</translation>
+        <translation>Förlängt</translation>
     </message>
     <message>
         <source>Only with different hotel</source>
-        <translation>Kun med andet hotel</translation>
+        <translation>Endast med annat hotell</translation>
     </message>
     <message>
         <source>Only show with different hotel</source>
-        <translation>Vis kun med andet hotel</translation>
+        <translation>Visa endast med annat hotell</translation>
     </message>
     <message>
         <source>Only with balance</source>
-        <translation>Kun med saldo</translation>
+        <translation>Endast med saldo</translation>
     </message>
     <message>
         <source>Issue date</source>
-        <translation>Udstedelsesdato</translation>
+        <translation>Utfärdandedatum</translation>
     </message>
     <message>
         <source>Redeem date</source>
-        <translation>Indløsningsdato</translation>
+        <translation>Inlösendatum</translation>
     </message>
     <message>
         <source>Expire date</source>
-        <translation>Udløbsdato</translation>
+        <translation>Utgångsdatum</translation>
     </message>
     <message>
         <source>Gift Cert. Type issue</source>
-        <translation>Gavekorttype udstedt</translation>
+        <translation>Presentkortstyp utfärdat</translation>
     </message>
     <message>
         <source>Gift Cert Type redeem</source>
-        <translation>Gavekorttype indløst</translation>
+        <translation>Presentkortstyp inlöst</translation>
     </message>
     <message>
         <source>Gift Cert. Number</source>
-        <translation>Gavekortnr.</translation>
+        <translation>Presentkortsnr.</translation>
     </message>
     <message>
         <source>Prolong date</source>
-        <translation>Forlængelsesdato</translation>
+        <translation>Förlängningsdatum</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>I dag</translation>
+        <translation>Idag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>I går</translation>
+        <translation>Igår</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 <context>
     <name>TDebtorReportForm</name>
     <message>
         <source>Tentativ</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Provisional</source>
@@ -13875,123 +13953,123 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>In-House</source>
-        <translation>I huset</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of House</source>
-        <translation>Ude af huset</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>No-Show</source>
-        <translation>No-show</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>Waiting list</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Main Reservations</source>
-        <translation>Hovedreservationer</translation>
+        <translation>Huvudbokningar</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation>Salg</translation>
+        <translation>Försäljning</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Sale</translation>
+        <translation>Salar</translation>
     </message>
     <message>
         <source>Invoices</source>
-        <translation>Fakturaer</translation>
+        <translation>Fakturor</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation>Borde</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Excl. turnover</source>
-        <translation>Ekskl. omsætning</translation>
+        <translation>Exkl. omsättning</translation>
     </message>
     <message>
         <source>Incl. turnover</source>
-        <translation>Inkl. omsætning</translation>
+        <translation>Inkl. omsättning</translation>
     </message>
     <message>
         <source>Only turnover</source>
-        <translation>Kun omsætning</translation>
+        <translation>Endast omsättning</translation>
     </message>
     <message>
         <source>Excl. deposit</source>
-        <translation>Ekskl. depositum</translation>
+        <translation>Exkl. deposition</translation>
     </message>
     <message>
         <source>Incl. deposit</source>
-        <translation>Inkl. depositum</translation>
+        <translation>Inkl. deposition</translation>
     </message>
     <message>
         <source>Only deposit</source>
-        <translation>Kun depositum</translation>
+        <translation>Endast deposition</translation>
     </message>
     <message>
         <source>Excl. payments</source>
-        <translation>Ekskl. betalinger</translation>
+        <translation>Exkl. betalningar</translation>
     </message>
     <message>
         <source>Incl. payments</source>
-        <translation>Inkl. betalinger</translation>
+        <translation>Inkl. betalningar</translation>
     </message>
     <message>
         <source>Only payments</source>
-        <translation>Kun betalinger</translation>
+        <translation>Endast betalningar</translation>
     </message>
     <message>
         <source>Excl. payments from transactions</source>
-        <translation>Ekskl. betalinger fra posteringer</translation>
+        <translation>Exkl. betalningar från transaktioner</translation>
     </message>
     <message>
         <source>Incl. payments from transactions</source>
-        <translation>Inkl. betalinger fra posteringer</translation>
+        <translation>Inkl. betalningar från transaktioner</translation>
     </message>
     <message>
         <source>Only payments from transactions</source>
-        <translation>Kun betalinger fra posteringer</translation>
+        <translation>Endast betalningar från transaktioner</translation>
     </message>
     <message>
         <source>Out of house status</source>
-        <translation>Ude af huset-status</translation>
+        <translation>Utcheckad-status</translation>
     </message>
     <message>
         <source> takes several minutes. Do you want to include Out of House?</source>
-        <translation> tager flere minutter. Vil du medtage Ude af huset?</translation>
+        <translation> tar flera minuter. Vill du ta med Utcheckade?</translation>
     </message>
     <message>
         <source>Owner Balance</source>
-        <translation>Ejersaldo</translation>
+        <translation>Ägarsaldo</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Debitor</translation>
+        <translation>Gäldenär</translation>
     </message>
     <message>
         <source> at </source>
-        <translation> pr. </translation>
+        <translation> per </translation>
     </message>
     <message>
         <source> Now</source>
@@ -13999,7 +14077,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source> Nightaudit</source>
-        <translation> natrevision</translation>
+        <translation> nattrevision</translation>
     </message>
     <message>
         <source>Criteria: </source>
@@ -14011,54 +14089,54 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Future transaction(s) included</source>
-        <translation>Fremtidige posteringer medtaget</translation>
+        <translation>Framtida transaktioner medtagna</translation>
     </message>
     <message>
         <source>Future transaction(s) NOT included</source>
-        <translation>Fremtidige posteringer IKKE medtaget</translation>
+        <translation>Framtida transaktioner INTE medtagna</translation>
     </message>
     <message>
         <source> DEBTOR</source>
-        <translation> DEBITOR</translation>
+        <translation> GÄLDENÄR</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building debtor report...</source>
-        <translation>Bygger debitorrapport...</translation>
+        <translation>Skapar gäldenärsrapport...</translation>
     </message>
     <message>
         <source>Please note, opening the report can take up to 2 minutes!</source>
-        <translation>Bemærk: det kan tage op til 2 minutter at åbne rapporten!</translation>
+        <translation>Observera: det kan ta upp till 2 minuter att öppna rapporten!</translation>
     </message>
     <message>
         <source>Choose turnover, deposit or payments to include.</source>
-        <translation>Vælg omsætning, depositum eller betalinger, der skal medtages.</translation>
+        <translation>Välj omsättning, deposition eller betalningar att ta med.</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
     </message>
     <message>
         <source>Debtor report</source>
-        <translation>Debitorrapport</translation>
+        <translation>Gäldenärsrapport</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TDebtorReportForm</name>
     <message>
         <source>Company/Agency/Agent</source>
-        <translation>Firma/bureau/agent</translation>
+        <translation>Företag/byrå/agent</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Reservation No.</source>
-        <translation>Reservationsnr.</translation>
+        <translation>Bokningsnr.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -14066,7 +14144,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Types</source>
@@ -14082,15 +14160,15 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Owner Balance</source>
-        <translation>Ejersaldo</translation>
+        <translation>Ägarsaldo</translation>
     </message>
     <message>
         <source>Debtor</source>
-        <translation>Debitor</translation>
+        <translation>Gäldenär</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Default</source>
@@ -14102,81 +14180,81 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Total no zero</source>
-        <translation>Total ikke nul</translation>
+        <translation>Totalt ej noll</translation>
     </message>
     <message>
         <source>Total different from zero</source>
-        <translation>Total forskellig fra nul</translation>
+        <translation>Totalt skilt från noll</translation>
     </message>
     <message>
         <source>Include future tran.</source>
-        <translation>Medtag fremtidige post.</translation>
+        <translation>Ta med framtida trans.</translation>
     </message>
     <message>
         <source>Include future transaction(s)</source>
-        <translation>Medtag fremtidige posteringer</translation>
+        <translation>Ta med framtida transaktioner</translation>
     </message>
     <message>
         <source>Include today</source>
-        <translation>Medtag i dag</translation>
+        <translation>Ta med idag</translation>
     </message>
     <message>
         <source>Show only rec. dep.</source>
-        <translation>Vis kun modt. dep.</translation>
+        <translation>Visa endast mott. dep.</translation>
     </message>
     <message>
         <source>Show only received deposit</source>
-        <translation>Vis kun modtaget depositum</translation>
+        <translation>Visa endast mottagen deposition</translation>
     </message>
     <message>
         <source>Show only owner folio</source>
-        <translation>Vis kun ejerfolio</translation>
+        <translation>Visa endast ägarfolio</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation>Nat</translation>
+        <translation>Natt</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Depositum</translation>
+        <translation>Deposition</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
 </context>
 <context>
     <name>TEconomyInBalanceReportForm</name>
     <message>
         <source>Inhouse debtors</source>
-        <translation>Debitorer i huset</translation>
+        <translation>Gäldenärer incheckade</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Bygger %s-rapport...</translation>
+        <translation>Skapar %s-rapport...</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller de valda kriterierna</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TEconomyInBalanceReportForm</name>
     <message>
         <source>Inhouse debtors</source>
-        <translation>Debitorer i huset</translation>
+        <translation>Gäldenärer incheckade</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -14184,19 +14262,19 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Folios with diff</source>
-        <translation>Folioer med difference</translation>
+        <translation>Folior med differens</translation>
     </message>
     <message>
         <source>Show due deposit</source>
-        <translation>Vis forfaldent depositum</translation>
+        <translation>Visa förfallen deposition</translation>
     </message>
     <message>
         <source>Show wanted deposit</source>
-        <translation>Vis ønsket depositum</translation>
+        <translation>Visa önskad deposition</translation>
     </message>
     <message>
         <source>Show debtor</source>
-        <translation>Vis debitor</translation>
+        <translation>Visa gäldenär</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -14204,45 +14282,45 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TSearchResultKeyCardHandler</name>
     <message>
         <source>You have no right to make key cards.</source>
-        <translation>Du har ikke ret til at lave nøglekort.</translation>
+        <translation>Du har inte behörighet att skapa nyckelkort.</translation>
     </message>
     <message>
         <source>No key card is made for a cancelled, no-show or out-of-house reservation.</source>
-        <translation>Der laves ikke nøglekort til en annulleret, udeblevet eller udtjekket reservation.</translation>
+        <translation>Inget nyckelkort skapas för en avbokad, utebliven eller utcheckad bokning.</translation>
     </message>
     <message>
         <source>Error assigning card</source>
-        <translation>Fejl ved tildeling af kort</translation>
+        <translation>Fel vid tilldelning av kort</translation>
     </message>
     <message>
         <source>Make a key card for room %1, guest %2?</source>
-        <translation>Lav nøglekort til værelse %1, gæst %2?</translation>
+        <translation>Skapa nyckelkort för rum %1, gäst %2?</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TPostProductForm</name>
     <message>
         <source> Charge product</source>
-        <translation> Debitér produkt</translation>
+        <translation> Debitera produkt</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation>Overnatning</translation>
+        <translation>Övernattning</translation>
     </message>
     <message>
         <source>Day product</source>
-        <translation>Dagprodukt</translation>
+        <translation>Dagsprodukt</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Product: </source>
@@ -14250,11 +14328,11 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Price date</source>
-        <translation>Prisdato</translation>
+        <translation>Prisdatum</translation>
     </message>
     <message>
         <source>Date type:</source>
-        <translation>Datotype:</translation>
+        <translation>Datumtyp:</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -14262,15 +14340,15 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Ophold</translation>
+        <translation>Vistelse</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Post product as:</source>
-        <translation>Bogfør produkt som:</translation>
+        <translation>Bokför produkt som:</translation>
     </message>
     <message>
         <source>Pieces:</source>
@@ -14278,19 +14356,19 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Adults:</source>
-        <translation>Voksne:</translation>
+        <translation>Vuxna:</translation>
     </message>
     <message>
         <source>Children 1:</source>
-        <translation>Børn 1:</translation>
+        <translation>Barn 1:</translation>
     </message>
     <message>
         <source>Children 2:</source>
-        <translation>Børn 2:</translation>
+        <translation>Barn 2:</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation>Beregn</translation>
+        <translation>Beräkna</translation>
     </message>
     <message>
         <source>Arrival price:</source>
@@ -14298,74 +14376,74 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Total price:</source>
-        <translation>Total pris:</translation>
+        <translation>Totalpris:</translation>
     </message>
     <message>
         <source>Bill text:</source>
-        <translation>Regningstekst:</translation>
+        <translation>Notatext:</translation>
     </message>
     <message>
         <source>Charge d.pro. from res</source>
-        <translation>Debitér d.pro. fra res</translation>
+        <translation>Debitera d.prod. från bok</translation>
     </message>
     <message>
         <source>Charge dayprduct from reservation</source>
-        <translation>Debitér dagprodukter fra reservationen</translation>
+        <translation>Debitera dagsprodukter från bokningen</translation>
     </message>
     <message>
         <source>&amp;Charge product</source>
-        <translation>&amp;Debitér produkt</translation>
+        <translation>&amp;Debitera produkt</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Room type:</source>
-        <translation>Værelsestype:</translation>
+        <translation>Rumstyp:</translation>
     </message>
     <message>
         <source>Hall type:</source>
-        <translation>Saltype:</translation>
+        <translation>Salstyp:</translation>
     </message>
     <message>
         <source>Product charge with Total price = 0 not possible!</source>
-        <translation>Produktdebitering med totalpris = 0 er ikke mulig!</translation>
+        <translation>Produktdebitering med totalpris = 0 är inte möjlig!</translation>
     </message>
     <message>
         <source>Dayproduct(s) is now charged</source>
-        <translation>Dagprodukt(er) er nu debiteret</translation>
+        <translation>Dagsprodukt(er) är nu debiterade</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSelectProduct</name>
     <message>
         <source>Select Product</source>
-        <translation>Vælg produkt</translation>
+        <translation>Välj produkt</translation>
     </message>
     <message>
         <source>Select product</source>
-        <translation>Vælg produkt</translation>
+        <translation>Välj produkt</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Vis</translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Segment/POS</source>
-        <translation>Segment/salgssted</translation>
+        <translation>Segment/försäljningsställe</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Only with prices</source>
-        <translation>Kun med priser</translation>
+        <translation>Endast med priser</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -14373,43 +14451,43 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation>Farve</translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Startdate</source>
-        <translation>Startdato</translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Enddate</source>
-        <translation>Slutdato</translation>
+        <translation>Slutdatum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Sub type</source>
-        <translation>Undertype</translation>
+        <translation>Undertyp</translation>
     </message>
     <message>
         <source>Min. days</source>
-        <translation>Min. dage</translation>
+        <translation>Min. dagar</translation>
     </message>
     <message>
         <source>Max. days</source>
-        <translation>Maks. dage</translation>
+        <translation>Max. dagar</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -14420,11 +14498,11 @@ fordi reservationen er booket på en allotment!</translation>
     <name>vendrix::TTablesXX</name>
     <message>
         <source>You can not book in the past!</source>
-        <translation>Du kan ikke booke i fortiden!</translation>
+        <translation>Du kan inte boka i det förflutna!</translation>
     </message>
     <message>
         <source>Check in only allowed today!</source>
-        <translation>Check-in er kun tilladt i dag!</translation>
+        <translation>Incheckning är bara tillåten i dag!</translation>
     </message>
     <message>
         <source>%1. Balance: %2</source>
@@ -14432,67 +14510,67 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>%1. Pax: %2. Open: %3</source>
-        <translation>%1. Kuverter: %2. Åbne: %3</translation>
+        <translation>%1. Kuvert: %2. Öppna: %3</translation>
     </message>
     <message>
         <source>Please choose one hotel</source>
-        <translation>Vælg ét hotel</translation>
+        <translation>Välj ett hotell</translation>
     </message>
     <message>
         <source>Please use the format &lt;HH:MM&gt; (e.g 12:00)</source>
-        <translation>Brug formatet &lt;TT:MM&gt; (f.eks. 12:00)</translation>
+        <translation>Använd formatet &lt;TT:MM&gt; (t.ex. 12:00)</translation>
     </message>
     <message>
         <source>Source and destination table must be on the same hotel.</source>
-        <translation>Kilde- og destinationsbord skal være på samme hotel.</translation>
+        <translation>Käll- och målbord måste vara på samma hotell.</translation>
     </message>
     <message>
         <source>The Reservation is blocked by another user.<byte value="xd"/>Please try again later.</source>
-        <translation>Reservationen er blokeret af en anden bruger.<byte value="xd"/>Prøv igen senere.</translation>
+        <translation>Bokningen är blockerad av en annan användare.<byte value="xd"/>Försök igen senare.</translation>
     </message>
     <message>
         <source>The table is not available on destination day!</source>
-        <translation>Bordet er ikke ledigt på destinationsdagen!</translation>
+        <translation>Bordet är inte ledigt på måldagen!</translation>
     </message>
     <message>
         <source>The table does not exist on destination day!</source>
-        <translation>Bordet findes ikke på destinationsdagen!</translation>
+        <translation>Bordet finns inte på måldagen!</translation>
     </message>
     <message>
         <source>Cannot create multireservations on different Status</source>
-        <translation>Kan ikke oprette multireservationer med forskellig status</translation>
+        <translation>Kan inte skapa multibokningar med olika status</translation>
     </message>
     <message>
         <source>You should open the folio and check it out</source>
-        <translation>Du skal åbne folioen og tjekke den ud</translation>
+        <translation>Du bör öppna foliot och checka ut det</translation>
     </message>
     <message>
         <source>The status on table %1 has been changed.<byte value="xd"/>Do you also wish to update the status of the mainreservation?</source>
-        <translation>Status på bord %1 er ændret.<byte value="xd"/>Vil du også opdatere status på hovedreservationen?</translation>
+        <translation>Statusen på bord %1 har ändrats.<byte value="xd"/>Vill du även uppdatera statusen på huvudbokningen?</translation>
     </message>
     <message>
         <source>Do you wish to cancel all Deposit?</source>
-        <translation>Vil du annullere alle depositum?</translation>
+        <translation>Vill du makulera alla depositioner?</translation>
     </message>
     <message>
         <source>Do you wish to charge cancellation fee?</source>
-        <translation>Vil du opkræve afbestillingsgebyr?</translation>
+        <translation>Vill du debitera avbokningsavgift?</translation>
     </message>
     <message>
         <source>Do you wish to cancel reservation %1 ?</source>
-        <translation>Vil du annullere reservation %1 ?</translation>
+        <translation>Vill du avboka bokning %1 ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to undo Checkin on Table %1 ?</source>
-        <translation>Er du sikker på, at du vil fortryde indtjekningen på bord %1 ?</translation>
+        <translation>Är du säker på att du vill ångra incheckningen på bord %1 ?</translation>
     </message>
     <message>
         <source>Transactions exist. Undo Checkin not possible!</source>
-        <translation>Der findes posteringer. Indtjekningen kan ikke fortrydes!</translation>
+        <translation>Det finns transaktioner. Incheckningen kan inte ångras!</translation>
     </message>
     <message>
         <source>Reservation [%1] </source>
-        <translation>Reservation [%1] </translation>
+        <translation>Bokning [%1] </translation>
     </message>
     <message>
         <source>Folio [%1]</source>
@@ -14500,62 +14578,62 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Are you sure you wish check in all selected reservations ?</source>
-        <translation>Er du sikker på, at du vil tjekke alle valgte reservationer ind?</translation>
+        <translation>Är du säker på att du vill checka in alla valda bokningar?</translation>
     </message>
     <message>
         <source>Checkin tables...</source>
-        <translation>Tjekker borde ind...</translation>
+        <translation>Checkar in bord...</translation>
     </message>
     <message>
         <source>Action not allowed! Please log on the owner hotel to proceed.</source>
-        <translation>Handlingen er ikke tilladt! Log på det ejende hotel for at fortsætte.</translation>
+        <translation>Åtgärden är inte tillåten! Logga in på ägarhotellet för att fortsätta.</translation>
     </message>
     <message>
         <source>Are you sure you wish precharge all selected Tables?</source>
-        <translation>Er du sikker på, at du vil forudbetale alle valgte borde?</translation>
+        <translation>Är du säker på att du vill förhandsdebitera alla valda bord?</translation>
     </message>
     <message>
         <source>Precharge...</source>
-        <translation>Forudbetaling...</translation>
+        <translation>Förhandsdebitering...</translation>
     </message>
     <message>
         <source>Are you sure you wish check out all selected balanced reservations?</source>
-        <translation>Er du sikker på, at du vil tjekke alle valgte afstemte reservationer ud?</translation>
+        <translation>Är du säker på att du vill checka ut alla valda avstämda bokningar?</translation>
     </message>
     <message>
         <source>Check out rooms...</source>
-        <translation>Tjekker ud...</translation>
+        <translation>Checkar ut...</translation>
     </message>
     <message>
         <source>The typed TableNumber or Chairnumber already exists.<byte value="xd"/>Please type another.</source>
-        <translation>Det indtastede bordnummer eller stolnummer findes allerede.<byte value="xd"/>Indtast venligst et andet.</translation>
+        <translation>Det angivna bordsnumret eller stolsnumret finns redan.<byte value="xd"/>Ange ett annat.</translation>
     </message>
     <message>
         <source>Deleting a booked table is not allowed.</source>
-        <translation>Det er ikke tilladt at slette et booket bord.</translation>
+        <translation>Det är inte tillåtet att ta bort ett bokat bord.</translation>
     </message>
     <message>
         <source>Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the operation.</source>
-        <translation>Kun LUMIVERT-brugeren kan slette borde på tværs af hoteller. Log venligst på bordets hotel for at udføre handlingen.</translation>
+        <translation>Endast LUMIVERT-användaren kan ta bort bord mellan hotell. Logga in på bordets hotell för att utföra åtgärden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete table %1?</source>
-        <translation>Er du sikker på, at du vil slette bord %1?</translation>
+        <translation>Är du säker på att du vill ta bort bord %1?</translation>
     </message>
     <message>
         <source>Copying Tables...</source>
-        <translation>Kopierer borde...</translation>
+        <translation>Kopierar bord...</translation>
     </message>
     <message>
         <source>Current date: %1</source>
-        <translation>Aktuel dato: %1</translation>
+        <translation>Aktuellt datum: %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTablesForm</name>
     <message>
         <source>Open table/chair</source>
-        <translation>Åbn bord/stol</translation>
+        <translation>Öppna bord/stol</translation>
     </message>
     <message>
         <source>Status</source>
@@ -14567,7 +14645,7 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vo.</translation>
+        <translation>Vu.</translation>
     </message>
     <message>
         <source>Ch1</source>
@@ -14579,35 +14657,35 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Ref.No</source>
-        <translation>Ref.nr.</translation>
+        <translation>Ref.nr</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>GuestType</source>
-        <translation>Gæstetype</translation>
+        <translation>Gästtyp</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Room No.</source>
-        <translation>Værelsesnr.</translation>
+        <translation>Rumsnr.</translation>
     </message>
     <message>
         <source>Room Name</source>
-        <translation>Værelsesnavn</translation>
+        <translation>Rumsnamn</translation>
     </message>
     <message>
         <source>1st Room Product</source>
-        <translation>1. værelsesprodukt</translation>
+        <translation>1:a rumsprodukt</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Table</source>
@@ -14619,19 +14697,19 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Table Name</source>
-        <translation>Bordnavn</translation>
+        <translation>Bordsnamn</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Smo</source>
-        <translation>Ryg</translation>
+        <translation>Rök</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -14643,59 +14721,59 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Zoom current page</source>
-        <translation>Zoom aktuel side</translation>
+        <translation>Zooma aktuell sida</translation>
     </message>
     <message>
         <source>&amp;Chk. in</source>
-        <translation>&amp;Chk. ind</translation>
+        <translation>&amp;Checka in</translation>
     </message>
     <message>
         <source>Tot.</source>
-        <translation>I alt</translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>Stop autorefresh</source>
-        <translation>Stop automatisk opdatering</translation>
+        <translation>Stoppa automatisk uppdatering</translation>
     </message>
     <message>
         <source>Start autorefresh</source>
-        <translation>Start automatisk opdatering</translation>
+        <translation>Starta automatisk uppdatering</translation>
     </message>
     <message>
         <source>Show table note</source>
-        <translation>Vis bordnote</translation>
+        <translation>Visa bordsanteckning</translation>
     </message>
     <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
-        <translation>BORDBOOKINGER UDEN BORD</translation>
+        <translation>BORDSBOKNINGAR UTAN BORD</translation>
     </message>
     <message>
         <source>New reservation...</source>
-        <translation>Ny reservation...</translation>
+        <translation>Ny bokning...</translation>
     </message>
     <message>
         <source>Change reservation...</source>
-        <translation>Ret reservation...</translation>
+        <translation>Ändra bokning...</translation>
     </message>
     <message>
         <source>Open folio...</source>
-        <translation>Åbn folio...</translation>
+        <translation>Öppna folio...</translation>
     </message>
     <message>
         <source>New res/checkin..</source>
-        <translation>Ny res./check-in..</translation>
+        <translation>Ny bokn./incheckning..</translation>
     </message>
     <message>
         <source>Add new table line to existing res.</source>
-        <translation>Tilføj ny bordlinje til eksisterende res.</translation>
+        <translation>Lägg till ny bordsrad på befintlig bokn.</translation>
     </message>
     <message>
         <source>Check in table</source>
-        <translation>Check bord ind</translation>
+        <translation>Checka in bord</translation>
     </message>
     <message>
         <source>Table note: </source>
-        <translation>Bordnote: </translation>
+        <translation>Bordsanteckning: </translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -14703,67 +14781,67 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>In-house</source>
-        <translation>I huset</translation>
+        <translation>På hotellet</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Ude af huset</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>Waiting list</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>No show</source>
-        <translation>Udeblevet</translation>
+        <translation>Uteblev</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annulleret</translation>
+        <translation>Avbokad</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Markér alle</translation>
+        <translation>&amp;Markera alla</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Fjern &amp;markering</translation>
+        <translation>Av&amp;markera alla</translation>
     </message>
     <message>
         <source>&amp;Tot. </source>
-        <translation>&amp;I alt</translation>
+        <translation>&amp;Summa</translation>
     </message>
     <message>
         <source>Update saldo</source>
-        <translation>Opdatér saldo</translation>
+        <translation>Uppdatera saldo</translation>
     </message>
     <message>
         <source>&amp;Tot. = 0</source>
-        <translation>&amp;I alt = 0</translation>
+        <translation>&amp;Summa = 0</translation>
     </message>
     <message>
         <source>Checkout where saldo=0</source>
-        <translation>Tjek ud hvor saldo=0</translation>
+        <translation>Checka ut där saldo=0</translation>
     </message>
     <message>
         <source>Cancel reservation..</source>
-        <translation>Annullér reservation..</translation>
+        <translation>Avboka bokning..</translation>
     </message>
     <message>
         <source>Undo Checkin...</source>
-        <translation>Fortryd indtjekning...</translation>
+        <translation>Ångra incheckning...</translation>
     </message>
     <message>
         <source>KN</source>
@@ -14783,11 +14861,11 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Søg</translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>&amp;Del.</source>
-        <translation>&amp;Slet</translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -14795,23 +14873,23 @@ fordi reservationen er booket på en allotment!</translation>
     </message>
     <message>
         <source>New table</source>
-        <translation>Nyt bord</translation>
+        <translation>Nytt bord</translation>
     </message>
     <message>
         <source>Change table/chair...</source>
-        <translation>Ret bord/stol...</translation>
+        <translation>Ändra bord/stol...</translation>
     </message>
     <message>
         <source>Delete table</source>
-        <translation>Slet bord</translation>
+        <translation>Ta bort bord</translation>
     </message>
     <message>
         <source>Copy tables to period...</source>
-        <translation>Kopiér borde til periode...</translation>
+        <translation>Kopiera bord till period...</translation>
     </message>
     <message>
         <source>Copy tables to other day...</source>
-        <translation>Kopiér borde til anden dag...</translation>
+        <translation>Kopiera bord till annan dag...</translation>
     </message>
 </context>
 <context>
@@ -14819,14 +14897,14 @@ fordi reservationen er booket på en allotment!</translation>
     <message>
         <source>The wanted deposits of the reservation were changed meanwhile.<byte value="xd"/>
 Please try again.</source>
-        <translation>Reservationens ønskede depositummer blev ændret i mellemtiden.<byte value="xd"/>
-Prøv venligst igen.</translation>
+        <translation>Bokningens önskade depositioner ändrades under tiden.<byte value="xd"/>
+Försök igen.</translation>
     </message>
     <message>
         <source>Department must be assigned.<byte value="xd"/>
 Please setup in Hotelsetup - Todo setup - %1.</source>
-        <translation>Afdeling skal tildeles.<byte value="xd"/>
-Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
+        <translation>Avdelning måste tilldelas.<byte value="xd"/>
+Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
     </message>
     <message>
         <source>Default</source>
@@ -14834,30 +14912,30 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Deposits</source>
-        <translation>Depositummer</translation>
+        <translation>Depositioner</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReservationList</name>
     <message>
         <source>Searchresults for Reservations</source>
-        <translation>Søgeresultater for reservationer</translation>
+        <translation>Sökresultat för reservationer</translation>
     </message>
     <message>
         <source>Searchresult for Reservations</source>
-        <translation>Søgeresultat for reservationer</translation>
+        <translation>Sökresultat för reservationer</translation>
     </message>
     <message>
         <source>Showing the first #top# reservations. Please narrow search if no match!</source>
-        <translation>Viser de første #top# reservationer. Indsnævr søgningen, hvis der ikke er noget match!</translation>
+        <translation>Visar de första #top# reservationerna. Begränsa sökningen om ingen träff!</translation>
     </message>
     <message>
         <source>Tentative</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Provisional</source>
@@ -14865,55 +14943,55 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>In-house</source>
-        <translation>I huset</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udtjekket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Udeblevet</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annulleret</translation>
+        <translation>Avbokad</translation>
     </message>
     <message>
         <source>&amp;New key</source>
-        <translation>&amp;Ny nøgle</translation>
+        <translation>&amp;Ny nyckel</translation>
     </message>
     <message>
         <source>&amp;Copy of current key</source>
-        <translation>&amp;Kopi af aktuel nøgle</translation>
+        <translation>&amp;Kopia av aktuell nyckel</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-beskeder</translation>
+        <translation>&amp;PayTV-meddelanden</translation>
     </message>
     <message>
         <source>Remove key</source>
-        <translation>Fjern nøgle</translation>
+        <translation>Ta bort nyckel</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -14925,7 +15003,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Ref.no.</source>
@@ -14941,11 +15019,11 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Lastname</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Firstname(s)</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -14953,19 +15031,19 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>Stk</translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vo.</translation>
+        <translation>Vu.</translation>
     </message>
     <message>
         <source>C1</source>
@@ -14977,7 +15055,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Arr.Date</source>
-        <translation>Ank.dato</translation>
+        <translation>Ank.datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -14985,11 +15063,11 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Dep.Date</source>
-        <translation>Afr.dato</translation>
+        <translation>Avr.datum</translation>
     </message>
     <message>
         <source>Bookingno.</source>
-        <translation>Bookingnr.</translation>
+        <translation>Bokningsnr.</translation>
     </message>
     <message>
         <source>Alt.res.no.</source>
@@ -14997,38 +15075,38 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Cancel.no.</source>
-        <translation>Annull.nr.</translation>
+        <translation>Avbok.nr.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormRoomInhouseXP</name>
     <message>
         <source>Inhouseroom plan</source>
-        <translation>Værelsesplan for gæster i huset</translation>
+        <translation>Rumsplan för incheckade gäster</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Referencenr.</translation>
+        <translation>Referens</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Lastname</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Firstname</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>OK</source>
@@ -15039,7 +15117,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     <name>vendrix::TfrmBaseSearchResult</name>
     <message>
         <source>Search Result - %s</source>
-        <translation>Søgeresultat - %s</translation>
+        <translation>Sökresultat - %s</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -15047,38 +15125,38 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Slet</translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>Time spent: %s</source>
-        <translation>Tidsforbrug: %s</translation>
+        <translation>Tidsåtgång: %s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultReservation</name>
     <message>
         <source>Cance&amp;l</source>
-        <translation>Annul&amp;ler</translation>
+        <translation>Avbo&amp;ka</translation>
     </message>
     <message>
         <source>&amp;New key</source>
-        <translation>&amp;Ny nøgle</translation>
+        <translation>&amp;Ny nyckel</translation>
     </message>
     <message>
         <source>&amp;Copy of current key</source>
-        <translation>&amp;Kopi af aktuel nøgle</translation>
+        <translation>&amp;Kopia av aktuell nyckel</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-beskeder</translation>
+        <translation>&amp;PayTV-meddelanden</translation>
     </message>
     <message>
         <source>Remove Key</source>
-        <translation>Fjern nøgle</translation>
+        <translation>Ta bort nyckel</translation>
     </message>
     <message>
         <source>Search Result - %s</source>
-        <translation>Søgeresultat - %s</translation>
+        <translation>Sökresultat - %s</translation>
     </message>
     <message>
         <source>Reservation</source>
@@ -15086,7 +15164,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Provisional</source>
@@ -15094,31 +15172,31 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Tentative</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>I huset</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udtjekket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Udeblevet</translation>
+        <translation>Utebliven</translation>
     </message>
     <message>
         <source>No status</source>
@@ -15129,7 +15207,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     <name>vendrix::ReservationKL</name>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -15145,11 +15223,11 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Lastname</source>
-        <translation>Efternavn</translation>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Firstname</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -15161,7 +15239,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>CRS Confirmation</source>
-        <translation>CRS-bekræftelse</translation>
+        <translation>CRS-bekräftelse</translation>
     </message>
     <message>
         <source>CRS Leg no.</source>
@@ -15169,7 +15247,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation>stk.</translation>
+        <translation>st.</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -15177,15 +15255,15 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Hall</source>
@@ -15193,7 +15271,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Vo.</translation>
+        <translation>Vu.</translation>
     </message>
     <message>
         <source>C1.</source>
@@ -15209,7 +15287,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Point of sale</source>
-        <translation>Salgssted</translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -15217,23 +15295,23 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Cancellation no.</source>
-        <translation>Annulleringsnr.</translation>
+        <translation>Avbokningsnr.</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Company contact</source>
-        <translation>Firmakontakt</translation>
+        <translation>Företagskontakt</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agency contact</source>
-        <translation>Bureaukontakt</translation>
+        <translation>Byråkontakt</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -15245,7 +15323,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Oprettet</translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Product</source>
@@ -15257,23 +15335,23 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Loyalty status</source>
-        <translation>Loyalitetsstatus</translation>
+        <translation>Lojalitetsstatus</translation>
     </message>
     <message>
         <source>Loyalty tier</source>
-        <translation>Loyalitetsniveau</translation>
+        <translation>Lojalitetsnivå</translation>
     </message>
     <message>
         <source>Loyalty program</source>
-        <translation>Loyalitetsprogram</translation>
+        <translation>Lojalitetsprogram</translation>
     </message>
     <message>
         <source>Loyalty points</source>
-        <translation>Loyalitetspoint</translation>
+        <translation>Lojalitetspoäng</translation>
     </message>
     <message>
         <source>Loyalty id</source>
-        <translation>Loyalitets-id</translation>
+        <translation>Lojalitets-id</translation>
     </message>
     <message>
         <source>Serial no.</source>
@@ -15293,38 +15371,38 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation>Afventer</translation>
+        <translation>Väntar</translation>
     </message>
     <message>
         <source>Merged</source>
-        <translation>Sammenlagt</translation>
+        <translation>Sammanslagen</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation>Begrænset</translation>
+        <translation>Begränsad</translation>
     </message>
     <message>
         <source>Temporary</source>
-        <translation>Midlertidig</translation>
+        <translation>Tillfällig</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TAllocationOptions_LW10</name>
     <message>
         <source>Allocation options</source>
-        <translation>Allokeringsindstillinger</translation>
+        <translation>Allokeringsinställningar</translation>
     </message>
     <message>
         <source>Room criteria</source>
-        <translation>Værelseskriterier</translation>
+        <translation>Rumskriterier</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation>Indstillinger</translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Room types</source>
-        <translation>Værelsestyper</translation>
+        <translation>Rumstyper</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -15332,11 +15410,11 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Start room</source>
-        <translation>Første værelse</translation>
+        <translation>Första rum</translation>
     </message>
     <message>
         <source>End room</source>
-        <translation>Sidste værelse</translation>
+        <translation>Sista rum</translation>
     </message>
     <message>
         <source>Allocation profile</source>
@@ -15356,7 +15434,7 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation>OG</translation>
+        <translation>OCH</translation>
     </message>
     <message>
         <source>OR</source>
@@ -15372,27 +15450,27 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Allocate</source>
-        <translation>Allokér</translation>
+        <translation>Allokera</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Best fit</source>
-        <translation>Bedste match</translation>
+        <translation>Bästa matchning</translation>
     </message>
     <message>
         <source>Only clean rooms</source>
-        <translation>Kun rene værelser</translation>
+        <translation>Endast rena rum</translation>
     </message>
     <message>
         <source>Campaign profile</source>
-        <translation>Kampagneprofil</translation>
+        <translation>Kampanjprofil</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -15404,11 +15482,11 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
     </message>
     <message>
         <source>Allocation Options</source>
-        <translation>Allokeringsindstillinger</translation>
+        <translation>Allokeringsinställningar</translation>
     </message>
     <message>
         <source>Check-In Options</source>
-        <translation>Indtjekningsindstillinger</translation>
+        <translation>Incheckningsinställningar</translation>
     </message>
     <message>
         <source>Start - end room: Select room number interval<byte value="xd"/>
@@ -15418,13 +15496,13 @@ Allocation profile: Use predefined profiles when finding room<byte value="xd"/>
 Sub types: Only room with selected sub types will be allocated<byte value="xd"/>
 <byte value="xd"/>
 Sectors: Only room with selected sectors will be allocated</source>
-        <translation>Første - sidste værelse: Vælg et interval af værelsesnumre<byte value="xd"/>
+        <translation>Första - sista rum: Välj ett intervall av rumsnummer<byte value="xd"/>
 <byte value="xd"/>
-Allokeringsprofil: Brug foruddefinerede profiler, når der findes værelse<byte value="xd"/>
+Allokeringsprofil: Använd fördefinierade profiler när rum söks<byte value="xd"/>
 <byte value="xd"/>
-Undertyper: Kun værelser med de valgte undertyper allokeres<byte value="xd"/>
+Undertyper: Endast rum med de valda undertyperna allokeras<byte value="xd"/>
 <byte value="xd"/>
-Sektorer: Kun værelser i de valgte sektorer allokeres</translation>
+Sektorer: Endast rum i de valda sektorerna allokeras</translation>
     </message>
     <message>
         <source>Best fit: Find room with availabilty closest to reservation number of days<byte value="xd"/>
@@ -15432,11 +15510,11 @@ Sektorer: Kun værelser i de valgte sektorer allokeres</translation>
 Only clean rooms: Only a clean room will be allocated<byte value="xd"/>
 <byte value="xd"/>
 Campaign profile: If allocation profile exists on campaign code attached to reservation, this will be used instead og selected allocation profile</source>
-        <translation>Bedste match: Find det værelse, hvis ledighed ligger tættest på reservationens antal dage<byte value="xd"/>
+        <translation>Bästa matchning: Hitta rummet med tillgänglighet närmast bokningens antal dagar<byte value="xd"/>
 <byte value="xd"/>
-Kun rene værelser: Kun et rent værelse allokeres<byte value="xd"/>
+Endast rena rum: Endast ett rent rum allokeras<byte value="xd"/>
 <byte value="xd"/>
-Kampagneprofil: Har reservationens kampagnekode en allokeringsprofil, bruges den i stedet for den valgte allokeringsprofil</translation>
+Kampanjprofil: Har bokningens kampanjkod en allokeringsprofil används den i stället för den valda allokeringsprofilen</translation>
     </message>
     <message>
         <source>If any room types is marked, room of one of these types will be allocated<byte value="xd"/>
@@ -15450,78 +15528,78 @@ None-button: Unselect all room types for this row<byte value="xd"/>
 Press Top-left column header for selecting all room types for all rows<byte value="xd"/>
 <byte value="xd"/>
 Press Room type name for selecting all rows for this room type</source>
-        <translation>Er der markeret værelsestyper, allokeres et værelse af en af disse typer<byte value="xd"/>
+        <translation>Är några rumstyper markerade allokeras ett rum av någon av dessa typer<byte value="xd"/>
 <byte value="xd"/>
-Er der ingen markeret, allokeres et værelse af reservationens værelsestype<byte value="xd"/>
+Är ingen markerad allokeras ett rum av bokningens rumstyp<byte value="xd"/>
 <byte value="xd"/>
-Alle-knappen: Vælg alle værelsestyper for denne række<byte value="xd"/>
+Alla-knappen: Välj alla rumstyper för denna rad<byte value="xd"/>
 <byte value="xd"/>
-Ingen-knappen: Fravælg alle værelsestyper for denne række<byte value="xd"/>
+Ingen-knappen: Avmarkera alla rumstyper för denna rad<byte value="xd"/>
 <byte value="xd"/>
-Tryk på kolonneoverskriften øverst til venstre for at vælge alle værelsestyper i alle rækker<byte value="xd"/>
+Tryck på kolumnrubriken längst upp till vänster för att välja alla rumstyper på alla rader<byte value="xd"/>
 <byte value="xd"/>
-Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsestype</translation>
+Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</translation>
     </message>
     <message>
         <source>%1: A room should contain ALL selected sub types to be allocated<byte value="xd"/>
 <byte value="xd"/>
 %2: A room should only contain one of the selected sub types to be allocated</source>
-        <translation>%1: Et værelse skal have ALLE de valgte undertyper for at blive allokeret<byte value="xd"/>
+        <translation>%1: Ett rum måste ha ALLA valda undertyper för att allokeras<byte value="xd"/>
 <byte value="xd"/>
-%2: Et værelse skal kun have en af de valgte undertyper for at blive allokeret</translation>
+%2: Ett rum behöver bara ha en av de valda undertyperna för att allokeras</translation>
     </message>
 </context>
 <context>
     <name>TReservationMX</name>
     <message>
         <source>The therapist is not available at the specified time</source>
-        <translation>Terapeuten er ikke ledig på det angivne tidspunkt</translation>
+        <translation>Terapeuten är inte tillgänglig vid den angivna tiden</translation>
     </message>
     <message>
         <source>The hall is not available at the specified time</source>
-        <translation>Salen er ikke ledig på det angivne tidspunkt</translation>
+        <translation>Salen är inte tillgänglig vid den angivna tiden</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCheckOutXX</name>
     <message>
         <source>The reservation is blocked by another user!</source>
-        <translation>Reservationen er blokeret af en anden bruger!</translation>
+        <translation>Bokningen är blockerad av en annan användare!</translation>
     </message>
     <message>
         <source>The reservation was changed by another user. Please open it again.</source>
-        <translation>Reservationen blev ændret af en anden bruger. Åbn den venligst igen.</translation>
+        <translation>Bokningen ändrades av en annan användare. Öppna den igen.</translation>
     </message>
     <message>
         <source>Reservation period is not long enough according to Product restrictions!</source>
-        <translation>Reservationsperioden er ikke lang nok i henhold til produktbegrænsningerne!</translation>
+        <translation>Bokningsperioden är inte tillräckligt lång enligt produktbegränsningarna!</translation>
     </message>
     <message>
         <source>Reservation period is too long according to Product restrictions!</source>
-        <translation>Reservationsperioden er for lang i henhold til produktbegrænsningerne!</translation>
+        <translation>Bokningsperioden är för lång enligt produktbegränsningarna!</translation>
     </message>
     <message>
         <source>The color of a day does not match Product restrictions!</source>
-        <translation>En dags farve passer ikke til produktbegrænsningerne!</translation>
+        <translation>En dags färg stämmer inte med produktbegränsningarna!</translation>
     </message>
     <message>
         <source>No note</source>
-        <translation>Ingen note</translation>
+        <translation>Ingen anteckning</translation>
     </message>
     <message>
         <source>The reservation could not be changed.</source>
-        <translation>Reservationen kunne ikke ændres.</translation>
+        <translation>Bokningen kunde inte ändras.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCheckOutFormBase</name>
     <message>
         <source>Alloc.</source>
-        <translation>Tildelt</translation>
+        <translation>Tilldelad</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation>Bestilt</translation>
+        <translation>Bokad</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -15533,19 +15611,19 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Days</source>
-        <translation>Dage</translation>
+        <translation>Dagar</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Voks.</translation>
+        <translation>Vux.</translation>
     </message>
     <message>
         <source>Ch1</source>
@@ -15561,71 +15639,71 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>1st Day</source>
-        <translation>1. dag</translation>
+        <translation>1:a dag</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Precharge reservation</source>
-        <translation>Forudbetal reservation</translation>
+        <translation>Förhandsdebitera bokning</translation>
     </message>
     <message>
         <source>Check-Out</source>
-        <translation>Check-ud</translation>
+        <translation>Utcheckning</translation>
     </message>
     <message>
         <source> Precharge reservation </source>
-        <translation> Forudbetal reservation </translation>
+        <translation> Förhandsdebitera bokning </translation>
     </message>
     <message>
         <source>Check-Out []</source>
-        <translation>Check-ud []</translation>
+        <translation>Utcheckning []</translation>
     </message>
     <message>
         <source> Customer information </source>
-        <translation> Kundeoplysninger </translation>
+        <translation> Kundinformation </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Navn:</translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Precharge - Options</source>
-        <translation>Forudbetaling - valg</translation>
+        <translation>Förhandsdebitering - alternativ</translation>
     </message>
     <message>
         <source> Check-Out Options </source>
-        <translation> Check-ud-valg </translation>
+        <translation> Utcheckningsalternativ </translation>
     </message>
     <message>
         <source>Guest leaves:</source>
-        <translation>Gæsten rejser:</translation>
+        <translation>Gästen reser:</translation>
     </message>
     <message>
         <source>Guest pays for the following:</source>
-        <translation>Gæsten betaler for følgende:</translation>
+        <translation>Gästen betalar för följande:</translation>
     </message>
     <message>
         <source>Rooms Reservation before precharge</source>
-        <translation>Værelsesreservation før forudbetaling</translation>
+        <translation>Rumsbokning före förhandsdebitering</translation>
     </message>
     <message>
         <source>Room Reservation before Check-out </source>
-        <translation>Værelsesreservation før check-ud </translation>
+        <translation>Rumsbokning före utcheckning </translation>
     </message>
     <message>
         <source>Rooms Reservation after precharge</source>
-        <translation>Værelsesreservation efter forudbetaling</translation>
+        <translation>Rumsbokning efter förhandsdebitering</translation>
     </message>
     <message>
         <source>Room Reservation after Check-out </source>
-        <translation>Værelsesreservation efter check-ud </translation>
+        <translation>Rumsbokning efter utcheckning </translation>
     </message>
     <message>
         <source>  Notes:</source>
-        <translation>  Noter:</translation>
+        <translation>  Anteckningar:</translation>
     </message>
     <message>
         <source>Today</source>
@@ -15633,82 +15711,82 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation>I morgen</translation>
+        <translation>I morgon</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation>Planlagt</translation>
+        <translation>Planerad</translation>
     </message>
     <message>
         <source>Until today</source>
-        <translation>Til i dag</translation>
+        <translation>Till i dag</translation>
     </message>
     <message>
         <source>Next night</source>
-        <translation>Næste nat</translation>
+        <translation>Nästa natt</translation>
     </message>
     <message>
         <source>Until date</source>
-        <translation>Til dato</translation>
+        <translation>Till datum</translation>
     </message>
     <message>
         <source>Whole stay</source>
-        <translation>Hele opholdet</translation>
+        <translation>Hela vistelsen</translation>
     </message>
     <message>
         <source>Charge tables</source>
-        <translation>Debitér borde</translation>
+        <translation>Debitera bord</translation>
     </message>
     <message>
         <source>Pay for allocated type:</source>
-        <translation>Betal for tildelt type:</translation>
+        <translation>Betala för tilldelad typ:</translation>
     </message>
     <message>
         <source>Precharge charge room, hall, </source>
-        <translation>Forudbetaling debiterer værelse, sal, </translation>
+        <translation>Förhandsdebitering debiterar rum, sal, </translation>
     </message>
     <message>
         <source>daymeeting and extra.</source>
-        <translation>dagmøde og ekstra.</translation>
+        <translation>dagmöte och extra.</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation>&amp;Fortsæt</translation>
+        <translation>&amp;Fortsätt</translation>
     </message>
     <message>
         <source>Check-out the reservation and close form</source>
-        <translation>Check reservationen ud og luk vinduet</translation>
+        <translation>Checka ut bokningen och stäng fönstret</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annullér</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Cancel check-out and close form</source>
-        <translation>Annullér check-ud og luk vinduet</translation>
+        <translation>Avbryt utcheckning och stäng fönstret</translation>
     </message>
     <message>
         <source>There are tables booked after new departure date<byte value="xd"/><byte value="xd"/>Do you wish to cancell these tables?</source>
-        <translation>Der er borde bestilt efter den nye afrejsedato<byte value="xd"/><byte value="xd"/>Ønsker du at annullere disse borde?</translation>
+        <translation>Det finns bord bokade efter det nya avresedatumet<byte value="xd"/><byte value="xd"/>Vill du avboka dessa bord?</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation>Side 1</translation>
+        <translation>Sida 1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormNotes</name>
     <message>
         <source>Notes</source>
-        <translation>Noter</translation>
+        <translation>Anteckningar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Gem</translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -15716,15 +15794,15 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annullér</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Add name to note</source>
-        <translation>Tilføj navn til note</translation>
+        <translation>Lägg till namn i anteckningen</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation>Gem note</translation>
+        <translation>Spara anteckning</translation>
     </message>
     <message>
         <source>N</source>
@@ -15735,60 +15813,60 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <name>vendrix::TframeCustomProductColor</name>
     <message>
         <source>Match Day Color</source>
-        <translation>Matchende dagsfarve</translation>
+        <translation>Matchande dagsfärg</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReservationKeyMenu</name>
     <message>
         <source>&amp;New key</source>
-        <translation>&amp;Ny nøgle</translation>
+        <translation>&amp;Ny nyckel</translation>
     </message>
     <message>
         <source>&amp;Copy of current key</source>
-        <translation>&amp;Kopi af aktuel nøgle</translation>
+        <translation>&amp;Kopia av aktuell nyckel</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-beskeder</translation>
+        <translation>&amp;PayTV-meddelanden</translation>
     </message>
     <message>
         <source>Remove key</source>
-        <translation>Fjern nøgle</translation>
+        <translation>Ta bort nyckel</translation>
     </message>
     <message>
         <source>Remove Key</source>
-        <translation>Fjern nøgle</translation>
+        <translation>Ta bort nyckel</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TStatisticLeadsFX</name>
     <message>
         <source>Not defined</source>
-        <translation>Ikke defineret</translation>
+        <translation>Ej definierad</translation>
     </message>
     <message>
         <source>Early departures</source>
-        <translation>Tidlige afrejser</translation>
+        <translation>Tidiga avresor</translation>
     </message>
     <message>
         <source>Prolonged reservations</source>
-        <translation>Forlængede reservationer</translation>
+        <translation>Förlängda bokningar</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TTotalOnReservationForm</name>
     <message>
         <source>Reservation totals</source>
-        <translation>Reservationstotaler</translation>
+        <translation>Bokningssummor</translation>
     </message>
     <message>
         <source>Room total</source>
-        <translation>Værelse i alt</translation>
+        <translation>Rum totalt</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation>Tilkøb</translation>
+        <translation>Tillägg</translation>
     </message>
     <message>
         <source>Folio balance</source>
@@ -15796,11 +15874,11 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Total ex VAT</source>
-        <translation>I alt ekskl. moms</translation>
+        <translation>Totalt exkl. moms</translation>
     </message>
     <message>
         <source>Dep. balance:</source>
-        <translation>Depositumsaldo:</translation>
+        <translation>Depositionssaldo:</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -15808,11 +15886,11 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Total per pax:</source>
-        <translation>I alt pr. person:</translation>
+        <translation>Totalt per person:</translation>
     </message>
     <message>
         <source>Res. balance:</source>
-        <translation>Res.saldo:</translation>
+        <translation>Bokn.saldo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -15820,61 +15898,61 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Reservation (%1) totals</source>
-        <translation>Reservation (%1) totaler</translation>
+        <translation>Bokning (%1) summor</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReservationMX</name>
     <message>
         <source>Reservation cannot be booked because of mainreservation&apos;s status!</source>
-        <translation>Reservationen kan ikke bookes på grund af hovedreservationens status!</translation>
+        <translation>Bokningen kan inte göras på grund av huvudbokningens status!</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSelectConfRoom</name>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Hall No.</source>
-        <translation>Sal nr.</translation>
+        <translation>Sal nr</translation>
     </message>
     <message>
         <source>Hall Name</source>
-        <translation>Salnavn</translation>
+        <translation>Salnamn</translation>
     </message>
     <message>
         <source>Tab. no</source>
-        <translation>Bord nr.</translation>
+        <translation>Bord nr</translation>
     </message>
     <message>
         <source>Table name</source>
-        <translation>Bordnavn</translation>
+        <translation>Bordnamn</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Personale</translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>Please select a member of the staff</source>
-        <translation>Vælg en medarbejder</translation>
+        <translation>Välj en medarbetare</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation>Borde</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Please select a table</source>
-        <translation>Vælg et bord</translation>
+        <translation>Välj ett bord</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Sale</translation>
+        <translation>Salar</translation>
     </message>
     <message>
         <source>Please select a hall</source>
-        <translation>Vælg en sal</translation>
+        <translation>Välj en sal</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -15882,26 +15960,26 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TBonusSystemReportForm</name>
     <message>
         <source>Bonus Points</source>
-        <translation>Bonuspoint</translation>
+        <translation>Bonuspoäng</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Ingen</translation>
+        <translation>Inga</translation>
     </message>
     <message>
         <source>n, n, n-m</source>
@@ -15909,67 +15987,67 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Add</source>
-        <translation>Tilføj</translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Fjern</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Ryd</translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Include all trans.</source>
-        <translation>Medtag alle trans.</translation>
+        <translation>Inkl. alla trans.</translation>
     </message>
     <message>
         <source>Include all transactions (ignore period)</source>
-        <translation>Medtag alle transaktioner (ignorer perioden)</translation>
+        <translation>Inkludera alla transaktioner (ignorera perioden)</translation>
     </message>
     <message>
         <source>Incl. expired points</source>
-        <translation>Inkl. udløbne point</translation>
+        <translation>Inkl. utgångna poäng</translation>
     </message>
     <message>
         <source>Include expired bonus points</source>
-        <translation>Medtag udløbne bonuspoint</translation>
+        <translation>Inkludera utgångna bonuspoäng</translation>
     </message>
     <message>
         <source>Turnover manuel wares</source>
-        <translation>Omsætning manuelle varer</translation>
+        <translation>Omsättning manuella varor</translation>
     </message>
     <message>
         <source>Show only turnover from manuel Bonuswares</source>
-        <translation>Vis kun omsætning fra manuelle bonusvarer</translation>
+        <translation>Visa endast omsättning från manuella bonusvaror</translation>
     </message>
     <message>
         <source>Customer Number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Bonus points</source>
-        <translation>Bonuspoint</translation>
+        <translation>Bonuspoäng</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>I dag</translation>
+        <translation>Idag</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation>I går</translation>
+        <translation>Igår</translation>
     </message>
     <message>
         <source>Selected from date</source>
-        <translation>Valgt fra dato</translation>
+        <translation>Valt från datum</translation>
     </message>
     <message>
         <source>Selected to date</source>
-        <translation>Valgt til dato</translation>
+        <translation>Valt till datum</translation>
     </message>
 </context>
 <context>
@@ -15980,31 +16058,31 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Card not assigned to any customer</source>
-        <translation>Kortet er ikke tildelt nogen kunde</translation>
+        <translation>Kortet är inte kopplat till någon kund</translation>
     </message>
     <message>
         <source>Bonus points report on %s to %s</source>
-        <translation>Bonuspointrapport for %s til %s</translation>
+        <translation>Bonuspoängrapport för %s till %s</translation>
     </message>
     <message>
         <source>Bonus points (All transactions)</source>
-        <translation>Bonuspoint (alle transaktioner)</translation>
+        <translation>Bonuspoäng (alla transaktioner)</translation>
     </message>
     <message>
         <source>Bonus points on %s to %s</source>
-        <translation>Bonuspoint for %s til %s</translation>
+        <translation>Bonuspoäng för %s till %s</translation>
     </message>
     <message>
         <source>Types criteria: </source>
-        <translation>Typekriterier: </translation>
+        <translation>Typkriterier: </translation>
     </message>
     <message>
         <source>Only turnover from manuel Bonuswares</source>
-        <translation>Kun omsætning fra manuelle bonusvarer</translation>
+        <translation>Endast omsättning från manuella bonusvaror</translation>
     </message>
     <message>
         <source>Incl. expired points</source>
-        <translation>Inkl. udløbne point</translation>
+        <translation>Inkl. utgångna poäng</translation>
     </message>
     <message>
         <source>Building %s report...</source>
@@ -16012,26 +16090,26 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Bonus Points</source>
-        <translation>Bonuspoint</translation>
+        <translation>Bonuspoäng</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manuel</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller valda kriterier</translation>
     </message>
 </context>
 <context>
     <name>TAcccountsReceivableReport</name>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -16043,19 +16121,19 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Create date</source>
-        <translation>Oprettet</translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Forfaldsdato</translation>
+        <translation>Förfallodatum</translation>
     </message>
     <message>
         <source>Invoice Amount</source>
-        <translation>Fakturabeløb</translation>
+        <translation>Fakturabelopp</translation>
     </message>
     <message>
         <source>Paid Amount</source>
-        <translation>Betalt beløb</translation>
+        <translation>Betalt belopp</translation>
     </message>
     <message>
         <source>Balance Amount</source>
@@ -16063,15 +16141,15 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Payment date</source>
-        <translation>Betalingsdato</translation>
+        <translation>Betalningsdatum</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Regningsnummer</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Invoice number</source>
@@ -16079,62 +16157,62 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Deposits on %s</source>
-        <translation>Indbetalinger den %s</translation>
+        <translation>Inbetalningar den %s</translation>
     </message>
     <message>
         <source>Account Receivable on %s</source>
-        <translation>Debitorer den %s</translation>
+        <translation>Kundfordringar den %s</translation>
     </message>
     <message>
         <source>Deposits on %0:s to %1:s</source>
-        <translation>Indbetalinger %0:s til %1:s</translation>
+        <translation>Inbetalningar %0:s till %1:s</translation>
     </message>
     <message>
         <source>Account Receivable on %0:s to %1:s</source>
-        <translation>Debitorer %0:s til %1:s</translation>
+        <translation>Kundfordringar %0:s till %1:s</translation>
     </message>
     <message>
         <source>Account receivable deposits report</source>
-        <translation>Rapport over debitorindbetalinger</translation>
+        <translation>Rapport över inbetalningar på kundfordringar</translation>
     </message>
     <message>
         <source>Account receivable report</source>
-        <translation>Debitorrapport</translation>
+        <translation>Kundfordringsrapport</translation>
     </message>
     <message>
         <source>Page %0:s of %1:s</source>
-        <translation>Side %0:s af %1:s</translation>
+        <translation>Sida %0:s av %1:s</translation>
     </message>
     <message>
         <source>Building %s report...</source>
-        <translation>Danner %s rapport...</translation>
+        <translation>Skapar %s rapport...</translation>
     </message>
     <message>
         <source>List Deposits</source>
-        <translation>Indbetalinger</translation>
+        <translation>Inbetalningar</translation>
     </message>
     <message>
         <source>Account Receivable</source>
-        <translation>Debitorer</translation>
+        <translation>Kundfordringar</translation>
     </message>
     <message>
         <source>No items meet selected criteria</source>
-        <translation>Ingen poster opfylder de valgte kriterier</translation>
+        <translation>Inga poster uppfyller valda kriterier</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TAcccountsReceivableReportForm</name>
     <message>
         <source>Acccounts Receivable Report</source>
-        <translation>Debitorrapport</translation>
+        <translation>Kundfordringsrapport</translation>
     </message>
     <message>
         <source>Customer number</source>
-        <translation>Kundenummer</translation>
+        <translation>Kundnummer</translation>
     </message>
     <message>
         <source>Bill number</source>
-        <translation>Regningsnummer</translation>
+        <translation>Notanummer</translation>
     </message>
     <message>
         <source>Invoice number</source>
@@ -16142,15 +16220,15 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Alt. res. no.</source>
-        <translation>Alt. res.nr.</translation>
+        <translation>Alt. bokn.nr.</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -16158,19 +16236,19 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Due</source>
-        <translation>Forfaldne</translation>
+        <translation>Förfallna</translation>
     </message>
     <message>
         <source>Show folio note</source>
-        <translation>Vis folionote</translation>
+        <translation>Visa folioanteckning</translation>
     </message>
     <message>
         <source>List deposit</source>
-        <translation>Vis indbetalinger</translation>
+        <translation>Visa inbetalningar</translation>
     </message>
     <message>
         <source>List the deposit that has been made on account receivable</source>
-        <translation>Vis de indbetalinger, der er foretaget på debitorer</translation>
+        <translation>Visa inbetalningarna som gjorts på kundfordringar</translation>
     </message>
     <message>
         <source>Incl. debt collect</source>
@@ -16178,46 +16256,46 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Include debt collections</source>
-        <translation>Medtag sager sendt til inkasso</translation>
+        <translation>Ta med ärenden skickade till inkasso</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Til og med</translation>
+        <translation>Till och med</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Selected to date </source>
-        <translation>Valgt til dato </translation>
+        <translation>Valt till datum </translation>
     </message>
     <message>
         <source>Selected from date </source>
-        <translation>Valgt fra dato </translation>
+        <translation>Valt från datum </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TKitchenMX</name>
     <message>
         <source>Order id %d does not exist on Reservation %s</source>
-        <translation>Ordre-id %d findes ikke på reservation %s</translation>
+        <translation>Order-id %d finns inte på bokning %s</translation>
     </message>
     <message>
         <source>Kitchen printer not setup / defined</source>
-        <translation>Køkkenprinter er ikke opsat / defineret</translation>
+        <translation>Köksskrivare är inte inställd / definierad</translation>
     </message>
     <message>
         <source>Order id %d content have no kitchen relation. Cause: undefined Ware kitchen relation.</source>
-        <translation>Ordre-id %d har intet køkkenindhold. Årsag: varen har ingen køkkenrelation.</translation>
+        <translation>Order-id %d har inget köksinnehåll. Orsak: varan saknar köksrelation.</translation>
     </message>
     <message>
         <source>The online order&apos;s items are not available here</source>
-        <translation>Onlineordrens varer er ikke tilgængelige her</translation>
+        <translation>Onlineorderns varor är inte tillgängliga här</translation>
     </message>
     <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
-        <translation>Køkkenprinteropsætningen for tjenesten er ikke tilgængelig på værten. Se loggen for flere oplysninger</translation>
+        <translation>Köksskrivarinställningen för tjänsten är inte tillgänglig på värden. Se loggen för mer information</translation>
     </message>
 </context>
 <context>
@@ -16228,97 +16306,97 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Room %1</source>
-        <translation>Værelse %1</translation>
+        <translation>Rum %1</translation>
     </message>
     <message>
         <source>Order %1</source>
-        <translation>Bestilling %1</translation>
+        <translation>Beställning %1</translation>
     </message>
     <message>
         <source>Waiter: %1</source>
-        <translation>Tjener: %1</translation>
+        <translation>Servitör: %1</translation>
     </message>
     <message>
         <source>Call: %1</source>
-        <translation>Kald: %1</translation>
+        <translation>Kalla: %1</translation>
     </message>
     <message>
         <source>Table no. %1</source>
-        <translation>Bord nr. %1</translation>
+        <translation>Bord nr %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TReceiptICX</name>
     <message>
         <source>The kitchen printer &apos;%s&apos; did not print the order. Its lines are sent again with the next order.</source>
-        <translation>Køkkenprinteren &apos;%s&apos; udskrev ikke bestillingen. Dens linjer sendes igen med næste bestilling.</translation>
+        <translation>Köksskrivaren &apos;%s&apos; skrev inte ut beställningen. Raderna skickas igen med nästa beställning.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TKitchenForm</name>
     <message>
         <source>Kitchen content</source>
-        <translation>Køkkenindhold</translation>
+        <translation>Köksinnehåll</translation>
     </message>
     <message>
         <source>Kitchen content from folio %1</source>
-        <translation>Køkkenindhold fra folio %1</translation>
+        <translation>Köksinnehåll från folio %1</translation>
     </message>
     <message>
         <source>Drag to resize in vertical directions</source>
-        <translation>Træk for at ændre størrelsen lodret</translation>
+        <translation>Dra för att ändra storleken lodrätt</translation>
     </message>
     <message>
         <source>Common Note</source>
-        <translation>Fælles note</translation>
+        <translation>Gemensam anteckning</translation>
     </message>
     <message>
         <source>A Common note is requried if no Table, Room or Hall is specified.</source>
-        <translation>En fælles note er påkrævet, hvis der ikke er angivet bord, værelse eller sal.</translation>
+        <translation>En gemensam anteckning krävs om inget bord, rum eller sal är angivet.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation>Udskriv</translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Slet note</translation>
+        <translation>Radera anteckning</translation>
     </message>
     <message>
         <source>Del Ln Note</source>
-        <translation>Slet linjenote</translation>
+        <translation>Radera radanteckning</translation>
     </message>
     <message>
         <source>Keybrd</source>
-        <translation>Tastatur</translation>
+        <translation>Tangentbord</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>Stk</translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Kitchen Note</source>
-        <translation>Køkkennote</translation>
+        <translation>Köksanteckning</translation>
     </message>
     <message>
         <source>No ware selected!</source>
-        <translation>Ingen vare valgt!</translation>
+        <translation>Ingen vara vald!</translation>
     </message>
     <message>
         <source>Kitchen printers</source>
-        <translation>Køkkenprintere</translation>
+        <translation>Köksskrivare</translation>
     </message>
 </context>
 <context>
@@ -16329,7 +16407,7 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>No.</source>
@@ -16337,7 +16415,7 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Arr.date</source>
-        <translation>Ank.dato</translation>
+        <translation>Ank.datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -16345,11 +16423,11 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Dep.date</source>
-        <translation>Afr.dato</translation>
+        <translation>Avr.datum</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Voks.</translation>
+        <translation>Vux.</translation>
     </message>
     <message>
         <source>C1</source>
@@ -16361,19 +16439,19 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Sm.</source>
-        <translation>Ryg.</translation>
+        <translation>Rök.</translation>
     </message>
     <message>
         <source>You cannot book in the past!<byte value="xd"/><byte value="xd"/>Date reset to today!</source>
-        <translation>Du kan ikke booke i fortiden!<byte value="xd"/><byte value="xd"/>Datoen er sat til i dag!</translation>
+        <translation>Du kan inte boka bakåt i tiden!<byte value="xd"/><byte value="xd"/>Datumet är satt till i dag!</translation>
     </message>
     <message>
         <source>Line is not filled correctly!<byte value="xd"/><byte value="xd"/>Either fill it correctly or delete it!</source>
-        <translation>Linjen er ikke udfyldt korrekt!<byte value="xd"/><byte value="xd"/>Udfyld den korrekt eller slet den!</translation>
+        <translation>Raden är inte korrekt ifylld!<byte value="xd"/><byte value="xd"/>Fyll i den korrekt eller ta bort den!</translation>
     </message>
     <message>
         <source>You can not delete the table line because of its status!</source>
-        <translation>Du kan ikke slette bordlinjen på grund af dens status!</translation>
+        <translation>Du kan inte ta bort bordsraden på grund av dess status!</translation>
     </message>
     <message>
         <source>Y</source>
@@ -16392,120 +16470,120 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     </message>
     <message>
         <source>Reservation %0:s is locked by another user!</source>
-        <translation>Reservation %0:s er låst af en anden bruger!</translation>
+        <translation>Bokning %0:s är låst av en annan användare!</translation>
     </message>
     <message>
         <source>You already have Reservation %0:s open elsewhere and you are %1:s!</source>
-        <translation>Du har allerede reservation %0:s åben et andet sted, hvor du er i gang med %1:s!</translation>
+        <translation>Du har redan bokning %0:s öppen någon annanstans, där du håller på med %1:s!</translation>
     </message>
     <message>
         <source>Reservation %0:s is locked by user: %1:s who is %2:s!</source>
-        <translation>Reservation %0:s er låst af bruger: %1:s, som er i gang med %2:s!</translation>
+        <translation>Bokning %0:s är låst av användare: %1:s, som håller på med %2:s!</translation>
     </message>
     <message>
         <source>Create %s reservation [%s] - Created by </source>
-        <translation>Opret %s reservation [%s] - Oprettet af </translation>
+        <translation>Skapa %s bokning [%s] - Skapad av </translation>
     </message>
     <message>
         <source>Reservation [</source>
-        <translation>Reservation [</translation>
+        <translation>Bokning [</translation>
     </message>
     <message>
         <source>Change %s reservation [%s] - Created by </source>
-        <translation>Ret %s reservation [%s] - Oprettet af </translation>
+        <translation>Ändra %s bokning [%s] - Skapad av </translation>
     </message>
     <message>
         <source>Error: GuestAddress not found in dataset</source>
-        <translation>Fejl: Gæsteadressen blev ikke fundet</translation>
+        <translation>Fel: Gästadressen hittades inte</translation>
     </message>
     <message>
         <source>Table (%0:s) is not available on destination day!</source>
-        <translation>Bord (%0:s) er ikke ledigt på den valgte dag!</translation>
+        <translation>Bord (%0:s) är inte ledigt på den valda dagen!</translation>
     </message>
     <message>
         <source>Please enter a lastname</source>
-        <translation>Indtast venligst et efternavn</translation>
+        <translation>Ange ett efternamn</translation>
     </message>
     <message>
         <source>Please enter a phone number</source>
-        <translation>Indtast venligst et telefonnummer</translation>
+        <translation>Ange ett telefonnummer</translation>
     </message>
     <message>
         <source>A Segment has not been selected!</source>
-        <translation>Der er ikke valgt et segment!</translation>
+        <translation>Inget segment har valts!</translation>
     </message>
     <message>
         <source>A Pointofsale has not been selected!</source>
-        <translation>Der er ikke valgt et salgssted!</translation>
+        <translation>Inget försäljningsställe har valts!</translation>
     </message>
     <message>
         <source>A GuestType has not been selected!</source>
-        <translation>Der er ikke valgt en gæstetype!</translation>
+        <translation>Ingen gästtyp har valts!</translation>
     </message>
     <message>
         <source>A Purposecode has not been selected!</source>
-        <translation>Der er ikke valgt en formålskode!</translation>
+        <translation>Ingen ändamålskod har valts!</translation>
     </message>
     <message>
         <source>Please enter valid arrival/departure time</source>
-        <translation>Indtast venligst gyldig ankomst-/afrejsetid</translation>
+        <translation>Ange giltig ankomst-/avresetid</translation>
     </message>
     <message>
         <source>The booking was saved but not checked in:</source>
-        <translation>Bookingen er gemt, men ikke checket ind:</translation>
+        <translation>Bokningen är sparad men inte incheckad:</translation>
     </message>
     <message>
         <source>Current user have restricted access rights to perform chosen function</source>
-        <translation>Den aktuelle bruger har begrænsede rettigheder til den valgte funktion</translation>
+        <translation>Aktuell användare har begränsade rättigheter till den valda funktionen</translation>
     </message>
     <message>
         <source>A Hall which blocks all tables is booked</source>
-        <translation>Der er booket en sal, som blokerer alle borde</translation>
+        <translation>En sal som blockerar alla bord är bokad</translation>
     </message>
     <message>
         <source>Pax number of %1 exceeds max. of %2</source>
-        <translation>Antal personer %1 overstiger maks. %2</translation>
+        <translation>Antal personer %1 överstiger max. %2</translation>
     </message>
     <message>
         <source>There is Arrangements on this reservation, these will NOT be moved !!<byte value="xd"/>
 Arrangement must be moved manually</source>
-        <translation>Der er arrangementer på denne reservation, de bliver IKKE flyttet !!<byte value="xd"/>
-Arrangementer skal flyttes manuelt</translation>
+        <translation>Det finns arrangemang på denna bokning, de flyttas INTE !!<byte value="xd"/>
+Arrangemang måste flyttas manuellt</translation>
     </message>
     <message>
         <source>No project</source>
-        <translation>Intet projekt</translation>
+        <translation>Inget projekt</translation>
     </message>
     <message>
         <source>  Page %1:</source>
-        <translation>  Side %1:</translation>
+        <translation>  Sida %1:</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TNewTableBookForm</name>
     <message>
         <source>Table booking</source>
-        <translation>Bordbestilling</translation>
+        <translation>Bordsbokning</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Search for customer</source>
-        <translation>Søg efter kunde</translation>
+        <translation>Sök efter kund</translation>
     </message>
     <message>
         <source>Edit Customer</source>
-        <translation>Ret kunde</translation>
+        <translation>Redigera kund</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation>Efternavn:</translation>
+        <translation>Efternamn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation>Fornavn:</translation>
+        <translation>Förnamn:</translation>
     </message>
     <message>
         <source>Phone:</source>
@@ -16517,51 +16595,51 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse:</translation>
+        <translation>Adress:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>Mail:</translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Slags:</translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Tilstand:</translation>
+        <translation>Läge:</translation>
     </message>
     <message>
         <source>Segment:</source>
-        <translation>Markedssegment:</translation>
+        <translation>Marknadssegment:</translation>
     </message>
     <message>
         <source>Point of sale:</source>
-        <translation>Salgssted:</translation>
+        <translation>Försäljningsställe:</translation>
     </message>
     <message>
         <source>Guest type:</source>
-        <translation>Gæstetype:</translation>
+        <translation>Gästtyp:</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation>Formål:</translation>
+        <translation>Ändamål:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Betaling:</translation>
+        <translation>Betalning:</translation>
     </message>
     <message>
         <source>Hotel:</source>
-        <translation>Hotel:</translation>
+        <translation>Hotell:</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation>Borde</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Arr.</source>
-        <translation>Arrangement</translation>
+        <translation>Arrangemang</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -16569,19 +16647,19 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Noter</translation>
+        <translation>Anteckningar</translation>
     </message>
     <message>
         <source>Insert Line</source>
-        <translation>Indsæt linje</translation>
+        <translation>Infoga rad</translation>
     </message>
     <message>
         <source>Delete Line</source>
-        <translation>Slet linje</translation>
+        <translation>Ta bort rad</translation>
     </message>
     <message>
         <source>Check in</source>
-        <translation>Check ind</translation>
+        <translation>Checka in</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16589,23 +16667,23 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>The table picker is not installed.</source>
-        <translation>Bordvælgeren er ikke installeret.</translation>
+        <translation>Bordsväljaren är inte installerad.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this line?</source>
-        <translation>Er du sikker på, at du vil slette denne linje?</translation>
+        <translation>Är du säker på att du vill ta bort raden?</translation>
     </message>
     <message>
         <source>The reservation has more than one customer... </source>
-        <translation>Reservationen har mere end én kunde... </translation>
+        <translation>Bokningen har mer än en kund... </translation>
     </message>
     <message>
         <source>Choose customer</source>
-        <translation>Vælg kunde</translation>
+        <translation>Välj kund</translation>
     </message>
     <message>
         <source>Project:</source>
@@ -16613,7 +16691,7 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Pcs.</source>
-        <translation>Stk.</translation>
+        <translation>St.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -16629,7 +16707,7 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Indhold</translation>
+        <translation>Innehåll</translation>
     </message>
     <message>
         <source>Price</source>
@@ -16637,7 +16715,7 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>I alt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Ex.</source>
@@ -16645,35 +16723,35 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Show notes</source>
-        <translation>Vis noter</translation>
+        <translation>Visa anteckningar</translation>
     </message>
     <message>
         <source>Forstør side %1</source>
-        <translation>Forstør side %1</translation>
+        <translation>Förstora sida %1</translation>
     </message>
     <message>
         <source>Dep</source>
-        <translation>Afg</translation>
+        <translation>Avg</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>Stk</translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Grp</source>
@@ -16681,50 +16759,50 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Ex</source>
-        <translation>Ud</translation>
+        <translation>Ut</translation>
     </message>
     <message>
         <source>Deps</source>
-        <translation>Afd</translation>
+        <translation>Avd</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation>Sted</translation>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>P.I</source>
-        <translation>P.E</translation>
+        <translation>P.A</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>New line</source>
-        <translation>Ny linje</translation>
+        <translation>Ny rad</translation>
     </message>
     <message>
         <source>Delete line</source>
-        <translation>Slet linje</translation>
+        <translation>Ta bort rad</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeXX</name>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -16732,19 +16810,19 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Indchecket</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Udeblevet</translation>
+        <translation>Uteblev</translation>
     </message>
     <message>
         <source>No status</source>
@@ -16752,7 +16830,7 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Not assigned</source>
-        <translation>Ikke tildelt</translation>
+        <translation>Ej tilldelad</translation>
     </message>
     <message>
         <source>Arrivals plan</source>
@@ -16764,31 +16842,31 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Inhouse plan</source>
-        <translation>Indcheckede gæster</translation>
+        <translation>Incheckade gäster</translation>
     </message>
     <message>
         <source>Inhouse data...</source>
-        <translation>Data om indcheckede...</translation>
+        <translation>Data om incheckade...</translation>
     </message>
     <message>
         <source>Departures plan</source>
-        <translation>Afrejseplan</translation>
+        <translation>Avreseplan</translation>
     </message>
     <message>
         <source>Departure data...</source>
-        <translation>Afrejsedata...</translation>
+        <translation>Avresedata...</translation>
     </message>
     <message>
         <source>Allocation</source>
-        <translation>Tildeling</translation>
+        <translation>Tilldelning</translation>
     </message>
     <message>
         <source>Welcome plan</source>
-        <translation>Velkomstplan</translation>
+        <translation>Välkomstplan</translation>
     </message>
     <message>
         <source>Goodbye plan</source>
-        <translation>Farvelplan</translation>
+        <translation>Avskedsplan</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -16796,47 +16874,47 @@ Arrangementer skal flyttes manuelt</translation>
     </message>
     <message>
         <source>Unhandled arrival plan</source>
-        <translation>Ubehandlede ankomster</translation>
+        <translation>Obehandlade ankomster</translation>
     </message>
     <message>
         <source>&quot;Out of house&quot; status takes several minutes to load!
 
 Are you sure you wish to include it?</source>
-        <translation>Status &quot;Udchecket&quot; tager flere minutter at indlæse!
+        <translation>Status &quot;Utcheckad&quot; tar flera minuter att läsa in!
 
-Er du sikker på, at du vil tage den med?</translation>
+Är du säker på att du vill ta med den?</translation>
     </message>
     <message>
         <source>for all hotels. </source>
-        <translation>for alle hoteller. </translation>
+        <translation>för alla hotell. </translation>
     </message>
     <message>
         <source>for %1. </source>
-        <translation>for %1. </translation>
+        <translation>för %1. </translation>
     </message>
     <message>
         <source>| Period: %1 to %2</source>
-        <translation>| Periode: %1 til %2</translation>
+        <translation>| Period: %1 till %2</translation>
     </message>
     <message>
         <source>| Date: %1</source>
-        <translation>| Dato: %1</translation>
+        <translation>| Datum: %1</translation>
     </message>
     <message>
         <source> | Time spent: %1</source>
-        <translation> | Tidsforbrug: %1</translation>
+        <translation> | Tidsåtgång: %1</translation>
     </message>
     <message>
         <source> | Updated: %1%2</source>
-        <translation> | Opdateret: %1%2</translation>
+        <translation> | Uppdaterad: %1%2</translation>
     </message>
     <message>
         <source>Reservation is locked by another user! Please try again later.</source>
-        <translation>Reservationen er låst af en anden bruger! Prøv igen senere.</translation>
+        <translation>Bokningen är låst av en annan användare! Försök igen senare.</translation>
     </message>
     <message>
         <source>Unknown error occured! Key status cannot be altered!</source>
-        <translation>Der opstod en ukendt fejl! Nøglestatus kan ikke ændres!</translation>
+        <translation>Ett okänt fel inträffade! Nyckelstatus kan inte ändras!</translation>
     </message>
 </context>
 <context>
@@ -16847,19 +16925,19 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Lastname/Arr.name</source>
-        <translation>Efternavn/Arr.navn</translation>
+        <translation>Efternamn/Arr.namn</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Fornavn</translation>
+        <translation>Förnamn</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -16867,7 +16945,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -16875,23 +16953,23 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Ref.No</source>
-        <translation>Ref.nr.</translation>
+        <translation>Ref.nr</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation>Nøgle</translation>
+        <translation>Nyckel</translation>
     </message>
     <message>
         <source>N.</source>
-        <translation>Nt.</translation>
+        <translation>A.</translation>
     </message>
     <message>
         <source>Arr.Date</source>
-        <translation>Ank.dato</translation>
+        <translation>Ank.datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -16899,15 +16977,15 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Dep.Date</source>
-        <translation>Afr.dato</translation>
+        <translation>Avr.datum</translation>
     </message>
     <message>
         <source>Nights</source>
-        <translation>Nætter</translation>
+        <translation>Nätter</translation>
     </message>
     <message>
         <source>Ad.</source>
-        <translation>Voks.</translation>
+        <translation>Vux.</translation>
     </message>
     <message>
         <source>C1</source>
@@ -16919,11 +16997,11 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Pcs</source>
-        <translation>Stk.</translation>
+        <translation>St.</translation>
     </message>
     <message>
         <source>AType</source>
-        <translation>TType</translation>
+        <translation>TTyp</translation>
     </message>
     <message>
         <source>BType</source>
@@ -16931,7 +17009,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>CS</source>
-        <translation>RS</translation>
+        <translation>SS</translation>
     </message>
     <message>
         <source>Product</source>
@@ -16943,7 +17021,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Folio bal.</source>
-        <translation>Folio saldo</translation>
+        <translation>Foliosaldo</translation>
     </message>
     <message>
         <source>Depos.diff.</source>
@@ -16955,27 +17033,27 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Credit Max</source>
-        <translation>Kredit maks.</translation>
+        <translation>Kredit max</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Split bill</source>
-        <translation>Delt regning</translation>
+        <translation>Delad nota</translation>
     </message>
     <message>
         <source>Res. type</source>
-        <translation>Res.type</translation>
+        <translation>Bokn.typ</translation>
     </message>
     <message>
         <source>Res. code</source>
-        <translation>Res.kode</translation>
+        <translation>Bokn.kod</translation>
     </message>
     <message>
         <source>Alt.res.no.</source>
-        <translation>Alt.res.nr.</translation>
+        <translation>Alt.bokn.nr</translation>
     </message>
     <message>
         <source>Allotment</source>
@@ -16983,19 +17061,19 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Markedssegm.</translation>
+        <translation>Marknadssegm.</translation>
     </message>
     <message>
         <source>Point of sale</source>
-        <translation>Salgssted</translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Guest type</source>
-        <translation>Gæstetype</translation>
+        <translation>Gästtyp</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation>Formål</translation>
+        <translation>Syfte</translation>
     </message>
     <message>
         <source>Project</source>
@@ -17003,19 +17081,19 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation>Køn</translation>
+        <translation>Kön</translation>
     </message>
     <message>
         <source>Serial no.</source>
-        <translation>Serienr.</translation>
+        <translation>Serienr</translation>
     </message>
     <message>
         <source>Grp/Arr.name</source>
-        <translation>Grp/Arr.navn</translation>
+        <translation>Grp/Arr.namn</translation>
     </message>
     <message>
         <source>Mail address</source>
-        <translation>Mailadresse</translation>
+        <translation>E-postadress</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -17027,7 +17105,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Smoker</source>
-        <translation>Ryger</translation>
+        <translation>Rökare</translation>
     </message>
     <message>
         <source>Cty</source>
@@ -17035,43 +17113,43 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Pin code</source>
-        <translation>Pinkode</translation>
+        <translation>PIN-kod</translation>
     </message>
     <message>
         <source>Hotel short name</source>
-        <translation>Hotel kortnavn</translation>
+        <translation>Hotell kortnamn</translation>
     </message>
     <message>
         <source>Last stay</source>
-        <translation>Sidste ophold</translation>
+        <translation>Senaste vistelse</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Oprettet</translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Created by</source>
-        <translation>Oprettet af</translation>
+        <translation>Skapad av</translation>
     </message>
     <message>
         <source>Room name</source>
-        <translation>Værelsesnavn</translation>
+        <translation>Rumsnamn</translation>
     </message>
     <message>
         <source>Room desc.</source>
-        <translation>Værelsesbeskr.</translation>
+        <translation>Rumsbeskr.</translation>
     </message>
     <message>
         <source>B</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>L</source>
         <translation>F</translation>
     </message>
     <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
         <source>D</source>
-        <translation>A</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Bonus Card</source>
@@ -17079,31 +17157,31 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation>Kursus</translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Course arr. name</source>
-        <translation>Kursus arr.navn</translation>
+        <translation>Kurs arr.namn</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Edit &amp;note</source>
-        <translation>Rediger &amp;note</translation>
+        <translation>Redigera &amp;anteckning</translation>
     </message>
     <message>
         <source>C&amp;ustomize columns</source>
-        <translation>&amp;Tilpas kolonner</translation>
+        <translation>&amp;Anpassa kolumner</translation>
     </message>
     <message>
         <source>Full &amp;Expand/Collapse</source>
-        <translation>Fold alt &amp;ud/sammen</translation>
+        <translation>Fäll &amp;ut/ihop allt</translation>
     </message>
     <message>
         <source>Reservation statuses</source>
-        <translation>Reservationsstatusser</translation>
+        <translation>Bokningsstatusar</translation>
     </message>
     <message>
         <source>St.:</source>
@@ -17111,31 +17189,31 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>N</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Show notes</source>
-        <translation>Vis noter</translation>
+        <translation>Visa anteckningar</translation>
     </message>
     <message>
         <source>Note 1</source>
-        <translation>Note 1</translation>
+        <translation>Anteckning 1</translation>
     </message>
     <message>
         <source>Note 2</source>
-        <translation>Note 2</translation>
+        <translation>Anteckning 2</translation>
     </message>
     <message>
         <source>Note 3</source>
-        <translation>Note 3</translation>
+        <translation>Anteckning 3</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation>Alle noter</translation>
+        <translation>Alla anteckningar</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation>Ingen noter</translation>
+        <translation>Inga anteckningar</translation>
     </message>
     <message>
         <source>M</source>
@@ -17143,35 +17221,35 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Indtil</translation>
+        <translation>Till</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Show departures</source>
-        <translation>Vis afrejser</translation>
+        <translation>Visa avresor</translation>
     </message>
     <message>
         <source>Upd. total</source>
-        <translation>Opd. total</translation>
+        <translation>Uppd. totalt</translation>
     </message>
     <message>
         <source>&amp;Mark all</source>
-        <translation>&amp;Marker alle</translation>
+        <translation>&amp;Markera alla</translation>
     </message>
     <message>
         <source>Un&amp;mark all</source>
-        <translation>Fjern &amp;markering</translation>
+        <translation>Av&amp;markera alla</translation>
     </message>
     <message>
         <source>Out Room</source>
-        <translation>Ud af værelse</translation>
+        <translation>Ut ur rum</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -17179,89 +17257,89 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>In-house</source>
-        <translation>Indchecket</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>Waiting list</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>No show</source>
-        <translation>Udeblevet</translation>
+        <translation>Uteblev</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Annulleret</translation>
+        <translation>Avbokad</translation>
     </message>
     <message>
         <source>Single res.</source>
-        <translation>Enkelt res.</translation>
+        <translation>Enkel bokn.</translation>
     </message>
     <message>
         <source>Linked res.</source>
-        <translation>Sammenkædet res.</translation>
+        <translation>Länkad bokn.</translation>
     </message>
     <message>
         <source>Show only missing Departures</source>
-        <translation>Vis kun manglende afrejser</translation>
+        <translation>Visa endast saknade avresor</translation>
     </message>
     <message>
         <source>Rows: %1</source>
-        <translation>Rækker: %1</translation>
+        <translation>Rader: %1</translation>
     </message>
     <message>
         <source>All hotels</source>
-        <translation>Alle hoteller</translation>
+        <translation>Alla hotell</translation>
     </message>
     <message>
         <source>Reservation [%1] - Note</source>
-        <translation>Reservation [%1] - Note</translation>
+        <translation>Bokning [%1] - Anteckning</translation>
     </message>
     <message>
         <source>Passport no.</source>
-        <translation>Pasnr.</translation>
+        <translation>Passnr</translation>
     </message>
     <message>
         <source>&amp;Group by this column</source>
-        <translation>&amp;Gruppér efter denne kolonne</translation>
+        <translation>&amp;Gruppera efter denna kolumn</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformMultiPurposeVendrix</name>
     <message>
         <source>Open Reservation</source>
-        <translation>Åbn reservation</translation>
+        <translation>Öppna bokning</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rumsöversikt</translation>
     </message>
     <message>
         <source>Total=0</source>
-        <translation>I alt=0</translation>
+        <translation>Totalt=0</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TResStatusFilterSelectForm</name>
     <message>
         <source>Filter Orderbook</source>
-        <translation>Filtrer ordrebog</translation>
+        <translation>Filtrera orderbok</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -17269,7 +17347,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Reservation status</source>
-        <translation>Reservationsstatus</translation>
+        <translation>Bokningsstatus</translation>
     </message>
     <message>
         <source>No status</source>
@@ -17277,19 +17355,19 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation>Bekræftet</translation>
+        <translation>Bekräftad</translation>
     </message>
     <message>
         <source>Provisional</source>
-        <translation>Foreløbig</translation>
+        <translation>Preliminär</translation>
     </message>
     <message>
         <source>Guaranteed</source>
-        <translation>Garanteret</translation>
+        <translation>Garanterad</translation>
     </message>
     <message>
         <source>Waitinglist</source>
-        <translation>Venteliste</translation>
+        <translation>Väntelista</translation>
     </message>
     <message>
         <source>Tentative</source>
@@ -17297,19 +17375,19 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Inhouse</source>
-        <translation>Indchecket</translation>
+        <translation>Incheckad</translation>
     </message>
     <message>
         <source>Out of house</source>
-        <translation>Udchecket</translation>
+        <translation>Utcheckad</translation>
     </message>
     <message>
         <source>X-Cancelled</source>
-        <translation>X-Annulleret</translation>
+        <translation>X-Avbokad</translation>
     </message>
     <message>
         <source>Noshow</source>
-        <translation>Udeblevet</translation>
+        <translation>Uteblev</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -17317,15 +17395,15 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Corrections</source>
-        <translation>Rettelser</translation>
+        <translation>Rättelser</translation>
     </message>
     <message>
         <source>Disabled segments</source>
-        <translation>Deaktiverede segmenter</translation>
+        <translation>Inaktiverade segment</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Alle</translation>
+        <translation>&amp;Alla</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -17337,7 +17415,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -17348,11 +17426,11 @@ Er du sikker på, at du vil tage den med?</translation>
     <name>vendrix::TDebtorAccounting</name>
     <message>
         <source>Payment is required</source>
-        <translation>Betaling er påkrævet</translation>
+        <translation>Betalning krävs</translation>
     </message>
     <message>
         <source>Bill</source>
-        <translation>Regning</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Invoice</source>
@@ -17360,7 +17438,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Referencenr.</translation>
+        <translation>Referens</translation>
     </message>
     <message>
         <source>Debt Collection</source>
@@ -17368,19 +17446,19 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation>Kundenr.</translation>
+        <translation>Kundnr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Forfaldsdato</translation>
+        <translation>Förfallodatum</translation>
     </message>
     <message>
         <source>Folio</source>
@@ -17388,15 +17466,15 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation>Note</translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>I. Amount</source>
-        <translation>F. beløb</translation>
+        <translation>F. belopp</translation>
     </message>
     <message>
         <source>Paid</source>
@@ -17408,129 +17486,129 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Beløb</translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Noter:</translation>
+        <translation>Anteckningar:</translation>
     </message>
     <message>
         <source>Save the payments typed before the list is read again?</source>
-        <translation>Gem de indtastede betalinger, før listen læses igen?</translation>
+        <translation>Spara de inmatade betalningarna innan listan läses om?</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation>Rykker</translation>
+        <translation>Påminnelse</translation>
     </message>
     <message>
         <source>Account Receivable</source>
-        <translation>Debitorer</translation>
+        <translation>Kundfordringar</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation>Forfaldne</translation>
+        <translation>Förfallna</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Indtil</translation>
+        <translation>Till och med</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Include debt collections</source>
-        <translation>Medtag inkasso</translation>
+        <translation>Ta med inkasso</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TAutoDepositImport</name>
     <message>
         <source>Find file to autocharge deposit</source>
-        <translation>Find fil til automatisk indbetaling af depositum</translation>
+        <translation>Hitta fil för automatisk inbetalning av deposition</translation>
     </message>
     <message>
         <source>The file: %1 does not exists.</source>
-        <translation>Filen: %1 findes ikke.</translation>
+        <translation>Filen: %1 finns inte.</translation>
     </message>
     <message>
         <source>Autodeposit was run today - Rerun?</source>
-        <translation>Automatisk depositum er kørt i dag - Kør igen?</translation>
+        <translation>Automatisk deposition har körts i dag - Kör igen?</translation>
     </message>
     <message>
         <source>The file: %1 is empty.</source>
-        <translation>Filen: %1 er tom.</translation>
+        <translation>Filen: %1 är tom.</translation>
     </message>
     <message>
         <source>The file: %1 was imported on %2.</source>
-        <translation>Filen: %1 blev indlæst den %2.</translation>
+        <translation>Filen: %1 lästes in den %2.</translation>
     </message>
     <message>
         <source>Line %1 skipped: %2</source>
-        <translation>Linje %1 sprunget over: %2</translation>
+        <translation>Rad %1 överhoppad: %2</translation>
     </message>
     <message>
         <source>the line is too short</source>
-        <translation>linjen er for kort</translation>
+        <translation>raden är för kort</translation>
     </message>
     <message>
         <source>the amount is no number</source>
-        <translation>beløbet er ikke et tal</translation>
+        <translation>beloppet är inget tal</translation>
     </message>
     <message>
         <source>the reservation number is no number</source>
-        <translation>reservationsnummeret er ikke et tal</translation>
+        <translation>bokningsnumret är inget tal</translation>
     </message>
     <message>
         <source>Autocharge deposit</source>
-        <translation>Automatisk depositum</translation>
+        <translation>Automatisk deposition</translation>
     </message>
     <message>
         <source>Could not find %1 reservation(s) - See logfile for details (%2).</source>
-        <translation>Kunne ikke finde %1 reservation(er) - Se logfilen for detaljer (%2).</translation>
+        <translation>Kunde inte hitta %1 bokning(ar) - Se loggfilen för detaljer (%2).</translation>
     </message>
     <message>
         <source>The rest are charged successfully</source>
-        <translation>Resten er bogført</translation>
+        <translation>Resten är bokförda</translation>
     </message>
     <message>
         <source>Deposit autocharge has completed successfully</source>
-        <translation>Automatisk bogføring af depositum er gennemført</translation>
+        <translation>Automatisk bokföring av deposition är klar</translation>
     </message>
     <message>
         <source>Error in deposit charge: </source>
-        <translation>Fejl ved bogføring af depositum: </translation>
+        <translation>Fel vid bokföring av deposition: </translation>
     </message>
     <message>
         <source>Close Vendrix and try again</source>
-        <translation>Luk Vendrix og prøv igen</translation>
+        <translation>Stäng Vendrix och försök igen</translation>
     </message>
     <message>
         <source>Error in charge on %1-reservation: %2 / %3</source>
-        <translation>Fejl ved bogføring på %1-reservation: %2 / %3</translation>
+        <translation>Fel vid bokföring på %1-bokning: %2 / %3</translation>
     </message>
     <message>
         <source>Charge deposit for res. %1 / %2</source>
-        <translation>Bogfører depositum for res. %1 / %2</translation>
+        <translation>Bokför deposition för bokn. %1 / %2</translation>
     </message>
     <message>
         <source>The file: %1 could not be renamed.</source>
-        <translation>Filen: %1 kunne ikke omdøbes.</translation>
+        <translation>Filen: %1 kunde inte byta namn.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformProductOnlinePriority</name>
     <message>
         <source>Product Online Priority</source>
-        <translation>Produkt online-prioritet</translation>
+        <translation>Produkt onlineprioritet</translation>
     </message>
     <message>
         <source>Default priority</source>
@@ -17538,15 +17616,15 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>High priority</source>
-        <translation>Høj prioritet</translation>
+        <translation>Hög prioritet</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Number</source>
@@ -17554,62 +17632,62 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Move to high priority</source>
-        <translation>Flyt til høj prioritet</translation>
+        <translation>Flytta till hög prioritet</translation>
     </message>
     <message>
         <source>Move to default priority</source>
-        <translation>Flyt til standardprioritet</translation>
+        <translation>Flytta till standardprioritet</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Flyt op</translation>
+        <translation>Flytta upp</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Flyt ned</translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>&amp;Gem/Luk</translation>
+        <translation>S&amp;para/Stäng</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFollowUpBoxDBX</name>
     <message>
         <source>Task already open by another user</source>
-        <translation>Opgaven er allerede åbnet af en anden bruger</translation>
+        <translation>Uppgiften är redan öppnad av en annan användare</translation>
     </message>
     <message>
         <source>You have not entered any text, countinue with editing?</source>
-        <translation>Du har ikke skrevet nogen tekst, vil du fortsætte redigeringen?</translation>
+        <translation>Du har inte skrivit någon text, vill du fortsätta redigera?</translation>
     </message>
     <message>
         <source>If you press &quot;No&quot; the task will not be created</source>
-        <translation>Hvis du trykker &quot;Nej&quot;, bliver opgaven ikke oprettet</translation>
+        <translation>Om du trycker &quot;Nej&quot; skapas inte uppgiften</translation>
     </message>
     <message>
         <source>Task not assigned to any users</source>
-        <translation>Opgaven er ikke tildelt nogen brugere</translation>
+        <translation>Uppgiften är inte tilldelad några användare</translation>
     </message>
     <message>
         <source>Can not create deposit without reservation!</source>
-        <translation>Kan ikke oprette depositum uden reservation!</translation>
+        <translation>Kan inte skapa deposition utan bokning!</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation>Opgave</translation>
+        <translation>Uppgift</translation>
     </message>
     <message>
         <source>Select Photo</source>
-        <translation>Vælg foto</translation>
+        <translation>Välj foto</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>None</source>
@@ -17617,11 +17695,11 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -17629,35 +17707,35 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Guestname</source>
-        <translation>Gæstenavn</translation>
+        <translation>Gästnamn</translation>
     </message>
     <message>
         <source>Companyname</source>
-        <translation>Firmanavn</translation>
+        <translation>Företagsnamn</translation>
     </message>
     <message>
         <source>Agencyname</source>
-        <translation>Bureaunavn</translation>
+        <translation>Byrånamn</translation>
     </message>
     <message>
         <source>Agentname</source>
-        <translation>Agentnavn</translation>
+        <translation>Agentnamn</translation>
     </message>
     <message>
         <source>Reference number:</source>
-        <translation>Referencenummer:</translation>
+        <translation>Referensnummer:</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation>Depositum</translation>
+        <translation>Deposition</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>Brugere</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation>Afdelinger</translation>
+        <translation>Avdelningar</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -17665,23 +17743,23 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation>Afvigelse</translation>
+        <translation>Avvikelse</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation>Værelse</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>  Notes:</source>
-        <translation>  Noter:</translation>
+        <translation>  Anteckningar:</translation>
     </message>
     <message>
         <source>Add timestamp</source>
-        <translation>Tilføj tidsstempel</translation>
+        <translation>Lägg till tidsstämpel</translation>
     </message>
     <message>
         <source>Add name</source>
-        <translation>Tilføj navn</translation>
+        <translation>Lägg till namn</translation>
     </message>
     <message>
         <source>Cat.</source>
@@ -17689,75 +17767,75 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation>Forstør</translation>
+        <translation>Förstora</translation>
     </message>
     <message>
         <source>Show Photo</source>
-        <translation>Vis foto</translation>
+        <translation>Visa foto</translation>
     </message>
     <message>
         <source>Add Photo</source>
-        <translation>Tilføj foto</translation>
+        <translation>Lägg till foto</translation>
     </message>
     <message>
         <source>Delete Photo</source>
-        <translation>Slet foto</translation>
+        <translation>Ta bort foto</translation>
     </message>
     <message>
         <source>Open reservation</source>
-        <translation>Åbn reservation</translation>
+        <translation>Öppna bokning</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Udført</translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Gem/Luk</translation>
+        <translation>Spara/Stäng</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Do you want to replace existing Photo?</source>
-        <translation>Vil du erstatte det eksisterende foto?</translation>
+        <translation>Vill du ersätta det befintliga fotot?</translation>
     </message>
     <message>
         <source> Task</source>
-        <translation> Opgave</translation>
+        <translation> Uppgift</translation>
     </message>
     <message>
         <source> New task</source>
-        <translation> Ny opgave</translation>
+        <translation> Ny uppgift</translation>
     </message>
     <message>
         <source> Task, Hotel : </source>
-        <translation> Opgave, hotel : </translation>
+        <translation> Uppgift, hotell : </translation>
     </message>
     <message>
         <source>, Hotel : </source>
-        <translation>, hotel : </translation>
+        <translation>, hotell : </translation>
     </message>
     <message>
         <source>Multi change Todo&apos;s</source>
-        <translation>Ret flere opgaver</translation>
+        <translation>Ändra flera uppgifter</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation>UDFØRT</translation>
+        <translation>KLAR</translation>
     </message>
     <message>
         <source>TO-DO</source>
-        <translation>UDESTÅR</translation>
+        <translation>ATT GÖRA</translation>
     </message>
     <message>
         <source>Task - </source>
-        <translation>Opgave - </translation>
+        <translation>Uppgift - </translation>
     </message>
     <message>
         <source>T</source>
@@ -17776,54 +17854,54 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation>Åbn billede</translation>
+        <translation>Öppna bild</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Tilføj</translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Add Photo</source>
-        <translation>Tilføj foto</translation>
+        <translation>Lägg till foto</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Fjern</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Remove Photo</source>
-        <translation>Fjern foto</translation>
+        <translation>Ta bort foto</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Gem/Luk</translation>
+        <translation>Spara/Stäng</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Do you want to replace existing Picture?</source>
-        <translation>Vil du erstatte det eksisterende billede?</translation>
+        <translation>Vill du ersätta den befintliga bilden?</translation>
     </message>
     <message>
         <source>No photo</source>
-        <translation>Intet foto</translation>
+        <translation>Inget foto</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeKL</name>
     <message>
         <source>&amp;Todo</source>
-        <translation>&amp;Opgaver</translation>
+        <translation>&amp;Att göra</translation>
     </message>
     <message>
         <source>&amp;Allocate</source>
-        <translation>&amp;Tildel</translation>
+        <translation>&amp;Tilldela</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation>&amp;Ret</translation>
+        <translation>&amp;Ändra</translation>
     </message>
     <message>
         <source>Check-&amp;In</source>
@@ -17831,27 +17909,27 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Check-&amp;Out</source>
-        <translation>Check-&amp;ud</translation>
+        <translation>Check-&amp;ut</translation>
     </message>
     <message>
         <source>C&amp;ancel/Rebook</source>
-        <translation>&amp;Annuller/ombook</translation>
+        <translation>&amp;Avboka/omboka</translation>
     </message>
     <message>
         <source>&amp;Remove allocation</source>
-        <translation>&amp;Fjern tildeling</translation>
+        <translation>&amp;Ta bort tilldelning</translation>
     </message>
     <message>
         <source>Edit &amp;note</source>
-        <translation>Ret &amp;note</translation>
+        <translation>Redigera &amp;anteckning</translation>
     </message>
     <message>
         <source>C&amp;ustomize columns</source>
-        <translation>&amp;Tilpas kolonner</translation>
+        <translation>&amp;Anpassa kolumner</translation>
     </message>
     <message>
         <source>Full &amp;Expand/Collapse</source>
-        <translation>Fold alt &amp;ud/ind</translation>
+        <translation>Fäll &amp;ut/ihop allt</translation>
     </message>
     <message>
         <source>Filterin&amp;g</source>
@@ -17863,87 +17941,87 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Send new pin code</source>
-        <translation>Send ny pinkode</translation>
+        <translation>Skicka ny PIN-kod</translation>
     </message>
     <message>
         <source>&amp;Make new key</source>
-        <translation>&amp;Lav ny nøgle</translation>
+        <translation>&amp;Gör ny nyckel</translation>
     </message>
     <message>
         <source>Copy of current key</source>
-        <translation>Kopi af nuværende nøgle</translation>
+        <translation>Kopia av nuvarande nyckel</translation>
     </message>
     <message>
         <source>Remove Key</source>
-        <translation>Fjern nøgle</translation>
+        <translation>Ta bort nyckel</translation>
     </message>
     <message>
         <source>Deactivate Key</source>
-        <translation>Deaktiver nøgle</translation>
+        <translation>Inaktivera nyckel</translation>
     </message>
     <message>
         <source>Activate Key</source>
-        <translation>Aktiver nøgle</translation>
+        <translation>Aktivera nyckel</translation>
     </message>
     <message>
         <source>Flush Roger Key queue</source>
-        <translation>Tøm Roger-nøglekøen</translation>
+        <translation>Töm Roger-nyckelkön</translation>
     </message>
     <message>
         <source>List Key</source>
-        <translation>Vis nøgler</translation>
+        <translation>Visa nycklar</translation>
     </message>
     <message>
         <source>&amp;PayTV messages</source>
-        <translation>&amp;PayTV-beskeder</translation>
+        <translation>&amp;PayTV-meddelanden</translation>
     </message>
     <message>
         <source>C&amp;hange mainres</source>
-        <translation>Ret &amp;hovedres.</translation>
+        <translation>Ändra &amp;huvudres.</translation>
     </message>
     <message>
         <source>Cop&amp;y</source>
-        <translation>Kop&amp;ier</translation>
+        <translation>Kop&amp;iera</translation>
     </message>
     <message>
         <source>Open telephone</source>
-        <translation>Åbn telefon</translation>
+        <translation>Öppna telefon</translation>
     </message>
     <message>
         <source>Close telephone</source>
-        <translation>Luk telefon</translation>
+        <translation>Stäng telefon</translation>
     </message>
     <message>
         <source>Open PayTV</source>
-        <translation>Åbn PayTV</translation>
+        <translation>Öppna PayTV</translation>
     </message>
     <message>
         <source>Close PayTV</source>
-        <translation>Luk PayTV</translation>
+        <translation>Stäng PayTV</translation>
     </message>
     <message>
         <source>Open/Close</source>
-        <translation>Åbn/luk</translation>
+        <translation>Öppna/stäng</translation>
     </message>
     <message>
         <source>Undo CheckIn</source>
-        <translation>Fortryd check-in</translation>
+        <translation>Ångra incheckning</translation>
     </message>
     <message>
         <source>Book Table</source>
-        <translation>Book bord</translation>
+        <translation>Boka bord</translation>
     </message>
     <message>
         <source>Manage card(s)</source>
-        <translation>Administrer kort</translation>
+        <translation>Hantera kort</translation>
     </message>
     <message>
         <source>Rooms/price</source>
-        <translation>Værelser/pris</translation>
+        <translation>Rum/pris</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Labels</source>
@@ -17951,7 +18029,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Nametags</source>
-        <translation>Navneskilte</translation>
+        <translation>Namnbrickor</translation>
     </message>
     <message>
         <source>Registration card</source>
@@ -17959,280 +18037,280 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Open Reservation</source>
-        <translation>Åbn reservation</translation>
+        <translation>Öppna bokning</translation>
     </message>
     <message>
         <source>Open Internet access</source>
-        <translation>Åbn internetadgang</translation>
+        <translation>Öppna internetåtkomst</translation>
     </message>
     <message>
         <source>Modify Internet access</source>
-        <translation>Ret internetadgang</translation>
+        <translation>Ändra internetåtkomst</translation>
     </message>
     <message>
         <source>Close Internet access</source>
-        <translation>Luk internetadgang</translation>
+        <translation>Stäng internetåtkomst</translation>
     </message>
     <message>
         <source>Check-In Camping card</source>
-        <translation>Check campingkort ind</translation>
+        <translation>Checka in campingkort</translation>
     </message>
     <message>
         <source>Set lock</source>
-        <translation>Sæt lås</translation>
+        <translation>Sätt lås</translation>
     </message>
     <message>
         <source>Remove lock</source>
-        <translation>Fjern lås</translation>
+        <translation>Ta bort lås</translation>
     </message>
     <message>
         <source>Swipe card</source>
-        <translation>Swipe-kort</translation>
+        <translation>Dragkort</translation>
     </message>
     <message>
         <source>Course Certificate</source>
-        <translation>Kursusbevis</translation>
+        <translation>Kursintyg</translation>
     </message>
     <message>
         <source>Filter on selected Ref.</source>
-        <translation>Filtrer på valgt ref.</translation>
+        <translation>Filtrera på vald ref.</translation>
     </message>
     <message>
         <source>Open registration card on tablet</source>
-        <translation>Åbn registreringskort på tablet</translation>
+        <translation>Öppna registreringskort på surfplatta</translation>
     </message>
     <message>
         <source>Precharge</source>
-        <translation>Forudbetal</translation>
+        <translation>Förhandsdebitera</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBatch</name>
     <message>
         <source>Are you sure you wish out rooms for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil melde værelserne ud for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill checka ut rummen för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Out&apos;ing rooms...</source>
-        <translation>Melder værelser ud...</translation>
+        <translation>Checkar ut rum...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make new pin codes for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil lave nye pinkoder for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill göra nya PIN-koder för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Creating new pin codes...</source>
-        <translation>Laver nye pinkoder...</translation>
+        <translation>Gör nya PIN-koder...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make new keys for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil lave nye nøgler for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill göra nya nycklar för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Making new keys...</source>
-        <translation>Laver nye nøgler...</translation>
+        <translation>Gör nya nycklar...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make copies of keys for all selected reservation(s)?</source>
-        <translation>Er du sikker på, at du vil lave kopier af nøgler for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill göra kopior av nycklar för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Making new copies of keys...</source>
-        <translation>Laver nye nøglekopier...</translation>
+        <translation>Gör nya nyckelkopior...</translation>
     </message>
     <message>
         <source>Are you sure you wish to remove all key(s) for all selected reservation(s)?</source>
-        <translation>Er du sikker på, at du vil fjerne alle nøgler for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill ta bort alla nycklar för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Removing Key(s)</source>
-        <translation>Fjerner nøgler</translation>
+        <translation>Tar bort nycklar</translation>
     </message>
     <message>
         <source>Are you sure you wish to deactivate all key(s) for all selected reservation(s)?</source>
-        <translation>Er du sikker på, at du vil deaktivere alle nøgler for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill inaktivera alla nycklar för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Deactivating Key(s)</source>
-        <translation>Deaktiverer nøgler</translation>
+        <translation>Inaktiverar nycklar</translation>
     </message>
     <message>
         <source>Are you sure you wish to activate all key(s) for all selected reservation(s)?</source>
-        <translation>Er du sikker på, at du vil aktivere alle nøgler for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill aktivera alla nycklar för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Activating Key(s)</source>
-        <translation>Aktiverer nøgler</translation>
+        <translation>Aktiverar nycklar</translation>
     </message>
     <message>
         <source>Are you sure you wish to send Pay-TV messeges to all selected reservations?</source>
-        <translation>Er du sikker på, at du vil sende Pay-TV-beskeder til alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill skicka Pay-TV-meddelanden till alla valda bokningar?</translation>
     </message>
     <message>
         <source>Sending Pay-TV messages...</source>
-        <translation>Sender Pay-TV-beskeder...</translation>
+        <translation>Skickar Pay-TV-meddelanden...</translation>
     </message>
     <message>
         <source>Are you sure you wish to make copies of all selected reservations?</source>
-        <translation>Er du sikker på, at du vil kopiere alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill kopiera alla valda bokningar?</translation>
     </message>
     <message>
         <source>Copying reservations...</source>
-        <translation>Kopierer reservationer...</translation>
+        <translation>Kopierar bokningar...</translation>
     </message>
     <message>
         <source>Are you sure you wish to open telephones for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil åbne telefoner for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill öppna telefoner för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Opening telephones...</source>
-        <translation>Åbner telefoner...</translation>
+        <translation>Öppnar telefoner...</translation>
     </message>
     <message>
         <source>Are you sure you wish to close telephones for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil lukke telefoner for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill stänga telefoner för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Closing telephones...</source>
-        <translation>Lukker telefoner...</translation>
+        <translation>Stänger telefoner...</translation>
     </message>
     <message>
         <source>Are you sure you wish to open PayTVs for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil åbne PayTV for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill öppna PayTV för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Opening PayTVs...</source>
-        <translation>Åbner PayTV...</translation>
+        <translation>Öppnar PayTV...</translation>
     </message>
     <message>
         <source>Are you sure you wish to close PayTVs for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil lukke PayTV for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill stänga PayTV för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Closing PayTVs...</source>
-        <translation>Lukker PayTV...</translation>
+        <translation>Stänger PayTV...</translation>
     </message>
     <message>
         <source>Are you sure you wish show Advanced Interface dialog for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil vise den avancerede interfacedialog for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill visa den avancerade gränssnittsdialogen för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Showing Interface dialog...</source>
-        <translation>Viser interfacedialog...</translation>
+        <translation>Visar gränssnittsdialog...</translation>
     </message>
     <message>
         <source>Are you sure you wish precharge all selected reservations?</source>
-        <translation>Er du sikker på, at du vil forudbetale alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill förhandsdebitera alla valda bokningar?</translation>
     </message>
     <message>
         <source>Precharge...</source>
-        <translation>Forudbetaler...</translation>
+        <translation>Förhandsdebiterar...</translation>
     </message>
     <message>
         <source>Are you sure you wish to manage cards for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil administrere kort for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill hantera kort för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Adding reservations...</source>
-        <translation>Tilføjer reservationer...</translation>
+        <translation>Lägger till bokningar...</translation>
     </message>
     <message>
         <source>Are you sure you wish to manage swipe cards for all selected reservations?</source>
-        <translation>Er du sikker på, at du vil administrere swipe-kort for alle valgte reservationer?</translation>
+        <translation>Är du säker på att du vill hantera dragkort för alla valda bokningar?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bekræft</translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>Splash</source>
-        <translation>Vent venligst</translation>
+        <translation>Vänta</translation>
     </message>
     <message>
         <source>Set Lock for all selected items?</source>
-        <translation>Sæt lås for alle valgte?</translation>
+        <translation>Sätta lås för alla valda?</translation>
     </message>
     <message>
         <source>Setting locks...</source>
-        <translation>Sætter låse...</translation>
+        <translation>Sätter lås...</translation>
     </message>
     <message>
         <source>Remove Lock for all selected items?</source>
-        <translation>Fjern lås for alle valgte?</translation>
+        <translation>Ta bort lås för alla valda?</translation>
     </message>
     <message>
         <source>Removing locks...</source>
-        <translation>Fjerner låse...</translation>
+        <translation>Tar bort lås...</translation>
     </message>
     <message>
         <source>Print Course Certificate for all selected items?</source>
-        <translation>Udskriv kursusbevis for alle valgte?</translation>
+        <translation>Skriva ut kursintyg för alla valda?</translation>
     </message>
     <message>
         <source>Printing Course Certificate...</source>
-        <translation>Udskriver kursusbevis...</translation>
+        <translation>Skriver ut kursintyg...</translation>
     </message>
     <message>
         <source>Are you sure you wish check out all selected reservations with total of zero?</source>
-        <translation>Er du sikker på, at du vil checke alle valgte reservationer med total nul ud?</translation>
+        <translation>Är du säker på att du vill checka ut alla valda bokningar med totalen noll?</translation>
     </message>
     <message>
         <source>Check out rooms...</source>
-        <translation>Checker værelser ud...</translation>
+        <translation>Checkar ut rum...</translation>
     </message>
     <message>
         <source>Action not allowed! Please log on the owner hotel to proceed.</source>
-        <translation>Handlingen er ikke tilladt! Log på ejerhotellet for at fortsætte.</translation>
+        <translation>Åtgärden är inte tillåten! Logga in på ägarhotellet för att fortsätta.</translation>
     </message>
     <message>
         <source>Do you wish to copy the whole group [%1] (if it is a group) to the new referencenumber?</source>
-        <translation>Vil du kopiere hele gruppen [%1] (hvis det er en gruppe) til det nye referencenummer?</translation>
+        <translation>Vill du kopiera hela gruppen [%1] (om det är en grupp) till det nya referensnumret?</translation>
     </message>
     <message>
         <source>You have selected more than one reservation. Only select one to show list of key(s)</source>
-        <translation>Du har valgt mere end én reservation. Vælg kun én for at se listen over nøgler</translation>
+        <translation>Du har valt mer än en bokning. Välj bara en för att visa listan över nycklar</translation>
     </message>
     <message>
         <source>Are you sure you wish to flush Roger Key queue?</source>
-        <translation>Er du sikker på, at du vil tømme Roger-nøglekøen?</translation>
+        <translation>Är du säker på att du vill tömma Roger-nyckelkön?</translation>
     </message>
     <message>
         <source>Error flush Roger Key queue. Please contact Roger for support or try again later</source>
-        <translation>Fejl ved tømning af Roger-nøglekøen. Kontakt Roger for support eller prøv igen senere</translation>
+        <translation>Fel vid tömning av Roger-nyckelkön. Kontakta Roger för support eller försök igen senare</translation>
     </message>
     <message>
         <source>The following email-addresses are not valid and cannot be used</source>
-        <translation>Følgende e-mailadresser er ugyldige og kan ikke bruges</translation>
+        <translation>Följande e-postadresser är ogiltiga och kan inte användas</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBalances</name>
     <message>
         <source>Updating total...</source>
-        <translation>Opdaterer total...</translation>
+        <translation>Uppdaterar totalen...</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardLinks</name>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Company Corp.</source>
-        <translation>Firmakoncern</translation>
+        <translation>Företagskoncern</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Bureaukoncern</translation>
+        <translation>Byråkoncern</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -18240,7 +18318,7 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Sales Channel</source>
-        <translation>Salgskanal</translation>
+        <translation>Försäljningskanal</translation>
     </message>
     <message>
         <source>Contact Person</source>
@@ -18248,31 +18326,31 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Uplink</source>
-        <translation>Overordnet</translation>
+        <translation>Överordnad</translation>
     </message>
     <message>
         <source>Downlink</source>
-        <translation>Underordnet</translation>
+        <translation>Underordnad</translation>
     </message>
     <message>
         <source>Family link</source>
-        <translation>Familielink</translation>
+        <translation>Familjelänk</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Name/Firm</source>
-        <translation>Navn/Firma</translation>
+        <translation>Namn/Företag</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundetype</translation>
+        <translation>Kundtyp</translation>
     </message>
     <message>
         <source>Link type</source>
-        <translation>Linktype</translation>
+        <translation>Länktyp</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -18280,11 +18358,11 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Reception link</source>
-        <translation>Receptionslink</translation>
+        <translation>Receptionslänk</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Title</source>
@@ -18296,23 +18374,23 @@ Er du sikker på, at du vil tage den med?</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation>E-mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>You can&apos;t edit a customer which is already open (Cyclic edit)</source>
-        <translation>Du kan ikke redigere en kunde, som allerede er åben (cyklisk redigering)</translation>
+        <translation>Du kan inte redigera en kund som redan är öppen (cyklisk redigering)</translation>
     </message>
     <message>
         <source>In order to create a link to a new customer, you´ll have to save this new customer<byte value="xd"/>
 Do you wish to save the new customer now?</source>
-        <translation>For at oprette et link til en ny kunde skal denne nye kunde først gemmes<byte value="xd"/>
-Vil du gemme den nye kunde nu?</translation>
+        <translation>För att skapa en länk till en ny kund måste den nya kunden sparas först<byte value="xd"/>
+Vill du spara den nya kunden nu?</translation>
     </message>
     <message>
         <source>You are linking a %1 to a %2.<byte value="xd"/>
 Do you wish to copy the address of the %2 to the %1?</source>
-        <translation>Du linker en %1 til en %2.<byte value="xd"/>
-Vil du kopiere adressen fra %2 til %1?</translation>
+        <translation>Du länkar en %1 till en %2.<byte value="xd"/>
+Vill du kopiera adressen från %2 till %1?</translation>
     </message>
 </context>
 <context>
@@ -18329,9 +18407,9 @@ Vil du kopiere adressen fra %2 til %1?</translation>
         <source>This is not a valid date<byte value="xd"/>
 <byte value="xd"/>
 Please enter a valid date or remove input</source>
-        <translation>Dette er ikke en gyldig dato<byte value="xd"/>
+        <translation>Detta är inte ett giltigt datum<byte value="xd"/>
 <byte value="xd"/>
-Indtast en gyldig dato eller fjern indtastningen</translation>
+Ange ett giltigt datum eller ta bort inmatningen</translation>
     </message>
     <message>
         <source>Has credit:</source>
@@ -18339,30 +18417,30 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Max credit:</source>
-        <translation>Maks. kredit:</translation>
+        <translation>Max kredit:</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Total all segments</source>
-        <translation>Total alle segmenter</translation>
+        <translation>Totalt alla segment</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardLinksPage</name>
     <message>
         <source>New link</source>
-        <translation>Nyt link</translation>
+        <translation>Ny länk</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation>Fjern link</translation>
+        <translation>Ta bort länk</translation>
     </message>
     <message>
         <source>Save changes made so far?</source>
-        <translation>Gem de hidtidige ændringer?</translation>
+        <translation>Spara ändringarna hittills?</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -18370,7 +18448,7 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Profile All</source>
-        <translation>Profil til alle</translation>
+        <translation>Profil till alla</translation>
     </message>
 </context>
 <context>
@@ -18381,87 +18459,87 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Payment months:</source>
-        <translation>Betaling måneder:</translation>
+        <translation>Betalning månader:</translation>
     </message>
     <message>
         <source>Payment days:</source>
-        <translation>Betaling dage:</translation>
+        <translation>Betalning dagar:</translation>
     </message>
     <message>
         <source>Split bill:</source>
-        <translation>Delt regning:</translation>
+        <translation>Delad nota:</translation>
     </message>
     <message>
         <source>Payment type:</source>
-        <translation>Betalingstype:</translation>
+        <translation>Betalningstyp:</translation>
     </message>
     <message>
         <source>Bonus payment:</source>
-        <translation>Bonusbetaling:</translation>
+        <translation>Bonusbetalning:</translation>
     </message>
     <message>
         <source>Ledger type:</source>
-        <translation>Debitortype:</translation>
+        <translation>Reskontratyp:</translation>
     </message>
     <message>
         <source>Bill type:</source>
-        <translation>Regningstype:</translation>
+        <translation>Notatyp:</translation>
     </message>
     <message>
         <source>Debtor account:</source>
-        <translation>Debitorkontonummer:</translation>
+        <translation>Kundkonto:</translation>
     </message>
     <message>
         <source>Invoice Fee</source>
-        <translation>Fakturagebyr</translation>
+        <translation>Fakturaavgift</translation>
     </message>
     <message>
         <source>Allow 3rd party reservations</source>
-        <translation>Tillad reservationer fra tredjepart</translation>
+        <translation>Tillåt bokningar från tredje part</translation>
     </message>
     <message>
         <source>Owner calculation incl. VAT</source>
-        <translation>Ejerberegning inkl. moms</translation>
+        <translation>Ägarberäkning inkl. moms</translation>
     </message>
     <message>
         <source>Layout Bill/EHF:</source>
-        <translation>Layout regning/EHF:</translation>
+        <translation>Layout nota/EHF:</translation>
     </message>
     <message>
         <source>Discount on all:</source>
-        <translation>Rabat på alt:</translation>
+        <translation>Rabatt på allt:</translation>
     </message>
     <message>
         <source>Discount on rooms:</source>
-        <translation>Rabat på værelser:</translation>
+        <translation>Rabatt på rum:</translation>
     </message>
     <message>
         <source>Discount on meetings:</source>
-        <translation>Rabat på møder:</translation>
+        <translation>Rabatt på möten:</translation>
     </message>
     <message>
         <source>Discount on halls:</source>
-        <translation>Rabat på sale:</translation>
+        <translation>Rabatt på salar:</translation>
     </message>
     <message>
         <source>Discount on phone:</source>
-        <translation>Rabat på telefon:</translation>
+        <translation>Rabatt på telefon:</translation>
     </message>
     <message>
         <source>Discount on PayTV:</source>
-        <translation>Rabat på PayTV:</translation>
+        <translation>Rabatt på PayTV:</translation>
     </message>
     <message>
         <source>Single:</source>
-        <translation>Enkelt:</translation>
+        <translation>Enkel:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Gruppe:</translation>
+        <translation>Grupp:</translation>
     </message>
     <message>
         <source>Conference:</source>
-        <translation>Konference:</translation>
+        <translation>Konferens:</translation>
     </message>
     <message>
         <source>Walk-in:</source>
@@ -18469,7 +18547,7 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Day meeting:</source>
-        <translation>Dagsmøde:</translation>
+        <translation>Dagsmöte:</translation>
     </message>
     <message>
         <source>Internet:</source>
@@ -18477,11 +18555,11 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Room products</source>
-        <translation>Værelsesprodukter</translation>
+        <translation>Rumsprodukter</translation>
     </message>
     <message>
         <source>Next room products</source>
-        <translation>Næste værelsesprodukter</translation>
+        <translation>Nästa rumsprodukter</translation>
     </message>
     <message>
         <source>Dayproducts</source>
@@ -18489,15 +18567,15 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Next dayproducts</source>
-        <translation>Næste dagsprodukter</translation>
+        <translation>Nästa dagsprodukter</translation>
     </message>
     <message>
         <source>Date change </source>
-        <translation>Ændringsdato </translation>
+        <translation>Ändringsdatum </translation>
     </message>
     <message>
         <source>Bill:</source>
-        <translation>Regning:</translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -18505,7 +18583,7 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Restaurant:</source>
-        <translation>Restaurant:</translation>
+        <translation>Restaurang:</translation>
     </message>
     <message>
         <source>Netto:</source>
@@ -18513,7 +18591,7 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Prov. on guest:</source>
-        <translation>Prov. på gæst:</translation>
+        <translation>Prov. på gäst:</translation>
     </message>
     <message>
         <source>Currency:</source>
@@ -18524,23 +18602,23 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     <name>vendrix::TFormCustomerLink</name>
     <message>
         <source>Link action</source>
-        <translation>Linkhandling</translation>
+        <translation>Länkåtgärd</translation>
     </message>
     <message>
         <source>Please choose a link action:</source>
-        <translation>Vælg en linkhandling:</translation>
+        <translation>Välj en länkåtgärd:</translation>
     </message>
     <message>
         <source>Do not link at all</source>
-        <translation>Link slet ikke</translation>
+        <translation>Länka inte alls</translation>
     </message>
     <message>
         <source>Do link but do not copy address</source>
-        <translation>Link, men kopiér ikke adressen</translation>
+        <translation>Länka men kopiera inte adressen</translation>
     </message>
     <message>
         <source>Do link and copy address</source>
-        <translation>Link og kopiér adressen</translation>
+        <translation>Länka och kopiera adressen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -18548,15 +18626,15 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source> to an </source>
-        <translation> til en </translation>
+        <translation> till en </translation>
     </message>
     <message>
         <source> to a </source>
-        <translation> til en </translation>
+        <translation> till en </translation>
     </message>
     <message>
         <source>Linking </source>
-        <translation>Linker </translation>
+        <translation>Länkar </translation>
     </message>
 </context>
 <context>
@@ -18571,11 +18649,11 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18587,53 +18665,53 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Vælg</translation>
+        <translation>Välj</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmConsents</name>
     <message>
         <source>Consent</source>
-        <translation>Samtykke</translation>
+        <translation>Samtycke</translation>
     </message>
     <message>
         <source>Consented by</source>
-        <translation>Samtykket af</translation>
+        <translation>Samtyckt av</translation>
     </message>
     <message>
         <source>Consents</source>
-        <translation>Samtykker</translation>
+        <translation>Samtycken</translation>
     </message>
     <message>
         <source>Date of consent</source>
-        <translation>Dato for samtykke</translation>
+        <translation>Datum för samtycke</translation>
     </message>
     <message>
         <source>Date of rejection</source>
-        <translation>Dato for afvisning</translation>
+        <translation>Datum för avvisning</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Rejected by</source>
-        <translation>Afvist af</translation>
+        <translation>Avvisat av</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmEANs</name>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Customer type</source>
-        <translation>Kundetype</translation>
+        <translation>Kundtyp</translation>
     </message>
     <message>
         <source>EAN account</source>
@@ -18641,61 +18719,61 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>EAN accounts</source>
-        <translation>EAN-konti</translation>
+        <translation>EAN-konton</translation>
     </message>
     <message>
         <source>EAN type</source>
-        <translation>EAN-type</translation>
+        <translation>EAN-typ</translation>
     </message>
     <message>
         <source>EAN type description</source>
-        <translation>Beskrivelse af EAN-type</translation>
+        <translation>Beskrivning av EAN-typ</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>&amp;Gem/Luk</translation>
+        <translation>S&amp;para/Stäng</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmMailAddresses</name>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Mail address</source>
-        <translation>Mailadresse</translation>
+        <translation>E-postadress</translation>
     </message>
     <message>
         <source>Mail addresses</source>
-        <translation>Mailadresser</translation>
+        <translation>E-postadresser</translation>
     </message>
     <message>
         <source>S&amp;ave/Close</source>
-        <translation>&amp;Gem/Luk</translation>
+        <translation>S&amp;para/Stäng</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmPreferences</name>
     <message>
         <source>100 - no preference</source>
-        <translation>100 - ingen præference</translation>
+        <translation>100 - ingen preferens</translation>
     </message>
     <message>
         <source>101 - rather</source>
-        <translation>101 - gerne</translation>
+        <translation>101 - gärna</translation>
     </message>
     <message>
         <source>102 - preferred</source>
-        <translation>102 - foretrukket</translation>
+        <translation>102 - föredragen</translation>
     </message>
     <message>
         <source>103 - first choice</source>
-        <translation>103 - førstevalg</translation>
+        <translation>103 - förstahandsval</translation>
     </message>
     <message>
         <source>97 - never</source>
@@ -18703,23 +18781,23 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>98 - not wanted</source>
-        <translation>98 - ikke ønsket</translation>
+        <translation>98 - inte önskad</translation>
     </message>
     <message>
         <source>99 - rather not</source>
-        <translation>99 - helst ikke</translation>
+        <translation>99 - helst inte</translation>
     </message>
     <message>
         <source>Key code</source>
-        <translation>Nøglekode</translation>
+        <translation>Nyckelkod</translation>
     </message>
     <message>
         <source>Preference type</source>
-        <translation>Præferencetype</translation>
+        <translation>Preferenstyp</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Præferencer</translation>
+        <translation>Preferenser</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -18727,23 +18805,23 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Room Types</source>
-        <translation>Værelsestyper</translation>
+        <translation>Rumstyper</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation>Værdier</translation>
+        <translation>Värden</translation>
     </message>
     <message>
         <source>Ware group</source>
-        <translation>Varegruppe</translation>
+        <translation>Varugrupp</translation>
     </message>
     <message>
         <source>Wares</source>
-        <translation>Varer</translation>
+        <translation>Varor</translation>
     </message>
 </context>
 <context>
@@ -18754,119 +18832,119 @@ Indtast en gyldig dato eller fjern indtastningen</translation>
     </message>
     <message>
         <source>Family card:</source>
-        <translation>Familiekort:</translation>
+        <translation>Familjekort:</translation>
     </message>
     <message>
         <source>Loyalty card:</source>
-        <translation>Loyalitetskort:</translation>
+        <translation>Lojalitetskort:</translation>
     </message>
     <message>
         <source>The birthday format has to be dd/mm/yyyy&#xd;
 Please use this format or clear the field</source>
-        <translation>Fødselsdatoen skal skrives dd/mm/åååå&#xd;
-Brug dette format eller tøm feltet</translation>
+        <translation>Födelsedagen ska skrivas dd/mm/åååå&#xd;
+Använd detta format eller töm fältet</translation>
     </message>
     <message>
         <source>The Customers beneath share the entered value:</source>
-        <translation>Kunderne nedenfor har samme værdi:</translation>
+        <translation>Kunderna nedan har samma värde:</translation>
     </message>
     <message>
         <source>Press OK to alter the entered value</source>
-        <translation>Tryk OK for at rette værdien</translation>
+        <translation>Tryck OK för att ändra värdet</translation>
     </message>
     <message>
         <source>Invalid input, a valid CPR number holds 10 ciphers</source>
-        <translation>Ugyldig indtastning, et gyldigt CPR-nummer har 10 cifre</translation>
+        <translation>Ogiltig inmatning, ett giltigt personnummer har 10 siffror</translation>
     </message>
     <message>
         <source>Generel CPR lookup error</source>
-        <translation>Generel fejl ved CPR-opslag</translation>
+        <translation>Allmänt fel vid uppslag av personnummer</translation>
     </message>
     <message>
         <source>A unique Card cannot be registered for multiple customers</source>
-        <translation>Et unikt kort kan ikke registreres på flere kunder</translation>
+        <translation>Ett unikt kort kan inte registreras på flera kunder</translation>
     </message>
     <message>
         <source>This Card cannot be used&#xd;
 It is already registered on customer &apos;%0:s&apos; (CustomerNumber: &apos;%1:d&apos;)</source>
-        <translation>Kortet kan ikke bruges&#xd;
-Det er allerede registreret på kunden &apos;%0:s&apos; (Kundenummer: &apos;%1:d&apos;)</translation>
+        <translation>Kortet kan inte användas&#xd;
+Det är redan registrerat på kunden &apos;%0:s&apos; (Kundnummer: &apos;%1:d&apos;)</translation>
     </message>
     <message>
         <source>This is not a valid Customer Card</source>
-        <translation>Dette er ikke et gyldigt kundekort</translation>
+        <translation>Detta är inte ett giltigt kundkort</translation>
     </message>
     <message>
         <source>Registration of Hostel Card failed in Orvanta</source>
-        <translation>Registrering af vandrerhjemskort mislykkedes i Orvanta</translation>
+        <translation>Registrering av vandrarhemskort misslyckades i Orvanta</translation>
     </message>
     <message>
         <source>Registration of Hostel Reward Card failed in Orvanta</source>
-        <translation>Registrering af vandrerhjemmets loyalitetskort mislykkedes i Orvanta</translation>
+        <translation>Registrering av vandrarhemmets lojalitetskort misslyckades i Orvanta</translation>
     </message>
     <message>
         <source>Would you like to clear the former bonus card&#xd;
  for potentional earned bonus points?</source>
-        <translation>Vil du tømme det tidligere bonuskort&#xd;
- for eventuelle optjente bonuspoint?</translation>
+        <translation>Vill du tömma det tidigare bonuskortet&#xd;
+ på eventuellt intjänade bonuspoäng?</translation>
     </message>
     <message>
         <source>Registration of Bonus Card failed</source>
-        <translation>Registrering af bonuskort mislykkedes</translation>
+        <translation>Registrering av bonuskort misslyckades</translation>
     </message>
     <message>
         <source>Are you sure you want to remove bonus card?</source>
-        <translation>Er du sikker på, at du vil fjerne bonuskortet?</translation>
+        <translation>Är du säker på att du vill ta bort bonuskortet?</translation>
     </message>
     <message>
         <source>Would you like to empty the bonus card for all potentional earned bonus points as well?</source>
-        <translation>Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
+        <translation>Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
     </message>
     <message>
         <source>Unregistration of Bonus Card failed</source>
-        <translation>Afregistrering af bonuskort mislykkedes</translation>
+        <translation>Avregistrering av bonuskort misslyckades</translation>
     </message>
     <message>
         <source>Unregister Hostel Card?</source>
-        <translation>Afregistrer vandrerhjemskort?</translation>
+        <translation>Avregistrera vandrarhemskort?</translation>
     </message>
     <message>
         <source>Unregistration of Hostel Card failed in Orvanta</source>
-        <translation>Afregistrering af vandrerhjemskort mislykkedes i Orvanta</translation>
+        <translation>Avregistrering av vandrarhemskort misslyckades i Orvanta</translation>
     </message>
     <message>
         <source>Unregister Hostel Reward Card?</source>
-        <translation>Afregistrer vandrerhjemmets loyalitetskort?</translation>
+        <translation>Avregistrera vandrarhemmets lojalitetskort?</translation>
     </message>
     <message>
         <source>Unregistration of Hostel Reward Card failed in Orvanta</source>
-        <translation>Afregistrering af vandrerhjemmets loyalitetskort mislykkedes i Orvanta</translation>
+        <translation>Avregistrering av vandrarhemmets lojalitetskort misslyckades i Orvanta</translation>
     </message>
     <message>
         <source>Error swiping RidIzavud Card</source>
-        <translation>Fejl ved aflæsning af RidIzavud-kort</translation>
+        <translation>Fel vid läsning av RidIzavud-kort</translation>
     </message>
     <message>
         <source>Bonus points all hotels: </source>
-        <translation>Bonuspoint alle hoteller: </translation>
+        <translation>Bonuspoäng alla hotell: </translation>
     </message>
     <message>
         <source>There is a bonus card attached to this customer and it will be removed&#xd;
 Would you like to empty the bonus card for all earned bonus points as well?</source>
-        <translation>Kunden har et bonuskort, som vil blive fjernet&#xd;
-Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
+        <translation>Kunden har ett bonuskort som kommer att tas bort&#xd;
+Vill du även tömma bonuskortet på alla intjänade bonuspoäng?</translation>
     </message>
     <message>
         <source>Look-up took too long</source>
-        <translation>Opslaget tog for lang tid</translation>
+        <translation>Uppslaget tog för lång tid</translation>
     </message>
     <message>
         <source>No card register is installed</source>
-        <translation>Der er intet kortregister installeret</translation>
+        <translation>Inget kortregister är installerat</translation>
     </message>
     <message>
         <source>No channel link is installed</source>
-        <translation>Der er ingen kanalforbindelse installeret</translation>
+        <translation>Ingen kanalkoppling är installerad</translation>
     </message>
     <message>
         <source>None</source>
@@ -18874,35 +18952,35 @@ Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
     </message>
     <message>
         <source>No service found</source>
-        <translation>Ingen tjeneste fundet</translation>
+        <translation>Ingen tjänst hittades</translation>
     </message>
     <message>
         <source>CPR-NR. is wrong or not found</source>
-        <translation>CPR-nr. er forkert eller findes ikke</translation>
+        <translation>Personnumret är fel eller finns inte</translation>
     </message>
     <message>
         <source>Empty name returned</source>
-        <translation>Der blev returneret et tomt navn</translation>
+        <translation>Ett tomt namn returnerades</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Ukendt fejl</translation>
+        <translation>Okänt fel</translation>
     </message>
     <message>
         <source>Ridizavud search failed</source>
-        <translation>Ridizavud-søgningen mislykkedes</translation>
+        <translation>Ridizavud-sökningen misslyckades</translation>
     </message>
     <message>
         <source>Ridizavud search result could not be used</source>
-        <translation>Resultatet af Ridizavud-søgningen kunne ikke bruges</translation>
+        <translation>Resultatet av Ridizavud-sökningen kunde inte användas</translation>
     </message>
     <message>
         <source>Error code: </source>
-        <translation>Fejlkode: </translation>
+        <translation>Felkod: </translation>
     </message>
     <message>
         <source>Error text: </source>
-        <translation>Fejltekst: </translation>
+        <translation>Feltext: </translation>
     </message>
 </context>
 <context>
@@ -18910,40 +18988,40 @@ Vil du også tømme bonuskortet for alle optjente bonuspoint?</translation>
     <message>
         <source>Invalid Range&#xd;
 Valid values hold between %1 and %2 ciphers</source>
-        <translation>Ugyldigt interval&#xd;
-Gyldige værdier har mellem %1 og %2 cifre</translation>
+        <translation>Ogiltigt intervall&#xd;
+Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
     <message>
         <source>Do you wish to set Bill Device as E-invoice without specifying any EAN-number?</source>
-        <translation>Vil du sætte regningsenheden til e-faktura uden at angive et EAN-nummer?</translation>
+        <translation>Vill du sätta fakturaenheten till e-faktura utan att ange ett EAN-nummer?</translation>
     </message>
     <message>
         <source>No mail module is installed</source>
-        <translation>Der er intet mailmodul installeret</translation>
+        <translation>Ingen e-postmodul är installerad</translation>
     </message>
     <message>
         <source>Could not save mail address(es)&#xd;
 There might be a locking problem</source>
-        <translation>Mailadressen(e) kunne ikke gemmes&#xd;
-Der kan være et låseproblem</translation>
+        <translation>E-postadressen(erna) kunde inte sparas&#xd;
+Det kan finnas ett låsningsproblem</translation>
     </message>
     <message>
         <source>The typed in mail address is not valid&#xd;
 &#xd;
 Please enter a valid mail address&#xd;
  - or remove mail address</source>
-        <translation>Den indtastede mailadresse er ikke gyldig&#xd;
+        <translation>Den inskrivna e-postadressen är inte giltig&#xd;
 &#xd;
-Indtast en gyldig mailadresse&#xd;
- - eller fjern mailadressen</translation>
+Ange en giltig e-postadress&#xd;
+ - eller ta bort e-postadressen</translation>
     </message>
     <message>
         <source>The domain of the typed in mail address does not seem to take mail&#xd;
 &#xd;
 Do you wish to keep it?</source>
-        <translation>Domænet i den indtastede mailadresse ser ikke ud til at modtage mail&#xd;
+        <translation>Domänen i den inskrivna e-postadressen verkar inte ta emot e-post&#xd;
 &#xd;
-Vil du beholde adressen?</translation>
+Vill du behålla adressen?</translation>
     </message>
     <message>
         <source>The typed in mail address&#xd;
@@ -18951,32 +19029,32 @@ is already assigned to %1 %2&#xd;
 &#xd;
 Please enter another mail address&#xd;
  - or remove mail address</source>
-        <translation>Den indtastede mailadresse&#xd;
-er allerede tildelt %1 %2&#xd;
+        <translation>Den inskrivna e-postadressen&#xd;
+är redan tilldelad %1 %2&#xd;
 &#xd;
-Indtast en anden mailadresse&#xd;
- - eller fjern mailadressen</translation>
+Ange en annan e-postadress&#xd;
+ - eller ta bort e-postadressen</translation>
     </message>
     <message>
         <source>Please reject active consent(s) before enforcement of anonymization</source>
-        <translation>Afvis aktive samtykker, før anonymisering gennemtvinges</translation>
+        <translation>Avvisa aktiva samtycken innan anonymisering tvingas fram</translation>
     </message>
     <message>
         <source>You can not perform the action because there are still unprinted transactions on the %1.</source>
-        <translation>Handlingen kan ikke udføres, fordi der stadig er ikke-udskrevne posteringer på %1.</translation>
+        <translation>Åtgärden kan inte utföras eftersom det fortfarande finns outskrivna transaktioner på %1.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Please checkout (or cancel) guest&apos;s reservation(s) before enforcement of anonymization</source>
-        <translation>Tjek gæstens reservation(er) ud (eller annuller dem), før anonymisering gennemtvinges</translation>
+        <translation>Checka ut (eller avboka) gästens bokning(ar) innan anonymisering tvingas fram</translation>
     </message>
     <message>
         <source>The GDPR mail of the new customer was not sent:&#xd;
 %1</source>
-        <translation>GDPR-mailen til den nye kunde blev ikke sendt:&#xd;
+        <translation>GDPR-mejlet till den nya kunden skickades inte:&#xd;
 %1</translation>
     </message>
 </context>
@@ -18984,74 +19062,74 @@ Indtast en anden mailadresse&#xd;
     <name>vendrix::TFrmPictureImport</name>
     <message>
         <source>Invalid image type </source>
-        <translation>Ugyldig billedtype </translation>
+        <translation>Ogiltig bildtyp </translation>
     </message>
     <message>
         <source>Invalid image type</source>
-        <translation>Ugyldig billedtype</translation>
+        <translation>Ogiltig bildtyp</translation>
     </message>
     <message>
         <source>The picture is too large.</source>
-        <translation>Billedet er for stort.</translation>
+        <translation>Bilden är för stor.</translation>
     </message>
     <message>
         <source>The picture could not be read: %1</source>
-        <translation>Billedet kunne ikke læses: %1</translation>
+        <translation>Bilden kunde inte läsas: %1</translation>
     </message>
     <message>
         <source>The picture could not be written: %1</source>
-        <translation>Billedet kunne ikke skrives: %1</translation>
+        <translation>Bilden kunde inte skrivas: %1</translation>
     </message>
     <message>
         <source>Customer pictures are not supported by the current version of the database. Please update.</source>
-        <translation>Kundebilleder understøttes ikke af den aktuelle version af databasen. Opdater venligst.</translation>
+        <translation>Kundbilder stöds inte av den aktuella versionen av databasen. Uppdatera.</translation>
     </message>
     <message>
         <source>Link to Orvanta Upload has not been configured.&#xd;
 &#xd;
 Contact Lumivert Support.</source>
-        <translation>Link til Orvanta Upload er ikke sat op.&#xd;
+        <translation>Länk till Orvanta Upload har inte konfigurerats.&#xd;
 &#xd;
-Kontakt Lumivert Support.</translation>
+Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>File location for import folder has not been set.&#xd;
 &#xd;
 Contact Lumivert Support.</source>
-        <translation>Placering af importmappen er ikke angivet.&#xd;
+        <translation>Plats för importmappen har inte angetts.&#xd;
 &#xd;
-Kontakt Lumivert Support.</translation>
+Kontakta Lumivert Support.</translation>
     </message>
     <message>
         <source>File location for import folder not found: </source>
-        <translation>Importmappen blev ikke fundet: </translation>
+        <translation>Importmappen hittades inte: </translation>
     </message>
     <message>
         <source>No image files found in file location: </source>
-        <translation>Ingen billedfiler fundet i mappen: </translation>
+        <translation>Inga bildfiler hittades i mappen: </translation>
     </message>
     <message>
         <source>Load..</source>
-        <translation>Indlæs..</translation>
+        <translation>Läs in..</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Slet</translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Show full size</source>
-        <translation>Vis i fuld størrelse</translation>
+        <translation>Visa i full storlek</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation>Billede</translation>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TLoadPictureFrm</name>
     <message>
         <source>Import picture</source>
-        <translation>Importér billede</translation>
+        <translation>Importera bild</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19059,15 +19137,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopiér</translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Link to Orvanta Upload</source>
-        <translation>Link til Orvanta Upload</translation>
+        <translation>Länk till Orvanta Upload</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -19078,11 +19156,11 @@ Kontakt Lumivert Support.</translation>
     <name>vendrix::TShowPictureForm</name>
     <message>
         <source>Picture</source>
-        <translation>Billede</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
 </context>
 <context>
@@ -19093,7 +19171,7 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Fixed rate</source>
-        <translation>Fast beløb</translation>
+        <translation>Fast belopp</translation>
     </message>
     <message>
         <source>Product</source>
@@ -19105,38 +19183,38 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Add room</source>
-        <translation>Tilføj værelse</translation>
+        <translation>Lägg till rum</translation>
     </message>
     <message>
         <source>Remove room</source>
-        <translation>Fjern værelse</translation>
+        <translation>Ta bort rum</translation>
     </message>
     <message>
         <source>Room number</source>
-        <translation>Værelsesnummer</translation>
+        <translation>Rumsnummer</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Værdi</translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmAvailableCustomerRooms</name>
     <message>
         <source>Available rooms</source>
-        <translation>Ledige værelser</translation>
+        <translation>Lediga rum</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19144,61 +19222,61 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::THallMeetingListMX</name>
     <message>
         <source>No matching products found</source>
-        <translation>Ingen matchende produkter fundet</translation>
+        <translation>Inga matchande produkter hittades</translation>
     </message>
     <message>
         <source>Sent certificate mail to: %1</source>
-        <translation>Certifikatmail sendt til: %1</translation>
+        <translation>Certifikatmejl skickat till: %1</translation>
     </message>
     <message>
         <source>Certificate mail to %1 failed: %2</source>
-        <translation>Certifikatmail til %1 mislykkedes: %2</translation>
+        <translation>Certifikatmejl till %1 misslyckades: %2</translation>
     </message>
     <message>
         <source>The mail was not sent</source>
-        <translation>Mailen blev ikke sendt</translation>
+        <translation>Mejlet skickades inte</translation>
     </message>
     <message>
         <source>No temporary folder for the certificates: %1</source>
-        <translation>Ingen midlertidig mappe til certifikaterne: %1</translation>
+        <translation>Ingen tillfällig mapp för certifikaten: %1</translation>
     </message>
     <message>
         <source>Nobody is signed in.</source>
-        <translation>Ingen er logget ind.</translation>
+        <translation>Ingen är inloggad.</translation>
     </message>
     <message>
         <source>The charge date lies before the system date.</source>
-        <translation>Debiteringsdatoen ligger før systemdatoen.</translation>
+        <translation>Debiteringsdatumet ligger före systemdatumet.</translation>
     </message>
     <message>
         <source>No ware carries the product&apos;s posting.</source>
-        <translation>Ingen vare bærer produktets postering.</translation>
+        <translation>Ingen vara bär produktens kontering.</translation>
     </message>
     <message>
         <source>The posting was refused.</source>
-        <translation>Posteringen blev afvist.</translation>
+        <translation>Konteringen avvisades.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerInstructorHallsForm</name>
     <message>
         <source>Customer Hall relation</source>
-        <translation>Kunde-sal-relation</translation>
+        <translation>Kund-sal-relation</translation>
     </message>
     <message>
         <source>Customer - Hall relation</source>
-        <translation>Kunde - sal-relation</translation>
+        <translation>Kund - sal-relation</translation>
     </message>
     <message>
         <source>Hall no.</source>
-        <translation>Sal nr.</translation>
+        <translation>Sal nr</translation>
     </message>
     <message>
         <source>Hall</source>
@@ -19206,14 +19284,14 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Choose a hall</source>
-        <translation>Vælg en sal</translation>
+        <translation>Välj en sal</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardCoursesPage</name>
     <message>
         <source>Select related hall for instructor (used for availability): </source>
-        <translation>Vælg tilknyttet sal for instruktør (bruges til ledighed): </translation>
+        <translation>Välj tillhörande sal för instruktör (används för tillgänglighet): </translation>
     </message>
 </context>
 <context>
@@ -19224,15 +19302,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation>Produktnavn</translation>
+        <translation>Produktnamn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Ch</source>
-        <translation>Æn</translation>
+        <translation>Än</translation>
     </message>
     <message>
         <source>Price</source>
@@ -19240,78 +19318,78 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Instructor role(s)</source>
-        <translation>Instruktørrolle(r)</translation>
+        <translation>Instruktörsroll(er)</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation>Bestået</translation>
+        <translation>Godkänd</translation>
     </message>
     <message>
         <source>Passed date</source>
-        <translation>Bestået dato</translation>
+        <translation>Godkänd datum</translation>
     </message>
     <message>
         <source>Certificates</source>
-        <translation>Certifikater</translation>
+        <translation>Certifikat</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerInstructorRoleForm</name>
     <message>
         <source>Instructor Role(s)</source>
-        <translation>Instruktørrolle(r)</translation>
+        <translation>Instruktörsroll(er)</translation>
     </message>
     <message>
         <source>Instructor Role(s) for </source>
-        <translation>Instruktørrolle(r) for </translation>
+        <translation>Instruktörsroll(er) för </translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation>Valgt</translation>
+        <translation>Vald</translation>
     </message>
     <message>
         <source>Instructor role</source>
-        <translation>Instruktørrolle</translation>
+        <translation>Instruktörsroll</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCustomerPrintedCertificatesForm</name>
     <message>
         <source>Printed Certificates</source>
-        <translation>Udskrevne certifikater</translation>
+        <translation>Utskrivna certifikat</translation>
     </message>
     <message>
         <source>Printed Certificates for </source>
-        <translation>Udskrevne certifikater for </translation>
+        <translation>Utskrivna certifikat för </translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Udskrevet</translation>
+        <translation>Utskriven</translation>
     </message>
     <message>
         <source>Printed date</source>
-        <translation>Udskrevet dato</translation>
+        <translation>Utskriftsdatum</translation>
     </message>
     <message>
         <source>Certificate name</source>
-        <translation>Certifikatnavn</translation>
+        <translation>Certifikatnamn</translation>
     </message>
     <message>
         <source>Expiration date</source>
-        <translation>Udløbsdato</translation>
+        <translation>Utgångsdatum</translation>
     </message>
     <message>
         <source>You have no right to delete course certificates.</source>
-        <translation>Du har ikke ret til at slette kursuscertifikater.</translation>
+        <translation>Du har inte behörighet att ta bort kurscertifikat.</translation>
     </message>
     <message>
         <source>Delete the %1 selected certificate(s)?</source>
-        <translation>Slet de %1 valgte certifikat(er)?</translation>
+        <translation>Ta bort de %1 markerade certifikaten?</translation>
     </message>
     <message>
         <source>The certificates could not be deleted; none was deleted.
 %1</source>
-        <translation>Certifikaterne kunne ikke slettes; intet blev slettet.
+        <translation>Certifikaten kunde inte tas bort; inget togs bort.
 %1</translation>
     </message>
 </context>
@@ -19319,58 +19397,58 @@ Kontakt Lumivert Support.</translation>
     <name>vendrix::TCustomerPrintedCertificatesXX</name>
     <message>
         <source>Certificate %1 is not the customer&apos;s.</source>
-        <translation>Certifikat %1 tilhører ikke kunden.</translation>
+        <translation>Certifikat %1 tillhör inte kunden.</translation>
     </message>
     <message>
         <source>Removed certificate </source>
-        <translation>Fjernet certifikat </translation>
+        <translation>Borttaget certifikat </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormCalenderNoteNew</name>
     <message>
         <source>Calendar note</source>
-        <translation>Kalendernote</translation>
+        <translation>Kalenderanteckning</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Hjem</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation>Udklipsholder</translation>
+        <translation>Urklipp</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Sæt ind</translation>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>Klip</translation>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopiér</translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation>Skrifttype</translation>
+        <translation>Teckensnitt</translation>
     </message>
     <message>
         <source>Grow Font</source>
-        <translation>Større skrift</translation>
+        <translation>Större teckensnitt</translation>
     </message>
     <message>
         <source>Shrink Font</source>
-        <translation>Mindre skrift</translation>
+        <translation>Mindre teckensnitt</translation>
     </message>
     <message>
         <source>Change Case</source>
-        <translation>Skift store/små bogstaver</translation>
+        <translation>Ändra skiftläge</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation>Fed</translation>
+        <translation>Fet</translation>
     </message>
     <message>
         <source>Italic</source>
@@ -19378,35 +19456,35 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation>Understreget</translation>
+        <translation>Understruken</translation>
     </message>
     <message>
         <source>Double Underline</source>
-        <translation>Dobbelt understreget</translation>
+        <translation>Dubbel understrykning</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation>Gennemstreget</translation>
+        <translation>Genomstruken</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation>Afsnit</translation>
+        <translation>Stycke</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation>Venstrejustér</translation>
+        <translation>Vänsterjustera</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centrér</translation>
+        <translation>Centrera</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation>Højrejustér</translation>
+        <translation>Högerjustera</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation>Lige margener</translation>
+        <translation>Marginaljustera</translation>
     </message>
     <message>
         <source>Editing</source>
@@ -19414,34 +19492,34 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Markér alt</translation>
+        <translation>Markera allt</translation>
     </message>
     <message>
         <source>The day&apos;s note cannot be read (%1). It opens empty, and the stored note is kept unless you save.</source>
-        <translation>Dagens note kan ikke læses (%1). Den åbnes tom, og den gemte note bevares, medmindre du gemmer.</translation>
+        <translation>Dagens anteckning kan inte läsas (%1). Den öppnas tom, och den sparade anteckningen behålls om du inte sparar.</translation>
     </message>
     <message>
         <source>The note was not stored: %1</source>
-        <translation>Noten blev ikke gemt: %1</translation>
+        <translation>Anteckningen sparades inte: %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TNewFollowupForm</name>
     <message>
         <source>Todo</source>
-        <translation>Opgaver</translation>
+        <translation>Uppgifter</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Udført</translation>
+        <translation>Utfört</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Ret</translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annullér</translation>
+        <translation>Makulera</translation>
     </message>
     <message>
         <source>New</source>
@@ -19449,59 +19527,59 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation>Noter</translation>
+        <translation>Anteckn.</translation>
     </message>
     <message>
         <source>Show the notes in the grids</source>
-        <translation>Vis noterne i listerne</translation>
+        <translation>Visa anteckningarna i listorna</translation>
     </message>
     <message>
         <source>T:</source>
-        <translation>Type:</translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation>Res.:</translation>
+        <translation>Bok.:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation>Indtil</translation>
+        <translation>Till och med</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation>Alle brugere</translation>
+        <translation>Alla användare</translation>
     </message>
     <message>
         <source>Show Todo&apos;s for all users</source>
-        <translation>Vis opgaver for alle brugere</translation>
+        <translation>Visa uppgifter för alla användare</translation>
     </message>
     <message>
         <source>&lt;ALL&gt;</source>
-        <translation>&lt;ALLE&gt;</translation>
+        <translation>&lt;ALLA&gt;</translation>
     </message>
     <message>
         <source>Todo - [Updated: </source>
-        <translation>Opgaver - [Opdateret: </translation>
+        <translation>Uppgifter - [Uppdaterad: </translation>
     </message>
     <message>
         <source>Number of Todo&apos;s</source>
-        <translation>Antal opgaver</translation>
+        <translation>Antal uppgifter</translation>
     </message>
     <message>
         <source>Arr. Date</source>
-        <translation>Ank. dato</translation>
+        <translation>Ank. datum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -19509,7 +19587,7 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Ref</source>
@@ -19517,15 +19595,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Markedssegment</translation>
+        <translation>Marknadssegment</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -19537,15 +19615,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Created by</source>
-        <translation>Oprettet af</translation>
+        <translation>Skapad av</translation>
     </message>
     <message>
         <source>Deposit Amount</source>
-        <translation>Depositum</translation>
+        <translation>Depositionsbelopp</translation>
     </message>
     <message>
         <source>Pic.</source>
-        <translation>Bil.</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Hotel</source>
@@ -19553,31 +19631,31 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Complete todo(s)?</source>
-        <translation>Udfør opgave(r)?</translation>
+        <translation>Utför uppgift(er)?</translation>
     </message>
     <message>
         <source>Complete followup(s)?</source>
-        <translation>Udfør opfølgning(er)?</translation>
+        <translation>Utför uppföljning(ar)?</translation>
     </message>
     <message>
         <source>You have not selected any todo</source>
-        <translation>Du har ikke valgt nogen opgave</translation>
+        <translation>Du har inte valt någon uppgift</translation>
     </message>
     <message>
         <source>Cancel todo(s(?</source>
-        <translation>Annullér opgave(r)?</translation>
+        <translation>Makulera uppgift(er)?</translation>
     </message>
     <message>
         <source>Reactivate followup(s)?</source>
-        <translation>Genåbn opfølgning(er)?</translation>
+        <translation>Återaktivera uppföljning(ar)?</translation>
     </message>
     <message>
         <source>Reservation General</source>
-        <translation>Reservation generelt</translation>
+        <translation>Bokning allmänt</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Delt</translation>
+        <translation>Delad</translation>
     </message>
     <message>
         <source>Private</source>
@@ -19585,55 +19663,55 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Out Of Order</source>
-        <translation>Ude af drift</translation>
+        <translation>Ur funktion</translation>
     </message>
     <message>
         <source>Reservation X Cancelled</source>
-        <translation>Reservation annulleret</translation>
+        <translation>Bokning avbokad</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation>Bestilling</translation>
+        <translation>Beställning</translation>
     </message>
     <message>
         <source>Single reservation</source>
-        <translation>Enkeltreservation</translation>
+        <translation>Enkelbokning</translation>
     </message>
     <message>
         <source>Group reservation</source>
-        <translation>Gruppereservation</translation>
+        <translation>Gruppbokning</translation>
     </message>
     <message>
         <source>Walk-in reservation</source>
-        <translation>Walk-in-reservation</translation>
+        <translation>Walk-in-bokning</translation>
     </message>
     <message>
         <source>Conference reservation</source>
-        <translation>Konferencereservation</translation>
+        <translation>Konferensbokning</translation>
     </message>
     <message>
         <source>Daymeeting reservation</source>
-        <translation>Dagsmødereservation</translation>
+        <translation>Dagmötesbokning</translation>
     </message>
     <message>
         <source>Dayroom reservation</source>
-        <translation>Dagværelsesreservation</translation>
+        <translation>Dagrumsbokning</translation>
     </message>
     <message>
         <source>Other product name 1</source>
-        <translation>Andet produktnavn 1</translation>
+        <translation>Annat produktnamn 1</translation>
     </message>
     <message>
         <source>Other product name 2</source>
-        <translation>Andet produktnavn 2</translation>
+        <translation>Annat produktnamn 2</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Gem til fil</translation>
+        <translation>Spara till fil</translation>
     </message>
     <message>
         <source>The following email-addresses are not valid and cannot be used</source>
-        <translation>Følgende e-mailadresser er ugyldige og kan ikke bruges</translation>
+        <translation>Följande e-postadresser är ogiltiga och kan inte användas</translation>
     </message>
 </context>
 <context>
@@ -19644,11 +19722,11 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Ugentlig</translation>
+        <translation>Veckovis</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Månedlig</translation>
+        <translation>Månadsvis</translation>
     </message>
     <message>
         <source>Yearly</source>
@@ -19656,7 +19734,7 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Hourly</source>
-        <translation>Hver time</translation>
+        <translation>Varje timme</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -19664,23 +19742,23 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Ware price</source>
-        <translation>Varepris</translation>
+        <translation>Varupris</translation>
     </message>
     <message>
         <source>Required Orvanta</source>
-        <translation>Påkrævet i Orvanta</translation>
+        <translation>Krävs i Orvanta</translation>
     </message>
     <message>
         <source>Required Online</source>
-        <translation>Påkrævet online</translation>
+        <translation>Krävs online</translation>
     </message>
     <message>
         <source>Max number for sale</source>
-        <translation>Maks. antal til salg</translation>
+        <translation>Max antal till försäljning</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -19688,31 +19766,31 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Ophold</translation>
+        <translation>Vistelse</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Collect on arrival</source>
-        <translation>Opkræv ved ankomst</translation>
+        <translation>Debitera vid ankomst</translation>
     </message>
     <message>
         <source>Collect on departure</source>
-        <translation>Opkræv ved afrejse</translation>
+        <translation>Debitera vid avresa</translation>
     </message>
     <message>
         <source>Adult</source>
-        <translation>Voksen</translation>
+        <translation>Vuxen</translation>
     </message>
     <message>
         <source>Children1</source>
-        <translation>Børn1</translation>
+        <translation>Barn1</translation>
     </message>
     <message>
         <source>Children2</source>
-        <translation>Børn2</translation>
+        <translation>Barn2</translation>
     </message>
     <message>
         <source>Pax</source>
@@ -19720,75 +19798,75 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Addon per adult</source>
-        <translation>Tillæg pr. voksen</translation>
+        <translation>Tillägg per vuxen</translation>
     </message>
     <message>
         <source>Addon per children1</source>
-        <translation>Tillæg pr. barn1</translation>
+        <translation>Tillägg per barn1</translation>
     </message>
     <message>
         <source>Addon per children2</source>
-        <translation>Tillæg pr. barn2</translation>
+        <translation>Tillägg per barn2</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Valgfri</translation>
+        <translation>Valfri</translation>
     </message>
     <message>
         <source>Customer Sync. Schedule</source>
-        <translation>Tidsplan for kundesynk.</translation>
+        <translation>Schema för kundsynk.</translation>
     </message>
     <message>
         <source>Currency Sync. Schedule</source>
-        <translation>Tidsplan for valutasynk.</translation>
+        <translation>Schema för valutasynk.</translation>
     </message>
     <message>
         <source>Multiply with pax</source>
-        <translation>Gang med personer</translation>
+        <translation>Multiplicera med personer</translation>
     </message>
     <message>
         <source>Owner Calculation</source>
-        <translation>Ejerberegning</translation>
+        <translation>Ägarberäkning</translation>
     </message>
     <message>
         <source>Export Schedule 1</source>
-        <translation>Eksportplan 1</translation>
+        <translation>Exportschema 1</translation>
     </message>
     <message>
         <source>Export Schedule 2</source>
-        <translation>Eksportplan 2</translation>
+        <translation>Exportschema 2</translation>
     </message>
     <message>
         <source>Maintenance color todo</source>
-        <translation>Vedligeholdelsesfarve opgave</translation>
+        <translation>Underhållsfärg att göra</translation>
     </message>
     <message>
         <source>Digital reports Schedule</source>
-        <translation>Tidsplan for digitale rapporter</translation>
+        <translation>Schema för digitala rapporter</translation>
     </message>
     <message>
         <source>Owner payment</source>
-        <translation>Ejerbetaling</translation>
+        <translation>Ägarbetalning</translation>
     </message>
     <message>
         <source>Vesk Longstay</source>
-        <translation>Vesk langtidsophold</translation>
+        <translation>Vesk långvistelse</translation>
     </message>
     <message>
         <source>Online ware orders</source>
-        <translation>Onlinevarebestillinger</translation>
+        <translation>Varubeställningar online</translation>
     </message>
     <message>
         <source>Marvolt task</source>
-        <translation>Marvolt-opgave</translation>
+        <translation>Marvolt-uppgift</translation>
     </message>
     <message>
         <source>First</source>
-        <translation>Første</translation>
+        <translation>Första</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation>Anden</translation>
+        <translation>Andra</translation>
     </message>
     <message>
         <source>Third</source>
@@ -19796,63 +19874,63 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation>Fjerde</translation>
+        <translation>Fjärde</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation>Sidste</translation>
+        <translation>Sista</translation>
     </message>
     <message>
         <source>At %0s one time</source>
-        <translation>Kl. %0s én gang</translation>
+        <translation>Kl. %0s en gång</translation>
     </message>
     <message>
         <source>From %0s to %1s one time</source>
-        <translation>Fra %0s til %1s én gang</translation>
+        <translation>Från %0s till %1s en gång</translation>
     </message>
     <message>
         <source>At %0s daily every %2d day(s)</source>
-        <translation>Kl. %0s dagligt hver %2d. dag</translation>
+        <translation>Kl. %0s dagligen var %2d:e dag</translation>
     </message>
     <message>
         <source>From %0s to %1s daily every %2d day(s)</source>
-        <translation>Fra %0s til %1s dagligt hver %2d. dag</translation>
+        <translation>Från %0s till %1s dagligen var %2d:e dag</translation>
     </message>
     <message>
         <source>At %0s every %2d week(s) on (%3s)</source>
-        <translation>Kl. %0s hver %2d. uge om (%3s)</translation>
+        <translation>Kl. %0s var %2d:e vecka på (%3s)</translation>
     </message>
     <message>
         <source>From %0s to %1s every %2d week(s) on (%3s)</source>
-        <translation>Fra %0s til %1s hver %2d. uge om (%3s)</translation>
+        <translation>Från %0s till %1s var %2d:e vecka på (%3s)</translation>
     </message>
     <message>
         <source>From %0s to %1s every %2d hour(s) on (%3s)</source>
-        <translation>Fra %0s til %1s hver %2d. time om (%3s)</translation>
+        <translation>Från %0s till %1s var %2d:e timme på (%3s)</translation>
     </message>
     <message>
         <source>At %0s on %2d. day each %3d month(s)</source>
-        <translation>Kl. %0s den %2d. hver %3d. måned</translation>
+        <translation>Kl. %0s den %2d:e var %3d:e månad</translation>
     </message>
     <message>
         <source>From %0s to %1s on %2d. day each %3d month(s)</source>
-        <translation>Fra %0s til %1s den %2d. hver %3d. måned</translation>
+        <translation>Från %0s till %1s den %2d:e var %3d:e månad</translation>
     </message>
     <message>
         <source>At %0s on the %2s %3s each %4s month(s)</source>
-        <translation>Kl. %0s den %2s %3s hver %4s. måned</translation>
+        <translation>Kl. %0s den %2s %3s var %4s:e månad</translation>
     </message>
     <message>
         <source>From %0s to %1s on the %2s %3s each %4d month(s)</source>
-        <translation>Fra %0s til %1s den %2s %3s hver %4d. måned</translation>
+        <translation>Från %0s till %1s den %2s %3s var %4d:e månad</translation>
     </message>
     <message>
         <source>At %0s every %2d. %3d</source>
-        <translation>Kl. %0s hver %2d.%3d.</translation>
+        <translation>Kl. %0s varje %2d/%3d</translation>
     </message>
     <message>
         <source>From %0s to %1s every %2d. %3d</source>
-        <translation>Fra %0s til %1s hver %2d.%3d.</translation>
+        <translation>Från %0s till %1s varje %2d/%3d</translation>
     </message>
     <message>
         <source>At %0s on the %2s %3s in %4s</source>
@@ -19860,14 +19938,14 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>From %0s to %1s on the %2s %3s in %4s</source>
-        <translation>Fra %0s til %1s den %2s %3s i %4s</translation>
+        <translation>Från %0s till %1s den %2s %3s i %4s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormRecurringPattern</name>
     <message>
         <source>Recurrence</source>
-        <translation>Gentagelse</translation>
+        <translation>Upprepning</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -19875,15 +19953,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Værdi</translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Compare to</source>
-        <translation>Sammenlign med</translation>
+        <translation>Jämför med</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Start time:</source>
@@ -19895,15 +19973,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Recurring</source>
-        <translation>Gentagende</translation>
+        <translation>Återkommande</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutter</translation>
+        <translation>Minuter</translation>
     </message>
     <message>
         <source>Hourly</source>
-        <translation>Hver time</translation>
+        <translation>Varje timme</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -19911,11 +19989,11 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Ugentlig</translation>
+        <translation>Veckovis</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Månedlig</translation>
+        <translation>Månadsvis</translation>
     </message>
     <message>
         <source>Yearly</source>
@@ -19923,31 +20001,31 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Recur every </source>
-        <translation>Gentag hver </translation>
+        <translation>Upprepa var </translation>
     </message>
     <message>
         <source>minute(s) on:</source>
-        <translation>minut(ter) på:</translation>
+        <translation>minut(er) på:</translation>
     </message>
     <message>
         <source>hour(s) on:</source>
-        <translation>time(r) på:</translation>
+        <translation>timme/timmar på:</translation>
     </message>
     <message>
         <source>week(s) on:</source>
-        <translation>uge(r) på:</translation>
+        <translation>vecka/veckor på:</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Hver</translation>
+        <translation>Var</translation>
     </message>
     <message>
         <source>day(s).</source>
-        <translation>dag(e).</translation>
+        <translation>dag(ar).</translation>
     </message>
     <message>
         <source>Every Weekday</source>
-        <translation>Hver hverdag</translation>
+        <translation>Varje vardag</translation>
     </message>
     <message>
         <source>Day</source>
@@ -19955,11 +20033,11 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>of every</source>
-        <translation>i hver</translation>
+        <translation>i var</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation>måned(er)</translation>
+        <translation>månad(er)</translation>
     </message>
     <message>
         <source>The</source>
@@ -19971,39 +20049,39 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Recurring range</source>
-        <translation>Gentagelsesperiode</translation>
+        <translation>Upprepningsperiod</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Fra:</translation>
+        <translation>Från:</translation>
     </message>
     <message>
         <source>No end date</source>
-        <translation>Ingen slutdato</translation>
+        <translation>Inget slutdatum</translation>
     </message>
     <message>
         <source>End after:</source>
-        <translation>Slut efter:</translation>
+        <translation>Sluta efter:</translation>
     </message>
     <message>
         <source>occurences</source>
-        <translation>gentagelser</translation>
+        <translation>upprepningar</translation>
     </message>
     <message>
         <source>End by:</source>
-        <translation>Slut den:</translation>
+        <translation>Sluta den:</translation>
     </message>
     <message>
         <source>No enddate means that pattern is created for %s years</source>
-        <translation>Ingen slutdato betyder, at mønsteret oprettes for %s år</translation>
+        <translation>Inget slutdatum betyder att mönstret skapas för %s år</translation>
     </message>
     <message>
         <source>Save/Cl&amp;ose</source>
-        <translation>Gem/L&amp;uk</translation>
+        <translation>Spara/S&amp;täng</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>OK</source>
@@ -20011,94 +20089,94 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Ware price must be a real number</source>
-        <translation>Varepris skal være et tal</translation>
+        <translation>Varupris måste vara ett tal</translation>
     </message>
     <message>
         <source>Number for sale must be a real number</source>
-        <translation>Antal til salg skal være et tal</translation>
+        <translation>Antal till försäljning måste vara ett tal</translation>
     </message>
     <message>
         <source>End time before start time is not allowed</source>
-        <translation>Sluttid før starttid er ikke tilladt</translation>
+        <translation>Sluttid före starttid är inte tillåten</translation>
     </message>
     <message>
         <source>Please select at least one rule</source>
-        <translation>Vælg mindst én regel</translation>
+        <translation>Välj minst en regel</translation>
     </message>
     <message>
         <source>Recurring per %s not allowed</source>
-        <translation>Gentagelse pr. %s er ikke tilladt</translation>
+        <translation>Upprepning per %s är inte tillåten</translation>
     </message>
     <message>
         <source>At least one day should be selected</source>
-        <translation>Mindst én dag skal vælges</translation>
+        <translation>Minst en dag måste väljas</translation>
     </message>
     <message>
         <source>Some month have less days than %f days. In these months the pattern occur on the last day in the month</source>
-        <translation>Nogle måneder har færre dage end %f dage. I disse måneder falder mønsteret på månedens sidste dag</translation>
+        <translation>Vissa månader har färre dagar än %f dagar. I dessa månader infaller mönstret på månadens sista dag</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TArrangementAvailability</name>
     <message>
         <source>There are not enough available %s wares, available: %d between %s and %s</source>
-        <translation>Der er ikke nok ledige %s varer, ledige: %d mellem %s og %s</translation>
+        <translation>Det finns inte tillräckligt med lediga %s varor, lediga: %d mellan %s och %s</translation>
     </message>
     <message>
         <source>There are %d %s available between %s and %s</source>
-        <translation>Der er %d %s ledige mellem %s og %s</translation>
+        <translation>Det finns %d %s lediga mellan %s och %s</translation>
     </message>
     <message>
         <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
-        <translation>Der ville være %d %s ledige, når linjens antal medregnes, mellem %s og %s</translation>
+        <translation>Det skulle finnas %d %s lediga när radens antal räknas med, mellan %s och %s</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TArrangementWarePlan</name>
     <message>
         <source>Ware link group</source>
-        <translation>Varelinkgruppe</translation>
+        <translation>Varulänkgrupp</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TKitchenPreviewForm</name>
     <message>
         <source>Kitchen order</source>
-        <translation>Køkkenbestilling</translation>
+        <translation>Köksbeställning</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
 </context>
 <context>
     <name>TCardNotes</name>
     <message>
         <source>No Headline number %d</source>
-        <translation>Ingen overskrift nummer %d</translation>
+        <translation>Ingen rubrik nummer %d</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardNotesPage</name>
     <message>
         <source>Add Name page 1</source>
-        <translation>Tilføj navn side 1</translation>
+        <translation>Lägg till namn sida 1</translation>
     </message>
     <message>
         <source>Add Name page 2</source>
-        <translation>Tilføj navn side 2</translation>
+        <translation>Lägg till namn sida 2</translation>
     </message>
     <message>
         <source>Add Name page 3</source>
-        <translation>Tilføj navn side 3</translation>
+        <translation>Lägg till namn sida 3</translation>
     </message>
     <message>
         <source>Enlarge the page</source>
-        <translation>Forstør siden</translation>
+        <translation>Förstora sidan</translation>
     </message>
     <message>
         <source>N</source>
@@ -20106,25 +20184,25 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation>Side %1</translation>
+        <translation>Sida %1</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TOrdreBookValue</name>
     <message>
         <source>TOrdreBookValue.SetActive. Error reading TableValue!</source>
-        <translation>TOrdreBookValue.SetActive. Fejl ved læsning af ordrebogen!</translation>
+        <translation>TOrdreBookValue.SetActive. Fel vid läsning av orderboken!</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFrameOrdreBook</name>
     <message>
         <source>Order book</source>
-        <translation>Ordrebog</translation>
+        <translation>Orderbok</translation>
     </message>
     <message>
         <source>Group by this column</source>
-        <translation>Gruppér efter denne kolonne</translation>
+        <translation>Gruppera efter denna kolumn</translation>
     </message>
     <message>
         <source>No grouping</source>
@@ -20132,19 +20210,19 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Måned</translation>
+        <translation>Månad</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation>Uge</translation>
+        <translation>Vecka</translation>
     </message>
     <message>
         <source>Week number</source>
-        <translation>Ugenummer</translation>
+        <translation>Veckonummer</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Segment</source>
@@ -20152,7 +20230,7 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Ref. No.</source>
@@ -20172,31 +20250,31 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>MIS Type</source>
-        <translation>MIS-type</translation>
+        <translation>MIS-typ</translation>
     </message>
     <message>
         <source>TurnOv. Rooms</source>
-        <translation>Oms. værelser</translation>
+        <translation>Oms. rum</translation>
     </message>
     <message>
         <source>No. Rooms</source>
-        <translation>Antal værelser</translation>
+        <translation>Antal rum</translation>
     </message>
     <message>
         <source>Pax Rooms</source>
-        <translation>Pax værelser</translation>
+        <translation>Pax rum</translation>
     </message>
     <message>
         <source>Stay Rooms</source>
-        <translation>Ophold værelser</translation>
+        <translation>Vistelser rum</translation>
     </message>
     <message>
         <source>CXL Rooms</source>
-        <translation>Annull. værelser</translation>
+        <translation>Avbok. rum</translation>
     </message>
     <message>
         <source>Nosh. Rooms</source>
-        <translation>No-show værelser</translation>
+        <translation>No-show rum</translation>
     </message>
     <message>
         <source>TurnO. Daym.</source>
@@ -20208,19 +20286,19 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Stay Daym.</source>
-        <translation>Ophold dagsm.</translation>
+        <translation>Vistelser dagsm.</translation>
     </message>
     <message>
         <source>TurnOv. Halls</source>
-        <translation>Oms. sale</translation>
+        <translation>Oms. salar</translation>
     </message>
     <message>
         <source>No. Halls</source>
-        <translation>Antal sale</translation>
+        <translation>Antal salar</translation>
     </message>
     <message>
         <source>Pax Halls</source>
-        <translation>Pax sale</translation>
+        <translation>Pax salar</translation>
     </message>
     <message>
         <source>TurnOv. Rest.</source>
@@ -20228,15 +20306,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>TurnOv. Other</source>
-        <translation>Oms. andet</translation>
+        <translation>Oms. övrigt</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation>Korrektion</translation>
+        <translation>Korrigering</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation>Kunde</translation>
+        <translation>Kund</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -20244,23 +20322,23 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Ware</source>
-        <translation>Vare</translation>
+        <translation>Vara</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation>Betaling</translation>
+        <translation>Betalning</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Sale</translation>
+        <translation>Salar</translation>
     </message>
     <message>
         <source>Fees</source>
-        <translation>Gebyrer</translation>
+        <translation>Avgifter</translation>
     </message>
     <message>
         <source>Provisions</source>
@@ -20272,15 +20350,15 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Manual Rooms</source>
-        <translation>Manuelle værelser</translation>
+        <translation>Manuella rum</translation>
     </message>
     <message>
         <source>Manual Halls</source>
-        <translation>Manuelle sale</translation>
+        <translation>Manuella salar</translation>
     </message>
     <message>
         <source>NotDefined</source>
-        <translation>Ikke defineret</translation>
+        <translation>Ej definierad</translation>
     </message>
     <message>
         <source>None</source>
@@ -20288,11 +20366,11 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Andet</translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Restaurant</source>
-        <translation>Restaurant</translation>
+        <translation>Restaurang</translation>
     </message>
     <message>
         <source>No status</source>
@@ -20300,38 +20378,38 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source> (Disabled)</source>
-        <translation> (Deaktiveret)</translation>
+        <translation> (Inaktiverad)</translation>
     </message>
     <message>
         <source>Date stamp</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Ware group</source>
-        <translation>Varegruppe</translation>
+        <translation>Varugrupp</translation>
     </message>
     <message>
         <source>Bonus points</source>
-        <translation>Bonuspoint</translation>
+        <translation>Bonuspoäng</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation>Skrivebeskyttet</translation>
+        <translation>Skrivskyddad</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardOrderBookPage</name>
     <message>
         <source>Year view</source>
-        <translation>Årsvisning</translation>
+        <translation>Årsvy</translation>
     </message>
     <message>
         <source>Detail view</source>
-        <translation>Detaljevisning</translation>
+        <translation>Detaljvy</translation>
     </message>
     <message>
         <source>&amp;View:</source>
-        <translation>&amp;Visning:</translation>
+        <translation>&amp;Vy:</translation>
     </message>
     <message>
         <source>Year</source>
@@ -20343,7 +20421,7 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>AVG</source>
-        <translation>Gns.</translation>
+        <translation>Snitt</translation>
     </message>
     <message>
         <source>No.</source>
@@ -20355,11 +20433,11 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation>Ophold</translation>
+        <translation>Vistelse</translation>
     </message>
     <message>
         <source>Cxl</source>
-        <translation>Annull.</translation>
+        <translation>Avbok.</translation>
     </message>
     <message>
         <source>Nosh.</source>
@@ -20371,75 +20449,75 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Point</translation>
+        <translation>Poäng</translation>
     </message>
     <message>
         <source>Turnover(rooms)</source>
-        <translation>Omsætning (værelser)</translation>
+        <translation>Omsättning (rum)</translation>
     </message>
     <message>
         <source>Turnover AVG(rooms)</source>
-        <translation>Gns. omsætning (værelser)</translation>
+        <translation>Snittomsättning (rum)</translation>
     </message>
     <message>
         <source>Number of nights(rooms)</source>
-        <translation>Antal nætter (værelser)</translation>
+        <translation>Antal nätter (rum)</translation>
     </message>
     <message>
         <source>Number of pax(rooms)</source>
-        <translation>Antal pax (værelser)</translation>
+        <translation>Antal pax (rum)</translation>
     </message>
     <message>
         <source>Number of stays(rooms)</source>
-        <translation>Antal ophold (værelser)</translation>
+        <translation>Antal vistelser (rum)</translation>
     </message>
     <message>
         <source>Number of CXL(rooms)</source>
-        <translation>Antal annulleringer (værelser)</translation>
+        <translation>Antal avbokningar (rum)</translation>
     </message>
     <message>
         <source>Number of no show(rooms)</source>
-        <translation>Antal no-show (værelser)</translation>
+        <translation>Antal no-show (rum)</translation>
     </message>
     <message>
         <source>Turnover(daymeetings)</source>
-        <translation>Omsætning (dagsmøder)</translation>
+        <translation>Omsättning (dagsmöten)</translation>
     </message>
     <message>
         <source>Turnover AVG(daymeetings)</source>
-        <translation>Gns. omsætning (dagsmøder)</translation>
+        <translation>Snittomsättning (dagsmöten)</translation>
     </message>
     <message>
         <source>Number of daymeetings and Pax</source>
-        <translation>Antal dagsmøder og pax</translation>
+        <translation>Antal dagsmöten och pax</translation>
     </message>
     <message>
         <source>Number of stays(daymeetings)</source>
-        <translation>Antal ophold (dagsmøder)</translation>
+        <translation>Antal vistelser (dagsmöten)</translation>
     </message>
     <message>
         <source>Turnover(halls)</source>
-        <translation>Omsætning (sale)</translation>
+        <translation>Omsättning (salar)</translation>
     </message>
     <message>
         <source>Number of halls</source>
-        <translation>Antal sale</translation>
+        <translation>Antal salar</translation>
     </message>
     <message>
         <source>Number of pax(halls)</source>
-        <translation>Antal pax (sale)</translation>
+        <translation>Antal pax (salar)</translation>
     </message>
     <message>
         <source>Turnover(restaurant)</source>
-        <translation>Omsætning (restaurant)</translation>
+        <translation>Omsättning (restaurang)</translation>
     </message>
     <message>
         <source>Turnover(other)</source>
-        <translation>Omsætning (andet)</translation>
+        <translation>Omsättning (övrigt)</translation>
     </message>
     <message>
         <source>Upd. Orderbook</source>
-        <translation>Opd. ordrebog</translation>
+        <translation>Uppd. orderbok</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -20447,29 +20525,29 @@ Kontakt Lumivert Support.</translation>
     </message>
     <message>
         <source>From one month back (%1)</source>
-        <translation>Fra en måned tilbage (%1)</translation>
+        <translation>Från en månad tillbaka (%1)</translation>
     </message>
     <message>
         <source>From date (%1)</source>
-        <translation>Fra dato (%1)</translation>
+        <translation>Från datum (%1)</translation>
     </message>
     <message>
         <source>You have chosen to deactivate this customer<byte value="xd"/>
 Do you wish to transfer the involved turnover to another customer?<byte value="xd"/>
 <byte value="xd"/>
 Please note that this action cannot be reverted</source>
-        <translation>Du har valgt at deaktivere denne kunde<byte value="xd"/>
-Vil du overføre den tilknyttede omsætning til en anden kunde?<byte value="xd"/>
+        <translation>Du har valt att inaktivera denna kund<byte value="xd"/>
+Vill du överföra den berörda omsättningen till en annan kund?<byte value="xd"/>
 <byte value="xd"/>
-Bemærk at denne handling ikke kan fortrydes</translation>
+Observera att denna åtgärd inte kan ångras</translation>
     </message>
     <message>
         <source>Month view</source>
-        <translation>Månedsvisning</translation>
+        <translation>Månadsvy</translation>
     </message>
     <message>
         <source>Total all segments</source>
-        <translation>Total alle segmenter</translation>
+        <translation>Totalt alla segment</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -20477,23 +20555,23 @@ Bemærk at denne handling ikke kan fortrydes</translation>
     </message>
     <message>
         <source>Filter Orderbook</source>
-        <translation>Filtrer ordrebog</translation>
+        <translation>Filtrera orderbok</translation>
     </message>
     <message>
         <source>Orderbook Help</source>
-        <translation>Hjælp til ordrebog</translation>
+        <translation>Hjälp för orderbok</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Daymeetings</source>
-        <translation>Dagmøder</translation>
+        <translation>Dagsmöten</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Sale</translation>
+        <translation>Salar</translation>
     </message>
     <message>
         <source>Rest.</source>
@@ -20501,11 +20579,11 @@ Bemærk at denne handling ikke kan fortrydes</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Andet</translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -20513,48 +20591,48 @@ Bemærk at denne handling ikke kan fortrydes</translation>
     </message>
     <message>
         <source>Period contains only zero-values - values will not be specified.</source>
-        <translation>Perioden indeholder kun nulværdier - værdierne vil ikke blive specificeret.</translation>
+        <translation>Perioden innehåller bara nollvärden - värdena kommer inte att specificeras.</translation>
     </message>
 </context>
 <context>
     <name>TRemakeKeyGUI</name>
     <message>
         <source>Error when sending SMS: </source>
-        <translation>Fejl ved afsendelse af SMS: </translation>
+        <translation>Fel vid sändning av SMS: </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardCategories</name>
     <message>
         <source>You have only read access to this part of Orvanta</source>
-        <translation>Du har kun læseadgang til denne del af Orvanta</translation>
+        <translation>Du har endast läsbehörighet till denna del av Orvanta</translation>
     </message>
     <message>
         <source>No items are marked</source>
-        <translation>Ingen elementer er markeret</translation>
+        <translation>Inga poster är markerade</translation>
     </message>
     <message>
         <source>The dragged objects have various states</source>
-        <translation>De trukne elementer har forskellige niveauer</translation>
+        <translation>De dragna objekten har olika nivåer</translation>
     </message>
     <message>
         <source>Group </source>
-        <translation>Gruppe </translation>
+        <translation>Grupp </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardCategoriesPage</name>
     <message>
         <source>Mark all</source>
-        <translation>Markér alle</translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <source>Unmark all</source>
-        <translation>Fjern alle markeringer</translation>
+        <translation>Avmarkera alla</translation>
     </message>
     <message>
         <source>Before changes</source>
-        <translation>Før ændringer</translation>
+        <translation>Före ändringar</translation>
     </message>
     <message>
         <source>New category</source>
@@ -20562,77 +20640,77 @@ Bemærk at denne handling ikke kan fortrydes</translation>
     </message>
     <message>
         <source>Create a new category</source>
-        <translation>Opret en ny kategori</translation>
+        <translation>Skapa en ny kategori</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation>Ny gruppe</translation>
+        <translation>Ny grupp</translation>
     </message>
     <message>
         <source>Create a new category group</source>
-        <translation>Opret en ny kategorigruppe</translation>
+        <translation>Skapa en ny kategorigrupp</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Redigér</translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>Modify existing category or category group</source>
-        <translation>Ret eksisterende kategori eller kategorigruppe</translation>
+        <translation>Ändra befintlig kategori eller kategorigrupp</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCopyProfileXX</name>
     <message>
         <source>There have not been selected some profile values.<byte value="xd"/>Select less one profile value.</source>
-        <translation>Der er ikke valgt nogen profilværdier.<byte value="xd"/>Vælg mindst én profilværdi.</translation>
+        <translation>Inga profilvärden har valts.<byte value="xd"/>Välj minst ett profilvärde.</translation>
     </message>
     <message>
         <source>Profile has been succesfully copied to %0:d link(s)<byte value="xd"/>
 %1:d link(s) are in use by another application</source>
-        <translation>Profilen er kopieret til %0:d link(s)<byte value="xd"/>
-%1:d link(s) er i brug i et andet program</translation>
+        <translation>Profilen har kopierats till %0:d länk(ar)<byte value="xd"/>
+%1:d länk(ar) används av ett annat program</translation>
     </message>
     <message>
         <source>Profile has been succesfully copied to all link(s)</source>
-        <translation>Profilen er kopieret til alle links</translation>
+        <translation>Profilen har kopierats till alla länkar</translation>
     </message>
     <message>
         <source>Profile has been succesfully copied</source>
-        <translation>Profilen er kopieret</translation>
+        <translation>Profilen har kopierats</translation>
     </message>
     <message>
         <source>You cannot multi-profile these links<byte value="xd"/>
 Not all of them are DownLinks</source>
-        <translation>Du kan ikke kopiere profilen til alle disse links<byte value="xd"/>
-Ikke alle er nedadgående links</translation>
+        <translation>Du kan inte kopiera profilen till alla dessa länkar<byte value="xd"/>
+Alla är inte nedåtgående länkar</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCopyProfileForm</name>
     <message>
         <source>Copy profile</source>
-        <translation>Kopiér profil</translation>
+        <translation>Kopiera profil</translation>
     </message>
     <message>
         <source>Copy profile from</source>
-        <translation>Kopiér profil fra</translation>
+        <translation>Kopiera profil från</translation>
     </message>
     <message>
         <source>Copy profile from </source>
-        <translation>Kopiér profil fra </translation>
+        <translation>Kopiera profil från </translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Noter</translation>
+        <translation>Anteckningar</translation>
     </message>
     <message>
         <source>append</source>
-        <translation>tilføj</translation>
+        <translation>lägg till</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation>erstat</translation>
+        <translation>ersätt</translation>
     </message>
     <message>
         <source>Products</source>
@@ -20640,19 +20718,19 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Nextproducts and date next product</source>
-        <translation>Næste produkter og dato for næste produkt</translation>
+        <translation>Nästa produkter och datum för nästa produkt</translation>
     </message>
     <message>
         <source>Allotments</source>
-        <translation>Kontingenter</translation>
+        <translation>Allotment</translation>
     </message>
     <message>
         <source>Paymentterm, currency and creditmax</source>
-        <translation>Betalingsbetingelse, valuta og kreditmaks</translation>
+        <translation>Betalningsvillkor, valuta och kreditgräns</translation>
     </message>
     <message>
         <source>Discount rates and provision terms</source>
-        <translation>Rabatsatser og provisionsbetingelser</translation>
+        <translation>Rabattsatser och provisionsvillkor</translation>
     </message>
     <message>
         <source>IATA number</source>
@@ -20664,43 +20742,43 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Debtor number</source>
-        <translation>Debitornummer</translation>
+        <translation>Kundreskontranummer</translation>
     </message>
     <message>
         <source>E-mail and homepage</source>
-        <translation>E-mail og hjemmeside</translation>
+        <translation>E-post och webbplats</translation>
     </message>
     <message>
         <source>Company number</source>
-        <translation>Firmanummer</translation>
+        <translation>Företagsnummer</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation>Bilag</translation>
+        <translation>Bilagor</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation>Flag</translation>
+        <translation>Flaggor</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Vælg alle</translation>
+        <translation>Välj alla</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation>Ryd alle</translation>
+        <translation>Rensa alla</translation>
     </message>
     <message>
         <source> Copy profile to </source>
-        <translation> Kopiér profil til </translation>
+        <translation> Kopiera profil till </translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation>Gæst</translation>
+        <translation>Gäst</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation>Firma</translation>
+        <translation>Företag</translation>
     </message>
     <message>
         <source>Company Corp.</source>
@@ -20708,11 +20786,11 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Agency</source>
-        <translation>Bureau</translation>
+        <translation>Byrå</translation>
     </message>
     <message>
         <source>Agency Corp.</source>
-        <translation>Bureaukoncern</translation>
+        <translation>Byråkoncern</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -20724,27 +20802,27 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Split bill</source>
-        <translation>Delt regning</translation>
+        <translation>Delad nota</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation>Markedssegment</translation>
+        <translation>Marknadssegment</translation>
     </message>
     <message>
         <source>Point of sale</source>
-        <translation>Salgssted</translation>
+        <translation>Försäljningsställe</translation>
     </message>
     <message>
         <source>Purpose code</source>
-        <translation>Formålskode</translation>
+        <translation>Ändamålskod</translation>
     </message>
     <message>
         <source>Guest type</source>
-        <translation>Gæstetype</translation>
+        <translation>Gästtyp</translation>
     </message>
 </context>
 <context>
@@ -20755,50 +20833,50 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>TableNumber or chairnumber should bee greater then 0</source>
-        <translation>Bordnummer eller stolnummer skal være større end 0</translation>
+        <translation>Bordsnummer eller stolsnummer måste vara större än 0</translation>
     </message>
     <message>
         <source>Please choose a hotel for the table </source>
-        <translation>Vælg venligst et hotel til bordet </translation>
+        <translation>Välj ett hotell för bordet </translation>
     </message>
     <message>
         <source>Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one </source>
-        <translation>Kun LUMIVERT-login kan oprette/rette borde på andre hoteller end det, der er logget på </translation>
+        <translation>Endast LUMIVERT-inloggning kan skapa/ändra bord på andra hotell än det inloggade </translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmTableChair</name>
     <message>
         <source> New Table / Chair</source>
-        <translation> Nyt bord / stol</translation>
+        <translation> Nytt bord / stol</translation>
     </message>
     <message>
         <source>Table fields </source>
-        <translation>Bordfelter </translation>
+        <translation>Bordfält </translation>
     </message>
     <message>
         <source>Hotel:</source>
-        <translation>Hotel:</translation>
+        <translation>Hotell:</translation>
     </message>
     <message>
         <source>Table type:</source>
-        <translation>Bordtype:</translation>
+        <translation>Bordtyp:</translation>
     </message>
     <message>
         <source>TableNumber:</source>
-        <translation>Bordnummer:</translation>
+        <translation>Bordsnummer:</translation>
     </message>
     <message>
         <source>ChairNumber:</source>
-        <translation>Stolnummer:</translation>
+        <translation>Stolsnummer:</translation>
     </message>
     <message>
         <source>Table name:</source>
-        <translation>Bordnavn:</translation>
+        <translation>Bordsnamn:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation>Farve:</translation>
+        <translation>Färg:</translation>
     </message>
     <message>
         <source>Pax:</source>
@@ -20806,93 +20884,93 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>= required</source>
-        <translation>= påkrævet</translation>
+        <translation>= obligatoriskt</translation>
     </message>
     <message>
         <source>Link table to other tables</source>
-        <translation>Knyt bordet til andre borde</translation>
+        <translation>Koppla bordet till andra bord</translation>
     </message>
     <message>
         <source>&lt;Linked tables&gt;</source>
-        <translation>&lt;Tilknyttede borde&gt;</translation>
+        <translation>&lt;Kopplade bord&gt;</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Gem/Luk</translation>
+        <translation>Spara/Stäng</translation>
     </message>
     <message>
         <source>Save reservation and close form</source>
-        <translation>Gem reservation og luk formularen</translation>
+        <translation>Spara bokningen och stäng formuläret</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annullér</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Cancel changes and close form</source>
-        <translation>Annullér ændringer og luk formularen</translation>
+        <translation>Avbryt ändringarna och stäng formuläret</translation>
     </message>
     <message>
         <source>Change table / chair</source>
-        <translation>Ret bord / stol</translation>
+        <translation>Ändra bord / stol</translation>
     </message>
     <message>
         <source>New table / chair</source>
-        <translation>Nyt bord / stol</translation>
+        <translation>Nytt bord / stol</translation>
     </message>
     <message>
         <source>O&amp;pen tables/Chairs</source>
-        <translation>Å&amp;bne borde/stole</translation>
+        <translation>Ö&amp;ppna bord/stolar</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TFormCopyTables</name>
     <message>
         <source>Copy tables to other day</source>
-        <translation>Kopiér borde til anden dag</translation>
+        <translation>Kopiera bord till annan dag</translation>
     </message>
     <message>
         <source>Copy tables to period</source>
-        <translation>Kopiér borde til periode</translation>
+        <translation>Kopiera bord till period</translation>
     </message>
     <message>
         <source> Choose dates </source>
-        <translation> Vælg datoer </translation>
+        <translation> Välj datum </translation>
     </message>
     <message>
         <source>Keep existing tables on target day:</source>
-        <translation>Behold eksisterende borde på måldagen:</translation>
+        <translation>Behåll befintliga bord på måldagen:</translation>
     </message>
     <message>
         <source>Source date:</source>
-        <translation>Kildedato:</translation>
+        <translation>Källdatum:</translation>
     </message>
     <message>
         <source>Target date:</source>
-        <translation>Måldato:</translation>
+        <translation>Måldatum:</translation>
     </message>
     <message>
         <source> (only if the above option is not checked)</source>
-        <translation> (kun hvis ovenstående ikke er valgt)</translation>
+        <translation> (endast om alternativet ovan inte är markerat)</translation>
     </message>
     <message>
         <source>Note: If a table on target day does not exist on source day, allocated bookings to it will be deallocated</source>
-        <translation>Bemærk: Hvis et bord på måldagen ikke findes på kildedagen, fjernes bookinger på det fra bordet</translation>
+        <translation>Obs: Om ett bord på måldagen inte finns på källdagen tas bokningar på det bort från bordet</translation>
     </message>
     <message>
         <source>Save/Close</source>
-        <translation>Gem/Luk</translation>
+        <translation>Spara/Stäng</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annullér</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TSearchCriteriaCardRead</name>
     <message>
         <source>Key not assigned to any reservation</source>
-        <translation>Nøglen er ikke tildelt nogen reservation</translation>
+        <translation>Nyckeln är inte tilldelad någon bokning</translation>
     </message>
 </context>
 <context>
@@ -20907,27 +20985,27 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Expired</source>
-        <translation>Udløbet</translation>
+        <translation>Utgången</translation>
     </message>
     <message>
         <source>All products</source>
-        <translation>Alle produkter</translation>
+        <translation>Alla produkter</translation>
     </message>
     <message>
         <source>Product Kind:</source>
-        <translation>Produktart:</translation>
+        <translation>Produktslag:</translation>
     </message>
     <message>
         <source>Include products:</source>
-        <translation>Medtag produkter:</translation>
+        <translation>Ta med produkter:</translation>
     </message>
     <message>
         <source>Product Name</source>
-        <translation>Produktnavn</translation>
+        <translation>Produktnamn</translation>
     </message>
     <message>
         <source>Overnight</source>
-        <translation>Overnatning</translation>
+        <translation>Övernattning</translation>
     </message>
     <message>
         <source>Day product</source>
@@ -20935,27 +21013,27 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Pension Type</source>
-        <translation>Pensionstype</translation>
+        <translation>Pensionstyp</translation>
     </message>
     <message>
         <source>Product Type</source>
-        <translation>Produkttype</translation>
+        <translation>Produkttyp</translation>
     </message>
     <message>
         <source>Product Sub Type</source>
-        <translation>Produktundertype</translation>
+        <translation>Produktundertyp</translation>
     </message>
     <message>
         <source>Packet name</source>
-        <translation>Pakkenavn</translation>
+        <translation>Paketnamn</translation>
     </message>
     <message>
         <source>Include products</source>
-        <translation>Medtag produkter</translation>
+        <translation>Ta med produkter</translation>
     </message>
     <message>
         <source>Recalculate</source>
-        <translation>Genberegn</translation>
+        <translation>Räkna om</translation>
     </message>
     <message>
         <source>Onl. Priority</source>
@@ -20963,11 +21041,11 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Edit priority (sorting) of products in online availability searches</source>
-        <translation>Rediger prioritet (sortering) af produkter i online tilgængelighedssøgninger</translation>
+        <translation>Redigera prioritet (sortering) av produkter i tillgänglighetssökningar online</translation>
     </message>
     <message>
         <source>Find %1</source>
-        <translation>Find %1</translation>
+        <translation>Sök %1</translation>
     </message>
     <message>
         <source>Product</source>
@@ -20979,18 +21057,18 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Do you wish to recalculate prices for all future arriving reservations?<byte value="xd"/><byte value="xd"/>You should close all active Orvanta programs before choosing Yes!</source>
-        <translation>Vil du genberegne priserne for alle fremtidige ankommende reservationer?<byte value="xd"/><byte value="xd"/>Du bør lukke alle aktive Orvanta-programmer, før du vælger Ja!</translation>
+        <translation>Vill du räkna om priserna för alla framtida ankommande reservationer?<byte value="xd"/><byte value="xd"/>Du bör stänga alla aktiva Orvanta-program innan du väljer Ja!</translation>
     </message>
     <message>
         <source>Recalculating prices...</source>
-        <translation>Genberegner priser...</translation>
+        <translation>Räknar om priser...</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TformSearchResultProduct</name>
     <message>
         <source>Search Result - %s</source>
-        <translation>Søgeresultat - %s</translation>
+        <translation>Sökresultat - %s</translation>
     </message>
     <message>
         <source>Product</source>
@@ -20998,41 +21076,41 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Show deleted</source>
-        <translation>Vis slettede</translation>
+        <translation>Visa borttagna</translation>
     </message>
     <message>
         <source>Online priority</source>
-        <translation>Online prioritet</translation>
+        <translation>Online-prioritet</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TArrangementUtilsMX</name>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2</source>
-        <translation>Arrangementslinjerne for reservation %1 blev ikke dannet på ny: %2</translation>
+        <translation>Arrangemangsraderna för bokning %1 skapades inte på nytt: %2</translation>
     </message>
     <message>
         <source>The arrangement lines of reservation %1 were not made anew: %2 at %3 is making them anew.</source>
-        <translation>Arrangementslinjerne for reservation %1 blev ikke dannet på ny: %2 ved %3 danner dem på ny.</translation>
+        <translation>Arrangemangsraderna för bokning %1 skapades inte på nytt: %2 vid %3 skapar dem på nytt.</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmOpenTC</name>
     <message>
         <source>Open tables/Chairs</source>
-        <translation>Åbne borde/stole</translation>
+        <translation>Öppna bord/stolar</translation>
     </message>
     <message>
         <source>Table name</source>
-        <translation>Bordnavn</translation>
+        <translation>Bordsnamn</translation>
     </message>
     <message>
         <source>Chair name</source>
-        <translation>Stolnavn</translation>
+        <translation>Stolsnamn</translation>
     </message>
     <message>
         <source>Start Date/Time</source>
-        <translation>Startdato/-tid</translation>
+        <translation>Startdatum/-tid</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -21040,14 +21118,14 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TCardContactsPage</name>
     <message>
         <source>Date</source>
-        <translation>Dato</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -21055,7 +21133,7 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Bruger</translation>
+        <translation>Användare</translation>
     </message>
     <message>
         <source>State</source>
@@ -21067,11 +21145,11 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation>Beskrivelse</translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation>Hotel</translation>
+        <translation>Hotell</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -21083,15 +21161,15 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Allocated</source>
-        <translation>Tildelt</translation>
+        <translation>Tilldelad</translation>
     </message>
     <message>
         <source>Booked</source>
-        <translation>Booket</translation>
+        <translation>Bokad</translation>
     </message>
     <message>
         <source>Arrival</source>
@@ -21099,19 +21177,19 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Departure</source>
-        <translation>Afrejse</translation>
+        <translation>Avresa</translation>
     </message>
     <message>
         <source>Halls</source>
-        <translation>Sale</translation>
+        <translation>Salar</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation>Værelser</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Adults</source>
-        <translation>Voksne</translation>
+        <translation>Vuxna</translation>
     </message>
     <message>
         <source>Ch. 1</source>
@@ -21127,15 +21205,15 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Log no.</source>
-        <translation>Log nr.</translation>
+        <translation>Logg nr.</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>Handling</translation>
+        <translation>Åtgärd</translation>
     </message>
     <message>
         <source>Zoom current page</source>
-        <translation>Zoom aktuel side</translation>
+        <translation>Zooma aktuell sida</translation>
     </message>
     <message>
         <source>New</source>
@@ -21143,27 +21221,27 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Make new followup</source>
-        <translation>Opret ny opfølgning</translation>
+        <translation>Skapa ny uppföljning</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Removes followup</source>
-        <translation>Fjerner opfølgning</translation>
+        <translation>Tar bort uppföljning</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Udført</translation>
+        <translation>Utförd</translation>
     </message>
     <message>
         <source>Complete selected followup</source>
-        <translation>Udfør valgte opfølgning</translation>
+        <translation>Slutför vald uppföljning</translation>
     </message>
     <message>
         <source>ToDo list</source>
-        <translation>Huskeliste</translation>
+        <translation>Att göra-lista</translation>
     </message>
     <message>
         <source>Reservations</source>
@@ -21171,42 +21249,42 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>Customer log</source>
-        <translation>Kundelog</translation>
+        <translation>Kundlogg</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TfrmHostelers</name>
     <message>
         <source>Hostel members</source>
-        <translation>Vandrerhjemsmedlemmer</translation>
+        <translation>Vandrarhemsmedlemmar</translation>
     </message>
     <message>
         <source>Hostel ID</source>
-        <translation>Vandrerhjems-id</translation>
+        <translation>Vandrarhems-ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Navn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Address 1</source>
-        <translation>Adresse 1</translation>
+        <translation>Adress 1</translation>
     </message>
     <message>
         <source>Address 2</source>
-        <translation>Adresse 2</translation>
+        <translation>Adress 2</translation>
     </message>
     <message>
         <source>City</source>
-        <translation>By</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation>E-mail</translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>Landline</source>
-        <translation>Fastnet</translation>
+        <translation>Fast telefon</translation>
     </message>
     <message>
         <source>Mobile</source>
@@ -21222,22 +21300,22 @@ Ikke alle er nedadgående links</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuller</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
     <name>vendrix::TRichEditViewForm</name>
     <message>
         <source>Viewer</source>
-        <translation>Fremviser</translation>
+        <translation>Visare</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Luk</translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>The file %1 was not found</source>
-        <translation>Filen %1 blev ikke fundet</translation>
+        <translation>Filen %1 hittades inte</translation>
     </message>
 </context>
 <context>
