@@ -189,26 +189,26 @@ struct TPathCase {
 TEST(LayoutSelfContained, APathIsJudgedFromTheFolderItStartsAt)
 {
     const TPathCase cases[] = {
-        // The published schema read from beside the checkout.
+        // A published schema read from a folder beside the checkout.
         {"tests/cashbox/SafTFileFixture.h",
-         R"(QStringLiteral(VENDRIX_PROJECT_DIR) + QStringLiteral("/../shared/schemas/a.xsd"))", true},
+         R"(QStringLiteral(VENDRIX_PROJECT_DIR) + QStringLiteral("/../beside/schemas/a.xsd"))", true},
         {"tests/cashbox/SafTFileFixture.h", R"(for (const char* up : {"/..", "/../.."}) { // VENDRIX_PROJECT_DIR)",
          true},
-        {"tests/cashbox/SafTFileFixture.h", R"(QStringLiteral(VENDRIX_SCHEMA_DIR "/../../../../shared/a.xsd"))", true},
+        {"tests/cashbox/SafTFileFixture.h", R"(QStringLiteral(VENDRIX_SCHEMA_DIR "/../../../../beside/a.xsd"))", true},
         {"tests/cashbox/SafTFileFixture.h", R"(QStringLiteral(VENDRIX_SCHEMA_DIR "/../golden/a.txt"))", false},
-        {"tests/CMakeLists.txt", R"(set(schemas "${PROJECT_SOURCE_DIR}/../shared/schemas"))", true},
+        {"tests/CMakeLists.txt", R"(set(schemas "${PROJECT_SOURCE_DIR}/../beside/schemas"))", true},
         {"tests/cashbox/CMakeLists.txt", R"(add_executable(x ${CMAKE_CURRENT_SOURCE_DIR}/../support/a.cpp))", false},
-        {"tests/cashbox/CMakeLists.txt", R"(include(${CMAKE_CURRENT_LIST_DIR}/../../../shared/x.cmake))", true},
+        {"tests/cashbox/CMakeLists.txt", R"(include(${CMAKE_CURRENT_LIST_DIR}/../../../beside/x.cmake))", true},
         {"tests/cashbox/CMakeLists.txt", R"(set(out "${CMAKE_BINARY_DIR}/../x"))", false},
         {"scripts/test.sh", R"(cd "$(dirname "$0")/..")", false},
         {"scripts/test.sh", R"(cd "$(dirname "$0")/../..")", true},
-        {"scripts/test.sh", R"(xmllint --schema ../shared/schemas/a.xsd out.xml)", true},
+        {"scripts/test.sh", R"(xmllint --schema ../beside/schemas/a.xsd out.xml)", true},
         {"scripts/test.sh", R"(ls build/../tests)", false},
         // The program's look-up beside its installed folder starts at no folder of
         // the checkout.
         {"src/data/DbUser.cpp", R"(QStringList folders{appDir, appDir + QStringLiteral("/..")};)", false},
         // Absolute folders of a machine.
-        {"tests/cashbox/SafTFileFixture.h", R"(QFile file("/work/shared/schemas/a.xsd");)", true},
+        {"tests/cashbox/SafTFileFixture.h", R"(QFile file("/work/beside/schemas/a.xsd");)", true},
         {"scripts/setup.sh", R"(cp /root/vendrix/keys.ini .)", true},
         {"tests/settings/HotelSetupMiscDbTest.cpp", R"(StoreGlobal(hsFileBackUpPath, "/srv/backup");)", false},
         {"scripts/pg-clusters.sh", R"(pgbin=/usr/lib/postgresql/15/bin)", false},
