@@ -20134,6 +20134,14 @@ Kontakt Lumivert Support.</translation>
         <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
         <translation>Der ville være %d %s ledige, når linjens antal medregnes, mellem %s og %s</translation>
     </message>
+    <message>
+        <source>The stock of %1 is exceeded between %2 and %3</source>
+        <translation>Lagerbeholdningen af %1 er overskredet mellem %2 og %3</translation>
+    </message>
+    <message>
+        <source>The maximum number of bookings of %1 is exceeded between %2 and %3</source>
+        <translation>Det maksimale antal bookinger af %1 er overskredet mellem %2 og %3</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TArrangementWarePlan</name>

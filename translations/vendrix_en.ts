@@ -20004,6 +20004,14 @@ Contact Lumivert Support.</source>
         <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The stock of %1 is exceeded between %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum number of bookings of %1 is exceeded between %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TArrangementWarePlan</name>

@@ -20134,6 +20134,14 @@ Kontakt Lumivert Support.</translation>
         <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
         <translation>Det ville vært %d %s ledige når linjens antall regnes med, mellom %s og %s</translation>
     </message>
+    <message>
+        <source>The stock of %1 is exceeded between %2 and %3</source>
+        <translation>Lagerbeholdningen av %1 er overskredet mellom %2 og %3</translation>
+    </message>
+    <message>
+        <source>The maximum number of bookings of %1 is exceeded between %2 and %3</source>
+        <translation>Maksimalt antall bestillinger av %1 er overskredet mellom %2 og %3</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TArrangementWarePlan</name>

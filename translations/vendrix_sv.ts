@@ -20134,6 +20134,14 @@ Kontakta Lumivert Support.</translation>
         <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
         <translation>Det skulle finnas %d %s lediga när radens antal räknas med, mellan %s och %s</translation>
     </message>
+    <message>
+        <source>The stock of %1 is exceeded between %2 and %3</source>
+        <translation>Lagersaldot för %1 har överskridits mellan %2 och %3</translation>
+    </message>
+    <message>
+        <source>The maximum number of bookings of %1 is exceeded between %2 and %3</source>
+        <translation>Det högsta antalet bokningar av %1 har överskridits mellan %2 och %3</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TArrangementWarePlan</name>

@@ -20134,6 +20134,14 @@ Lumivert Destek ile iletişime geçin.</translation>
         <source>There would be %d %s available when arr.line pieces is incl in calculation between %s and %s</source>
         <translation>Satırın adedi hesaba katıldığında %d %s müsait olurdu, %s ile %s arası</translation>
     </message>
+    <message>
+        <source>The stock of %1 is exceeded between %2 and %3</source>
+        <translation>%1 stoğu %2 ile %3 arasında aşıldı</translation>
+    </message>
+    <message>
+        <source>The maximum number of bookings of %1 is exceeded between %2 and %3</source>
+        <translation>%1 için azami rezervasyon sayısı %2 ile %3 arasında aşıldı</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TArrangementWarePlan</name>

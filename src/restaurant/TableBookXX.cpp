@@ -730,6 +730,7 @@ bool TTableBookXX::SaveReservation()
     QList<QPair<int, int>> excesses; // total and maximum of the rows above their type's maximum
     bool dateChanged = false;        // a stored line moved to another day
     bool arrangements = false;       // ... and the booking has arrangement lines, which stay
+    QStringList wareLimits;          // the edited lines over their ware's stock or maximum
     int lastLine = 0;
     bool checkedIn = false;
     QString refusal;
@@ -872,6 +873,7 @@ bool TTableBookXX::SaveReservation()
                 FArrangementUtils->SetReferencenumber(Referencenumber);
                 FArrangementUtils->SetGuestNumber(GuestNumber);
                 FArrangementUtils->ApplyData(state);
+                wareLimits = FArrangementUtils->WareLimitWarnings();
             }
             arrangements = dateChanged && TTableBookFX::HasArrangementLines(state, Referencenumber);
             unit.Commit();
@@ -890,6 +892,8 @@ bool TTableBookXX::SaveReservation()
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "Pax number of %1 exceeds max. of %2"))
                    .arg(total)
                    .arg(maximum));
+    for (const QString& warning : std::as_const(wareLimits))
+        Inform(warning);
     if (blocked)
         Inform(Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "A Hall which blocks all tables is booked")));
     if (arrangements)

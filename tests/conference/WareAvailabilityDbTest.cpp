@@ -15,6 +15,7 @@
 #include "session/Notification.h"
 
 #include <QLocale>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -186,6 +187,54 @@ TEST_F(WareAvailability, TheCountersAgainstStockAndMaximum)
         << "tentative bookings left out";
     EXPECT_TRUE(TArrangementAvailability::WareIsOverMaxNumberOfBookings(from, to, true, 52, 0, QStringLiteral("-4")))
         << "and counted when asked";
+}
+
+using WareAvailabilityCallers = WareAvailability;
+
+// A line about to be accepted, against what its caller's unit holds: the
+// fixture's 3 pieces of wine of 12 January (no end time) and a line of 1 piece
+// the unit has written but not committed; the checked line asks for 1 more.
+TEST_F(WareAvailabilityCallers, ALineIsCheckedWithTheUnitsLinesNotYetCommitted)
+{
+    const QLocale locale;
+    const QString day = locale.toString(QDate(2024, 1, 12), QLocale::ShortFormat);
+    const QString wholeDay = QStringLiteral(" between %1 and %1").arg(day);
+    const QString evening = QStringLiteral(" between %1 %2 and %1 %3")
+                                .arg(day, locale.toString(QTime(20, 0), QLocale::LongFormat),
+                                     locale.toString(QTime(21, 0), QLocale::LongFormat));
+    const struct {
+        const char* Why;
+        double Stock;
+        int Maximum;
+        const char* Departure;
+        QString Text;
+    } cases[] = {
+        {"under", 6, 4, "", QString()},
+        {"at", 5, 3, "", QString()},
+        {"over the stock, the whole day", 4, 0, "", QStringLiteral("The stock of Wine is exceeded") + wholeDay},
+        {"over the maximum, in a span", 0, 1, "21:00",
+         QStringLiteral("The maximum number of bookings of Wine is exceeded") + evening},
+        {"over both", 4, 1, "21:00",
+         QStringLiteral("The stock of Wine is exceeded") + evening + QStringLiteral("\r\n")
+             + QStringLiteral("The maximum number of bookings of Wine is exceeded") + evening},
+    };
+    for (const auto& c : cases) {
+        db.Exec("UPDATE Ware SET CurrentStock = :s, MaxNumberOfBookings = :m WHERE WareNumber = 52",
+                P({{"s", c.Stock}, {"m", c.Maximum}}));
+        TXStateGuard work(QStringLiteral("WareAvailabilityTest"));
+        QSqlQuery write(work.State()->Database());
+        ASSERT_TRUE(write.exec("INSERT INTO ArrangementLines (Date, Time, WareNumber, WareText, Price, Pieces,"
+                               " TotalPrice) VALUES ('20240112', '20:30', 52, 'Wine', 8, 1, 8)"));
+        ASSERT_TRUE(write.exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber,"
+                               " GuestNumber, PlusProductLineNumber) SELECT MAX(ArrangementLineNumber), 100, 0, 1"
+                               " FROM ArrangementLines"));
+        EXPECT_EQ(TArrangementAvailability::WareLimitWarnings(work.State(), 52, QStringLiteral("20240112"),
+                                                              QStringLiteral("20:00"), QLatin1String(c.Departure), 1, 0,
+                                                              1),
+                  c.Text)
+            << c.Why;
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines WHERE Time = '20:30'"), 0) << "nothing was committed";
 }
 
 } // namespace vendrix

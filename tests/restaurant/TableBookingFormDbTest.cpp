@@ -709,3 +709,94 @@ TEST_F(TableBookingForm, TableBookingFormArrangementLinesAreEditedInMemoryAndWri
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+using WareAvailabilityCallers = TableBookingForm;
+
+// The lines edited on "Arr." against their ware's stock and maximum number of
+// bookings: another booking holds 2 menus from 19:00 to 21:00 (one booking); the
+// form adds two lines of 1 menu each in the same span. The second line is
+// checked with the first one counted, though not yet committed; the lines are
+// written all the same and the user reads why once the booking is saved.
+TEST_F(WareAvailabilityCallers, TheTableBookingsLinesAreCheckedAgainstStockAndMaximum)
+{
+    const int department = GetLoginSMX()->PK_Department();
+    db.Exec("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 3, 0)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price) VALUES"
+            " (51, 'Menu', 5, 12, 0, 1, 300)");
+    db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (51, %1, 2),"
+                           " (51, %1, 1)")
+                .arg(department));
+    db.Exec(QStringLiteral("INSERT INTO WareGroupsDepartmentsXtab (WareGroupNumber, FK_Department, Type)"
+                           " VALUES (5, %1, 1)")
+                .arg(department));
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, FkCustomerHotel, HOTELNUMBER, ReservationType)"
+            " VALUES (980, 1, 1, 0)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (980, 0, 1)");
+    db.Exec("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, DepartureTime, WareNumber, WareText,"
+            " Pieces, Price, TotalPrice) VALUES (881, '20260301', '19:00', '21:00', 51, 'Menu', 2, 300, 600)");
+    db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+            " PlusProductLineNumber) VALUES (881, 980, 0, 0)");
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+    THotelSetupTX::SetSettingBool(hsUseDepTimeInArrangement, true, 0);
+
+    const QLocale locale;
+    const QString day = locale.toString(QDate(2026, 3, 1), QLocale::ShortFormat);
+    const QString span = QStringLiteral(" between %1 %2 and %1 %3")
+                             .arg(day, locale.toString(QTime(19, 0), QLocale::LongFormat),
+                                  locale.toString(QTime(21, 0), QLocale::LongFormat));
+    const QString stock = QStringLiteral("The stock of Menu is exceeded") + span;
+    const QString maximum = QStringLiteral("The maximum number of bookings of Menu is exceeded") + span;
+    // Against the second line: 2 + 1 + 1 pieces, 1 + 1 + 1 bookings.
+    const struct {
+        const char* Why;
+        double Stock;
+        int Maximum;
+        QStringList Messages;
+    } cases[] = {
+        {"under both", 5, 4, {}},
+        {"at both", 4, 3, {}},
+        {"over the stock", 3, 0, {stock}},
+        {"over the maximum", 0, 2, {maximum}},
+        {"over both, one message", 3.5, 2, {stock + QStringLiteral("\r\n") + maximum}},
+        {"no limits", 0, 0, {}},
+    };
+    int reference = 2100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ++reference;
+        db.Exec("UPDATE Ware SET CurrentStock = :s, MaxNumberOfBookings = :m WHERE WareNumber = 51",
+                P({{"s", c.Stock}, {"m", c.Maximum}}));
+        TTableBookXX& b = NewBooking();
+        b.Referencenumber = reference;
+        ASSERT_TRUE(b.LoadArrangement());
+        ASSERT_NE(b.ArrangementUtils(), nullptr);
+        for (int line = 0; line < 2; ++line) {
+            b.NewArrangementLine();
+            b.ArrangementGroupChosen(5, QStringLiteral("Food"), 3);
+            b.ArrangementWareChosen(51, QStringLiteral("Menu"), 300.0, 12, QString());
+            b.ArrangementFieldChanged(QStringLiteral("Pieces"), 1);
+            b.ArrangementFieldChanged(QStringLiteral("Time"), QStringLiteral("19:00"));
+            b.ArrangementFieldChanged(QStringLiteral("DepartureTime"), QStringLiteral("21:00"));
+        }
+        Prompter.Messages.clear();
+        ASSERT_TRUE(b.Save());
+        EXPECT_EQ(Prompter.Messages, c.Messages);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ArrangementLines A INNER JOIN"
+                                        " ArrangementReservationsXtab X ON X.ArrangementLineNumber"
+                                        " = A.ArrangementLineNumber WHERE X.ReferenceNumber = %1"
+                                        " AND A.DepartureTime = '21:00' AND A.Pieces = 1")
+                             .arg(reference)),
+                  2)
+            << "written all the same";
+        b.Close();
+        // The table is free again for the next booking; its lines stay and do not count.
+        db.Exec(QStringLiteral("DELETE FROM ReservationConferenceLine WHERE ReferenceNumber = %1").arg(reference));
+        db.Exec(QStringLiteral("UPDATE Reservations SET Status = 7 WHERE ReferenceNumber = %1").arg(reference));
+    }
+    THotelSetupTX::SetSettingBool(hsUseDepTimeInArrangement, false, 0);
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
+}
+
+} // namespace vendrix

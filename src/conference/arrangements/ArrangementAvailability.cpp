@@ -59,15 +59,19 @@ const char* const kNotEnough = QT_TRANSLATE_NOOP(
     "vendrix::TArrangementAvailability", "There are not enough available %s wares, available: %d between %s and %s");
 const char* const kThereAre = QT_TRANSLATE_NOOP("vendrix::TArrangementAvailability",
                                                 "There are %d %s available between %s and %s");
+const char* const kOverStock = QT_TRANSLATE_NOOP("vendrix::TArrangementAvailability",
+                                                 "The stock of %1 is exceeded between %2 and %3");
+const char* const kOverMaximum = QT_TRANSLATE_NOOP(
+    "vendrix::TArrangementAvailability", "The maximum number of bookings of %1 is exceeded between %2 and %3");
 const char* const kWouldBe = QT_TRANSLATE_NOOP(
     "vendrix::TArrangementAvailability",
     "There would be %d %s available when arr.line pieces is incl in calculation between %s and %s");
 
 // The ware's column read with the shared query; ADefault for a missing ware.
 template <typename T, typename F>
-T WareValue(int AWareNumber, T ADefault, F ARead)
+T WareValue(TDbState* AState, int AWareNumber, T ADefault, F ARead)
 {
-    TWareFX ware;
+    TWareFX ware(AState);
     ware.Properties().SetWareNumber(AWareNumber);
     ware.Open();
     return ware.IsEmpty() ? ADefault : ARead(ware);
@@ -203,9 +207,9 @@ namespace {
 
 // The lines of the ware the counters see, the line AArrLineId left out: their count and pieces.
 std::pair<int, int> BookedLines(const QDateTime& AStartDate, const QDateTime& AEndDate, bool ATentative, int AWare,
-                                int AArrLineId, const QString& AHotels)
+                                int AArrLineId, const QString& AHotels, TDbState* AState)
 {
-    TArrangementLineFX lines;
+    TArrangementLineFX lines(AState);
     lines.OpenBetweenDates(AStartDate, AEndDate, ATentative, false, QString::number(AWare), AHotels, QString(), false,
                            false, 0, false);
     lines.Open();
@@ -226,14 +230,16 @@ std::pair<int, int> BookedLines(const QDateTime& AStartDate, const QDateTime& AE
 
 bool TArrangementAvailability::WareIsOverBooked(const QDateTime& AStartDate, const QDateTime& AEndDate,
                                                 bool AIncludeTentativeInArrReports, int AWareNumber, int APcs,
-                                                int AArrLineId, const QString& AHotelNumbersCSV)
+                                                int AArrLineId, const QString& AHotelNumbersCSV, TDbState* AState)
 {
     // The stock's whole pieces: 2.5 pieces are 2.
-    const int stock = WareValue(
-        AWareNumber, 0, [](TWareFX& AWare) { return int(std::floor(AWare.Properties().CurrentStock() + 1e-9)); });
+    const int stock = WareValue(AState, AWareNumber, 0, [](TWareFX& AWare) {
+        return int(std::floor(AWare.Properties().CurrentStock() + 1e-9));
+    });
     if (stock <= 0)
         return false;
-    return BookedLines(AStartDate, AEndDate, AIncludeTentativeInArrReports, AWareNumber, AArrLineId, AHotelNumbersCSV)
+    return BookedLines(AStartDate, AEndDate, AIncludeTentativeInArrReports, AWareNumber, AArrLineId, AHotelNumbersCSV,
+                       AState)
                    .second
                + APcs
            > stock;
@@ -241,16 +247,42 @@ bool TArrangementAvailability::WareIsOverBooked(const QDateTime& AStartDate, con
 
 bool TArrangementAvailability::WareIsOverMaxNumberOfBookings(const QDateTime& AStartDate, const QDateTime& AEndDate,
                                                              bool AIncludeTentativeInArrReports, int AWareNumber,
-                                                             int AArrLineId, const QString& AHotelNumbersCSV)
+                                                             int AArrLineId, const QString& AHotelNumbersCSV,
+                                                             TDbState* AState)
 {
-    const int maximum = WareValue(AWareNumber, 0,
+    const int maximum = WareValue(AState, AWareNumber, 0,
                                   [](TWareFX& AWare) { return AWare.Properties().MaxNumberOfBookings(); });
     if (maximum <= 0)
         return false;
-    return BookedLines(AStartDate, AEndDate, AIncludeTentativeInArrReports, AWareNumber, AArrLineId, AHotelNumbersCSV)
+    return BookedLines(AStartDate, AEndDate, AIncludeTentativeInArrReports, AWareNumber, AArrLineId, AHotelNumbersCSV,
+                       AState)
                    .first
                + 1
            > maximum;
+}
+
+QString TArrangementAvailability::WareLimitWarnings(TDbState* AState, int AWareNumber, const QString& ADate,
+                                                    const QString& ATime, const QString& ADepartureTime, int APieces,
+                                                    int AArrLineId, int AHotelNumber)
+{
+    if (AWareNumber <= 0)
+        return QString();
+    // Without an end the line takes the whole day; the lines of the day are then
+    // counted whatever their times.
+    const bool span = !ADepartureTime.trimmed().isEmpty();
+    const QDateTime start = span ? LineMoment(ADate, ATime) : LineMoment(ADate, QString());
+    const QDateTime end = span ? LineMoment(ADate, ADepartureTime) : start;
+    const bool tentative = THotelSetupTX::SettingBool(hsIncludeTentativeInArrReports, 0);
+    const QString hotels = AHotelNumber > 0 ? QString::number(AHotelNumber) : QString();
+    QStringList warnings;
+    const auto warn = [&](const char* AText) {
+        warnings << Tr(AText).arg(TWareFX::GetWarename(AState, AWareNumber), MomentText(start), MomentText(end));
+    };
+    if (WareIsOverBooked(start, end, tentative, AWareNumber, APieces, AArrLineId, hotels, AState))
+        warn(kOverStock);
+    if (WareIsOverMaxNumberOfBookings(start, end, tentative, AWareNumber, AArrLineId, hotels, AState))
+        warn(kOverMaximum);
+    return warnings.join(QStringLiteral("\r\n"));
 }
 
 } // namespace vendrix

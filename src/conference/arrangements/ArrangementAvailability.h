@@ -27,13 +27,23 @@ public:
     static bool CheckArrLinesWareAvailability(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                               bool AAllowZeroAvailability);
     // APcs more pieces exceed the ware's stock (its whole pieces; 0 or less: no limit).
+    // The booked lines are read on AState (none: the read-only state), so that a
+    // caller's lines not yet committed count.
     static bool WareIsOverBooked(const QDateTime& AStartDate, const QDateTime& AEndDate,
                                  bool AIncludeTentativeInArrReports, int AWareNumber, int APcs, int AArrLineId,
-                                 const QString& AHotelNumbersCSV);
-    // One more booking exceeds the ware's maximum number of bookings.
+                                 const QString& AHotelNumbersCSV, TDbState* AState = nullptr);
+    // One more booking exceeds the ware's maximum number of bookings (read as above).
     static bool WareIsOverMaxNumberOfBookings(const QDateTime& AStartDate, const QDateTime& AEndDate,
                                               bool AIncludeTentativeInArrReports, int AWareNumber, int AArrLineId,
-                                              const QString& AHotelNumbersCSV);
+                                              const QString& AHotelNumbersCSV, TDbState* AState = nullptr);
+    // The warnings for a line of the ware written (or about to be) in AState with
+    // APieces on ADate ("yyyyMMdd") from ATime to ADepartureTime (blank: the whole
+    // day): its stock and its maximum number of bookings against the other lines of
+    // the ware, the line AArrLineId left out; empty when the line fits. Tentative
+    // bookings count with hsIncludeTentativeInArrReports; only the
+    // lines of that hotel's reservations when it is above 0.
+    static QString WareLimitWarnings(TDbState* AState, int AWareNumber, const QString& ADate, const QString& ATime,
+                                     const QString& ADepartureTime, int APieces, int AArrLineId, int AHotelNumber);
     // Sends the failure texts of regenerated lines (joined by "\r\n") to the
     // subscribers of ntArrangementNotAvailable; nothing for an empty text.
     static void BroadcastNotAvailable(int AReferenceNumber, int AGuestNumber, const QString& AText);

@@ -1,5 +1,6 @@
 #include "conference/arrangements/ArrangementUtilsMX.h"
 
+#include "conference/arrangements/ArrangementAvailability.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
@@ -101,6 +102,7 @@ void TArrangementUtilsMX::ApplyData(TDbState* AState)
 {
     if (!FMasterDataSet)
         return;
+    FWareLimitWarnings.clear();
     TBasicClient& rows = FMasterDataSet->Client();
     if (rows.State() == dsEdit || rows.State() == dsInsert)
         rows.Post();
@@ -130,6 +132,7 @@ void TArrangementUtilsMX::ApplyData(TDbState* AState)
 
 void TArrangementUtilsMX::SaveLine(TDbState* AState, int AHotelNumber)
 {
+    FWareLimitWarnings.clear();
     SaveLineOfRow(AState, AHotelNumber);
 }
 
@@ -169,6 +172,11 @@ int TArrangementUtilsMX::SaveLineOfRow(TDbState* AState, int AHotelNumber)
     TWareDepartmentsXtabFX::GetDepartments(dtService, line.WareNumber, QString::number(AHotelNumber), departments,
                                            keys);
     TArrangementLineDepartmentXtabFX::SaveDepartments(AState, number, keys);
+    // Checked once written, in the unit: the rows written before it count.
+    const QString warning = TArrangementAvailability::WareLimitWarnings(
+        AState, line.WareNumber, line.Date, line.Time, line.DepartureTime, line.Pieces, number, AHotelNumber);
+    if (!warning.isEmpty())
+        FWareLimitWarnings << warning;
     return number;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -63,6 +64,11 @@ public:
     void ApplyData(TDbState* AState);
     // Writes the current row to ArrangementLines in AState (see ApplyData).
     void SaveLine(TDbState* AState, int AHotelNumber);
+    // What the last ApplyData or SaveLine found of the lines it wrote: a line whose
+    // ware's stock or maximum number of bookings it exceeds, counted in the unit it
+    // wrote in (the lines written before it count). The lines are written all the
+    // same; the caller shows the texts once its unit of work has ended.
+    const QStringList& WareLimitWarnings() const { return FWareLimitWarnings; }
 
     // --- One line written or logged
     // Inserts or updates the line with its departments and person link; a new
@@ -207,6 +213,7 @@ private:
     std::unique_ptr<TArrangementLineFX> FMasterDataSet;
     // Lines of rows deleted since the last load or apply.
     QList<int> FDeletedLines;
+    QStringList FWareLimitWarnings;
 };
 
 } // namespace vendrix
