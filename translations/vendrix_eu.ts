@@ -3280,6 +3280,49 @@ Last there are font options only related to the user for payment and ware bars a
     </message>
 </context>
 <context>
+    <name>vendrix::TFormPluSearch</name>
+    <message>
+        <source>WARES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU NUMBERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>

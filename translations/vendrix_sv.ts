@@ -3296,6 +3296,49 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     </message>
 </context>
 <context>
+    <name>vendrix::TFormPluSearch</name>
+    <message>
+        <source>WARES</source>
+        <translation>VAROR</translation>
+    </message>
+    <message>
+        <source>PLU NUMBERS</source>
+        <translation>PLU-NUMMER</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Gr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuter</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>

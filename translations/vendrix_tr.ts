@@ -3296,6 +3296,49 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
     </message>
 </context>
 <context>
+    <name>vendrix::TFormPluSearch</name>
+    <message>
+        <source>WARES</source>
+        <translation>ÜRÜNLER</translation>
+    </message>
+    <message>
+        <source>PLU NUMBERS</source>
+        <translation>PLU NUMARALARI</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Gr.</source>
+        <translation>Gr.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>PLU</source>
+        <translation>PLU</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Dakika</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TFormSelectWaregr</name>
     <message>
         <source>Select ware group</source>

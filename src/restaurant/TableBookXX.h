@@ -200,14 +200,30 @@ public:
     // hsUseTableDepartmentsInTableBooking); -1: no such limit.
     int TableWareDepartment = -1;
     // The picker a typed number asks for.
-    enum TArrangementPicker { apNone, apWareGroup, apWare };
+    enum TArrangementPicker { apNone, apWareGroup, apWare, apPlu };
     // The user typed AValue into AField of the current line, which reacts: a
     // group sort number takes the arrangement group of that number (blank: the
     // line's ware is emptied; unknown: the ware-group picker is asked for), a
     // ware sort number the group's ware of that number with its name, price,
     // departments and the hotel's auto-charge department (without a group it
-    // is emptied; unknown: the ware picker is asked for); stars leave a ware text.
+    // is emptied; unknown: the ware picker is asked for); a ware text with stars
+    // loses them and asks for the PLU picker, searching the names for the rest.
     TArrangementPicker ArrangementFieldChanged(const QString& AField, const QVariant& AValue);
+    // The text the PLU picker searches for, set when it was asked for.
+    const QString& ArrangementPluSearchText() const { return FArrangementPluSearch; }
+    // The PLU picker's choice: the ware with its group, price and service
+    // departments; the line is delivered by the hotel's auto-charge department.
+    struct TArrangementPluWare {
+        int WareNumber = 0;
+        int WareSortNumber = 0;
+        QString WareName;
+        QVariant Price;
+        QString Departments;
+        int GroupSortNumber = 0;
+        int WareGroupNumber = 0;
+        QString WareGroupName;
+    };
+    void ArrangementPluChosen(const TArrangementPluWare& AWare);
     // The ware-group picker's choice; the ware picker of that group follows.
     void ArrangementGroupChosen(int AWareGroupNumber, const QString& AName, int ASortNumber);
     // The ware picker's choice.
@@ -252,6 +268,7 @@ private:
     TTableBookList FArrangement;
     std::unique_ptr<TArrangementUtilsMX> FArrangementUtils;
     std::optional<QList<TArrangementDepartment>> FArrangementDepartments;
+    QString FArrangementPluSearch;
     TTableBookList FContacts;
     bool FArrangementRead = false;
     bool FArrangementLoaded = false;

@@ -234,7 +234,12 @@ TTableBookXX::TArrangementPicker TTableBookXX::ArrangementFieldChanged(const QSt
             }
         }
     } else if (is("WareText") && typed.contains(QLatin1Char('*'))) {
-        set("WareText", AValue.toString().remove(QLatin1Char('*')));
+        const QString rest = AValue.toString().remove(QLatin1Char('*'));
+        set("WareText", rest);
+        FArrangementPluSearch = rest.trimmed();
+        // A booking shown read-only is never changed by a picker.
+        if (!ReadOnly())
+            picker = apPlu;
     }
     rows.Post();
     if (found)
@@ -282,6 +287,23 @@ void TTableBookXX::ArrangementWareChosen(int AWareNumber, const QString& AName, 
              {"WareNumber", AWareNumber},
              {"WareSortNumber", QString::number(ASortNumber)},
              {"FK_ExDepartment", TDepartmentFX::GetDefaultAutoChargeDepartment(hotel)}});
+}
+
+void TTableBookXX::ArrangementPluChosen(const TArrangementPluWare& AWare)
+{
+    if (!FArrangementUtils || !FArrangementUtils->MasterDataSet())
+        return;
+    int hotel = HotelNumber;
+    SetLine(FArrangementUtils->MasterDataSet()->Client(),
+            {{"WareSortNumber", QString::number(AWare.WareSortNumber)},
+             {"WareNumber", AWare.WareNumber},
+             {"WareText", AWare.WareName},
+             {"Price", AWare.Price},
+             {"CalculatedWareDepartments", AWare.Departments},
+             {"FK_ExDepartment", TDepartmentFX::GetDefaultAutoChargeDepartment(hotel)},
+             {"GroupSortNumber", QString::number(AWare.GroupSortNumber)},
+             {"WareGroupNumber", AWare.WareGroupNumber},
+             {"WareGroupName", AWare.WareGroupName}});
 }
 
 void TTableBookXX::ArrangementPickCancelled(bool AGroupToo)

@@ -21,11 +21,11 @@ namespace {
 // AND <column> < to", bound under names starting with AParam.
 struct TBeginsWith {
     TBeginsWith(const QString& AColumn, const QString& AParam)
-        : PatternParam(AParam + QStringLiteral("Pattern")),
-          FromParam(AParam + QStringLiteral("From")),
+        : PatternParam(AParam + QStringLiteral("Pattern")), FromParam(AParam + QStringLiteral("From")),
           ToParam(AParam + QStringLiteral("To")),
           Like(QStringLiteral("AND %1 LIKE CAST(:%2 AS CITEXT) ESCAPE '\\'").arg(AColumn, PatternParam)),
-          Range(QStringLiteral("AND %1 >= CAST(:%2 AS CITEXT) AND %1 < CAST(:%3 AS CITEXT)").arg(AColumn, FromParam, ToParam))
+          Range(QStringLiteral("AND %1 >= CAST(:%2 AS CITEXT) AND %1 < CAST(:%3 AS CITEXT)")
+                    .arg(AColumn, FromParam, ToParam))
     {
     }
     const QString PatternParam;
@@ -70,9 +70,15 @@ void AddBeginsWith(TExtQuery& AQuery, const TBeginsWith& ACondition, const QStri
     AQuery.WhereSQL().Add(ACondition.Range);
 }
 
-const char* const kSearchColumns =
-    "/*TWareFX.AddBeginsWith*/SELECT WareNumber,PluNumber,Waregroups.SortNumber as GroupSortNumber,ware.SortNumber as WareSortNumber,"
-    "WareName,Price,WareGroups.WareGroupNumber,WareGroups.Text as WareGroupName,Note,";
+const char* const kSearchColumns = "/*TWareFX.AddBeginsWith*/SELECT WareNumber,PluNumber,Waregroups.SortNumber as "
+                                   "GroupSortNumber,ware.SortNumber as WareSortNumber,"
+                                   "WareName,Price,WareGroups.WareGroupNumber,WareGroups.Text as WareGroupName,Note,";
+
+// A ware without a type is no transfer ware: it is listed.
+QString NotTransferCondition()
+{
+    return QStringLiteral("AND (Ware.Type IS NULL OR Ware.Type <> %1)").arg(static_cast<int>(wtTransfer));
+}
 
 } // namespace
 
@@ -80,7 +86,7 @@ void TWareFX::OpenWaresByPLUSearchStr(const QString& ASearchStr)
 {
     // The till searches at every key press: the fixed texts are made once.
     static const QString columns = QLatin1String(kSearchColumns) + QStringLiteral(" DefaultArrangementTime from");
-    static const QString notTransfer = QStringLiteral("AND Ware.Type <> %1").arg(static_cast<int>(wtTransfer));
+    static const QString notTransfer = NotTransferCondition();
     SelectSQL().Add(ClassName(), QStringLiteral("OpenWaresByPLUSearchStr"), columns);
     SelectSQL().Add(QStringLiteral("Ware") + GetTableHintSQL() + QStringLiteral(" INNER JOIN Waregroups WareGroups")
                     + GetTableHintSQL() + QStringLiteral(" on Ware.WareGroupNumber=WareGroups.WareGroupNumber"));
@@ -107,17 +113,18 @@ void TWareFX::OpenWaresByWareNameSearchStr(const QString& ASearchStr)
     WhereSQL().Add(QStringLiteral("AND Arrangement = 1"));
     SelectOnlyActive();
     WhereSQL().Add(QStringLiteral("AND Ware.Payment = 0"));
-    WhereSQL().Add(QStringLiteral("AND Ware.Type <> %1").arg(static_cast<int>(wtTransfer)));
+    WhereSQL().Add(NotTransferCondition());
     SetOrderBySQL(QStringLiteral("Order by WareName"));
 }
 
 void TWareFX::SelectForWareXPUnit(int AFK_Department, const QString& ASearchPluNumber, const QString& ASearchName)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectForWareXPUnit"),
-                    QStringLiteral("SELECT Ware.WareNumber, PluNumber, WareName, Price, Ware.SortNumber, Ware.AllowZeroPrice,"
-                                   " Ware.DiscountValue, Waregroups.SortNumber AS WareGroupsSortNumber, Ware.WareGroupNumber,"
-                                   " Waregroups.Text AS WareGroupName, Waregroups.Payment FROM Ware")
-                        + GetTableHintSQL());
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForWareXPUnit"),
+        QStringLiteral("SELECT Ware.WareNumber, PluNumber, WareName, Price, Ware.SortNumber, Ware.AllowZeroPrice,"
+                       " Ware.DiscountValue, Waregroups.SortNumber AS WareGroupsSortNumber, Ware.WareGroupNumber,"
+                       " Waregroups.Text AS WareGroupName, Waregroups.Payment FROM Ware")
+            + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups") + GetTableHintSQL()
                     + QStringLiteral(" ON Waregroups.WareGroupNumber = Ware.WareGroupNumber"));
     WhereSQL().Clear();
@@ -136,13 +143,15 @@ void TWareFX::SelectForWareXPUnit(int AFK_Department, const QString& ASearchPluN
     SetOrderBySQL(QStringLiteral("ORDER BY Waregroups.SortNumber, Ware.SortNumber"));
 }
 
-void TWareFX::SetupForBanketForm(const QString& AWareGroupNumbers, TWareTypeWare AWareType, const QString& AWareSearchStr)
+void TWareFX::SetupForBanketForm(const QString& AWareGroupNumbers, TWareTypeWare AWareType,
+                                 const QString& AWareSearchStr)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SetupForBanketForm"),
-                    QStringLiteral("SELECT WareGroups.Text AS WareGroupName, WareGroups.SortNumber AS GroupSortNumber,"
-                                   " Ware.WareName, Ware.SortNumber AS WareSortNumber, Ware.WareNumber, Ware.Price, Ware.Note,"
-                                   " Ware.CurrentStock FROM Ware")
-                        + GetTableHintSQL());
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SetupForBanketForm"),
+        QStringLiteral("SELECT WareGroups.Text AS WareGroupName, WareGroups.SortNumber AS GroupSortNumber,"
+                       " Ware.WareName, Ware.SortNumber AS WareSortNumber, Ware.WareNumber, Ware.Price, Ware.Note,"
+                       " Ware.CurrentStock FROM Ware")
+            + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups") + GetTableHintSQL()
                     + QStringLiteral(" ON Ware.WareGroupNumber = WareGroups.WareGroupNumber"));
     WhereSQL().Clear();
@@ -156,17 +165,19 @@ void TWareFX::SetupForBanketForm(const QString& AWareGroupNumbers, TWareTypeWare
     }
     WhereSQL().Add(QStringLiteral("AND Ware.Type = %1").arg(static_cast<int>(AWareType)));
     SetOrderBySQL(AWareSearchStr.isEmpty() ? QStringLiteral("ORDER BY WareGroups.SortNumber, Ware.SortNumber")
-                                          : QStringLiteral("ORDER BY Ware.WareName"));
+                                           : QStringLiteral("ORDER BY Ware.WareName"));
 }
 
 void TWareFX::SelectOnlyActiveWithWareGroup()
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectOnlyActiveWithWareGroup"),
-                    QStringLiteral("SELECT DISTINCT CASE WHEN ProductWareXtab.WareNumber IS NULL THEN 0 ELSE 1 END AS Selected,"
-                                   " Ware.*, WareGroups.WareGroupNumber AS GroupNumber, WareGroups.SortNumber AS GroupSortNumber,"
-                                   " WareGroups.Text FROM Ware"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectOnlyActiveWithWareGroup"),
+        QStringLiteral("SELECT DISTINCT CASE WHEN ProductWareXtab.WareNumber IS NULL THEN 0 ELSE 1 END AS Selected,"
+                       " Ware.*, WareGroups.WareGroupNumber AS GroupNumber, WareGroups.SortNumber AS GroupSortNumber,"
+                       " WareGroups.Text FROM Ware"));
     SelectSQL().Add(QStringLiteral("LEFT OUTER JOIN ProductWareXtab ON ProductWareXtab.WareNumber = Ware.WareNumber"));
-    SelectSQL().Add(QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN Waregroups WareGroups ON WareGroups.WareGroupNumber = Ware.WareGroupNumber"));
     SelectOnlyActive();
     SetOrderBySQL(QStringLiteral("ORDER BY GroupSortNumber ASC, Ware.SortNumber ASC"));
 }
@@ -175,37 +186,46 @@ void TWareFX::SetupForAdvancedFields(int AWareGroupNumber, bool AInclBonusSetup,
 {
     const bool stockUnit = TTDataSet::SQLObjectExists(QStringLiteral("StockUnit"), sotUserTable, State());
     QStringList columns = {
-        QStringLiteral(" SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.BookTimeInMinutes,"
-                       " Ware.MaxBookTimesPerDay, Ware.ExternalWareNumber, Ware.CustomerNumber, Ware.ProductNumber, Ware.Color,"
-                       " Ware.BarcodeNumber, Products.ProductName, Ware.ReservationDiscount, Ware.ManualDiscount,"
-                       " Ware.MaxNumberOfBookings, Ware.NumberOfDecimals,"),
+        QStringLiteral(
+            " SELECT Ware.WareNumber, Ware.WareGroupNumber, Ware.SortNumber, Ware.WareName, Ware.BookTimeInMinutes,"
+            " Ware.MaxBookTimesPerDay, Ware.ExternalWareNumber, Ware.CustomerNumber, Ware.ProductNumber, Ware.Color,"
+            " Ware.BarcodeNumber, Products.ProductName, Ware.ReservationDiscount, Ware.ManualDiscount,"
+            " Ware.MaxNumberOfBookings, Ware.NumberOfDecimals,"),
         QStringLiteral("GetWareDepartmentString(Ware.WareNumber, 3, 0, 1, -1) AS TableDepartments,"
                        " GetWareDepartmentString(Ware.WareNumber, 3, 1, 1, -1) AS TableDepartmentKeys,"
                        " GetWareDepartmentString(Ware.WareNumber, 3, 1, 1, -1) AS TableDepartmentSaveKeys,"),
-        QStringLiteral("GetWareHallString(Ware.WareNumber, 0) AS WareHalls, GetWareHallString(Ware.WareNumber, 1) AS WareHallKeys,"
-                       " GetWareHallString(Ware.WareNumber, 1) AS WareHallSaveKeys,"),
-        QStringLiteral("GetWareRoomString(Ware.WareNumber, 0) AS WareRooms, GetWareRoomString(Ware.WareNumber, 1) AS WareRoomKeys,"
-                       " GetWareRoomString(Ware.WareNumber, 1) AS WareRoomSaveKeys,"),
+        QStringLiteral(
+            "GetWareHallString(Ware.WareNumber, 0) AS WareHalls, GetWareHallString(Ware.WareNumber, 1) AS WareHallKeys,"
+            " GetWareHallString(Ware.WareNumber, 1) AS WareHallSaveKeys,"),
+        QStringLiteral(
+            "GetWareRoomString(Ware.WareNumber, 0) AS WareRooms, GetWareRoomString(Ware.WareNumber, 1) AS WareRoomKeys,"
+            " GetWareRoomString(Ware.WareNumber, 1) AS WareRoomSaveKeys,"),
         QStringLiteral("GetWareRoomTypeString(Ware.WareNumber, 0) AS WareRoomTypes,"
                        " GetWareRoomTypeString(Ware.WareNumber, 1) AS WareRoomTypeKeys,"
                        " GetWareRoomTypeString(Ware.WareNumber, 1) AS WareRoomTypeSaveKeys,"),
-        QStringLiteral("GetWareWeekDayString(Ware.WareNumber) AS WeekDays, GetWareWeekDayString(Ware.WareNumber) AS SaveWeekDays,"
-                       " CAST('' AS VARCHAR(255)) AS AllotmentCSV, GetWareKeycardAddonString(Ware.WareNumber) AS WareKeycardAddons,"
-                       " Ware.CurrentStock, Ware.OrderAgainLevel, Ware.NumberToBuy, Ware.LastBuyPrice, Ware.Price, Ware.CityTax"),
+        QStringLiteral(
+            "GetWareWeekDayString(Ware.WareNumber) AS WeekDays, GetWareWeekDayString(Ware.WareNumber) AS SaveWeekDays,"
+            " CAST('' AS VARCHAR(255)) AS AllotmentCSV, GetWareKeycardAddonString(Ware.WareNumber) AS "
+            "WareKeycardAddons,"
+            " Ware.CurrentStock, Ware.OrderAgainLevel, Ware.NumberToBuy, Ware.LastBuyPrice, Ware.Price, Ware.CityTax"),
     };
     if (stockUnit)
         columns << QStringLiteral(", StockUnit.Name AS StockUnitName, Ware.FK_StockUnitId AS StockUnitId");
-    columns << QStringLiteral(", gtt.Text AS GiftTokenTypeName, Ware.FK_GiftTokenTypeId AS GiftTokenTypeId, Ware.FK_WareCategoryId,"
-                              " Ware.FK_GovermentWareTypeId");
+    columns << QStringLiteral(
+        ", gtt.Text AS GiftTokenTypeName, Ware.FK_GiftTokenTypeId AS GiftTokenTypeId, Ware.FK_WareCategoryId,"
+        " Ware.FK_GovermentWareTypeId");
     if (AInclBonusSetup)
         columns << QStringLiteral(", Ware.BonusPointsPlus, Ware.BonusPointsMinus");
     if (AIncludePostForfait)
         columns << QStringLiteral(", Ware.PostForfait");
     columns << QStringLiteral(
-        ", Ware.ClothingLine, Ware.ClothingModel, Ware.ClothingColor, Ware.ClothingSize, Ware.ForceEndTimeOnArrangement,"
-        " Ware.WareLinkNumber, Ware.OutputKindFk, Ware.UseInStockExport, 0 AS StockModified, Ware.UseInWareReportExport,"
+        ", Ware.ClothingLine, Ware.ClothingModel, Ware.ClothingColor, Ware.ClothingSize, "
+        "Ware.ForceEndTimeOnArrangement,"
+        " Ware.WareLinkNumber, Ware.OutputKindFk, Ware.UseInStockExport, 0 AS StockModified, "
+        "Ware.UseInWareReportExport,"
         " Ware.AutoCheckout, Ware.IsPlaceTextNeeded, Ware.PlaceTextDescription, Ware.BookTimeInMinutesOnExport,"
-        " Ware.DefaultArrangementTime, Ware.CleaningStatus, Ware.WareOnAllDays, Ware.WareCreateTable, Ware.SortNumberOnline");
+        " Ware.DefaultArrangementTime, Ware.CleaningStatus, Ware.WareOnAllDays, Ware.WareCreateTable, "
+        "Ware.SortNumberOnline");
     columns << QStringLiteral("FROM Ware") + GetTableHintSQL() + QStringLiteral(" LEFT OUTER JOIN Products")
                    + GetTableHintSQL() + QStringLiteral(" ON Ware.ProductNumber = Products.ProductNumber");
     if (stockUnit)
@@ -222,18 +242,21 @@ void TWareFX::SetupForAdvancedFields(int AWareGroupNumber, bool AInclBonusSetup,
 
 void TWareFX::SetupForOnlineFields(int AWareGroupNumber)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SetupForOnlineFields"),
-                    QStringLiteral("SELECT Ware.*, OnlineWareDelivery.DeliveryType, OnlineWareDelivery.DeliveryChargeType,"
-                                   " OnlineWareDelivery.DeliveryPiecesType, OnlineWareDelivery.MaxPieces, OnlineWareDelivery.Duration,"
-                                   " OnlineWareDelivery.DeliveryChargeTypeText,"
-                                   " GetOnlineBookTypesForWare(Ware.WareNumber) AS OnlineTypes,"
-                                   " GetOnlineBookTypeKeysForWare(Ware.WareNumber) AS OnlineTypeKeys,"
-                                   " GetOnlineBookTypeKeysForWare(Ware.WareNumber) AS OnlineTypeSaveKeys FROM Ware")
-                        + GetTableHintSQL());
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SetupForOnlineFields"),
+        QStringLiteral(
+            "SELECT Ware.*, OnlineWareDelivery.DeliveryType, OnlineWareDelivery.DeliveryChargeType,"
+            " OnlineWareDelivery.DeliveryPiecesType, OnlineWareDelivery.MaxPieces, OnlineWareDelivery.Duration,"
+            " OnlineWareDelivery.DeliveryChargeTypeText,"
+            " GetOnlineBookTypesForWare(Ware.WareNumber) AS OnlineTypes,"
+            " GetOnlineBookTypeKeysForWare(Ware.WareNumber) AS OnlineTypeKeys,"
+            " GetOnlineBookTypeKeysForWare(Ware.WareNumber) AS OnlineTypeSaveKeys FROM Ware")
+            + GetTableHintSQL());
     SelectSQL().Add(QStringLiteral("LEFT OUTER JOIN OnlineWareDelivery") + GetTableHintSQL()
                     + QStringLiteral(" ON Ware.WareNumber = OnlineWareDelivery.WareNumber"));
     WhereSQL().Clear();
-    WhereSQL().Add(QStringLiteral("AND Ware.WareGroupNumber = %1 AND Ware.AllowFilterOrvantaOnline = 1").arg(AWareGroupNumber));
+    WhereSQL().Add(
+        QStringLiteral("AND Ware.WareGroupNumber = %1 AND Ware.AllowFilterOrvantaOnline = 1").arg(AWareGroupNumber));
     SelectOnlyActive();
 }
 
@@ -244,9 +267,9 @@ void TWareFX::SetupForOnlineFields(int AWareGroupNumber, TDataSet* ALookUpDataSe
     const auto lookup = [this](const QString& AName, const QString& AKeyField, TDataSet* ALookup) {
         if (!ALookup || TableDef()->Exist(AName) >= 0)
             return;
-        TAttribute& column = TableDef()->Items(TableDef()->Add(
-            AName, ftString, TBasicClient::kLookupResultSize, false, true, false, 0, 0, AKeyField,
-            QStringLiteral("Number"), QStringLiteral("virtuel"), QStringLiteral("Name")));
+        TAttribute& column = TableDef()->Items(TableDef()->Add(AName, ftString, TBasicClient::kLookupResultSize, false,
+                                                               true, false, 0, 0, AKeyField, QStringLiteral("Number"),
+                                                               QStringLiteral("virtuel"), QStringLiteral("Name")));
         column.BasicTab = ALookup;
         column.Original = false;
     };
@@ -266,9 +289,10 @@ void TWareFX::SelectWaresUsedInOnlineProducts()
 void TWareFX::SelectExtras(int AHotelNumber)
 {
     ClearSQL(false);
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectExtras"),
-                    QStringLiteral("SELECT Ware.WareNumber, Ware.WareName, Ware.Note, Ware.DefaultArrangementTime FROM Ware")
-                        + GetTableHintSQL());
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectExtras"),
+        QStringLiteral("SELECT Ware.WareNumber, Ware.WareName, Ware.Note, Ware.DefaultArrangementTime FROM Ware")
+            + GetTableHintSQL());
     const QString hotel = AHotelNumber < 0 ? QString() : QStringLiteral(" AND d.HotelNumber = %1").arg(AHotelNumber);
     SelectSQL().Add(QStringLiteral("WHERE Ware.WareNumber IN (SELECT DISTINCT x.WareNumber FROM WareDepartmentsXtab x"
                                    " INNER JOIN Departments d ON d.PK_Department = x.FK_Department%1)")
@@ -300,10 +324,11 @@ void TWareFX::SelectForSummerHousePortalOTA(int ARequestorId)
 
 void TWareFX::SelectNameForSummerHousePortalOTA(int AWareNumber)
 {
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectNameForSummerHousePortalOTA"),
-                    QStringLiteral("SELECT Ware.WareNumber, Countries.ISO_3166_A2, Countries.LanguageCode,"
-                                   " CASE WHEN COALESCE(Translation.Name, '') = '' THEN Ware.WareName ELSE Translation.Name END"
-                                   " AS TranslatedName FROM Ware"));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectNameForSummerHousePortalOTA"),
+        QStringLiteral("SELECT Ware.WareNumber, Countries.ISO_3166_A2, Countries.LanguageCode,"
+                       " CASE WHEN COALESCE(Translation.Name, '') = '' THEN Ware.WareName ELSE Translation.Name END"
+                       " AS TranslatedName FROM Ware"));
     SelectSQL().Add(QStringLiteral("LEFT OUTER JOIN Translation ON Translation.ObjectNumber = Ware.WareNumber"));
     SelectSQL().Add(QStringLiteral("LEFT OUTER JOIN Countries ON Countries.CountryNumber = Translation.CountryNumber"));
     WhereSQL().Clear();
@@ -317,7 +342,8 @@ void TWareFX::SelectRoomForSummerHousePortalOTA(int ARoomNumber)
     SelectSQL().Add(QStringLiteral("INNER JOIN WareRoomXTab ON WareRoomXTab.FK_WareNumber = Ware.WareNumber"
                                    " AND WareRoomXTab.FK_RoomNumber = %1")
                         .arg(ARoomNumber));
-    SelectSQL().Add(QStringLiteral("INNER JOIN OTAAliases ON OTAAliases.FK_LookupID = Ware.WareNumber AND OTAAliases.Kind = 11"));
+    SelectSQL().Add(
+        QStringLiteral("INNER JOIN OTAAliases ON OTAAliases.FK_LookupID = Ware.WareNumber AND OTAAliases.Kind = 11"));
     WhereSQL().Clear();
 }
 

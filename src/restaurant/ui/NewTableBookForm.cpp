@@ -1,5 +1,7 @@
 #include "restaurant/ui/NewTableBookForm.h"
 
+#include "types/WareFunctionMode.h"
+
 #include "core/Currency.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
@@ -12,6 +14,7 @@
 #include "conference/arrangements/ArrangementUtilsMX.h"
 #include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"
+#include "types/WareFunctionMode.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -949,6 +952,8 @@ void TNewTableBookForm::ArrangementCellChanged(int ARow, int ACol)
         PickArrangementGroup();
     else if (picker == TTableBookXX::apWare)
         PickArrangementWare(false);
+    else if (picker == TTableBookXX::apPlu)
+        PickArrangementPlu();
     ShowEditableLines();
     FArrGrid->setCurrentCell(ARow, ACol);
 }
@@ -1013,6 +1018,35 @@ void TNewTableBookForm::PickArrangementWare(bool AGroupToo)
     }
     if (!chosen)
         FXX.ArrangementPickCancelled(AGroupToo);
+}
+
+void TNewTableBookForm::PickArrangementPlu()
+{
+    QPointer<TFormOrvanta> picker(
+        qobject_cast<TFormOrvanta*>(TFormRegistry::Create(QStringLiteral("TFormPluSearch"), this)));
+    if (!picker)
+        return;
+    picker->setProperty("FunctionMode", static_cast<int>(wfmWareText));
+    picker->setProperty("SearchStr", FXX.ArrangementPluSearchText());
+    if (FXX.TableWareDepartment >= 0)
+        picker->setProperty("DepartmentNumber", FXX.TableWareDepartment);
+    if (FXX.HotelNumber >= 0)
+        picker->setProperty("HotelNumber", FXX.HotelNumber);
+    picker->setWindowFlag(Qt::Dialog);
+    // Cancel leaves the text as the stars left it.
+    if (picker->ShowModal() == mrOk && picker) {
+        TTableBookXX::TArrangementPluWare ware;
+        ware.WareNumber = picker->property("SelectedWareNumber").toInt();
+        ware.WareSortNumber = picker->property("SelectedWareSortNumber").toInt();
+        ware.WareName = picker->property("SelectedWareName").toString();
+        ware.Price = picker->property("SelectedPrice");
+        ware.Departments = picker->property("SelectedDeps").toString();
+        ware.GroupSortNumber = picker->property("SelectedGroupSortNumber").toInt();
+        ware.WareGroupNumber = picker->property("SelectedWareGroupNumber").toInt();
+        ware.WareGroupName = picker->property("SelectedGroupName").toString();
+        FXX.ArrangementPluChosen(ware);
+    }
+    delete picker.data();
 }
 
 void TNewTableBookForm::NewArrLine()

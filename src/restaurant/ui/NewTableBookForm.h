@@ -70,6 +70,8 @@ private:
     void PickArrangementGroup();
     // The ware picker of the line's group; a cancel also empties the group with AGroupToo.
     void PickArrangementWare(bool AGroupToo);
+    // A ware text with stars: the PLU picker in name mode, its OK fills the line.
+    void PickArrangementPlu();
     void NewArrLine();
     void DeleteArrLine();
     void EnlargeNote(int APage);

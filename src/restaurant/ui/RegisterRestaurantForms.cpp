@@ -5,6 +5,7 @@
 #include "restaurant/Table.h"
 #include "restaurant/ui/KitchenForm.h"
 #include "restaurant/ui/NewTableBookForm.h"
+#include "restaurant/ui/PluSearchForm.h"
 #include "restaurant/ui/TableChairForm.h"
 #include "restaurant/ui/TablesForm.h"
 
@@ -55,6 +56,9 @@ void RegisterRestaurantForms()
         dialog->Prepare();
         return dialog;
     });
+    // The booking form's PLU picker for a ware text with stars (TNewTableBookForm::PickArrangementPlu).
+    TFormRegistry::Register(QStringLiteral("TFormPluSearch"),
+                            [](QWidget* parent) -> QWidget* { return new TFormPluSearch(parent); });
     TFormRegistry::Register(QStringLiteral("TFormCopyTables"),
                             [](QWidget* parent) -> QWidget* { return new TFormCopyTables(parent); });
     // The table dialog's picker of open tables and chairs (TfrmTableChair::Picker).

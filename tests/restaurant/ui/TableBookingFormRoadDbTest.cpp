@@ -13,6 +13,9 @@
 #include "conference/ui/RegisterConferenceForms.h"
 #include "controls/ui/ExtendedStringGrid.h"
 #include "core/Dialog.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/arrangements/ArrangementUtilsMX.h"
+#include "data/sets/BasicClient.h"
 #include "customers/card/ui/CustomerTypeSelectForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
 #include "folio/screens/RegisterScreens.h"
@@ -507,6 +510,106 @@ TEST_F(TableBookingFormRoad, TableBookingFormAnUnknownGroupNumberOpensTheGroupAn
     EXPECT_EQ(shown.mid(0, 3), (QStringList{QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("Menu")}));
     EXPECT_EQ(shown.value(3).toDouble(), 300);
     form.close();
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
+}
+
+TEST_F(TableBookingFormRoad, PluSearchAStarInContentsOpensThePickerOfTheNamesAndOkFillsTheLine)
+{
+    CreateLeaseTables({QStringLiteral("LockedReservations")});
+    AddLine(9840, 984, 301, "20260301", "19:00", "20260301", "21:00");
+    AddMenuWare();
+    const int department = GetLoginSMX()->PK_Department();
+    // Two arrangement wares of group "Food" whose names begin "ba", sold in the
+    // login department, which delivers the first as a service.
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment, Arrangement, Price)"
+            " VALUES (52, 'Bacon roll', 5, 13, 0, 1, 45), (53, 'Banana', 5, 14, 0, 1, 20)");
+    db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type)"
+                           " VALUES (52, %1, 1), (52, %1, 2), (53, %1, 1)")
+                .arg(department));
+    const QString departmentCharacter =
+        Texts(QStringLiteral("SELECT DepartmentNumber FROM Departments WHERE PK_Department = %1").arg(department))
+            .value(0)
+            .trimmed();
+    THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+    // Cancel first: it writes nothing, so OK then starts on the same empty booking.
+    for (const bool ok : {false, true}) {
+        TNewTableBookForm form;
+        ShowBooking(form, 984);
+        form.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        QTest::mouseClick(form.NewArrLineButton(), Qt::LeftButton);
+        QTableWidget* grid = form.ArrangementGrid();
+        ASSERT_EQ(grid->rowCount(), 1);
+        const auto column = [grid](const char* ACaption) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->horizontalHeaderItem(c)->text() == QLatin1String(ACaption))
+                    return c;
+            return -1;
+        };
+        // The picker, once it shows: its title and names, then Enter or Cancel.
+        QString title;
+        QStringList listed;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QLatin1String("FormPluSearch") || !title.isEmpty())
+                return;
+            auto* rows = modal->findChild<QTableWidget*>(QStringLiteral("cxGrid"));
+            auto* caption = modal->findChild<QLabel*>(QStringLiteral("pnlTitle"));
+            if (!rows || !caption || !rows->hasFocus())
+                return;
+            title = caption->text();
+            for (int c = 0; c < rows->columnCount(); ++c)
+                if (rows->horizontalHeaderItem(c) && rows->horizontalHeaderItem(c)->text() == QLatin1String("Name"))
+                    for (int r = 0; r < rows->rowCount(); ++r)
+                        listed << rows->item(r, c)->text();
+            if (ok)
+                QTest::keyClick(rows, Qt::Key_Return);
+            else
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("bbCancel")), Qt::LeftButton);
+        });
+        poll.start();
+        grid->setFocus();
+        grid->setCurrentCell(0, column("Contents"));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("*ba"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!title.isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        poll.stop();
+        EXPECT_EQ(title, QStringLiteral("WARES")) << "the names are searched";
+        EXPECT_EQ(listed, (QStringList{QStringLiteral("Bacon roll"), QStringLiteral("Banana")}));
+        const TBasicClient& line = form.XX().ArrangementUtils()->MasterDataSet()->Client();
+        if (!ok) {
+            EXPECT_EQ(grid->item(0, column("Contents"))->text(), QStringLiteral("ba")) << "the stars go, nothing else";
+            EXPECT_TRUE(line.FieldByName(QStringLiteral("WareNumber")).isNull());
+            EXPECT_EQ(grid->item(0, column("Price"))->text(), QString());
+            form.close();
+            continue;
+        }
+        EXPECT_EQ(grid->item(0, column("Contents"))->text(), QStringLiteral("Bacon roll"));
+        EXPECT_EQ(grid->item(0, column("Price"))->text().toDouble(), 45);
+        EXPECT_EQ(grid->item(0, column("Grp"))->text(), QStringLiteral("3"));
+        EXPECT_EQ(grid->item(0, column("No."))->text(), QStringLiteral("13"));
+        EXPECT_EQ(grid->item(0, column("Deps"))->text(), departmentCharacter);
+        EXPECT_EQ(grid->item(0, column("Ex"))->text(), QString::number(department)) << "the auto-charge department";
+        EXPECT_EQ(line.FieldByName(QStringLiteral("WareNumber")).toInt(), 52);
+        EXPECT_EQ(line.FieldByName(QStringLiteral("WareGroupName")).toString(), QStringLiteral("Food"));
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ArrangementLines"), 0) << "nothing written before OK";
+        QTest::mouseClick(form.SaveButton(), Qt::LeftButton);
+        EXPECT_EQ(Texts(QStringLiteral("SELECT A.WareText || ' ' || A.WareNumber || ' ' || A.FK_ExDepartment"
+                                       " FROM ArrangementLines A"
+                                       " INNER JOIN ArrangementReservationsXtab X"
+                                       " ON X.ArrangementLineNumber = A.ArrangementLineNumber"
+                                       " WHERE X.ReferenceNumber = 984")),
+                  QStringList{QStringLiteral("Bacon roll 52 ") + QString::number(department)});
+    }
     THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, false, 0);
 }
 
