@@ -644,8 +644,9 @@ TEST_F(TableBookingForm, TableBookingFormArrangementLinesAreEditedInMemoryAndWri
         Value(QStringLiteral("SELECT DepartmentNumber FROM Departments WHERE PK_Department = %1").arg(department))
             .toString()
             .trimmed();
-    // A picker asked for is answered by "Cancel" (the group too, or only the ware).
-    enum { none, group, ware };
+    // A picker asked for is answered by "Cancel" (the group too, or only the ware;
+    // the PLU picker's changes nothing more).
+    enum { none, group, ware, plu };
     const struct {
         const char* Field;
         const char* Typed;
@@ -659,16 +660,18 @@ TEST_F(TableBookingForm, TableBookingFormArrangementLinesAreEditedInMemoryAndWri
         {"GroupSortNumber", "3", none, "3/5 /  0 ", "the group of number 3"},
         {"WareSortNumber", "99", ware, "3/5 /  0 ", "no ware of that number: the ware picker, cancelled"},
         {"WareSortNumber", "12", none, "3/5 12/51 Menu 300 D", "the ware with its price and departments"},
-        {"WareText", "*Menu of the day", none, "3/5 12/51 Menu of the day 300 D", "stars leave the text"},
+        {"WareText", "*Menu of the day", plu, "3/5 12/51 Menu of the day 300 D",
+         "stars leave the text and ask for the PLU picker"},
     };
     for (const auto& step : steps) {
         const TTableBookXX::TArrangementPicker picker = b.ArrangementFieldChanged(QLatin1String(step.Field),
                                                                                   QString::fromLatin1(step.Typed));
         EXPECT_EQ(int(picker), step.Picker == group  ? int(TTableBookXX::apWareGroup)
                                : step.Picker == ware ? int(TTableBookXX::apWare)
+                               : step.Picker == plu  ? int(TTableBookXX::apPlu)
                                                      : int(TTableBookXX::apNone))
             << step.Why;
-        if (step.Picker != none)
+        if (step.Picker == group || step.Picker == ware)
             b.ArrangementPickCancelled(step.Picker == group);
         EXPECT_EQ(
             line().toStdString(),
