@@ -236,9 +236,37 @@ QString TCashBoxEventReport::Build(TCashBoxComponent& AFigures, const QString& A
         xml.End();
         xml.End();
     };
-    // The lines deleted from receipts before they were made.
-    oneLine("reportCorrLines", "reportCorrLine", "corrLineType", QStringLiteral("LineDeletion"), "corrLineNum",
-            Count(other, "LineDeletions"), "corrLineAmnt", Amount(other, "LineDeletionsAmount"));
+    // The lines corrected before their receipt was made, one line per kind the
+    // day had, named as the tax office's example file names it; "NONE" when the
+    // day had none (the schema wants a line).
+    struct TCorrectionKind {
+        const char* Type;
+        const char* Field;
+    };
+    static constexpr TCorrectionKind kCorrections[] = {
+        {"Delete line", "LineDeletions"}, // a sale line rung up by mistake and deleted
+    };
+    xml.Start("reportCorrLines");
+    bool corrected = false;
+    for (const TCorrectionKind& kind : kCorrections) {
+        const qint64 lines = Count(other, kind.Field);
+        if (lines == 0)
+            continue;
+        corrected = true;
+        xml.Start("reportCorrLine");
+        xml.Text("corrLineType", QLatin1String(kind.Type), 35);
+        xml.Number("corrLineNum", lines);
+        xml.Money("corrLineAmnt", Amount(other, (QByteArray(kind.Field) + "Amount").constData()));
+        xml.End();
+    }
+    if (!corrected) {
+        xml.Start("reportCorrLine");
+        xml.Text("corrLineType", QStringLiteral("NONE"), 35);
+        xml.Number("corrLineNum", 0);
+        xml.Money("corrLineAmnt", {});
+        xml.End();
+    }
+    xml.End();
     oneLine("reportPriceInquiries", "reportPriceInquiry", "priceInquiryGroup", QStringLiteral("NONE"),
             "priceInquiryNum", 0, "priceInquiryAmnt", {});
     oneLine("reportOtherCorrs", "reportOtherCorr", "otherCorrType", QStringLiteral("NONE"), "otherCorrNum", 0,

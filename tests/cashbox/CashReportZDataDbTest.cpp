@@ -53,11 +53,12 @@ TEST_F(CashReportZData, EachBoxShowsItsOwnSalesReturnsAndPaymentsOnce)
     EXPECT_TRUE(data.AnyData());
     const QString f = QString::number(front), b = QString::number(bar), p = QString::number(pier);
     // Beer, book and the package's nights are all of group 1; the book's rate is
-    // no VAT setting.
+    // no VAT setting. Front's VAT is its receipts' after the package's discount:
+    // 2 of the beer, 10 of the nights less 1 of the discount.
     EXPECT_EQ(Rows(data.clSales(), {"CashBoxNumber", "WareGroupNumber", "GoodsAmount", "GoodsPieces", "VAT0", "VAT1",
                                     "ReturnsAmount", "ReturnsPieces", "ExternalCashBoxCode"}),
               (QStringList{"CashBoxNumber=" + f
-                               + " WareGroupNumber=1 GoodsAmount=60.00 GoodsPieces=3 VAT0=0.00 VAT1=12.00"
+                               + " WareGroupNumber=1 GoodsAmount=60.00 GoodsPieces=3 VAT0=0.00 VAT1=11.00"
                                  " ReturnsAmount=30.00 ReturnsPieces=1 ExternalCashBoxCode=04999",
                            "CashBoxNumber=" + b
                                + " WareGroupNumber=1 GoodsAmount=50.00 GoodsPieces=3 VAT0=0.00 VAT1=4.00"

@@ -162,7 +162,9 @@ protected:
             << QStringLiteral("reportGrandTotalReturn %1").arg(Text(returns))
             << QStringLiteral("reportGrandTotalSalesNet %1").arg(Text(sales - returns))
             << QStringLiteral("tip %1 %2").arg(ABook.TipCount).arg(Text(ABook.Tips))
-            << QStringLiteral("corrLine LineDeletion %1 %2").arg(ABook.Deletions).arg(Text(ABook.Deleted));
+            << (ABook.Deletions > 0
+                    ? QStringLiteral("corrLine Delete line %1 %2").arg(ABook.Deletions).arg(Text(ABook.Deleted))
+                    : QStringLiteral("corrLine NONE 0 0.00"));
         for (int rate : {25, 15, 12}) {
             const Cents vat = ABook.VatTenths.value(rate) / 100;
             out << QStringLiteral("VAT %1 net %2 VAT %3").arg(rate).arg(Text(ABook.Gross.value(rate) - vat), Text(vat));

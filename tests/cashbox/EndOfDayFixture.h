@@ -1,7 +1,7 @@
 #pragma once
 // Days of two tills posted through the posting procedure and billed by the
 // receipt manager: sales at 25, 15, 12 and 0 % VAT paid cash, by card, in euro
-// and split, 10 % discounts, returns, line deletions, tips, sales charged to a
+// and split, 10 % discounts (over two ware groups), returns, line deletions, tips, sales charged to a
 // room or the ledger, receipts voided or bills cancelled as they stood and billed
 // again, and credit notes of earlier bills. The test keeps its own book of what
 // it sold, in øre, and recounts every figure of the X/Z data from it.
@@ -32,6 +32,7 @@ protected:
     struct Ware {
         int Number;
         int Rate;
+        int Group;
     };
     static constexpr int kCash = 2, kCard = 12, kDiscount = 6, kTransfer = 7, kEuro = 9, kLedger = 11, kTips = 15,
                          kTipsOfSales = 16;
@@ -40,8 +41,9 @@ protected:
 
     // What the test sold, per box.
     struct Book {
-        QMap<int, Cents> Gross;      // per rate, after discounts and returns
-        QMap<int, qint64> VatTenths; // per rate: the sum of each receipt's VAT rounded to cents, in 1/10000
+        QMap<int, Cents> Gross;                // per rate, after discounts and returns
+        QMap<int, qint64> VatTenths;           // per rate: the sum of each receipt's VAT rounded to cents, in 1/10000
+        QMap<QPair<int, int>, Cents> GroupVat; // per ware group and rate: its part of each receipt's VAT
         Cents Sales = 0, Refunds = 0, Cash = 0, CashBack = 0, Card = 0, Euro = 0, Tips = 0, Credit = 0, Discount = 0;
         Cents Deleted = 0, Voided = 0, Cancelled = 0, CreditNoted = 0;
         int Receipts = 0, Returns = 0, TipCount = 0, CreditCount = 0, Discounts = 0, Deletions = 0, Voids = 0,
@@ -54,6 +56,9 @@ protected:
         QMap<int, Cents> Gross;
         QMap<int, qint64> Vat;
         QMap<int, Cents> VatOfEach;
+        // Per rate and ware group: the sale lines' gross, and their VAT (1/10000).
+        QMap<QPair<int, int>, Cents> GroupGross;
+        QMap<QPair<int, int>, qint64> GroupVat;
         Cents Total = 0;
     };
 
@@ -71,6 +76,8 @@ protected:
         for (const auto& [slot, rate] : std::initializer_list<std::pair<TSetting, const char*>>{
                  {hsVATValue1, "25"}, {hsVATValue2, "15"}, {hsVATValue3, "12"}})
             THotelSetupTX::SetSetting(slot, QLatin1String(rate), 0);
+        // Cider in a ware group of its own.
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (4, 0, 4, 'G4')");
         // Wine's revenue in VAT slot 2, the stamp's without VAT, and two tips wares:
         // one in a payment group, one kept with the sales.
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText,"
@@ -81,7 +88,8 @@ protected:
              std::initializer_list<std::tuple<int, int, int, int, const char*>>{{13, 1, 0, 2200, "Wine"},
                                                                                 {14, 1, 0, 2300, "Stamp"},
                                                                                 {15, 2, 9, 3000, "Tips"},
-                                                                                {16, 1, 9, 3000, "Staff tips"}})
+                                                                                {16, 1, 9, 3000, "Staff tips"},
+                                                                                {17, 4, 0, 2000, "Cider"}})
             db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber,"
                                    " WareName, SortNumber, Arrangement, BalanceAccountNumber, CountryNumber)"
                                    " VALUES (%1, %2, %3, %4, '%5', %1, 0, 0, 0)")
@@ -112,12 +120,44 @@ protected:
     // The book's VAT of a line: its net is rounded once to 4 decimals, its VAT is the rest.
     static qint64 LineVat(Cents ALine, int ARate) { return ALine * 100 - DivRound(ALine * 100 * 100, 100 + ARate); }
 
-    // A receipt's sale into the book: its VAT per rate rounded to cents, sign as sold.
+    // A receipt's sale into the book: its VAT per rate rounded to cents, sign as
+    // sold, and that VAT split over its ware groups: each group's own VAT and its
+    // share of the rate's discount by its part of the rate's gross, rounded to
+    // cents; the cent the rounding leaves goes to the largest share.
     static void Count(Book& ABook, const Lines& ALines, int ASign)
     {
         for (auto it = ALines.Gross.cbegin(); it != ALines.Gross.cend(); ++it) {
-            ABook.Gross[it.key()] += ASign * it.value();
-            ABook.VatTenths[it.key()] += ASign * DivRound(ALines.Vat.value(it.key()), 100) * 100;
+            const int rate = it.key();
+            const Cents vat = DivRound(ALines.Vat.value(rate), 100);
+            ABook.Gross[rate] += ASign * it.value();
+            ABook.VatTenths[rate] += ASign * vat * 100;
+            qint64 own = 0;
+            Cents weight = 0;
+            for (auto g = ALines.GroupGross.cbegin(); g != ALines.GroupGross.cend(); ++g)
+                if (g.key().first == rate) {
+                    own += ALines.GroupVat.value(g.key());
+                    weight += g.value();
+                }
+            const qint64 discount = ALines.Vat.value(rate) - own;
+            QMap<int, Cents> shares;
+            Cents spread = 0;
+            for (auto g = ALines.GroupGross.cbegin(); g != ALines.GroupGross.cend(); ++g) {
+                if (g.key().first != rate)
+                    continue;
+                // In 1/10000 of a krone: hundredths of øre.
+                const qint64 part = discount != 0 && weight != 0 ? DivRound(discount * g.value(), weight) : 0;
+                shares[g.key().second] = DivRound(ALines.GroupVat.value(g.key()) + part, 100);
+                spread += shares[g.key().second];
+            }
+            if (shares.isEmpty())
+                continue;
+            auto largest = shares.begin();
+            for (auto s = shares.begin(); s != shares.end(); ++s)
+                if (qAbs(s.value()) > qAbs(largest.value()))
+                    largest = s;
+            largest.value() += vat - spread;
+            for (auto s = shares.cbegin(); s != shares.cend(); ++s)
+                ABook.GroupVat[{s.key(), rate}] += ASign * s.value();
         }
     }
 
@@ -128,12 +168,16 @@ protected:
         Book& book = books[box];
         const int sign = AKind == Return ? -1 : 1;
         // The lines: two to four wares of the seed, a few pieces at odd prices.
-        static const Ware wares[] = {{1, 25}, {13, 15}, {8, 12}, {14, 0}};
+        static const Ware wares[] = {{1, 25, 1}, {13, 15, 1}, {8, 12, 1}, {14, 0, 1}};
+        // A discounted receipt's second line is cider, of its own ware group at
+        // the beer's rate: the discount is split over both groups.
+        static const Ware cider{17, 25, 4};
         Lines lines;
         const int count = 2 + ASeed % 3;
         for (int i = 0; i < count; ++i) {
             // A discounted receipt starts with beer, the discount's rate.
-            const Ware& ware = wares[((AKind == Discounted ? 0 : ASeed) + i) % 4];
+            const Ware& ware = AKind == Discounted && i == 1 ? cider
+                                                             : wares[((AKind == Discounted ? 0 : ASeed) + i) % 4];
             const int pieces = 1 + (ASeed * 7 + i) % 3;
             const Cents each = 395 + (ASeed * 137 + i * 61) % 4000;
             Post(folio, ware.Number, sign * pieces, each);
@@ -141,6 +185,8 @@ protected:
             lines.Gross[ware.Rate] += line;
             lines.Vat[ware.Rate] += LineVat(line, ware.Rate);
             lines.VatOfEach[ware.Rate] += DivRound(LineVat(line, ware.Rate), 100);
+            lines.GroupGross[{ware.Rate, ware.Group}] += line;
+            lines.GroupVat[{ware.Rate, ware.Group}] += LineVat(line, ware.Rate);
             lines.Total += line;
             if (AKind == Discounted && ware.Rate == 25) {
                 const Cents off = DivRound(line, 10);
@@ -318,7 +364,16 @@ protected:
     // starts, against the book: each box's sales and refunds of the day.
     void ExpectStoredGrandTotals(const QDate& ADay)
     {
-        QMap<int, QString> stored, sold;
+        QMap<int, QString> sold;
+        for (int each : {front, bar})
+            sold[each] = QStringLiteral("sales %1 returns %2").arg(Text(books[each].Sales), Text(books[each].Refunds));
+        EXPECT_EQ(StoredGrandTotals(ADay), sold);
+    }
+
+    // Per box the grand-total rows stored for the day, as "sales … returns …".
+    QMap<int, QString> StoredGrandTotals(const QDate& ADay)
+    {
+        QMap<int, QString> stored;
         QSqlQuery rows = db.Exec(QStringLiteral("SELECT FK_CashBoxId, SaleAmount, ReturnAmount FROM CashBoxGrandTotal"
                                                 " WHERE DateStamp >= '%1' AND DateStamp < '%2'")
                                      .arg(ADay.toString(Qt::ISODate), ADay.addDays(1).toString(Qt::ISODate)));
@@ -326,9 +381,7 @@ protected:
             stored[rows.value(0).toInt()] += QStringLiteral("sales %1 returns %2")
                                                  .arg(Text(qRound64(rows.value(1).toDouble() * 100)),
                                                       Text(qRound64(rows.value(2).toDouble() * 100)));
-        for (int each : {front, bar})
-            sold[each] = QStringLiteral("sales %1 returns %2").arg(Text(books[each].Sales), Text(books[each].Refunds));
-        EXPECT_EQ(stored, sold);
+        return stored;
     }
 
     static Cents Money(const TRowSet& ARows, const char* AField)

@@ -179,6 +179,9 @@ TEST_F(CashBoxEventReportDb, TheChildrenComeInTheSchemasOrderWithTheRequiredOnes
         if (c.Box == 0) {
             EXPECT_EQ(Values(xml, QStringLiteral("artGroupID")), QStringList{QStringLiteral("NONE")});
             EXPECT_EQ(Values(xml, QStringLiteral("totalCashSaleAmnt")), QStringList{QStringLiteral("0.00")});
+            // No line corrected: the one line the schema wants names no kind.
+            EXPECT_EQ(Values(xml, QStringLiteral("corrLineType")), QStringList{QStringLiteral("NONE")});
+            EXPECT_EQ(Values(xml, QStringLiteral("corrLineNum")), QStringList{QStringLiteral("0")});
         }
     }
 }

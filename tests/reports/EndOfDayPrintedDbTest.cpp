@@ -1,6 +1,7 @@
 // The X/Z report of a scripted day of two tills (EndOfDayFixture.h) as it prints:
 // each box's page, its text read back from the PDF, holds the day's VAT summary
-// (net, VAT and gross per rate, after discounts and returns), the cash receipts,
+// (net, VAT and gross per rate, after discounts and returns), each ware group's
+// VAT per rate after its discounts and returns, the cash receipts,
 // tips, credit sales, line deletions, return receipts, credit notes, voids and
 // bill cancellations and the grand totals, each equal to the test's own recount;
 // the heading names the organisation number once.
@@ -12,6 +13,7 @@
 #include "schema/defs/PrinterTypeTemplateXtabDef.h"
 #include "schema/defs/TemplatesDef.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -92,10 +94,24 @@ protected:
         const qsizetype bar = AText.indexOf(QStringLiteral("5591827364000102"));
         ASSERT_TRUE(front >= 0 && bar > front) << AText.toStdString();
         const QMap<int, QString> pages{{this->front, AText.mid(front, bar - front)}, {this->bar, AText.mid(bar)}};
-        for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
             for (const QString& line : Expected(books.value(it.key()), ABefore.value(it.key())))
                 EXPECT_TRUE(it.value().contains(line)) << "box " << it.key() << ": " << line.toStdString() << "\n"
                                                        << it.value().toStdString();
+            // Each ware group's line of the sales: its name, goods and services
+            // (amount and pieces), then its VAT per column: the rate outside the
+            // hotel's ("0"), then 25, 15 and 12 %.
+            const Book& book = books[it.key()];
+            for (int group : {1, 4}) {
+                QString vat;
+                for (int rate : {0, 25, 15, 12})
+                    vat += QLatin1Char(' ') + QRegularExpression::escape(Amount(book.GroupVat.value({group, rate})));
+                const QRegularExpression line(QStringLiteral("G%1 \\S+ \\d+ \\S+ \\d+%2 ").arg(group).arg(vat));
+                EXPECT_TRUE(it.value().contains(line))
+                    << "box " << it.key() << ": " << line.pattern().toStdString() << "\n"
+                    << it.value().toStdString();
+            }
+        }
     }
 };
 

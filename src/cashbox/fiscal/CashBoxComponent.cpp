@@ -370,23 +370,78 @@ void TCashBoxComponent::SalesDiscountData()
             Row(FGrandTotal, box);
             Add(FGrandTotal, isReturn ? QStringLiteral("ReturnAmount") : QStringLiteral("SaleAmount"),
                 isReturn ? -price : price);
-            AddReceiptVat(box, receipt, rate, price, vat);
+            AddReceiptVat(box, receipt, rate, price, vat, kDiscountGroup);
             continue;
         }
-        AddSale(sales, box, isReturn, price, vat, pieces, rate);
-        AddReceiptVat(box, receipt, rate, price, vat);
+        AddSale(sales, box, isReturn, price, pieces);
+        AddReceiptVat(box, receipt, rate, price, vat, row.Int("WareGroupNumber"));
     }
     PackageSales();
     PostReceiptVat();
 }
 
 void TCashBoxComponent::AddReceiptVat(int ABox, int AReceipt, double ARate, const TCurrency& AAmount,
-                                      const TCurrency& AVat)
+                                      const TCurrency& AVat, int AGroup)
 {
     TReceiptVat& sum = FReceiptVat[{ABox, AReceipt, VatColumn(ARate)}];
     sum.Rate = ARate;
     sum.Gross += AAmount;
     sum.Vat += AVat;
+    if (AGroup == kDiscountGroup) {
+        sum.DiscountVat += AVat;
+        return;
+    }
+    TGroupVat& group = sum.Groups[AGroup];
+    group.Gross += AAmount;
+    group.Vat += AVat;
+}
+
+namespace {
+
+// APart / AWhole of AAmount, rounded half away from zero to the currency's 4 decimals.
+TCurrency Share(const TCurrency& AAmount, const TCurrency& APart, const TCurrency& AWhole)
+{
+    qint64 product = 0;
+    if (__builtin_mul_overflow(AAmount.Units(), APart.Units(), &product))
+        return TCurrency::FromUnits(qRound64(double(AAmount.Units()) * double(APart.Units()) / double(AWhole.Units())));
+    qint64 whole = AWhole.Units();
+    if (whole < 0) {
+        whole = -whole;
+        product = -product;
+    }
+    const qint64 half = whole / 2;
+    return TCurrency::FromUnits(product >= 0 ? (product + half) / whole : -((-product + half) / whole));
+}
+
+} // namespace
+
+void TCashBoxComponent::SplitOverGroups(int ABox, const QString& AColumn, const TReceiptVat& AReceipt,
+                                        const TCurrency& AVat)
+{
+    if (AReceipt.Groups.isEmpty())
+        return;
+    TCurrency weight;
+    for (const TGroupVat& group : AReceipt.Groups)
+        weight += group.Gross;
+    QMap<int, TCurrency> shares;
+    TCurrency spread;
+    for (auto it = AReceipt.Groups.cbegin(); it != AReceipt.Groups.cend(); ++it) {
+        TCurrency own = it->Vat;
+        if (AReceipt.DiscountVat != TCurrency() && weight != TCurrency())
+            own += Share(AReceipt.DiscountVat, it->Gross, weight);
+        shares[it.key()] = own.RoundFiscal();
+        spread += shares[it.key()];
+    }
+    if (spread != AVat) {
+        auto largest = shares.begin();
+        for (auto it = shares.begin(); it != shares.end(); ++it)
+            if (qAbs(it->Units()) > qAbs(largest->Units()))
+                largest = it;
+        *largest += AVat - spread;
+    }
+    for (auto it = shares.cbegin(); it != shares.cend(); ++it)
+        if (FSales.Locate(QStringLiteral("CashBoxNumber;WareGroupNumber"), {ABox, it.key()}))
+            Add(FSales, AColumn, it.value());
 }
 
 void TCashBoxComponent::PostReceiptVat()
@@ -405,14 +460,14 @@ void TCashBoxComponent::PostReceiptVat()
         const TCurrency gross = it->Gross.RoundFiscal();
         const TCurrency vat = it->Vat.RoundFiscal();
         AddTo(FVAT, {{QStringLiteral("AmountExtVAT"), gross - vat}, {QStringLiteral("VATAmount"), vat}});
+        SplitOverGroups(box, column, it.value(), vat);
     }
     FReceiptVat.clear();
 }
 
 void TCashBoxComponent::AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount,
-                                const TCurrency& AVat, qint64 APieces, double ARate)
+                                qint64 APieces)
 {
-    const QString vatColumn = VatColumn(ARate);
     const int group = ALine.FieldByName(QStringLiteral("WareGroupNumber")).toInt();
     if (!FSales.Locate(QStringLiteral("CashBoxNumber;WareGroupNumber"), {ABox, group})) {
         Row(FSales, ABox, {QStringLiteral("WareGroupNumber")}, {group});
@@ -427,8 +482,7 @@ void TCashBoxComponent::AddSale(const TDataSet& ALine, int ABox, bool AIsReturn,
         AddTo(FSales, {{QStringLiteral("ReturnsAmount"), -AAmount}}, {{QStringLiteral("ReturnsPieces"), -APieces}});
         Add(FGrandTotal, QStringLiteral("ReturnAmount"), -AAmount);
     } else {
-        AddTo(FSales, {{vatColumn, AVat}, {QStringLiteral("GoodsAmount"), AAmount}},
-              {{QStringLiteral("GoodsPieces"), APieces}});
+        AddTo(FSales, {{QStringLiteral("GoodsAmount"), AAmount}}, {{QStringLiteral("GoodsPieces"), APieces}});
         Add(FGrandTotal, QStringLiteral("SaleAmount"), AAmount);
     }
 }
@@ -460,8 +514,8 @@ void TCashBoxComponent::PackageSales()
         const TCurrency amount = net + vat;
         const qint64 pieces = qRound64(row["Pieces"].toDouble());
         const double rate = row["VatValue"].toDouble();
-        AddSale(packages, box, isReturn, amount, vat, pieces, rate);
-        AddReceiptVat(box, row.Int("FkInvoice"), rate, amount, vat);
+        AddSale(packages, box, isReturn, amount, pieces);
+        AddReceiptVat(box, row.Int("FkInvoice"), rate, amount, vat, row.Int("WareGroupNumber"));
     }
 }
 

@@ -15,7 +15,12 @@
 //
 // The VAT summary (clVAT, in every report) holds per box and rate the day's net
 // sales after discounts and returns; each receipt's VAT of a rate is rounded half
-// away from zero to 2 decimals before it is added, as the receipt printed it.
+// away from zero to 2 decimals before it is added, as the receipt printed it. The
+// VAT columns of the sales (clSales) are that same VAT split over the receipt's
+// ware groups, so that they add up to the summary: each group's own VAT of the
+// rate (its returns taking theirs back) and its share of the receipt's discount
+// at the rate by its part of the rate's gross, rounded to 2 decimals; what the
+// rounding leaves goes to the group of the largest share (the first of equals).
 // Tips are their own figure in clOther, never a payment; a receipt charged to a
 // room, the ledger or an invoice is a credit sale (CreditSales, its amount), not
 // a cash receipt; a return receipt is counted with its refund (ReturnReceipts);
@@ -100,28 +105,39 @@ private:
     bool Listed(int ABox) const;
     // The day's package lines, after the sale lines (SalesDiscountData).
     void PackageSales();
-    // A sale or return line of a ware group (its gross amount and VAT) in the
-    // sales, the grand total and, in Norway, the VAT rows of its box.
-    void AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount, const TCurrency& AVat,
-                 qint64 APieces, double ARate);
+    // A sale or return line of a ware group (its gross amount) in the sales and
+    // the grand total of its box; its VAT comes with its receipt's (PostReceiptVat).
+    void AddSale(const TDataSet& ALine, int ABox, bool AIsReturn, const TCurrency& AAmount, qint64 APieces);
     // Adds amounts and pieces to fields of the current row in one edit; a count
     // past the largest Integer raises an overflow error.
     static void AddTo(TRowSet& ADataSet, std::initializer_list<std::pair<QString, TCurrency>> AAmounts,
                       std::initializer_list<std::pair<QString, qint64>> APieces = {});
     static void Add(TRowSet& ADataSet, const QString& AField, const TCurrency& AAmount);
     static void Count(TRowSet& ADataSet, const QString& AField, qint64 APieces);
-    // A line's gross and VAT on its receipt's total of the rate.
-    void AddReceiptVat(int ABox, int AReceipt, double ARate, const TCurrency& AAmount, const TCurrency& AVat);
-    // The receipts' rounded VAT per rate into clVAT.
+    // A line's gross and VAT on its receipt's total of the rate, and on its ware
+    // group's part of it (AGroup; a discount line: kDiscountGroup).
+    void AddReceiptVat(int ABox, int AReceipt, double ARate, const TCurrency& AAmount, const TCurrency& AVat,
+                       int AGroup);
+    // The receipts' rounded VAT per rate into clVAT, and split over their ware
+    // groups into the VAT columns of clSales.
     void PostReceiptVat();
+    static constexpr int kDiscountGroup = -1;
     // The payment lines of the day from, read once for the fillers that count
     // receipts and payments (a new run reads them again).
     TAuditLogFX& DayPayments();
 
+    struct TGroupVat {
+        TCurrency Gross, Vat;
+    };
     struct TReceiptVat {
         double Rate = 0;
         TCurrency Gross, Vat;
+        // The sale lines' part per ware group, and the discounts' VAT.
+        QMap<int, TGroupVat> Groups;
+        TCurrency DiscountVat;
     };
+    // The receipt's rounded VAT of the column (AVat) over its ware groups' rows of clSales.
+    void SplitOverGroups(int ABox, const QString& AColumn, const TReceiptVat& AReceipt, const TCurrency& AVat);
 
     std::unique_ptr<TCashBoxFX> FBoxes;
     std::unique_ptr<TAuditLogFX> FPayments;
