@@ -5,9 +5,11 @@
 
 #include <QString>
 
-namespace vendrix::TDialog {
+namespace vendrix {
+namespace TDialog {
 
 // The name of the unit of work the calling thread holds open, empty when none.
 QString OpenUnitOfWorkName();
 
-} // namespace vendrix::TDialog
+} // namespace TDialog
+} // namespace vendrix

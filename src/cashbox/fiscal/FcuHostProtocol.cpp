@@ -8,7 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace vendrix::FcuHost {
+namespace vendrix {
+namespace FcuHost {
 
 namespace {
 
@@ -151,4 +152,5 @@ std::optional<TFCUResponse> ReadAnswer(const QByteArray& APayload, int& AResult)
     return response;
 }
 
-} // namespace vendrix::FcuHost
+} // namespace FcuHost
+} // namespace vendrix

@@ -36,7 +36,8 @@
 #include <QString>
 #include <optional>
 
-namespace vendrix::FcuHost {
+namespace vendrix {
+namespace FcuHost {
 
 inline constexpr char kLoad = 'L';
 inline constexpr char kLoaded = 'l';
@@ -68,4 +69,5 @@ QByteArray AnswerPayload(int AResult, const TFCUResponse& AResponse);
 // The record of an answer frame's payload, when it is one the till can read.
 std::optional<TFCUResponse> ReadAnswer(const QByteArray& APayload, int& AResult);
 
-} // namespace vendrix::FcuHost
+} // namespace FcuHost
+} // namespace vendrix
