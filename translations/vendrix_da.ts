@@ -1792,6 +1792,29 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>TFcuHostLibrary</name>
+    <message>
+        <source>The helper program of the fiscal control unit %1 cannot be started: %2</source>
+        <translation>Den fiskale kontrolenheds hjælpeprogram %1 kan ikke startes: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library %1 could not be loaded: %2</source>
+        <translation>Den fiskale kontrolenheds bibliotek %1 kunne ikke indlæses: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library did not answer within %1 seconds and was stopped; the registration is refused.</source>
+        <translation>Den fiskale kontrolenheds bibliotek svarede ikke inden for %1 sekunder og blev stoppet; registreringen afvises.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library gave an answer that cannot be read; the registration is refused.</source>
+        <translation>Den fiskale kontrolenheds bibliotek gav et svar, der ikke kan læses; registreringen afvises.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library ended unexpectedly; the registration is refused.</source>
+        <translation>Den fiskale kontrolenheds bibliotek stoppede uventet; registreringen afvises.</translation>
+    </message>
+</context>
+<context>
     <name>TFcuSharedLibrary</name>
     <message>
         <source>The fiscal unit library %1 is refused: %2</source>
@@ -4704,6 +4727,10 @@ Pris: %2</translation>
 </context>
 <context>
     <name>vendrix::TMainStatusBar</name>
+    <message>
+        <source>The database server cannot be reached; the till goes on when it is back.</source>
+        <translation>Databaseserveren kan ikke nås; kassen fortsætter, når den er tilbage.</translation>
+    </message>
     <message>
         <source>Date</source>
         <translation>Dato</translation>

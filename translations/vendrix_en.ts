@@ -1777,6 +1777,29 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFcuHostLibrary</name>
+    <message>
+        <source>The helper program of the fiscal control unit %1 cannot be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library %1 could not be loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library did not answer within %1 seconds and was stopped; the registration is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library gave an answer that cannot be read; the registration is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library ended unexpectedly; the registration is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFcuSharedLibrary</name>
     <message>
         <source>The fiscal unit library %1 is refused: %2</source>
@@ -4679,6 +4702,10 @@ Price: %2</source>
 </context>
 <context>
     <name>vendrix::TMainStatusBar</name>
+    <message>
+        <source>The database server cannot be reached; the till goes on when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Date</source>
         <translation type="unfinished"></translation>

@@ -1792,6 +1792,29 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFcuHostLibrary</name>
+    <message>
+        <source>The helper program of the fiscal control unit %1 cannot be started: %2</source>
+        <translation>Hjelpeprogrammet %1 for den fiskale kontrollenheten kan ikke startes: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library %1 could not be loaded: %2</source>
+        <translation>Biblioteket %1 for den fiskale kontrollenheten kunne ikke lastes: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library did not answer within %1 seconds and was stopped; the registration is refused.</source>
+        <translation>Biblioteket for den fiskale kontrollenheten svarte ikke innen %1 sekunder og ble stoppet; registreringen avvises.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library gave an answer that cannot be read; the registration is refused.</source>
+        <translation>Biblioteket for den fiskale kontrollenheten ga et svar som ikke kan leses; registreringen avvises.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library ended unexpectedly; the registration is refused.</source>
+        <translation>Biblioteket for den fiskale kontrollenheten stoppet uventet; registreringen avvises.</translation>
+    </message>
+</context>
+<context>
     <name>TFcuSharedLibrary</name>
     <message>
         <source>The fiscal unit library %1 is refused: %2</source>
@@ -4704,6 +4727,10 @@ Pris: %2</translation>
 </context>
 <context>
     <name>vendrix::TMainStatusBar</name>
+    <message>
+        <source>The database server cannot be reached; the till goes on when it is back.</source>
+        <translation>Databaseserveren kan ikke nås; kassen fortsetter når den er tilbake.</translation>
+    </message>
     <message>
         <source>Date</source>
         <translation>Dato</translation>

@@ -1792,6 +1792,29 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>TFcuHostLibrary</name>
+    <message>
+        <source>The helper program of the fiscal control unit %1 cannot be started: %2</source>
+        <translation>Den fiskala kontrollenhetens hjälpprogram %1 kan inte startas: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library %1 could not be loaded: %2</source>
+        <translation>Den fiskala kontrollenhetens bibliotek %1 kunde inte läsas in: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library did not answer within %1 seconds and was stopped; the registration is refused.</source>
+        <translation>Den fiskala kontrollenhetens bibliotek svarade inte inom %1 sekunder och stoppades; registreringen avvisas.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library gave an answer that cannot be read; the registration is refused.</source>
+        <translation>Den fiskala kontrollenhetens bibliotek gav ett svar som inte kan läsas; registreringen avvisas.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library ended unexpectedly; the registration is refused.</source>
+        <translation>Den fiskala kontrollenhetens bibliotek avslutades oväntat; registreringen avvisas.</translation>
+    </message>
+</context>
+<context>
     <name>TFcuSharedLibrary</name>
     <message>
         <source>The fiscal unit library %1 is refused: %2</source>
@@ -4704,6 +4727,10 @@ Pris: %2</translation>
 </context>
 <context>
     <name>vendrix::TMainStatusBar</name>
+    <message>
+        <source>The database server cannot be reached; the till goes on when it is back.</source>
+        <translation>Databasservern kan inte nås; kassan fortsätter när den är tillbaka.</translation>
+    </message>
     <message>
         <source>Date</source>
         <translation>Datum</translation>

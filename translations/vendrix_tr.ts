@@ -1792,6 +1792,29 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TFcuHostLibrary</name>
+    <message>
+        <source>The helper program of the fiscal control unit %1 cannot be started: %2</source>
+        <translation>Mali kontrol biriminin yardımcı programı %1 başlatılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library %1 could not be loaded: %2</source>
+        <translation>Mali kontrol biriminin kitaplığı %1 yüklenemedi: %2</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library did not answer within %1 seconds and was stopped; the registration is refused.</source>
+        <translation>Mali kontrol biriminin kitaplığı %1 saniye içinde yanıt vermedi ve durduruldu; kayıt reddedildi.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library gave an answer that cannot be read; the registration is refused.</source>
+        <translation>Mali kontrol biriminin kitaplığı okunamayan bir yanıt verdi; kayıt reddedildi.</translation>
+    </message>
+    <message>
+        <source>The fiscal control unit's library ended unexpectedly; the registration is refused.</source>
+        <translation>Mali kontrol biriminin kitaplığı beklenmedik şekilde sona erdi; kayıt reddedildi.</translation>
+    </message>
+</context>
+<context>
     <name>TFcuSharedLibrary</name>
     <message>
         <source>The fiscal unit library %1 is refused: %2</source>
@@ -4704,6 +4727,10 @@ Fiyat: %2</translation>
 </context>
 <context>
     <name>vendrix::TMainStatusBar</name>
+    <message>
+        <source>The database server cannot be reached; the till goes on when it is back.</source>
+        <translation>Veritabanı sunucusuna ulaşılamıyor; kasa, sunucu geri geldiğinde devam eder.</translation>
+    </message>
     <message>
         <source>Date</source>
         <translation>Tarih</translation>

@@ -1,5 +1,6 @@
-// The sends to the fiscal unit that a till left unfinished: sent again with the
-// record first sent, and the bill completed with the unit's answer.
+// The sends to the fiscal unit that a till left unfinished: the unit asked
+// whether it holds the receipt, sent again with the record first sent only when
+// it does not, and the bill completed with the unit's answer.
 #include "cashbox/CashBoxMX.h"
 
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
@@ -84,12 +85,29 @@ TCashBoxMX::TPendingOutcome TCashBoxMX::FinishPendingSends(const QString& ATermi
     for (const TPendingFiscalSend& send : sends) {
         IFiscalControlUnit* unit = TFiscalDLL::GetFCU(send.FkCustomerHotel);
         TFCUResponse answer;
-        const bool answered = unit && unit->SystemExists()
-                              && unit->SendReceipt(answer, send.ConnectionFCU, send.Record);
+        bool answered = false;
+        QString how = QStringLiteral("sent");
+        if (unit && unit->SystemExists()) {
+            // The unit may have registered the receipt before the till went: its
+            // journal is asked first, and only a receipt it does not hold is sent.
+            switch (unit->HoldsReceipt(answer, send.ConnectionFCU, send.Record)) {
+            case TReceiptHeld::Held:
+                answered = true;
+                how = QStringLiteral("held by the unit");
+                break;
+            case TReceiptHeld::Failed:
+                how = QStringLiteral("the unit could not be asked");
+                break;
+            case TReceiptHeld::NotHeld:
+            case TReceiptHeld::NoQuestion:
+                answered = unit->SendReceipt(answer, send.ConnectionFCU, send.Record);
+                break;
+            }
+        }
         Log().Add(answered ? letWarning : letError, QString::fromLatin1(kMethod), QStringLiteral("pending send"),
-                  QStringLiteral("Bill;Folio;CashBox;Terminal;Since;Answered;ControlCode;ErrorText"),
+                  QStringLiteral("Bill;Folio;CashBox;Terminal;Since;Answered;How;ControlCode;ErrorText"),
                   TConstArray{send.FkInvoice, send.FolioNumber, send.FkCashBox, send.Terminal,
-                              send.CreatedDate.toString(Qt::ISODate), answered, answer.ControlCode.Text(),
+                              send.CreatedDate.toString(Qt::ISODate), answered, how, answer.ControlCode.Text(),
                               answer.ErrorText.Text()},
                   ppsBasic);
         if (!answered) {

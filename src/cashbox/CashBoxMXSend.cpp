@@ -213,8 +213,18 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
         LogRecord(data);
         TFCUResponse answer;
         IFiscalControlUnit* boxUnit = TFiscalDLL::GetFCU(FSentBox.Hotel);
-        sent = boxUnit && boxUnit->SendReceipt(answer, connection, data);
-        unanswered = !sent && boxUnit && boxUnit->LastSendUnanswered();
+        // A retry after a send the unit never answered asks first whether the
+        // unit holds the receipt already; it is sent again only when not.
+        const TReceiptHeld held = unanswered && boxUnit ? boxUnit->HoldsReceipt(answer, connection, data)
+                                                        : TReceiptHeld::NotHeld;
+        if (held == TReceiptHeld::Held) {
+            sent = true;
+        } else if (held == TReceiptHeld::Failed) {
+            sent = false;
+        } else {
+            sent = boxUnit && boxUnit->SendReceipt(answer, connection, data);
+            unanswered = !sent && boxUnit && boxUnit->LastSendUnanswered();
+        }
         if (sent && printType != bptPreBill && OnCopyPrinted
             && CanPrintCopy(ABillCD->FieldByName(F::CopyPrinted()).toBool(), cashPayment > 0, printType))
             OnCopyPrinted(ASender);

@@ -1,6 +1,7 @@
 #include "core/Dialog.h"
 
 #include "core/Log.h"
+#include "core/OpenUnitOfWork.h"
 #include "core/ServicePoint.h"
 
 #include <QCoreApplication>
@@ -155,10 +156,15 @@ void ShowDeleteMessage(const QString& AObjectName, const TDeleteInfo& ADeleteInf
     MessageDLGCenter(DeleteMessageText(AObjectName, ADeleteInfo));
 }
 
-void CheckOutsideUnit(const QString& ATitle)
+QString OpenUnitOfWorkName()
 {
     const TOpenUnitOfWork openUnit = OpenUnitOfWork.Get();
-    const QString unit = openUnit ? openUnit() : QString();
+    return openUnit ? openUnit() : QString();
+}
+
+void CheckOutsideUnit(const QString& ATitle)
+{
+    const QString unit = OpenUnitOfWorkName();
     if (unit.isEmpty())
         return;
     if (const TDialogInsideUnit report = DialogInsideUnit.Get())

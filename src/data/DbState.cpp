@@ -1,6 +1,7 @@
 #include "data/DbState.h"
 
 #include "core/Folders.h"
+#include "core/Log.h"
 
 #include "data/AuditContext.h"
 #include "data/CaselessText.h"
@@ -9,10 +10,12 @@
 #include "data/EmbeddedDatabase.h"
 #include "data/Observer.h"
 #include "data/PreparedStatement.h"
+#include "data/ServerReach.h"
 #include "data/SqlFunctions.h"
 #include "data/StatePool.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QDir>
@@ -108,6 +111,28 @@ struct TDbState::TPrivate {
 };
 
 namespace {
+
+// Whether the last connection this process tried to its database server failed.
+std::atomic<bool> serverAway{false};
+
+// Tells the broadcaster when the server goes out of reach and when it is reached
+// again (a status bar says so meanwhile); an observer's error is only logged.
+void ServerReach(bool AReached, TDbState* AState)
+{
+    if (serverAway.exchange(!AReached) == !AReached)
+        return;
+    TOrvantaBroadcaster* b = BroadcasterAvailable() ? GetBroadcaster() : nullptr;
+    if (!b)
+        return;
+    try {
+        b->Notify(AReached ? bmServerReachable : bmServerUnreachable, AState);
+    } catch (const std::exception& e) {
+        Log().Add(letWarning, QStringLiteral("TDbState.Open"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        Log().Add(letWarning, QStringLiteral("TDbState.Open"), QStringLiteral("an observer failed"));
+    }
+}
+
 std::atomic<quint64> transactionSerials{0};
 // How long a reading of the server's clock serves: long enough that a posting
 // costs no round trip for it, short enough that a change of the server's local
@@ -374,10 +399,15 @@ void TDbState::Open()
         && !database.startsWith(QLatin1String("file:")) && !QFileInfo::exists(database))
         MakePrivateFile(database);
     d->TransactionStatements.clear(); // of the session before, if any
-    if (!d->Db.open())
+    if (!d->Db.open()) {
+        if (FDialect.Provider() != TDbProvider::SQLite)
+            ServerReach(false, this);
         throw EDbError(QStringLiteral("%1.Connect: cannot open the database %2: %3")
                            .arg(ClassName(), database, d->Db.lastError().text()),
                        d->Db.lastError().nativeErrorCode());
+    }
+    if (FDialect.Provider() != TDbProvider::SQLite)
+        ServerReach(true, this);
     FOpened = true;
     FSchemaSeen = schemaChanges.load(); // a new connection reads the schema as it is
     FSPID = 0;

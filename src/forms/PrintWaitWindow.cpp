@@ -1,5 +1,8 @@
 #include "forms/PrintWaitWindow.h"
 
+#include "core/Dialog.h"
+#include "core/Log.h"
+#include "core/OpenUnitOfWork.h"
 #include "core/platform/PrintSpooler.h"
 
 #include <QApplication>
@@ -53,6 +56,14 @@ void InstallPrintWaitWindow()
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
         if (!app || QThread::currentThread() != app->thread())
             return true;
+        // No window opens inside a unit of work: the spooler waits its time
+        // without one (and without running the event loop under the unit).
+        if (const QString unit = TDialog::OpenUnitOfWorkName(); !unit.isEmpty()) {
+            Log().Add(letWarning, QStringLiteral("TPrintWaitWindow"),
+                      QStringLiteral("the wait for %1 is not shown inside unit of work \"%2\"").arg(ACaption, unit));
+            return true;
+        }
+        TDialog::CheckOutsideUnit(QCoreApplication::translate("TPrintWaitWindow", "Printing"));
         return WaitShown(ACaption, ADeadlineMs, AAnswered);
     });
 }

@@ -4,6 +4,7 @@
 #include "controls/ui/Hook.h"
 #include "core/Dialog.h"
 #include "core/FormatSettings.h"
+#include "data/ServerReach.h"
 #include "shell/IdleAwareModule.h"
 
 #include <QFontMetrics>
@@ -88,6 +89,7 @@ TMainStatusBar::TMainStatusBar(IStatusBarSource* ASource, QObject* AOwner)
 
 TMainStatusBar::~TMainStatusBar()
 {
+    FServerObserver.reset();
     FIdleObserver.reset();
     SetTimersActive(false);
 }
@@ -131,7 +133,31 @@ void TMainStatusBar::Attach(QStatusBar* AStatusBar)
     FFollowupCountTimer->start();
 
     FIdleObserver = std::make_unique<TIdleAwareModuleObserver>([this](bool AActive) { SetTimersActive(AActive); });
+    // The states tell on the thread that met the server away or back; the panel
+    // is written on this object's.
+    FServerObserver = std::make_unique<TOrvantaObserver>();
+    FServerObserver->OnUpdate = [this](TqxObserver*, int AMsg, void*) {
+        if (AMsg == bmServerUnreachable || AMsg == bmServerReachable)
+            QMetaObject::invokeMethod(
+                this, [this, AMsg] { ServerReach(AMsg == bmServerReachable); }, Qt::QueuedConnection);
+    };
     FSysClock->start(ClockInterval);
+}
+
+QString TMainStatusBar::ServerAwayText()
+{
+    return tr("The database server cannot be reached; the till goes on when it is back.");
+}
+
+void TMainStatusBar::ServerReach(bool AReachable)
+{
+    if (AReachable == !FServerAway)
+        return;
+    FServerAway = !AReachable;
+    if (FServerAway)
+        ShowStatusMessage(ServerAwayText());
+    else
+        EndStatusMessage(ServerAwayText());
 }
 
 QLabel* TMainStatusBar::AddPanel(TStatusBarItem AItem)

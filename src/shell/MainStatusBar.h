@@ -85,6 +85,8 @@ public:
     // The texts of all items of the set; a panel is written only when its text
     // changed, and the message panel never loses its text to a refresh.
     void RefreshStatusBar();
+    // The message panel's text while the database server cannot be reached.
+    static QString ServerAwayText();
     // Shows a message in the message panel, remembering the text it replaced
     // (unless one is remembered already). Nothing without a message panel.
     void ShowStatusMessage(const QString& AText);
@@ -169,6 +171,11 @@ private:
     TMouseHook* FMouseHook = nullptr;
     TKeyboardHook* FKeyboardHook = nullptr;
     std::unique_ptr<TIdleAwareModuleObserver> FIdleObserver;
+    // Hears of a database server out of reach and of its return: the message
+    // panel says so meanwhile.
+    std::unique_ptr<TOrvantaObserver> FServerObserver;
+    bool FServerAway = false;
+    void ServerReach(bool AReachable);
     std::function<QDateTime()> FNow;
 };
 

@@ -28,10 +28,11 @@ struct TFakeFiscalUnitState {
     int HangMs = 0;               // a send answers only after this long
     std::atomic<int> Answered{0}; // sends that have answered
     // When set, the unit's journal of registered receipts, a file that outlives
-    // the process ("<till> <bill> <control code>" a line): a receipt sent again
-    // with the till and bill number of one it holds is answered as before and
-    // not registered again, as a unit does.
+    // the process ("<till> <bill> <control code>" a line). Every send is a
+    // registration, a receipt sent again too; the journal answers whether it
+    // holds a receipt by till and receipt number (FindBillInFCU).
     QString JournalFile;
+    std::atomic<int> Finds{0}; // questions to the journal
 };
 
 // The registrations a unit's journal file holds, in order.
@@ -88,11 +89,6 @@ public:
         if (!FState->JournalFile.isEmpty()) {
             const QString receipt = AData.Till_ID.Text() + QLatin1Char(' ') + AData.BillNo.Text() + QLatin1Char(' ');
             const QStringList journal = FakeUnitJournal(FState->JournalFile);
-            for (const QString& line : journal)
-                if (line.startsWith(receipt)) {
-                    AResponse.ControlCode.Assign(line.mid(receipt.size()));
-                    return true;
-                }
             const QString code = QStringLiteral("CC%1").arg(journal.size() + 1);
             QFile file(FState->JournalFile);
             if (!file.open(QIODevice::Append) || file.write((receipt + code + QLatin1Char('\n')).toUtf8()) < 0
@@ -106,6 +102,24 @@ public:
         }
         AResponse.ControlCode.Assign(QStringLiteral("CC%1").arg(FState->Bills.size()));
         return true;
+    }
+    TReceiptHeld FindBillInFCU(TFCUResponse& AResponse, const QString& ACS, const QString& ATillId,
+                               const QString& ABillNo) override
+    {
+        ++FState->Finds;
+        FState->LastConnection = ACS;
+        AResponse = TFCUResponse();
+        if (FState->JournalFile.isEmpty())
+            return TReceiptHeld::NoQuestion;
+        const QString receipt = ATillId + QLatin1Char(' ') + ABillNo + QLatin1Char(' ');
+        for (const QString& line : FakeUnitJournal(FState->JournalFile))
+            if (line.startsWith(receipt)) {
+                AResponse.Success = true;
+                AResponse.ControlCode.Assign(line.mid(receipt.size()));
+                AResponse.DeviceManuFactureID.Assign(QStringLiteral("DMI-42"));
+                return TReceiptHeld::Held;
+            }
+        return TReceiptHeld::NotHeld;
     }
 
 private:

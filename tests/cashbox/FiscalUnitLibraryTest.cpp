@@ -2,6 +2,7 @@
 // workstation names, its entries called with the records as they are; the
 // simulator in its place; and the wrapper's answers when no library can be used.
 
+#include "cashbox/fiscal/FcuHostLibrary.h"
 #include "cashbox/fiscal/FcuSharedLibrary.h"
 #include "cashbox/fiscal/FcuSimulator.h"
 #include "settings/HotelSetupTX.h"
@@ -101,11 +102,16 @@ TEST(FiscalUnitLibrary, TheWorkstationsSettingsFileNamesTheLibrary)
     auto simulator = TFiscalDLL::ConfiguredLibrary();
     EXPECT_NE(dynamic_cast<TFcuSimulator*>(simulator.get()), nullptr);
 
+    // The till runs the maker's library in its helper process, never in itself.
     write("[Fiscal]\nLibrary=" FCU_TEST_LIBRARY "\n");
+    TFcuHostLibrary::SetProgram(QStringLiteral(FCU_HOST));
     auto library = TFiscalDLL::ConfiguredLibrary();
-    ASSERT_NE(dynamic_cast<TFcuSharedLibrary*>(library.get()), nullptr);
+    auto* hosted = dynamic_cast<TFcuHostLibrary*>(library.get());
+    ASSERT_NE(hosted, nullptr);
     QString error;
     EXPECT_TRUE(library->Load(error)) << error.toStdString();
+    EXPECT_GT(hosted->HostProcess(), 0);
+    TFcuHostLibrary::SetProgram(QString());
     qunsetenv("ORVANTA_HOME");
 }
 

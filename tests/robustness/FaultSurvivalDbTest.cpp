@@ -8,6 +8,7 @@
 #include "core/platform/CupsPrintSpooler.h"
 
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -26,6 +27,8 @@ protected:
         TBillingTillTest::TearDown();
     }
 };
+
+class FiscalResend : public FaultSurvival {};
 
 // The print server that the receipt printer's job goes to, for one case.
 struct TPrintServer {
@@ -193,13 +196,73 @@ TEST_F(FaultSurvival, ATillKilledAroundItsFiscalSendLeavesOneRegistrationAndAVal
             << "the fiscal row holds the unit's answer";
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ReceiptFiscalPending"), 0);
         EXPECT_EQ(Balance(folio), TCurrency()) << "the payment belongs to the bill";
-        // What the unit was asked to hold is the beer that was sold.
-        ASSERT_FALSE(Unit->Bills.empty());
-        EXPECT_EQ(TFCUBillData::Money(Unit->Bills.back().TotalSalesAmount), TCurrency::FromInt(40));
-        EXPECT_EQ(Unit->Bills.back().BillType, NORMAL);
+        EXPECT_GE(Unit->Finds.load(), 1) << "the unit is asked whether it holds the receipt";
+        if (QLatin1String(c.Point) == QLatin1String("fiscal send answered")) {
+            EXPECT_TRUE(Unit->Bills.empty()) << "the unit holds the receipt: it is not sent again";
+        } else {
+            // What the unit was asked to hold is the beer that was sold.
+            ASSERT_EQ(Unit->Bills.size(), 1u);
+            EXPECT_EQ(TFCUBillData::Money(Unit->Bills.back().TotalSalesAmount), TCurrency::FromInt(40));
+            EXPECT_EQ(Unit->Bills.back().BillType, NORMAL);
+        }
 
         ForgetFiscalBills();
     }
+}
+
+// Tills of one unit killed between the unit's answer and the commit of the
+// bill's fiscal row (and one before the unit heard of its receipt): the unit
+// registers every receipt it is sent, a resend too, so the start after them
+// asks the unit's journal for each pending receipt number and sends only the
+// one it does not hold. The unit then holds each receipt once, and each bill is
+// valid with the control code the unit gave it.
+TEST_F(FiscalResend, TillsKilledBetweenTheUnitsAnswerAndTheCommitLeaveEachReceiptOnceInTheUnit)
+{
+    const char* const points[] = {"fiscal send answered", "fiscal send answered", "fiscal send recorded",
+                                  "fiscal send answered"};
+    Fiscal();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString journal = folder.filePath(QStringLiteral("unit.journal"));
+    int folio = 200;
+    for (const char* point : points) {
+        SCOPED_TRACE(point);
+        PaidSalesFolio(++folio);
+        QProcess till;
+        StartTill(till, folio, journal, QLatin1String(point));
+        ASSERT_TRUE(till.waitForFinished(60000));
+        ASSERT_EQ(till.exitStatus(), QProcess::CrashExit)
+            << "the till was not killed: " << till.readAllStandardOutput().toStdString()
+            << till.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(FakeUnitJournal(journal).size(), 3) << "three receipts reached the unit";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ReceiptFiscalPending"), 4) << "every send is on record";
+
+    // The unit outlives the tills; a till starts.
+    Unit = InstallFakeFiscalUnit();
+    Unit->JournalFile = journal;
+    Output.RegisterForLogin();
+
+    const QStringList registrations = FakeUnitJournal(journal);
+    ASSERT_EQ(registrations.size(), 4) << registrations.join(QLatin1Char('|')).toStdString();
+    QSet<QString> receipts;
+    QSet<QString> codes;
+    for (const QString& line : registrations) {
+        receipts << line.section(QLatin1Char(' '), 0, 1);
+        codes << line.section(QLatin1Char(' '), -1);
+    }
+    EXPECT_EQ(receipts.size(), 4) << "each receipt once: " << registrations.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Unit->Bills.size(), 1u) << "only the receipt the unit never heard of is sent";
+    EXPECT_GE(Unit->Finds.load(), 4) << "the unit is asked for every pending receipt";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ReceiptFiscalPending"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL"), 4) << Bills().toStdString();
+    QSet<QString> stored;
+    QSqlQuery fiscal = db.Exec("SELECT ExternalNumber FROM ReceiptFiscal");
+    while (fiscal.next())
+        stored << fiscal.value(0).toString();
+    EXPECT_EQ(stored, codes) << "each fiscal row holds the unit's answer for its receipt";
+    for (int f = 201; f <= folio; ++f)
+        EXPECT_EQ(Balance(f), TCurrency()) << "the payment belongs to the bill of folio " << f;
 }
 
 } // namespace vendrix

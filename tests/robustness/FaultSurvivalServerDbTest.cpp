@@ -2,8 +2,7 @@
 // cluster of the test's own is stopped under two tills that post sales and cash
 // payments, and started again.
 
-#include "OwnCluster.h"
-#include "ProgramFixture.h"
+#include "PostingCluster.h"
 
 #include <QDateTime>
 
@@ -11,7 +10,7 @@ namespace vendrix {
 
 namespace {
 
-class FaultSurvivalServer : public Campaign {};
+class FaultSurvivalServer : public TPostingClusterTest {};
 
 // The commit times (ms since the epoch) of the postings a till reported.
 QList<qint64> PostingTimes(const QString& AOutput)
@@ -32,17 +31,8 @@ TEST_F(FaultSurvivalServer, TwoTillsGoOnWithinFiveSecondsOfTheServersReturn)
     if (!Postgres())
         GTEST_SKIP() << "the embedded database has no server to restart";
     TOwnCluster cluster;
-    QString why;
-    ASSERT_TRUE(cluster.Start(why)) << why.toStdString();
-    const QString connection = cluster.ConnectionString(QStringLiteral("vendrix_tills"));
-    ASSERT_NO_THROW(TMSSQLRDBFX::CreateDatabaseIfMissing(connection.split(QLatin1Char(';'))));
-    GetStateCollection()->Init(ptNormal, connection);
-    TDatabaseSchema::Update();
-    {
-        auto setup = Start(QStringLiteral(POSTING_CHILD), {connection, QStringLiteral("setup")});
-        const TRun run = Finish(*setup);
-        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
-    }
+    const QString connection = PostingDatabase(cluster, QStringLiteral("vendrix_tills"));
+    ASSERT_FALSE(connection.isEmpty());
     const int seconds = 16;
     std::unique_ptr<QProcess> tills[] = {
         Start(QStringLiteral(POSTING_CHILD), {connection, QStringLiteral("till"), QString::number(seconds)}),

@@ -3,10 +3,15 @@
 // pooled states for the support login, and the payment types the cash box counts
 // emptied where the hotel has no fiscal control unit. In the till's main window:
 // each login rebuilds the panels, a logout leaves the captions, and two minutes
-// without input stop the clock until the next key.
+// without input stop the clock until the next key. A till whose database server
+// went away says so until it is back.
 
 #include "core/Passwords.h"
 #include "data/StatePool.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "robustness/OwnCluster.h"
+#include "schema/RDBFX.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "folio/store/TransactionFX.h"
 #include "forms/bases/FormsDbFixture.h"
@@ -213,6 +218,68 @@ TEST_F(StatusBarInMainWindowDb, LoginsRebuildThePanelsAndIdleStopsTheClockUntilT
     GetLoginSMX()->Logout(false, true);
     EXPECT_EQ(status->PanelText(status->PanelOf(sbiUser)), QStringLiteral("User: "));
     EXPECT_EQ(status->PanelText(status->PanelOf(sbiDepartment)), QStringLiteral("Dept: "));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+class ServerRestartTillsStatusBar : public StatusBarDb {};
+
+// Runs a statement on a pooled state of the signed-in till; false when it failed.
+bool Reached()
+{
+    TDbState* state = nullptr;
+    try {
+        state = TXState::Get(QStringLiteral("ServerRestartTills.Probe"), nullptr, false);
+        state->Execute(QStringLiteral("SELECT 1"));
+    } catch (...) {
+        if (state)
+            TXState::DropAfterFailure(state, QStringLiteral("ServerRestartTills.Probe"));
+        return false;
+    }
+    TXState::Drop(state, false);
+    return true;
+}
+
+} // namespace
+
+// PostgreSQL only: a till whose server of its own cluster went away says so in
+// the message panel, and once the server is back and the till reaches it the
+// panel shows what it showed before.
+TEST_F(ServerRestartTillsStatusBar, ATillWhoseServerWentAwaySaysSoUntilItIsBack)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "PostgreSQL only: the embedded database has no server to go away";
+    SignIn("ANNA");
+    bar.RebuildStatusBar();
+    TOwnCluster cluster;
+    QString why;
+    ASSERT_TRUE(cluster.Start(why)) << why.toStdString();
+    const QString connection = cluster.ConnectionString(QStringLiteral("vendrix_status"));
+    ASSERT_NO_THROW(TMSSQLRDBFX::CreateDatabaseIfMissing(connection.split(QLatin1Char(';'))));
+    // The till's states now go to the server that goes away.
+    GetStateCollection()->Init(ptNormal, connection);
+    const int panel = bar.PanelOf(sbiMsg);
+    ASSERT_GE(panel, 0);
+    bar.ShowStatusMessage(QStringLiteral("Drawer open"));
+    bar.ForgetStatusMessage();
+    ASSERT_TRUE(Reached());
+
+    ASSERT_TRUE(cluster.Stop());
+    EXPECT_FALSE(Reached());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.PanelText(panel) == TMainStatusBar::ServerAwayText(); }, 5000))
+        << bar.PanelText(panel).toStdString();
+    EXPECT_FALSE(Reached()) << "still away";
+    EXPECT_EQ(bar.PanelText(panel), TMainStatusBar::ServerAwayText());
+
+    ASSERT_TRUE(cluster.Resume());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Reached(); }, 10000)) << "the till goes on when the server is back";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.PanelText(panel) == QStringLiteral("Drawer open"); }, 5000))
+        << bar.PanelText(panel).toStdString();
+    GetStateCollection()->Init(ptNormal, db.ConnectionString());
 }
 
 } // namespace vendrix

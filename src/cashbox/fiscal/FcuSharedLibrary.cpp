@@ -33,6 +33,7 @@ bool TFcuSharedLibrary::Load(QString& AError)
         FLibrary.unload();
         return false;
     }
+    FFind = reinterpret_cast<TFind>(FLibrary.resolve("FindBillInFCU"));
     return true;
 }
 
@@ -51,6 +52,18 @@ bool TFcuSharedLibrary::RegisterBillWithFCU(TFCUResponse& AResponse, const QStri
     AResponse = TFCUResponse();
     AResponse.Success = FRegister(&AResponse, ACS.toUtf8().constData(), &AData) != 0;
     return AResponse.Success;
+}
+
+TReceiptHeld TFcuSharedLibrary::FindBillInFCU(TFCUResponse& AResponse, const QString& ACS, const QString& ATillId,
+                                              const QString& ABillNo)
+{
+    AResponse = TFCUResponse();
+    if (!FFind)
+        return TReceiptHeld::NoQuestion;
+    const int found = FFind(&AResponse, ACS.toUtf8().constData(), ATillId.toUtf8().constData(),
+                            ABillNo.toUtf8().constData());
+    AResponse.Success = found == 1;
+    return found == 1 ? TReceiptHeld::Held : found == 0 ? TReceiptHeld::NotHeld : TReceiptHeld::Failed;
 }
 
 } // namespace vendrix

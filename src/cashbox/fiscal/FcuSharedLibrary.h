@@ -8,6 +8,12 @@
 //                                const char* orgNo, const char* cashRegisterMarking);
 //   int RegisterBillWithFCU(TFCUResponse* response, const char* connection,
 //                           const TFCUBillData* bill);
+// and, when the maker offers it, the question to the unit's journal whether it
+// holds a receipt (by the till's register marking and the receipt number),
+// answering 1 when it does (with the control code it gave the receipt in the
+// response), 0 when it does not, anything else when the unit cannot be asked:
+//   int FindBillInFCU(TFCUResponse* response, const char* connection,
+//                     const char* tillId, const char* billNo);
 
 #include "cashbox/fiscal/FiscalControlUnit.h"
 
@@ -23,15 +29,19 @@ public:
     bool IsFiscalControlUnitReady(TFCUResponse& AResponse, const QString& ACS, const QString& AOrgNo,
                                   const QString& ACashRegisterMarking) override;
     bool RegisterBillWithFCU(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) override;
+    TReceiptHeld FindBillInFCU(TFCUResponse& AResponse, const QString& ACS, const QString& ATillId,
+                               const QString& ABillNo) override;
 
 private:
     using TIsReady = int (*)(TFCUResponse*, const char*, const char*, const char*);
     using TRegister = int (*)(TFCUResponse*, const char*, const TFCUBillData*);
+    using TFind = int (*)(TFCUResponse*, const char*, const char*, const char*);
 
     QString FFileName;
     QLibrary FLibrary;
     TIsReady FIsReady = nullptr;
     TRegister FRegister = nullptr;
+    TFind FFind = nullptr;
 };
 
 } // namespace vendrix

@@ -1,6 +1,6 @@
 #include "cashbox/fiscal/FiscalControlUnit.h"
 
-#include "cashbox/fiscal/FcuSharedLibrary.h"
+#include "cashbox/fiscal/FcuHostLibrary.h"
 #include "cashbox/fiscal/FcuSimulator.h"
 #include "core/Log.h"
 #include "core/ServicePoint.h"
@@ -32,6 +32,13 @@ void LogAnswer(const QString& AMethod, const TFCUResponse& AResponse, const QStr
               ppsBasic);
 }
 
+// The time-out a library that gives up by itself is given: a little shorter than
+// the wrapper's, so that its own refusal, not the wrapper's, is the answer.
+int LibraryTimeOut(int AMilliseconds)
+{
+    return std::max(1, AMilliseconds - std::min(250, AMilliseconds / 10));
+}
+
 } // namespace
 
 TFcuDLL::TFcuDLL(TLibraryMaker AMaker) : FMaker(std::move(AMaker)) {}
@@ -58,6 +65,8 @@ std::shared_ptr<IFcuLibrary> TFcuDLL::Library()
         FLastError = QStringLiteral("no fiscal control unit library is configured");
         return nullptr;
     }
+    // Told before it loads: loading runs the library too.
+    FLibrary->SetTimeOut(LibraryTimeOut(FTimeOut));
     QString error;
     FLoaded = FLibrary->Load(error);
     if (!FLoaded)
@@ -76,6 +85,8 @@ void TFcuDLL::SetTimeOut(int AMilliseconds)
     std::lock_guard lock(FLock);
     FTimeOut = std::max(1, AMilliseconds);
     FTimeOutSet = true;
+    if (FLibrary)
+        FLibrary->SetTimeOut(LibraryTimeOut(FTimeOut));
 }
 
 bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall ACall, bool* ATimedOut)
@@ -99,6 +110,7 @@ bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall
         std::condition_variable Answered;
         bool Done = false;
         bool Abandoned = false;
+        bool Unanswered = false;
         TFCUResponse Answer;
     };
     const auto wait = std::make_shared<TWait>();
@@ -108,12 +120,14 @@ bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall
     std::thread([library, wait, busy = FBusy, call = std::move(ACall), AMethod] {
         TFCUResponse answer;
         call(*library, answer);
+        const bool unanswered = library->LastCallUnanswered();
         // Free before the waiter hears of it, so that its next call finds the unit free.
         busy->store(false);
         bool late = false;
         {
             std::lock_guard lock(wait->Lock);
             wait->Answer = answer;
+            wait->Unanswered = unanswered;
             wait->Done = true;
             late = wait->Abandoned;
         }
@@ -135,6 +149,8 @@ bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall
         return false;
     }
     AResponse = wait->Answer;
+    if (ATimedOut)
+        *ATimedOut = wait->Unanswered;
     return AResponse.Success;
 }
 
@@ -202,6 +218,35 @@ bool TFcuDLL::SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFC
                           AResponse.ControlCode.Text(), AResponse.ErrorText.Text()},
               ppsBasic);
     return AResponse.Success;
+}
+
+TReceiptHeld TFcuDLL::HoldsReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData)
+{
+    AResponse = TFCUResponse();
+    // The Norwegian mode has no unit to ask, and sends nothing either.
+    if (NorwegianMode())
+        return TReceiptHeld::NotHeld;
+    auto held = std::make_shared<std::atomic<TReceiptHeld>>(TReceiptHeld::Failed);
+    const QString till = AData.Till_ID.Text();
+    const QString bill = AData.BillNo.Text();
+    const bool answered = Call(QStringLiteral("TFcuDLL.HoldsReceipt"), AResponse,
+                               [cs = ACS, till, bill, held](IFcuLibrary& ALibrary, TFCUResponse& AAnswer) {
+                                   held->store(ALibrary.FindBillInFCU(AAnswer, cs, till, bill));
+                                   // The wrapper's call reads Success as "answered".
+                                   AAnswer.Success = true;
+                               });
+    TReceiptHeld result = answered ? held->load() : TReceiptHeld::Failed;
+    if (result != TReceiptHeld::Held) {
+        AResponse.Success = false;
+        if (result == TReceiptHeld::NotHeld || result == TReceiptHeld::NoQuestion)
+            AResponse.ControlCode.Assign(QString());
+    }
+    Log().Add(
+        result == TReceiptHeld::Failed ? letError : letInfo, QStringLiteral("TFcuDLL.HoldsReceipt"),
+        QStringLiteral("after"), QStringLiteral("Till;Bill;Held;ControlCode;ErrorText"),
+        TConstArray{till, bill, static_cast<int>(result), AResponse.ControlCode.Text(), AResponse.ErrorText.Text()},
+        ppsBasic);
+    return result;
 }
 
 bool TFcuDLL::SystemExists()
@@ -291,7 +336,7 @@ std::unique_ptr<IFcuLibrary> ConfiguredLibrary()
     const QString library = settings.Value(QStringLiteral("Fiscal/Library")).trimmed();
     if (library.isEmpty())
         return nullptr;
-    return std::make_unique<TFcuSharedLibrary>(library);
+    return std::make_unique<TFcuHostLibrary>(library);
 }
 
 } // namespace TFiscalDLL

@@ -2,8 +2,10 @@
 // The fiscal control unit of a hotel as the till sees it. A Swedish till registers
 // every receipt with a fiscal payment at a control unit before it is printed; the
 // unit is reached through a library of its maker, whose two entries
-// (IsFiscalControlUnitReady, RegisterBillWithFCU) sit behind IFcuLibrary: a
-// shared library named by the workstation, the simulator, or a test's fake.
+// (IsFiscalControlUnitReady, RegisterBillWithFCU) sit behind IFcuLibrary: the
+// shared library named by the workstation, run in a helper process of the till's
+// own (TFcuHostLibrary) so that its crash or hang is a refusal and not the till's
+// end; the simulator; or a test's fake.
 //
 // TFcuDLL is the one wrapper the cash box manager talks to (through
 // IFiscalControlUnit). It knows the hotel it serves, whether a unit system exists
@@ -27,6 +29,12 @@
 
 namespace vendrix {
 
+// What a unit answers when asked whether it holds a receipt (its till and
+// receipt number): it holds it (the answer carries the control code it gave it),
+// it does not, it could not be asked (the answer says why), or its library has no
+// such question.
+enum class TReceiptHeld { Held, NotHeld, Failed, NoQuestion };
+
 class IFiscalControlUnit {
 public:
     virtual ~IFiscalControlUnit() = default;
@@ -41,6 +49,16 @@ public:
     // The last SendReceipt was given up without the unit's answer (its time-out):
     // the unit may still register that receipt.
     virtual bool LastSendUnanswered() const { return false; }
+    // Whether the unit holds the receipt of AData (its Till_ID and BillNo) already,
+    // as the unit's journal knows it; asked before a receipt whose send may have
+    // reached the unit is sent again.
+    virtual TReceiptHeld HoldsReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData)
+    {
+        Q_UNUSED(ACS)
+        Q_UNUSED(AData)
+        AResponse = TFCUResponse();
+        return TReceiptHeld::NoQuestion;
+    }
     // A unit system exists for the wrapper's hotel.
     virtual bool SystemExists() = 0;
     // Active and usable: the Norwegian mode, or the library loaded.
@@ -63,6 +81,23 @@ public:
     virtual bool IsFiscalControlUnitReady(TFCUResponse& AResponse, const QString& ACS, const QString& AOrgNo,
                                           const QString& ACashRegisterMarking) = 0;
     virtual bool RegisterBillWithFCU(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) = 0;
+    // The unit's journal asked for the receipt ATillId, ABillNo (the entry
+    // FindBillInFCU of a library that has it; NoQuestion for one that has not).
+    virtual TReceiptHeld FindBillInFCU(TFCUResponse& AResponse, const QString& ACS, const QString& ATillId,
+                                       const QString& ABillNo)
+    {
+        Q_UNUSED(ACS)
+        Q_UNUSED(ATillId)
+        Q_UNUSED(ABillNo)
+        AResponse = TFCUResponse();
+        return TReceiptHeld::NoQuestion;
+    }
+    // A library that gives up a call by itself (the helper process) is told the
+    // wrapper's time-out; it gives up a little before the wrapper would.
+    virtual void SetTimeOut(int AMilliseconds) { Q_UNUSED(AMilliseconds) }
+    // The last call failed without the library's answer (it crashed or hung):
+    // a receipt it was sending may still be registered by the unit.
+    virtual bool LastCallUnanswered() const { return false; }
 };
 
 class TFcuDLL : public IFiscalControlUnit {
@@ -77,6 +112,7 @@ public:
                  const QString& ACashRegisterMarking) override;
     bool SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) override;
     bool LastSendUnanswered() const override { return FSendUnanswered; }
+    TReceiptHeld HoldsReceipt(TFCUResponse& AResponse, const QString& ACS, const TFCUBillData& AData) override;
     bool SystemExists() override;
     bool Active() override;
     void Activate() override;
@@ -132,7 +168,8 @@ void Install(std::shared_ptr<IFiscalControlUnit> AUnit);
 //   Simulator=1                   the simulator instead (tests, training)
 //   TimeOut=20                    seconds a call of the library is waited for
 // Nothing when neither is given. The library is loaded only when it and its
-// folder belong to root or to this program's user and nobody else may change them.
+// folder belong to root or to this program's user and nobody else may change them,
+// and only in the helper process vendrix-fcu-host beside the program.
 std::unique_ptr<IFcuLibrary> ConfiguredLibrary();
 // The time-out of the workstation's settings file, in milliseconds.
 int ConfiguredTimeOut();
