@@ -3231,8 +3231,8 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <translation>&amp;Rapporter</translation>
     </message>
     <message>
-        <source>Roo&amp;ms</source>
-        <translation>&amp;Værelser</translation>
+        <source>&amp;Hotel</source>
+        <translation>&amp;Hotel</translation>
     </message>
     <message>
         <source>Room list...</source>
@@ -3241,6 +3241,14 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
     <message>
         <source>Room types...</source>
         <translation>Værelsestyper...</translation>
+    </message>
+    <message>
+        <source>Tables overview...</source>
+        <translation>Bordoversigt...</translation>
+    </message>
+    <message>
+        <source>To-do list...</source>
+        <translation>Opgaveliste...</translation>
     </message>
     <message>
         <source>Categories...</source>
@@ -4034,6 +4042,10 @@ Bed din supervisor om at låse den op.</translation>
     <message>
         <source>&amp;Switch user</source>
         <translation>&amp;Skift bruger</translation>
+    </message>
+    <message>
+        <source>This hotel does not use the to-do list.</source>
+        <translation>Dette hotel bruger ikke opgavelisten.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -10419,6 +10431,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>You have no Access to this Customer</source>
         <translation>Du har ikke adgang til denne kunde</translation>
+    </message>
+    <message>
+        <source>New reservations are made in Booking, which this program does not include. Choose a customer to open the card.</source>
+        <translation>Nye reservationer laves i Booking, som dette program ikke indeholder. Vælg en kunde for at åbne kortet.</translation>
     </message>
     <message>
         <source>A&amp;greements</source>

@@ -3215,7 +3215,7 @@ Last there are font options only related to the user for payment and ware bars a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Roo&amp;ms</source>
+        <source>&amp;Hotel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3224,6 +3224,14 @@ Last there are font options only related to the user for payment and ware bars a
     </message>
     <message>
         <source>Room types...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables overview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-do list...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4011,6 +4019,10 @@ Ask your supervisor to unlock it.</source>
     </message>
     <message>
         <source>&amp;Switch user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This hotel does not use the to-do list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10366,6 +10378,10 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>You have no Access to this Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New reservations are made in Booking, which this program does not include. Choose a customer to open the card.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

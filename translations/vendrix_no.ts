@@ -3231,8 +3231,8 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <translation>&amp;Rapporter</translation>
     </message>
     <message>
-        <source>Roo&amp;ms</source>
-        <translation>Ro&amp;m</translation>
+        <source>&amp;Hotel</source>
+        <translation>&amp;Hotell</translation>
     </message>
     <message>
         <source>Room list...</source>
@@ -3241,6 +3241,14 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
     <message>
         <source>Room types...</source>
         <translation>Romtyper...</translation>
+    </message>
+    <message>
+        <source>Tables overview...</source>
+        <translation>Bordoversikt...</translation>
+    </message>
+    <message>
+        <source>To-do list...</source>
+        <translation>Oppgaveliste...</translation>
     </message>
     <message>
         <source>Categories...</source>
@@ -4034,6 +4042,10 @@ Be din supervisor om å låse den opp.</translation>
     <message>
         <source>&amp;Switch user</source>
         <translation>&amp;Bytt bruker</translation>
+    </message>
+    <message>
+        <source>This hotel does not use the to-do list.</source>
+        <translation>Dette hotellet bruker ikke oppgavelisten.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -10419,6 +10431,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>You have no Access to this Customer</source>
         <translation>Du har ikke tilgang til denne kunden</translation>
+    </message>
+    <message>
+        <source>New reservations are made in Booking, which this program does not include. Choose a customer to open the card.</source>
+        <translation>Nye reservasjoner lages i Booking, som dette programmet ikke inneholder. Velg en kunde for å åpne kortet.</translation>
     </message>
     <message>
         <source>A&amp;greements</source>

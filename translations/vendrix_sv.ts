@@ -3231,8 +3231,8 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <translation>&amp;Rapporter</translation>
     </message>
     <message>
-        <source>Roo&amp;ms</source>
-        <translation>R&amp;um</translation>
+        <source>&amp;Hotel</source>
+        <translation>&amp;Hotell</translation>
     </message>
     <message>
         <source>Room list...</source>
@@ -3241,6 +3241,14 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
     <message>
         <source>Room types...</source>
         <translation>Rumstyper...</translation>
+    </message>
+    <message>
+        <source>Tables overview...</source>
+        <translation>Bordsöversikt...</translation>
+    </message>
+    <message>
+        <source>To-do list...</source>
+        <translation>Att göra-lista...</translation>
     </message>
     <message>
         <source>Categories...</source>
@@ -4034,6 +4042,10 @@ Be din supervisor att låsa upp den.</translation>
     <message>
         <source>&amp;Switch user</source>
         <translation>&amp;Byt användare</translation>
+    </message>
+    <message>
+        <source>This hotel does not use the to-do list.</source>
+        <translation>Detta hotell använder inte att göra-listan.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -10419,6 +10431,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>You have no Access to this Customer</source>
         <translation>Du har inte åtkomst till denna kund</translation>
+    </message>
+    <message>
+        <source>New reservations are made in Booking, which this program does not include. Choose a customer to open the card.</source>
+        <translation>Nya bokningar görs i Booking, som detta program inte innehåller. Välj en kund för att öppna kortet.</translation>
     </message>
     <message>
         <source>A&amp;greements</source>

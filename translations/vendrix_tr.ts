@@ -3231,8 +3231,8 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <translation>&amp;Raporlar</translation>
     </message>
     <message>
-        <source>Roo&amp;ms</source>
-        <translation>Oda&amp;lar</translation>
+        <source>&amp;Hotel</source>
+        <translation>&amp;Otel</translation>
     </message>
     <message>
         <source>Room list...</source>
@@ -3241,6 +3241,14 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
     <message>
         <source>Room types...</source>
         <translation>Oda tipleri...</translation>
+    </message>
+    <message>
+        <source>Tables overview...</source>
+        <translation>Masa görünümü...</translation>
+    </message>
+    <message>
+        <source>To-do list...</source>
+        <translation>Yapılacaklar listesi...</translation>
     </message>
     <message>
         <source>Categories...</source>
@@ -4034,6 +4042,10 @@ Kilidi açması için yöneticinize başvurun.</translation>
     <message>
         <source>&amp;Switch user</source>
         <translation>&amp;Kullanıcı değiştir</translation>
+    </message>
+    <message>
+        <source>This hotel does not use the to-do list.</source>
+        <translation>Bu otel yapılacaklar listesini kullanmıyor.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -10419,6 +10431,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>You have no Access to this Customer</source>
         <translation>Bu müşteriye erişiminiz yok</translation>
+    </message>
+    <message>
+        <source>New reservations are made in Booking, which this program does not include. Choose a customer to open the card.</source>
+        <translation>Yeni rezervasyonlar bu programda bulunmayan Booking&apos;de yapılır. Kartı açmak için bir müşteri seçin.</translation>
     </message>
     <message>
         <source>A&amp;greements</source>

@@ -444,6 +444,38 @@ TEST_F(MainFormDb, RegisteredFormsStandInTheirMenusAndOpenByNameWithTheirRight)
     EXPECT_TRUE(open->isEnabled());
 }
 
+// The Hotel menu's to-do list opens through the window's own opener: a hotel that
+// does not use the to-do list is told so and gets no window; one that uses it gets
+// the list.
+TEST_F(MainFormDb, TheToDoListOfTheHotelMenuOpensOnlyWhereTheHotelUsesIt)
+{
+    int made = 0;
+    TFormRegistry::Register(
+        {QStringLiteral("TNewFollowupForm"), "To-do list...", "&Hotel", {afExecVendrix, -1}, [&made](QWidget* parent) {
+             ++made;
+             return new QWidget(parent);
+         }});
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used ? "used" : "not used");
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsIncludeFollowUp, used, 0));
+        ASSERT_EQ(SignIn("CLERK"), erNone);
+        auto form = ShownWindow();
+        auto* hotel = form->MainMenu->findChild<QMenu*>(QStringLiteral("miHotel"));
+        ASSERT_NE(hotel, nullptr);
+        auto* entry = form->findChild<QAction*>(QStringLiteral("aliTNewFollowupForm"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(hotel->actions().contains(entry));
+        prompter.Messages.clear();
+        made = 0;
+        entry->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(made, used ? 1 : 0);
+        EXPECT_EQ(form->MdiArea()->subWindowList().size(), used ? 1 : 0);
+        EXPECT_EQ(prompter.Messages,
+                  used ? QStringList() : QStringList{QStringLiteral("This hotel does not use the to-do list.")});
+    }
+}
+
 // A child posting on a folio of its own opened from the menu, with the department
 // forcing the operator to be chosen or not: the window fills the document area,
 // follows the calendar's day and, before its first posting, the operator is asked

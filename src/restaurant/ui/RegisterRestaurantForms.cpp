@@ -35,17 +35,23 @@ TTablesForm* MakeOverview(QWidget* AOwner, const TTablesFormRequest& ARequest)
 
 void RegisterRestaurantForms()
 {
-    TFormRegistry::Register(QStringLiteral("TTablesForm"), [](QWidget* parent) -> QWidget* {
-        TTablesFormRequest request;
-        request.TodayDate = QDateTime::currentDateTime();
-        TTablesForm* form = MakeOverview(parent, request);
-        // The window alone shows the day through a table model of its own.
-        auto* table = new TTable;
-        QObject::connect(form, &QObject::destroyed, [table] { delete table; });
-        form->SetTableController(table);
-        form->LoadData(false, true);
-        return form;
-    });
+    // The Hotel menu's entry opens the overview as the top bar's Tables does (the
+    // main window's own opener); this factory makes it alone.
+    TFormRegistry::Register({QStringLiteral("TTablesForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "Tables overview..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Hotel"),
+                             {},
+                             [](QWidget* parent) -> QWidget* {
+                                 TTablesFormRequest request;
+                                 request.TodayDate = QDateTime::currentDateTime();
+                                 TTablesForm* form = MakeOverview(parent, request);
+                                 // The window alone shows the day through a table model of its own.
+                                 auto* table = new TTable;
+                                 QObject::connect(form, &QObject::destroyed, [table] { delete table; });
+                                 form->SetTableController(table);
+                                 form->LoadData(false, true);
+                                 return form;
+                             }});
     // The overview fills in the booking and opens it (TTablesForm::ShowReservationForm).
     TFormRegistry::Register(QStringLiteral("TNewTableBookForm"),
                             [](QWidget* parent) -> QWidget* { return new TNewTableBookForm(parent); });

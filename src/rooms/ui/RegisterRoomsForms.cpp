@@ -24,7 +24,7 @@ void RegisterRoomsForms()
     // Every room of the login hotel, occupied or not.
     TFormRegistry::Register({QStringLiteral("TformSelectRoom"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Room list..."),
-                             QT_TRANSLATE_NOOP("TFormMenu", "Roo&ms"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Hotel"),
                              {},
                              [](QWidget* parent) {
                                  auto* form = new TformSelectRoom(parent);
@@ -36,7 +36,7 @@ void RegisterRoomsForms()
     // The room types of the login hotel, for any number of persons.
     TFormRegistry::Register({QStringLiteral("TRoomTypeSelectForm"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Room types..."),
-                             QT_TRANSLATE_NOOP("TFormMenu", "Roo&ms"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Hotel"),
                              {},
                              [](QWidget* parent) {
                                  auto* form = new TRoomTypeSelectForm(parent);

@@ -376,7 +376,7 @@ void TMainForm::BuildRegisteredMenus(QMenu* AActionMenu)
         QAction* action = menu->addAction(QCoreApplication::translate("TFormMenu", entry.Caption));
         action->setObjectName(QStringLiteral("ali") + entry.ClassName);
         action->setData(entry.ClassName);
-        connect(action, &QAction::triggered, this, [this, name = entry.ClassName] { OpenForm(name); });
+        connect(action, &QAction::triggered, this, [this, name = entry.ClassName] { OpenMenuForm(name); });
         FRegisteredActions << action;
     }
     UpdateRegisteredMenus();
@@ -409,6 +409,25 @@ QWidget* TMainForm::OpenForm(const QString& AClassName)
     if (!form)
         return nullptr;
     return ShowChildForm(form, AClassName);
+}
+
+QWidget* TMainForm::OpenMenuForm(const QString& AClassName)
+{
+    // The windows the main window keeps an opener of its own for open as its top bar
+    // opens them; a window the hotel does not use says so instead of doing nothing.
+    if (AClassName == QLatin1String("TTablesForm")) {
+        tbTablesClick();
+        return TablesForm();
+    }
+    if (AClassName == QLatin1String("TNewFollowupForm")) {
+        if (!THotelSetupTX::SettingBool(hsIncludeFollowUp, 0)) {
+            TDialog::MessageDLGCenter(this, tr("This hotel does not use the to-do list."), mtInformation,
+                                      TMsgDlgButtons{mbOK});
+            return nullptr;
+        }
+        return OpenTodoList();
+    }
+    return OpenForm(AClassName);
 }
 
 QWidget* TMainForm::OpenTodoList()

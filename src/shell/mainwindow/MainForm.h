@@ -667,6 +667,9 @@ public:
     // over the window, any other form as a child window; a class already open is
     // brought forward. Null when no such window is registered.
     QWidget* OpenForm(const QString& AClassName);
+    // A window of the menus: as OpenForm, but the tables overview and the to-do list
+    // through the main window's own openers.
+    QWidget* OpenMenuForm(const QString& AClassName);
     // A window made by the caller shown as OpenForm shows the windows it makes.
     QWidget* ShowChildForm(QWidget* AForm, const QString& AClassName);
     // The calendar note of ADay, one window per day.

@@ -224,6 +224,8 @@ const TRow kTable[] = {
     {"aliTformProductOnlinePriority",
      "window:vendrix::TformProductOnlinePriority, active:vendrix::TformProductOnlinePriority"},
     {"aliTformSelectRoom", "window:vendrix::TformSelectRoom, active:vendrix::TformSelectRoom"},
+    {"aliTTablesForm", "window:vendrix::TTablesForm, active:vendrix::TTablesForm"},
+    {"aliTNewFollowupForm", "window:vendrix::TNewFollowupForm, active:vendrix::TNewFollowupForm"},
     {"aliTfrmCategorySetup", "window:vendrix::TfrmCategorySetup, active:vendrix::TfrmCategorySetup"},
     {"aliTfrmSearchCriteriaInvoiceOld",
      "window:vendrix::TfrmSearchCriteriaInvoiceOld, active:vendrix::TfrmSearchCriteriaInvoiceOld"},

@@ -1,6 +1,7 @@
-// Customer search's "New res." from the till's menu: the search closes and the
-// keyboard goes back to the till, never to the top bar's Exit; Enter pressed
-// then does not end the program, nor does Enter on Exit itself.
+// Customer search's "New res." from the till's menu: the search closes, the user
+// is told that reservations are made in Booking, and the keyboard goes back to the
+// till, never to the top bar's Exit; Enter pressed then does not end the program,
+// nor does Enter on Exit itself.
 
 #include "SaleRoadPay.h"
 
@@ -56,6 +57,10 @@ TEST_P(ActionEffectNewRes, NewResLeavesTheKeyboardOffExitAndEnterEndsNothing)
     AtNextDialog({});
     EXPECT_EQ(opened, QStringLiteral("vendrix::TCustomerSearchForm"));
     ASSERT_TRUE(newRes) << "the customer search shows no New res.";
+    // The card has nothing to open for a reservation without a customer: the user
+    // is told that Booking makes it.
+    EXPECT_TRUE(prompter.Messages.join(u'|').contains(QStringLiteral("New reservations are made in Booking")))
+        << prompter.Messages.join(u'|').toStdString();
     ASSERT_TRUE(IdlePassesRun());
     Picture(QStringLiteral("after-new-res"));
     QWidget* exit = Till()->findChild<QWidget*>(QStringLiteral("ButtonExit"));

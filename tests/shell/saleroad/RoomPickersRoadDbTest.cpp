@@ -1,4 +1,4 @@
-// The room pickers of the Rooms menu, as the hotel's staff use them on the sample
+// The room pickers of the Hotel menu, as the hotel's staff use them on the sample
 // hotel with its rooms: opened from the main window's menu by the mouse or by keys,
 // a room found by typing its number or clicked, a room type chosen; each hands
 // back the row chosen and closes.
@@ -46,7 +46,7 @@ protected:
                         .arg(room.Type));
     }
 
-    // The Rooms menu's entry of AClassName chosen, and the window it opened as the
+    // The Hotel menu's entry of AClassName chosen, and the window it opened as the
     // till's active document.
     template <typename TWindow>
     TWindow* Open(const QString& AClassName)
@@ -55,7 +55,7 @@ protected:
         EXPECT_TRUE(bar && bar->isVisible()) << "the till shows no menus";
         QAction* entry = nullptr;
         for (QAction* top : bar ? bar->actions() : QList<QAction*>())
-            if (top->menu() && top->menu()->objectName() == QLatin1String("miRooms"))
+            if (top->menu() && top->menu()->objectName() == QLatin1String("miHotel"))
                 for (QAction* action : top->menu()->actions())
                     if (action->data().toString() == AClassName)
                         entry = action;

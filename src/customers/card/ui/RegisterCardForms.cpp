@@ -54,9 +54,17 @@ int SearchCustomer(QWidget* AParent)
     if (!search)
         return 0;
     search->setWindowFlag(Qt::Dialog);
-    search->ShowModal();
+    const int result = search->ShowModal();
     const int customer = search ? search->property("SelectedCustomerNumber").toInt() : 0;
     delete search.data();
+    // "New res." asks for a reservation without a customer, which Booking makes: the
+    // card has nothing to open for it.
+    if (result == mrAbort)
+        TDialog::MessageDLGCenter(
+            AParent,
+            QCoreApplication::translate("vendrix::TKunde", "New reservations are made in Booking, which this program "
+                                                           "does not include. Choose a customer to open the card."),
+            mtInformation, {mbOK});
     return customer;
 }
 

@@ -75,9 +75,13 @@ void RegisterFollowupForms()
                                  box->SetFollowUpBoxStyle(fubsNewFromPlan);
                                  return box;
                              }});
-    // The main window's "Todo" and the calendar's to-do count open it.
-    TFormRegistry::Register(QStringLiteral("TNewFollowupForm"),
-                            [](QWidget* parent) { return new TNewFollowupForm(parent); });
+    // The main window's "Todo", the calendar's to-do count and the Hotel menu open it
+    // (the main window's own opener, which gives it the calendar's day).
+    TFormRegistry::Register({QStringLiteral("TNewFollowupForm"),
+                             QT_TRANSLATE_NOOP("TFormMenu", "To-do list..."),
+                             QT_TRANSLATE_NOOP("TFormMenu", "&Hotel"),
+                             {},
+                             [](QWidget* parent) -> QWidget* { return new TNewFollowupForm(parent); }});
     TFormRegistry::Register(QStringLiteral("TFrmImageView"), [](QWidget* parent) { return new TFrmImageView(parent); });
 }
 
