@@ -11760,6 +11760,13 @@ Kontakt venligst Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>OwnerProcedures</name>
+    <message>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
+        <translation>Ejerens folio kan ikke opdateres automatisk: hvad en udflytning bogfører på den, er ikke fastlagt. Slå indstillingen hsOwnerFolioUpdateEnabled fra, eller afregn ejeren fra ejerrapporterne.</translation>
+    </message>
+</context>
+<context>
     <name>TLockNative</name>
     <message>
         <source>You already have Reservation %1 open elsewhere and you are %2!</source>

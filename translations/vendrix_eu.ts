@@ -11688,6 +11688,13 @@ Please contact Lumivert.</source>
     </message>
 </context>
 <context>
+    <name>OwnerProcedures</name>
+    <message>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLockNative</name>
     <message>
         <source>You already have Reservation %1 open elsewhere and you are %2!</source>

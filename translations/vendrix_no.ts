@@ -11760,6 +11760,13 @@ Vennligst kontakt Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>OwnerProcedures</name>
+    <message>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
+        <translation>Eierens folio kan ikke oppdateres automatisk: hva en utflytting posterer på den, er ikke fastsatt. Slå av innstillingen hsOwnerFolioUpdateEnabled, eller gjør opp med eieren fra eierrapportene.</translation>
+    </message>
+</context>
+<context>
     <name>TLockNative</name>
     <message>
         <source>You already have Reservation %1 open elsewhere and you are %2!</source>

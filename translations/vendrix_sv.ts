@@ -11760,6 +11760,13 @@ Kontakta Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>OwnerProcedures</name>
+    <message>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
+        <translation>Ägarens folio kan inte uppdateras automatiskt: vad en utflyttning bokför på den är inte fastställt. Stäng av inställningen hsOwnerFolioUpdateEnabled, eller gör upp med ägaren från ägarrapporterna.</translation>
+    </message>
+</context>
+<context>
     <name>TLockNative</name>
     <message>
         <source>You already have Reservation %1 open elsewhere and you are %2!</source>

@@ -11760,6 +11760,13 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     </message>
 </context>
 <context>
+    <name>OwnerProcedures</name>
+    <message>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
+        <translation>Oda sahibinin folyosu otomatik olarak güncellenemez: oda boşaltmanın ona ne kaydedeceği tanımlı değil. hsOwnerFolioUpdateEnabled ayarını kapatın veya sahiple hesaplaşmayı sahip raporlarından yapın.</translation>
+    </message>
+</context>
+<context>
     <name>TLockNative</name>
     <message>
         <source>You already have Reservation %1 open elsewhere and you are %2!</source>

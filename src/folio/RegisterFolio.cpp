@@ -9,6 +9,7 @@
 #include "folio/procedures/GetTransactions.h"
 #include "folio/procedures/FolioContentViews.h"
 #include "folio/procedures/GetTransactionCount.h"
+#include "folio/procedures/OwnerProcedures.h"
 #include "folio/procedures/Postering.h"
 #include "schema/DatabaseSchema.h"
 
@@ -19,17 +20,21 @@ void RegisterFolio()
     RegisterPostingProcedures();
     RegisterCorrectionProcedures();
     RegisterEconomyBalanceProcedures();
+    RegisterOwnerProcedures();
     RegisterFolioPlacementProcedures();
     RegisterGetTransactionNew();
     RegisterGetTransactions();
     InstallFolioStoreService();
-    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kBillItemisationMigration),
-                                      [](TDbState& state, const TSchemaProgress&) { CreateBillItemisationObjects(state); });
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kBillItemisationMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateBillItemisationObjects(state); });
     TSqlFunctionRegistry::Register(GetTransactionCountFunction());
-    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentMigration),
-                                      [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
-    TDatabaseSchema::SetMigrationStep(QString::fromLatin1(kFolioContentByLineMigration),
-                                      [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kFolioContentMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kFolioContentByLineMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
 }
 
 } // namespace vendrix

@@ -289,6 +289,47 @@ TEST_F(AllocationCommand,
     EXPECT_EQ(calls[0].LineNumber, 10);
 }
 
+TEST_F(AllocationCommand, AllocationCommandOutRoomWithTheOwnerFolioUpdateIsRefusedNamingTheSettingAfterTheRollBack)
+{
+    Book(10, 301, 500, {1}, 5, "20240103", "20240105");
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, true, 0));
+    class TPrompter : public TDialogPrompter {
+    public:
+        QStringList Shown;
+        bool UnitOpen = false;
+        TDbState* State = nullptr;
+        int MessageDLG(QObject*, const QString& AMsg, TMsgDlgType, TMsgDlgButtons, int) override
+        {
+            Shown << AMsg;
+            UnitOpen = UnitOpen || (State && State->InTransaction());
+            return mrOk;
+        }
+    } prompter;
+    TDialogPrompter* before = TDialog::Prompter();
+    TDialog::SetPrompter(&prompter);
+    auto wrapper = CreateOperationComponent<TOutRoomGUI>();
+    wrapper->ReferenceNumber = 500;
+    wrapper->GuestNumber = 1;
+    wrapper->LineNumber = 10;
+    const bool result = wrapper->Execute();
+    TDialog::SetPrompter(before);
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, false, 0));
+    EXPECT_FALSE(result);
+    ASSERT_EQ(prompter.Shown.size(), 1);
+    EXPECT_TRUE(prompter.Shown[0].contains(QStringLiteral("hsOwnerFolioUpdateEnabled")))
+        << prompter.Shown[0].toStdString();
+    EXPECT_TRUE(prompter.Shown[0].contains(QStringLiteral("The room owner's folio cannot be updated")));
+    EXPECT_FALSE(prompter.UnitOpen);
+    EXPECT_EQ(Room(10), 301) << "the room stays allocated";
+    EXPECT_FALSE(FollowUps->Notes().contains(QStringLiteral("Outroom")));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LockedReservations"), 0);
+
+    // Without the setting the out-room goes on as before.
+    auto command = Command<TOutRoomNative>(500, 1, 10);
+    ASSERT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+    EXPECT_EQ(Room(10), -1);
+}
+
 TEST_F(AllocationCommand, AllocationCommandWrapperAsksTheLockHandlingOnceBeforeTheUnit)
 {
     Book(10, 301, 500, {1});

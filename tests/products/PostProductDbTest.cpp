@@ -3,7 +3,8 @@
 // the pieces carry the sign, the packages' items are parts of the charge, every
 // line carries the product and one product-ware link, each posting balances in
 // the folio, and a refusal writes nothing. The bookkeeping ware of
-// GetVatValueAndAccountnumbers for a product, a room type and a segment. A stay's
+// GetVatValueAndAccountnumbers for a product, a room type and a segment, also
+// through the transaction store. A stay's
 // price and VAT per account group against a recount, and when a hall guest still
 // needs the day product's departure charge.
 
@@ -190,6 +191,12 @@ TEST_F(PostProduct, TheBookkeepingNumberNamesTheWare)
         TCurrency vat;
         TPostProductFX::GetVatValueAndAccountnumbers(c.DayProduct, c.Number, c.Type, ware, vat);
         EXPECT_EQ(ware, c.Ware);
+        // The transaction store's call of the same procedure answers the same.
+        int storeWare = -1;
+        float storeVat = -1;
+        EXPECT_TRUE(TTransactionFX::GetVatValueAndAccountnumbers(c.DayProduct, c.Number, c.Type, storeWare, storeVat));
+        EXPECT_EQ(storeWare, ware);
+        EXPECT_EQ(TCurrency::FromDouble(storeVat), vat);
     }
 }
 

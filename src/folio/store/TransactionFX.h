@@ -54,6 +54,10 @@ struct TPostedLine {
 enum TFolioContentType { fctUndefined, fctDeleted, fctMoved, fctSplit, fctContent };
 using TFolioContentTypeSet = TEnumSet<TFolioContentType>;
 
+// The date a provision report selects and sorts its stays by; with none no
+// stay qualifies.
+enum class TDateSortOrder { dsoNone, dsoArrival, dsoDeparture };
+
 // The payment types a fiscal control unit records; empty until the login of a
 // hotel with such a unit fills it.
 TSetOfPaymentTypes& FiscalPaymentTypes();
@@ -639,6 +643,74 @@ public:
     // state); a list that is not whole numbers raises. The caller opens it.
     void SelectForPlanday(const QDate& AFromDate, const QDate& AToDate);
     // --- end of economy balances -----------------------------------------------
+
+    // --- Owner settlement and provision reports (TransactionFXOwnerReports.cpp)
+    // Each select only prepares the query; the caller opens it. Lists are whole
+    // numbers (any other piece raises); a room list may hold ranges "a-b". An
+    // empty status, ware-group type or provision-type list is refused. Periods
+    // take whole days, from the first to the last. The owner of a room is its
+    // CustomerNumber; a room charge names the room's Number in its Note.
+
+    // One row per stay of another person than the owner in an owner's room with
+    // automatic room charges (ware-group type 2 on the debtor, posted by the
+    // automatic day or night user) in the period: the owner's name and address
+    // (FIRSTNAME, LASTNAME, ADDRESS1-3, CustomerNumber, ZipCodeOverwrite,
+    // CityOverwrite, Country), RoomTypeNumber, PAXadult, PAXChild1, PAXChild2,
+    // ReservationArrivalDate, ReservationDepartureDate, Number, ReferenceNumber,
+    // GuestNumber, LineNumber, RoomName, RoomNumberKey, Overnatninger,
+    // ArrivalDate and DepartureDate ("yyyymmdd"). AUseReservationPeriod: the
+    // first to the last charged night (nights counted both ends); otherwise the
+    // stay clipped to the period, DepartureDate its last night. AMixed keeps the
+    // rooms settled by mix (OwnerSettlementType 2).
+    void SelectForOwnerReport(bool AUseReservationPeriod, bool AMixed, const QDate& AFromDate, const QDate& AToDate,
+                              const QString& AStatuses, const QString& ARoomNumberCSV,
+                              const QString& AHotelCustomerNumberCSV);
+    // The shown sale lines of the ware-group types APaymentCSV in owners' rooms,
+    // one row per line, with ProductPrice (the line, debit positive) and
+    // SumWithoutVAT (its posting's net); parameters "PerFromDate" and
+    // "PerToDate" ("yyyymmdd", both days included) are set by the caller.
+    // AIncludeMoved adds lines moved away by the automatic users.
+    void SelectForOwnerSplitPercentageReport(const QString& ARoomNumberCSV, const QString& AStatusCSV,
+                                             const QString& AHotelCustomerCSV, const QString& APaymentCSV,
+                                             bool AIncludeMoved);
+    // The billed ones of those lines split into SumWithoutVAT (the ware-account
+    // line), VATSUM (the VAT line) and ProductPrice (their sum), negative for a
+    // returned line; AMixed keeps the rooms settled by percentage
+    // (OwnerSettlementType 1) and adds OwnerSettlementPercent.
+    void SelectForOwnerSplitMixReport(bool AMixed, const QString& ARoomNumberCSV, const QString& AStatusCSV,
+                                      const QString& AHotelCustomerCSV, const QString& APaymentCSV, bool AIncludeMoved);
+    // One row per shown live line of the in-house or departed (status 5, 6)
+    // stays whose arrival or departure (ADateSortOrder) lies in the period and
+    // that have an address of the provision types: the stay, the address, its
+    // provision rate and the line; ATemplateTypeReport (a TTemplateTypeReport
+    // of core/TemplateTexts.h) chooses an export's columns and lines.
+    void SelectForProvisionReport(const QDate& AFromDate, const QDate& AToDate, TDateSortOrder ADateSortOrder,
+                                  const QString& ACustomerNumberCSV, const QString& AHotelNumbersSelectedCSV,
+                                  const QString& AAddressTypeCSV, const QString& AProvisionTypeCSV,
+                                  int ATemplateTypeReport, const QString& ARoomTypeCSV);
+    // " AND (...)" keeping AColumn in a room list: its numbers as a list, each
+    // range "a-b" as a bound range (parameters APrefix + "From<n>"/"To<n>" put
+    // in AParams); nothing for an empty list, no row for a list naming no room.
+    static QString RoomListCondition(const QString& AColumn, const QString& AList, TSqlParams& AParams,
+                                     const QString& AMethod, const QString& APrefix = QStringLiteral("pRoom"));
+
+    // The owner procedures (defined at the head of
+    // folio/procedures/OwnerProcedures.cpp). The owner payout of a room in the
+    // period, run on AXState (the default state without one).
+    static TCurrency GetOwnerTotalPayout(TDbState* AXState, int ARoomNumber, const QDateTime& AStartDateTime,
+                                         const QDateTime& AEndDateTime, int AHotelNumber);
+    // Prepare the reservation rows and the year statement; the caller opens them.
+    void SelectOwnerReservations(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                 const QString& AReservationStatusStr, const QString& ARoomNumberStr, int AHotelNumber);
+    void SelectOwnerYearStatement(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                  const QString& ARoomNumberCSV, const QString& ACustomerNumberCSV, int AHotelNumber,
+                                  bool AGroup, const QString& AWareGroupCSV, const QString& AWareCSV,
+                                  bool AExcludeOwnerWare);
+    // The ware and VAT of a product, room type, segment or point of sale, from
+    // the procedure the products register.
+    static bool GetVatValueAndAccountnumbers(bool ADayProduct, int AGetVatFromNumber, int ATypeNumber, int& AWareNumber,
+                                             float& AVATValue);
+    // --- end of owner settlement and provision reports -------------------------
 
 protected:
     // Whether the current row of ARows matches; see CountOnFolio. Adds the
