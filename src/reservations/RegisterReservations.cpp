@@ -24,6 +24,8 @@
 #include "reservations/procedures/LongStayReservations.h"
 #include "reservations/procedures/MarkerLines.h"
 #include "reservations/procedures/FullNote.h"
+#include "reservations/procedures/PartnerExports.h"
+#include "reservations/procedures/ReportFunctions.h"
 #include "schema/DatabaseSchema.h"
 
 #include <memory>
@@ -76,7 +78,9 @@ void RegisterReservations()
         TSqlFunctionRegistry::Register(function);
     InstallInvoiceViewReservations();
     RegisterLongStayReservations();
+    RegisterPartnerExports();
     TSqlFunctionRegistry::Register(FullNoteFunction());
+    TSqlFunctionRegistry::Register(GetFolioBalanceByReferenceFunction());
     RegisterReservationPriceProcedures();
     RegisterRecalculateResPrices();
     RegisterCancellationFeeCharge();

@@ -25,6 +25,7 @@
 #include "schema/fx/BaseReservationsFX.h"
 #include "types/ChosenType.h"
 #include "types/PostingTextInfo.h"
+#include "types/ReportOwnerReservation.h"
 #include "types/ResultCodeFolio.h"
 #include "types/YesNo.h"
 
@@ -200,6 +201,122 @@ public:
     // only; anything else in it is left out), read on AXState.
     static bool SelectBySegmentNumberCSV(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
                                          const QString& ASegmentCSV);
+    // Batch lists and checks. The persons departing from AFromDate to AToDate,
+    // both days counted (a WHERE line on the default selection).
+    void SelectByDepartureDate(const QDate& AFromDate, const QDate& AToDate);
+    // ReferenceNumber and GuestNumber of every row of the hotel's reservations.
+    void SelectByHotel(int AHotelNumber);
+    // The reservations arriving on or after the hotel's system date (ASystemDate
+    // is not read) that use one of the products in a period; with AUsePo only in
+    // periods whose price was not set by hand. An empty list gives no rows.
+    void SelectForLastUpdDateStampUpdate(const QString& AProductNumberCSV, const QDate& ASystemDate, bool AUsePo);
+    // The heads (of that reference when above 0, else of every reservation) still
+    // below in house while a person of theirs is in house or has left.
+    void SelectMissingMainResCheckin(int AReferenceNumber);
+    // The heads of the hotel still holding their room lines (no name list made),
+    // not yet arrived: arriving on ADate, or created on ADate (arriving from the
+    // system date + ADaysBeforeArrival on when that is above 0).
+    void SelectMissingNameListArrival(const QDate& ADate, int AHotelCustomerNumber);
+    void SelectMissingNameListCreate(const QDate& ADate, int AHotelCustomerNumber, int ADaysBeforeArrival);
+    // "(<row>.ProductNumber IN (...) OR ... ProductNumber4 IN (...))" over the four
+    // periods of the row alias, with AUsePo each needing its PriceOverwritten
+    // flag 0 or NULL; "1 = 0" for an empty list.
+    static QString ProductPeriodsCondition(const QString& ARow, const QString& AProductNumberCSV, bool AUsePo,
+                                           const QString& AMethod);
+    // The report selections (ReservationFXReportSelections.cpp). Lists the
+    // statement always tests give no rows when empty.
+    enum TDateSortOrder { dsoNone, dsoArrival, dsoDeparture };
+    // Rooms per booked room type's Type and reservation of the stays touching
+    // the period (yyyymmdd texts; a departure on the first day does not count).
+    void SelectForArrangementReport(const QString& AFromDate, const QString& AToDate);
+    // Every reservation row (all statuses but out of house) and room line with
+    // rooms staying in the period, of the hotel when 0 or above; the owner rule
+    // and the allocated room's types when given.
+    void SelectForLeads(const QDate& AStartDate, const QDate& AEndDate, int AHotelNumber,
+                        TReportOwnerReservation AOwnerExcluded, const QString& ARoomTypeCSV);
+    // The rows turned away (their turn-away follow-up created in the period) of
+    // the reservation types listed, with their value and names.
+    void SelectForTurnAwayReport(const QString& AHotelNumbersSelectedCSV, const QString& ATypeListCSV,
+                                 const QDate& AFromDate, const QDate& AToDate, TReportOwnerReservation AOwner,
+                                 const QString& ATurnawayReasonCSV);
+    // The rows arriving in the period of the hotels (by the booked room type's
+    // hotel, else the reservation's), of the statuses and types when given, with
+    // their external references, deposits paid by the advance wares and missing.
+    void SetupForAdvDepositReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
+                                  const QString& AStatusCSV, const QString& ATypeCSV,
+                                  const QString& AAdvanceWareNumberCSV);
+    // The guests in house or departed arriving (dsoArrival) or departing
+    // (dsoDeparture) in the period, once per provision address; none for dsoNone.
+    void SelectForProvisionReport(const QDate& AFromDate, const QDate& AToDate, TDateSortOrder ADateSortOrder,
+                                  const QString& ACustomerNumberCSV, const QString& AHotelNumbersSelectedCSV,
+                                  const QString& AAddressTypeCSV, const QString& AProvisionTypeCSV,
+                                  const QString& ARoomTypeCSV);
+    // The course attendee's names with the product of the course's first hall
+    // line and the course's first arrival and last departure.
+    void SelectForCourseCertificate(int AReferenceNumber, int AGuestNumber);
+    // The partner interfaces (ReservationFXPartnerSelections.cpp). Parking: the
+    // persons staying the night of AArrivalDate by their own dates, of the
+    // statuses listed, with the booked type's (else the reservation's) hotel.
+    void SelectForApcoa(const QDate& AArrivalDate, const QString& AReservationStatusCSV,
+                        const QString& AHotelNumberCSV);
+    // The key system: one row per room line of the person with a booked type.
+    void SelectForRoger(int AReferenceNumber, int AGuestNumber);
+    // Every column of the hotel's heads arriving in the period, or (without
+    // AUseParameters) in house on the system date.
+    void SelectForPronestorSync(int AHotelNumber, const QDate& AFromDate, const QDate& AToDate, bool AUseParameters);
+    // The guest surveys: rows departing in the period (a head by its room line),
+    // not cancelled nor no-show, of the hotels listed, with a guest address;
+    // LoyaltyInsight orders 'DK' first, GuestReviewPro leaves out guests without
+    // an e-mail.
+    void SelectForLoyaltyInsight(const QString& AHotelNumberCSV, const QDate& AFromDate, const QDate& AToDate);
+    void SelectForGuestReviewPro(const QString& AHotelNumberCSV, const QDate& AFromDate, const QDate& AToDate);
+    // The export procedures (procedures/PartnerExports.h), the dates as whole days.
+    void SelectForTarnix(int AHotelCustomerNumber, const QDate& AFromDate, const QDate& AToDate);
+    void SelectForTarnix2(int AHotelCustomerNumber, const QDate& AFromDate, const QDate& AToDate);
+    void SelectForXelo(int AHotelCustomerNumber, const QDate& AFromDate, const QDate& AToDate);
+    void SelectForKVBRelationManager(int AReferenceNumber, int AGuestNumber, int ACustomerType, int ARoomHallInfoType);
+    // The report procedures: each call is one EXEC whose arguments are bound by
+    // name (ReservationFXReportCalls.cpp); the caller opens and reads the rows.
+    void SelectForItineraryReport(const QDateTime& AFromDate, const QDateTime& AToDate, const QString& AHotelNumberCSV,
+                                  const QString& AReservationTypeCSV, const QString& AReservationStatusCSV,
+                                  bool AIncludeAllocated);
+    // The dates go as 'yyyymmdd' texts.
+    void SelectForLeadTimeReport(const QDate& AFromDate, const QDate& AToDate, const QString& AHotelNumberCSV,
+                                 const QString& AReservationTypeCSV, const QString& AReservationStatusCSV,
+                                 const QString& ASegmentNumberCSV, const QString& APurposeNumberCSV,
+                                 const QString& APOSCSV, const QString& AGuestTypeCSV, bool APerArrivalDate,
+                                 int ATotalPerType, int AGroupByType, const QString& ACountryCSV);
+    void SelectForPersonnelSalesReport(const QString& AFromDate, const QString& AToDate, const QString& AHotelNumberCSV,
+                                       const QString& AReservationTypeCSV, const QString& AReservationStatusCSV,
+                                       const QString& AUserIdNumberCSV, bool APerArrivalDate,
+                                       const TCurrency& AVATFactor, const QString& ACampaignCodeCSV,
+                                       const QString& AAddressTypeCSV, int AMinRooms, int AMaxRooms,
+                                       const QString& ACustomerNumberCSV);
+    void SelectForReportSalesStatPro(const QString& AFromDate, const QString& AToDate, const QString& AHotelNumberCSV,
+                                     const QString& AReservationTypeCSV, const QString& AReservationStatusCSV,
+                                     const QString& ACustomerNumberCSV, bool APerArrivalDate,
+                                     const TCurrency& AVATFactor, const QString& AArr24HoursStarts,
+                                     const QString& ACampaignCodeCSV, const QString& ACountryCSV,
+                                     const QString& AZipCodeFrom, const QString& AZipCodeTo, bool AShowExtra,
+                                     const QString& ASegmentNumberCSV, const QString& APOSNumberCSV);
+    void SelectOwnerReservations(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                 const QString& AReservationStatusStr, const QString& ARoomNumberStr, int AHotelNumber,
+                                 bool AOnlyOwnerStay);
+    void OwnerReportReservationsTimeShare(const QDateTime& AStartDateTime, const QDateTime& AEndDateTime,
+                                          const QString& AReservationStatusStr, const QString& ARoomNumberStr,
+                                          int AHotelNumber);
+    void SelectHotelManagerReservations(const QString& ARunDate, const QString& AHotelNumberStr,
+                                        bool AIncludeDaymeeting, bool AInclVat, bool AInclPackage,
+                                        TReportOwnerReservation AReportOwnerReservation, bool AInclNUL, bool AInclEmpty,
+                                        const TCurrency& AAdditionlTo, int AWorkHour, bool APerRoomBed,
+                                        bool AIncludeProvision);
+    // The procedure's eighth argument is always 0.
+    void SelectHotelManagerNumberOfRooms(const QString& ARunDate, const QString& AYear, const QString& AMonth,
+                                         const QString& AHotelNumberStr, int ARunType, bool ATotal, bool ARemaining,
+                                         TReportOwnerReservation AReportOwnerReservation, bool AInclNUL,
+                                         bool AInclEmpty);
+    void InhouseAfterNation(const QString& AFromDate, const QString& AToDate, const QString& AStatusString,
+                            const QString& ATypeString, const QString& AHotelNumbers);
     // The deposit rules the new status triggers (the follow-ups' DepositCalc).
     void SelectDepositCalc(int AReferenceNumber, int AGuestNumber, int ANewStatus);
     static void CancelDepositOnReservation(TDbState* AXState, int AReferenceNumber, int AGuestNumber,
@@ -571,6 +688,12 @@ public:
     // ---- end of the reservation search and the detail lookups
 
 private:
+    void SelectMissingNameListBase(int AHotelCustomerNumber);
+    void InstallProcedureCall(const QString& AMethod, const QString& ACall);
+    void SelectForExport(const QString& AMethod, const QString& AProcedure, int AHotelCustomerNumber,
+                         const QDate& AFromDate, const QDate& AToDate);
+    // The survey exports' FROM and WHERE.
+    QString SurveyFrom(const QString& AHotelNumberCSV, const QString& AMethod) const;
     bool IsCourseMainReservation(int AGuestNumber) const;
     int InhouseCourseCompanyReservationCount(bool ARefresh);
     // For a head (AGuestNumber 0) whose group answers are both unread: whether

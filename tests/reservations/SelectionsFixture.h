@@ -20,6 +20,9 @@
 #include "schema/defs/TransactionsDef.h"
 #include "settings/procedures/GetHotelSetupKeyValue.h"
 
+#include <set>
+#include <utility>
+
 namespace vendrix {
 
 class TSelectionsTest : public TFolioReservationTest {
@@ -89,6 +92,19 @@ protected:
     {
         db.Exec("UPDATE Reservations SET ReservationCreateDate = :w WHERE ReferenceNumber = :r",
                 P({{"w", db.Dialect().DateTimeParam(AWhen)}, {"r", AReference}}));
+    }
+
+    // The (reference, guest) keys the selection gives.
+    template <class TQuery>
+    static std::set<std::pair<int, int>> Keys(TQuery& AQuery)
+    {
+        AQuery.Open();
+        std::set<std::pair<int, int>> keys;
+        for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
+            keys.insert({AQuery.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+                         AQuery.FieldByName(QStringLiteral("GuestNumber")).toInt()});
+        AQuery.Close();
+        return keys;
     }
 
 private:

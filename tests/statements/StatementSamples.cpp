@@ -206,8 +206,6 @@ QList<TStatementSample> StatementSamples()
             [](TDbState&) { return TCustomerFX::LocalHotelCountSQL(); },
             [](TDbState&) { return TCustomerFX::FennvikSwedenCountSQL(); },
             [](TDbState&) { return TReservationFX::GroupCountsSQL(); },
-            [](TDbState&) { return TReservationCopyFX::ReservationsForLastUpdateSQL(2); },
-            [](TDbState&) { return TReservationCopyFX::RoomLinesForLastUpdateSQL(1); },
             [](TDbState& s) { return TTransactionFX::DepositBalanceSQL(s.Dialect().Provider()); },
             // The invoice search by a personal id: the number as typed, or enciphered under either key.
             [](TDbState& s) {
@@ -1408,24 +1406,39 @@ QList<TStatementSample> StatementSamples()
                                                               QStringLiteral("0,5"));
                                      },
                                  });
-    Add<TReservationRoomLineFX>(all,
-                                {
-                                    [](TReservationRoomLineFX& q) {
-                                        q.SelectFromReservationNumber(1, -1);
-                                        q.SelectBySearchHotelNumber(2);
-                                    },
-                                    [](TReservationRoomLineFX& q) { q.SelectFromReservationNumber(1, 0); },
-                                    [](TReservationRoomLineFX& q) { q.SelectFromReservationRoomLineNumber(3); },
-                                    [](TReservationRoomLineFX& q) { q.SelectFromReservationNumberNew(1, 2); },
-                                    [](TReservationRoomLineFX& q) { q.SelectProductNumber(1, 2); },
-                                    [](TReservationRoomLineFX& q) { q.SelectRoomNumber(1, 2); },
-                                    [](TReservationRoomLineFX& q) { q.SelectRoomTypeNumber(1, 2); },
-                                    [](TReservationRoomLineFX& q) { q.SelectKeySystem(1, 2); },
-                                    [](TReservationRoomLineFX& q) { q.SelectHotelNumbersFromReservationNumber(1); },
-                                    [](TReservationRoomLineFX& q) { q.SelectMinimumArrivalDate(1); },
-                                    [](TReservationRoomLineFX& q) { q.GetInhouseReservations(3); },
-                                    [](TReservationRoomLineFX& q) { q.SelectMissingOccupied(1); },
-                                });
+    Add<TReservationRoomLineFX>(
+        all,
+        {
+            [](TReservationRoomLineFX& q) {
+                q.SelectFromReservationNumber(1, -1);
+                q.SelectBySearchHotelNumber(2);
+            },
+            [](TReservationRoomLineFX& q) { q.SelectFromReservationNumber(1, 0); },
+            [](TReservationRoomLineFX& q) { q.SelectFromReservationRoomLineNumber(3); },
+            [](TReservationRoomLineFX& q) { q.SelectFromReservationNumberNew(1, 2); },
+            [](TReservationRoomLineFX& q) { q.SelectProductNumber(1, 2); },
+            [](TReservationRoomLineFX& q) { q.SelectRoomNumber(1, 2); },
+            [](TReservationRoomLineFX& q) { q.SelectRoomTypeNumber(1, 2); },
+            [](TReservationRoomLineFX& q) { q.SelectKeySystem(1, 2); },
+            [](TReservationRoomLineFX& q) { q.SelectHotelNumbersFromReservationNumber(1); },
+            [](TReservationRoomLineFX& q) { q.SelectMinimumArrivalDate(1); },
+            [](TReservationRoomLineFX& q) { q.GetInhouseReservations(3); },
+            [](TReservationRoomLineFX& q) { q.SelectMissingOccupied(1); },
+            [](TReservationRoomLineFX& q) { q.SelectForCleaningReport(); },
+            [](TReservationRoomLineFX& q) { q.SelectForCleaningReportDep(); },
+            [](TReservationRoomLineFX& q) { q.SelectForWeekPlanReport(QStringLiteral("0,5")); },
+            [](TReservationRoomLineFX& q) { q.SelectForLastUpdDateStampUpdate(QStringLiteral("3,4"), QDate(), true); },
+            [](TReservationRoomLineFX& q) {
+                TWeekPlanDetailParams params;
+                params.Statuses = QStringLiteral("0,5");
+                params.Types = QStringLiteral("0");
+                params.HotelNumbers = QStringLiteral("1");
+                params.Owner = rorExcluded;
+                params.DateType = sfdtCancelDate;
+                params.CreatedAfter = params.ModifiedAfter = params.CancelledAfter = true;
+                q.SelectForWeekPlanReportDetail(params);
+            },
+        });
     Add<TReservationRoomLineXTabFX>(all, {
                                              [](TReservationRoomLineXTabFX& q) {
                                                  q.SelectByReservationNumber(1, -1);
@@ -1449,23 +1462,58 @@ QList<TStatementSample> StatementSamples()
                                [](TRoomLinesFX& q) { q.SelectJoined(1, 2, false); },
                            });
     const TReservationStatusSet active{rsConfirmed, rsInhouse};
-    Add<TReservationFX>(all, {
-                                 [](TReservationFX& q) { q.SelectForFolio(); },
-                                 [](TReservationFX& q) { q.Select4Folio(); },
-                                 [](TReservationFX& q) { q.Select4Receipt(); },
-                                 [](TReservationFX& q) { q.SelectBookedGuestList(); },
-                                 [](TReservationFX& q) { q.SelectWithFirstLineNumber(7, -1); },
-                                 [](TReservationFX& q) { q.SelectWithFirstLineNumber(7, 2); },
-                                 [](TReservationFX& q) { q.SelectForCustomer(100, ctGuest); },
-                                 [](TReservationFX& q) { q.SelectForCustomer(100, ctCompany); },
-                                 [](TReservationFX& q) { q.SelectIsNamelistNeeded(7); },
-                                 [=](TReservationFX& q) { q.SelectCount(active); },
-                                 [](TReservationFX& q) { q.SelectCountTable(); },
-                                 [=](TReservationFX& q) { q.SelectCourseCompanyCount(active); },
-                                 [](TReservationFX& q) { q.SelectNoNamelist(); },
-                                 [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 0); },
-                                 [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 2); },
-                             });
+    Add<TReservationFX>(
+        all,
+        {
+            [](TReservationFX& q) { q.SelectForFolio(); },
+            [](TReservationFX& q) { q.SelectByHotel(1); },
+            [](TReservationFX& q) { q.SelectForLastUpdDateStampUpdate(QStringLiteral("3"), QDate(), false); },
+            [](TReservationFX& q) { q.SelectMissingMainResCheckin(0); },
+            [](TReservationFX& q) { q.SelectForApcoa(QDate(2024, 6, 12), QStringLiteral("0,5"), QStringLiteral("1")); },
+            [](TReservationFX& q) { q.SelectForRoger(1, 0); },
+            [](TReservationFX& q) { q.SelectForPronestorSync(1, QDate(), QDate(), false); },
+            [](TReservationFX& q) {
+                q.SelectForLoyaltyInsight(QStringLiteral("1"), QDate(2024, 6, 1), QDate(2024, 6, 9));
+            },
+            [](TReservationFX& q) {
+                q.SelectForGuestReviewPro(QStringLiteral("1"), QDate(2024, 6, 1), QDate(2024, 6, 9));
+            },
+            [](TReservationFX& q) {
+                q.SelectForArrangementReport(QStringLiteral("20240601"), QStringLiteral("20240609"));
+            },
+            [](TReservationFX& q) {
+                q.SelectForLeads(QDate(2024, 6, 1), QDate(2024, 6, 9), 1, rorExcluded, QStringLiteral("1"));
+            },
+            [](TReservationFX& q) {
+                q.SelectForTurnAwayReport(QStringLiteral("1"), QStringLiteral("0"), QDate(2024, 6, 1),
+                                          QDate(2024, 6, 9), rorOnly, QStringLiteral("4"));
+            },
+            [](TReservationFX& q) {
+                q.SetupForAdvDepositReport(QDate(2024, 6, 1), QDate(2024, 6, 9), QStringLiteral("1"),
+                                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("7"));
+            },
+            [](TReservationFX& q) {
+                q.SelectForProvisionReport(QDate(2024, 6, 1), QDate(2024, 6, 9), TReservationFX::dsoDeparture,
+                                           QStringLiteral("300"), QStringLiteral("1"), QStringLiteral("3"),
+                                           QStringLiteral("1"), QStringLiteral("1"));
+            },
+            [](TReservationFX& q) { q.SelectForCourseCertificate(2, 0); },
+            [](TReservationFX& q) { q.SelectMissingNameListCreate(QDate(2024, 6, 1), 101, 2); },
+            [](TReservationFX& q) { q.Select4Folio(); },
+            [](TReservationFX& q) { q.Select4Receipt(); },
+            [](TReservationFX& q) { q.SelectBookedGuestList(); },
+            [](TReservationFX& q) { q.SelectWithFirstLineNumber(7, -1); },
+            [](TReservationFX& q) { q.SelectWithFirstLineNumber(7, 2); },
+            [](TReservationFX& q) { q.SelectForCustomer(100, ctGuest); },
+            [](TReservationFX& q) { q.SelectForCustomer(100, ctCompany); },
+            [](TReservationFX& q) { q.SelectIsNamelistNeeded(7); },
+            [=](TReservationFX& q) { q.SelectCount(active); },
+            [](TReservationFX& q) { q.SelectCountTable(); },
+            [=](TReservationFX& q) { q.SelectCourseCompanyCount(active); },
+            [](TReservationFX& q) { q.SelectNoNamelist(); },
+            [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 0); },
+            [](TReservationFX& q) { q.SelectReservationTotalPrice(7, 2); },
+        });
     // The selections of the unattended jobs, the invoice view and guest mail.
     const QDate day(2024, 6, 10);
     Add<TReservationFX>(

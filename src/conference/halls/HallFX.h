@@ -10,6 +10,7 @@
 #include "rooms/RoomTL.h"
 #include "schema/fx/BaseConferenceRoomsFX.h"
 #include "types/HallTypeResourceType.h"
+#include "types/ShowForDateType.h"
 
 #include <QDateTime>
 #include <memory>
@@ -28,17 +29,6 @@ struct THallCheck {
     int ExtraMinutes = 0;
     bool DoCheckMainResStatus = false;
     bool DoUseBooktimes = true;
-};
-
-// Which date of a booking the week plan's period is about; the in-house,
-// departure and statistics dates add no date condition.
-enum TShowForDateType {
-    sfdtArrivalDate,
-    sfdtInhouseDate,
-    sfdtDepartureDate,
-    sfdtMISDate,
-    sfdtCreateDate,
-    sfdtCancelDate
 };
 
 // What the week plan of hall bookings shows. Statuses and Types always apply;

@@ -1,5 +1,6 @@
 #include "reservations/manager/ReservationCopyFX.h"
 
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 
@@ -42,45 +43,6 @@ bool NumberWithCount(const QString& ASql, int AReferenceNumber, int AGuestNumber
         return false;
     ANumber = q.FieldValue(0).toInt();
     return q.FieldValue(1).toInt() > 0;
-}
-
-// The numbers of the first column.
-QList<int> Numbers(TDbState* AState, const QString& ASql, const TSqlParams& AParams)
-{
-    TBaseQuery q(ReadState(AState));
-    q.SetCommand(ASql);
-    q.CommandParams() = AParams;
-    q.Open();
-    QList<int> numbers;
-    for (q.First(); !q.Eof(); q.Next())
-        numbers << q.FieldValue(0).toInt();
-    return numbers;
-}
-
-// ":p0, :p1, ..." for that many products.
-QString ProductList(int AProductCount)
-{
-    QStringList names;
-    for (int i = 0; i < AProductCount; ++i)
-        names << QStringLiteral(":p%1").arg(i);
-    return names.join(QStringLiteral(", "));
-}
-
-TSqlParams LastUpdateParams(const QList<int>& AProducts, const QDate& AFromDate)
-{
-    TSqlParams params;
-    params.Set(QStringLiteral("FromDate"), AFromDate.toString(QStringLiteral("yyyyMMdd")));
-    for (int i = 0; i < AProducts.size(); ++i)
-        params.Set(QStringLiteral("p%1").arg(i), AProducts.at(i));
-    return params;
-}
-
-// The rows of the table booked with one of the products that leave on or after the date.
-QString ProductPeriodsWhere(const QString& AList)
-{
-    return QStringLiteral(" WHERE DepartureDate >= :FromDate AND (ProductNumber IN (%1) OR ProductNumber2 IN (%1)"
-                          " OR ProductNumber3 IN (%1) OR ProductNumber4 IN (%1))")
-        .arg(AList);
 }
 
 } // namespace
@@ -175,48 +137,68 @@ int TReservationCopyFX::SubResWithRoomType(int AReferenceNumber, int ARoomTypeNu
                     params);
 }
 
-QString TReservationCopyFX::ReservationsForLastUpdateSQL(int AProductCount)
+namespace {
+
+// The (reference, guest) keys the statement gives for each number bound as :Number.
+QList<QPair<int, int>> KeysFor(TDbState* AState, const QString& ASql, const QList<int>& ANumbers)
 {
-    return QStringLiteral("/*TReservationCopyFX.ReservationsForLastUpdate*/SELECT DISTINCT ReferenceNumber"
-                          " FROM Reservations")
-           + ProductPeriodsWhere(ProductList(AProductCount)) + QStringLiteral(" ORDER BY ReferenceNumber");
+    QList<QPair<int, int>> rows;
+    for (int number : ANumbers) {
+        TBaseQuery q(ReadState(AState));
+        q.SetCommand(ASql);
+        q.CommandParams().Set(QStringLiteral("Number"), number);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            rows << qMakePair(q.FieldValue(0).toInt(), q.FieldValue(1).toInt());
+    }
+    return rows;
 }
 
-QString TReservationCopyFX::RoomLinesForLastUpdateSQL(int AProductCount)
+} // namespace
+
+QList<QPair<int, int>> TReservationCopyFX::RowsOfReservations(TDbState* AState, const QList<int>& AReferenceNumbers)
 {
-    return QStringLiteral("/*TReservationCopyFX.RoomLinesForLastUpdate*/SELECT LINENUMBER"
-                          " FROM ReservationRoomline")
-           + ProductPeriodsWhere(ProductList(AProductCount)) + QStringLiteral(" ORDER BY LINENUMBER");
+    return KeysFor(AState,
+                   QStringLiteral("/*TReservationCopyFX.RowsOfReservations*/SELECT ReferenceNumber, GuestNumber"
+                                  " FROM Reservations WHERE ReferenceNumber = :Number ORDER BY GuestNumber"),
+                   AReferenceNumbers);
 }
 
-QList<int> TReservationCopyFX::ReservationsForLastUpdate(TDbState* AState, const QList<int>& AProducts,
-                                                         const QDate& AFromDate)
+QList<QPair<int, int>> TReservationCopyFX::PersonsOfLines(TDbState* AState, const QList<int>& ALineNumbers)
 {
-    return Numbers(AState, ReservationsForLastUpdateSQL(int(AProducts.size())), LastUpdateParams(AProducts, AFromDate));
+    return KeysFor(AState,
+                   QStringLiteral("/*TReservationCopyFX.PersonsOfLines*/SELECT ReferenceNumber, GuestNumber"
+                                  " FROM ReservationRoomLineXTab WHERE LINENUMBER = :Number"
+                                  " ORDER BY ReferenceNumber, GuestNumber"),
+                   ALineNumbers);
 }
 
-QList<int> TReservationCopyFX::RoomLinesForLastUpdate(TDbState* AState, const QList<int>& AProducts,
-                                                      const QDate& AFromDate)
+void TReservationCopyFX::TouchLastUpdate(TDbState* AState, const QList<QPair<int, int>>& ARows, const QDateTime& ANow)
 {
-    return Numbers(AState, RoomLinesForLastUpdateSQL(int(AProducts.size())), LastUpdateParams(AProducts, AFromDate));
-}
-
-void TReservationCopyFX::TouchReservation(TDbState* AState, int AReferenceNumber)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TReservationCopyFX.TouchReservation*/UPDATE Reservations"
-                                " SET ReferenceNumber = ReferenceNumber WHERE ReferenceNumber = :ReferenceNumber"));
-    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
-    q.ExecSQL();
-}
-
-void TReservationCopyFX::TouchRoomLine(TDbState* AState, int ALineNumber)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TReservationCopyFX.TouchRoomLine*/UPDATE ReservationRoomLine"
-                                " SET LineNumber = LineNumber WHERE LineNumber = :LineNumber"));
-    q.CommandParams().Set(QStringLiteral("LineNumber"), ALineNumber);
-    q.ExecSQL();
+    const QVariant now = AState->Dialect().DateTimeParam(ANow);
+    QList<QPair<int, int>> done;
+    for (const QPair<int, int>& row : ARows) {
+        if (done.contains(row))
+            continue;
+        done << row;
+        TBaseQuery stamp(AState);
+        stamp.SetCommand(QStringLiteral("/*TReservationCopyFX.TouchLastUpdate*/UPDATE ReservationsExt"
+                                        " SET LastUpdDateStamp = :Now WHERE FK_ReferenceNumber = :ReferenceNumber"
+                                        " AND FK_GuestNumber = :GuestNumber"));
+        stamp.CommandParams().Set(QStringLiteral("Now"), now);
+        stamp.CommandParams().Set(QStringLiteral("ReferenceNumber"), row.first);
+        stamp.CommandParams().Set(QStringLiteral("GuestNumber"), row.second);
+        if (stamp.ExecSQL() > 0)
+            continue;
+        TBaseQuery insert(AState);
+        insert.SetCommand(QStringLiteral("/*TReservationCopyFX.TouchLastUpdate*/INSERT INTO ReservationsExt"
+                                         " (FK_ReferenceNumber, FK_GuestNumber, LastUpdDateStamp)"
+                                         " VALUES (:ReferenceNumber, :GuestNumber, :Now)"));
+        insert.CommandParams().Set(QStringLiteral("Now"), now);
+        insert.CommandParams().Set(QStringLiteral("ReferenceNumber"), row.first);
+        insert.CommandParams().Set(QStringLiteral("GuestNumber"), row.second);
+        insert.ExecSQL();
+    }
 }
 
 } // namespace vendrix

@@ -2,10 +2,12 @@
 // The statements of the reservation manager's class-level operations: the
 // counts a new reservation number draws its address and line numbers by, the
 // hotel of a person's booked room type, the mail addresses of a room line's
-// guests, the name-list persons on a room type and the touch of reservations
-// and room lines whose update stamps must move. Every value is bound.
+// guests, the name-list persons on a room type and the last-update stamps of
+// the reservation rows a product change reaches. Every value is bound.
 
 #include <QDate>
+#include <QDateTime>
+#include <QPair>
 #include <QList>
 #include <QStringList>
 
@@ -29,16 +31,13 @@ public:
     static QStringList MailAddressesOfLine(int ALineNumber);
     // The name-list persons not yet in house whose line books the room type.
     static int SubResWithRoomType(int AReferenceNumber, int ARoomTypeNumber);
-    // The reservations and room lines booked with one of the products that have
-    // not left by AFromDate.
-    static QList<int> ReservationsForLastUpdate(TDbState* AState, const QList<int>& AProducts, const QDate& AFromDate);
-    static QList<int> RoomLinesForLastUpdate(TDbState* AState, const QList<int>& AProducts, const QDate& AFromDate);
-    // Their statements for that many products (parameters FromDate, p0, p1, ...).
-    static QString ReservationsForLastUpdateSQL(int AProductCount);
-    static QString RoomLinesForLastUpdateSQL(int AProductCount);
-    // Rewrites the key with itself, so that the row's update stamp moves.
-    static void TouchReservation(TDbState* AState, int AReferenceNumber);
-    static void TouchRoomLine(TDbState* AState, int ALineNumber);
+    // The (reference, guest) keys of every row of the reservations, and of the
+    // persons linked to the room lines.
+    static QList<QPair<int, int>> RowsOfReservations(TDbState* AState, const QList<int>& AReferenceNumbers);
+    static QList<QPair<int, int>> PersonsOfLines(TDbState* AState, const QList<int>& ALineNumbers);
+    // Sets the last-update stamp (ReservationsExt.LastUpdDateStamp) of each row to
+    // ANow, adding the row's ReservationsExt row when it has none; on AState.
+    static void TouchLastUpdate(TDbState* AState, const QList<QPair<int, int>>& ARows, const QDateTime& ANow);
 };
 
 } // namespace vendrix

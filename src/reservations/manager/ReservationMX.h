@@ -148,11 +148,12 @@ public:
     // hotel leaves it blank and the product does not set it; the product's when
     // either does; else the customer's.
     static int GetBasicID(TReservationBasicKind AKind, int AProductNumber, int ACustomerNumber);
-    // Moves the update stamps of the reservations and room lines booked with the
-    // products (a comma list) that have not left by the hotel's date, in AState's
-    // unit of work; a failure sets hsMISTotalCalcNeeded (once that unit has ended)
+    // Moves the last-update stamps (ReservationsExt) of every row of the
+    // reservations, and of the persons of the room lines, that book one of the
+    // products (a comma list) and arrive on or after the hotel's system date; with
+    // AUsePO a period whose price was set by hand does not count. In AState's unit
+    // of work; a failure sets hsMISTotalCalcNeeded (once that unit has ended)
     // instead of raising.
-    // AUsePO is taken by callers; the rows are chosen by the products alone.
     static void SetLastUpdateDate(TDbState* AState, const QString& AProductNumberCSV, bool AUsePO);
 
     // ------------------------------------------------------------ background tasks

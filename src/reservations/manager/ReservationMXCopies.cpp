@@ -188,32 +188,29 @@ int TReservationMX::GetBasicID(TReservationBasicKind AKind, int AProductNumber, 
     return segment ? segmentNumber : pointOfSale;
 }
 
-void TReservationMX::SetLastUpdateDate(TDbState* AState, const QString& AProductNumberCSV, bool)
+void TReservationMX::SetLastUpdateDate(TDbState* AState, const QString& AProductNumberCSV, bool AUsePO)
 {
     if (AProductNumberCSV.trimmed().isEmpty())
         return;
     bool failed = false;
     try {
-        QList<int> products;
-        for (const QString& item : AProductNumberCSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const int product = item.trimmed().toInt(&ok);
-            if (!ok)
-                throw std::invalid_argument("not a product number: " + item.toStdString());
-            products << product;
-        }
         const QDate today = THotelSetupTX::SystemDateGet();
-        const auto pass = [&](const QList<int>& ANumbers, void (*ATouch)(TDbState*, int)) {
-            try {
-                for (int number : ANumbers)
-                    ATouch(AState, number);
-            } catch (const std::exception&) {
-                failed = true;
-            }
+        const auto numbers = [](auto& AQuery) {
+            QList<int> found;
+            AQuery.Open();
+            for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
+                found << AQuery.FieldValue(0).toInt();
+            AQuery.Close();
+            return found;
         };
-        pass(TReservationCopyFX::ReservationsForLastUpdate(AState, products, today),
-             &TReservationCopyFX::TouchReservation);
-        pass(TReservationCopyFX::RoomLinesForLastUpdate(AState, products, today), &TReservationCopyFX::TouchRoomLine);
+        TReservationFX reservations(AState);
+        reservations.SelectForLastUpdDateStampUpdate(AProductNumberCSV, today, AUsePO);
+        TReservationRoomLineFX lines(AState);
+        lines.SelectForLastUpdDateStampUpdate(AProductNumberCSV, today, AUsePO);
+        // The rows of the reservations found and the persons of the lines found.
+        QList<QPair<int, int>> rows = TReservationCopyFX::RowsOfReservations(AState, numbers(reservations));
+        rows += TReservationCopyFX::PersonsOfLines(AState, numbers(lines));
+        TReservationCopyFX::TouchLastUpdate(AState, rows, QDateTime::currentDateTime());
     } catch (const std::exception&) {
         failed = true;
     }

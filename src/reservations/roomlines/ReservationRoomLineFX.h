@@ -13,11 +13,35 @@
 
 #include "reservations/ReservationPeriods.h"
 #include "schema/fx/BaseReservationRoomlineFX.h"
+#include "types/ReportOwnerReservation.h"
+#include "types/ShowForDateType.h"
 
 #include <QDateTime>
 #include <QString>
 
 namespace vendrix {
+
+// What the week-plan detail lists. Statuses and Types always apply (empty: no
+// rows), HotelNumbers and CustomerNumberCSV only when given; a customer list
+// replaces the guest address and the owner rule. The Created/Modified/
+// CancelledAfter flags add their whole days of CreateModAfterDateFrom..To.
+struct TWeekPlanDetailParams {
+    bool SelectWithoutType = false;
+    bool IncludeOutOfOrder = false;
+    QDate FromDate;
+    QDate ToDate;
+    QString Statuses;
+    QString Types;
+    QString HotelNumbers;
+    TReportOwnerReservation Owner = rorIncluded;
+    TShowForDateType DateType = sfdtArrivalDate;
+    QString CustomerNumberCSV;
+    bool CreatedAfter = false;
+    bool ModifiedAfter = false;
+    bool CancelledAfter = false;
+    QDate CreateModAfterDateFrom;
+    QDate CreateModAfterDateTo;
+};
 
 class TReservationRoomLineFX : public TBaseReservationRoomlineFX {
 public:
@@ -87,6 +111,23 @@ public:
     // whose parent room has no line covering their arrival: RoomNumber and the
     // stored ArrivalDate, ArrivalTime, DepartureDate and DepartureTime, by arrival.
     void SelectMissingOccupied(int AHotelNumber);
+
+    // --- Report selections (ReservationRoomLineFXReports.cpp); the caller sets
+    // the named parameters and opens.
+    // The guests (not cancelled) arriving in the room (:RoomNumber, its id) from
+    // :FromDate to :MaxDate, by arrival, with the row's and the line's pax.
+    void SelectForCleaningReport();
+    // The last departure from the room (:RoomNumber) on or before :FromDate.
+    void SelectForCleaningReportDep();
+    // The lines of the reservation :Ref (rows of the statuses listed) staying on
+    // :Date, both ends counted, with their products' names.
+    void SelectForWeekPlanReport(const QString& AStatuses);
+    // One row per reservation row and line of the week-plan detail.
+    void SelectForWeekPlanReportDetail(const TWeekPlanDetailParams& AParams);
+    // The linked lines arriving on or after the hotel's system date (ASystemDate
+    // is not read) that use one of the products in a period; with AUsePo only
+    // periods whose price was not set by hand count. An empty list: no rows.
+    void SelectForLastUpdDateStampUpdate(const QString& AProductNumberCSV, const QDate& ASystemDate, bool AUsePo);
     // Narrows the current select to the lines of the hotel; nothing below 0.
     void SelectBySearchHotelNumber(int ASearchHotelNumber);
     void GetInhouseReservations(int ALineNumber);

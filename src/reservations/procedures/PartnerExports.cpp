@@ -1,0 +1,234 @@
+#include "reservations/procedures/PartnerExports.h"
+
+#include "data/DbState.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/StoredProc.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace vendrix {
+
+namespace {
+
+// A bound time stamp (the engine's text or a date-time) as its day.
+QDate DayOf(const QVariant& AValue)
+{
+    if (AValue.typeId() == QMetaType::QDateTime)
+        return AValue.toDateTime().date();
+    if (AValue.typeId() == QMetaType::QDate)
+        return AValue.toDate();
+    return QDate::fromString(AValue.toString().left(10), Qt::ISODate);
+}
+
+QString DayText(const QDate& ADate)
+{
+    return ADate.toString(QStringLiteral("yyyyMMdd"));
+}
+
+const char* const kLineColumns[] = {"ArrivalDate",
+                                    "DepartureDate",
+                                    "Adults",
+                                    "Children1",
+                                    "Children2",
+                                    "BookedTypeNumber",
+                                    "NumberOfRooms",
+                                    "Price",
+                                    "TotalPrice",
+                                    "ProductNumber",
+                                    "ProductNumber2",
+                                    "ProductNumber3",
+                                    "ProductNumber4",
+                                    "Day2",
+                                    "Day3",
+                                    "Day4",
+                                    "FirstPrice2",
+                                    "FirstPrice3",
+                                    "FirstPrice4",
+                                    "PriceOverwritten",
+                                    "PriceOverwritten2",
+                                    "PriceOverwritten3",
+                                    "PriceOverwritten4"};
+
+// The hotel's lines staying in the period: the reference, the lowest person,
+// the line number and the line columns above.
+void OpenLines(TBaseQuery& AQuery, const TProcParams& AParams)
+{
+    QStringList columns;
+    for (const char* column : kLineColumns)
+        columns << QStringLiteral("RL.") + QLatin1String(column);
+    AQuery.SetCommand(QStringLiteral("/*Tarnix.Lines*/SELECT MIN(R.ReferenceNumber), MIN(R.GuestNumber),"
+                                     " RL.LINENUMBER, ")
+                      + columns.join(QStringLiteral(", "))
+                      + QStringLiteral(" FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX"
+                                       " ON RLX.LINENUMBER = RL.LINENUMBER INNER JOIN Reservations R"
+                                       " ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+                                       " INNER JOIN ReservationMain RM ON RM.ReferenceNumber = R.ReferenceNumber"
+                                       " WHERE RM.FkCustomerHotel = :Hotel AND R.ReferenceNumber > 0"
+                                       " AND R.Status NOT IN (7, 8) AND RL.ArrivalDate <= :LastDay"
+                                       " AND RL.DepartureDate >= :FirstDay GROUP BY RL.LINENUMBER, ")
+                      + columns.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY RL.LINENUMBER"));
+    AQuery.CommandParams().Set(QStringLiteral("Hotel"),
+                               AParams.ParamByName(QStringLiteral("AHotelCustomerNumber")).AsInteger());
+    AQuery.CommandParams().Set(QStringLiteral("FirstDay"),
+                               DayText(DayOf(AParams.ParamByName(QStringLiteral("AFromDate")).Value)));
+    AQuery.CommandParams().Set(QStringLiteral("LastDay"),
+                               DayText(DayOf(AParams.ParamByName(QStringLiteral("AToDate")).Value)));
+    AQuery.Open();
+}
+
+// The line column's index in the query of OpenLines.
+int LineColumn(const char* AName)
+{
+    const auto at = std::find_if(std::begin(kLineColumns), std::end(kLineColumns),
+                                 [&](const char* AColumn) { return qstrcmp(AColumn, AName) == 0; });
+    return 3 + static_cast<int>(at - std::begin(kLineColumns));
+}
+
+int Tarnix(TDbState& AState, TProcParams& AParams)
+{
+    TBaseQuery q(&AState);
+    OpenLines(q, AParams);
+    struct TLineRow {
+        QList<QVariant> Fixed;
+        QList<QVariant> Nights; // StayDate, RateCode per night
+    };
+    QList<TLineRow> rows;
+    int longest = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        TLineRow row;
+        row.Fixed << QString::number(q.FieldValue(0).toInt()) << QString::number(q.FieldValue(2).toInt());
+        for (const char* column : {"ArrivalDate", "DepartureDate", "ProductNumber", "ProductNumber2", "ProductNumber3",
+                                   "ProductNumber4", "Day2", "Day3", "Day4"})
+            row.Fixed << q.FieldValue(LineColumn(column));
+        const QDate arrival = QDate::fromString(q.FieldValue(LineColumn("ArrivalDate")).toString(),
+                                                QStringLiteral("yyyyMMdd"));
+        const QDate departure = QDate::fromString(q.FieldValue(LineColumn("DepartureDate")).toString(),
+                                                  QStringLiteral("yyyyMMdd"));
+        const int nights = arrival.isValid() && departure.isValid()
+                               ? int(std::max<qint64>(arrival.daysTo(departure), 0))
+                               : 0;
+        // The period of night n (1-based): the last used period starting on or before it.
+        const int starts[] = {1, q.FieldValue(LineColumn("Day2")).toInt(), q.FieldValue(LineColumn("Day3")).toInt(),
+                              q.FieldValue(LineColumn("Day4")).toInt()};
+        const char* products[] = {"ProductNumber", "ProductNumber2", "ProductNumber3", "ProductNumber4"};
+        for (int night = 1; night <= nights; ++night) {
+            int period = 0;
+            for (int p = 1; p < 4; ++p)
+                if (starts[p] >= 1 && starts[p] <= night)
+                    period = p;
+            row.Nights << DayText(arrival.addDays(night - 1))
+                       << QString::number(q.FieldValue(LineColumn(products[period])).toInt());
+        }
+        longest = std::max(longest, nights);
+        rows << row;
+    }
+    AParams.ResultRows = std::make_shared<TRowSet>();
+    QList<TFieldDef> fields{
+        TFieldDef{QStringLiteral("BookingCode"), ftString, 11}, TFieldDef{QStringLiteral("BookingCode2"), ftString, 11},
+        TFieldDef{QStringLiteral("ArrivalDate"), ftString, 8}, TFieldDef{QStringLiteral("DepartureDate"), ftString, 8}};
+    for (const char* column :
+         {"ProductNumber", "ProductNumber2", "ProductNumber3", "ProductNumber4", "Day2", "Day3", "Day4"})
+        fields << TFieldDef{QLatin1String(column), ftInteger, 0};
+    for (int night = 1; night <= longest; ++night)
+        fields << TFieldDef{QStringLiteral("StayDate%1").arg(night), ftString, 8}
+               << TFieldDef{QStringLiteral("RateCode%1").arg(night), ftString, 11};
+    AParams.ResultRows->SetFields(fields);
+    for (TLineRow& row : rows) {
+        while (row.Nights.size() < 2 * longest)
+            row.Nights << QString();
+        AParams.ResultRows->LoadRow(row.Fixed + row.Nights);
+    }
+    AParams.ResultRows->First();
+    return 0;
+}
+
+int Xelo(TDbState& AState, TProcParams& AParams)
+{
+    TBaseQuery q(&AState);
+    OpenLines(q, AParams);
+    AParams.ResultRows = std::make_shared<TRowSet>();
+    QList<TFieldDef> fields{TFieldDef{QStringLiteral("BookingCode"), ftString, 11},
+                            TFieldDef{QStringLiteral("GuestNumber"), ftInteger, 0}};
+    for (const char* column : kLineColumns) {
+        const QString name = QLatin1String(column);
+        const bool text = name.endsWith(QLatin1String("Date"));
+        const bool money = name.contains(QLatin1String("Price")) && !name.startsWith(QLatin1String("PriceOverwritten"));
+        fields << TFieldDef{name, text ? ftString : money ? ftCurrency : ftInteger, text ? 8 : 0};
+    }
+    AParams.ResultRows->SetFields(fields);
+    for (q.First(); !q.Eof(); q.Next()) {
+        QList<QVariant> row{QString::number(q.FieldValue(0).toInt()), q.FieldValue(1).toInt()};
+        for (const char* column : kLineColumns)
+            row << q.FieldValue(LineColumn(column));
+        AParams.ResultRows->LoadRow(row);
+    }
+    AParams.ResultRows->First();
+    return 0;
+}
+
+int KVBRelationManager(TDbState& AState, TProcParams& AParams)
+{
+    TBaseQuery q(&AState);
+    q.SetCommand(QStringLiteral(
+        "/*KVBRelationManager.Persons*/SELECT A.FIRSTNAME, A.LASTNAME, A.EMAIL, R.ArrivalDate, R.DepartureDate,"
+        " R.ReservationCreateDate, COALESCE(R.Adults, 0) + COALESCE(R.Children1, 0) + COALESCE(R.Children2, 0),"
+        " R.GUESTTYPE, (SELECT RT.Type FROM ReservationRoomLineXTab FX INNER JOIN ReservationRoomline FL"
+        " ON FL.LINENUMBER = FX.LINENUMBER INNER JOIN RoomTypes RT ON RT.RoomTypeNumber = FL.BookedTypeNumber"
+        " WHERE FX.ReferenceNumber = R.ReferenceNumber AND FX.GuestNumber = R.GuestNumber"
+        " ORDER BY FL.LINENUMBER LIMIT 1), (SELECT P.ProductName FROM Products P"
+        " WHERE P.ProductNumber = R.ProductNumber), (SELECT CC.Text FROM CampaignCodes CC"
+        " WHERE CC.PK_CampaignCode = R.FK_CampaignCode) FROM Reservations R INNER JOIN ReservationAddressXTab X"
+        " ON X.REFERENCENUMBER = R.ReferenceNumber AND X.GUESTNUMBER = R.GuestNumber INNER JOIN ReservationAddress A"
+        " ON A.AddressNumber = X.ADDRESSNUMBER AND A.ADDRESSTYPE = :AddressType"
+        " WHERE R.ReferenceNumber = :Reference AND (:Guest < 0 OR R.GuestNumber = :Guest)"
+        " ORDER BY R.GuestNumber, A.AddressNumber"));
+    q.CommandParams().Set(QStringLiteral("Reference"),
+                          AParams.ParamByName(QStringLiteral("AReferenceNumber")).AsInteger());
+    q.CommandParams().Set(QStringLiteral("Guest"), AParams.ParamByName(QStringLiteral("AGuestNumber")).AsInteger());
+    q.CommandParams().Set(QStringLiteral("AddressType"),
+                          AParams.ParamByName(QStringLiteral("AAddressType")).AsInteger());
+    q.Open();
+    AParams.ResultRows = std::make_shared<TRowSet>();
+    AParams.ResultRows->SetFields(
+        {TFieldDef{QStringLiteral("FirstName"), ftString, 50}, TFieldDef{QStringLiteral("LastName"), ftString, 50},
+         TFieldDef{QStringLiteral("Email"), ftString, 100}, TFieldDef{QStringLiteral("ArrivalDate"), ftString, 8},
+         TFieldDef{QStringLiteral("DepartureDate"), ftString, 8},
+         TFieldDef{QStringLiteral("CreatedDate"), ftDateTime, 0}, TFieldDef{QStringLiteral("Pax"), ftInteger, 0},
+         TFieldDef{QStringLiteral("GuestType"), ftInteger, 0}, TFieldDef{QStringLiteral("RoomType"), ftString, 10},
+         TFieldDef{QStringLiteral("ProductName"), ftString, 50},
+         TFieldDef{QStringLiteral("CampaignCodeText"), ftString, 50}});
+    for (q.First(); !q.Eof(); q.Next()) {
+        QList<QVariant> row;
+        for (int i = 0; i < 11; ++i)
+            row << q.FieldValue(i);
+        AParams.ResultRows->LoadRow(row);
+    }
+    AParams.ResultRows->First();
+    return 0;
+}
+
+std::vector<TProcParam> ExportParams()
+{
+    return {TProcParam{QStringLiteral("AHotelCustomerNumber"), ftInteger, ptInput, 0},
+            TProcParam{QStringLiteral("AFromDate"), ftDateTime, ptInput, {}},
+            TProcParam{QStringLiteral("AToDate"), ftDateTime, ptInput, {}}};
+}
+
+} // namespace
+
+void RegisterPartnerExports()
+{
+    TStoredProcRegistry::Register(QStringLiteral("Tarnix"), ExportParams(), &Tarnix, true);
+    TStoredProcRegistry::Register(QStringLiteral("TarnixVer2"), ExportParams(), &Tarnix, true);
+    TStoredProcRegistry::Register(QStringLiteral("Xelo"), ExportParams(), &Xelo, true);
+    TStoredProcRegistry::Register(QStringLiteral("KVBRelationManager"),
+                                  {TProcParam{QStringLiteral("AReferenceNumber"), ftInteger, ptInput, 0},
+                                   TProcParam{QStringLiteral("AGuestNumber"), ftInteger, ptInput, 0},
+                                   TProcParam{QStringLiteral("AAddressType"), ftInteger, ptInput, 1},
+                                   TProcParam{QStringLiteral("ARoomHallInfo"), ftInteger, ptInput, 0}},
+                                  &KVBRelationManager, true);
+}
+
+} // namespace vendrix
