@@ -11202,6 +11202,10 @@ Det er allerede utstedt gavekort</translation>
         <translation>Gavekort - utløpt</translation>
     </message>
     <message>
+        <source>Gift Certificate - Open</source>
+        <translation>Gavekort - åpne</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>
