@@ -1,12 +1,11 @@
-// Windows and dialogs open within the work area of their screen, child windows
-// within the main window's document area, and both stay there as they grow.
+// Windows and dialogs open within the work area of their screen and stay there as
+// they grow.
 
 #include "core/ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -99,30 +98,6 @@ TEST(ScreenFit, AWindowOpensAndStaysWithinTheScreenUnlessItCannotShrinkOrIsTheMa
                 << window.width() << " x " << window.height();
         }
     }
-}
-
-TEST(ScreenFit, AChildWindowStaysWithinTheDocumentAreaAsItGrows)
-{
-    TScreenFit::Install();
-    QWidget main;
-    auto* area = new QMdiArea(&main);
-    area->setGeometry(0, 0, 400, 300);
-    main.resize(400, 300);
-    main.show();
-    ASSERT_TRUE(WaitFor([&] { return main.isVisible(); }));
-    auto* child = new QWidget;
-    QMdiSubWindow* sub = area->addSubWindow(child);
-    sub->setGeometry(100, 100, 200, 150);
-    sub->show();
-    QApplication::processEvents();
-    const QRect room(QPoint(0, 0), area->viewport()->size());
-    sub->resize(600, 500);
-    EXPECT_TRUE(WaitFor([&] { return room.contains(sub->geometry()); }))
-        << sub->x() << "," << sub->y() << " " << sub->width() << " x " << sub->height();
-    // Maximised, the area lays it out itself.
-    sub->showMaximized();
-    QApplication::processEvents();
-    EXPECT_TRUE(sub->isMaximized());
 }
 
 } // namespace vendrix

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -31,26 +30,6 @@ bool IsFitted(const QWidget* AWidget)
     return !AWidget->findChild<QMdiArea*>();
 }
 
-// Within the main window the document area is the screen: a child window stays
-// inside what the area shows.
-void FitInArea(QMdiSubWindow* ASub)
-{
-    QMdiArea* area = ASub->mdiArea();
-    if (!area || ASub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        return;
-    const QSize room = area->viewport()->size();
-    if (room.isEmpty())
-        return;
-    const QSize fitted = ASub->size().boundedTo(room).expandedTo(ASub->minimumSize());
-    if (fitted != ASub->size())
-        ASub->resize(fitted);
-    QPoint at = ASub->pos();
-    at.setX(std::max(0, std::min(at.x(), room.width() - ASub->width())));
-    at.setY(std::max(0, std::min(at.y(), room.height() - ASub->height())));
-    if (at != ASub->pos())
-        ASub->move(at);
-}
-
 class TFitter : public QObject {
 public:
     using QObject::QObject;
@@ -64,9 +43,7 @@ protected:
         auto* widget = qobject_cast<QWidget*>(AWatched);
         if (!widget || !widget->isVisible())
             return false;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(widget))
-            FitInArea(sub);
-        else if (IsFitted(widget))
+        if (IsFitted(widget))
             Fit(widget);
         return false;
     }

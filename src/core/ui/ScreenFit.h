@@ -4,8 +4,7 @@
 // as small as the work area, and one standing partly beyond it is moved in. The
 // layouts decide what gives way; a window whose layouts cannot shrink that far
 // keeps its smallest size. Full-screen and maximised windows, and the main
-// window, are the window system's to place. A child window of the main window's document area is kept
-// inside the area in the same way.
+// window, are the window system's to place.
 
 class QWidget;
 class QRect;
