@@ -534,6 +534,23 @@ function(vendrix_discover_tests name)
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
+# vendrix_test_screen(<program> <json> <regex>): the cases of the program whose names
+# match the pattern run on the offscreen platform with the screens the JSON file
+# describes (tests/forms/DesignScreen.json: the 1024 x 768 screen the program is
+# made for) instead of the platform's small default one. Called in the folder that
+# discovers the program's cases.
+function(vendrix_test_screen name json regex)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_screen.cmake")
+  file(WRITE "${script}"
+    "foreach(test IN LISTS ${name}_TESTS)\n"
+    "  if(test MATCHES \"${regex}\")\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT\n"
+    "      \"QT_QPA_PLATFORM=offscreen:configfile=${json}\")\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
 # vendrix_slow_cases(<program> <regex> ...): the cases of the program whose names
 # match one of the patterns (and take seconds each) get the label "slow" as well,
 # so that `ctest -LE slow` leaves them out while iterating. The labels are set when

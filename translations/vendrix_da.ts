@@ -11288,6 +11288,10 @@ Der er allerede udstedt gavekort</translation>
         <translation>Gavekort - udløbet</translation>
     </message>
     <message>
+        <source>Gift Certificate - Open</source>
+        <translation>Gavekort - åbne</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>

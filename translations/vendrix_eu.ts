@@ -11218,6 +11218,10 @@ Gift certificates are already issued</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gift Certificate - Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>

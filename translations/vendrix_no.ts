@@ -11288,6 +11288,10 @@ Det er allerede utstedt gavekort</translation>
         <translation>Gavekort - utløpt</translation>
     </message>
     <message>
+        <source>Gift Certificate - Open</source>
+        <translation>Gavekort - åpne</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>

@@ -11288,6 +11288,10 @@ Presentkort har redan utfärdats</translation>
         <translation>Presentkort - utgångna</translation>
     </message>
     <message>
+        <source>Gift Certificate - Open</source>
+        <translation>Presentkort - öppna</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Alla</translation>
     </message>

@@ -11288,6 +11288,10 @@ Hediye çekleri zaten düzenlenmiş</translation>
         <translation>Hediye çeki - süresi dolan</translation>
     </message>
     <message>
+        <source>Gift Certificate - Open</source>
+        <translation>Hediye çeki - açık olanlar</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Tümü</translation>
     </message>

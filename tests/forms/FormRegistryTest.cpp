@@ -24,6 +24,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QMap>
 #include <QPointer>
@@ -569,6 +571,39 @@ TEST_F(LanguageCompleteForms, EveryFormSpeaksEachLanguageAndFollowsALiveSwitchTh
                                                                 LanguageTexts::Collect(live->get()));
             EXPECT_TRUE(back.isEmpty()) << "back in English:\n" << Listed(back);
             live->get()->close();
+        }
+    }
+}
+
+// Every window opened on the smallest screen the program is made for, in English
+// and in each language, stands within the screen's work area and shows every text
+// whole: what a window's layout asks for beyond the screen is given up by the
+// window, not by the screen's edge.
+class PictureChecksScreen : public LanguageCompleteForms {};
+
+TEST_F(PictureChecksScreen, EveryWindowFitsTheScreenAndShowsNoCutTextInEachLanguage)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->availableGeometry().size(), QSize(1024, 768)) << "the design screen (DesignScreen.json)";
+    std::vector<std::pair<const char*, int>> languages{{"English", TLocalization::LanguageEnglish}};
+    for (const TLanguage& language : Languages())
+        languages.emplace_back(language.Name, language.Id);
+    const QStringList names = TFormRegistry::ClassNames();
+    for (const auto& [language, id] : languages) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone);
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const std::unique_ptr<TOpenForm> form = Shown(name);
+            if (!form)
+                continue;
+            // A window that asks for more than the screen, opened as large as it asks.
+            QWidget* window = form->get();
+            window->resize(window->size().expandedTo(window->sizeHint()).expandedTo(QSize(1200, 900)));
+            QApplication::processEvents();
+            EXPECT_EQ(Listed(PictureChecks::CutOffTexts(window)), "");
+            window->close();
         }
     }
 }

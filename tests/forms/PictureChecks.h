@@ -2,24 +2,28 @@
 // What a person sees wrong in the picture of a window, one check each: a picture of
 // one colour, a grid column whose caption does not fit its column, a grid whose
 // columns fill less than half its width, a text or a button's caption wider than
-// its widget shows it, and a caption that is a program's
+// its widget shows it or its window's edge or the screen cuts, and a caption that is a program's
 // identifier rather than words ("BILLIDENTITY", "WareGroup", "Waregroup"). Each
 // returns what it found, empty when the window is fine.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractItemView>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 namespace vendrix {
@@ -132,30 +136,101 @@ inline QStringList TooWideForButton(QWidget* AWindow)
     return found;
 }
 
+// Whether AWidget stands in the content of a scroll area, which shows it by scrolling.
+inline bool InScrollArea(const QWidget* AWidget)
+{
+    for (const QWidget* w = AWidget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w)
+            return true;
+    return false;
+}
+
+// The part of AWidget a person sees: its rectangle, in screen coordinates, within
+// its window and within the work area of the window's screen; the whole of it
+// in a scroll area's content.
+inline QRect ShownPart(const QWidget* AWidget)
+{
+    if (InScrollArea(AWidget))
+        return QRect(AWidget->mapToGlobal(QPoint(0, 0)), AWidget->size());
+    const QWidget* window = AWidget->window();
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QRect shown = QRect(AWidget->mapToGlobal(QPoint(0, 0)), AWidget->size());
+    shown &= QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    if (screen)
+        shown &= screen->availableGeometry();
+    return shown;
+}
+
+// A window that stands, wholly or partly, beyond the work area of its screen.
+inline QStringList BeyondTheScreen(QWidget* AWindow)
+{
+    QScreen* screen = AWindow->screen() ? AWindow->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !AWindow->isVisible())
+        return {};
+    const QRect area = screen->availableGeometry();
+    const QRect frame = AWindow->frameGeometry();
+    if (area.contains(frame))
+        return {};
+    return {QStringLiteral("the window (%1,%2 %3 x %4) beyond the screen (%5,%6 %7 x %8)")
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(area.x())
+                .arg(area.y())
+                .arg(area.width())
+                .arg(area.height())};
+}
+
 // Labels and buttons whose one-line text is wider than they show it (a word
 // wrapped label, an elided or icon-only button is left out); push and tool
-// buttons by TooWideForButton's rule.
+// buttons by TooWideForButton's rule; and, sized against the screen, the window
+// beyond its screen's work area and the texts its edge or the screen's cuts.
 inline QStringList CutOffTexts(QWidget* AWindow)
 {
-    QStringList found;
+    QStringList found = BeyondTheScreen(AWindow);
     const auto check = [&found](const QWidget* AWidget, const QString& AText, int AMargin) {
         QString text = AText;
         text.remove(QLatin1Char('&'));
         if (!AWidget->isVisible() || text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')))
             return;
         const int needed = AWidget->fontMetrics().horizontalAdvance(text) + AMargin;
-        if (needed > AWidget->width())
+        if (needed > AWidget->width()) {
             found << QStringLiteral("%1 \"%2\" (%3 of %4 pixels)")
                          .arg(AWidget->objectName(), text)
                          .arg(needed)
                          .arg(AWidget->width());
+            return;
+        }
+        const QRect shown = ShownPart(AWidget);
+        const int wide = std::min(needed, AWidget->width());
+        const int high = std::min(AWidget->fontMetrics().height(), AWidget->height());
+        if (shown.width() < wide || shown.height() < high)
+            found << QStringLiteral("%1 \"%2\" (%3 x %4 pixels of %5 x %6 shown)")
+                         .arg(AWidget->objectName(), text)
+                         .arg(std::max(0, shown.width()))
+                         .arg(std::max(0, shown.height()))
+                         .arg(wide)
+                         .arg(high);
     };
     for (QLabel* label : AWindow->findChildren<QLabel*>())
         if (!label->wordWrap() && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
             check(label, label->text(), 2 * label->margin());
-    for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>())
+    for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>()) {
         if (button->icon().isNull() && !qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
             check(button, button->text(), 0);
+        else if (!button->text().isEmpty() && button->isVisible()) {
+            // A button the window's edge or the screen's cuts.
+            const QRect shown = ShownPart(button);
+            if (shown.width() < button->width() || shown.height() < button->height())
+                found << QStringLiteral("%1 \"%2\" (%3 x %4 pixels of %5 x %6 shown)")
+                             .arg(PathOf(button, AWindow), button->text())
+                             .arg(std::max(0, shown.width()))
+                             .arg(std::max(0, shown.height()))
+                             .arg(button->width())
+                             .arg(button->height());
+        }
+    }
     found << TooWideForButton(AWindow);
     return found;
 }

@@ -947,6 +947,51 @@ TEST_F(MainActionsUpdateDb, TheDepositLogOpensOnlyOneChosenFileAndTheTestReceipt
     TPrintCX::DoneReceipt();
 }
 
+// A control of the main window that would do nothing where it is pressed is
+// greyed: Minimize All with no window left to minimise, PreCharge with the open
+// invoices or an empty rooms list in front (it pre-charges a folio's or a list's
+// reservations). Where it acts it is offered, and pressed it does what it says.
+class ActionEffectGreyed : public MainActionsUpdateDb {};
+
+TEST_F(ActionEffectGreyed, AControlThatWouldDoNothingWhereItIsPressedIsGreyed)
+{
+    SignIn();
+    TUpdateMainForm& main = Form();
+    const auto offered = [](const QAction* AAction) { return AAction->isVisible() && AAction->isEnabled(); };
+    struct TCase {
+        const char* Why;
+        std::function<void()> Arrange;
+        bool MinimizeAll;
+    };
+    const TCase cases[] = {
+        {"no child window", [] {}, false},
+        {"the open invoices in front",
+         [&] {
+             main.MdiArea()->addSubWindow(new TInvoiceViewForm)->show();
+             main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().last());
+         },
+         true},
+        {"an empty rooms list in front", [&] { main.tbRoomsClick(); }, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        c.Arrange();
+        QApplication::processEvents();
+        main.ActionUpdateIdlePass();
+        EXPECT_FALSE(offered(main.ActionPreCharge)) << "nothing to pre-charge";
+        EXPECT_EQ(offered(main.aliFolioMinimizeAll), c.MinimizeAll);
+    }
+    ASSERT_TRUE(main.RoomsForm()) << "the rooms list opened";
+
+    // Pressed, Minimize All minimises every window; then there is none left to minimise.
+    main.aliFolioMinimizeAll->trigger();
+    QApplication::processEvents();
+    for (QMdiSubWindow* sub : main.MdiArea()->subWindowList())
+        EXPECT_TRUE(sub->isMinimized()) << ClassNameKey(sub->widget()->metaObject()).toStdString();
+    main.ActionUpdateIdlePass();
+    EXPECT_FALSE(offered(main.aliFolioMinimizeAll));
+}
+
 } // namespace vendrix
 
 #include "MainActionsUpdateDbTest.moc"

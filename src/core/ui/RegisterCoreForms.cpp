@@ -4,6 +4,7 @@
 #include "core/ui/FormRegistry.h"
 #include "core/ui/FormReportError.h"
 #include "core/ui/OpenWindowsReader.h"
+#include "core/ui/ScreenFit.h"
 #include "core/ui/ScreenShot.h"
 
 namespace vendrix {
@@ -19,6 +20,8 @@ void RegisterCoreForms()
     TScreenShot::Install();
     // A language switch reaches every window the program holds.
     TOpenWindowsReader::Install();
+    // Every window opens within the screen it opens on.
+    TScreenFit::Install();
 }
 
 } // namespace vendrix

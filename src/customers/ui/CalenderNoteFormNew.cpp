@@ -1,5 +1,6 @@
 #include "customers/ui/CalenderNoteFormNew.h"
 
+#include "controls/ui/FlowLayout.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -35,12 +35,13 @@ QToolButton* RibbonButton(QLayout* AGroup, QAction* AAction)
     return button;
 }
 
-QHBoxLayout* RibbonGroup(QHBoxLayout* ATab, const QString& ACaption)
+// The groups, and the buttons of a group, go on in another row where the window
+// is too narrow for one.
+QLayout* RibbonGroup(QLayout* ATab, const QString& ACaption)
 {
     auto* group = new QGroupBox(ACaption);
-    auto* layout = new QHBoxLayout(group);
+    auto* layout = new TFlowLayout(group, 2, 2);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(2);
     ATab->addWidget(group);
     return layout;
 }
@@ -75,7 +76,7 @@ TFormCalenderNoteNew::TFormCalenderNoteNew(QWidget* AOwner) : TFormChild_W10(AOw
 void TFormCalenderNoteNew::BuildRibbon()
 {
     auto* home = new QWidget(FRibbon);
-    auto* tab = new QHBoxLayout(home);
+    auto* tab = new TFlowLayout(home, 6, 2);
     tab->setContentsMargins(2, 2, 2, 2);
     FRibbon->addTab(home, tr("Home"));
 
@@ -94,12 +95,12 @@ void TFormCalenderNoteNew::BuildRibbon()
         return a;
     };
 
-    QHBoxLayout* clipboard = RibbonGroup(tab, tr("Clipboard"));
+    QLayout* clipboard = RibbonGroup(tab, tr("Clipboard"));
     RibbonButton(clipboard, action(tr("Paste"), "actPaste", [this] { FEditor->paste(); }));
     RibbonButton(clipboard, action(tr("Cut"), "actCut", [this] { FEditor->cut(); }));
     RibbonButton(clipboard, action(tr("Copy"), "actCopy", [this] { FEditor->copy(); }));
 
-    QHBoxLayout* font = RibbonGroup(tab, tr("Font"));
+    QLayout* font = RibbonGroup(tab, tr("Font"));
     FFontName = new QFontComboBox;
     FFontName->setObjectName(QStringLiteral("cbFontName"));
     font->addWidget(FFontName);
@@ -140,7 +141,7 @@ void TFormCalenderNoteNew::BuildRibbon()
     for (QAction* a : {FBold, FItalic, FUnderline, FDoubleUnderline, FStrike})
         RibbonButton(font, a);
 
-    QHBoxLayout* paragraph = RibbonGroup(tab, tr("Paragraph"));
+    QLayout* paragraph = RibbonGroup(tab, tr("Paragraph"));
     const struct {
         const char* Name;
         QString Caption;
@@ -152,9 +153,8 @@ void TFormCalenderNoteNew::BuildRibbon()
     for (const auto& a : aligns)
         RibbonButton(paragraph, action(a.Caption, a.Name, [this, align = a.Align] { FEditor->setAlignment(align); }));
 
-    QHBoxLayout* editing = RibbonGroup(tab, tr("Editing"));
+    QLayout* editing = RibbonGroup(tab, tr("Editing"));
     RibbonButton(editing, action(tr("Select All"), "actSelectAll", [this] { FEditor->selectAll(); }));
-    tab->addStretch(1);
 
     // The buttons follow the format at the caret.
     connect(FEditor, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& AFormat) {

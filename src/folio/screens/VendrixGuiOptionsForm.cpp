@@ -1,5 +1,6 @@
 #include "folio/screens/VendrixGuiOptionsForm.h"
 
+#include "core/ui/ScreenFit.h"
 #include "controls/ui/SlideToggle.h"
 #include "data/XState.h"
 #include "folio/screens/VendrixGuiModule.h"
@@ -74,7 +75,8 @@ TFormGuiOptionsVendrix::TFormGuiOptionsVendrix(QWidget* AOwner, TVendrixGuiModul
     FSetting->LoadUserSetting();
     Load();
     resize(1064, 590);
-    setMinimumSize(1064, 590);
+    // Never smaller than the design, unless the screen is: then its pages scroll.
+    setMinimumSize(QSize(1064, 590).boundedTo(TScreenFit::WorkArea(this).size()));
     PageOperation(0);
     ApplyModuleColors();
 }

@@ -1,5 +1,6 @@
 #include "frontdesk/ui/MultiPurposeForm.h"
 
+#include "controls/ui/FlowLayout.h"
 #include "controls/ui/PictureList.h"
 #include "core/ClassNameKey.h"
 #include "core/Currency.h"
@@ -617,20 +618,24 @@ void TformMultiPurposeNew::BuildTitleBar()
 
 void TformMultiPurposeNew::BuildLegend(QWidget* AParent)
 {
-    auto* row = new QHBoxLayout(AParent);
+    // The legend goes on in a second row where the window is too narrow for one.
+    auto* row = new TFlowLayout(AParent, 8, 2);
     row->setContentsMargins(0, 0, 0, 0);
     const std::pair<TReservationStatus, QString> statuses[] = {
         {rsTentative, tr("Tentative")},      {rsProvisional, tr("Provisional")}, {rsConfirmed, tr("Confirmed")},
         {rsGuaranteed, tr("Guaranteed")},    {rsInhouse, tr("In-house")},        {rsOutOfHouse, tr("Out of house")},
         {rsWaitinglist, tr("Waiting list")}, {rsNoShow, tr("No show")},          {rsCancelled, tr("Cancelled")}};
     for (const auto& [status, text] : statuses) {
-        auto* image = new QLabel(AParent);
+        // A sign and its word stay together.
+        auto* entry = new QWidget(AParent);
+        auto* pair = new QHBoxLayout(entry);
+        pair->setContentsMargins(0, 0, 0, 0);
+        auto* image = new QLabel(entry);
         image->setPixmap(DMStyleRepository().GetStatusIcon(status).pixmap(14, 14));
-        row->addWidget(image);
-        row->addWidget(new QLabel(text, AParent));
-        row->addSpacing(8);
+        pair->addWidget(image);
+        pair->addWidget(new QLabel(text, entry));
+        row->addWidget(entry);
     }
-    row->addStretch();
     auto* single = new QLabel(tr("Single res."), AParent);
     auto* linked = new QLabel(tr("Linked res."), AParent);
     linked->setAutoFillBackground(true);

@@ -219,8 +219,7 @@ TGiftCertificateForm::~TGiftCertificateForm()
 
 void TGiftCertificateForm::Retranslate()
 {
-    setWindowTitle(tr("Gift Certificate - Expired"));
-    lblTitle->SetTitleCaption(tr("Gift Certificate - Expired"));
+    ShowTitle();
     FAll->setText(tr("All"));
     FDate->setText(tr("Date"));
     FUntil->setText(tr("Until"));
@@ -284,6 +283,14 @@ void TGiftCertificateForm::HotelChosen()
     xx->HotelCustomerNumber = HotelCustomerNumber();
     xx->RefreshData();
     Reload();
+    ShowTitle();
+}
+
+void TGiftCertificateForm::ShowTitle()
+{
+    const QString title = FUntil->isChecked() ? tr("Gift Certificate - Expired") : tr("Gift Certificate - Open");
+    setWindowTitle(title);
+    lblTitle->SetTitleCaption(title);
 }
 
 QList<int> TGiftCertificateForm::ChosenRows() const

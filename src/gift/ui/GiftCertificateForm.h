@@ -1,5 +1,6 @@
 #pragma once
-// "Gift Certificate - Expired": the certificates still open (issued or partly
+// "Gift Certificate - Expired" ("Until") or "Gift Certificate - Open" ("Date",
+// "All"): the certificates still open (issued or partly
 // redeemed) with expiry, balance, folio, buyer and card, narrowed by the expiry day
 // ("All", "Date", "Until") and the types ticked; "&Prolong" moves the chosen ones'
 // expiry on by the months of "Select months" (TProlongGiftCertificateForm);
@@ -90,6 +91,9 @@ protected:
 
 private:
     void Retranslate();
+    // The title says what the list shows: the certificates expired by the day
+    // ("Until") or, with "Date" or "All", the open ones.
+    void ShowTitle();
     void SetupColumns();
     void FillTypes();
     void Reload();

@@ -1,6 +1,7 @@
 #include "restaurant/ui/TablesForm.h"
 
 #include "controls/ui/CheckedComboBox.h"
+#include "controls/ui/FlowLayout.h"
 #include "controls/ui/HolidayCalendar.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
@@ -425,9 +426,10 @@ void TTablesForm::BuildControls()
     layout->setSpacing(2);
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("Panel1"));
-    auto* bar = new QHBoxLayout(toolbar);
-    bar->setContentsMargins(2, 2, 2, 2);
-    bar->setSpacing(3);
+    // The bar goes on in a second row where the screen is too narrow for one; it
+    // keeps the top right corner free for the form's caption button.
+    auto* bar = new TFlowLayout(toolbar, 3, 2);
+    bar->setContentsMargins(2, 2, 2 + 36, 2);
     const auto button = [toolbar, bar](const char* AName, const QString& AText) {
         auto* b = new QPushButton(AText, toolbar);
         b->setObjectName(QLatin1String(AName));
@@ -505,7 +507,7 @@ void TTablesForm::BuildControls()
     connect(note, &QPushButton::clicked, this, [this] { EditTableNote(); });
     FTableNote = new QLabel(toolbar);
     FTableNote->setObjectName(QStringLiteral("lblTableNote"));
-    bar->addWidget(FTableNote, 1);
+    bar->addWidget(FTableNote);
     FHotelBox = new TCheckedComboBox(toolbar);
     FHotelBox->setObjectName(QStringLiteral("HotelBox"));
     FHotelBox->setMinimumWidth(120);

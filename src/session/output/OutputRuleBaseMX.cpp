@@ -4,6 +4,7 @@
 #include "core/Win32CL.h"
 #include "data/DbState.h"
 #include "data/TableDef.h"
+#include "data/XState.h"
 #include "session/LoginSMX.h"
 
 #include <QSet>
@@ -131,32 +132,33 @@ void TOutputRuleBaseMX::AddMissingPrinterTypes()
             missing << kind;
     if (missing.isEmpty() || !FState)
         return;
-    const bool ownTransaction = !FState->InTransaction();
-    try {
-        if (ownTransaction)
-            FState->StartTransaction(ClassName() + QStringLiteral(".AddMissingPrinterTypes"));
+    const QString method = ClassName() + QStringLiteral(".AddMissingPrinterTypes");
+    const auto insert = [&missing](TDbState* AState) {
         for (TDocumentType kind : missing) {
-            TPrinterTypeFX type(FState);
+            TPrinterTypeFX type(AState);
             type.Insert();
             type.Properties().SetPrinterTypeNumber(kind);
             type.Properties().SetName(DocumentTypeNames[size_t(kind)]);
             type.Properties().SetCashNoOfCopies(1);
             type.ExecSQL();
         }
-        if (ownTransaction)
-            FState->Commit();
-    } catch (const std::exception& e) {
-        if (ownTransaction) {
-            try {
-                FState->RollBack();
-            } catch (...) {
-            }
+    };
+    if (FState->InTransaction()) {
+        // Part of the caller's unit of work: a failure is the caller's, whose unit
+        // then rolls back with every row inserted before it.
+        insert(FState);
+    } else {
+        try {
+            TXStateGuard work(method);
+            insert(work.State());
+            work.Commit();
+        } catch (const std::exception& e) {
+            // Without them the rules offer the kinds there are; the log tells why.
+            Log().Add(letError, method, QString::fromUtf8(e.what()));
+            return;
         }
-        // Without them the rules offer the kinds there are; the log tells why.
-        Log().Add(letError, ClassName() + QStringLiteral(".AddMissingPrinterTypes"), QString::fromUtf8(e.what()));
-        return;
     }
-    Log().Add(letInfo, ClassName() + QStringLiteral(".AddMissingPrinterTypes"),
+    Log().Add(letInfo, method,
               QStringLiteral("Printer types made for the kinds that had none: %1").arg(missing.size()));
     FPrinterType.Close();
     FPrinterType.Open();

@@ -146,7 +146,10 @@ protected:
 
 private:
     void LoadPrinterTypes();
-    // Writes a printer type for each kind a rule may have that has none.
+    // Writes a printer type for each kind a rule may have that has none: in the
+    // unit of work open on the manager's state, whose caller hears of a failure,
+    // or else in a unit of its own, whose failure is logged and leaves the kinds
+    // there are.
     void AddMissingPrinterTypes();
     void LoadTerminal();
     void LoadPrinters();

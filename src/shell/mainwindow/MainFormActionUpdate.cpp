@@ -180,10 +180,14 @@ void TMainForm::aliMainFormUpdate()
         if (payments && payments->isVisible() && payments->isEnabled())
             UpdatePaymentButtons(nullptr);
         EnableWarePanels(true);
-        // The tables overview or the rooms list in front pre-charges the reservations selected in it.
-        if (ActionPreCharge && ActionPreCharge->isVisible()
-            && (qobject_cast<TTablesForm*>(child) || qobject_cast<TformMultiPurposeVendrix*>(child)))
-            SetEnabledGuarded(ActionPreCharge, true);
+        // The tables overview or the rooms list in front pre-charges the reservations
+        // selected in it; an empty list, or any other window in front, has none.
+        if (ActionPreCharge && ActionPreCharge->isVisible()) {
+            bool offered = qobject_cast<TTablesForm*>(child) != nullptr;
+            if (auto* rooms = qobject_cast<TformMultiPurposeVendrix*>(child))
+                offered = !rooms->SelectedNodes().isEmpty();
+            SetEnabledGuarded(ActionPreCharge, offered);
+        }
     }
     // After a currency payment the column turns back to the payment buttons.
     if (FSwitchPaymentPanels)

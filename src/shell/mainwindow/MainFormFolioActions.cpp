@@ -820,8 +820,13 @@ void TMainForm::FolioActionsUpdate()
 {
     TFolioCommonForm* window = ActiveFolioForm();
     const bool signedIn = SignedIn();
-    // Arrange has folio windows to arrange.
+    // Arrange has folio windows to arrange, Minimize All a window not yet minimised.
     SetEnabledIfDifferent(aliFolioArrange, ChildCount(TFolioCommonForm::staticMetaObject) > 0);
+    bool unminimised = false;
+    if (QMdiArea* area = MdiArea())
+        for (QMdiSubWindow* sub : area->subWindowList())
+            unminimised = unminimised || (sub->isVisible() && !sub->isMinimized());
+    SetEnabledIfDifferent(aliFolioMinimizeAll, unminimised);
     for (QAction* bill : {aliBill, findChild<QAction*>(QStringLiteral("ActionBill"))})
         if (bill)
             ActionBillUpdate(bill);

@@ -5,6 +5,7 @@
 // picker's zoom and choice.
 
 #include "data/DbState.h"
+#include "data/XState.h"
 #include "session/output/OutputRulesFixture.h"
 
 #include "core/Dialog.h"
@@ -543,6 +544,99 @@ TEST_F(OutputRuleDialog, ActionEffectOutputRulesOneErrorShowsOnceAndIsLogged)
         logged += entry->MethodName == QLatin1String("TOutputRuleSetupMX.Notify") ? 1 : 0;
     EXPECT_EQ(logged, 2) << "each is logged";
     form.reset();
+}
+
+// The set-up writes a printer type for each kind a rule may have that has none;
+// the last of them is refused here (its name is another type's, and names are
+// made unique), after the others were inserted.
+class OutputRuleMissingKinds : public OutputRuleDialog {
+protected:
+    void SetUp() override
+    {
+        OutputRuleDialog::SetUp();
+        db.Exec("DELETE FROM PrinterSetupXTab");
+        db.Exec("DELETE FROM PrinterTypeTemplateXtab");
+        db.Exec("DELETE FROM PaperTraySetup");
+        db.Exec("DELETE FROM PrinterTypes");
+        db.Exec("CREATE UNIQUE INDEX PrinterTypesNameUnique ON PrinterTypes (Name)");
+        db.Exec(
+            QStringLiteral("INSERT INTO PrinterTypes (PrinterTypeNumber, Name, CashNoOfCopies) VALUES (99, '%1', 1)")
+                .arg(DocumentTypeNames[RuleEditorKinds.back()]));
+    }
+
+    int Types() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM PrinterTypes")); }
+    // The kinds a rule may have that the manager's printer types offer.
+    static int Offered(TOutputRuleBaseMX& AMX)
+    {
+        int offered = 0;
+        for (TDocumentType kind : RuleEditorKinds)
+            offered += AMX.OutputKind().PkByKind(kind) > 0 ? 1 : 0;
+        return offered;
+    }
+};
+
+TEST_F(OutputRuleMissingKinds, InAUnitOfItsOwnAFailureIsLoggedAndLeavesNoneOfTheTypes)
+{
+    TRecordingLog log;
+    SetGlobalLog(&log);
+    TOutputRuleXX xx;
+    TOutputRuleSetupMX& mx = static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX());
+    ASSERT_FALSE(xx.State()->InTransaction());
+    EXPECT_NO_THROW(Load(mx));
+    SetGlobalLog(nullptr);
+    int errors = 0;
+    for (const auto& entry : log.Posted)
+        errors += entry->MethodName == QLatin1String("TOutputRuleSetupMX.AddMissingPrinterTypes")
+                  && entry->EntryType == letError;
+    QStringList lines;
+    for (const auto& entry : log.Posted)
+        if (auto* text = dynamic_cast<const TStringListLog*>(entry.get()))
+            lines << entry->MethodName + QLatin1Char(' ') + text->StringList.join(u'/');
+    EXPECT_GE(errors, 1) << "the failure is logged\n" << lines.join(u'\n').toStdString();
+    EXPECT_EQ(Types(), 1) << "the types inserted before the failure were rolled back with it";
+    EXPECT_FALSE(xx.State()->InTransaction());
+    EXPECT_EQ(Offered(mx), 0) << "the kinds there are";
+
+    // Once the refused name is free, the next opening writes every kind.
+    db.Exec("DELETE FROM PrinterTypes");
+    TOutputRuleXX again;
+    Load(static_cast<TOutputRuleSetupMX&>(*again.OutputRuleMX()));
+    EXPECT_EQ(Types(), int(RuleEditorKinds.size()));
+}
+
+TEST_F(OutputRuleMissingKinds, InsideTheCallersUnitTheTypesAreTheCallersAndAFailureIsTheCallersToo)
+{
+    struct TCase {
+        const char* Name;
+        bool Fails;
+        bool Commit;
+        int Types;
+    };
+    const int every = int(RuleEditorKinds.size());
+    for (const TCase& c : {TCase{"failing", true, false, 1}, TCase{"rolled back", false, false, 0},
+                           TCase{"committed", false, true, every}}) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("DELETE FROM PrinterTypes");
+        if (c.Fails)
+            db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PrinterTypeNumber, Name, CashNoOfCopies) VALUES (99, "
+                                   "'%1', 1)")
+                        .arg(DocumentTypeNames[RuleEditorKinds.back()]));
+        {
+            TXStateGuard work(QStringLiteral("OutputRuleMissingKinds.Caller"));
+            TOutputRuleSetupMX mx(work.State());
+            mx.OutputRuleCurrent().SetTerminalName4Client(QStringLiteral("TILL-1"));
+            if (c.Fails) {
+                EXPECT_ANY_THROW(mx.SetDataKind(psetOutputKind)) << "the caller hears of it";
+                EXPECT_TRUE(work.State()->InTransaction()) << "the caller's unit is the caller's to end";
+            } else {
+                EXPECT_NO_THROW(mx.SetDataKind(psetOutputKind));
+                EXPECT_EQ(Offered(mx), every) << "read in the caller's unit";
+                if (c.Commit)
+                    work.Commit();
+            }
+        }
+        EXPECT_EQ(Types(), c.Types);
+    }
 }
 
 TEST_F(OutputRuleDialog, ATerminalWithoutARowGetsNoNewRuleAndIsToldWhy)
