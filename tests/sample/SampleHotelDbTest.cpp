@@ -4,9 +4,24 @@
 // availability reads it), and the bar's till as a cash box of its own whose
 // register marking carries the hotel's company number, bound to the bar's
 // terminal and cashier, in the Norwegian mode with the folder of its journal file;
-// and six tables of the table type that is the bar's default.
+// and six tables of the table type that is the bar's default; the guests around
+// them: a stay arriving today, one in house and one departing today with their
+// room folios and the nights posted on them, the gift certificate's wares, the
+// company's agreement, a bonus customer's points, follow-ups and calendar notes.
 
 #include "cashbox/CashBoxFX.h"
+#include "core/CodeTexts.h"
+#include "conference/halls/HallTableSetupFX.h"
+#include "customers/CalendarNoteFX.h"
+#include "customers/CustomerFX.h"
+#include "customers/CustomerFieldsPerHotelFX.h"
+#include "folio/store/FolioFX.h"
+#include "gift/BonusPointsManualMX.h"
+#include "gift/GiftTokenTypeFX.h"
+#include "types/AddressType.h"
+#include "types/ChosenType.h"
+#include "types/FollowUpTypes.h"
+#include "types/PaymentType.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
 #include "rooms/RoomMX.h"
@@ -17,6 +32,7 @@
 #include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -35,11 +51,52 @@ protected:
         ASSERT_TRUE(written) << refusal.toStdString();
         bar = *written;
         hotel = TSampleHotel::WriteHotel(bar, folder.path());
+        stays = TSampleHotel::WriteStays(bar, hotel);
+    }
+    // The person rows of the hotel in a status, with their stay's dates.
+    struct TStayRow {
+        int Reference = 0;
+        int Status = 0;
+        QString Arrival;
+        QString Departure;
+        int Room = 0;
+    };
+    QList<TStayRow> Stays()
+    {
+        QList<TStayRow> rows;
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT R.ReferenceNumber, R.Status, R.ArrivalDate, R.DepartureDate,"
+                                             " L.RoomNumber FROM Reservations R"
+                                             " JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
+                                             " JOIN ReservationRoomLineXTab X ON X.ReferenceNumber = R.ReferenceNumber"
+                                             " AND X.GuestNumber = R.GuestNumber"
+                                             " JOIN ReservationRoomline L ON L.LINENUMBER = X.LINENUMBER"
+                                             " WHERE M.HOTELNUMBER = %1 ORDER BY R.ReferenceNumber")
+                                  .arg(bar.HotelNumber));
+        while (q.next())
+            rows << TStayRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                             q.value(4).toInt()};
+        return rows;
+    }
+    // A recount of the room ware's lines on a folio's bill: pieces and amount.
+    QPair<int, TCurrency> NightsOn(int AFolio)
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT Pieces, PriceOverwrite FROM Transactions WHERE FolioNumber = %1"
+                                             " AND WareNumber = %2 AND ShowOnBillFlag = 1")
+                                  .arg(AFolio)
+                                  .arg(stays.RoomWare));
+        int pieces = 0;
+        TCurrency amount;
+        while (q.next()) {
+            pieces += q.value(0).toInt();
+            amount = amount + TCurrency::FromString(q.value(1).toString()).value() * q.value(0).toInt();
+        }
+        return {pieces, amount};
     }
 
     QTemporaryDir folder;
     TSampleHotel::TWritten bar;
     TSampleHotel::THotelWritten hotel;
+    TSampleHotel::TStaysWritten stays;
 };
 
 TEST_F(SampleHotel, HoldsFourRoomTypesAndTwentyRoomsWithTheFamilyRoomAParentOfItsBeds)
@@ -150,6 +207,217 @@ TEST_F(SampleHotel, TheBarHasSixTablesOfItsDefaultTableType)
     while (tables.next())
         seats << qMakePair(tables.value(0).toInt(), tables.value(1).toInt());
     EXPECT_EQ(seats, (QList<QPair<int, int>>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 4}, {6, 4}}));
+}
+
+TEST_F(SampleHotel, AGuestArrivesTodayOneIsInHouseAndOneDepartsTodayEachInItsRoom)
+{
+    const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+    const QList<TStayRow> rows = Stays();
+    ASSERT_EQ(rows.size(), 3);
+    const struct {
+        const char* Name;
+        int Reference;
+        int Status;
+        int Room;
+        bool ArrivesToday;
+        bool DepartsToday;
+    } cases[] = {{"arriving", stays.Arriving, rsConfirmed, 101, true, false},
+                 {"in house", stays.InHouse, rsInhouse, 107, false, false},
+                 {"departing", stays.Departing, rsInhouse, 108, false, true}};
+    for (const auto& c : cases) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&c](const TStayRow& ARow) { return ARow.Reference == c.Reference; });
+        ASSERT_NE(row, rows.end()) << c.Name;
+        EXPECT_EQ(row->Status, c.Status) << c.Name;
+        EXPECT_EQ(row->Room, hotel.RoomIds.value(c.Room)) << c.Name;
+        EXPECT_EQ(row->Arrival == today, c.ArrivesToday) << c.Name;
+        EXPECT_EQ(row->Departure == today, c.DepartsToday) << c.Name;
+        EXPECT_LE(row->Arrival, today) << c.Name;
+        EXPECT_GE(row->Departure, today) << c.Name;
+        // Each has its guest's address, linked to the customer register.
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAddressXTab X JOIN ReservationAddress A"
+                                        " ON A.AddressNumber = X.ADDRESSNUMBER WHERE X.REFERENCENUMBER = %1"
+                                        " AND X.AddressTypeNumber = %2 AND A.LINK > 0")
+                             .arg(c.Reference)
+                             .arg(int(atGuest))),
+                  1)
+            << c.Name;
+    }
+    // The rooms list's availability sees the rooms taken tonight, and 102 free.
+    const QDateTime tonight(THotelSetupTX::SystemDateGet(), QTime(15, 0));
+    const QDateTime tomorrow = tonight.addDays(1);
+    TRoomNotAvailableReason reason = rnaNone;
+    int roomHotel = 0;
+    EXPECT_FALSE(TRoomMX::IsRoomAvailable(hotel.RoomIds.value(107), 0, tonight, tomorrow, reason, roomHotel));
+    EXPECT_FALSE(TRoomMX::IsRoomAvailable(hotel.RoomIds.value(101), 0, tonight, tomorrow, reason, roomHotel));
+    EXPECT_TRUE(TRoomMX::IsRoomAvailable(hotel.RoomIds.value(102), 0, tonight, tomorrow, reason, roomHotel));
+    // The guest in house came with the company, whose address goes with the stay.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT A.LINK FROM ReservationAddressXTab X JOIN ReservationAddress A"
+                                    " ON A.AddressNumber = X.ADDRESSNUMBER WHERE X.REFERENCENUMBER = %1"
+                                    " AND X.AddressTypeNumber = %2")
+                         .arg(stays.InHouse)
+                         .arg(int(atCompany))),
+              stays.Company);
+}
+
+TEST_F(SampleHotel, TheGuestsInHouseHaveRoomFoliosWithTheNightsSpentPosted)
+{
+    const struct {
+        const char* Name;
+        int Reference;
+        int Folio;
+        int Room;
+        int Nights;
+    } cases[] = {{"in house since yesterday", stays.InHouse, stays.InHouseFolio, 107, 1},
+                 {"departing today", stays.Departing, stays.DepartingFolio, 108, 2}};
+    for (const auto& c : cases) {
+        ASSERT_GT(c.Folio, 0) << c.Name;
+        int reference = 0;
+        int guest = -1;
+        int room = 0;
+        TFolioFX::GetBookingDetails(c.Folio, reference, guest, room);
+        EXPECT_EQ(reference, c.Reference) << c.Name;
+        EXPECT_EQ(guest, 0) << c.Name;
+        EXPECT_EQ(room, hotel.RoomIds.value(c.Room)) << c.Name;
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT OpenFolio FROM Folios WHERE FolioNumber = %1").arg(c.Folio)), 1)
+            << c.Name;
+        const QPair<int, TCurrency> nights = NightsOn(c.Folio);
+        EXPECT_EQ(nights.first, c.Nights) << c.Name;
+        EXPECT_EQ(nights.second, stays.NightPrice * c.Nights) << c.Name;
+        // One posting per night, on the nights of the stay, never today's.
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT GlobalTransactionNumber) FROM Transactions"
+                                        " WHERE FolioNumber = %1 AND WareNumber = %2")
+                             .arg(c.Folio)
+                             .arg(stays.RoomWare)),
+                  c.Nights)
+            << c.Name;
+    }
+    // Nothing was posted for the guest still to arrive.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions T JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+                                    " WHERE F.ReferenceNumber = %1")
+                         .arg(stays.Arriving)),
+              0);
+}
+
+TEST_F(SampleHotel, AGiftCertificateIsSoldAndRedeemedThroughItsType)
+{
+    ASSERT_GT(stays.GiftTokenType, 0);
+    EXPECT_EQ(TGiftTokenTypeFX::GetGiftTokenType(stays.GiftWare), stays.GiftTokenType);
+    QString name;
+    EXPECT_EQ(TGiftTokenTypeFX::GetTypeWare(stays.GiftTokenType, ptGiftCertificateRedeem, false, name),
+              stays.RedeemWare);
+    EXPECT_EQ(name, QStringLiteral("Gift certificate redeem"));
+    // Both are wares of the bar; the certificate is sold as a ware, the redeem is
+    // a payment.
+    for (const auto& [ware, payment] :
+         {std::pair{stays.GiftWare, int(ptNotDefined)}, std::pair{stays.RedeemWare, int(ptGiftCertificateRedeem)},
+          std::pair{stays.RoomWare, int(ptNotDefined)}}) {
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Payment FROM Ware WHERE WareNumber = %1").arg(ware)), payment);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM WareDepartmentsXtab WHERE WareNumber = %1"
+                                        " AND FK_Department = %2")
+                             .arg(ware)
+                             .arg(bar.PK_Department)),
+                  1);
+    }
+    // The night is a ware of a room group.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT G.Payment FROM Ware W JOIN Waregroups G"
+                                    " ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareNumber = %1")
+                         .arg(stays.RoomWare)),
+              2);
+}
+
+TEST_F(SampleHotel, TheCompanyHasItsAgreementAndTheBonusCustomerItsPoints)
+{
+    EXPECT_EQ(TCustomerFX::GetCustomerTypeNumber(stays.Company), ctCompany);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT PaymentAfterDays FROM Customer WHERE CustomerNumber = %1").arg(stays.Company)),
+        30);
+    TCustomerFieldsPerHotelFX agreement;
+    agreement.OpenCustomerAndHotel(stays.Company, bar.HotelNumber);
+    ASSERT_FALSE(agreement.Eof());
+    EXPECT_EQ(agreement.FieldByName(QStringLiteral("DiscountRooms")).toDouble(), 10.0);
+    ASSERT_EQ(stays.Guests.size(), 3);
+    for (const int guest : stays.Guests)
+        EXPECT_EQ(TCustomerFX::GetCustomerTypeNumber(guest), ctGuest) << guest;
+    EXPECT_EQ(TBonusPointsManualMX::Saldo(stays.BonusCustomer, bar.HotelNumber), stays.BonusPoints);
+    EXPECT_GT(stays.BonusPoints, TCurrency());
+}
+
+TEST_F(SampleHotel, TheFollowUpsAreOpenForTheStaffAndTheCalendarHasItsNotes)
+{
+    EXPECT_EQ(stays.FollowUps, 2);
+    for (const int user : {bar.SupervisorUserIDNumber, bar.UserIDNumber})
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM FollowUp F JOIN PersonalFollowUpXTab P"
+                                        " ON P.FollowUpNumber = F.FollowUpNumber WHERE P.UserIDNumber = %1"
+                                        " AND F.State = %2")
+                             .arg(user)
+                             .arg(int(fusNew))),
+                  2)
+            << user;
+    EXPECT_EQ(
+        Scalar(
+            QStringLiteral("SELECT COUNT(*) FROM CustomerXTABFollowUP WHERE CustomerNumber = %1").arg(stays.Company)),
+        1);
+    ASSERT_EQ(stays.CalendarNotes.size(), 2);
+    for (const QDate& day : stays.CalendarNotes) {
+        EXPECT_TRUE(TCalendarNoteFX::ExistsNote(0, QDateTime(day, QTime(12, 0)))) << day.toString().toStdString();
+        EXPECT_FALSE(TCalendarNoteFX::GetNote(0, QDateTime(day, QTime(0, 0))).isEmpty());
+    }
+}
+
+TEST_F(SampleHotel, TheHallsOfferTheirSetUpsAndTheCompanyMeetsInFjordToday)
+{
+    ASSERT_EQ(stays.Halls.size(), 2);
+    // The hall's set-ups as the hall register lists them, the default first.
+    THallTableSetupFX setups;
+    setups.OpenWithHallNumber(stays.Halls.at(0));
+    setups.Open();
+    QStringList offered;
+    for (setups.First(); !setups.Eof(); setups.Next())
+        offered << setups.FieldByName(QStringLiteral("Text")).toString();
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Theatre"), QStringLiteral("U-shape")}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceroomSetup WHERE ConferenceRoomNumber = %1"
+                                    " AND IsDefaultSetupForHall = 1")
+                         .arg(stays.Halls.at(0))),
+              1);
+
+    const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+    const struct {
+        const char* Name;
+        int Reference;
+        int Line;
+        int Hall;
+        const char* From;
+        const char* To;
+        int Pax;
+    } cases[] = {{"the meeting", stays.Meeting, stays.MeetingLine, stays.Halls.at(0), "09:00", "16:00", 12}};
+    for (const auto& c : cases) {
+        QSqlQuery line = db.Exec(
+            QStringLiteral("SELECT ReferenceNumber, ConferenceRoomNumber, ArrivalDate, ArrivalTime,"
+                           " DepartureTime, Adults FROM ReservationConferenceLine"
+                           " WHERE ReservationConfLineNumber = %1")
+                .arg(c.Line));
+        ASSERT_TRUE(line.next()) << c.Name;
+        EXPECT_EQ(line.value(0).toInt(), c.Reference) << c.Name;
+        EXPECT_EQ(line.value(1).toInt(), c.Hall) << c.Name;
+        EXPECT_EQ(line.value(2).toString(), today) << c.Name;
+        EXPECT_EQ(line.value(3).toString().left(5), QLatin1String(c.From)) << c.Name;
+        EXPECT_EQ(line.value(4).toString().left(5), QLatin1String(c.To)) << c.Name;
+        EXPECT_EQ(line.value(5).toInt(), c.Pax) << c.Name;
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ReservationType FROM ReservationMain WHERE REFERENCENUMBER = %1")
+                         .arg(stays.Meeting)),
+              int(rtConference));
+}
+
+TEST_F(SampleHotel, EveryTillHasACashBoxOfItsOwn)
+{
+    // The sample's one till is the bar's terminal; a till without a box of its
+    // own would book on "System".
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Terminals T WHERE NOT EXISTS (SELECT 1 FROM"
+                                    " CashBoxTerminalXTab X WHERE X.FkTerminal = T.TerminalNumber)")),
+              0);
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 // database a first start made: one without wares, postings or users beside the
 // supervisor, so that no real hotel's data is ever mixed with it.
 
+#include "core/Currency.h"
 #include "core/DomainCheck.h"
 
+#include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -32,6 +35,12 @@ public:
         int HotelCustomerNumber = 0;
         int TerminalNumber = 0;
         int CashWareNumber = 0;
+        int SupervisorUserIDNumber = 0;
+        // The output VAT account and the reduced rate's VAT group, and the group
+        // of the payment wares, for the wares of the hotel around the bar.
+        int VatAccountNumber = 0;
+        int ReducedVatGroup = 0;
+        int PaymentGroupNumber = 0;
     };
 
     static constexpr int WareCount = 30;
@@ -67,6 +76,10 @@ public:
     struct THotelWritten {
         int RoomTypes = 0;
         int Rooms = 0;
+        // The rooms' ids by their visible number.
+        QMap<int, int> RoomIds;
+        // The room types' numbers by their code.
+        QMap<QString, int> RoomTypeIds;
         int ParentRoom = 0;
         QList<int> Beds;
         int OutOfOrderRoom = 0;
@@ -78,6 +91,41 @@ public:
     static constexpr int RoomCount = 20;
     static QString CompanyNumber() { return QStringLiteral("912345678"); }
     static THotelWritten WriteHotel(const TWritten& ABar, const QString& AExportFolder);
+    // The guests of the hotel around the bar, written after WriteHotel: the room
+    // ware and the gift certificate (a sale ware of its type and the payment that
+    // redeems it) in the bar; a company with its agreement (payment terms and a
+    // room discount), three guests and a bonus-points customer; a guest arriving
+    // today in 101, one in house in 107 since yesterday whose folio holds the
+    // night's room charge, one in house in 108 departing today with two nights on
+    // its folio; the meeting rooms Fjord and Fjell with their set-ups, the
+    // company's meeting in Fjord today;
+    // follow-ups and calendar notes for today and tomorrow. The folios are the
+    // room folios the posting rule finds, the charges posted through the
+    // transaction manager in the supervisor's name. Each step is a unit of work
+    // of its own. Raises when a write fails.
+    struct TStaysWritten {
+        int RoomWare = 0;
+        TCurrency NightPrice;
+        int GiftTokenType = 0;
+        int GiftWare = 0;
+        int RedeemWare = 0;
+        int Company = 0;
+        QList<int> Guests;
+        int BonusCustomer = 0;
+        TCurrency BonusPoints;
+        int Arriving = 0;
+        int InHouse = 0;
+        int Departing = 0;
+        int InHouseFolio = 0;
+        int DepartingFolio = 0;
+        int HallType = 0;
+        QList<int> Halls;
+        int Meeting = 0;
+        int MeetingLine = 0;
+        int FollowUps = 0;
+        QList<QDate> CalendarNotes;
+    };
+    static TStaysWritten WriteStays(const TWritten& ABar, const THotelWritten& AHotel);
     // Bills of the document kind AKind (a room's, an invoice's) go to PDF files
     // as the bar's do, at the terminal of AHotel, in the caller's unit of work.
     static void AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel);

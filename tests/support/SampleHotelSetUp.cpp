@@ -286,8 +286,12 @@ TSampleHotel::THotelWritten TSampleHotel::WriteHotel(const TWritten& ABar, const
     SetCompanyNumber(ABar.HotelCustomerNumber);
     const std::map<QString, int> types = WriteRoomTypes(ABar.HotelNumber);
     written.RoomTypes = static_cast<int>(types.size());
+    for (const auto& [code, number] : types)
+        written.RoomTypeIds.insert(code, number);
     const std::map<int, int> rooms = WriteRooms(ABar.HotelNumber, types);
     written.Rooms = static_cast<int>(rooms.size());
+    for (const auto& [number, id] : rooms)
+        written.RoomIds.insert(number, id);
     written.ParentRoom = rooms.at(301);
     written.Beds = {rooms.at(302), rooms.at(303)};
     written.OutOfOrderRoom = rooms.at(205);
