@@ -23,7 +23,14 @@
 #include "types/FollowUpTypes.h"
 #include "types/PaymentType.h"
 #include "forms/bases/FormsDbFixture.h"
+#include "products/ProductFX.h"
+#include "products/ProductLinksFX.h"
+#include "products/colours/ColorMX.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
+#include "restaurant/Table.h"
+#include "restaurant/TableBookingFX.h"
+#include "restaurant/TablesXX.h"
+#include "session/LoginSMX.h"
 #include "rooms/RoomMX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/SampleHotel.h"
@@ -52,6 +59,8 @@ protected:
         bar = *written;
         hotel = TSampleHotel::WriteHotel(bar, folder.path());
         stays = TSampleHotel::WriteStays(bar, hotel);
+        rates = TSampleHotel::WriteRates(bar, hotel);
+        tableBooking = TSampleHotel::WriteTableBooking(bar, hotel);
     }
     // The person rows of the hotel in a status, with their stay's dates.
     struct TStayRow {
@@ -97,6 +106,8 @@ protected:
     TSampleHotel::TWritten bar;
     TSampleHotel::THotelWritten hotel;
     TSampleHotel::TStaysWritten stays;
+    TSampleHotel::TRatesWritten rates;
+    TSampleHotel::TTableBookingWritten tableBooking;
 };
 
 TEST_F(SampleHotel, HoldsFourRoomTypesAndTwentyRoomsWithTheFamilyRoomAParentOfItsBeds)
@@ -194,19 +205,40 @@ TEST_F(SampleHotel, TheBarsTillIsACashBoxInTheNorwegianModeWithTheFolderOfItsJou
     EXPECT_EQ(login->CashBoxCD().FieldByName(QStringLiteral("PK_CashBox")).toInt(), hotel.CashBox);
 }
 
-TEST_F(SampleHotel, TheBarHasSixTablesOfItsDefaultTableType)
+TEST_F(SampleHotel, TheBarHasSixTablesOfItsDefaultTableTypeLaidForTheComingTwoWeeks)
 {
     EXPECT_EQ(THallTypeDepartmentXTabFX::GetDefaultTableTypeNumber(bar.PK_Department), hotel.TableType);
     EXPECT_EQ(hotel.Tables.size(), 6);
+    QStringList ids;
+    for (int table : hotel.Tables)
+        ids << QString::number(table);
     QSqlQuery tables = db.Exec(QStringLiteral("SELECT Number, TableMaxPax FROM ConferenceRooms"
                                               " WHERE ConferenceRoomTypeNumber = %1 AND Istable = 1"
-                                              " AND HotelNumber = %2 ORDER BY Number")
+                                              " AND HotelNumber = %2 AND ConferenceRoomNumber IN (%3) ORDER BY Number")
                                    .arg(hotel.TableType)
-                                   .arg(bar.HotelNumber));
+                                   .arg(bar.HotelNumber)
+                                   .arg(ids.join(QLatin1Char(','))));
     QList<QPair<int, int>> seats;
     while (tables.next())
         seats << qMakePair(tables.value(0).toInt(), tables.value(1).toInt());
     EXPECT_EQ(seats, (QList<QPair<int, int>>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 4}, {6, 4}}));
+    // The tables of a day, as the booking form and the till read them.
+    const QDate today = THotelSetupTX::SystemDateGet();
+    const struct {
+        const char* Name;
+        QDate Day;
+        QList<int> Numbers;
+    } cases[] = {{"today", today, {1, 2, 3, 4, 5, 6}},
+                 {"the last day laid", today.addDays(TSampleHotel::TableDays - 1), {1, 2, 3, 4, 5, 6}},
+                 {"the day after", today.addDays(TSampleHotel::TableDays), {}}};
+    for (const auto& c : cases) {
+        QList<int> numbers;
+        for (const TTableChair& table : TTableBookingFX::TablesOfDate(c.Day, bar.HotelNumber)) {
+            numbers << table.Number;
+            EXPECT_EQ(table.TableType, hotel.TableType) << c.Name;
+        }
+        EXPECT_EQ(numbers, c.Numbers) << c.Name;
+    }
 }
 
 TEST_F(SampleHotel, AGuestArrivesTodayOneIsInHouseAndOneDepartsTodayEachInItsRoom)
@@ -409,6 +441,135 @@ TEST_F(SampleHotel, TheHallsOfferTheirSetUpsAndTheCompanyMeetsInFjordToday)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ReservationType FROM ReservationMain WHERE REFERENCENUMBER = %1")
                          .arg(stays.Meeting)),
               int(rtConference));
+}
+
+TEST_F(SampleHotel, TheRatesPlanPricesEveryRoomTypeEveryNightOfTheComingWeeksTheWeekendDearer)
+{
+    // The rates the sample sells the room only at, recounted here: one adult and
+    // two on a weekday, then on Friday and Saturday.
+    const struct {
+        const char* Type;
+        int Single, Double, WeekendSingle, WeekendDouble;
+    } rooms[] = {{"SGL", 990, 990, 1190, 1190},
+                 {"DBL", 1190, 1390, 1390, 1590},
+                 {"FAM", 1590, 1790, 1790, 1990},
+                 {"BED", 490, 490, 590, 590}};
+    ASSERT_EQ(rates.Products.size(), 2);
+    const QDate today = THotelSetupTX::SystemDateGet();
+    const QDate last = rates.LastDay;
+    EXPECT_GE(rates.FirstDay.daysTo(last) + 1, 7 * 5) << "rates over the coming weeks";
+    QList<int> types;
+    for (const auto& room : rooms)
+        types << hotel.RoomTypeIds.value(QLatin1String(room.Type));
+    QList<int> colours;
+    for (int adults : {1, 2}) {
+        SCOPED_TRACE(adults);
+        TProductSelectRatesParams params;
+        params.Clear(&types, &colours);
+        params.StartDate = today.toString(QStringLiteral("yyyyMMdd"));
+        params.EndDate = last.toString(QStringLiteral("yyyyMMdd"));
+        params.AdultPAX = adults;
+        params.SpecifyPerDay = true;
+        TProductFX plan;
+        plan.SelectForRatesPlan(params);
+        plan.Open();
+        QMap<QString, int> nights;
+        for (plan.First(); !plan.Eof(); plan.Next()) {
+            const QString name = plan.FieldByName(QStringLiteral("ProductName")).toString();
+            const QDate day = QDate::fromString(plan.FieldByName(QStringLiteral("DateStamp")).toString().left(8),
+                                                QStringLiteral("yyyyMMdd"));
+            ASSERT_TRUE(day.isValid()) << name.toStdString();
+            ++nights[name];
+            const bool weekend = day.dayOfWeek() == Qt::Friday || day.dayOfWeek() == Qt::Saturday;
+            const int breakfast = name == QLatin1String("Bed and breakfast") ? TSampleHotel::BreakfastPrice * adults
+                                                                             : 0;
+            for (int i = 0; i < types.size(); ++i) {
+                const auto& room = rooms[i];
+                const int rate = adults == 1 ? (weekend ? room.WeekendSingle : room.Single)
+                                             : (weekend ? room.WeekendDouble : room.Double);
+                EXPECT_EQ(plan.FieldByName(QStringLiteral("RT%1").arg(types.at(i))).toDouble(), rate + breakfast)
+                    << name.toStdString() << " " << room.Type << " on " << day.toString(Qt::ISODate).toStdString();
+            }
+        }
+        // The last day of the plan is the departure, no night.
+        const int expected = static_cast<int>(today.daysTo(last));
+        EXPECT_EQ(nights, (QMap<QString, int>{{QStringLiteral("Bed and breakfast"), expected},
+                                              {QStringLiteral("Room only"), expected}}));
+    }
+}
+
+TEST_F(SampleHotel, EveryRateDayHasItsColourAndBreakfastIsNotSoldOnTheEventDay)
+{
+    const QDate today = THotelSetupTX::SystemDateGet();
+    // The day colours the availability overview reads, a row a day.
+    const std::unique_ptr<TRowSet> days = TColorMX::GetDayColor(bar.HotelCustomerNumber, rates.FirstDay, rates.LastDay,
+                                                                false);
+    ASSERT_TRUE(days);
+    ASSERT_EQ(days->RecordCount(), rates.FirstDay.daysTo(rates.LastDay) + 1);
+    for (int row = 0; row < days->RecordCount(); ++row) {
+        const QDate day = days->ValueInRow(row, days->FieldIndex(QStringLiteral("DateStamp"))).toDate();
+        const int colour = days->ValueInRow(row, days->FieldIndex(QStringLiteral("Color"))).toInt();
+        const QString expected = day == today.addDays(1) ? QStringLiteral("Event")
+                                 : day.dayOfWeek() == Qt::Friday || day.dayOfWeek() == Qt::Saturday
+                                     ? QStringLiteral("High")
+                                     : QStringLiteral("Low");
+        EXPECT_EQ(colour, rates.ColourValues.value(expected)) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(TColorMX::GetYieldTextByColor(colour), expected.left(1));
+    }
+    // The products sell on their colours: the room only every day, breakfast not
+    // on the event day.
+    const int roomOnly = rates.Products.at(0);
+    const int breakfast = rates.Products.at(1);
+    EXPECT_EQ(TProductColorXTABFX::ColorIDsAsList(roomOnly).size(), 3);
+    EXPECT_TRUE(TProductFX::DayColorMatches(bar.HotelNumber, roomOnly, 10, today.addDays(1)));
+    EXPECT_FALSE(TProductFX::DayColorMatches(bar.HotelNumber, breakfast, 10, today.addDays(1)));
+    const QDate nextDay = today.addDays(2);
+    EXPECT_TRUE(TProductFX::DayColorMatches(bar.HotelNumber, breakfast, 10, nextDay));
+}
+
+TEST_F(SampleHotel, TheTablesOverviewOfTonightShowsTheBookedTable)
+{
+    TLoginSMX* login = GetLoginSMX();
+    login->SystemLoginAutoService();
+    const QDate today = THotelSetupTX::SystemDateGet();
+    TTable tables;
+    TTablesXX overview;
+    overview.SetTableController(&tables);
+    overview.SetDay(today);
+    overview.Today = [today] { return today; };
+    overview.SetStatusText(QStringLiteral("CGPTWI"));
+    // The bar's hotel ticked, every table type.
+    overview.Hotels = {TTablesChoice{QString(), bar.HotelNumber, true}};
+    overview.LoadData();
+    TRowSet& list = tables.List();
+    const auto value = [&list](int ARow, const char* AField) {
+        return list.ValueInRow(ARow, list.FieldIndex(QLatin1String(AField)));
+    };
+    int booked = 0;
+    int free = 0;
+    for (int row = 0; row < list.RecordCount(); ++row) {
+        if (value(row, "ReferenceNumber").toInt() == 0) {
+            ++free;
+            continue;
+        }
+        ++booked;
+        EXPECT_EQ(value(row, "ConferenceRoomNumber").toInt(), tableBooking.Table);
+        EXPECT_EQ(value(row, "Number").toInt(), TSampleHotel::BookedTable);
+        EXPECT_EQ(value(row, "ReferenceNumber").toInt(), tableBooking.Reference);
+    }
+    EXPECT_EQ(booked, 1);
+    EXPECT_EQ(free, 5) << "the bar's other tables are free";
+    EXPECT_EQ(tables.ListNotAllocated().RecordCount(), 0) << "no booking without its table";
+    QSqlQuery line = db.Exec(QStringLiteral("SELECT ArrivalTime, DepartureTime, Adults, TableStatus"
+                                            " FROM ReservationConferenceLine WHERE ReferenceNumber = %1")
+                                 .arg(tableBooking.Reference));
+    ASSERT_TRUE(line.next());
+    EXPECT_EQ(line.value(0).toString().left(5), QStringLiteral("19:00"));
+    EXPECT_EQ(line.value(1).toString().left(5), QStringLiteral("21:00"));
+    EXPECT_EQ(line.value(2).toInt(), TSampleHotel::TableGuests);
+    EXPECT_EQ(line.value(3).toInt(), int(rsConfirmed));
+    EXPECT_FALSE(line.next()) << "one table line";
+    login->Logout(false, false);
 }
 
 TEST_F(SampleHotel, EveryTillHasACashBoxOfItsOwn)

@@ -406,7 +406,6 @@ void WriteHalls(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     halls.ExecSQL();
     AWritten.HallType = type;
 
-    int number = NextNumber<THallFX>(state, QStringLiteral("ConferenceRoomNumber"), 1);
     const struct {
         int Screen;
         const char* Name;
@@ -415,6 +414,8 @@ void WriteHalls(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     } rooms[] = {{kMeetingHall, "Fjord", 40, {{ushape, 16}, {theatre, 40}}},
                  {kMeetingHall + 1, "Fjell", 12, {{ushape, 12}}}};
     for (const auto& room : rooms) {
+        // The halls' numbers come from their series, as a hall the register makes.
+        const int number = TIdentityFX::GetNext(idtHall, 1, -1, -1, QDateTime(), state);
         THallFX hall(state);
         hall.Insert();
         hall.Properties().SetConferenceRoomNumber(number);
@@ -439,7 +440,7 @@ void WriteHalls(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
             setup.ExecSQL();
             first = false;
         }
-        AWritten.Halls << number++;
+        AWritten.Halls << number;
     }
     work.Commit();
     THallFX::Written();

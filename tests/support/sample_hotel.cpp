@@ -55,6 +55,8 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
     QDir().mkpath(exportFolder);
     const TSampleHotel::THotelWritten hotel = TSampleHotel::WriteHotel(*written, exportFolder);
     const TSampleHotel::TStaysWritten stays = TSampleHotel::WriteStays(*written, hotel);
+    const TSampleHotel::TRatesWritten rates = TSampleHotel::WriteRates(*written, hotel);
+    const TSampleHotel::TTableBookingWritten table = TSampleHotel::WriteTableBooking(*written, hotel);
     AOut << "The sample hotel is written: department \"" << TSampleHotel::DepartmentName() << "\", "
          << TSampleHotel::WareCount << " wares, the payments cash, card, euro and transfer.\n"
          << hotel.RoomTypes << " room types and " << hotel.Rooms
@@ -62,7 +64,8 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
             " the family room 301 with its beds 302 and 303.\n"
          << "The cash box \"Bar till\" (register marking " << hotel.CashRegisterMarking
          << ") in the Norwegian mode; its journal file goes to " << exportFolder << ".\n"
-         << "The bar's tables 1-4 for two and 5-6 for four.\n"
+         << "The bar's tables 1-4 for two and 5-6 for four, laid for today and the " << TSampleHotel::TableDays - 1
+         << " days after.\n"
          << "The wares \"Overnight stay\" (" << QString::number(stays.NightPrice.ToDouble(), 'f', 2)
          << " a night), \"Gift certificate\" and the payment \"Gift certificate redeem\".\n"
          << "The company Nordlys Consulting AS (30 days, 10 % off the rooms), the guests Ingrid Berg,"
@@ -78,6 +81,15 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << stays.Meeting << ": Nordlys Consulting meets in Fjord today from 09:00 to 16:00.\n"
          << stays.FollowUps << " follow-ups for today and tomorrow and " << stays.CalendarNotes.size()
          << " calendar notes.\n"
+         << "The day colours Low, High (Friday and Saturday) and Event (tomorrow) from "
+         << rates.FirstDay.toString(Qt::ISODate) << " to " << rates.LastDay.toString(Qt::ISODate)
+         << ", and the room products \"Room only\" and \"Bed and breakfast\" (breakfast "
+         << TSampleHotel::BreakfastPrice
+         << " a person, not on an Event day) with a rate for every room type"
+            " every night of those "
+         << TSampleHotel::RateWeeks << " weeks.\n"
+         << "Reservation " << table.Reference << ": Sofie Dahl has the bar's table " << TSampleHotel::BookedTable
+         << " for " << TSampleHotel::TableGuests << " tonight from 19:00 to 21:00.\n"
          << "Log in to " << TSampleHotel::DepartmentName() << " as " << written->LoginCode << " with the PIN "
          << written->Pin << " (shown only now).\n";
     return 0;
