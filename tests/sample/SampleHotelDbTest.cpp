@@ -7,7 +7,10 @@
 // and six tables of the table type that is the bar's default; the guests around
 // them: a stay arriving today, one in house and one departing today with their
 // room folios and the nights posted on them, the gift certificate's wares, the
-// company's agreement, a bonus customer's points, follow-ups and calendar notes.
+// company's agreement, a bonus customer's points, follow-ups and calendar notes;
+// the rates plan's nightly rates per room type over the coming weeks, the day
+// colours the availability reads and the products sold on them, and tonight's
+// table booking as the tables overview shows the day.
 
 #include "cashbox/CashBoxFX.h"
 #include "core/CodeTexts.h"
