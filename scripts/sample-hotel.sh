@@ -3,9 +3,15 @@
 # that a newcomer can try a sale: a bar with PIN login, 30 wares, the payments cash,
 # card, euro and transfer, and a cashier whose PIN is printed once; and the hotel
 # around the bar: 4 room types with 20 rooms (a family room whose beds are rooms
-# of their own, one room out of order), six tables of the bar and the bar's till
+# of their own, one room out of order), six tables of the bar laid for two weeks
+# and the bar's till
 # as a cash box in the Norwegian mode, whose journal file goes to
-# DATA_FOLDER/export. A data folder
+# DATA_FOLDER/export; and its guests: a company with its agreement, a guest
+# arriving today, one in house and one departing today with the nights on their
+# room folios, two meeting rooms with the company's meeting today, a gift
+# certificate with its redeem payment, a bonus-points customer, follow-ups and
+# calendar notes; the day colours of the coming weeks and two room products with
+# their rates per room type and night; and a table booked tonight. A data folder
 # whose database has wares, postings or users beside the supervisor is refused
 # (status 1) and left as it was. Then start the till on it:
 #   ORVANTA_HOME=DATA_FOLDER scripts/run.sh

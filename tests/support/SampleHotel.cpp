@@ -1,4 +1,5 @@
 #include "support/SampleHotel.h"
+#include "support/SampleHotelRows.h"
 
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
@@ -50,6 +51,9 @@ namespace vendrix {
 namespace {
 
 const QString kClass = QStringLiteral("TSampleHotel");
+
+using sample::IdentityOf;
+using sample::NextNumber;
 
 struct TSampleWare {
     const char* Name;
@@ -122,130 +126,6 @@ QString Ean13(const QString& ATwelveDigits)
     for (int i = 0; i < 12; ++i)
         sum += (ATwelveDigits.at(i).digitValue()) * (i % 2 == 0 ? 1 : 3);
     return ATwelveDigits + QString::number((10 - sum % 10) % 10);
-}
-
-// One number above the highest a table's column holds, read on the unit's state,
-// so that a sample never takes a number a first start or a person gave already.
-template <typename TQuery>
-int NextNumber(TDbState* AState, const QString& AColumn, int AFirst)
-{
-    TQuery rows(AState);
-    rows.Open();
-    const int highest = rows.GetMaxInt(AColumn);
-    rows.Close();
-    return std::max(AFirst, highest + 1);
-}
-
-template <typename TQuery>
-int IdentityOf(TQuery& AQuery, const char* AWhat)
-{
-    qint64 key = 0;
-    if (!AQuery.GetIdentity(key) || key <= 0)
-        throw EOrvantaException(kClass, QStringLiteral("Write"),
-                                QStringLiteral("The %1 got no number").arg(QLatin1String(AWhat)));
-    return static_cast<int>(key);
-}
-
-int AddAccount(TDbState* AState, int ANumber, const QString& AText, TAccountType AType, int AVatAccount = 0,
-               int AVatSlot = 0, int AVatGroup = 0)
-{
-    TAccountFX account(AState);
-    account.Insert();
-    account.Properties().SetAccountNumber(ANumber);
-    account.Properties().SetAccountText(AText);
-    account.Properties().SetAccountType(AType);
-    // Revenue is a result account; VAT, payments, debtors and differences are
-    // balance accounts.
-    account.Properties().SetBalance(AType == atWare ? abResult : abBalance);
-    if (AVatAccount > 0) {
-        account.Properties().SetVatAccountNumber(AVatAccount);
-        account.Properties().SetVATValueNumber(AVatSlot);
-    }
-    if (AVatGroup > 0)
-        account.Properties().SetFkAccountVatGroup(AVatGroup);
-    account.ExecSQL();
-    return ANumber;
-}
-
-int AddVatGroup(TDbState* AState, const QString& AName, int AProfile, int AOrder)
-{
-    TAccountVatGroupFX group(AState);
-    group.Insert();
-    group.Properties().SetName(AName);
-    group.Properties().SetProfile(AProfile);
-    group.Properties().SetOrderNumber(AOrder);
-    group.ExecSQL();
-    return IdentityOf(group, "VAT group");
-}
-
-void LinkToDepartment(TDbState* AState, int AWareNumber, int ADepartment, int ASortNumber)
-{
-    TWareDepartmentsXtabFX link(AState);
-    link.Insert();
-    link.Properties().SetWareNumber(AWareNumber);
-    link.Properties().SetFK_Department(ADepartment);
-    link.Properties().SetType_(dtVendrix);
-    link.Properties().SetSortNumber(ASortNumber);
-    link.ExecSQL();
-}
-
-int AddWareGroup(TDbState* AState, int ANumber, const QString& AText, int APaymentKind, TColor AColor, int ADepartment)
-{
-    TWareGroupFX group(AState);
-    group.Insert();
-    group.Properties().SetWareGroupNumber(ANumber);
-    group.Properties().SetText(AText);
-    group.Properties().SetPayment(APaymentKind);
-    group.Properties().SetSortNumber(ANumber);
-    group.Properties().SetColor(static_cast<int>(AColor));
-    group.ExecSQL();
-    TBaseWareGroupsDepartmentsXtabFX inDepartment(AState, kClass);
-    inDepartment.Insert();
-    inDepartment.Properties().SetWareGroupNumber(ANumber);
-    inDepartment.Properties().SetFK_Department(ADepartment);
-    inDepartment.Properties().SetType_(dtVendrix);
-    inDepartment.Properties().SetSortNumber(ANumber);
-    inDepartment.ExecSQL();
-    return ANumber;
-}
-
-struct TWareRow {
-    int Group = 0;
-    QString Name;
-    TCurrency Price;
-    int Payment = ptNotDefined;
-    int Account = 0;
-    TColor Color = 0;
-    QString Plu;
-    QString Barcode;
-    QString Units;
-    int Country = 0;
-    int SortNumber = 0;
-};
-
-int AddWare(TDbState* AState, const TWareRow& ARow)
-{
-    TWareFX ware(AState);
-    ware.Insert();
-    ware.Properties().SetWareGroupNumber(ARow.Group);
-    ware.Properties().SetWareName(ARow.Name);
-    ware.Properties().SetPayment(ARow.Payment);
-    ware.Properties().SetResultAccountNumber(ARow.Account);
-    ware.Properties().SetSortNumber(ARow.SortNumber);
-    ware.Properties().SetArrangement(false);
-    ware.Properties().SetColor(static_cast<int>(ARow.Color));
-    if (ARow.Payment == ptNotDefined)
-        ware.Properties().SetPrice(ARow.Price);
-    if (!ARow.Plu.isEmpty())
-        ware.Properties().SetPLUNumber(ARow.Plu);
-    if (!ARow.Barcode.isEmpty())
-        ware.Properties().SetBarcodeNumber(ARow.Barcode);
-    if (!ARow.Units.isEmpty())
-        ware.Properties().SetUnits(ARow.Units);
-    if (ARow.Country > 0)
-        ware.Properties().SetCountryNumber(ARow.Country);
-    ware.ExecSQL();
-    return IdentityOf(ware, "ware");
 }
 
 // The euro as a country of the currency list with its rate (kroner for 100 euro),
@@ -497,6 +377,100 @@ QString RandomPin()
 
 } // namespace
 
+namespace sample {
+
+int AddAccount(TDbState* AState, int ANumber, const QString& AText, TAccountType AType, int AVatAccount, int AVatSlot,
+               int AVatGroup)
+{
+    TAccountFX account(AState);
+    account.Insert();
+    account.Properties().SetAccountNumber(ANumber);
+    account.Properties().SetAccountText(AText);
+    account.Properties().SetAccountType(AType);
+    // Revenue is a result account; VAT, payments, debtors and differences are
+    // balance accounts.
+    account.Properties().SetBalance(AType == atWare ? abResult : abBalance);
+    if (AVatAccount > 0) {
+        account.Properties().SetVatAccountNumber(AVatAccount);
+        account.Properties().SetVATValueNumber(AVatSlot);
+    }
+    if (AVatGroup > 0)
+        account.Properties().SetFkAccountVatGroup(AVatGroup);
+    account.ExecSQL();
+    return ANumber;
+}
+
+int AddVatGroup(TDbState* AState, const QString& AName, int AProfile, int AOrder)
+{
+    TAccountVatGroupFX group(AState);
+    group.Insert();
+    group.Properties().SetName(AName);
+    group.Properties().SetProfile(AProfile);
+    group.Properties().SetOrderNumber(AOrder);
+    group.ExecSQL();
+    return IdentityOf(group, "VAT group");
+}
+
+void LinkToDepartment(TDbState* AState, int AWareNumber, int ADepartment, int ASortNumber)
+{
+    TWareDepartmentsXtabFX link(AState);
+    link.Insert();
+    link.Properties().SetWareNumber(AWareNumber);
+    link.Properties().SetFK_Department(ADepartment);
+    link.Properties().SetType_(dtVendrix);
+    link.Properties().SetSortNumber(ASortNumber);
+    link.ExecSQL();
+}
+
+int AddWareGroup(TDbState* AState, int ANumber, const QString& AText, int APaymentKind, TColor AColor, int ADepartment)
+{
+    TWareGroupFX group(AState);
+    group.Insert();
+    group.Properties().SetWareGroupNumber(ANumber);
+    group.Properties().SetText(AText);
+    group.Properties().SetPayment(APaymentKind);
+    group.Properties().SetSortNumber(ANumber);
+    group.Properties().SetColor(static_cast<int>(AColor));
+    group.ExecSQL();
+    TBaseWareGroupsDepartmentsXtabFX inDepartment(AState, kClass);
+    inDepartment.Insert();
+    inDepartment.Properties().SetWareGroupNumber(ANumber);
+    inDepartment.Properties().SetFK_Department(ADepartment);
+    inDepartment.Properties().SetType_(dtVendrix);
+    inDepartment.Properties().SetSortNumber(ANumber);
+    inDepartment.ExecSQL();
+    return ANumber;
+}
+
+int AddWare(TDbState* AState, const TWareRow& ARow)
+{
+    TWareFX ware(AState);
+    ware.Insert();
+    ware.Properties().SetWareGroupNumber(ARow.Group);
+    ware.Properties().SetWareName(ARow.Name);
+    ware.Properties().SetPayment(ARow.Payment);
+    ware.Properties().SetResultAccountNumber(ARow.Account);
+    ware.Properties().SetSortNumber(ARow.SortNumber);
+    ware.Properties().SetArrangement(false);
+    ware.Properties().SetColor(static_cast<int>(ARow.Color));
+    if (ARow.Payment == ptNotDefined)
+        ware.Properties().SetPrice(ARow.Price);
+    if (!ARow.Plu.isEmpty())
+        ware.Properties().SetPLUNumber(ARow.Plu);
+    if (!ARow.Barcode.isEmpty())
+        ware.Properties().SetBarcodeNumber(ARow.Barcode);
+    if (!ARow.Units.isEmpty())
+        ware.Properties().SetUnits(ARow.Units);
+    if (ARow.Country > 0)
+        ware.Properties().SetCountryNumber(ARow.Country);
+    if (ARow.GiftTokenType > 0)
+        ware.Properties().SetFK_GiftTokenTypeId(ARow.GiftTokenType);
+    ware.ExecSQL();
+    return IdentityOf(ware, "ware");
+}
+
+} // namespace sample
+
 QString TSampleHotel::WeightCode(const QString& AArticle, int AGrams)
 {
     return Ean13(
@@ -521,6 +495,7 @@ QString TSampleHotel::Refusal(TDbState* AState)
 std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATerminalName, QString& ARefusal)
 {
     // The PIN is drawn here and handed back once; only its hash is written.
+    using namespace sample;
     TWritten written;
     written.LoginCode = CashierLoginCode();
     written.Pin = RandomPin();
@@ -540,6 +515,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
         throw EOrvantaException(
             kClass, QStringLiteral("Write"),
             QStringLiteral("There is no supervisor %1").arg(TDatabaseSchema::SupervisorLoginCode()));
+    written.SupervisorUserIDNumber = supervisor;
     written.HotelCustomerNumber = HotelCustomerOfSupervisor(state, supervisor);
     written.UserIDNumber = NextNumber<TBasePersonelFX>(state, QStringLiteral("UserIDNumber"), 2);
     const QString pinHash = TString::MakePinHash(written.UserIDNumber, written.Pin);
@@ -560,6 +536,8 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     const int reduced = AddVatGroup(state, QStringLiteral("Reduced rate"), 1, 2);
     const int firstAccount = NextNumber<TAccountFX>(state, QStringLiteral("AccountNumber"), 1000);
     const int vat = AddAccount(state, firstAccount, QStringLiteral("Output VAT"), atVAT);
+    written.VatAccountNumber = vat;
+    written.ReducedVatGroup = reduced;
     const int debtors = AddAccount(state, firstAccount + 1, QStringLiteral("Guest debtors"), atDebitor);
     Q_UNUSED(debtors)
     const int revenueStandard = AddAccount(state, firstAccount + 2, QStringLiteral("Bar sales"), atWare, vat, 1,
@@ -606,6 +584,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     const int euro = AddEuro(state, businessDate, supervisor);
     const int payments = AddWareGroup(state, groupNumber, QStringLiteral("Payments"), 1, RGBColor(128, 128, 128),
                                       written.PK_Department);
+    written.PaymentGroupNumber = payments;
     const struct {
         const char* Name;
         TPaymentType Type;

@@ -9,9 +9,12 @@
 // database a first start made: one without wares, postings or users beside the
 // supervisor, so that no real hotel's data is ever mixed with it.
 
+#include "core/Currency.h"
 #include "core/DomainCheck.h"
 
+#include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -32,6 +35,12 @@ public:
         int HotelCustomerNumber = 0;
         int TerminalNumber = 0;
         int CashWareNumber = 0;
+        int SupervisorUserIDNumber = 0;
+        // The output VAT account and the reduced rate's VAT group, and the group
+        // of the payment wares, for the wares of the hotel around the bar.
+        int VatAccountNumber = 0;
+        int ReducedVatGroup = 0;
+        int PaymentGroupNumber = 0;
     };
 
     static constexpr int WareCount = 30;
@@ -59,7 +68,8 @@ public:
     // room a parent room whose two beds are rooms of their own, one double room
     // out of order from the business date on) and the bar's till as a cash box of
     // its own in the Norwegian mode, whose journal file goes to AExportFolder,
-    // with six tables of the bar's table type.
+    // with six tables of the bar's table type laid on the business day and the
+    // TableDays - 1 days after it.
     // Written after Write, through the room set-up's and the cash boxes' managers
     // and the table types' and tables' query classes, in units of work of their
     // own: a failure leaves the bar and what was written before it. Raises when a
@@ -67,6 +77,10 @@ public:
     struct THotelWritten {
         int RoomTypes = 0;
         int Rooms = 0;
+        // The rooms' ids by their visible number.
+        QMap<int, int> RoomIds;
+        // The room types' numbers by their code.
+        QMap<QString, int> RoomTypeIds;
         int ParentRoom = 0;
         QList<int> Beds;
         int OutOfOrderRoom = 0;
@@ -76,8 +90,80 @@ public:
         QList<int> Tables;
     };
     static constexpr int RoomCount = 20;
+    static constexpr int TableDays = 14;
     static QString CompanyNumber() { return QStringLiteral("912345678"); }
     static THotelWritten WriteHotel(const TWritten& ABar, const QString& AExportFolder);
+    // The guests of the hotel around the bar, written after WriteHotel: the room
+    // ware and the gift certificate (a sale ware of its type and the payment that
+    // redeems it) in the bar; a company with its agreement (payment terms and a
+    // room discount), three guests and a bonus-points customer; a guest arriving
+    // today in 101, one in house in 107 since yesterday whose folio holds the
+    // night's room charge, one in house in 108 departing today with two nights on
+    // its folio; the meeting rooms Fjord and Fjell with their set-ups, the
+    // company's meeting in Fjord today;
+    // follow-ups and calendar notes for today and tomorrow. The folios are the
+    // room folios the posting rule finds, the charges posted through the
+    // transaction manager in the supervisor's name. Each step is a unit of work
+    // of its own. Raises when a write fails.
+    struct TStaysWritten {
+        int RoomWare = 0;
+        TCurrency NightPrice;
+        int GiftTokenType = 0;
+        int GiftWare = 0;
+        int RedeemWare = 0;
+        int Company = 0;
+        QList<int> Guests;
+        int BonusCustomer = 0;
+        TCurrency BonusPoints;
+        int Arriving = 0;
+        int InHouse = 0;
+        int Departing = 0;
+        int InHouseFolio = 0;
+        int DepartingFolio = 0;
+        int HallType = 0;
+        QList<int> Halls;
+        int Meeting = 0;
+        int MeetingLine = 0;
+        int FollowUps = 0;
+        QList<QDate> CalendarNotes;
+    };
+    static TStaysWritten WriteStays(const TWritten& ABar, const THotelWritten& AHotel);
+    // The rates of the hotel around the bar, written after WriteHotel: the day
+    // colours Low, High and Event with their colour values and the hotel's online
+    // colours; the colour of each day from the Monday of the business date's week
+    // over RateWeeks weeks (Friday and Saturday High, tomorrow's conference day
+    // Event, else Low); the room products "Room only" (sold on every colour) and
+    // "Bed and breakfast" (breakfast BreakfastPrice a person a night, not on an
+    // Event day), both sold by the hotel, with a rate for one adult and for two
+    // for every room type every day of those weeks, Friday and Saturday dearer.
+    // Through the colour manager, the day rows' and the products' query classes,
+    // and the products' maintenance copying the first week over the others; each
+    // step a unit of work of its own. Raises when a write fails.
+    struct TRatesWritten {
+        QDate Today;
+        QDate FirstMonday;
+        QDate FirstDay;
+        QDate LastDay;
+        // The colours' ids and colour values by name.
+        QMap<QString, int> Colours;
+        QMap<QString, int> ColourValues;
+        int ColouredDays = 0;
+        QList<int> Products;
+    };
+    static constexpr int RateWeeks = 6;
+    static constexpr int BreakfastPrice = 150;
+    static TRatesWritten WriteRates(const TWritten& ABar, const THotelWritten& AHotel);
+    // A table booked tonight: Sofie Dahl for TableGuests at the bar's table
+    // BookedTable from 19:00 to 21:00, confirmed, saved as the table booking
+    // form's "OK" saves it. Raises when it is refused.
+    struct TTableBookingWritten {
+        int Reference = 0;
+        // The table's hall number.
+        int Table = 0;
+    };
+    static constexpr int BookedTable = 5;
+    static constexpr int TableGuests = 4;
+    static TTableBookingWritten WriteTableBooking(const TWritten& ABar, const THotelWritten& AHotel);
     // Bills of the document kind AKind (a room's, an invoice's) go to PDF files
     // as the bar's do, at the terminal of AHotel, in the caller's unit of work.
     static void AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel);

@@ -25,6 +25,7 @@
 #include "settings/HotelSetupFX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
+#include "numbers/IdentityFX.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
 #include "types/HallTypeResourceType.h"
 #include "wares/DepartmentFX.h"
@@ -230,8 +231,22 @@ int NextNumber(TDbState* AState, const QString& AColumn)
     return std::max(1, highest + 1);
 }
 
+// The business day's tables laid on the days of the coming two weeks, as the
+// tables overview copies a day's tables to a period: in a unit of work of its
+// own, the copies numbered from the halls' series.
+void CopyTables(const TSampleHotel::TWritten& ABar, int ATables)
+{
+    TXStateGuard work(QStringLiteral("TSampleHotel.TablesOfTheWeeks"));
+    const QDate today = THotelSetupFX::ReadSystemDate(work.State());
+    for (int day = 1; day < TSampleHotel::TableDays; ++day)
+        if (!THallFX::Copytables(work.State(), today, today.addDays(day), true, ATables, ABar.HotelNumber))
+            Fail(QStringLiteral("The tables were not laid for %1").arg(today.addDays(day).toString(Qt::ISODate)));
+    work.Commit();
+}
+
 // The bar's tables: a table type of the bar (its default one) with the tables
-// 1 to 4 for two persons and 5 and 6 for four.
+// 1 to 4 for two persons and 5 and 6 for four. Tables are laid a day at a time:
+// these are the business day's (CopyTables lays them on the days after).
 int WriteTables(TDbState* AState, const TSampleHotel::TWritten& ABar, QList<int>& ATables)
 {
     const int type = NextNumber<THallTypeFX>(AState, QStringLiteral("ConferenceRoomTypeNumber"));
@@ -257,8 +272,11 @@ int WriteTables(TDbState* AState, const TSampleHotel::TWritten& ABar, QList<int>
     THallTypeDepartmentXTabFX::Add(AState, type, department.FieldByName(QStringLiteral("DepartmentNumber")).toString(),
                                    ABar.PK_Department);
 
-    int number = NextNumber<THallFX>(AState, QStringLiteral("ConferenceRoomNumber"));
+    const QDate today = THotelSetupFX::ReadSystemDate(AState);
     for (int table = 1; table <= 6; ++table) {
+        // A table's number comes from the halls' series, as the tables overview
+        // draws it for a new table and the copy of a day's tables for each copy.
+        const int number = TIdentityFX::GetNext(idtHall, 1, -1, -1, QDateTime(), AState);
         const int seats = table <= 4 ? 2 : 4;
         THallFX row(AState);
         row.Insert();
@@ -272,8 +290,9 @@ int WriteTables(TDbState* AState, const TSampleHotel::TWritten& ABar, QList<int>
         row.Properties().SetTableMaxPax(seats);
         row.Properties().SetMarkAsDeleted(false);
         row.Properties().SetIsVirtual(false);
+        row.Properties().SetTableDate(QDateTime(today, QTime(0, 0)));
         row.ExecSQL();
-        ATables << number++;
+        ATables << number;
     }
     return type;
 }
@@ -286,8 +305,12 @@ TSampleHotel::THotelWritten TSampleHotel::WriteHotel(const TWritten& ABar, const
     SetCompanyNumber(ABar.HotelCustomerNumber);
     const std::map<QString, int> types = WriteRoomTypes(ABar.HotelNumber);
     written.RoomTypes = static_cast<int>(types.size());
+    for (const auto& [code, number] : types)
+        written.RoomTypeIds.insert(code, number);
     const std::map<int, int> rooms = WriteRooms(ABar.HotelNumber, types);
     written.Rooms = static_cast<int>(rooms.size());
+    for (const auto& [number, id] : rooms)
+        written.RoomIds.insert(number, id);
     written.ParentRoom = rooms.at(301);
     written.Beds = {rooms.at(302), rooms.at(303)};
     written.OutOfOrderRoom = rooms.at(205);
@@ -304,6 +327,7 @@ TSampleHotel::THotelWritten TSampleHotel::WriteHotel(const TWritten& ABar, const
         Fail(QStringLiteral("The cash register's settings were not saved"));
     work.Commit();
     THotelSetupTX::CacheClear(false);
+    CopyTables(ABar, static_cast<int>(written.Tables.size()));
     return written;
 }
 

@@ -1,7 +1,10 @@
 // sample_hotel DATA_FOLDER: writes the sample hotel into the embedded database of
 // a data folder, so that a newcomer can try a sale, and the hotel around the bar:
 // its rooms, the bar's till as a cash box in the Norwegian mode, whose journal
-// file goes to DATA_FOLDER/export, and the bar's tables. The database is made first as
+// file goes to DATA_FOLDER/export, the bar's tables, and its guests: a company,
+// guests arriving, in house with their room folios and departing, meeting rooms
+// with a meeting booked, a gift
+// certificate, a bonus-points customer, follow-ups and calendar notes. The database is made first as
 // every start makes it, when the folder has none. A database with wares, postings
 // or users beside the supervisor is refused with status 1 and left as it was. The
 // cashier's random PIN is printed once here and stored only as its hash.
@@ -14,6 +17,7 @@
 #include "data/Nexus.h"
 #include "data/StatePool.h"
 #include "settings/DatabaseStart.h"
+#include "core/Currency.h"
 #include "support/SampleHotel.h"
 
 #include <QCoreApplication>
@@ -50,6 +54,9 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
     const QString exportFolder = QDir(folder).filePath(QStringLiteral("export"));
     QDir().mkpath(exportFolder);
     const TSampleHotel::THotelWritten hotel = TSampleHotel::WriteHotel(*written, exportFolder);
+    const TSampleHotel::TStaysWritten stays = TSampleHotel::WriteStays(*written, hotel);
+    const TSampleHotel::TRatesWritten rates = TSampleHotel::WriteRates(*written, hotel);
+    const TSampleHotel::TTableBookingWritten table = TSampleHotel::WriteTableBooking(*written, hotel);
     AOut << "The sample hotel is written: department \"" << TSampleHotel::DepartmentName() << "\", "
          << TSampleHotel::WareCount << " wares, the payments cash, card, euro and transfer.\n"
          << hotel.RoomTypes << " room types and " << hotel.Rooms
@@ -57,7 +64,32 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
             " the family room 301 with its beds 302 and 303.\n"
          << "The cash box \"Bar till\" (register marking " << hotel.CashRegisterMarking
          << ") in the Norwegian mode; its journal file goes to " << exportFolder << ".\n"
-         << "The bar's tables 1-4 for two and 5-6 for four.\n"
+         << "The bar's tables 1-4 for two and 5-6 for four, laid for today and the " << TSampleHotel::TableDays - 1
+         << " days after.\n"
+         << "The wares \"Overnight stay\" (" << QString::number(stays.NightPrice.ToDouble(), 'f', 2)
+         << " a night), \"Gift certificate\" and the payment \"Gift certificate redeem\".\n"
+         << "The company Nordlys Consulting AS (30 days, 10 % off the rooms), the guests Ingrid Berg,"
+            " Lars Hansen and Emma Nilsen, and Ola Nordmann with "
+         << QString::number(stays.BonusPoints.ToDouble(), 'f', 0) << " bonus points.\n"
+         << "Reservation " << stays.Arriving << ": Ingrid Berg arrives today in room 101.\n"
+         << "Reservation " << stays.InHouse << ": Lars Hansen (Nordlys Consulting) is in house in room 107,"
+         << " one night on his room folio " << stays.InHouseFolio << ".\n"
+         << "Reservation " << stays.Departing << ": Emma Nilsen in room 108 departs today,"
+         << " two nights on her room folio " << stays.DepartingFolio << ".\n"
+         << "The meeting rooms Fjord (U-shape for 16 or theatre for 40) and Fjell (U-shape for 12);"
+            " reservation "
+         << stays.Meeting << ": Nordlys Consulting meets in Fjord today from 09:00 to 16:00.\n"
+         << stays.FollowUps << " follow-ups for today and tomorrow and " << stays.CalendarNotes.size()
+         << " calendar notes.\n"
+         << "The day colours Low, High (Friday and Saturday) and Event (tomorrow) from "
+         << rates.FirstDay.toString(Qt::ISODate) << " to " << rates.LastDay.toString(Qt::ISODate)
+         << ", and the room products \"Room only\" and \"Bed and breakfast\" (breakfast "
+         << TSampleHotel::BreakfastPrice
+         << " a person, not on an Event day) with a rate for every room type"
+            " every night of those "
+         << TSampleHotel::RateWeeks << " weeks.\n"
+         << "Reservation " << table.Reference << ": Sofie Dahl has the bar's table " << TSampleHotel::BookedTable
+         << " for " << TSampleHotel::TableGuests << " tonight from 19:00 to 21:00.\n"
          << "Log in to " << TSampleHotel::DepartmentName() << " as " << written->LoginCode << " with the PIN "
          << written->Pin << " (shown only now).\n";
     return 0;

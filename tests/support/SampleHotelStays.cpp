@@ -1,0 +1,508 @@
+// The guests of the sample hotel: the meeting rooms with their set-ups through the
+// halls' query classes, a meeting booked through the reservation manager's hall
+// lines, the room ware and the gift certificate through
+// the wares' query classes, the company, guests and bonus-points customer through
+// the customer register's, the stays through the reservation rows', addresses'
+// and room lines' query classes with their numbers drawn from the series, each
+// room folio found or made by the folios' placement rule and its room charges
+// posted by the transaction manager, the follow-ups through the follow-up box's
+// writer and the calendar notes through their own. Each step is a unit of work
+// of its own; the bonus points and the calendar notes write theirs.
+
+#include "support/SampleHotel.h"
+#include "support/SampleHotelRows.h"
+
+#include "conference/halls/HallFX.h"
+#include "conference/halls/HallTableSetupFX.h"
+#include "conference/halls/HallTypeFX.h"
+#include "customers/CalendarNoteFX.h"
+#include "customers/CustomerFX.h"
+#include "customers/CustomerFieldsPerHotelFX.h"
+#include "customers/ReservationAddressFX.h"
+#include "customers/ReservationAddressXTabFX.h"
+#include "customers/followup/FollowUpBoxFX.h"
+#include "customers/followup/FollowUpLinksFX.h"
+#include "data/XState.h"
+#include "folio/manager/Charge.h"
+#include "folio/manager/TransactionMX.h"
+#include "folio/store/AccountFX.h"
+#include "folio/store/FolioFX.h"
+#include "gift/BonusPointsManualMX.h"
+#include "gift/GiftTokenTypeFX.h"
+#include "numbers/IdentityFX.h"
+#include "reservations/ReservationFX.h"
+#include "reservations/ReservationMainFX.h"
+#include "reservations/manager/ReservationMX.h"
+#include "reservations/roomlines/ReservationRoomLineFX.h"
+#include "reservations/roomlines/ReservationRoomLineXTabFX.h"
+#include "schema/fx/BaseConferenceroomSetupFX.h"
+#include "schema/fx/BasePersonalFollowUpXTabFX.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupFX.h"
+#include "settings/HotelSetupTX.h"
+#include "types/ChosenType.h"
+#include "types/FollowUpTypes.h"
+#include "types/HallTypeResourceType.h"
+#include "wares/WareGroupFX.h"
+
+#include <QDateTime>
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TSampleHotel");
+
+using sample::NextNumber;
+// The screen number of the meeting hall and the start of a conference day.
+constexpr int kMeetingHall = 11;
+const QString kDayStarts = QStringLiteral("06:00");
+
+[[noreturn]] void Fail(const QString& AWhat)
+{
+    throw EOrvantaException(kClass, QStringLiteral("WriteStays"), AWhat);
+}
+
+// The room ware in a group of the room kind, and the gift certificate: a type, a
+// sale ware that issues it and the payment that redeems it, all in the bar.
+void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten& AWritten)
+{
+    using namespace sample;
+    TXStateGuard work(QStringLiteral("TSampleHotel.HotelWares"));
+    TDbState* state = work.State();
+    const int firstAccount = NextNumber<TAccountFX>(state, QStringLiteral("AccountNumber"), 1000);
+    const int rooms = AddAccount(state, firstAccount, QStringLiteral("Room sales"), atWare, ABar.VatAccountNumber, 2,
+                                 ABar.ReducedVatGroup);
+    // A certificate is sold without VAT; the VAT falls due when it pays a sale.
+    const int certificates = AddAccount(state, firstAccount + 1, QStringLiteral("Gift certificates sold"), atWare);
+    const int redeemed = AddAccount(state, firstAccount + 2, QStringLiteral("Gift certificates"), atPayment);
+
+    int group = NextNumber<TWareGroupFX>(state, QStringLiteral("WareGroupNumber"), 1);
+    const int roomGroup = AddWareGroup(state, group++, QStringLiteral("Rooms"), 2, RGBColor(112, 96, 176),
+                                       ABar.PK_Department);
+    const int giftGroup = AddWareGroup(state, group, QStringLiteral("Gift certificates"), 0, RGBColor(208, 64, 112),
+                                       ABar.PK_Department);
+
+    TGiftTokenTypeFX type(state);
+    type.Insert();
+    type.Properties().SetText(QStringLiteral("Gift certificate"));
+    type.Properties().SetSortNumber(1);
+    type.Properties().SetOnline(false);
+    type.ExecSQL();
+    AWritten.GiftTokenType = IdentityOf(type, "gift-certificate type");
+
+    int sort = 100;
+    AWritten.NightPrice = TCurrency::FromString(QStringLiteral("1290.00")).value();
+    TWareRow night;
+    night.Group = roomGroup;
+    night.Name = QStringLiteral("Overnight stay");
+    night.Price = AWritten.NightPrice;
+    night.Account = rooms;
+    night.Color = RGBColor(112, 96, 176);
+    night.SortNumber = ++sort;
+    AWritten.RoomWare = AddWare(state, night);
+    LinkToDepartment(state, AWritten.RoomWare, ABar.PK_Department, sort);
+
+    TWareRow gift;
+    gift.Group = giftGroup;
+    gift.Name = QStringLiteral("Gift certificate");
+    gift.Price = TCurrency::FromString(QStringLiteral("500.00")).value();
+    gift.Account = certificates;
+    gift.Color = RGBColor(208, 64, 112);
+    gift.SortNumber = ++sort;
+    gift.GiftTokenType = AWritten.GiftTokenType;
+    AWritten.GiftWare = AddWare(state, gift);
+    LinkToDepartment(state, AWritten.GiftWare, ABar.PK_Department, sort);
+
+    TWareRow redeem;
+    redeem.Group = ABar.PaymentGroupNumber;
+    redeem.Name = QStringLiteral("Gift certificate redeem");
+    redeem.Payment = ptGiftCertificateRedeem;
+    redeem.Account = redeemed;
+    redeem.Color = RGBColor(128, 128, 128);
+    redeem.SortNumber = ++sort;
+    redeem.GiftTokenType = AWritten.GiftTokenType;
+    AWritten.RedeemWare = AddWare(state, redeem);
+    LinkToDepartment(state, AWritten.RedeemWare, ABar.PK_Department, sort);
+    work.Commit();
+    TGiftTokenTypeFX::ReloadShared();
+}
+
+struct TSampleCustomer {
+    TChosenType Kind;
+    const char* FirstName;
+    const char* LastName;
+    const char* City;
+};
+
+int AddCustomer(TDbState* AState, const TSampleCustomer& ACustomer, int AHotelNumber)
+{
+    const int number = TIdentityFX::GetNext(idtCustomer, 1, -1, -1, QDateTime(), AState);
+    TCustomerFX customer(AState);
+    customer.Insert();
+    customer.Properties().SetCustomerNumber(number);
+    customer.Properties().SetCustomerTypeNumber(ACustomer.Kind);
+    customer.Properties().SetFIRSTNAME(QString::fromUtf8(ACustomer.FirstName));
+    customer.Properties().SetLASTNAME(QString::fromUtf8(ACustomer.LastName));
+    customer.Properties().SetADDRESS3(QString::fromUtf8(ACustomer.City));
+    customer.Properties().SetHotelNumber(AHotelNumber);
+    customer.Properties().SetMARKASDELETED(false);
+    customer.ExecSQL();
+    return number;
+}
+
+// The company with its agreement at the hotel: invoices due in 30 days, a credit
+// limit and 10 % off the rooms; three guests and the bonus-points customer.
+void WriteCustomers(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten& AWritten)
+{
+    TXStateGuard work(QStringLiteral("TSampleHotel.Customers"));
+    TDbState* state = work.State();
+    AWritten.Company = AddCustomer(state, {ctCompany, "", "Nordlys Consulting AS", "Oslo"}, ABar.HotelNumber);
+    {
+        TCustomerFX company(state);
+        company.Properties().SetCustomerNumber(AWritten.Company);
+        company.Edit();
+        company.Properties().SetCOMPANYNUMBER(QStringLiteral("987654321"));
+        company.Properties().SetPaymentAfterDays(30);
+        company.Properties().SetCREDITMAX(TCurrency::FromString(QStringLiteral("50000.00")).value());
+        if (company.ExecSQL() <= 0)
+            Fail(QStringLiteral("The company was not saved"));
+    }
+    TCustomerFieldsPerHotelFX::SaveFieldValue(state, ABar.HotelNumber, AWritten.Company,
+                                              QStringLiteral("DiscountRooms"),
+                                              TCurrency::FromString(QStringLiteral("10")).value());
+    const TSampleCustomer guests[] = {{ctGuest, "Ingrid", "Berg", "Bergen"},
+                                      {ctGuest, "Lars", "Hansen", "Trondheim"},
+                                      {ctGuest, "Emma", "Nilsen", "Stavanger"}};
+    for (const TSampleCustomer& guest : guests)
+        AWritten.Guests << AddCustomer(state, guest, ABar.HotelNumber);
+    AWritten.BonusCustomer = AddCustomer(state, {ctGuest, "Ola", "Nordmann", "Oslo"}, ABar.HotelNumber);
+    work.Commit();
+    // The points are given as the customer card gives them, in a unit of their own.
+    AWritten.BonusPoints = TCurrency::FromString(QStringLiteral("1200")).value();
+    if (!TBonusPointsManualMX::Add(AWritten.BonusCustomer, ABar.HotelCustomerNumber, AWritten.BonusPoints,
+                                   QStringLiteral("Welcome points")))
+        Fail(QStringLiteral("The bonus points were not given"));
+}
+
+struct TSampleStay {
+    TReservationType Type;
+    int Room; // the visible number; 0 for a booking without a room
+    const char* RoomType;
+    int ArrivalDay; // days from the business date
+    int Nights;
+    TReservationStatus Status;
+    int Guest;   // customer number
+    int Company; // customer number, 0 for none
+    const char* FirstName;
+    const char* LastName;
+};
+
+int AddAddress(TDbState* AState, int AReference, TAddressType AType, int ACustomer, const QString& AFirstName,
+               const QString& ALastName)
+{
+    const int number = TIdentityFX::GetNext(idtAddress, 1, -1, -1, QDateTime(), AState);
+    TReservationAddressFX address(AState);
+    address.Insert();
+    address.Properties().SetAddressNumber(number);
+    address.Properties().SetADDRESSTYPE(AType);
+    address.Properties().SetFIRSTNAME(AFirstName);
+    address.Properties().SetLASTNAME(ALastName);
+    address.Properties().SetLINK(ACustomer);
+    address.Properties().SetAddressAnonymized(false);
+    address.Properties().SetCountryNumber(0);
+    address.ExecSQL();
+    TReservationAddressXTabFX link(AState);
+    link.Insert();
+    link.Properties().SetADDRESSNUMBER(number);
+    link.Properties().SetAddressTypeNumber(AType);
+    link.Properties().SetGUESTNUMBER(0);
+    link.Properties().SetREFERENCENUMBER(AReference);
+    link.ExecSQL();
+    return number;
+}
+
+// One reservation: its head, its person row, its room line in the room (none for
+// a booking of a hall or table alone) and the guest's (and the company's)
+// address; gives the reference and the guest's address number.
+int WriteStay(TDbState* AState, const TSampleHotel::TWritten& ABar, const TSampleHotel::THotelWritten& AHotel,
+              const TSampleStay& AStay, const QDate& ABusinessDate, int& AGuestAddress)
+{
+    const QDate arrival = ABusinessDate.addDays(AStay.ArrivalDay);
+    const QDate departure = arrival.addDays(AStay.Nights);
+    const QString arrivalDate = arrival.toString(QStringLiteral("yyyyMMdd"));
+    const QString departureDate = departure.toString(QStringLiteral("yyyyMMdd"));
+    const QString arrivalTime = QStringLiteral("15:00");
+    const QString departureTime = QStringLiteral("11:00");
+    const int adults = AStay.Room == 0 || QLatin1String(AStay.RoomType) == QLatin1String("SGL") ? 1 : 2;
+    const int reference = TIdentityFX::GetNext(idtReservation, 1, ABar.HotelNumber, -1, QDateTime(), AState);
+
+    TReservationMainFX head(AState);
+    head.Insert();
+    head.Properties().SetREFERENCENUMBER(reference);
+    head.Properties().SetReservationType(AStay.Type);
+    head.Properties().SetHOTELNUMBER(ABar.HotelNumber);
+    head.Properties().SetFkCustomerHotel(ABar.HotelCustomerNumber);
+    head.Properties().SetCancellationNumber(0);
+    head.ExecSQL();
+
+    TReservationFX person(AState);
+    person.Insert();
+    person.Properties().SetReferenceNumber(reference);
+    person.Properties().SetGuestNumber(0);
+    person.Properties().SetStatus(AStay.Status);
+    person.Properties().SetArrivalDate(arrivalDate);
+    person.Properties().SetArrivalTime(arrivalTime);
+    person.Properties().SetDepartureDate(departureDate);
+    person.Properties().SetDepartureTime(departureTime);
+    person.Properties().SetAdults(adults);
+    person.Properties().SetChildren1(0);
+    person.Properties().SetChildren2(0);
+    person.Properties().SetCREDITMAX(TCurrency());
+    person.Properties().SetReservationCreateDate(QDateTime(ABusinessDate.addDays(-14), QTime(10, 0)));
+    if (AStay.Status == rsInhouse)
+        person.Properties().SetStatusBeforeCheckin(rsConfirmed);
+    person.ExecSQL();
+
+    if (AStay.Room > 0) {
+        const int line = TIdentityFX::GetNext(idtRoomline, 1, -1, -1, QDateTime(), AState);
+        TReservationRoomLineFX roomLine(AState);
+        roomLine.Insert();
+        roomLine.Properties().SetLINENUMBER(line);
+        roomLine.Properties().SetArrivalDate(arrivalDate);
+        roomLine.Properties().SetArrivalTime(arrivalTime);
+        roomLine.Properties().SetDepartureDate(departureDate);
+        roomLine.Properties().SetDepartureTime(departureTime);
+        roomLine.Properties().SetRoomNumber(AHotel.RoomIds.value(AStay.Room));
+        roomLine.Properties().SetBookedTypeNumber(AHotel.RoomTypeIds.value(QLatin1String(AStay.RoomType)));
+        roomLine.Properties().SetNumberOfRooms(1);
+        roomLine.Properties().SetInitialNumberOfRooms(1);
+        roomLine.Properties().SetAdults(adults);
+        roomLine.Properties().SetChildren1(0);
+        roomLine.Properties().SetChildren2(0);
+        roomLine.Properties().SetStatusRL(AStay.Status);
+        roomLine.Properties().SetScreenLine(1);
+        roomLine.ExecSQL();
+        TReservationRoomLineXTabFX link(AState);
+        link.Insert();
+        link.Properties().SetLINENUMBER(line);
+        link.Properties().SetReferenceNumber(reference);
+        link.Properties().SetGuestNumber(0);
+        link.ExecSQL();
+    }
+
+    AGuestAddress = AddAddress(AState, reference, atGuest, AStay.Guest, QString::fromUtf8(AStay.FirstName),
+                               QString::fromUtf8(AStay.LastName));
+    if (AStay.Company > 0)
+        AddAddress(AState, reference, atCompany, AStay.Company, QString(), QStringLiteral("Nordlys Consulting AS"));
+    return reference;
+}
+
+// The nights already spent, posted on the guest's room folio in the
+// supervisor's name as the night audit posts them; gives the folio.
+int ChargeNights(TDbState* AState, const TSampleHotel::TWritten& ABar, const TSampleHotel::TStaysWritten& AWritten,
+                 int AReference, int AGuestAddress, int ARoomId, const QDate& AArrival, int ANights)
+{
+    const int folio = TFolioFX::FindFolioNumberSP(AState, AReference, 0, ABar.SupervisorUserIDNumber, AWritten.RoomWare,
+                                                  0, true, AGuestAddress, 0);
+    if (folio <= 0)
+        Fail(QStringLiteral("The reservation %1 got no room folio").arg(AReference));
+    TTransactionMX manager(AState);
+    manager.SetFailureUndoneByCaller(true);
+    for (int night = 0; night < ANights; ++night) {
+        TCharge charge;
+        charge.FolioNumber = folio;
+        charge.WareNumber = AWritten.RoomWare;
+        charge.Pieces = 1;
+        charge.Price = AWritten.NightPrice;
+        charge.UserIDNumber = ABar.SupervisorUserIDNumber;
+        charge.PostOnReferenceNumber = AReference;
+        charge.PostOnGuestNumber = 0;
+        charge.RoomNumber = ARoomId;
+        charge.PaxAdult = 1;
+        charge.PostForDatetime = QDateTime(AArrival.addDays(night), QTime(23, 59));
+        if (!manager.DoCharge(ABar.HotelCustomerNumber, charge, false))
+            Fail(QStringLiteral("The night of the reservation %1 was not posted: %2")
+                     .arg(AReference)
+                     .arg(manager.ErrorMsg));
+    }
+    manager.SetState(nullptr);
+    return folio;
+}
+
+void WriteReservations(const TSampleHotel::TWritten& ABar, const TSampleHotel::THotelWritten& AHotel,
+                       TSampleHotel::TStaysWritten& AWritten)
+{
+    // The room charges are posted as the unattended service posts them, at no
+    // till, in the supervisor's name.
+    TLoginSMX* login = GetLoginSMX();
+    const bool signedInBefore = login->SignedIn();
+    if (!signedInBefore)
+        login->SystemLoginAutoService();
+    try {
+        TXStateGuard work(QStringLiteral("TSampleHotel.Stays"));
+        TDbState* state = work.State();
+        const QDate today = THotelSetupFX::ReadSystemDate(state);
+        const TSampleStay stays[] = {
+            {rtSingle, 101, "SGL", 0, 2, rsConfirmed, AWritten.Guests.at(0), 0, "Ingrid", "Berg"},
+            {rtSingle, 107, "DBL", -1, 3, rsInhouse, AWritten.Guests.at(1), AWritten.Company, "Lars", "Hansen"},
+            {rtSingle, 108, "DBL", -2, 2, rsInhouse, AWritten.Guests.at(2), 0, "Emma", "Nilsen"},
+            {rtConference, 0, "", 0, 0, rsConfirmed, AWritten.Company, AWritten.Company, "", "Nordlys Consulting AS"},
+        };
+        int address = 0;
+        AWritten.Arriving = WriteStay(state, ABar, AHotel, stays[0], today, address);
+        AWritten.InHouse = WriteStay(state, ABar, AHotel, stays[1], today, address);
+        AWritten.InHouseFolio = ChargeNights(state, ABar, AWritten, AWritten.InHouse, address,
+                                             AHotel.RoomIds.value(107), today.addDays(-1), 1);
+        AWritten.Departing = WriteStay(state, ABar, AHotel, stays[2], today, address);
+        AWritten.DepartingFolio = ChargeNights(state, ABar, AWritten, AWritten.Departing, address,
+                                               AHotel.RoomIds.value(108), today.addDays(-2), 2);
+        // The company's meeting in the hall Fjord from nine to four.
+        AWritten.Meeting = WriteStay(state, ABar, AHotel, stays[3], today, address);
+        AWritten.MeetingLine = TReservationMX::CreateNewHallLine(state, AWritten.Meeting, 0, kMeetingHall, 12,
+                                                                 QDateTime(today, QTime(9, 0)),
+                                                                 QDateTime(today, QTime(16, 0)), kDayStarts, 0);
+        if (AWritten.MeetingLine <= 0)
+            Fail(QStringLiteral("The meeting was not booked"));
+        work.Commit();
+    } catch (...) {
+        if (!signedInBefore)
+            login->Logout(false, false);
+        throw;
+    }
+    if (!signedInBefore)
+        login->Logout(false, false);
+}
+
+// The meeting rooms: the set-ups theatre and U-shape, and the halls Fjord (up to
+// 40, in rows or 16 at a U) and Fjell (12 at a U).
+void WriteHalls(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten& AWritten)
+{
+    TXStateGuard work(QStringLiteral("TSampleHotel.Halls"));
+    TDbState* state = work.State();
+    int kind = NextNumber<THallTableSetupFX>(state, QStringLiteral("ConferenceRoomTableNumber"), 1);
+    const int theatre = kind;
+    const int ushape = kind + 1;
+    for (const auto& [number, text] : {std::pair{theatre, "Theatre"}, std::pair{ushape, "U-shape"}}) {
+        THallTableSetupFX setup(state);
+        setup.Insert();
+        setup.Properties().SetConferenceRoomTableNumber(number);
+        setup.Properties().SetText(QString::fromLatin1(text));
+        setup.Properties().SetSortNumber(number);
+        setup.ExecSQL();
+    }
+    const int type = NextNumber<THallTypeFX>(state, QStringLiteral("ConferenceRoomTypeNumber"), 1);
+    THallTypeFX halls(state);
+    halls.Insert();
+    halls.Properties().SetConferenceRoomTypeNumber(type);
+    halls.Properties().SetType_(QStringLiteral("MTG"));
+    halls.Properties().SetText(QStringLiteral("Meeting rooms"));
+    halls.Properties().SetHotelNumber(ABar.HotelNumber);
+    halls.Properties().SetResourceType(htrtHall);
+    halls.Properties().SetSortNumber(2);
+    halls.Properties().SetDefaultPax(12);
+    halls.Properties().SetMaxPax(40);
+    halls.Properties().SetIsPlenum(0);
+    halls.ExecSQL();
+    AWritten.HallType = type;
+
+    const struct {
+        int Screen;
+        const char* Name;
+        int Pax;
+        std::initializer_list<std::pair<int, int>> SetUps; // kind, persons; the first the default
+    } rooms[] = {{kMeetingHall, "Fjord", 40, {{ushape, 16}, {theatre, 40}}},
+                 {kMeetingHall + 1, "Fjell", 12, {{ushape, 12}}}};
+    for (const auto& room : rooms) {
+        // The halls' numbers come from their series, as a hall the register makes.
+        const int number = TIdentityFX::GetNext(idtHall, 1, -1, -1, QDateTime(), state);
+        THallFX hall(state);
+        hall.Insert();
+        hall.Properties().SetConferenceRoomNumber(number);
+        hall.Properties().SetConferenceRoomTypeNumber(type);
+        hall.Properties().SetNumber(room.Screen);
+        hall.Properties().SetName(QString::fromLatin1(room.Name));
+        hall.Properties().SetHotelNumber(ABar.HotelNumber);
+        hall.Properties().SetIstable(0);
+        hall.Properties().SetPax(room.Pax);
+        hall.Properties().SetMarkAsDeleted(false);
+        hall.Properties().SetIsVirtual(false);
+        hall.ExecSQL();
+        bool first = true;
+        for (const auto& [setupKind, persons] : room.SetUps) {
+            TBaseConferenceroomSetupFX setup(state, kClass);
+            setup.Insert();
+            setup.Properties().SetConferenceRoomNumber(number);
+            setup.Properties().SetConferenceRoomTableNumber(setupKind);
+            setup.Properties().SetMaxPax(persons);
+            setup.Properties().SetDefaultPax(persons);
+            setup.Properties().SetIsDefaultSetupForHall(first);
+            setup.ExecSQL();
+            first = false;
+        }
+        AWritten.Halls << number;
+    }
+    work.Commit();
+    THallFX::Written();
+}
+
+// Two open follow-ups for the supervisor and the cashier: a call to the company
+// today and the welcome of tomorrow's arrivals.
+int WriteFollowUps(const TSampleHotel::TWritten& ABar, const TSampleHotel::TStaysWritten& AWritten)
+{
+    TXStateGuard work(QStringLiteral("TSampleHotel.FollowUps"));
+    TDbState* state = work.State();
+    const QDate today = THotelSetupFX::ReadSystemDate(state);
+    const QDateTime now(today, QTime(8, 0));
+    const struct {
+        TFollowUpType Type;
+        int Day;
+        const char* Note;
+        int Customer;
+    } rows[] = {{futCustomer, 0, "Call Nordlys Consulting about the autumn conference", AWritten.Company},
+                {futInternal, 1, "Fresh flowers in the lobby before the guests arrive", 0}};
+    int written = 0;
+    for (const auto& row : rows) {
+        TFollowUpBoxWrite values;
+        values.Type = row.Type;
+        values.HotelNumber = ABar.HotelNumber;
+        values.Date = QDateTime(today.addDays(row.Day), QTime(10, 0));
+        values.Priority = 1;
+        values.Note = QString::fromLatin1(row.Note);
+        values.State = fusNew;
+        const int number = TFollowUpBoxFX::Insert(state, values, ABar.SupervisorUserIDNumber, now);
+        if (row.Customer > 0)
+            TCustomerXTABFollowUpFX::Add(state, row.Customer, number);
+        for (const int user : {ABar.SupervisorUserIDNumber, ABar.UserIDNumber}) {
+            TBasePersonalFollowUpXTabFX link(state, kClass);
+            link.Insert();
+            link.Properties().SetFollowUpNumber(number);
+            link.Properties().SetUserIDNumber(user);
+            link.ExecSQL();
+        }
+        ++written;
+    }
+    work.Commit();
+    return written;
+}
+
+} // namespace
+
+TSampleHotel::TStaysWritten TSampleHotel::WriteStays(const TWritten& ABar, const THotelWritten& AHotel)
+{
+    TStaysWritten written;
+    WriteWares(ABar, written);
+    WriteCustomers(ABar, written);
+    WriteHalls(ABar, written);
+    WriteReservations(ABar, AHotel, written);
+    written.FollowUps = WriteFollowUps(ABar, written);
+    // The calendar notes every module shares, each written in a unit of its own.
+    const QDate today = THotelSetupTX::SystemDateGet();
+    TCalendarNoteFX::SetNote(0, QDateTime(today, QTime(0, 0)), QStringLiteral("Wine tasting in the bar at 19:00"));
+    TCalendarNoteFX::SetNote(0, QDateTime(today.addDays(1), QTime(0, 0)),
+                             QStringLiteral("Nordlys Consulting: 12 guests for the conference"));
+    written.CalendarNotes = {today, today.addDays(1)};
+    return written;
+}
+
+} // namespace vendrix
