@@ -200,8 +200,13 @@ public:
     // always among them. Reloads afterwards. A failure rolls back and reaches the
     // caller, its message after "SearchresultTableChair.NewBitBtnClick. \r".
     void SaveTableChair(const TTableChairXX& ADialog);
+    // Whether the signed-in user may create, change and delete the tables of that
+    // hotel: those of the login hotel, and every hotel's for the master login.
+    // Nobody signed in keeps every hotel's.
+    static bool MayKeepTablesOf(int AHotelNumber);
     // Deletes the row's table or chair of the day, asked first: refused for a
-    // booked row and for another hotel's table. The row leaves the list.
+    // booked row and for another hotel's table unless it is the master login's.
+    // The row leaves the list.
     bool DeleteTableChair(int ARow);
     // Copies the source day's tables of the one ticked hotel (every hotel
     // otherwise) to every day after it up to the target (AToPeriod), or to the

@@ -453,31 +453,37 @@ TEST_F(TablesOverviewForm, TablesOverviewThePickerOfOpenTablesHandsTheChosenOneT
     dialog.XX().TableDate = QDate(2026, 3, 1);
     dialog.XX().OpenTables = open;
     dialog.Prepare();
-    EXPECT_TRUE(dialog.btnOpenTC->isHidden());
+    EXPECT_FALSE(dialog.btnOpenTC->isHidden()) << "a new table's numbers may be picked";
     TfrmOpenTC* picker = TfrmTableChair::Picker();
     ASSERT_TRUE(picker);
     {
-        TfrmTableChair second(&form);
-        second.Prepare();
+        TfrmTableChair change(&form);
+        change.XX().TableDate = QDate(2026, 3, 1);
+        change.XX().Editing = true;
+        change.XX().TableNumberID = 302;
+        change.Prepare();
+        EXPECT_TRUE(change.btnOpenTC->isHidden()) << "a changed table keeps its numbers";
         EXPECT_EQ(TfrmTableChair::Picker(), picker) << "one picker for the program";
     }
     dialog.show();
-    QApplication::processEvents();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
     enum TAct { actOk, actOkNothingChosen, actDoubleClick, actEnter, actEscape };
     struct TCase {
         const char* What;
+        bool ByKey; // the dialog's button reached by Tab and pressed by Space, else clicked
         TAct Act;
         int Row;
         QString Table; // the dialog's edits afterwards
         QString Chair;
     };
     const TCase cases[] = {
-        {"OK on the chair", actOk, 1, "1", "1"},
-        {"a double click on the table", actDoubleClick, 0, "1", ""},
-        {"Enter on the chair", actEnter, 1, "1", "1"},
-        {"OK with nothing chosen empties both", actOkNothingChosen, -1, "", ""},
-        {"Escape changes nothing", actEscape, 1, "7", "9"},
+        {"OK on the chair", false, actOk, 1, "1", "1"},
+        {"a double click on the table", true, actDoubleClick, 0, "1", ""},
+        {"Enter on the chair", true, actEnter, 1, "1", "1"},
+        {"OK with nothing chosen empties both", false, actOkNothingChosen, -1, "", ""},
+        {"Escape changes nothing", true, actEscape, 1, "7", "9"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -513,7 +519,18 @@ TEST_F(TablesOverviewForm, TablesOverviewThePickerOfOpenTablesHandsTheChosenOneT
             }
         };
         QTimer::singleShot(10, drive);
-        dialog.btnOpenTC->click();
+        if (c.ByKey) {
+            // Tab from the table number to the button, then Space.
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            dialog.edtTableNr->setFocus();
+            for (int tab = 0; tab < 20 && QApplication::focusWidget() != dialog.btnOpenTC; ++tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dialog.btnOpenTC);
+            QTest::keyClick(dialog.btnOpenTC, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(dialog.btnOpenTC, Qt::LeftButton);
+        }
         EXPECT_TRUE(driven);
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(dialog.edtTableNr->text(), c.Table);
