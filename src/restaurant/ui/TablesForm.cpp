@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +50,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace vendrix {
 
@@ -231,13 +233,77 @@ QString Caption(const QString& AField)
     return AField;
 }
 
+// The text of a grid row's field; empty for a group row or a field the grid
+// does not hold.
+QString RowField(const QModelIndex& AIndex, const QString& AField)
+{
+    const QAbstractItemModel* model = AIndex.model();
+    if (!model || AField.isEmpty() || model->index(AIndex.row(), 0, AIndex.parent()).data(kGroupRole).isValid())
+        return QString();
+    for (int c = 0; c < model->columnCount(AIndex.parent()); ++c)
+        if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == AField)
+            return model->index(AIndex.row(), c, AIndex.parent()).data().toString();
+    return QString();
+}
+
 // The cells of both grids: the status icon instead of its number, the smoker
-// picture for "No", a kitchen time in the short time format, and the colours.
+// picture for "No", a kitchen time in the short time format, and the colours;
+// with a note preview chosen, its text on a line under the row.
 class TTablesDelegate : public QStyledItemDelegate {
 public:
-    TTablesDelegate(QTreeView* AGrid, bool AUpper) : QStyledItemDelegate(AGrid), FGrid(AGrid), FUpper(AUpper) {}
+    TTablesDelegate(QTreeView* AGrid, bool AUpper, const TTablesXX* AXX)
+        : QStyledItemDelegate(AGrid), FGrid(AGrid), FUpper(AUpper), FXX(AXX)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+        if (!FXX->PreviewField().isEmpty())
+            size.rheight() += PreviewHeight(AOption);
+        return size;
+    }
 
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        const QString preview = FXX->PreviewField();
+        if (preview.isEmpty()) {
+            PaintCell(APainter, AOption, AIndex);
+            return;
+        }
+        // The cell above, the preview line below it across the whole row.
+        QStyleOptionViewItem cell(AOption);
+        const int height = PreviewHeight(AOption);
+        cell.rect.setBottom(AOption.rect.bottom() - height);
+        PaintCell(APainter, cell, AIndex);
+        const QRect line(AOption.rect.left(), cell.rect.bottom() + 1, AOption.rect.width(), height);
+        QStyleOptionViewItem background(AOption);
+        initStyleOption(&background, AIndex);
+        const bool selected = background.state & QStyle::State_Selected;
+        APainter->save();
+        APainter->fillRect(line, selected ? background.palette.highlight() : background.backgroundBrush);
+        const QString text = RowField(AIndex, preview).simplified();
+        if (!text.isEmpty()) {
+            APainter->setClipRect(line);
+            APainter->setFont(AOption.font);
+            APainter->setPen(selected ? background.palette.color(QPalette::HighlightedText) : QColor(0, 0, 0xFF));
+            // The text starts at the row's first shown cell whichever cell paints
+            // its part.
+            QHeaderView* header = FGrid->header();
+            int first = 0;
+            while (first < header->count() && header->isSectionHidden(header->logicalIndex(first)))
+                ++first;
+            const int left = FGrid->visualRect(AIndex.siblingAtColumn(header->logicalIndex(first))).left() + 4;
+            APainter->drawText(QRect(left, line.top(), header->length(), line.height()),
+                               Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        APainter->restore();
+    }
+
+private:
+    static int PreviewHeight(const QStyleOptionViewItem& AOption) { return QFontMetrics(AOption.font).height() + 2; }
+
+    void PaintCell(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
     {
         QStyleOptionViewItem option(AOption);
         initStyleOption(&option, AIndex);
@@ -316,6 +382,7 @@ private:
     }
     QTreeView* FGrid;
     bool FUpper;
+    const TTablesXX* FXX;
 };
 
 } // namespace
@@ -460,6 +527,27 @@ void TTablesForm::BuildControls()
     bar->addWidget(FSelectStatuses);
     QPushButton* zoom = button("bbZoom", tr("Zoom current page"));
     connect(zoom, &QPushButton::clicked, this, [this] { SetZoomed(!FZoomed); });
+    // The note previews: at most one down, all may be up.
+    static const std::tuple<const char*, const char*, const char*, int> kPreviews[] = {
+        {"sbNote1", QT_TR_NOOP("N1"), QT_TR_NOOP("Show note 1"), 1},
+        {"sbNote2", QT_TR_NOOP("N2"), QT_TR_NOOP("Show note 2"), 2},
+        {"sbNote3", QT_TR_NOOP("N3"), QT_TR_NOOP("Show note 3"), 3},
+        {"sbArrangementLines", QT_TR_NOOP("Arr"), QT_TR_NOOP("Show arrangementlines"),
+         TTablesXX::kPreviewArrangementLines}};
+    for (const auto& [name, text, hint, tag] : kPreviews) {
+        auto* b = new QToolButton(toolbar);
+        b->setObjectName(QLatin1String(name));
+        b->setText(tr(text));
+        b->setToolTip(tr(hint));
+        b->setCheckable(true);
+        b->setProperty("Tag", tag);
+        bar->addWidget(b);
+        FPreviewButtons << b;
+        connect(b, &QToolButton::clicked, this, [this, tag](bool ADown) {
+            FXX.SetPreview(tag, ADown);
+            ApplyPreview();
+        });
+    }
     FTableTypes = new TCheckedComboBox(toolbar);
     FTableTypes->setObjectName(QStringLiteral("cbTableTypes"));
     FTableTypes->setMinimumWidth(100);
@@ -556,7 +644,7 @@ void TTablesForm::BuildControls()
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setUniformRowHeights(true);
         view->setRootIsDecorated(AUpper);
-        view->setItemDelegate(new TTablesDelegate(view, AUpper));
+        view->setItemDelegate(new TTablesDelegate(view, AUpper, &FXX));
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->header()->setContextMenuPolicy(Qt::CustomContextMenu);
         view->installEventFilter(this);
@@ -788,6 +876,7 @@ void TTablesForm::LoadData(bool ALoadAvailableTables, bool ALoadUserSettings)
         FFirstTime = false;
         ApplyZoom();
     }
+    ApplyPreview();
 }
 
 void TTablesForm::HandleTimers(bool AEnable)
@@ -1340,6 +1429,22 @@ void TTablesForm::ApplyZoom()
     FStatus->setFixedWidth(FZoomed ? 100 : 60);
     SetupGridAllocated();
     SetupGridUnAllocated();
+}
+
+void TTablesForm::ApplyPreview()
+{
+    for (QToolButton* button : FPreviewButtons)
+        button->setChecked(button->property("Tag").toInt() == FXX.PreviewTag());
+    // The rows' height follows the preview line.
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        view->doItemsLayout();
+        view->viewport()->update();
+    }
+}
+
+QString TTablesForm::PreviewOf(const QModelIndex& AIndex) const
+{
+    return RowField(AIndex, FXX.PreviewField());
 }
 
 void TTablesForm::ApplyModuleColors()

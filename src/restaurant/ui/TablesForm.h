@@ -76,6 +76,9 @@ public:
     QPushButton* btnDisableTimer() const { return FDisableTimer; }
     QMenu* PopupMenu1() const { return FPopup1; }
     QMenu* PopupMenu2() const { return FPopup2; }
+    // The note preview shown under a grid's row; empty when none is chosen or
+    // the row has none.
+    QString PreviewOf(const QModelIndex& AIndex) const;
     // The list row of a grid's index; -1 for a group row or none.
     int RowOf(QTreeView* AGrid, const QModelIndex& AIndex) const;
     // The group of an index of the upper grid; -1 for a data row.
@@ -101,6 +104,8 @@ private:
     void ReadTreeState();
     void ApplyTreeState();
     void ApplyZoom();
+    // The preview buttons as the chosen preview, the rows' height with it.
+    void ApplyPreview();
     void ShowReservationForm(const TTableReservationRequest& ARequest);
     bool AskTimes(QString& AStartTime, QString& AEndTime);
     void SelectStatuses();
@@ -143,6 +148,7 @@ private:
     QLabel* FTableNote = nullptr;
     QToolButton* FCheckin = nullptr;
     QToolButton* FMarkAll = nullptr;
+    QList<QToolButton*> FPreviewButtons;
     // The form's own progress window (LoadSplash), made on first use.
     TOrvantaSplash* FProgress = nullptr;
     QToolButton* FSaldo = nullptr;

@@ -363,6 +363,110 @@ TEST_F(TablesOverviewForm, TablesOverviewTheNewButtonEntersATableThroughTheTable
         << "the overview shows the new table";
 }
 
+TEST_F(TablesOverviewForm, OverviewLookTheNotePreviewShowsTheChosenNoteUnderEveryRowOfBothGrids)
+{
+    // Note pages 1 and 2 of the three bookings.
+    for (int reference : {980, 981, 984})
+        for (int page : {1, 2})
+            db.Exec(QStringLiteral("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage,"
+                                   " FK_HotelCustomerNumber, Text) VALUES (%1, 0, %2, 1, 'Page %2 of %1')")
+                        .arg(reference)
+                        .arg(page));
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    // Every data row of both grids with the text under it, "-" for none.
+    const auto shown = [&form] {
+        QStringList rows;
+        const auto field = [](const QModelIndex& AIndex, const char* AField) {
+            const QAbstractItemModel* model = AIndex.model();
+            for (int c = 0; c < model->columnCount(AIndex.parent()); ++c)
+                if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String(AField))
+                    return model->index(AIndex.row(), c, AIndex.parent()).data().toString();
+            return QString();
+        };
+        const auto add = [&](const QModelIndex& AIndex) {
+            const QString preview = form.PreviewOf(AIndex);
+            rows << field(AIndex, "Number") + QLatin1Char('/') + field(AIndex, "ReferenceNumber") + QLatin1Char('=')
+                        + (preview.isEmpty() ? QStringLiteral("-") : preview);
+        };
+        QAbstractItemModel* upper = form.dxDBGrid1()->model();
+        for (int g = 0; g < upper->rowCount(); ++g)
+            for (int r = 0; r < upper->rowCount(upper->index(g, 0)); ++r)
+                add(upper->index(r, 0, upper->index(g, 0)));
+        QAbstractItemModel* lower = form.dxDBGrid2()->model();
+        for (int r = 0; r < lower->rowCount(); ++r)
+            add(lower->index(r, 0));
+        return rows;
+    };
+    // The height of a grid's first data row, measured on a shown column.
+    const auto rowHeight = [&form](QTreeView* AGrid) {
+        QAbstractItemModel* model = AGrid->model();
+        const QModelIndex parent = AGrid == form.dxDBGrid1() ? model->index(0, 0) : QModelIndex();
+        int column = 0;
+        while (column < model->columnCount(parent) && AGrid->isColumnHidden(column))
+            ++column;
+        return AGrid->visualRect(model->index(0, column, parent)).height();
+    };
+    QList<QToolButton*> buttons;
+    for (const char* name : {"sbNote1", "sbNote2", "sbNote3", "sbArrangementLines"}) {
+        buttons << form.findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_TRUE(buttons.last()) << name;
+    }
+    QStringList captions;
+    for (QToolButton* button : buttons)
+        captions << button->text() + QLatin1Char('|') + button->toolTip();
+    EXPECT_EQ(captions,
+              (QStringList{"N1|Show note 1", "N2|Show note 2", "N3|Show note 3", "Arr|Show arrangementlines"}));
+    const auto down = [&buttons] {
+        QStringList names;
+        for (QToolButton* button : buttons)
+            if (button->isChecked())
+                names << button->objectName();
+        return names;
+    };
+    const int upperHeight = rowHeight(form.dxDBGrid1());
+    const int lowerHeight = rowHeight(form.dxDBGrid2());
+    // Table 1 and its chair, table 2 with booking 981, table 3; 984 has no table.
+    const QStringList none{"1/=-", "1/=-", "2/981=-", "3/=-", "/984=-"};
+    EXPECT_EQ(shown(), none);
+
+    const QStringList secondPages{"1/=-", "1/=-", "2/981=Page 2 of 981", "3/=-", "/984=Page 2 of 984"};
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbNote2"});
+    EXPECT_EQ(shown(), secondPages);
+    EXPECT_GT(rowHeight(form.dxDBGrid1()), upperHeight) << "a line under the row";
+    EXPECT_GT(rowHeight(form.dxDBGrid2()), lowerHeight);
+    Keep(form, QStringLiteral("TTablesForm-note-preview"));
+
+    // Arr, then N2: only N2 is down.
+    QTest::mouseClick(buttons[3], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbArrangementLines"});
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbNote2"});
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbNote1"});
+    EXPECT_EQ(shown()[2], QStringLiteral("2/981=Page 1 of 981"));
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+
+    // A reload keeps it.
+    form.LoadData();
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    EXPECT_EQ(down(), QStringList{"sbNote2"});
+    EXPECT_EQ(shown(), secondPages);
+    EXPECT_GT(rowHeight(form.dxDBGrid1()), upperHeight);
+
+    // Pressed again, all are up and the rows lose their line.
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_TRUE(down().isEmpty());
+    EXPECT_EQ(shown(), none);
+    EXPECT_EQ(rowHeight(form.dxDBGrid1()), upperHeight);
+    EXPECT_EQ(rowHeight(form.dxDBGrid2()), lowerHeight);
+}
+
 TEST_F(TablesOverviewForm, SalesNoteTheOverviewsNoteButtonWritesTheDaysNoteWithoutColourOrProducts)
 {
     // The note dialog as the program registers it, with the products area's colour frame.
