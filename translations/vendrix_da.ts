@@ -14819,6 +14819,18 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Vis arrangementslinjer</translation>
     </message>
     <message>
+        <source>Expand All</source>
+        <translation>Fold alt ud</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Fold alt sammen</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fold &amp;alt ud/sammen</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>BORDBOOKINGER UDEN BORD</translation>
     </message>

@@ -14741,6 +14741,18 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Expand All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation type="unfinished"></translation>
     </message>

@@ -14819,6 +14819,18 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Vis arrangementslinjer</translation>
     </message>
     <message>
+        <source>Expand All</source>
+        <translation>Fold alt ut</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Fold alt sammen</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fold &amp;alt ut/sammen</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>BORDBESTILLINGER UTEN BORD</translation>
     </message>

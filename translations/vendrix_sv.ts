@@ -14819,6 +14819,18 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Visa arrangemangsrader</translation>
     </message>
     <message>
+        <source>Expand All</source>
+        <translation>Fäll ut allt</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Fäll ihop allt</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fäll &amp;ut/ihop allt</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>BORDSBOKNINGAR UTAN BORD</translation>
     </message>

@@ -14819,6 +14819,18 @@ because Reservation is booked against an Allotment!</source>
         <translation>Organizasyon satırlarını göster</translation>
     </message>
     <message>
+        <source>Expand All</source>
+        <translation>Tümünü genişlet</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Tümünü daralt</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Tümünü &amp;genişlet/daralt</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>MASA ATANMAMIŞ REZERVASYONLAR</translation>
     </message>

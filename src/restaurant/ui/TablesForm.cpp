@@ -470,7 +470,10 @@ TTablesForm::TTablesForm(QWidget* AOwner, const QString& AReportName) : TUIsetti
     FillChoices();
     FXX.SetTimerRefreshInterval(THotelSetupTX::SettingInt(hsAutoRefreshPlans, 0));
     connect(FXX.TimerRefresh(), &QTimer::timeout, this, [this] { ScheduleIdleUpdate(); });
-    FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
+    FTablet = login->TerminalIsTablet();
+    FExpand->setVisible(FTablet);
+    FCollapse->setVisible(FTablet);
+    FZoomed = FTablet || THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
     FSearchBar->setVisible(THotelSetupTX::SettingBool(hsShowSearchAvailableTables, 0));
     FFromTime->setTime(QTime::fromString(THotelSetupTX::Setting(hsTimeOfArrivalForTables, 0), QStringLiteral("H:mm")));
     FToTime->setTime(QTime::fromString(THotelSetupTX::Setting(hsTimeOfDepartureForTables, 0), QStringLiteral("H:mm")));
@@ -587,6 +590,13 @@ void TTablesForm::BuildControls()
         FXX.ToggleTimer();
         UpdateTimerCaption();
     });
+    // On a tablet terminal: the whole upper grid opened or closed.
+    FExpand = button("btnExpand", tr("Expand All"));
+    connect(FExpand, &QPushButton::clicked, this, [this] { ExpandAll(true); });
+    FCollapse = button("btnCollapse", tr("Collapse All"));
+    connect(FCollapse, &QPushButton::clicked, this, [this] { ExpandAll(false); });
+    FExpand->hide();
+    FCollapse->hide();
     QPushButton* note = button("sbTableNote", tr("N"));
     note->setToolTip(tr("Show table note"));
     note->setFixedWidth(24);
@@ -644,6 +654,8 @@ void TTablesForm::BuildControls()
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setUniformRowHeights(true);
         view->setRootIsDecorated(AUpper);
+        // A press opens or closes a group row; a double click must not undo it.
+        view->setExpandsOnDoubleClick(false);
         view->setItemDelegate(new TTablesDelegate(view, AUpper, &FXX));
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->header()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -759,6 +771,8 @@ void TTablesForm::BuildControls()
         ->setObjectName(QStringLiteral("Cancelreservation1"));
     FPopup1->addAction(tr("Undo Checkin..."), this, [this] { FXX.UndoCheckin(FocusedRow()); })
         ->setObjectName(QStringLiteral("UndoCheckin1"));
+    FPopup1->addAction(tr("Full &Expand/Collapse"), this, [this] { FullExpandCollapse(); })
+        ->setObjectName(QStringLiteral("FullExpandCollapse1"));
     FPopup1->addSeparator();
     FPopup1->addAction(tr("New table"), this, [this] { NewTableChair(false); })
         ->setObjectName(QStringLiteral("mniNewtable"));
@@ -1096,6 +1110,33 @@ void TTablesForm::SetupGridUnAllocated()
     }
 }
 
+void TTablesForm::ToggleGroup(const QModelIndex& AGroup)
+{
+    FGrid1->setCurrentIndex(AGroup);
+    if (FGrid1->isExpanded(AGroup)) {
+        FGrid1->collapse(AGroup);
+        return;
+    }
+    FGrid1->expandRecursively(AGroup);
+    const int children = FModel1->rowCount(AGroup);
+    if (children > 0)
+        FGrid1->scrollTo(FModel1->index(children - 1, 0, AGroup));
+    FGrid1->scrollTo(AGroup);
+}
+
+void TTablesForm::FullExpandCollapse()
+{
+    FXX.FullExpandCollapse();
+    for (int g = 0; g < FModel1->rowCount(); ++g)
+        FGrid1->setExpanded(FModel1->index(g, 0), FXX.IsExpanded(g));
+}
+
+void TTablesForm::ExpandAll(bool AExpand)
+{
+    for (int g = 0; g < FModel1->rowCount(); ++g)
+        FGrid1->setExpanded(FModel1->index(g, 0), AExpand);
+}
+
 int TTablesForm::RowOf(QTreeView* AGrid, const QModelIndex& AIndex) const
 {
     if (!AIndex.isValid())
@@ -1162,6 +1203,10 @@ bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (AWatched == FGrid1->viewport() && AEvent->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(AEvent);
         const QModelIndex index = FGrid1->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && GroupOf(index) >= 0) {
+            ToggleGroup(index.siblingAtColumn(0));
+            return true;
+        }
         if (mouse->button() == Qt::LeftButton && index.isValid() && RowOf(FGrid1, index) >= 0) {
             const QString caption = FModel1->headerData(index.column(), Qt::Horizontal).toString();
             if (caption == tr("Status") || caption == tr("Table")) {
@@ -1467,7 +1512,7 @@ void TTablesForm::ApplyModuleColors()
 
 void TTablesForm::SetFormComponents()
 {
-    FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
+    FZoomed = FTablet || THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
     ApplyZoom();
     const int rows = FXX.ListNotAllocated() ? std::min(FXX.ListNotAllocated()->RecordCount(), 15) : 0;
     FLower->resize(FLower->width(), std::min(175, rows * 18 + 30 + 120));

@@ -116,6 +116,12 @@ private:
     bool GroupFocused() const;
     QList<int> SelectedRows() const;
     void GridClicked(const QModelIndex& AIndex);
+    // A group row of the upper grid closed when open, else opened with its rows
+    // and scrolled so that its last row and then itself are seen.
+    void ToggleGroup(const QModelIndex& AGroup);
+    // Every group closed when all are open, else every group opened.
+    void FullExpandCollapse();
+    void ExpandAll(bool AExpand);
     // The grid a drag of this window's rows comes from; 0 for any other drag.
     int GridTag(const QMimeData* AData) const;
     int SourceRow(int ATag) const;
@@ -153,6 +159,10 @@ private:
     TOrvantaSplash* FProgress = nullptr;
     QToolButton* FSaldo = nullptr;
     QPushButton* FDisableTimer = nullptr;
+    // Shown on a tablet terminal only.
+    QPushButton* FExpand = nullptr;
+    QPushButton* FCollapse = nullptr;
+    bool FTablet = false;
     QTreeView* FGrid1 = nullptr;
     QTreeView* FGrid2 = nullptr;
     QStandardItemModel* FModel1 = nullptr;

@@ -20,7 +20,9 @@
 #include "restaurant/ui/RegisterRestaurantForms.h"
 #include "restaurant/ui/TableChairForm.h"
 #include "restaurant/ui/TablesForm.h"
+#include "session/LoginSMX.h"
 #include "session/PrivateFolders.h"
+#include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/MainForm.h"
 
@@ -465,6 +467,87 @@ TEST_F(TablesOverviewForm, OverviewLookTheNotePreviewShowsTheChosenNoteUnderEver
     EXPECT_EQ(shown(), none);
     EXPECT_EQ(rowHeight(form.dxDBGrid1()), upperHeight);
     EXPECT_EQ(rowHeight(form.dxDBGrid2()), lowerHeight);
+}
+
+TEST_F(TablesOverviewForm, OverviewLookGroupRowsOpenAndCloseByAPressTheMenuAndTheTabletButtons)
+{
+    // A second table type gives a second group.
+    db.Exec(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Type, Text, HotelNumber,"
+                           " ResourceType, SortNumber) VALUES (5, 'W', 'Window', 1, %1, 3)")
+                .arg(int(htrtTable)));
+    AddHall(305, 5, 5, 1, 0);
+    const auto opened = [](TTablesForm& AForm) {
+        QString marks;
+        QAbstractItemModel* model = AForm.dxDBGrid1()->model();
+        for (int g = 0; g < model->rowCount(); ++g)
+            marks += AForm.dxDBGrid1()->isExpanded(model->index(g, 0)) ? QLatin1Char('+') : QLatin1Char('-');
+        return marks;
+    };
+    // A press on a group row's caption.
+    const auto press = [](TTablesForm& AForm, int AGroup) {
+        QTreeView* grid = AForm.dxDBGrid1();
+        const QRect row = grid->visualRect(grid->model()->index(AGroup, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(grid->width() / 2, row.center().y()));
+    };
+    const auto menu = [](TTablesForm& AForm) {
+        for (QAction* action : AForm.PopupMenu1()->actions())
+            if (action->objectName() == QLatin1String("FullExpandCollapse1"))
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    TTable table;
+    {
+        TTablesForm form;
+        ShowFixtureDay(form, table);
+        ASSERT_EQ(form.dxDBGrid1()->model()->rowCount(), 2);
+        form.dxDBGrid1()->collapseAll();
+        press(form, 0);
+        EXPECT_EQ(opened(form), QStringLiteral("+-"));
+        EXPECT_EQ(form.dxDBGrid1()->currentIndex(), form.dxDBGrid1()->model()->index(0, 0));
+        press(form, 0);
+        EXPECT_EQ(opened(form), QStringLiteral("--")) << "a press on an open group closes it";
+        press(form, 1);
+        EXPECT_EQ(opened(form), QStringLiteral("-+"));
+
+        QAction* full = menu(form);
+        ASSERT_TRUE(full);
+        EXPECT_EQ(full->text(), QStringLiteral("Full &Expand/Collapse"));
+        form.dxDBGrid1()->collapseAll();
+        press(form, 1);
+        full->trigger();
+        EXPECT_EQ(opened(form), QStringLiteral("++")) << "not every group open: all open";
+        full->trigger();
+        EXPECT_EQ(opened(form), QStringLiteral("--")) << "every group open: all closed";
+        form.LoadData();
+        EXPECT_EQ(opened(form), QStringLiteral("--")) << "kept over a reload";
+        EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("btnExpand"))->isHidden());
+        EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("btnCollapse"))->isHidden());
+    }
+
+    // On a tablet terminal the two buttons open and close the whole grid.
+    const QString terminal = GetLoginSMX()->Terminal();
+    GetLoginSMX()->SetTerminal(QStringLiteral("TABLET-1"));
+    db.Exec("INSERT INTO Terminals (Name, IsTablet, PaymentBarVisible, CalendarVisible) VALUES ('TABLET-1', 1, 1, 1)");
+    TTerminalFX::Shared().Refresh();
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    auto* expand = form.findChild<QPushButton*>(QStringLiteral("btnExpand"));
+    auto* collapse = form.findChild<QPushButton*>(QStringLiteral("btnCollapse"));
+    ASSERT_TRUE(expand && collapse);
+    EXPECT_TRUE(expand->isVisible());
+    EXPECT_TRUE(collapse->isVisible());
+    EXPECT_EQ(expand->text(), QStringLiteral("Expand All"));
+    EXPECT_EQ(collapse->text(), QStringLiteral("Collapse All"));
+    EXPECT_TRUE(form.Zoomed());
+    form.dxDBGrid1()->collapseAll();
+    QTest::mouseClick(expand, Qt::LeftButton);
+    EXPECT_EQ(opened(form), QStringLiteral("++"));
+    QTest::mouseClick(collapse, Qt::LeftButton);
+    EXPECT_EQ(opened(form), QStringLiteral("--"));
+    Keep(form, QStringLiteral("TTablesForm-tablet"));
+    GetLoginSMX()->SetTerminal(terminal);
+    db.Exec("DELETE FROM Terminals");
+    TTerminalFX::Shared().Refresh();
 }
 
 TEST_F(TablesOverviewForm, SalesNoteTheOverviewsNoteButtonWritesTheDaysNoteWithoutColourOrProducts)
