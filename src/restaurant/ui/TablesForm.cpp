@@ -47,6 +47,7 @@
 #include <QTimeEdit>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -661,6 +662,7 @@ void TTablesForm::BuildControls()
         view->header()->setContextMenuPolicy(Qt::CustomContextMenu);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
+        view->viewport()->setMouseTracking(true);
         // Rows are dragged to the other grid, a table, a status or the calendar.
         view->setDragEnabled(true);
         view->setDragDropMode(QAbstractItemView::DragOnly);
@@ -920,8 +922,11 @@ void TTablesForm::ScheduleIdleUpdate()
 
 bool TTablesForm::event(QEvent* AEvent)
 {
-    if (AEvent->type() == QEvent::WindowActivate && FReloadOnActivate)
-        LoadData();
+    if (AEvent->type() == QEvent::WindowActivate) {
+        HideHint();
+        if (FReloadOnActivate)
+            LoadData();
+    }
     return TUIsettingMDIForm::event(AEvent);
 }
 
@@ -1110,6 +1115,46 @@ void TTablesForm::SetupGridUnAllocated()
     }
 }
 
+QString TTablesForm::HintAt(QTreeView* AGrid, const QPoint& APos) const
+{
+    const QModelIndex index = AGrid->indexAt(APos);
+    if (RowOf(AGrid, index) < 0)
+        return {};
+    // These columns show a picture, not their text.
+    const QString field = AGrid->model()->headerData(index.column(), Qt::Horizontal, Qt::UserRole).toString();
+    if (field == QLatin1String("TableStatus") || field == QLatin1String("Smoker"))
+        return {};
+    const QString text = index.data().toString();
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics metrics(AGrid->font());
+    return metrics.horizontalAdvance(text) > AGrid->visualRect(index).width() - 5 ? text : QString();
+}
+
+void TTablesForm::UpdateHint(QTreeView* AGrid, const QPoint& APos)
+{
+    const QModelIndex index = AGrid->indexAt(APos);
+    // Within the same cell the hint stays as it is: no flicker.
+    if (AGrid == FHintGrid && index == FHintIndex)
+        return;
+    FHintGrid = AGrid;
+    FHintIndex = index;
+    const QString text = HintAt(AGrid, APos);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QRect cell = AGrid->visualRect(index);
+    QToolTip::showText(AGrid->viewport()->mapToGlobal(cell.topLeft() - QPoint(1, 1)), text, AGrid->viewport(), cell);
+}
+
+void TTablesForm::HideHint()
+{
+    FHintGrid = nullptr;
+    FHintIndex = QPersistentModelIndex();
+    QToolTip::hideText();
+}
+
 void TTablesForm::ToggleGroup(const QModelIndex& AGroup)
 {
     FGrid1->setCurrentIndex(AGroup);
@@ -1200,6 +1245,17 @@ bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     if (HandleDrag(AWatched, AEvent))
         return true;
+    // The cell hints: the whole text of a cut cell.
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        if (AWatched != view->viewport())
+            continue;
+        if (AEvent->type() == QEvent::MouseMove && !static_cast<QMouseEvent*>(AEvent)->buttons())
+            UpdateHint(view, static_cast<QMouseEvent*>(AEvent)->position().toPoint());
+        else if (AEvent->type() == QEvent::Leave && view == FGrid1)
+            HideHint();
+        else if (AEvent->type() == QEvent::ToolTip)
+            return true; // the hint is shown on moving, not after a pause
+    }
     if (AWatched == FGrid1->viewport() && AEvent->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(AEvent);
         const QModelIndex index = FGrid1->indexAt(mouse->position().toPoint());

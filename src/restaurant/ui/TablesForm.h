@@ -9,6 +9,7 @@
 #include "forms/UIsettingMDIForm.h"
 #include "restaurant/TablesXX.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 class QDialog;
@@ -79,6 +80,9 @@ public:
     // The note preview shown under a grid's row; empty when none is chosen or
     // the row has none.
     QString PreviewOf(const QModelIndex& AIndex) const;
+    // The whole text of a grid's data cell under APos (viewport coordinates) when
+    // it is wider than the cell leaves room for; empty when it fits.
+    QString HintAt(QTreeView* AGrid, const QPoint& APos) const;
     // The list row of a grid's index; -1 for a group row or none.
     int RowOf(QTreeView* AGrid, const QModelIndex& AIndex) const;
     // The group of an index of the upper grid; -1 for a data row.
@@ -122,6 +126,9 @@ private:
     // Every group closed when all are open, else every group opened.
     void FullExpandCollapse();
     void ExpandAll(bool AExpand);
+    // The hint of the cell under the mouse, shown once per cell.
+    void UpdateHint(QTreeView* AGrid, const QPoint& APos);
+    void HideHint();
     // The grid a drag of this window's rows comes from; 0 for any other drag.
     int GridTag(const QMimeData* AData) const;
     int SourceRow(int ATag) const;
@@ -163,6 +170,9 @@ private:
     QPushButton* FExpand = nullptr;
     QPushButton* FCollapse = nullptr;
     bool FTablet = false;
+    // The cell whose hint is shown (or found to need none).
+    QTreeView* FHintGrid = nullptr;
+    QPersistentModelIndex FHintIndex;
     QTreeView* FGrid1 = nullptr;
     QTreeView* FGrid2 = nullptr;
     QStandardItemModel* FModel1 = nullptr;

@@ -40,6 +40,7 @@
 #include <QSplitter>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTest>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -548,6 +549,76 @@ TEST_F(TablesOverviewForm, OverviewLookGroupRowsOpenAndCloseByAPressTheMenuAndTh
     GetLoginSMX()->SetTerminal(terminal);
     db.Exec("DELETE FROM Terminals");
     TTerminalFX::Shared().Refresh();
+}
+
+TEST_F(TablesOverviewForm, OverviewLookACutCellHintsItsWholeTextOncePerCell)
+{
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    // The name cell of booking 981 (table 2) above, of 984 below: "Lund" both.
+    const auto column = [](QTreeView* AGrid, const char* AField) {
+        for (int c = 0; c < AGrid->model()->columnCount(); ++c)
+            if (AGrid->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String(AField))
+                return c;
+        return -1;
+    };
+    QTreeView* upper = form.dxDBGrid1();
+    QTreeView* lower = form.dxDBGrid2();
+    const int upperName = column(upper, "Name");
+    const int lowerName = column(lower, "Name");
+    const int upperNumber = column(upper, "Number");
+    ASSERT_GE(upperName, 0);
+    ASSERT_GE(lowerName, 0);
+    const QModelIndex group = upper->model()->index(0, 0);
+    QModelIndex booked;
+    for (int r = 0; r < upper->model()->rowCount(group); ++r)
+        if (upper->model()->index(r, upperName, group).data().toString() == QLatin1String("Lund"))
+            booked = upper->model()->index(r, upperName, group);
+    ASSERT_TRUE(booked.isValid());
+    const QModelIndex unbooked = lower->model()->index(0, lowerName);
+    const auto hover = [](QTreeView* AGrid, const QModelIndex& AIndex, int ADx = 0) {
+        const QRect cell = AGrid->visualRect(AIndex);
+        QTest::mouseMove(AGrid->viewport(), QPoint(cell.left() + 2 + ADx, cell.center().y()));
+        QApplication::processEvents();
+    };
+    const auto hidden = [] {
+        QToolTip::hideText();
+        return QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    };
+
+    // A name that fits shows no hint.
+    upper->setColumnWidth(upperName, 200);
+    hover(upper, booked);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(form.HintAt(upper, upper->visualRect(booked).center()), QString());
+
+    // Cut: its whole text, once; moving inside the cell shows no second hint.
+    upper->setColumnWidth(upperName, 14);
+    hover(upper, booked.siblingAtColumn(upperNumber));
+    hover(upper, booked);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Lund"));
+    ASSERT_TRUE(hidden());
+    hover(upper, booked, 4);
+    EXPECT_FALSE(QToolTip::isVisible()) << "no flicker within one cell";
+
+    // Leaving the upper grid hides the hint.
+    hover(upper, booked.siblingAtColumn(upperNumber));
+    hover(upper, booked);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(upper->viewport(), &leave);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+
+    // The lower grid hints alike.
+    lower->setColumnWidth(lowerName, 14);
+    hover(lower, unbooked);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Lund"));
+    ASSERT_TRUE(hidden());
 }
 
 TEST_F(TablesOverviewForm, SalesNoteTheOverviewsNoteButtonWritesTheDaysNoteWithoutColourOrProducts)
