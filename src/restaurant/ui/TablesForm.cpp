@@ -257,9 +257,13 @@ public:
     {
     }
 
+    // The rows' height without the preview line (normal or zoomed layout).
+    void SetRowHeight(int AHeight) { FRowHeight = AHeight; }
+
     QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+        size.setHeight(FRowHeight);
         if (!FXX->PreviewField().isEmpty())
             size.rheight() += PreviewHeight(AOption);
         return size;
@@ -384,6 +388,7 @@ private:
     QTreeView* FGrid;
     bool FUpper;
     const TTablesXX* FXX;
+    int FRowHeight = 18;
 };
 
 } // namespace
@@ -519,7 +524,7 @@ void TTablesForm::BuildControls()
     });
     FStatus = new QLineEdit(FXX.StatusText(), toolbar);
     FStatus->setObjectName(QStringLiteral("eStatus"));
-    FStatus->setFixedWidth(60);
+    FStatus->setFixedWidth(48);
     FStatus->installEventFilter(this);
     connect(FStatus, &QLineEdit::textChanged, this, [this](const QString& AText) { FXX.SetStatusText(AText); });
     connect(FStatus, &QLineEdit::returnPressed, this, [this] { LoadData(); });
@@ -1523,11 +1528,44 @@ void TTablesForm::ApplyZoom()
     QFont font = FGrid1->font();
     font.setPointSize(FZoomed ? 12 : 9);
     font.setBold(FZoomed);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     for (QTreeView* view : {FGrid1, FGrid2}) {
         view->setFont(font);
         view->setIconSize(QSize(FZoomed ? 32 : 16, FZoomed ? 32 : 16));
+        if (auto* delegate = dynamic_cast<TTablesDelegate*>(view->itemDelegate()))
+            delegate->SetRowHeight(FZoomed ? 36 : 18);
+        view->verticalScrollBar()->setFixedWidth(FZoomed ? scrollBar * 3 : scrollBar);
+        view->doItemsLayout();
     }
-    FStatus->setFixedWidth(FZoomed ? 100 : 60);
+    if (auto* splitter = qobject_cast<QSplitter*>(FLower->parentWidget()))
+        splitter->setHandleWidth(FZoomed ? 16 : 8);
+    // The toolbar: 60 high with the search row or the seatings, else 30.
+    QWidget* toolbar = FStatus->parentWidget();
+    const int toolbarHeight = FSearchBar->isVisibleTo(this) || FSeatings->isVisibleTo(this) ? 60 : 30;
+    const int buttonSize = !FZoomed ? 21 : toolbarHeight == 60 ? toolbarHeight / 2 : toolbarHeight - 2;
+    for (QAbstractButton* button : toolbar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        button->setFixedHeight(buttonSize);
+    for (const char* name : {"sbSelectStatuses", "sbNote1", "sbNote2", "sbNote3", "sbArrangementLines"})
+        if (auto* square = toolbar->findChild<QAbstractButton*>(QLatin1String(name)))
+            square->setFixedWidth(buttonSize);
+    if (QLayout* bar = toolbar->layout())
+        bar->setSpacing(FZoomed ? 1 : 3);
+    QFont large = this->font();
+    large.setPointSize(12);
+    large.setBold(true);
+    FStatus->setFixedWidth(FZoomed ? 100 : 48);
+    FStatus->setFont(FZoomed ? large : this->font());
+    FTableTypes->setFixedWidth(FZoomed ? 100 : 68);
+    QFont types = this->font();
+    types.setPointSize(FZoomed ? 16 : 8);
+    FTableTypes->setFont(types);
+    for (QTimeEdit* edit : {FFromTime, FToTime}) {
+        edit->setFixedWidth(FZoomed ? 75 : 50);
+        edit->setFont(FZoomed ? large : this->font());
+    }
+    FPax->setFont(types);
+    if (auto* find = FSearchBar->findChild<QPushButton*>(QStringLiteral("bbSearch")))
+        find->setFixedHeight(FZoomed ? buttonSize - 2 : 21);
     SetupGridAllocated();
     SetupGridUnAllocated();
 }

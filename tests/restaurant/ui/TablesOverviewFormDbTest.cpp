@@ -621,6 +621,86 @@ TEST_F(TablesOverviewForm, OverviewLookACutCellHintsItsWholeTextOncePerCell)
     ASSERT_TRUE(hidden());
 }
 
+TEST_F(TablesOverviewForm, OverviewLookTheZoomButtonEnlargesTheGridsAndTheToolbarAndBack)
+{
+    // With the search row the toolbar is 60 high.
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowSearchAvailableTables, true, 0));
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    ASSERT_FALSE(form.Zoomed());
+    auto* zoom = form.findChild<QPushButton*>(QStringLiteral("bbZoom"));
+    auto* splitter = form.findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    auto* note = form.findChild<QToolButton*>(QStringLiteral("sbNote1"));
+    auto* from = form.findChild<QTimeEdit*>(QStringLiteral("teFromTime"));
+    ASSERT_TRUE(zoom && splitter && note && from);
+    // The first shown cell of the first data row of each grid.
+    const auto rowHeight = [](QTreeView* AGrid, bool AUpper) {
+        QAbstractItemModel* model = AGrid->model();
+        const QModelIndex parent = AUpper ? model->index(0, 0) : QModelIndex();
+        int column = 0;
+        while (column < model->columnCount(parent) && AGrid->isColumnHidden(column))
+            ++column;
+        return AGrid->visualRect(model->index(0, column, parent)).height();
+    };
+    struct TLook {
+        int Row;
+        int PointSize;
+        bool Bold;
+        int Splitter;
+        int Button;
+        int Status;
+        int Types;
+        int Times;
+    };
+    const auto look = [&] {
+        return TLook{rowHeight(form.dxDBGrid1(), true),
+                     form.dxDBGrid1()->font().pointSize(),
+                     form.dxDBGrid1()->font().bold(),
+                     splitter->handleWidth(),
+                     note->height(),
+                     form.eStatus()->width(),
+                     form.findChild<QWidget*>(QStringLiteral("cbTableTypes"))->width(),
+                     from->width()};
+    };
+    const auto expect = [](const TLook& AIs, const TLook& AWanted) {
+        EXPECT_EQ(AIs.Row, AWanted.Row);
+        EXPECT_EQ(AIs.PointSize, AWanted.PointSize);
+        EXPECT_EQ(AIs.Bold, AWanted.Bold);
+        EXPECT_EQ(AIs.Splitter, AWanted.Splitter);
+        EXPECT_EQ(AIs.Button, AWanted.Button);
+        EXPECT_EQ(AIs.Status, AWanted.Status);
+        EXPECT_EQ(AIs.Types, AWanted.Types);
+        EXPECT_EQ(AIs.Times, AWanted.Times);
+    };
+    const TLook normal{18, 9, false, 8, 21, 48, 68, 50};
+    const TLook zoomed{36, 12, true, 16, 30, 100, 100, 75};
+    {
+        SCOPED_TRACE("normal");
+        expect(look(), normal);
+        EXPECT_EQ(rowHeight(form.dxDBGrid2(), false), 18);
+    }
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Zoomed());
+    {
+        SCOPED_TRACE("zoomed");
+        expect(look(), zoomed);
+        EXPECT_EQ(rowHeight(form.dxDBGrid2(), false), 36);
+        EXPECT_EQ(note->width(), 30) << "square";
+    }
+    Keep(form, QStringLiteral("TTablesForm-zoomed"));
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.Zoomed());
+    {
+        SCOPED_TRACE("back");
+        expect(look(), normal);
+    }
+}
+
 TEST_F(TablesOverviewForm, SalesNoteTheOverviewsNoteButtonWritesTheDaysNoteWithoutColourOrProducts)
 {
     // The note dialog as the program registers it, with the products area's colour frame.
