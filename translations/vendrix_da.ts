@@ -14841,6 +14841,50 @@ fordi reservationen er booket på en allotment!</translation>
         <translation>Vis bordnote</translation>
     </message>
     <message>
+        <source>N1</source>
+        <translation>N1</translation>
+    </message>
+    <message>
+        <source>N2</source>
+        <translation>N2</translation>
+    </message>
+    <message>
+        <source>N3</source>
+        <translation>N3</translation>
+    </message>
+    <message>
+        <source>Show note 1</source>
+        <translation>Vis note 1</translation>
+    </message>
+    <message>
+        <source>Show note 2</source>
+        <translation>Vis note 2</translation>
+    </message>
+    <message>
+        <source>Show note 3</source>
+        <translation>Vis note 3</translation>
+    </message>
+    <message>
+        <source>Arr</source>
+        <translation>Arr</translation>
+    </message>
+    <message>
+        <source>Show arrangementlines</source>
+        <translation>Vis arrangementslinjer</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Fold alt ud</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Fold alt sammen</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fold &amp;alt ud/sammen</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>BORDBOOKINGER UDEN BORD</translation>
     </message>

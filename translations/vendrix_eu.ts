@@ -14765,6 +14765,50 @@ because Reservation is booked against an Allotment!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>N1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show note 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show note 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show note 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show arrangementlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation type="unfinished"></translation>
     </message>

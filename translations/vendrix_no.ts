@@ -14841,6 +14841,50 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <translation>Vis bordnotat</translation>
     </message>
     <message>
+        <source>N1</source>
+        <translation>N1</translation>
+    </message>
+    <message>
+        <source>N2</source>
+        <translation>N2</translation>
+    </message>
+    <message>
+        <source>N3</source>
+        <translation>N3</translation>
+    </message>
+    <message>
+        <source>Show note 1</source>
+        <translation>Vis notat 1</translation>
+    </message>
+    <message>
+        <source>Show note 2</source>
+        <translation>Vis notat 2</translation>
+    </message>
+    <message>
+        <source>Show note 3</source>
+        <translation>Vis notat 3</translation>
+    </message>
+    <message>
+        <source>Arr</source>
+        <translation>Arr</translation>
+    </message>
+    <message>
+        <source>Show arrangementlines</source>
+        <translation>Vis arrangementslinjer</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Fold alt ut</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Fold alt sammen</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fold &amp;alt ut/sammen</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>BORDBESTILLINGER UTEN BORD</translation>
     </message>

@@ -14841,6 +14841,50 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <translation>Visa bordsanteckning</translation>
     </message>
     <message>
+        <source>N1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>N2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>N3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>Show note 1</source>
+        <translation>Visa anteckning 1</translation>
+    </message>
+    <message>
+        <source>Show note 2</source>
+        <translation>Visa anteckning 2</translation>
+    </message>
+    <message>
+        <source>Show note 3</source>
+        <translation>Visa anteckning 3</translation>
+    </message>
+    <message>
+        <source>Arr</source>
+        <translation>Arr</translation>
+    </message>
+    <message>
+        <source>Show arrangementlines</source>
+        <translation>Visa arrangemangsrader</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Fäll ut allt</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Fäll ihop allt</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Fäll &amp;ut/ihop allt</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>BORDSBOKNINGAR UTAN BORD</translation>
     </message>

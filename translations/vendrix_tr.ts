@@ -14841,6 +14841,50 @@ because Reservation is booked against an Allotment!</source>
         <translation>Masa notunu göster</translation>
     </message>
     <message>
+        <source>N1</source>
+        <translation>N1</translation>
+    </message>
+    <message>
+        <source>N2</source>
+        <translation>N2</translation>
+    </message>
+    <message>
+        <source>N3</source>
+        <translation>N3</translation>
+    </message>
+    <message>
+        <source>Show note 1</source>
+        <translation>Not 1&apos;i göster</translation>
+    </message>
+    <message>
+        <source>Show note 2</source>
+        <translation>Not 2&apos;yi göster</translation>
+    </message>
+    <message>
+        <source>Show note 3</source>
+        <translation>Not 3&apos;ü göster</translation>
+    </message>
+    <message>
+        <source>Arr</source>
+        <translation>Org</translation>
+    </message>
+    <message>
+        <source>Show arrangementlines</source>
+        <translation>Organizasyon satırlarını göster</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Tümünü genişlet</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Tümünü daralt</translation>
+    </message>
+    <message>
+        <source>Full &amp;Expand/Collapse</source>
+        <translation>Tümünü &amp;genişlet/daralt</translation>
+    </message>
+    <message>
         <source>NOT ALLOCATED TABLE BOOKINGS</source>
         <translation>MASA ATANMAMIŞ REZERVASYONLAR</translation>
     </message>

@@ -157,10 +157,9 @@ bool TTableChairXX::Validate(QObject* AMessageOwner) const
                                   TMsgDlgButtons{mbOK});
         return false;
     }
-    // Tables of another hotel than the login's are not the user's to create or
-    // change.
-    TLoginSMX* login = GetLoginSMX();
-    if (login && login->SignedIn() && HotelBoxVisible() && HotelNumber() != login->HotelNumber()) {
+    // Tables of another hotel than the login's are only the master login's to
+    // create or change.
+    if (HotelBoxVisible() && !TTablesXX::MayKeepTablesOf(HotelNumber())) {
         TDialog::MessageDLGCenter(
             AMessageOwner,
             Tr("Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one "), mtError,

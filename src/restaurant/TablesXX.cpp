@@ -382,6 +382,37 @@ void TTablesXX::SetExpanded(int AGroup, bool AExpanded)
         FExpanded.remove(FGroups[AGroup].Type);
 }
 
+void TTablesXX::FullExpandCollapse()
+{
+    bool all = true;
+    for (int group = 0; group < FGroups.size(); ++group)
+        all = all && IsExpanded(group);
+    for (int group = 0; group < FGroups.size(); ++group)
+        SetExpanded(group, !all);
+}
+
+void TTablesXX::SetPreview(int ATag, bool ADown)
+{
+    if (ADown)
+        FPreviewTag = PreviewFieldOf(ATag).isEmpty() ? 0 : ATag;
+    else if (ATag == FPreviewTag)
+        FPreviewTag = 0;
+}
+
+QString TTablesXX::PreviewFieldOf(int ATag)
+{
+    switch (ATag) {
+    case 1:
+    case 2:
+    case 3:
+        return QStringLiteral("Note%1").arg(ATag);
+    case kPreviewArrangementLines:
+        return QStringLiteral("ArrangementLineText");
+    default:
+        return QString();
+    }
+}
+
 TTablesNode TTablesXX::FocusedNode() const
 {
     if (FFocusLevel == 0) {

@@ -200,8 +200,13 @@ public:
     // always among them. Reloads afterwards. A failure rolls back and reaches the
     // caller, its message after "SearchresultTableChair.NewBitBtnClick. \r".
     void SaveTableChair(const TTableChairXX& ADialog);
+    // Whether the signed-in user may create, change and delete the tables of that
+    // hotel: those of the login hotel, and every hotel's for the master login.
+    // Nobody signed in keeps every hotel's.
+    static bool MayKeepTablesOf(int AHotelNumber);
     // Deletes the row's table or chair of the day, asked first: refused for a
-    // booked row and for another hotel's table. The row leaves the list.
+    // booked row and for another hotel's table unless it is the master login's.
+    // The row leaves the list.
     bool DeleteTableChair(int ARow);
     // Copies the source day's tables of the one ticked hotel (every hotel
     // otherwise) to every day after it up to the target (AToPeriod), or to the
@@ -212,6 +217,15 @@ public:
     // The day's tables and chairs in house, in the list's order: what the table
     // dialog's picker offers.
     QList<TOpenTableChair> OpenTableChairs() const;
+    // ---- The note previews: the field shown as a line under every row of both
+    // lists, chosen by the preview buttons (1 to 3: the guest's note pages, 4:
+    // the arrangement lines); 0 shows none. At most one button is down.
+    static constexpr int kPreviewArrangementLines = 4;
+    int PreviewTag() const { return FPreviewTag; }
+    // The button of ATag pressed down (ADown) or up.
+    void SetPreview(int ATag, bool ADown);
+    static QString PreviewFieldOf(int ATag);
+    QString PreviewField() const { return PreviewFieldOf(FPreviewTag); }
     // The last load found active kitchen notes: the kitchen columns are shown.
     bool ActiveKitchenNotesExists() const { return FActiveKitchenNotes; }
     // Tells the window before a reload (to read its tree into this) and after it
@@ -227,6 +241,9 @@ public:
     QList<TTablesNode> VisibleNodes() const;
     bool IsExpanded(int AGroup) const;
     void SetExpanded(int AGroup, bool AExpanded);
+    // "Full Expand/Collapse": every group collapsed when all are expanded, else
+    // every group expanded.
+    void FullExpandCollapse();
     // The focused node, the first shown one and their distance.
     TTablesNode FocusedNode() const;
     void SetFocusedNode(const TTablesNode& ANode);
@@ -420,6 +437,7 @@ private:
     int FFocusDistance = 0;
     int FTopNode = 0;
     int FLoadCount = 0;
+    int FPreviewTag = 0;
     bool FActiveKitchenNotes = false;
     std::unique_ptr<TKitchenNoteFX> FKitchenNote;
     int FTimerRefreshInterval = 0;

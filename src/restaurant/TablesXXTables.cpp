@@ -103,6 +103,12 @@ void TTablesXX::SaveTableChair(const TTableChairXX& ADialog)
     LoadData(false, false);
 }
 
+bool TTablesXX::MayKeepTablesOf(int AHotelNumber)
+{
+    TLoginSMX* login = GetLoginSMX();
+    return !login || !login->SignedIn() || AHotelNumber == login->HotelNumber() || login->IsMasterLogin();
+}
+
 bool TTablesXX::DeleteTableChair(int ARow)
 {
     TRowSet* list = List();
@@ -114,10 +120,9 @@ bool TTablesXX::DeleteTableChair(int ARow)
                                   TMsgDlgButtons{mbOK});
         return false;
     }
-    // Only the login hotel's tables are the user's to delete.
-    TLoginSMX* login = GetLoginSMX();
-    if (login && login->SignedIn() && !Value(ARow, "HotelNumber").isNull()
-        && IntValue(ARow, "HotelNumber") != login->HotelNumber()) {
+    // Only the login hotel's tables are the user's to delete, every hotel's the
+    // master login's.
+    if (!Value(ARow, "HotelNumber").isNull() && !MayKeepTablesOf(IntValue(ARow, "HotelNumber"))) {
         Inform(Tr("Only LUMIVERT user can delete tables across hotels. Please logon table owner hotel to perform the "
                   "operation."));
         return false;

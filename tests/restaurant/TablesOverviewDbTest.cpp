@@ -6,11 +6,14 @@
 #include "MessageRecorder.h"
 #include "RestaurantFixture.h"
 #include "core/Dialog.h"
+#include "core/Passwords.h"
 #include "customers/CustomerFX.h"
 #include "data/sets/DataSet.h"
 #include "restaurant/Table.h"
 #include "restaurant/TableChairXX.h"
 #include "restaurant/TablesXX.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
 
 #include <QTimer>
 
@@ -500,6 +503,88 @@ TEST_F(TablesOverview, TablesOverviewDeletingATableRefusesABookedOneAndAsksFirst
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = 303")), 0);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceroomsXTab WHERE ConferenceRoomNumber = 303")), 0);
     EXPECT_EQ(RowOf(303), -1) << "the row left the list";
+}
+
+TEST_F(TablesOverview, TableHotelRightsFollowTheMasterLoginNotTheUsersName)
+{
+    // A second hotel with table 8 (id 320) of the day.
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, "
+            "MarkAsDeleted) VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+    TCustomerFX::ResetSharedHotels();
+    AddHall(320, 8, 3, 1, 0);
+    AddHall(321, 9, 3, 1, 0);
+    db.Exec("UPDATE ConferenceRooms SET HotelNumber = 2 WHERE ConferenceRoomNumber IN (320, 321)");
+    // An ordinary user named as the service user once was gets no right by it.
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+            " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (302, 'LUMIVERT', '', 'LUMIVERT', '', 2, 3, 1, 0)");
+    db.Exec("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (302, 21)");
+    TMasterLogin::Configure(QStringLiteral("MASTERXX"), TString::MakePasswordHash(QStringLiteral("m@ster-Key")));
+    const QString editRefused = QStringLiteral(
+        "Only LUMIVERT Login can create/edit tables on other hotels than the currently logged on one ");
+    const QString deleteRefused = QStringLiteral("Only LUMIVERT user can delete tables across hotels. Please logon "
+                                                 "table owner hotel to perform the operation.");
+    enum TWho { User, NamedLumivert, Master };
+    enum TWhat { Create, Change, Delete };
+    struct TCase {
+        TWho Who;
+        TWhat What;
+        int Hotel;
+        bool Allowed;
+    };
+    const TCase cases[] = {
+        {User, Create, 1, true},           {User, Change, 1, true},           {User, Delete, 1, true},
+        {User, Create, 2, false},          {User, Change, 2, false},          {User, Delete, 2, false},
+        {NamedLumivert, Create, 2, false}, {NamedLumivert, Change, 2, false}, {NamedLumivert, Delete, 2, false},
+        {Master, Create, 1, true},         {Master, Change, 1, true},         {Master, Delete, 1, true},
+        {Master, Create, 2, true},         {Master, Change, 2, true},         {Master, Delete, 2, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "who " << c.Who << " what " << c.What << " hotel " << c.Hotel);
+        GetLoginSMX()->Logout(false, false);
+        if (c.Who == Master)
+            ASSERT_EQ(GetLoginSMX()->LoginAsMaster(afExecVendrix, QStringLiteral("U301"), QStringLiteral("m@ster-Key"),
+                                                   21, 1),
+                      erNone);
+        else
+            ASSERT_EQ(GetLoginSMX()->LoginByUserIdNumber(c.Who == User ? 301 : 302, 1), erNone);
+        ASSERT_EQ(GetLoginSMX()->IsMasterLogin(), c.Who == Master);
+        ASSERT_EQ(GetLoginSMX()->HotelNumber(), 1);
+        Prompter.Messages.clear();
+        if (c.What == Delete) {
+            XX.LoadData();
+            const int id = c.Hotel == 1 ? 303 : 321;
+            ASSERT_GE(RowOf(id), 0);
+            Prompter.Answers = {mrYes};
+            EXPECT_EQ(XX.DeleteTableChair(RowOf(id)), c.Allowed);
+            EXPECT_EQ(
+                Prompter.Messages,
+                c.Allowed
+                    ? QStringList{QStringLiteral("Are you sure you wish to delete table %1?").arg(c.Hotel == 1 ? 3 : 9)}
+                    : QStringList{deleteRefused});
+            EXPECT_EQ(
+                Scalar(QStringLiteral("SELECT COUNT(*) FROM ConferenceRooms WHERE ConferenceRoomNumber = %1").arg(id)),
+                c.Allowed ? 0 : 1);
+            if (c.Allowed)
+                AddHall(id, c.Hotel == 1 ? 3 : 9, 3, 1, 0);
+            db.Exec(QStringLiteral("UPDATE ConferenceRooms SET HotelNumber = %1 WHERE ConferenceRoomNumber = %2")
+                        .arg(c.Hotel)
+                        .arg(id));
+            continue;
+        }
+        TTableChairXX dialog;
+        dialog.TableDate = QDate(2026, 3, 1);
+        dialog.Editing = c.What == Change;
+        dialog.TableNumberID = c.Hotel == 1 ? 302 : 320;
+        dialog.Load(3);
+        ASSERT_TRUE(dialog.HotelBoxVisible());
+        if (c.What == Create) {
+            dialog.SetHotelNumber(c.Hotel);
+            dialog.TableNumberText = QStringLiteral("7");
+        }
+        ASSERT_EQ(dialog.HotelNumber(), c.Hotel);
+        EXPECT_EQ(dialog.Validate(nullptr), c.Allowed);
+        EXPECT_EQ(Prompter.Messages, c.Allowed ? QStringList() : QStringList{editRefused});
+    }
 }
 
 TEST_F(TablesOverview, TablesOverviewCopyingTablesToAPeriodCopiesOncePerDay)

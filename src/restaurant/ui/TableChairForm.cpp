@@ -195,6 +195,8 @@ void TfrmTableChair::Prepare()
     edPax->setText(FXX.PaxText);
     edtTableNr->setEnabled(!FXX.Editing);
     edtChairNr->setEnabled(!FXX.Editing);
+    // The picker fills the numbers: offered only while they may be typed.
+    btnOpenTC->setVisible(!FXX.Editing);
     setWindowTitle(FXX.Editing ? tr("Change table / chair") : tr("New table / chair"));
     FFilling = false;
     ReadControls();

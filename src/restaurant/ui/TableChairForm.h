@@ -45,8 +45,8 @@ public:
     QLabel* lblLinks = nullptr;
     QPushButton* btnOK1 = nullptr;
     QPushButton* btnCancel1 = nullptr;
-    // Hidden: the picker of open tables and chairs (OpenTables of the rules),
-    // whose choice goes into the table and chair edits.
+    // The picker of open tables and chairs (OpenTables of the rules), whose
+    // choice goes into the table and chair edits: shown for a new table only.
     QPushButton* btnOpenTC = nullptr;
     // The program's one picker, made on the first show.
     static TfrmOpenTC* Picker();

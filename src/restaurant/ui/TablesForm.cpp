@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,9 +48,11 @@
 #include <QTimeEdit>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace vendrix {
 
@@ -232,13 +235,81 @@ QString Caption(const QString& AField)
     return AField;
 }
 
+// The text of a grid row's field; empty for a group row or a field the grid
+// does not hold.
+QString RowField(const QModelIndex& AIndex, const QString& AField)
+{
+    const QAbstractItemModel* model = AIndex.model();
+    if (!model || AField.isEmpty() || model->index(AIndex.row(), 0, AIndex.parent()).data(kGroupRole).isValid())
+        return QString();
+    for (int c = 0; c < model->columnCount(AIndex.parent()); ++c)
+        if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == AField)
+            return model->index(AIndex.row(), c, AIndex.parent()).data().toString();
+    return QString();
+}
+
 // The cells of both grids: the status icon instead of its number, the smoker
-// picture for "No", a kitchen time in the short time format, and the colours.
+// picture for "No", a kitchen time in the short time format, and the colours;
+// with a note preview chosen, its text on a line under the row.
 class TTablesDelegate : public QStyledItemDelegate {
 public:
-    TTablesDelegate(QTreeView* AGrid, bool AUpper) : QStyledItemDelegate(AGrid), FGrid(AGrid), FUpper(AUpper) {}
+    TTablesDelegate(QTreeView* AGrid, bool AUpper, const TTablesXX* AXX)
+        : QStyledItemDelegate(AGrid), FGrid(AGrid), FUpper(AUpper), FXX(AXX)
+    {
+    }
+
+    // The rows' height without the preview line (normal or zoomed layout).
+    void SetRowHeight(int AHeight) { FRowHeight = AHeight; }
+
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+        size.setHeight(FRowHeight);
+        if (!FXX->PreviewField().isEmpty())
+            size.rheight() += PreviewHeight(AOption);
+        return size;
+    }
 
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        const QString preview = FXX->PreviewField();
+        if (preview.isEmpty()) {
+            PaintCell(APainter, AOption, AIndex);
+            return;
+        }
+        // The cell above, the preview line below it across the whole row.
+        QStyleOptionViewItem cell(AOption);
+        const int height = PreviewHeight(AOption);
+        cell.rect.setBottom(AOption.rect.bottom() - height);
+        PaintCell(APainter, cell, AIndex);
+        const QRect line(AOption.rect.left(), cell.rect.bottom() + 1, AOption.rect.width(), height);
+        QStyleOptionViewItem background(AOption);
+        initStyleOption(&background, AIndex);
+        const bool selected = background.state & QStyle::State_Selected;
+        APainter->save();
+        APainter->fillRect(line, selected ? background.palette.highlight() : background.backgroundBrush);
+        const QString text = RowField(AIndex, preview).simplified();
+        if (!text.isEmpty()) {
+            APainter->setClipRect(line);
+            APainter->setFont(AOption.font);
+            APainter->setPen(selected ? background.palette.color(QPalette::HighlightedText) : QColor(0, 0, 0xFF));
+            // The text starts at the row's first shown cell whichever cell paints
+            // its part.
+            QHeaderView* header = FGrid->header();
+            int first = 0;
+            while (first < header->count() && header->isSectionHidden(header->logicalIndex(first)))
+                ++first;
+            const int left = FGrid->visualRect(AIndex.siblingAtColumn(header->logicalIndex(first))).left() + 4;
+            APainter->drawText(QRect(left, line.top(), header->length(), line.height()),
+                               Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        APainter->restore();
+    }
+
+private:
+    static int PreviewHeight(const QStyleOptionViewItem& AOption) { return QFontMetrics(AOption.font).height() + 2; }
+
+    void PaintCell(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
     {
         QStyleOptionViewItem option(AOption);
         initStyleOption(&option, AIndex);
@@ -317,6 +388,8 @@ private:
     }
     QTreeView* FGrid;
     bool FUpper;
+    const TTablesXX* FXX;
+    int FRowHeight = 18;
 };
 
 } // namespace
@@ -404,7 +477,10 @@ TTablesForm::TTablesForm(QWidget* AOwner, const QString& AReportName) : TUIsetti
     FillChoices();
     FXX.SetTimerRefreshInterval(THotelSetupTX::SettingInt(hsAutoRefreshPlans, 0));
     connect(FXX.TimerRefresh(), &QTimer::timeout, this, [this] { ScheduleIdleUpdate(); });
-    FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
+    FTablet = login->TerminalIsTablet();
+    FExpand->setVisible(FTablet);
+    FCollapse->setVisible(FTablet);
+    FZoomed = FTablet || THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
     FSearchBar->setVisible(THotelSetupTX::SettingBool(hsShowSearchAvailableTables, 0));
     FFromTime->setTime(QTime::fromString(THotelSetupTX::Setting(hsTimeOfArrivalForTables, 0), QStringLiteral("H:mm")));
     FToTime->setTime(QTime::fromString(THotelSetupTX::Setting(hsTimeOfDepartureForTables, 0), QStringLiteral("H:mm")));
@@ -450,7 +526,7 @@ void TTablesForm::BuildControls()
     });
     FStatus = new QLineEdit(FXX.StatusText(), toolbar);
     FStatus->setObjectName(QStringLiteral("eStatus"));
-    FStatus->setFixedWidth(60);
+    FStatus->setFixedWidth(48);
     FStatus->installEventFilter(this);
     connect(FStatus, &QLineEdit::textChanged, this, [this](const QString& AText) { FXX.SetStatusText(AText); });
     connect(FStatus, &QLineEdit::returnPressed, this, [this] { LoadData(); });
@@ -462,6 +538,27 @@ void TTablesForm::BuildControls()
     bar->addWidget(FSelectStatuses);
     QPushButton* zoom = button("bbZoom", tr("Zoom current page"));
     connect(zoom, &QPushButton::clicked, this, [this] { SetZoomed(!FZoomed); });
+    // The note previews: at most one down, all may be up.
+    static const std::tuple<const char*, const char*, const char*, int> kPreviews[] = {
+        {"sbNote1", QT_TR_NOOP("N1"), QT_TR_NOOP("Show note 1"), 1},
+        {"sbNote2", QT_TR_NOOP("N2"), QT_TR_NOOP("Show note 2"), 2},
+        {"sbNote3", QT_TR_NOOP("N3"), QT_TR_NOOP("Show note 3"), 3},
+        {"sbArrangementLines", QT_TR_NOOP("Arr"), QT_TR_NOOP("Show arrangementlines"),
+         TTablesXX::kPreviewArrangementLines}};
+    for (const auto& [name, text, hint, tag] : kPreviews) {
+        auto* b = new QToolButton(toolbar);
+        b->setObjectName(QLatin1String(name));
+        b->setText(tr(text));
+        b->setToolTip(tr(hint));
+        b->setCheckable(true);
+        b->setProperty("Tag", tag);
+        bar->addWidget(b);
+        FPreviewButtons << b;
+        connect(b, &QToolButton::clicked, this, [this, tag](bool ADown) {
+            FXX.SetPreview(tag, ADown);
+            ApplyPreview();
+        });
+    }
     FTableTypes = new TCheckedComboBox(toolbar);
     FTableTypes->setObjectName(QStringLiteral("cbTableTypes"));
     FTableTypes->setMinimumWidth(100);
@@ -501,6 +598,13 @@ void TTablesForm::BuildControls()
         FXX.ToggleTimer();
         UpdateTimerCaption();
     });
+    // On a tablet terminal: the whole upper grid opened or closed.
+    FExpand = button("btnExpand", tr("Expand All"));
+    connect(FExpand, &QPushButton::clicked, this, [this] { ExpandAll(true); });
+    FCollapse = button("btnCollapse", tr("Collapse All"));
+    connect(FCollapse, &QPushButton::clicked, this, [this] { ExpandAll(false); });
+    FExpand->hide();
+    FCollapse->hide();
     QPushButton* note = button("sbTableNote", tr("N"));
     note->setToolTip(tr("Show table note"));
     note->setFixedWidth(24);
@@ -558,11 +662,14 @@ void TTablesForm::BuildControls()
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setUniformRowHeights(true);
         view->setRootIsDecorated(AUpper);
-        view->setItemDelegate(new TTablesDelegate(view, AUpper));
+        // A press opens or closes a group row; a double click must not undo it.
+        view->setExpandsOnDoubleClick(false);
+        view->setItemDelegate(new TTablesDelegate(view, AUpper, &FXX));
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->header()->setContextMenuPolicy(Qt::CustomContextMenu);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
+        view->viewport()->setMouseTracking(true);
         // Rows are dragged to the other grid, a table, a status or the calendar.
         view->setDragEnabled(true);
         view->setDragDropMode(QAbstractItemView::DragOnly);
@@ -673,6 +780,8 @@ void TTablesForm::BuildControls()
         ->setObjectName(QStringLiteral("Cancelreservation1"));
     FPopup1->addAction(tr("Undo Checkin..."), this, [this] { FXX.UndoCheckin(FocusedRow()); })
         ->setObjectName(QStringLiteral("UndoCheckin1"));
+    FPopup1->addAction(tr("Full &Expand/Collapse"), this, [this] { FullExpandCollapse(); })
+        ->setObjectName(QStringLiteral("FullExpandCollapse1"));
     FPopup1->addSeparator();
     FPopup1->addAction(tr("New table"), this, [this] { NewTableChair(false); })
         ->setObjectName(QStringLiteral("mniNewtable"));
@@ -790,6 +899,7 @@ void TTablesForm::LoadData(bool ALoadAvailableTables, bool ALoadUserSettings)
         FFirstTime = false;
         ApplyZoom();
     }
+    ApplyPreview();
 }
 
 void TTablesForm::HandleTimers(bool AEnable)
@@ -819,8 +929,11 @@ void TTablesForm::ScheduleIdleUpdate()
 
 bool TTablesForm::event(QEvent* AEvent)
 {
-    if (AEvent->type() == QEvent::WindowActivate && FReloadOnActivate)
-        LoadData();
+    if (AEvent->type() == QEvent::WindowActivate) {
+        HideHint();
+        if (FReloadOnActivate)
+            LoadData();
+    }
     return TUIsettingMDIForm::event(AEvent);
 }
 
@@ -1009,6 +1122,73 @@ void TTablesForm::SetupGridUnAllocated()
     }
 }
 
+QString TTablesForm::HintAt(QTreeView* AGrid, const QPoint& APos) const
+{
+    const QModelIndex index = AGrid->indexAt(APos);
+    if (RowOf(AGrid, index) < 0)
+        return {};
+    // These columns show a picture, not their text.
+    const QString field = AGrid->model()->headerData(index.column(), Qt::Horizontal, Qt::UserRole).toString();
+    if (field == QLatin1String("TableStatus") || field == QLatin1String("Smoker"))
+        return {};
+    const QString text = index.data().toString();
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics metrics(AGrid->font());
+    return metrics.horizontalAdvance(text) > AGrid->visualRect(index).width() - 5 ? text : QString();
+}
+
+void TTablesForm::UpdateHint(QTreeView* AGrid, const QPoint& APos)
+{
+    const QModelIndex index = AGrid->indexAt(APos);
+    // Within the same cell the hint stays as it is: no flicker.
+    if (AGrid == FHintGrid && index == FHintIndex)
+        return;
+    FHintGrid = AGrid;
+    FHintIndex = index;
+    const QString text = HintAt(AGrid, APos);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QRect cell = AGrid->visualRect(index);
+    QToolTip::showText(AGrid->viewport()->mapToGlobal(cell.topLeft() - QPoint(1, 1)), text, AGrid->viewport(), cell);
+}
+
+void TTablesForm::HideHint()
+{
+    FHintGrid = nullptr;
+    FHintIndex = QPersistentModelIndex();
+    QToolTip::hideText();
+}
+
+void TTablesForm::ToggleGroup(const QModelIndex& AGroup)
+{
+    FGrid1->setCurrentIndex(AGroup);
+    if (FGrid1->isExpanded(AGroup)) {
+        FGrid1->collapse(AGroup);
+        return;
+    }
+    FGrid1->expandRecursively(AGroup);
+    const int children = FModel1->rowCount(AGroup);
+    if (children > 0)
+        FGrid1->scrollTo(FModel1->index(children - 1, 0, AGroup));
+    FGrid1->scrollTo(AGroup);
+}
+
+void TTablesForm::FullExpandCollapse()
+{
+    FXX.FullExpandCollapse();
+    for (int g = 0; g < FModel1->rowCount(); ++g)
+        FGrid1->setExpanded(FModel1->index(g, 0), FXX.IsExpanded(g));
+}
+
+void TTablesForm::ExpandAll(bool AExpand)
+{
+    for (int g = 0; g < FModel1->rowCount(); ++g)
+        FGrid1->setExpanded(FModel1->index(g, 0), AExpand);
+}
+
 int TTablesForm::RowOf(QTreeView* AGrid, const QModelIndex& AIndex) const
 {
     if (!AIndex.isValid())
@@ -1072,9 +1252,24 @@ bool TTablesForm::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     if (HandleDrag(AWatched, AEvent))
         return true;
+    // The cell hints: the whole text of a cut cell.
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        if (AWatched != view->viewport())
+            continue;
+        if (AEvent->type() == QEvent::MouseMove && !static_cast<QMouseEvent*>(AEvent)->buttons())
+            UpdateHint(view, static_cast<QMouseEvent*>(AEvent)->position().toPoint());
+        else if (AEvent->type() == QEvent::Leave && view == FGrid1)
+            HideHint();
+        else if (AEvent->type() == QEvent::ToolTip)
+            return true; // the hint is shown on moving, not after a pause
+    }
     if (AWatched == FGrid1->viewport() && AEvent->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(AEvent);
         const QModelIndex index = FGrid1->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && GroupOf(index) >= 0) {
+            ToggleGroup(index.siblingAtColumn(0));
+            return true;
+        }
         if (mouse->button() == Qt::LeftButton && index.isValid() && RowOf(FGrid1, index) >= 0) {
             const QString caption = FModel1->headerData(index.column(), Qt::Horizontal).toString();
             if (caption == tr("Status") || caption == tr("Table")) {
@@ -1335,13 +1530,62 @@ void TTablesForm::ApplyZoom()
     QFont font = FGrid1->font();
     font.setPointSize(FZoomed ? 12 : 9);
     font.setBold(FZoomed);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     for (QTreeView* view : {FGrid1, FGrid2}) {
         view->setFont(font);
         view->setIconSize(QSize(FZoomed ? 32 : 16, FZoomed ? 32 : 16));
+        if (auto* delegate = dynamic_cast<TTablesDelegate*>(view->itemDelegate()))
+            delegate->SetRowHeight(FZoomed ? 36 : 18);
+        view->verticalScrollBar()->setFixedWidth(FZoomed ? scrollBar * 3 : scrollBar);
+        view->doItemsLayout();
     }
-    FStatus->setFixedWidth(FZoomed ? 100 : 60);
+    if (auto* splitter = qobject_cast<QSplitter*>(FLower->parentWidget()))
+        splitter->setHandleWidth(FZoomed ? 16 : 8);
+    // The toolbar: 60 high with the search row or the seatings, else 30.
+    QWidget* toolbar = FStatus->parentWidget();
+    const int toolbarHeight = FSearchBar->isVisibleTo(this) || FSeatings->isVisibleTo(this) ? 60 : 30;
+    const int buttonSize = !FZoomed ? 21 : toolbarHeight == 60 ? toolbarHeight / 2 : toolbarHeight - 2;
+    for (QAbstractButton* button : toolbar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        button->setFixedHeight(buttonSize);
+    for (const char* name : {"sbSelectStatuses", "sbNote1", "sbNote2", "sbNote3", "sbArrangementLines"})
+        if (auto* square = toolbar->findChild<QAbstractButton*>(QLatin1String(name)))
+            square->setFixedWidth(buttonSize);
+    if (QLayout* bar = toolbar->layout())
+        bar->setSpacing(FZoomed ? 1 : 3);
+    QFont large = this->font();
+    large.setPointSize(12);
+    large.setBold(true);
+    FStatus->setFixedWidth(FZoomed ? 100 : 48);
+    FStatus->setFont(FZoomed ? large : this->font());
+    FTableTypes->setFixedWidth(FZoomed ? 100 : 68);
+    QFont types = this->font();
+    types.setPointSize(FZoomed ? 16 : 8);
+    FTableTypes->setFont(types);
+    for (QTimeEdit* edit : {FFromTime, FToTime}) {
+        edit->setFixedWidth(FZoomed ? 75 : 50);
+        edit->setFont(FZoomed ? large : this->font());
+    }
+    FPax->setFont(types);
+    if (auto* find = FSearchBar->findChild<QPushButton*>(QStringLiteral("bbSearch")))
+        find->setFixedHeight(FZoomed ? buttonSize - 2 : 21);
     SetupGridAllocated();
     SetupGridUnAllocated();
+}
+
+void TTablesForm::ApplyPreview()
+{
+    for (QToolButton* button : FPreviewButtons)
+        button->setChecked(button->property("Tag").toInt() == FXX.PreviewTag());
+    // The rows' height follows the preview line.
+    for (QTreeView* view : {FGrid1, FGrid2}) {
+        view->doItemsLayout();
+        view->viewport()->update();
+    }
+}
+
+QString TTablesForm::PreviewOf(const QModelIndex& AIndex) const
+{
+    return RowField(AIndex, FXX.PreviewField());
 }
 
 void TTablesForm::ApplyModuleColors()
@@ -1364,7 +1608,7 @@ void TTablesForm::ApplyModuleColors()
 
 void TTablesForm::SetFormComponents()
 {
-    FZoomed = THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
+    FZoomed = FTablet || THotelSetupTX::SettingInt(hsTableBookingNewUseLargeGridSize, 0) != 0;
     ApplyZoom();
     const int rows = FXX.ListNotAllocated() ? std::min(FXX.ListNotAllocated()->RecordCount(), 15) : 0;
     FLower->resize(FLower->width(), std::min(175, rows * 18 + 30 + 120));

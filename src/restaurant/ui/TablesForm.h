@@ -9,6 +9,7 @@
 #include "forms/UIsettingMDIForm.h"
 #include "restaurant/TablesXX.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 class QDialog;
@@ -76,6 +77,12 @@ public:
     QPushButton* btnDisableTimer() const { return FDisableTimer; }
     QMenu* PopupMenu1() const { return FPopup1; }
     QMenu* PopupMenu2() const { return FPopup2; }
+    // The note preview shown under a grid's row; empty when none is chosen or
+    // the row has none.
+    QString PreviewOf(const QModelIndex& AIndex) const;
+    // The whole text of a grid's data cell under APos (viewport coordinates) when
+    // it is wider than the cell leaves room for; empty when it fits.
+    QString HintAt(QTreeView* AGrid, const QPoint& APos) const;
     // The list row of a grid's index; -1 for a group row or none.
     int RowOf(QTreeView* AGrid, const QModelIndex& AIndex) const;
     // The group of an index of the upper grid; -1 for a data row.
@@ -101,6 +108,8 @@ private:
     void ReadTreeState();
     void ApplyTreeState();
     void ApplyZoom();
+    // The preview buttons as the chosen preview, the rows' height with it.
+    void ApplyPreview();
     void ShowReservationForm(const TTableReservationRequest& ARequest);
     bool AskTimes(QString& AStartTime, QString& AEndTime);
     void SelectStatuses();
@@ -111,6 +120,15 @@ private:
     bool GroupFocused() const;
     QList<int> SelectedRows() const;
     void GridClicked(const QModelIndex& AIndex);
+    // A group row of the upper grid closed when open, else opened with its rows
+    // and scrolled so that its last row and then itself are seen.
+    void ToggleGroup(const QModelIndex& AGroup);
+    // Every group closed when all are open, else every group opened.
+    void FullExpandCollapse();
+    void ExpandAll(bool AExpand);
+    // The hint of the cell under the mouse, shown once per cell.
+    void UpdateHint(QTreeView* AGrid, const QPoint& APos);
+    void HideHint();
     // The grid a drag of this window's rows comes from; 0 for any other drag.
     int GridTag(const QMimeData* AData) const;
     int SourceRow(int ATag) const;
@@ -143,10 +161,18 @@ private:
     QLabel* FTableNote = nullptr;
     QToolButton* FCheckin = nullptr;
     QToolButton* FMarkAll = nullptr;
+    QList<QToolButton*> FPreviewButtons;
     // The form's own progress window (LoadSplash), made on first use.
     TOrvantaSplash* FProgress = nullptr;
     QToolButton* FSaldo = nullptr;
     QPushButton* FDisableTimer = nullptr;
+    // Shown on a tablet terminal only.
+    QPushButton* FExpand = nullptr;
+    QPushButton* FCollapse = nullptr;
+    bool FTablet = false;
+    // The cell whose hint is shown (or found to need none).
+    QTreeView* FHintGrid = nullptr;
+    QPersistentModelIndex FHintIndex;
     QTreeView* FGrid1 = nullptr;
     QTreeView* FGrid2 = nullptr;
     QStandardItemModel* FModel1 = nullptr;

@@ -20,7 +20,9 @@
 #include "restaurant/ui/RegisterRestaurantForms.h"
 #include "restaurant/ui/TableChairForm.h"
 #include "restaurant/ui/TablesForm.h"
+#include "session/LoginSMX.h"
 #include "session/PrivateFolders.h"
+#include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/MainForm.h"
 
@@ -38,6 +40,7 @@
 #include <QSplitter>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTest>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -363,6 +366,341 @@ TEST_F(TablesOverviewForm, TablesOverviewTheNewButtonEntersATableThroughTheTable
         << "the overview shows the new table";
 }
 
+TEST_F(TablesOverviewForm, OverviewLookTheNotePreviewShowsTheChosenNoteUnderEveryRowOfBothGrids)
+{
+    // Note pages 1 and 2 of the three bookings.
+    for (int reference : {980, 981, 984})
+        for (int page : {1, 2})
+            db.Exec(QStringLiteral("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage,"
+                                   " FK_HotelCustomerNumber, Text) VALUES (%1, 0, %2, 1, 'Page %2 of %1')")
+                        .arg(reference)
+                        .arg(page));
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    // Every data row of both grids with the text under it, "-" for none.
+    const auto shown = [&form] {
+        QStringList rows;
+        const auto field = [](const QModelIndex& AIndex, const char* AField) {
+            const QAbstractItemModel* model = AIndex.model();
+            for (int c = 0; c < model->columnCount(AIndex.parent()); ++c)
+                if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String(AField))
+                    return model->index(AIndex.row(), c, AIndex.parent()).data().toString();
+            return QString();
+        };
+        const auto add = [&](const QModelIndex& AIndex) {
+            const QString preview = form.PreviewOf(AIndex);
+            rows << field(AIndex, "Number") + QLatin1Char('/') + field(AIndex, "ReferenceNumber") + QLatin1Char('=')
+                        + (preview.isEmpty() ? QStringLiteral("-") : preview);
+        };
+        QAbstractItemModel* upper = form.dxDBGrid1()->model();
+        for (int g = 0; g < upper->rowCount(); ++g)
+            for (int r = 0; r < upper->rowCount(upper->index(g, 0)); ++r)
+                add(upper->index(r, 0, upper->index(g, 0)));
+        QAbstractItemModel* lower = form.dxDBGrid2()->model();
+        for (int r = 0; r < lower->rowCount(); ++r)
+            add(lower->index(r, 0));
+        return rows;
+    };
+    // The height of a grid's first data row, measured on a shown column.
+    const auto rowHeight = [&form](QTreeView* AGrid) {
+        QAbstractItemModel* model = AGrid->model();
+        const QModelIndex parent = AGrid == form.dxDBGrid1() ? model->index(0, 0) : QModelIndex();
+        int column = 0;
+        while (column < model->columnCount(parent) && AGrid->isColumnHidden(column))
+            ++column;
+        return AGrid->visualRect(model->index(0, column, parent)).height();
+    };
+    QList<QToolButton*> buttons;
+    for (const char* name : {"sbNote1", "sbNote2", "sbNote3", "sbArrangementLines"}) {
+        buttons << form.findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_TRUE(buttons.last()) << name;
+    }
+    QStringList captions;
+    for (QToolButton* button : buttons)
+        captions << button->text() + QLatin1Char('|') + button->toolTip();
+    EXPECT_EQ(captions,
+              (QStringList{"N1|Show note 1", "N2|Show note 2", "N3|Show note 3", "Arr|Show arrangementlines"}));
+    const auto down = [&buttons] {
+        QStringList names;
+        for (QToolButton* button : buttons)
+            if (button->isChecked())
+                names << button->objectName();
+        return names;
+    };
+    const int upperHeight = rowHeight(form.dxDBGrid1());
+    const int lowerHeight = rowHeight(form.dxDBGrid2());
+    // Table 1 and its chair, table 2 with booking 981, table 3; 984 has no table.
+    const QStringList none{"1/=-", "1/=-", "2/981=-", "3/=-", "/984=-"};
+    EXPECT_EQ(shown(), none);
+
+    const QStringList secondPages{"1/=-", "1/=-", "2/981=Page 2 of 981", "3/=-", "/984=Page 2 of 984"};
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbNote2"});
+    EXPECT_EQ(shown(), secondPages);
+    EXPECT_GT(rowHeight(form.dxDBGrid1()), upperHeight) << "a line under the row";
+    EXPECT_GT(rowHeight(form.dxDBGrid2()), lowerHeight);
+    Keep(form, QStringLiteral("TTablesForm-note-preview"));
+
+    // Arr, then N2: only N2 is down.
+    QTest::mouseClick(buttons[3], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbArrangementLines"});
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbNote2"});
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(down(), QStringList{"sbNote1"});
+    EXPECT_EQ(shown()[2], QStringLiteral("2/981=Page 1 of 981"));
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+
+    // A reload keeps it.
+    form.LoadData();
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    EXPECT_EQ(down(), QStringList{"sbNote2"});
+    EXPECT_EQ(shown(), secondPages);
+    EXPECT_GT(rowHeight(form.dxDBGrid1()), upperHeight);
+
+    // Pressed again, all are up and the rows lose their line.
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_TRUE(down().isEmpty());
+    EXPECT_EQ(shown(), none);
+    EXPECT_EQ(rowHeight(form.dxDBGrid1()), upperHeight);
+    EXPECT_EQ(rowHeight(form.dxDBGrid2()), lowerHeight);
+}
+
+TEST_F(TablesOverviewForm, OverviewLookGroupRowsOpenAndCloseByAPressTheMenuAndTheTabletButtons)
+{
+    // A second table type gives a second group.
+    db.Exec(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Type, Text, HotelNumber,"
+                           " ResourceType, SortNumber) VALUES (5, 'W', 'Window', 1, %1, 3)")
+                .arg(int(htrtTable)));
+    AddHall(305, 5, 5, 1, 0);
+    const auto opened = [](TTablesForm& AForm) {
+        QString marks;
+        QAbstractItemModel* model = AForm.dxDBGrid1()->model();
+        for (int g = 0; g < model->rowCount(); ++g)
+            marks += AForm.dxDBGrid1()->isExpanded(model->index(g, 0)) ? QLatin1Char('+') : QLatin1Char('-');
+        return marks;
+    };
+    // A press on a group row's caption.
+    const auto press = [](TTablesForm& AForm, int AGroup) {
+        QTreeView* grid = AForm.dxDBGrid1();
+        const QRect row = grid->visualRect(grid->model()->index(AGroup, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(grid->width() / 2, row.center().y()));
+    };
+    const auto menu = [](TTablesForm& AForm) {
+        for (QAction* action : AForm.PopupMenu1()->actions())
+            if (action->objectName() == QLatin1String("FullExpandCollapse1"))
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    TTable table;
+    {
+        TTablesForm form;
+        ShowFixtureDay(form, table);
+        ASSERT_EQ(form.dxDBGrid1()->model()->rowCount(), 2);
+        form.dxDBGrid1()->collapseAll();
+        press(form, 0);
+        EXPECT_EQ(opened(form), QStringLiteral("+-"));
+        EXPECT_EQ(form.dxDBGrid1()->currentIndex(), form.dxDBGrid1()->model()->index(0, 0));
+        press(form, 0);
+        EXPECT_EQ(opened(form), QStringLiteral("--")) << "a press on an open group closes it";
+        press(form, 1);
+        EXPECT_EQ(opened(form), QStringLiteral("-+"));
+
+        QAction* full = menu(form);
+        ASSERT_TRUE(full);
+        EXPECT_EQ(full->text(), QStringLiteral("Full &Expand/Collapse"));
+        form.dxDBGrid1()->collapseAll();
+        press(form, 1);
+        full->trigger();
+        EXPECT_EQ(opened(form), QStringLiteral("++")) << "not every group open: all open";
+        full->trigger();
+        EXPECT_EQ(opened(form), QStringLiteral("--")) << "every group open: all closed";
+        form.LoadData();
+        EXPECT_EQ(opened(form), QStringLiteral("--")) << "kept over a reload";
+        EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("btnExpand"))->isHidden());
+        EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("btnCollapse"))->isHidden());
+    }
+
+    // On a tablet terminal the two buttons open and close the whole grid.
+    const QString terminal = GetLoginSMX()->Terminal();
+    GetLoginSMX()->SetTerminal(QStringLiteral("TABLET-1"));
+    db.Exec("INSERT INTO Terminals (Name, IsTablet, PaymentBarVisible, CalendarVisible) VALUES ('TABLET-1', 1, 1, 1)");
+    TTerminalFX::Shared().Refresh();
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    auto* expand = form.findChild<QPushButton*>(QStringLiteral("btnExpand"));
+    auto* collapse = form.findChild<QPushButton*>(QStringLiteral("btnCollapse"));
+    ASSERT_TRUE(expand && collapse);
+    EXPECT_TRUE(expand->isVisible());
+    EXPECT_TRUE(collapse->isVisible());
+    EXPECT_EQ(expand->text(), QStringLiteral("Expand All"));
+    EXPECT_EQ(collapse->text(), QStringLiteral("Collapse All"));
+    EXPECT_TRUE(form.Zoomed());
+    form.dxDBGrid1()->collapseAll();
+    QTest::mouseClick(expand, Qt::LeftButton);
+    EXPECT_EQ(opened(form), QStringLiteral("++"));
+    QTest::mouseClick(collapse, Qt::LeftButton);
+    EXPECT_EQ(opened(form), QStringLiteral("--"));
+    Keep(form, QStringLiteral("TTablesForm-tablet"));
+    GetLoginSMX()->SetTerminal(terminal);
+    db.Exec("DELETE FROM Terminals");
+    TTerminalFX::Shared().Refresh();
+}
+
+TEST_F(TablesOverviewForm, OverviewLookACutCellHintsItsWholeTextOncePerCell)
+{
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    // The name cell of booking 981 (table 2) above, of 984 below: "Lund" both.
+    const auto column = [](QTreeView* AGrid, const char* AField) {
+        for (int c = 0; c < AGrid->model()->columnCount(); ++c)
+            if (AGrid->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String(AField))
+                return c;
+        return -1;
+    };
+    QTreeView* upper = form.dxDBGrid1();
+    QTreeView* lower = form.dxDBGrid2();
+    const int upperName = column(upper, "Name");
+    const int lowerName = column(lower, "Name");
+    const int upperNumber = column(upper, "Number");
+    ASSERT_GE(upperName, 0);
+    ASSERT_GE(lowerName, 0);
+    const QModelIndex group = upper->model()->index(0, 0);
+    QModelIndex booked;
+    for (int r = 0; r < upper->model()->rowCount(group); ++r)
+        if (upper->model()->index(r, upperName, group).data().toString() == QLatin1String("Lund"))
+            booked = upper->model()->index(r, upperName, group);
+    ASSERT_TRUE(booked.isValid());
+    const QModelIndex unbooked = lower->model()->index(0, lowerName);
+    const auto hover = [](QTreeView* AGrid, const QModelIndex& AIndex, int ADx = 0) {
+        const QRect cell = AGrid->visualRect(AIndex);
+        QTest::mouseMove(AGrid->viewport(), QPoint(cell.left() + 2 + ADx, cell.center().y()));
+        QApplication::processEvents();
+    };
+    const auto hidden = [] {
+        QToolTip::hideText();
+        return QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    };
+
+    // A name that fits shows no hint.
+    upper->setColumnWidth(upperName, 200);
+    hover(upper, booked);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(form.HintAt(upper, upper->visualRect(booked).center()), QString());
+
+    // Cut: its whole text, once; moving inside the cell shows no second hint.
+    upper->setColumnWidth(upperName, 14);
+    hover(upper, booked.siblingAtColumn(upperNumber));
+    hover(upper, booked);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Lund"));
+    ASSERT_TRUE(hidden());
+    hover(upper, booked, 4);
+    EXPECT_FALSE(QToolTip::isVisible()) << "no flicker within one cell";
+
+    // Leaving the upper grid hides the hint.
+    hover(upper, booked.siblingAtColumn(upperNumber));
+    hover(upper, booked);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(upper->viewport(), &leave);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+
+    // The lower grid hints alike.
+    lower->setColumnWidth(lowerName, 14);
+    hover(lower, unbooked);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Lund"));
+    ASSERT_TRUE(hidden());
+}
+
+TEST_F(TablesOverviewForm, OverviewLookTheZoomButtonEnlargesTheGridsAndTheToolbarAndBack)
+{
+    // With the search row the toolbar is 60 high.
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowSearchAvailableTables, true, 0));
+    TTable table;
+    TTablesForm form;
+    ShowFixtureDay(form, table);
+    form.dxDBGrid1()->expandAll();
+    QApplication::processEvents();
+    ASSERT_FALSE(form.Zoomed());
+    auto* zoom = form.findChild<QPushButton*>(QStringLiteral("bbZoom"));
+    auto* splitter = form.findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    auto* note = form.findChild<QToolButton*>(QStringLiteral("sbNote1"));
+    auto* from = form.findChild<QTimeEdit*>(QStringLiteral("teFromTime"));
+    ASSERT_TRUE(zoom && splitter && note && from);
+    // The first shown cell of the first data row of each grid.
+    const auto rowHeight = [](QTreeView* AGrid, bool AUpper) {
+        QAbstractItemModel* model = AGrid->model();
+        const QModelIndex parent = AUpper ? model->index(0, 0) : QModelIndex();
+        int column = 0;
+        while (column < model->columnCount(parent) && AGrid->isColumnHidden(column))
+            ++column;
+        return AGrid->visualRect(model->index(0, column, parent)).height();
+    };
+    struct TLook {
+        int Row;
+        int PointSize;
+        bool Bold;
+        int Splitter;
+        int Button;
+        int Status;
+        int Types;
+        int Times;
+    };
+    const auto look = [&] {
+        return TLook{rowHeight(form.dxDBGrid1(), true),
+                     form.dxDBGrid1()->font().pointSize(),
+                     form.dxDBGrid1()->font().bold(),
+                     splitter->handleWidth(),
+                     note->height(),
+                     form.eStatus()->width(),
+                     form.findChild<QWidget*>(QStringLiteral("cbTableTypes"))->width(),
+                     from->width()};
+    };
+    const auto expect = [](const TLook& AIs, const TLook& AWanted) {
+        EXPECT_EQ(AIs.Row, AWanted.Row);
+        EXPECT_EQ(AIs.PointSize, AWanted.PointSize);
+        EXPECT_EQ(AIs.Bold, AWanted.Bold);
+        EXPECT_EQ(AIs.Splitter, AWanted.Splitter);
+        EXPECT_EQ(AIs.Button, AWanted.Button);
+        EXPECT_EQ(AIs.Status, AWanted.Status);
+        EXPECT_EQ(AIs.Types, AWanted.Types);
+        EXPECT_EQ(AIs.Times, AWanted.Times);
+    };
+    const TLook normal{18, 9, false, 8, 21, 48, 68, 50};
+    const TLook zoomed{36, 12, true, 16, 30, 100, 100, 75};
+    {
+        SCOPED_TRACE("normal");
+        expect(look(), normal);
+        EXPECT_EQ(rowHeight(form.dxDBGrid2(), false), 18);
+    }
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Zoomed());
+    {
+        SCOPED_TRACE("zoomed");
+        expect(look(), zoomed);
+        EXPECT_EQ(rowHeight(form.dxDBGrid2(), false), 36);
+        EXPECT_EQ(note->width(), 30) << "square";
+    }
+    Keep(form, QStringLiteral("TTablesForm-zoomed"));
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.Zoomed());
+    {
+        SCOPED_TRACE("back");
+        expect(look(), normal);
+    }
+}
+
 TEST_F(TablesOverviewForm, SalesNoteTheOverviewsNoteButtonWritesTheDaysNoteWithoutColourOrProducts)
 {
     // The note dialog as the program registers it, with the products area's colour frame.
@@ -453,31 +791,37 @@ TEST_F(TablesOverviewForm, TablesOverviewThePickerOfOpenTablesHandsTheChosenOneT
     dialog.XX().TableDate = QDate(2026, 3, 1);
     dialog.XX().OpenTables = open;
     dialog.Prepare();
-    EXPECT_TRUE(dialog.btnOpenTC->isHidden());
+    EXPECT_FALSE(dialog.btnOpenTC->isHidden()) << "a new table's numbers may be picked";
     TfrmOpenTC* picker = TfrmTableChair::Picker();
     ASSERT_TRUE(picker);
     {
-        TfrmTableChair second(&form);
-        second.Prepare();
+        TfrmTableChair change(&form);
+        change.XX().TableDate = QDate(2026, 3, 1);
+        change.XX().Editing = true;
+        change.XX().TableNumberID = 302;
+        change.Prepare();
+        EXPECT_TRUE(change.btnOpenTC->isHidden()) << "a changed table keeps its numbers";
         EXPECT_EQ(TfrmTableChair::Picker(), picker) << "one picker for the program";
     }
     dialog.show();
-    QApplication::processEvents();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
     enum TAct { actOk, actOkNothingChosen, actDoubleClick, actEnter, actEscape };
     struct TCase {
         const char* What;
+        bool ByKey; // the dialog's button reached by Tab and pressed by Space, else clicked
         TAct Act;
         int Row;
         QString Table; // the dialog's edits afterwards
         QString Chair;
     };
     const TCase cases[] = {
-        {"OK on the chair", actOk, 1, "1", "1"},
-        {"a double click on the table", actDoubleClick, 0, "1", ""},
-        {"Enter on the chair", actEnter, 1, "1", "1"},
-        {"OK with nothing chosen empties both", actOkNothingChosen, -1, "", ""},
-        {"Escape changes nothing", actEscape, 1, "7", "9"},
+        {"OK on the chair", false, actOk, 1, "1", "1"},
+        {"a double click on the table", true, actDoubleClick, 0, "1", ""},
+        {"Enter on the chair", true, actEnter, 1, "1", "1"},
+        {"OK with nothing chosen empties both", false, actOkNothingChosen, -1, "", ""},
+        {"Escape changes nothing", true, actEscape, 1, "7", "9"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -513,7 +857,18 @@ TEST_F(TablesOverviewForm, TablesOverviewThePickerOfOpenTablesHandsTheChosenOneT
             }
         };
         QTimer::singleShot(10, drive);
-        dialog.btnOpenTC->click();
+        if (c.ByKey) {
+            // Tab from the table number to the button, then Space.
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            dialog.edtTableNr->setFocus();
+            for (int tab = 0; tab < 20 && QApplication::focusWidget() != dialog.btnOpenTC; ++tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dialog.btnOpenTC);
+            QTest::keyClick(dialog.btnOpenTC, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(dialog.btnOpenTC, Qt::LeftButton);
+        }
         EXPECT_TRUE(driven);
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(dialog.edtTableNr->text(), c.Table);
