@@ -3346,7 +3346,7 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
     </message>
     <message>
         <source>Gr.</source>
-        <translation>Gr.</translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>No.</source>

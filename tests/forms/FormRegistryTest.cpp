@@ -450,15 +450,18 @@ const std::vector<TLanguage>& Languages()
 {
     static const std::vector<TLanguage> languages{
         {"Danish", TLocalization::LanguageDanish,
-         Words("Hotel|Hotel:|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|"
-               "Modul|Version|Folio|Grp|Note|Note:|Send SMS|Procedure|Session|Agent|Online|Journal|Fax:|Web:")},
+         Words(
+             "Hotel|Hotel:|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|"
+             "Modul|Version|Folio|Grp|Gr.|N1|N2|N3|Arr|Note|Note:|Send SMS|Procedure|Session|Agent|Online|Journal|Fax:|"
+             "Web:")},
         {"Norwegian", TLocalization::LanguageNorwegian,
          Words("Hotel|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|Version|"
-               "Folio|Grp|Send SMS|Agent|Online|Journal")},
+               "Folio|Grp|Gr.|N1|N2|N3|Arr|Send SMS|Agent|Online|Journal")},
         {"Swedish", TLocalization::LanguageSwedish,
          Words("Hotel|Status|Info|Port|Server|Typ|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|Version|"
-               "Folio|Grp|Text|Period|Extra|Session|Agent|Online|Journal|Fax:")},
-        {"Turkish", TLocalization::LanguageTurkish, Words("Bar|Zoom|Terminal|Format|Server|Port|No|No.|Ref. No|Web:")},
+               "Folio|Grp|Gr.|Arr|Text|Period|Extra|Session|Agent|Online|Journal|Fax:")},
+        {"Turkish", TLocalization::LanguageTurkish,
+         Words("Bar|Zoom|Terminal|Format|Server|Port|No|No.|N1|N2|N3|Ref. No|Web:")},
     };
     return languages;
 }

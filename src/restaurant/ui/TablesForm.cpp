@@ -1547,9 +1547,10 @@ void TTablesForm::ApplyZoom()
     const int buttonSize = !FZoomed ? 21 : toolbarHeight == 60 ? toolbarHeight / 2 : toolbarHeight - 2;
     for (QAbstractButton* button : toolbar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
         button->setFixedHeight(buttonSize);
+    // Square, or as wide as a caption in the user's language needs ("Arr").
     for (const char* name : {"sbSelectStatuses", "sbNote1", "sbNote2", "sbNote3", "sbArrangementLines"})
         if (auto* square = toolbar->findChild<QAbstractButton*>(QLatin1String(name)))
-            square->setFixedWidth(buttonSize);
+            square->setFixedWidth(std::max(buttonSize, square->fontMetrics().horizontalAdvance(square->text()) + 6));
     if (QLayout* bar = toolbar->layout())
         bar->setSpacing(FZoomed ? 1 : 3);
     QFont large = this->font();

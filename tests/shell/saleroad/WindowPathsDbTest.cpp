@@ -62,6 +62,7 @@ struct TInside {
 
 const TInside kInside[] = {
     {"TNewTableBookForm", "ActionTables", "a table's booking"},
+    {"TFormPluSearch", "ActionTables", "a table's booking › Arr. › a star in Contents"},
     {"TfrmTableChair", "ActionTables", "New table"},
     {"TFormCopyTables", "ActionTables", "Copy tables"},
     {"TfrmOpenTC", "ActionTables", "New table › the open tables picker"},
