@@ -10,6 +10,7 @@
 // department 5). Product 31: every part packet 4 (item 41: ware 50 at 10:00).
 
 #include "ArrangementFixture.h"
+#include "WareRuleWarnings.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "data/sets/DataSet.h"
 #include "core/Log.h"
@@ -612,16 +613,7 @@ protected:
     // The warning of a line of APieces on ADay with nothing free.
     static QString NothingFree(int ADay, int APieces)
     {
-        const QLocale locale;
-        const QString day = locale.toString(QDate(2024, 1, ADay), QLocale::ShortFormat);
-        const QString span = QStringLiteral("%1 %2 and %1 %3")
-                                 .arg(day, locale.toString(QTime(19, 0), QLocale::LongFormat),
-                                      locale.toString(QTime(21, 0), QLocale::LongFormat));
-        return QStringLiteral("There are 0 Wine available between ") + span
-               + QStringLiteral("\r\nThere would be %1 Wine available when arr.line pieces is incl in calculation"
-                                " between ")
-                     .arg(-APieces)
-               + span;
+        return NothingFreeWarning(QStringLiteral("Wine"), QDate(2024, 1, ADay), QTime(19, 0), QTime(21, 0), APieces);
     }
 };
 
