@@ -226,6 +226,9 @@ public:
     static QString HotelCountryCode();
     // Opens the page of ALink through the desktop; nothing when it has no address.
     void OpenLink(TStartScreenLink ALink);
+    // The box about the program, its version and the user signed in (Help and the
+    // start screen's maker and module pictures open it).
+    void ShowAboutBox();
     // How pages are opened; the desktop by default (and after an empty opener).
     static void SetPageOpener(std::function<void(const QString& AAddress)> AOpener);
     // Enables the link pictures and Help items that have an address; the others

@@ -36,9 +36,10 @@ EOrvantaException NestedTestException(const QString& AClassName)
     try {
         throw EOrvantaException(QString(), QString(), AClassName + QStringLiteral(".ErrorLogTest"));
     } catch (const EOrvantaException& first) {
-        return EOrvantaException(QString(), QString(), first.Message() + QStringLiteral(" Nested") + QStringLiteral("\r") +
-                                 QStringLiteral("Several lines 1") + QStringLiteral("\r") + QStringLiteral(" ") +
-                                 QStringLiteral("\r") + QStringLiteral("Several lines 2"));
+        return EOrvantaException(QString(), QString(),
+                                 first.Message() + QStringLiteral(" Nested") + QStringLiteral("\r")
+                                     + QStringLiteral("Several lines 1") + QStringLiteral("\r") + QStringLiteral(" ")
+                                     + QStringLiteral("\r") + QStringLiteral("Several lines 2"));
     }
 }
 
@@ -92,22 +93,25 @@ void TFormMain::BuildServiceAndHelpMenus(QMenuBar* AMenu)
         miMenuHelp->setObjectName(QStringLiteral("miMenuHelp"));
         miHelpManual = FollowLanguage(miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslManual); }),
                                       "vendrix::TFormMain", QT_TR_NOOP("Manual"));
-        miHelpReleaseNotes =
-            FollowLanguage(miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslReleaseNotes); }), "vendrix::TFormMain",
-                           QT_TR_NOOP("Release notes"));
+        miHelpReleaseNotes = FollowLanguage(
+            miMenuHelp->addAction(QString(), this, [this] { OpenLink(sslReleaseNotes); }), "vendrix::TFormMain",
+            QT_TR_NOOP("Release notes"));
         // A disabled item says in its tooltip which setting is missing.
         miMenuHelp->setToolTipsVisible(true);
         UpdateLinkStates();
         miMenuHelp->addSeparator();
-        miMenuHelp->addAction(tr("About Lumivert Orvanta") + QStringLiteral("..."), this, [this] {
-            TAboutBox box(this);
-            box.SetAreaNumber(ppVendrix);
-            TLoginSMX* l = GetLoginSMX();
-            box.SetUserName(l && l->SignedIn() ? l->UserName() : QString());
-            box.SetVersion(QCoreApplication::applicationVersion());
-            box.exec();
-        });
+        miMenuHelp->addAction(tr("About Lumivert Orvanta") + QStringLiteral("..."), this, [this] { ShowAboutBox(); });
     }
+}
+
+void TFormMain::ShowAboutBox()
+{
+    TAboutBox box(this);
+    box.SetAreaNumber(ppVendrix);
+    TLoginSMX* l = GetLoginSMX();
+    box.SetUserName(l && l->SignedIn() ? l->UserName() : QString());
+    box.SetVersion(QCoreApplication::applicationVersion());
+    box.exec();
 }
 
 void TFormMain::OpenErrorLog()

@@ -95,6 +95,9 @@ void TFormMain::CreateStartScreen()
     FStartScreen->lower();
     for (TStartImage* launcher : FStartScreen->Launchers)
         launcher->OnClick = [this](TStartImage* AImage) { RunProgramClick(AImage); };
+    // The maker's and the module's pictures tell about the program.
+    FStartScreen->imgMain->OnClick = [this](TStartImage*) { ShowAboutBox(); };
+    FStartScreen->imgModuleLogo->OnClick = [this](TStartImage*) { ShowAboutBox(); };
     FStartScreen->imgManualOpen->OnClick = [this](TStartImage*) { OpenLink(sslManual); };
     FStartScreen->imgSupport->OnClick = [this](TStartImage*) { OpenLink(sslSupport); };
     FStartScreen->imgNewsletter->OnClick = [this](TStartImage*) { OpenLink(sslNewsletter); };

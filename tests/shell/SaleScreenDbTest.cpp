@@ -469,6 +469,11 @@ TEST_F(SaleScreenDb, SaleScreenWaresF12SearchesOnlyWhileTheWarePlanIsShown)
         sender = ASender;
     };
     ASSERT_TRUE(Form->PanelWarePlan->isVisible());
+    // No folio in front to post to: the plan is greyed and F12 passes on.
+    EXPECT_FALSE(Form->PanelWarePlan->isEnabled());
+    EXPECT_FALSE(Form->FormShortCut(Qt::Key_F12));
+    EXPECT_EQ(searches, 0);
+    Form->PanelWarePlan->setEnabled(true);
     EXPECT_TRUE(Form->FormShortCut(Qt::Key_F12));
     EXPECT_EQ(searches, 1);
     EXPECT_EQ(sender, nullptr) << "F12 has no sender";
@@ -785,7 +790,8 @@ TEST_F(SaleScreenDb, SaleScreenKeysTabAndArrowsReachEveryButtonAndEnterPressesIt
         expected << button;
     for (TColorSpeedButton* button : Form->DSBPanelWares->Buttons())
         expected << button;
-    expected << Form->PanelWarePlan;
+    // The ware plan is greyed with no folio in front: the walk passes it by.
+    EXPECT_FALSE(Form->PanelWarePlan->isEnabled());
     QList<QWidget*> reached{QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

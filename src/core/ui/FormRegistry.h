@@ -42,6 +42,9 @@ public:
         const char* MenuPlace = nullptr;
         TAccessRight Right;
         TFactory Factory;
+        // Beyond the right, whether the user signed in may open the form (none:
+        // anyone with the right); a form he may not open is greyed on its menu.
+        std::function<bool()> Allowed = {};
         bool OnMenu() const { return MenuPlace && Caption; }
     };
 

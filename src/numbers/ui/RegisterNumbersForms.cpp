@@ -2,6 +2,7 @@
 
 #include "core/ui/FormRegistry.h"
 #include "numbers/ui/IdentitySetupForm.h"
+#include "settings/SetUpRight.h"
 
 namespace vendrix {
 
@@ -13,6 +14,9 @@ void RegisterNumbersForms()
     entry.ClassName = QStringLiteral("TIdentitySetupForm");
     entry.Caption = QT_TRANSLATE_NOOP("TFormMenu", "Number series...");
     entry.MenuPlace = QT_TRANSLATE_NOOP("TFormMenu", "&Setup");
+    // The counters of every hotel of the chain are the master login's to correct:
+    // greyed for the others rather than offered and refused.
+    entry.Allowed = [] { return SetUpRefusal(srMasterLogin).isEmpty(); };
     entry.Factory = [](QWidget* parent) -> QWidget* {
         auto* form = new TIdentitySetupForm(parent);
         auto xx = std::make_unique<TIdentityXX>();

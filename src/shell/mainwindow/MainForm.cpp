@@ -386,12 +386,14 @@ void TMainForm::UpdateRegisteredMenus()
 {
     TLoginSMX* login = GetLoginSMX();
     const bool signedIn = login && login->SignedIn();
-    QMap<QString, TFormRegistry::TAccessRight> rights;
+    QMap<QString, TFormRegistry::TEntry> entries;
     for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries())
-        rights.insert(entry.ClassName, entry.Right);
+        entries.insert(entry.ClassName, entry);
     for (QAction* action : FRegisteredActions) {
-        const TFormRegistry::TAccessRight right = rights.value(action->data().toString());
-        action->setEnabled(signedIn && (!right.Needed() || login->HasAccess(right.Area, right.Function) != alNoAccess));
+        const TFormRegistry::TEntry entry = entries.value(action->data().toString());
+        const TFormRegistry::TAccessRight& right = entry.Right;
+        action->setEnabled(signedIn && (!right.Needed() || login->HasAccess(right.Area, right.Function) != alNoAccess)
+                           && (!entry.Allowed || entry.Allowed()));
     }
 }
 

@@ -176,6 +176,10 @@ public:
     void FolioActionsUpdate();
     // The active MDI child when it is a folio window with a controller; none else.
     TFolioCommonForm* ActiveFolioForm() const;
+    // The controls that work on the window in front (Enter, Ware plan, Discount):
+    // greyed the moment no window is there to take them, offered again when one
+    // comes in front.
+    void UpdateFrontWindowActions();
     bool CanMakeReceiptNow();
     bool CanCheckout(TResultCodeFolio& AResultCode, bool AForBtnUpdate);
     bool CreatePaymentBeforeReceipt(QObject* AFolioWindow);

@@ -340,6 +340,8 @@ void TMainForm::ApplyUserBars()
         aliFolioMultiply->setChecked(!bars.MultiplyRaised);
     if (auto* service = findChild<QMenu*>(QStringLiteral("miMenuService")))
         service->menuAction()->setVisible(bars.ServiceMenuVisible);
+    // The bars offer what the user may use; what works on the window in front waits for one.
+    UpdateFrontWindowActions();
     HideEmptyButtonGroups();
 }
 
@@ -373,8 +375,15 @@ void TMainForm::SetupButtonBar()
                   {"pnlSystemOwner", "canpanSystem", QT_TR_NOOP("System")}};
     for (const auto& group : groups)
         if (auto* owner = bar->findChild<QWidget*>(QString::fromLatin1(group.Group));
-            owner && !owner->findChild<QLabel*>(QString::fromLatin1(group.Header)))
-            GroupCaption(owner, group.Header, tr(group.Caption), true);
+            owner && !owner->findChild<QLabel*>(QString::fromLatin1(group.Header))) {
+            QLabel* header = GroupCaption(owner, group.Header, tr(group.Caption), true);
+            // The Reports heading starts the suite's report program, as Program › Reports.
+            if (qstrcmp(group.Group, "pnlReportOwner") == 0)
+                new TCaptionClick(header, [this] {
+                    if (auto* reports = findChild<QAction*>(QStringLiteral("aliProgramReports")))
+                        reports->trigger();
+                });
+        }
     BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlReportOwner")), kReportGroup);
     BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlOtherOwner")), kOtherGroup);
     BindGroup(this, bar->findChild<QWidget*>(QStringLiteral("pnlSystemOwner")), kSystemGroup);

@@ -185,6 +185,7 @@ void TMainForm::ConnectSaleScreen()
     // A folio window brought forward is worked in the folio environment; already
     // in it, the environment is laid out again (a task bar click hid the bars).
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
+        UpdateFrontWindowActions();
         if (!FFolioCX || !ActiveFolioWindow())
             return;
         if (Enviroment() == ccftFolio)

@@ -41,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <optional>
 
@@ -492,6 +493,20 @@ TFolioCommonForm* TMainForm::ActiveFolioForm() const
     return window && window->FolioXX() ? window : nullptr;
 }
 
+void TMainForm::UpdateFrontWindowActions()
+{
+    const bool signedIn = SignedIn();
+    // Enter presses Return in the window in front, Ware plan posts to the folio in
+    // front, Discount gives the folio in front its discount.
+    SetEnabledIfDifferent(aliEnter, signedIn && ActiveChild() != nullptr);
+    if (PanelWarePlan)
+        PanelWarePlan->setEnabled(signedIn && ActiveFolioWindow() != nullptr);
+    if (aliFolioDiscount && aliFolioDiscount->isVisible())
+        SetEnabledIfDifferent(aliFolioDiscount, signedIn && qobject_cast<TFolioCommonForm*>(ActiveChild())
+                                                    && ActiveFolioForm() != nullptr
+                                                    && TFolioMX::TillAccess(kFnDiscount) != alNoAccess);
+}
+
 bool TMainForm::CanMakeReceiptNow()
 {
     TFolioCommonForm* window = ActiveFolioForm();
@@ -873,6 +888,7 @@ void TMainForm::FolioActionsUpdate()
         SetEnabledIfDifferent(aliFolioSplit, false);
         SetEnabledIfDifferent(aliFolioRealDelete, false);
         SetEnabledIfDifferent(aliFolioOpenRes, false);
+        SetEnabledIfDifferent(aliFolioDiscount, false);
         // The folio refresh sets the customer menu only with a folio window.
         UpdateCustomerMenu(nullptr);
     }

@@ -211,7 +211,6 @@ const TRow kTable[] = {
     {"aliTFollowUpBoxDBX", "window:vendrix::TFollowUpBoxDBX, active:vendrix::TFollowUpBoxDBX"},
     {"aliTDepartmentSetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTKunde", "dialog:vendrix::TCustomerSearchForm"},
-    {"aliTIdentitySetupForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTReportBillSum", "window:vendrix::TReportBillSum, active:vendrix::TReportBillSum"},
     {"aliTRoomTypeSelectForm", "window:vendrix::TRoomTypeSelectForm, active:vendrix::TRoomTypeSelectForm"},
@@ -251,6 +250,7 @@ const TRow kDisabled[] = {
     {"dxBarLargeButtonNewFolio", "more folios are for room and hall reservations"},
     {"dxBarLargeButtonOpenRes", "a sale belongs to no reservation"},
     {"dxBarLargeButtonZoom", "the zoom shows a reservation address; a sale has none"},
+    {"aliTIdentitySetupForm", "the number series are the master login's to correct"},
 };
 
 // The most rows with an empty effect the table may have.
