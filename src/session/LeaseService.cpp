@@ -55,6 +55,8 @@ bool ProcessRunning(qint64 APid)
     return state != 'Z' && state != 'X';
 }
 
+bool RenewedHere(const QString& AToken);
+
 // A holder of this machine counts as alive while its session file is held or its
 // process still runs: a program of another user whose data folder (and so session
 // folder) differs from ours is not robbed of its lease.
@@ -64,8 +66,11 @@ bool HolderGone(const TObjectLockRow& ARow, TDbState* AState)
         return true;
     const TObjectLockHolder& holder = ARow.Holder;
     if (holder.HostName.compare(TLeaseService::ThisHost(), Qt::CaseInsensitive) == 0) {
+        // This process holds the row while one of its leases renews it: a row
+        // whose release failed (the server went away as the folio was closed)
+        // is let go at once, not when it expires.
         if (holder.ProcessId == QCoreApplication::applicationPid())
-            return false;
+            return !RenewedHere(holder.Token);
         return !TSessionFiles::Find(holder.ProcessId) && !ProcessRunning(holder.ProcessId);
     }
     if (AState->Dialect().Provider() == TDbProvider::PostgreSQL)
@@ -107,6 +112,14 @@ public:
         return keeper;
     }
     ~TLeaseKeeper() { Stop(std::unique_lock(FMutex)); }
+
+    // Whether a lease of this process renews the row of that token.
+    bool Holds(const QString& AToken)
+    {
+        std::lock_guard lock(FMutex);
+        return std::any_of(FEntries.begin(), FEntries.end(),
+                           [&AToken](const auto& entry) { return entry->Token == AToken && !entry->Lost.load(); });
+    }
 
     void Add(std::shared_ptr<TLease::TEntry> AEntry)
     {
@@ -183,6 +196,11 @@ private:
     std::vector<std::shared_ptr<TLease::TEntry>> FEntries;
     std::shared_ptr<TWorker> FWorker;
 };
+
+bool RenewedHere(const QString& AToken)
+{
+    return TLeaseKeeper::Instance().Holds(AToken);
+}
 
 } // namespace
 
