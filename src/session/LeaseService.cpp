@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QSysInfo>
 #include <QUuid>
 #include <algorithm>
@@ -117,8 +118,18 @@ public:
     bool Holds(const QString& AToken)
     {
         std::lock_guard lock(FMutex);
-        return std::any_of(FEntries.begin(), FEntries.end(),
-                           [&AToken](const auto& entry) { return entry->Token == AToken && !entry->Lost.load(); });
+        return FTaking.contains(AToken) || std::any_of(FEntries.begin(), FEntries.end(), [&AToken](const auto& entry) {
+                   return entry->Token == AToken && !entry->Lost.load();
+               });
+    }
+    // A token of a take under way, held until its lease is added or the take failed.
+    void Taking(const QString& AToken, bool AOn)
+    {
+        std::lock_guard lock(FMutex);
+        if (AOn)
+            FTaking.insert(AToken);
+        else
+            FTaking.remove(AToken);
     }
 
     void Add(std::shared_ptr<TLease::TEntry> AEntry)
@@ -194,6 +205,7 @@ private:
     std::mutex FMutex;
     std::condition_variable FWake;
     std::vector<std::shared_ptr<TLease::TEntry>> FEntries;
+    QSet<QString> FTaking;
     std::shared_ptr<TWorker> FWorker;
 };
 
@@ -250,6 +262,17 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
     me.HostName = ThisHost();
     me.ProcessId = QCoreApplication::applicationPid();
 
+    // Until the lease renews it, the row of this take counts as held by this process.
+    TLeaseKeeper::Instance().Taking(me.Token, true);
+    struct TTaking {
+        const QString& Token;
+        bool Keep = false;
+        ~TTaking()
+        {
+            if (!Keep)
+                TLeaseKeeper::Instance().Taking(Token, false);
+        }
+    } taking{me.Token};
     TLeaseTake result;
     TXStateGuard work(QStringLiteral("TLeaseService.Take"));
     TObjectLockFX locks(work.State());
@@ -278,8 +301,10 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
     if (result.Taken && AWithin)
         AWithin(work.State());
     work.Commit();
-    if (result.Taken)
+    if (result.Taken) {
         result.Token = me.Token;
+        taking.Keep = true;
+    }
     return result;
 }
 
@@ -339,6 +364,7 @@ bool TLease::Take(const TLeaseOwner& AOwner, const TLeaseWork& AOnTake, const TL
     FEntry->Token = take.Token;
     FEntry->OnRelease = AOnRelease;
     TLeaseKeeper::Instance().Add(FEntry);
+    TLeaseKeeper::Instance().Taking(take.Token, false);
     return true;
 }
 
