@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QSysInfo>
 #include <QUuid>
 #include <algorithm>
@@ -55,6 +56,8 @@ bool ProcessRunning(qint64 APid)
     return state != 'Z' && state != 'X';
 }
 
+bool RenewedHere(const QString& AToken);
+
 // A holder of this machine counts as alive while its session file is held or its
 // process still runs: a program of another user whose data folder (and so session
 // folder) differs from ours is not robbed of its lease.
@@ -64,8 +67,11 @@ bool HolderGone(const TObjectLockRow& ARow, TDbState* AState)
         return true;
     const TObjectLockHolder& holder = ARow.Holder;
     if (holder.HostName.compare(TLeaseService::ThisHost(), Qt::CaseInsensitive) == 0) {
+        // This process holds the row while one of its leases renews it: a row
+        // whose release failed (the server went away as the folio was closed)
+        // is let go at once, not when it expires.
         if (holder.ProcessId == QCoreApplication::applicationPid())
-            return false;
+            return !RenewedHere(holder.Token);
         return !TSessionFiles::Find(holder.ProcessId) && !ProcessRunning(holder.ProcessId);
     }
     if (AState->Dialect().Provider() == TDbProvider::PostgreSQL)
@@ -107,6 +113,24 @@ public:
         return keeper;
     }
     ~TLeaseKeeper() { Stop(std::unique_lock(FMutex)); }
+
+    // Whether a lease of this process renews the row of that token.
+    bool Holds(const QString& AToken)
+    {
+        std::lock_guard lock(FMutex);
+        return FTaking.contains(AToken) || std::any_of(FEntries.begin(), FEntries.end(), [&AToken](const auto& entry) {
+                   return entry->Token == AToken && !entry->Lost.load();
+               });
+    }
+    // A token of a take under way, held until its lease is added or the take failed.
+    void Taking(const QString& AToken, bool AOn)
+    {
+        std::lock_guard lock(FMutex);
+        if (AOn)
+            FTaking.insert(AToken);
+        else
+            FTaking.remove(AToken);
+    }
 
     void Add(std::shared_ptr<TLease::TEntry> AEntry)
     {
@@ -181,8 +205,14 @@ private:
     std::mutex FMutex;
     std::condition_variable FWake;
     std::vector<std::shared_ptr<TLease::TEntry>> FEntries;
+    QSet<QString> FTaking;
     std::shared_ptr<TWorker> FWorker;
 };
+
+bool RenewedHere(const QString& AToken)
+{
+    return TLeaseKeeper::Instance().Holds(AToken);
+}
 
 } // namespace
 
@@ -232,6 +262,17 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
     me.HostName = ThisHost();
     me.ProcessId = QCoreApplication::applicationPid();
 
+    // Until the lease renews it, the row of this take counts as held by this process.
+    TLeaseKeeper::Instance().Taking(me.Token, true);
+    struct TTaking {
+        const QString& Token;
+        bool Keep = false;
+        ~TTaking()
+        {
+            if (!Keep)
+                TLeaseKeeper::Instance().Taking(Token, false);
+        }
+    } taking{me.Token};
     TLeaseTake result;
     TXStateGuard work(QStringLiteral("TLeaseService.Take"));
     TObjectLockFX locks(work.State());
@@ -260,8 +301,10 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
     if (result.Taken && AWithin)
         AWithin(work.State());
     work.Commit();
-    if (result.Taken)
+    if (result.Taken) {
         result.Token = me.Token;
+        taking.Keep = true;
+    }
     return result;
 }
 
@@ -321,6 +364,7 @@ bool TLease::Take(const TLeaseOwner& AOwner, const TLeaseWork& AOnTake, const TL
     FEntry->Token = take.Token;
     FEntry->OnRelease = AOnRelease;
     TLeaseKeeper::Instance().Add(FEntry);
+    TLeaseKeeper::Instance().Taking(take.Token, false);
     return true;
 }
 

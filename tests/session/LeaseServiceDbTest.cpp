@@ -170,18 +170,26 @@ TEST_F(LeaseService, AHolderOnThisMachineIsGoneWhenItsProcessIs)
     struct Case {
         const char* what;
         qint64 pid;
+        bool renewed; // a lease of this process holds the row
         bool taken;
     };
     const Case cases[] = {
-        {"a process that ended", endedPid, true},
-        {"a running process without a session file", running.processId(), false},
-        {"this process", QCoreApplication::applicationPid(), false},
+        {"a process that ended", endedPid, false, true},
+        {"a running process without a session file", running.processId(), false, false},
+        {"this process, its lease held", QCoreApplication::applicationPid(), true, false},
+        // Its release failed (the server went away as the object was closed): the
+        // row is let go at once, not only when it expires.
+        {"this process, no lease of it held", QCoreApplication::applicationPid(), false, true},
     };
     int key = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folio = QString::number(++key);
-        Write(folio, TLeaseService::ThisHost(), c.pid);
+        TLease other(QStringLiteral("Folio"), folio);
+        if (c.renewed)
+            ASSERT_TRUE(other.Take(Owner("OTHER", "TILL-9")));
+        else
+            Write(folio, TLeaseService::ThisHost(), c.pid);
         TLease lease(QStringLiteral("Folio"), folio);
         EXPECT_EQ(lease.Take(Owner("ANNA", "TILL-1")), c.taken);
         EXPECT_EQ(Holder(QStringLiteral("Folio"), folio).UserName, c.taken ? "ANNA" : "OTHER");
