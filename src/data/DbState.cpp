@@ -249,6 +249,21 @@ std::atomic<quint64> preparedGenerations{0};
 // Schema changes run through any connection of this process.
 std::atomic<quint64> schemaChanges{0};
 
+// What a begun unit is followed by; a unit whose begin failed so is not left open
+// behind its caller.
+void ApplyAuditContextOrRollBack(TDbState& AState)
+{
+    try {
+        TAuditContext::Apply(AState);
+    } catch (...) {
+        try {
+            AState.RollBack();
+        } catch (const Exception&) {
+        }
+        throw;
+    }
+}
+
 // Whether a statement (after its origin comments) creates, alters or drops.
 bool ChangesSchema(const QString& ASql)
 {
@@ -379,6 +394,11 @@ void TDbState::SetConnected(bool AValue)
 void TDbState::Open()
 {
     CheckThread("Open");
+    // A session that ended without Close (its server went away and the pool opens
+    // the state again) takes its kept statements with it: the new session does
+    // not know their names. Its connection is let go before the new one is made.
+    if (FOpened)
+        Close();
     if (FConnectionName.isEmpty())
         FConnectionName = QStringLiteral("vendrix_state_%1").arg(++connectionCounter);
     if (!d->Db.isValid()) {
@@ -720,7 +740,7 @@ void TDbState::BeginTrans()
     FBeginOwed = false;
     FApplyFailureEndsUnit = FUnitSpoiled = false;
     FTransactionSerial = ++transactionSerials;
-    TAuditContext::Apply(*this);
+    ApplyAuditContextOrRollBack(*this);
 }
 
 void TDbState::BeginTransOnFirstStatement()
@@ -764,7 +784,7 @@ void TDbState::SendOwedBegin()
         throw;
     }
     FInTransaction = true;
-    TAuditContext::Apply(*this);
+    ApplyAuditContextOrRollBack(*this);
 }
 
 bool TDbState::EndUnitThatSentNothing()

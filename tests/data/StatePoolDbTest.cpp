@@ -616,6 +616,42 @@ TEST_F(StatePool, ATerminatedBackendIsReconnectedAtTheNextHandOut)
     EXPECT_EQ(Rows(), 1);
 }
 
+// A session the server ended in the middle of a unit of work is opened anew at the
+// next hand-out: every statement kept for the old session, also one that did not
+// run while it was lost, is prepared again on the new one, which does not know
+// their names.
+TEST_F(StatePool, StatementsKeptForASessionTheServerEndedArePreparedAgainOnTheNextOne)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "an embedded database has no server process";
+    const auto count = [](TDbState* AState, const QString& ASql) {
+        QSqlQuery& q = AState->PreparedQuery(ASql);
+        q.bindValue(QStringLiteral(":pId"), 0);
+        const bool ok = q.exec() && q.next();
+        const QString result = ok ? q.value(0).toString() : q.lastError().text();
+        q.finish();
+        if (!ok)
+            AState->ForgetPrepared(ASql);
+        return result.toStdString();
+    };
+    const QString first = QStringLiteral("/*StatePool.KeptFirst*/SELECT COUNT(*) FROM T WHERE Id > :pId");
+    const QString second = QStringLiteral("/*StatePool.KeptSecond*/SELECT COUNT(*) FROM T WHERE Id >= :pId");
+    db.Exec("INSERT INTO T (Id, Name) VALUES (1, 'x')");
+    TDbState* state = TXState::Get("A");
+    ASSERT_EQ(count(state, first), "1");
+    ASSERT_EQ(count(state, second), "1");
+    const int spid = state->SPID();
+    Terminate(spid);
+    // The unit's statement meets the ended session; the unit is lost.
+    EXPECT_NE(count(state, first), "1");
+    TXState::DropAfterFailure(state, QStringLiteral("StatePool.Kept"));
+    TDbState* again = TXState::Get("B");
+    EXPECT_NE(again->SPID(), spid);
+    EXPECT_EQ(count(again, second), "1");
+    EXPECT_EQ(count(again, first), "1");
+    TXState::Drop(again, true);
+}
+
 TEST_F(StatePool, AProcessKilledInTheMiddleOfAUnitOfWorkLeavesNothing)
 {
     QProcess child;

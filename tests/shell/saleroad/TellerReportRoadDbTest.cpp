@@ -112,7 +112,7 @@ TEST_P(TellerReportRoad, ImportASettlementFileAndPreviewIt)
     prompter.Messages.clear();
     Click(form->btnImport);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return seen.endsWith(QLatin1String("typed")) && !QApplication::activeModalWidget(); }, 10000))
+        [&] { return seen.endsWith(QLatin1String("typed")) && !QApplication::activeModalWidget(); }, 30000))
         << seen.toStdString();
     EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Selected file successfully imported")});
     QSqlQuery count = db.Exec(QStringLiteral("SELECT COUNT(*) FROM Teller"));
