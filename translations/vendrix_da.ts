@@ -5520,6 +5520,13 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
+    <name>TTemplateFX</name>
+    <message>
+        <source>&lt;Template loaded to database&gt;</source>
+        <translation>&lt;Skabelon indlæst i databasen&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

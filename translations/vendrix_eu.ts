@@ -5490,6 +5490,13 @@ Please wait until completion and try again later</source>
     </message>
 </context>
 <context>
+    <name>TTemplateFX</name>
+    <message>
+        <source>&lt;Template loaded to database&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

@@ -5520,6 +5520,13 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
 </context>
 <context>
+    <name>TTemplateFX</name>
+    <message>
+        <source>&lt;Template loaded to database&gt;</source>
+        <translation>&lt;Mal lastet inn i databasen&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

@@ -5520,6 +5520,13 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
 </context>
 <context>
+    <name>TTemplateFX</name>
+    <message>
+        <source>&lt;Template loaded to database&gt;</source>
+        <translation>&lt;Mall inläst i databasen&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

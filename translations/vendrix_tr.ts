@@ -5520,6 +5520,13 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
+    <name>TTemplateFX</name>
+    <message>
+        <source>&lt;Template loaded to database&gt;</source>
+        <translation>&lt;Şablon veritabanına yüklendi&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

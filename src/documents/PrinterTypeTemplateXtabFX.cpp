@@ -18,6 +18,19 @@ void TPrinterTypeTemplateXtabFX::SelectSetup()
 
 int TPrinterTypeTemplateXtabFX::GetTemplateBy(int AKindPk, int ACustomerHotelPk) const
 {
+    return ValueOfBinding(QStringLiteral("PrinterTypeNumber"), AKindPk, ACustomerHotelPk,
+                          QStringLiteral("TemplateNumber"));
+}
+
+int TPrinterTypeTemplateXtabFX::GetKindById(int ATemplateId, int ACustomerHotelPk) const
+{
+    return ValueOfBinding(QStringLiteral("TemplateNumber"), ATemplateId, ACustomerHotelPk,
+                          QStringLiteral("PrinterTypeNumber"));
+}
+
+int TPrinterTypeTemplateXtabFX::ValueOfBinding(const QString& AKeyField, int AKey, int ACustomerHotelPk,
+                                               const QString& AResultField) const
+{
     if (!Active())
         return 0;
     // Read without moving the cursor: the rule editor shows these rows.
@@ -25,12 +38,12 @@ int TPrinterTypeTemplateXtabFX::GetTemplateBy(int AKindPk, int ACustomerHotelPk)
     const TRowSet* rows = dynamic_cast<const TRowSet*>(&active);
     if (!rows)
         rows = &FResult;
-    const int kind = rows->FieldIndex(QStringLiteral("PrinterTypeNumber"));
+    const int key = rows->FieldIndex(AKeyField);
     const int hotel = rows->FieldIndex(QStringLiteral("FkCustomerHotel"));
-    const int templ = rows->FieldIndex(QStringLiteral("TemplateNumber"));
+    const int result = rows->FieldIndex(AResultField);
     for (const TRowSetRow& row : rows->AllRows())
-        if (row.Current[kind].toInt() == AKindPk && row.Current[hotel].toInt() == ACustomerHotelPk)
-            return row.Current[templ].toInt();
+        if (row.Current[key].toInt() == AKey && row.Current[hotel].toInt() == ACustomerHotelPk)
+            return row.Current[result].toInt();
     return 0;
 }
 

@@ -16,6 +16,13 @@ public:
     // The template bound to the printer type (a PkPrinterType) for the hotel; 0 when
     // there is none. Another hotel's binding never counts.
     int GetTemplateBy(int AKindPk, int ACustomerHotelPk) const;
+    // The printer type (a PkPrinterType) the template is bound to for the hotel; 0
+    // when there is none.
+    int GetKindById(int ATemplateId, int ACustomerHotelPk) const;
+
+private:
+    // AResultField of the hotel's first binding whose AKeyField is AKey; 0 when none.
+    int ValueOfBinding(const QString& AKeyField, int AKey, int ACustomerHotelPk, const QString& AResultField) const;
 };
 
 } // namespace vendrix

@@ -1,16 +1,20 @@
 #include "documents/TemplateTL.h"
 
-#include <QStringList>
-
 namespace vendrix {
 
 QString TemplateGroupSetAsCSV(TTemplateGroupSet AGroups)
 {
-    QStringList groups;
-    for (int g = tgNone; g <= tgGDPRMailBody; ++g)
-        if (AGroups.Contains(TTemplateGroup(g)))
-            groups << QString::number(g);
-    return groups.join(QLatin1Char(','));
+    return EnumSetToCSV(AGroups, tgNone, tgGDPRMailBody);
+}
+
+QString GiftCertificvateTypeSetAsCSV(TTemplateTypeGiftCertificateSet ATypes)
+{
+    return EnumSetToCSV(ATypes, ttgcUnknown, ttgcPDF);
+}
+
+QString SMSTypeSetAsCSV(TSMSTypeSet ATypes)
+{
+    return EnumSetToCSV(ATypes, stInformational, stRoomAllocated);
 }
 
 } // namespace vendrix

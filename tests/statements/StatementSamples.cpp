@@ -37,6 +37,7 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
+#include "documents/ReservationTemplateProductXtabFX.h"
 #include "documents/TemplateFX.h"
 #include "folio/TransactionDeleteNoteFX.h"
 #include "folio/TransactionXtabFX.h"
@@ -614,7 +615,26 @@ QList<TStatementSample> StatementSamples()
     Add<TTemplateFX>(all, {
                               [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, true); },
                               [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, false); },
+                              [](TTemplateFX& q) { q.SelectConfirmationTemplatesForEditor(); },
+                              [](TTemplateFX& q) { q.SelectConfirmationTemplatesForEditor2(); },
+                              [](TTemplateFX& q) { q.SelectWithEmptyBlob(); },
+                              [](TTemplateFX& q) { q.SelectBlob(); },
+                              [](TTemplateFX& q) { q.SelectForReservation(1); },
+                              [](TTemplateFX& q) { q.SelectForMailBody(); },
+                              [](TTemplateFX& q) { q.SelectLetterTemplates(); },
+                              [](TTemplateFX& q) { q.SelectForProvisionReport(); },
+                              [](TTemplateFX& q) {
+                                  q.SelectTemplateType(sttAll, false);
+                                  q.SelectAutoSMSTemplates();
+                                  q.SelectActive(true);
+                              },
                           });
+    Add<TReservationTemplateProductXtabFX>(
+        all, {
+                 [](TReservationTemplateProductXtabFX& q) { q.SelectForCertificatePrinted(); },
+                 [](TReservationTemplateProductXtabFX& q) { q.SelectForRefGuestCertificatesPrinted(1, 0); },
+                 [](TReservationTemplateProductXtabFX& q) { q.SelectRefGuest(1, 0); },
+             });
     Add<TTopWareListFX>(all, {
                                  [](TTopWareListFX& q) { q.SelectCount(); },
                                  [](TTopWareListFX& q) { q.SelectForSetup(1); },
