@@ -61,8 +61,8 @@ int Digits(const QString& AText, QString* AOut)
 
 } // namespace
 
-TYesNo TeInvoice::GenerateDoc(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& AAdsPayment,
-                              const QStringList& AAttachments)
+TYesNo TeInvoice::Document(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& AAdsPayment,
+                           const QStringList& AAttachments, QByteArray& ADocument)
 {
     FBill = &AAdsBill;
     FLines = &AAdsWare;
@@ -70,11 +70,19 @@ TYesNo TeInvoice::GenerateDoc(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& 
     FAttachments = AAttachments;
     FErrorMessage.clear();
     FFileName.clear();
+    ADocument.clear();
     if (!Prepare())
         return ynUndefined;
+    return BuildDocument(ADocument) ? ynYes : ynNo;
+}
+
+TYesNo TeInvoice::GenerateDoc(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& AAdsPayment,
+                              const QStringList& AAttachments)
+{
     QByteArray document;
-    if (!BuildDocument(document))
-        return ynNo;
+    const TYesNo result = Document(AAdsBill, AAdsWare, AAdsPayment, AAttachments, document);
+    if (result != ynYes)
+        return result;
     return WriteFile(document) ? ynYes : ynNo;
 }
 

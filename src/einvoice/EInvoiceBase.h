@@ -35,6 +35,10 @@ class TeInvoice : public IEInvoiceBuilder {
 public:
     TYesNo GenerateDoc(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& AAdsPayment,
                        const QStringList& AAttachments) override;
+    // The document of a bill without writing it: ynYes with ADocument filled, or
+    // the answer GenerateDoc would give.
+    TYesNo Document(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& AAdsPayment, const QStringList& AAttachments,
+                    QByteArray& ADocument);
     QString ErrorMessage() const override { return FErrorMessage; }
     // The name of the file written last ("" before a file is written).
     QString FileName() const { return FFileName; }

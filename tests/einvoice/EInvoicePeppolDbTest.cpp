@@ -11,7 +11,9 @@
 #include "einvoice/EInvoiceBase.h"
 #include "einvoice/UblWriter.h"
 #include "receipts/ReceiptDatasets.h"
+#include "receipts/ReceiptMX.h"
 #include "receipts/output/EInvoiceBuilders.h"
+#include "receipts/output/ReceiptCX.h"
 #include "support/GoldenFile.h"
 #include "support/SchemaFiles.h"
 #include "types/PaymentType.h"
@@ -584,6 +586,48 @@ TEST_F(EInvoicePeppol, ABillThatDoesNotBalanceOrHasNoLedgerPartOrAnUnreadableAtt
         } else if (c.Result == ynNo) {
             EXPECT_FALSE(error.isEmpty());
         }
+    }
+}
+
+// The receipt output asks the builder of the hotel's e-invoice country and turns
+// its refusal into the bill's result code.
+TEST_F(EInvoicePeppol, TheReceiptOutputTurnsARefusalIntoItsResultCodeAndWritesNoFile)
+{
+    THotelSetupTX::SetSettingInt(hsEinvoiceCountry, eicNorway, 0);
+    struct Case {
+        const char* Why;
+        TPaymentType Payment;
+        TResultCodeFolio Code;
+    };
+    const Case cases[] = {
+        // The bill's lines hold nothing of its 100.00.
+        {"the totals do not balance", ptLedger, rcfBalanceEInvoice},
+        {"no ledger or voucher payment", ptCreditCard, rcfPaymentLedgerRq},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TReceiptMX manager;
+        manager.SetOutputDevice(pdEInvoice);
+        TBasicClient& bill = manager.BillCD();
+        bill.Append();
+        const std::pair<const char*, QVariant> values[] = {
+            {"ReceiptNumber", QStringLiteral("5003")},   {"Attention", QStringLiteral("Lars Hansen")},
+            {"Address", QStringLiteral("Fjordveien 3")}, {"ZipCode", QStringLiteral("5003")},
+            {"City", QStringLiteral("Bergen")},          {"HotelNumber", 1},
+            {"WaresResultPrice", Money(10000)},          {"Now", QDateTime(QDate(2026, 5, 18), QTime(10, 30))},
+        };
+        for (const auto& [field, value] : values)
+            bill.SetFieldByName(QLatin1String(field), value);
+        bill.Post();
+        TBasicClient& paid = manager.PaymentCD();
+        paid.Append();
+        paid.SetFieldByName(QStringLiteral("PaymentType"), int(c.Payment));
+        paid.SetFieldByName(QStringLiteral("Total"), Money(10000));
+        paid.Post();
+        TReceiptCX output;
+        output.WriteEInvoice(&manager);
+        EXPECT_EQ(manager.ResultCode, c.Code);
+        EXPECT_EQ(Written(), QStringList());
     }
 }
 
