@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "customers/CountryFX.h"
 #include "customers/CustomerComponent.h"
+#include "data/XState.h"
 #include "data/sets/DataSet.h"
 #include "session/Hotels.h"
 #include "settings/HotelSetupTX.h"
@@ -268,8 +269,10 @@ const TeInvoice::TMappingInfo* TeInvoice::Mapping(int ACustomerNumber)
             return &info;
     TMappingInfo info;
     info.CustomerNumber = ACustomerNumber;
-    TCustomer customer;
-    if (customer.Find(ACustomerNumber)) {
+    TCustomer customer(TXState::GetDefaultState());
+    customer.SetCustomerNumber(ACustomerNumber);
+    customer.Open();
+    if (customer.RecordCount() > 0) {
         info.MappingSet = customer.EfMappingRule();
         info.CountryCode = TCountryFX::CountryCode(customer.CountryNumber());
     }

@@ -1,5 +1,7 @@
 #include "einvoice/PeppolBilling.h"
 
+#include "core/Log.h"
+#include "core/OrvantaException.h"
 #include "customers/CountryFX.h"
 #include "data/sets/DataSet.h"
 #include "einvoice/UblWriter.h"
@@ -62,6 +64,9 @@ void TPeppolBilling::PrepareLines()
     if (!lines.FieldExists(QStringLiteral("Content")))
         return;
     auto* rows = dynamic_cast<TRowSet*>(&lines);
+    if (!rows)
+        throw EOrvantaException(ClassName(), QStringLiteral("Prepare"),
+                                QStringLiteral("the dataset %1 cannot be edited").arg(lines.DataSetClassName()));
     for (lines.First(); !lines.Eof(); lines.Next()) {
         if (Excluded(lines))
             continue;
@@ -77,13 +82,11 @@ void TPeppolBilling::PrepareLines()
                                                               __int128(pieces) * (1000000 + rate.Units()));
         const std::int64_t unitVatCents = RoundDiv(__int128(rate.Units()) * unitCents, 1000000);
         const TCurrency net = Cents(unitCents) * pieces;
-        if (rows) {
-            rows->Edit();
-            rows->SetFieldByName(QStringLiteral("Pcs"), pieces);
-            rows->SetFieldByName(QStringLiteral("PriceXVat"), QVariant::fromValue(net));
-            rows->SetFieldByName(QStringLiteral("PriceVat"), QVariant::fromValue(Cents(unitVatCents) * pieces));
-            rows->Post();
-        }
+        rows->Edit();
+        rows->SetFieldByName(QStringLiteral("Pcs"), pieces);
+        rows->SetFieldByName(QStringLiteral("PriceXVat"), QVariant::fromValue(net));
+        rows->SetFieldByName(QStringLiteral("PriceVat"), QVariant::fromValue(Cents(unitVatCents) * pieces));
+        rows->Post();
         TaxEntry(int(rate.Units() / TCurrency::Scale)).PriceXTax += net;
     }
     // The VAT of a rate once from the rate's net total, never summed from the lines.
@@ -222,10 +225,18 @@ void TPeppolBilling::AddRoutingReference(TUblWriter& AXml)
 
 void TPeppolBilling::AddAttachments(TUblWriter& AXml, bool& AOk)
 {
+    const int hotel = BillInt("HotelCustomerNumber");
+    if (Attachments().isEmpty()
+        && (THotelSetupTX::SettingBool(hsEInvoiceEmbeddedPdf, hotel)
+            || THotelSetupTX::SettingBool(hseInvoiceEmbedAnnex, hotel)))
+        Log().Add(letError, ClassName() + QStringLiteral(".WriteReceipt: Attachments expected but list empty"),
+                  QStringLiteral("Count"), TConstArray{0}, ppsBasic);
     for (const QString& path : Attachments()) {
         const QString name = QFileInfo(path).fileName();
-        if (name.isEmpty())
+        if (name.isEmpty()) {
+            Log().Add(letError, ClassName() + QStringLiteral(".WriteReceipt.AddAttachment"), path);
             continue;
+        }
         QString text;
         if (!AttachmentText(path, text)) {
             AOk = false;

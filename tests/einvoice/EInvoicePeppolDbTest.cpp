@@ -589,6 +589,35 @@ TEST_F(EInvoicePeppol, ABillThatDoesNotBalanceOrHasNoLedgerPartOrAnUnreadableAtt
     }
 }
 
+// The customers' mapping rules: the bill's customer's transport rules give the
+// routing reference, the hotel customer's SWISH rule the bank account with the
+// branch "SE:SWISH" in either country, also for a giro bill.
+TEST_F(EInvoicePeppol, TheCustomersMappingRulesGiveTheRoutingReferenceAndTheSwishAccount)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, EfMappingRule)"
+            " VALUES (2, 1, 0, 'Nordlys Consulting', '4,6')");
+    db.Exec("UPDATE Customer SET EfMappingRule = '3' WHERE CustomerNumber = 1");
+    for (const int country : {int(eicNorway), int(eicSweden)}) {
+        SCOPED_TRACE(country);
+        TBillCase c{"mapping", country, {{"Middag", 2, 31250, 25}}};
+        c.Giro = true;
+        Fill(c);
+        billSet->First();
+        billSet->Edit();
+        billSet->SetFieldByName(QStringLiteral("CustomerNumber"), 2);
+        billSet->Post();
+        ASSERT_EQ(Generate(country), ynYes);
+        const QByteArray text = Take(QStringLiteral("5001"));
+        const TFileValues v = Read(text);
+        EXPECT_EQ(QStringList({v.PaymentMeansCode, v.Branch}),
+                  QStringList({country == eicNorway ? QStringLiteral("31") : QStringLiteral("30"),
+                               QStringLiteral("SE:SWISH")}));
+        EXPECT_TRUE(text.contains(
+            "<cbc:ID>EFAKTURA\\PAPPER</cbc:ID>\n    <cbc:DocumentDescription>ROUTING</cbc:DocumentDescription>"))
+            << text.toStdString();
+    }
+}
+
 // The receipt output asks the builder of the hotel's e-invoice country and turns
 // its refusal into the bill's result code.
 TEST_F(EInvoicePeppol, TheReceiptOutputTurnsARefusalIntoItsResultCodeAndWritesNoFile)
