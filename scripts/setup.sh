@@ -17,6 +17,8 @@ packages=(
 # The engines' own tools the database-operation tests run: the sqlite3 shell
 # (pg_dump, pg_restore and createdb come with postgresql-client-15).
 packages+=(sqlite3)
+# The e-invoice tests run the published schematron rules (XSLT 2.0) with Saxon-HE.
+packages+=(default-jre-headless libsaxonhe-java)
 # The print spooler (CUPS client library).
 packages+=(libcups2-dev)
 # The bill tests read the text of the PDFs they make (pdftotext).

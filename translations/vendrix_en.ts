@@ -1393,6 +1393,21 @@ No - Deactivate the Fiscal System.</source>
     </message>
 </context>
 <context>
+    <name>TeInvoice</name>
+    <message>
+        <source>The attachment %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The e-invoice file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The e-invoice&apos;s total %1 does not match the bill&apos;s total %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

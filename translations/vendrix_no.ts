@@ -1404,6 +1404,21 @@ Nei - Deaktiver det fiskale systemet.</translation>
     </message>
 </context>
 <context>
+    <name>TeInvoice</name>
+    <message>
+        <source>The attachment %1 cannot be read.</source>
+        <translation>Vedlegget %1 kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>The e-invoice file %1 cannot be written.</source>
+        <translation>E-fakturafilen %1 kan ikke skrives.</translation>
+    </message>
+    <message>
+        <source>The e-invoice&apos;s total %1 does not match the bill&apos;s total %2.</source>
+        <translation>E-fakturaens totalbeløp %1 stemmer ikke med regningens totalbeløp %2.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1404,6 +1404,21 @@ Nej - Inaktivera det fiskala systemet.</translation>
     </message>
 </context>
 <context>
+    <name>TeInvoice</name>
+    <message>
+        <source>The attachment %1 cannot be read.</source>
+        <translation>Bilagan %1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The e-invoice file %1 cannot be written.</source>
+        <translation>E-fakturafilen %1 kan inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The e-invoice&apos;s total %1 does not match the bill&apos;s total %2.</source>
+        <translation>E-fakturans totalbelopp %1 stämmer inte med notans totalbelopp %2.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1404,6 +1404,21 @@ Hayır - Mali sistemi devre dışı bırak.</translation>
     </message>
 </context>
 <context>
+    <name>TeInvoice</name>
+    <message>
+        <source>The attachment %1 cannot be read.</source>
+        <translation>%1 eki okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The e-invoice file %1 cannot be written.</source>
+        <translation>%1 e-fatura dosyası yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The e-invoice&apos;s total %1 does not match the bill&apos;s total %2.</source>
+        <translation>E-faturanın toplamı %1, faturanın toplamı %2 ile eşleşmiyor.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>
