@@ -99,37 +99,6 @@
     </message>
 </context>
 <context>
-    <name>BestWesternTL</name>
-    <message>
-        <source>CRS override</source>
-        <translation>CRS-tilsidesættelse</translation>
-    </message>
-    <message>
-        <source>Product changed</source>
-        <translation>Produkt ændret</translation>
-    </message>
-    <message>
-        <source>CRS rate does not exists in PMS</source>
-        <translation>CRS-pris findes ikke i PMS</translation>
-    </message>
-    <message>
-        <source>Room type changed</source>
-        <translation>Værelsestype ændret</translation>
-    </message>
-    <message>
-        <source>Arrival or departure date changed</source>
-        <translation>Ankomst- eller afrejsedato ændret</translation>
-    </message>
-    <message>
-        <source>Number of persons changed</source>
-        <translation>Antal personer ændret</translation>
-    </message>
-    <message>
-        <source>Changed by user</source>
-        <translation>Ændret af bruger</translation>
-    </message>
-</context>
-<context>
     <name>CustomerKL</name>
     <message>
         <source>Place</source>

@@ -99,37 +99,6 @@
     </message>
 </context>
 <context>
-    <name>BestWesternTL</name>
-    <message>
-        <source>CRS override</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Product changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CRS rate does not exists in PMS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room type changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrival or departure date changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of persons changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed by user</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>

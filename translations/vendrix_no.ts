@@ -99,37 +99,6 @@
     </message>
 </context>
 <context>
-    <name>BestWesternTL</name>
-    <message>
-        <source>CRS override</source>
-        <translation>CRS-overstyring</translation>
-    </message>
-    <message>
-        <source>Product changed</source>
-        <translation>Produkt endret</translation>
-    </message>
-    <message>
-        <source>CRS rate does not exists in PMS</source>
-        <translation>CRS-pris finnes ikke i PMS</translation>
-    </message>
-    <message>
-        <source>Room type changed</source>
-        <translation>Romtype endret</translation>
-    </message>
-    <message>
-        <source>Arrival or departure date changed</source>
-        <translation>Ankomst- eller avreisedato endret</translation>
-    </message>
-    <message>
-        <source>Number of persons changed</source>
-        <translation>Antall personer endret</translation>
-    </message>
-    <message>
-        <source>Changed by user</source>
-        <translation>Endret av bruker</translation>
-    </message>
-</context>
-<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>

@@ -99,37 +99,6 @@
     </message>
 </context>
 <context>
-    <name>BestWesternTL</name>
-    <message>
-        <source>CRS override</source>
-        <translation>CRS-åsidosättning</translation>
-    </message>
-    <message>
-        <source>Product changed</source>
-        <translation>Produkt ändrad</translation>
-    </message>
-    <message>
-        <source>CRS rate does not exists in PMS</source>
-        <translation>CRS-pris finns inte i PMS</translation>
-    </message>
-    <message>
-        <source>Room type changed</source>
-        <translation>Rumstyp ändrad</translation>
-    </message>
-    <message>
-        <source>Arrival or departure date changed</source>
-        <translation>Ankomst- eller avresedatum ändrat</translation>
-    </message>
-    <message>
-        <source>Number of persons changed</source>
-        <translation>Antal personer ändrat</translation>
-    </message>
-    <message>
-        <source>Changed by user</source>
-        <translation>Ändrad av användare</translation>
-    </message>
-</context>
-<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>

@@ -99,37 +99,6 @@
     </message>
 </context>
 <context>
-    <name>BestWesternTL</name>
-    <message>
-        <source>CRS override</source>
-        <translation>CRS geçersiz kılma</translation>
-    </message>
-    <message>
-        <source>Product changed</source>
-        <translation>Ürün değiştirildi</translation>
-    </message>
-    <message>
-        <source>CRS rate does not exists in PMS</source>
-        <translation>CRS fiyatı PMS&apos;de yok</translation>
-    </message>
-    <message>
-        <source>Room type changed</source>
-        <translation>Oda tipi değiştirildi</translation>
-    </message>
-    <message>
-        <source>Arrival or departure date changed</source>
-        <translation>Giriş veya çıkış tarihi değiştirildi</translation>
-    </message>
-    <message>
-        <source>Number of persons changed</source>
-        <translation>Kişi sayısı değiştirildi</translation>
-    </message>
-    <message>
-        <source>Changed by user</source>
-        <translation>Kullanıcı tarafından değiştirildi</translation>
-    </message>
-</context>
-<context>
     <name>CustomerKL</name>
     <message>
         <source>&lt;All&gt;</source>

@@ -23,9 +23,14 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QXmlStreamReader>
+#include "support/SmtpTestServer.h"
 #include <algorithm>
 #include <atomic>
 #include <future>
@@ -50,14 +55,17 @@ public:
         QString CorpNumber, CorpName, RateCode, Discount;
     };
 
-    // AAnswerFolder: where the <operation>.answer.xml files are.
-    explicit TLoyaltySimulator(QString AAnswerFolder);
+    // AAnswerFolder: where the <operation>.answer.xml files are. AHttps: the
+    // simulator speaks TLS with a certificate made for the run (CAFile()).
+    explicit TLoyaltySimulator(QString AAnswerFolder, bool AHttps = false);
     ~TLoyaltySimulator();
     TLoyaltySimulator(const TLoyaltySimulator&) = delete;
     TLoyaltySimulator& operator=(const TLoyaltySimulator&) = delete;
 
-    // "http://127.0.0.1:<port>/loyalty/": the loyalty base address.
+    // "http(s)://127.0.0.1:<port>/loyalty/": the loyalty base address.
     QString BaseAddress() const;
+    // A PEM file with the https simulator's certificate.
+    QString CAFile() const { return FCaFile; }
     quint16 Port() const { return FPort; }
 
     void AddMember(const QHash<QString, QString>& AMember);
@@ -74,6 +82,10 @@ private:
     const QHash<QString, QString>* FindMember(const TRequest& ARequest) const;
 
     QString FAnswerFolder;
+    bool FHttps = false;
+    QTemporaryDir FDir;
+    QString FCaFile;
+    QSslConfiguration FTls;
     quint16 FPort = 0;
     std::atomic<bool> FStop{false};
     mutable std::mutex FLock;
@@ -112,7 +124,7 @@ inline QString FileOfAction(const QString& AAction)
 
 inline QByteArray SoapEnvelope12(const QByteArray& ABody)
 {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope xmlns:soap=\"" + kEnvelope12.toUtf8()
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<soap:Envelope xmlns:soap=\"" + loyaltysim::kEnvelope12.toUtf8()
            + "\"><soap:Body>" + ABody + "</soap:Body></soap:Envelope>\n";
 }
 
@@ -125,8 +137,33 @@ inline QByteArray Fault(const QString& AText)
 
 } // namespace loyaltysim
 
-inline TLoyaltySimulator::TLoyaltySimulator(QString AAnswerFolder) : FAnswerFolder(std::move(AAnswerFolder))
+// Keeps the accepted connections' descriptors, so that a connection can become a
+// TLS socket before anything is read.
+class TLoyaltyListener : public QTcpServer {
+public:
+    QList<qintptr> Pending;
+
+protected:
+    void incomingConnection(qintptr ADescriptor) override { Pending << ADescriptor; }
+};
+
+inline TLoyaltySimulator::TLoyaltySimulator(QString AAnswerFolder, bool AHttps)
+    : FAnswerFolder(std::move(AAnswerFolder)), FHttps(AHttps)
 {
+    if (FHttps) {
+        QByteArray certificate;
+        QByteArray key;
+        MakeLoopbackCertificate(certificate, key);
+        FCaFile = FDir.filePath(QStringLiteral("loyalty-ca.pem"));
+        QFile ca(FCaFile);
+        if (ca.open(QIODevice::WriteOnly))
+            ca.write(certificate);
+        ca.close();
+        FTls = QSslConfiguration::defaultConfiguration();
+        FTls.setLocalCertificate(QSslCertificate(certificate, QSsl::Pem));
+        FTls.setPrivateKey(QSslKey(key, QSsl::Ec, QSsl::Pem));
+        FTls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    }
     std::promise<quint16> ready;
     auto port = ready.get_future();
     FThread = std::thread([this, &ready] { Run(ready); });
@@ -141,7 +178,9 @@ inline TLoyaltySimulator::~TLoyaltySimulator()
 
 inline QString TLoyaltySimulator::BaseAddress() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/loyalty/").arg(FPort);
+    return QStringLiteral("%1://127.0.0.1:%2/loyalty/")
+        .arg(FHttps ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(FPort);
 }
 
 inline void TLoyaltySimulator::AddMember(const QHash<QString, QString>& AMember)
@@ -176,25 +215,44 @@ inline QStringList TLoyaltySimulator::Complaints() const
 
 inline void TLoyaltySimulator::Run(std::promise<quint16>& AReady)
 {
-    QTcpServer server;
+    TLoyaltyListener server;
     server.listen(QHostAddress::LocalHost, 0);
     AReady.set_value(server.serverPort());
     while (!FStop) {
-        if (!server.waitForNewConnection(50))
+        if (server.Pending.isEmpty() && !server.waitForNewConnection(50))
             continue;
-        std::unique_ptr<QTcpSocket> client(server.nextPendingConnection());
+        if (server.Pending.isEmpty())
+            continue;
+        const qintptr descriptor = server.Pending.takeFirst();
+        std::unique_ptr<QTcpSocket> client;
+        if (FHttps) {
+            auto* tls = new QSslSocket;
+            client.reset(tls);
+            tls->setSocketDescriptor(descriptor);
+            tls->setSslConfiguration(FTls);
+            tls->startServerEncryption();
+            // A client that refuses the certificate leaves without a request.
+            if (!tls->waitForEncrypted(5000))
+                continue;
+        } else {
+            client = std::make_unique<QTcpSocket>();
+            client->setSocketDescriptor(descriptor);
+        }
         QByteArray raw;
         qsizetype length = -1;
         qsizetype headerEnd = -1;
-        while (client->waitForReadyRead(5000)) {
+        // Whether the whole request is in; a TLS socket may hold it decrypted
+        // already when the handshake is over.
+        const auto complete = [&] {
             raw += client->readAll();
             if (headerEnd < 0 && (headerEnd = raw.indexOf("\r\n\r\n")) >= 0) {
                 for (const QByteArray& line : raw.left(headerEnd).split('\n'))
                     if (line.toLower().startsWith("content-length:"))
                         length = line.mid(15).trimmed().toLongLong();
             }
-            if (headerEnd >= 0 && raw.size() >= headerEnd + 4 + qMax<qsizetype>(length, 0))
-                break;
+            return headerEnd >= 0 && raw.size() >= headerEnd + 4 + qMax<qsizetype>(length, 0);
+        };
+        while (!complete() && client->waitForReadyRead(5000)) {
         }
         TRequest request;
         const QList<QByteArray> lines = raw.left(headerEnd).split('\n');
@@ -256,27 +314,26 @@ inline const QHash<QString, QString>* TLoyaltySimulator::FindMember(const TReque
 
 inline QByteArray TLoyaltySimulator::Answer(TRequest& ARequest, int& AStatus)
 {
-    using namespace loyaltysim;
     const QByteArray type = ARequest.ContentType;
     const qsizetype at = type.indexOf("action=\"");
     if (!type.startsWith("application/soap+xml") || at < 0) {
         FComplaints << QStringLiteral("not a SOAP 1.2 content type: ") + QString::fromUtf8(type);
         AStatus = 500;
-        return Fault(QStringLiteral("Not SOAP 1.2"));
+        return loyaltysim::Fault(QStringLiteral("Not SOAP 1.2"));
     }
     const QByteArray action = type.mid(at + 8, type.indexOf('"', at + 8) - at - 8);
     ARequest.Action = QString::fromUtf8(action);
-    if (!ARequest.Action.startsWith(kProxy)) {
+    if (!ARequest.Action.startsWith(loyaltysim::kProxy)) {
         FComplaints << QStringLiteral("action outside the proxy namespace: ") + ARequest.Action;
         AStatus = 500;
-        return Fault(QStringLiteral("Unknown action"));
+        return loyaltysim::Fault(QStringLiteral("Unknown action"));
     }
-    const QString name = ARequest.Action.mid(kProxy.size());
-    if (!ARequest.Path.endsWith('/' + FileOfAction(name).toUtf8()) || ARequest.Path.contains("//")
+    const QString name = ARequest.Action.mid(loyaltysim::kProxy.size());
+    if (!ARequest.Path.endsWith('/' + loyaltysim::FileOfAction(name).toUtf8()) || ARequest.Path.contains("//")
         || ARequest.Path.contains('\\')) {
         FComplaints << QStringLiteral("%1 posted to %2").arg(name, QString::fromUtf8(ARequest.Path));
         AStatus = 500;
-        return Fault(QStringLiteral("Wrong endpoint"));
+        return loyaltysim::Fault(QStringLiteral("Wrong endpoint"));
     }
     // The request element and its simple parameters.
     QXmlStreamReader xml(ARequest.Body);
@@ -286,10 +343,11 @@ inline QByteArray TLoyaltySimulator::Answer(TRequest& ARequest, int& AStatus)
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
-            if (depth == 1 && (xml.name() != QLatin1String("Envelope") || xml.namespaceUri() != kEnvelope12)) {
+            if (depth == 1
+                && (xml.name() != QLatin1String("Envelope") || xml.namespaceUri() != loyaltysim::kEnvelope12)) {
                 FComplaints << QStringLiteral("not a SOAP 1.2 envelope");
                 AStatus = 500;
-                return Fault(QStringLiteral("Not SOAP 1.2"));
+                return loyaltysim::Fault(QStringLiteral("Not SOAP 1.2"));
             }
             if (depth == 3)
                 ARequest.Operation = xml.name().toString();
@@ -304,15 +362,15 @@ inline QByteArray TLoyaltySimulator::Answer(TRequest& ARequest, int& AStatus)
     if (ARequest.Operation != name) {
         FComplaints << QStringLiteral("request element %1 under action %2").arg(ARequest.Operation, name);
         AStatus = 500;
-        return Fault(QStringLiteral("Request element does not fit the action"));
+        return loyaltysim::Fault(QStringLiteral("Request element does not fit the action"));
     }
     const auto& p = ARequest.Params;
     QHash<QString, QString> values = p;
     values[QStringLiteral("SequenceNmbr")] = p.value(
         QStringLiteral("SequenceNmbr"), p.value(QStringLiteral("seqNo"), p.value(QStringLiteral("sequenceNumber"))));
-    const QByteArray notFound = SoapEnvelope12(
-        "<" + name.toUtf8() + "Response xmlns=\"" + kProxy.toUtf8() + "\"><" + name.toUtf8() + "Result SequenceNmbr=\""
-        + values.value(QStringLiteral("SequenceNmbr")).toUtf8()
+    const QByteArray notFound = loyaltysim::SoapEnvelope12(
+        "<" + name.toUtf8() + "Response xmlns=\"" + loyaltysim::kProxy.toUtf8() + "\"><" + name.toUtf8()
+        + "Result SequenceNmbr=\"" + values.value(QStringLiteral("SequenceNmbr")).toUtf8()
         + "\" Version=\"1.0\" xmlns=\"http://www.opentravel.org/OTA/2003/05/betars\"><Errors><Error "
           "xmlns=\"http://www.opentravel.org/OTA/2003/05/betars/MemberLookup\" Code=\"404\" "
           "ShortText=\"Member not found\">Member not found</Error></Errors></"
@@ -332,10 +390,11 @@ inline QByteArray TLoyaltySimulator::Answer(TRequest& ARequest, int& AStatus)
         if (member->value(QStringLiteral("MemberShipID")).startsWith(QLatin1String("SLOW"))
             && p.value(QStringLiteral("timeoutValue")).toInt() < 30) {
             values[QStringLiteral("SequenceNmbr")] += QStringLiteral(";TIMEOUT");
-            return SoapEnvelope12("<" + name.toUtf8() + "Response xmlns=\"" + kProxy.toUtf8() + "\"><" + name.toUtf8()
-                                  + "Result SequenceNmbr=\"" + values.value(QStringLiteral("SequenceNmbr")).toUtf8()
-                                  + "\" Version=\"1.0\" xmlns=\"http://www.opentravel.org/OTA/2003/05/betars\"/></"
-                                  + name.toUtf8() + "Response>");
+            return loyaltysim::SoapEnvelope12(
+                "<" + name.toUtf8() + "Response xmlns=\"" + loyaltysim::kProxy.toUtf8() + "\"><" + name.toUtf8()
+                + "Result SequenceNmbr=\"" + values.value(QStringLiteral("SequenceNmbr")).toUtf8()
+                + "\" Version=\"1.0\" xmlns=\"http://www.opentravel.org/OTA/2003/05/betars\"/></" + name.toUtf8()
+                + "Response>");
         }
         values.insert(*member);
         return Fill(name + QStringLiteral(".answer.xml"), values);

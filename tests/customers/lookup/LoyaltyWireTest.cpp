@@ -8,7 +8,6 @@
 // and a freed answer tree.
 
 #include "core/OrvantaException.h"
-#include "customers/lookup/loyalty/ChangeRateReason.h"
 #include "customers/lookup/loyalty/LoyaltyMessages.h"
 #include "customers/lookup/loyalty/LoyaltyNamespaces.h"
 #include "customers/lookup/loyalty/LoyaltyPorts.h"
@@ -263,6 +262,26 @@ TEST_F(LoyaltyWire, EveryRequestIsItsGoldenEnvelopeAndEveryAnswerReadsBack)
         EXPECT_TRUE(Golden.Matches(request.Body, QString::fromLatin1(c.Operation) + QStringLiteral(".request.xml")));
     }
     EXPECT_TRUE(Simulator.Complaints().isEmpty()) << Simulator.Complaints().join(u'\n').toStdString();
+}
+
+TEST_F(LoyaltyWire, TheServicesAreReachedOverHttpsWithTheServersCertificateChecked)
+{
+    TLoyaltySimulator secure(Golden.Folder(), true);
+    secure.AddMember(
+        {{QStringLiteral("MemberShipID"), QStringLiteral("7")}, {QStringLiteral("SurName"), QStringLiteral("Holm")}});
+    const QString address = LoyaltyEndpoint(secure.BaseAddress(), files::kMemberLookup);
+    ASSERT_TRUE(address.startsWith(QLatin1String("https://127.0.0.1:")));
+    auto client = std::make_shared<TSoap12Client>(address);
+    client->SetCertificateAuthorities(secure.CAFile());
+    const auto found = GetWS_MemberLookupSoap(false, {}, client)->MemberLookupFromID("DK001", "7", 6, 1);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Count(QStringLiteral("Profiles")), 1);
+    EXPECT_EQ(secure.LastRequest().Params.value(QStringLiteral("MemberShipID")), QStringLiteral("7"));
+    // Without its certificate among the trusted ones the server is not believed
+    // and is sent nothing.
+    EXPECT_THROW(GetWS_MemberLookupSoap(false, address)->MemberLookupFromID("DK001", "7", 6, 2), EOrvantaException);
+    EXPECT_EQ(secure.Requests().size(), 1);
+    EXPECT_TRUE(secure.Complaints().isEmpty());
 }
 
 TEST_F(LoyaltyWire, AnEnrolledMemberIsFoundAndATimedOutLookupIsRepeatedWithTheLongerTimeOut)
@@ -526,7 +545,7 @@ TEST_F(LoyaltyWire, AFreedAnswerFreesItsWholeTreeOnce)
     EXPECT_EQ(TSoapMessage::LiveCount(), before);
 }
 
-TEST_F(LoyaltyWire, EveryTableNamesItsMembersOnceAndTheRateReasonsHaveCaptions)
+TEST_F(LoyaltyWire, EveryTableNamesItsMembersOnce)
 {
     for (const QString& name : LoyaltyMessageTypeNames()) {
         const TSoapTypeDef& type = LoyaltyMessageType(name);
@@ -543,13 +562,6 @@ TEST_F(LoyaltyWire, EveryTableNamesItsMembersOnceAndTheRateReasonsHaveCaptions)
             }
         }
     }
-    QStringList captions;
-    for (int i = 0; i < kChangeRateReasonCount; ++i)
-        captions << ChangeRateReasonCaption(static_cast<TChangeRateReason>(i));
-    EXPECT_EQ(captions.first(), QStringLiteral("CRS override"));
-    EXPECT_EQ(captions.last(), QStringLiteral("Changed by user"));
-    EXPECT_EQ(captions.removeDuplicates(), 0);
-    EXPECT_FALSE(captions.contains(QString()));
 }
 
 } // namespace vendrix

@@ -2,7 +2,8 @@
 
 #include "settings/HotelSetupTX.h"
 
-namespace vendrix::loyalty {
+namespace vendrix {
+namespace loyalty {
 
 TBwrWebServices::TBwrWebServices()
 {
@@ -105,4 +106,5 @@ TSoapAnswerPtr TBwrWebServices::BwrProfileEarningPrefSet(const QString& APropert
         ->ProfileEarningPrefSet(APropertyID, ASessionToken, ARQ, ASequenceNmbr);
 }
 
-} // namespace vendrix::loyalty
+} // namespace loyalty
+} // namespace vendrix

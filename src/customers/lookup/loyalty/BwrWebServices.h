@@ -10,7 +10,8 @@
 
 #include "customers/lookup/loyalty/LoyaltyPorts.h"
 
-namespace vendrix::loyalty {
+namespace vendrix {
+namespace loyalty {
 
 class TBwrWebServices {
 public:
@@ -48,4 +49,5 @@ public:
                                             const TSoapMessage* ARQ, int ASequenceNmbr) const;
 };
 
-} // namespace vendrix::loyalty
+} // namespace loyalty
+} // namespace vendrix

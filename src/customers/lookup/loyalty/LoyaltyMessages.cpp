@@ -5,7 +5,8 @@
 
 #include <map>
 
-namespace vendrix::loyalty {
+namespace vendrix {
+namespace loyalty {
 
 namespace {
 
@@ -428,4 +429,5 @@ QStringList LoyaltyMessageTypeNames()
     return names;
 }
 
-} // namespace vendrix::loyalty
+} // namespace loyalty
+} // namespace vendrix

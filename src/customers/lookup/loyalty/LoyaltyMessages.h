@@ -13,7 +13,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vendrix::loyalty {
+namespace vendrix {
+namespace loyalty {
 
 // The enumerations' values in order; the first is an unset member's.
 inline const QStringList kMFType{QStringLiteral("F"), QStringLiteral("M"), QString()};
@@ -31,4 +32,5 @@ const TSoapTypeDef& LoyaltyMessageType(const QString& AName);
 // The names of every registered type (tests walk them).
 QStringList LoyaltyMessageTypeNames();
 
-} // namespace vendrix::loyalty
+} // namespace loyalty
+} // namespace vendrix

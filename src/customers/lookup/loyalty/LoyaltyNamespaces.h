@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace vendrix::loyalty {
+namespace vendrix {
+namespace loyalty {
 
 // The loyalty proxy's own target namespace (ends in "/").
 inline const QString kProxyNamespace = QStringLiteral("http://loyalty.vendrix-proxy.net/");
@@ -21,4 +22,5 @@ inline const QString kMemberLookupNamespace = QStringLiteral(
 inline const QString kProfileDetailsNamespace = QStringLiteral(
     "http://www.opentravel.org/OTA/2003/05/betars/ProfileDetailsGet");
 
-} // namespace vendrix::loyalty
+} // namespace loyalty
+} // namespace vendrix

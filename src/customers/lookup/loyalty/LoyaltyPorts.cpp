@@ -6,7 +6,8 @@
 
 #include <mutex>
 
-namespace vendrix::loyalty {
+namespace vendrix {
+namespace loyalty {
 
 namespace {
 
@@ -299,24 +300,30 @@ TSoapAnswerPtr TWS_MemberLookupSoap::ProfileDetailsGet(const QString& APropertyI
                   {APropertyID, AMemberShipId, ASessionToken, Number(ASequenceNmbr)});
 }
 
-TSoapAnswerPtr TProfileSetSoap::ProfileSet(const TProfileSetParams& A) const
+TSoapAnswerPtr TProfileSetSoap::ProfileSet(const TProfileSetParams& AParams) const
 {
     return Invoke(QStringLiteral("ProfileSet"),
-                  {A.PropertyID,   A.NamePrefix,   A.GivenName,           A.MiddleName,       A.SurName,
-                   A.NameSuffix,   A.EmailType,    A.EmailAddress,        A.Password,         A.PhoneLocationType,
-                   A.PhoneNumber,  A.Address_Type, A.BusinessTitle,       A.CompanyName,      A.AddressLine1,
-                   A.AddressLine2, A.AddressLine3, A.AddressLine4,        A.CountryName_Code, A.CityName,
-                   A.StateCode,    A.PostalCode,   A.BirthDate,           A.ProgramCode,      A.EnrollSource,
-                   A.FDKID,        A.HotelCode,    Number(A.SequenceNmbr)});
+                  {AParams.PropertyID,          AParams.NamePrefix,   AParams.GivenName,
+                   AParams.MiddleName,          AParams.SurName,      AParams.NameSuffix,
+                   AParams.EmailType,           AParams.EmailAddress, AParams.Password,
+                   AParams.PhoneLocationType,   AParams.PhoneNumber,  AParams.Address_Type,
+                   AParams.BusinessTitle,       AParams.CompanyName,  AParams.AddressLine1,
+                   AParams.AddressLine2,        AParams.AddressLine3, AParams.AddressLine4,
+                   AParams.CountryName_Code,    AParams.CityName,     AParams.StateCode,
+                   AParams.PostalCode,          AParams.BirthDate,    AParams.ProgramCode,
+                   AParams.EnrollSource,        AParams.FDKID,        AParams.HotelCode,
+                   Number(AParams.SequenceNmbr)});
 }
 
-TSoapAnswerPtr TBwrProfileCommunicationPrefSoap::ProfileCommunicationPrefSet(const TCommunicationPrefParams& A) const
+TSoapAnswerPtr
+TBwrProfileCommunicationPrefSoap::ProfileCommunicationPrefSet(const TCommunicationPrefParams& AParams) const
 {
     return Invoke(QStringLiteral("ProfileCommunicationPrefSet"),
-                  {A.PropertyID, Number(A.SeqNo), A.SessionToken, A.Language, A.Do_NOT_BWR_EMAIL, A.Do_NOT_BWR_MAIL,
-                   A.Do_NOT_MKT_EMAIL, A.Do_NOT_MKT_MAIL, A.Do_NOT_CALL, A.Do_NOT_STMT_MAIL, A.Do_NOT_STMT_EMAIL,
-                   A.Do_NOT_BWI_EMAIL, A.Do_NOT_BWI_MAIL, A.Do_NOT_BWR_TXT, A.Do_NOT_MKT_TXT, A.Do_NOT_BWI_TXT,
-                   A.Do_NOT_STMT_TXT, A.StatementOnly, A.NoMembershipCard});
+                  {AParams.PropertyID, Number(AParams.SeqNo), AParams.SessionToken, AParams.Language,
+                   AParams.Do_NOT_BWR_EMAIL, AParams.Do_NOT_BWR_MAIL, AParams.Do_NOT_MKT_EMAIL, AParams.Do_NOT_MKT_MAIL,
+                   AParams.Do_NOT_CALL, AParams.Do_NOT_STMT_MAIL, AParams.Do_NOT_STMT_EMAIL, AParams.Do_NOT_BWI_EMAIL,
+                   AParams.Do_NOT_BWI_MAIL, AParams.Do_NOT_BWR_TXT, AParams.Do_NOT_MKT_TXT, AParams.Do_NOT_BWI_TXT,
+                   AParams.Do_NOT_STMT_TXT, AParams.StatementOnly, AParams.NoMembershipCard});
 }
 
 TSoapAnswerPtr TBWI_ProfileEarningPrefSetSoap::ProfileEarningPrefSet(const QString& APropertyID,
@@ -417,4 +424,5 @@ std::unique_ptr<TCheckConversionGetSoap> GetCheckConversionGetSoap(bool AUseWSDL
                                          std::move(AHttpClient));
 }
 
-} // namespace vendrix::loyalty
+} // namespace loyalty
+} // namespace vendrix

@@ -11,7 +11,8 @@
 #include <QString>
 #include <memory>
 
-namespace vendrix::loyalty {
+namespace vendrix {
+namespace loyalty {
 
 // The port types' tables: target namespace, operations, SOAP actions and result
 // elements (registered with the message tables, read-only after).
@@ -184,4 +185,5 @@ QString LoyaltyBaseAddress();
 void SetLoyaltyBaseAddress(const QString& AAddress);
 QString LoyaltyEndpoint(const QString& ABaseAddress, const QString& AFile);
 
-} // namespace vendrix::loyalty
+} // namespace loyalty
+} // namespace vendrix
