@@ -14,6 +14,7 @@
 #include "folio/client/MiniHttpServer.h"
 #include "LoyaltySimulator.h"
 #include "support/GoldenFile.h"
+#include "support/RecordingLog.h"
 
 #include <QXmlStreamWriter>
 #include <functional>
@@ -463,15 +464,24 @@ TEST_F(LoyaltyWire, ThePasswordTravelsInTheBodyOnlyAndIsMaskedInTheLog)
     enrol.GivenName = QStringLiteral("Dea");
     enrol.Password = QStringLiteral("Hemmelig42");
     const auto port = GetProfileSetSoap(false, At(files::kProfileSet));
+    TRecordingLog log;
+    SetGlobalLog(&log);
     port->ProfileSet(enrol);
+    SetGlobalLog(nullptr);
+    QString logged;
+    for (const auto& entry : log.Posted)
+        if (const auto* lines = dynamic_cast<const TStringListLog*>(entry.get()))
+            logged += lines->StringList.join(u'\n');
+    EXPECT_TRUE(logged.contains(QStringLiteral("<Password>*****</Password>"))) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(QStringLiteral("Hemmelig42")));
     const auto request = Simulator.LastRequest();
     EXPECT_EQ(request.Params.value(QStringLiteral("Password")), QStringLiteral("Hemmelig42"));
     EXPECT_FALSE(request.Path.contains("Hemmelig42"));
     EXPECT_FALSE(request.ContentType.contains("Hemmelig42"));
-    const QByteArray logged = TSoap12Client::Masked(request.Body, {QStringLiteral("Password")});
-    EXPECT_FALSE(logged.contains("Hemmelig42")) << logged.constData();
-    EXPECT_TRUE(logged.contains("<Password>*****</Password>")) << logged.constData();
-    EXPECT_TRUE(logged.contains("<GivenName>Dea</GivenName>"));
+    const QByteArray masked = TSoap12Client::Masked(request.Body, {QStringLiteral("Password")});
+    EXPECT_FALSE(masked.contains("Hemmelig42")) << masked.constData();
+    EXPECT_TRUE(masked.contains("<Password>*****</Password>")) << masked.constData();
+    EXPECT_TRUE(masked.contains("<GivenName>Dea</GivenName>"));
 }
 
 TEST_F(LoyaltyWire, OnlyHttpAddressesAreCalledAndBadAnswersAreRefused)
