@@ -27,8 +27,9 @@ QByteArray BioText(BIO* ABio)
     return QByteArray(data, int(size));
 }
 
-// A self-signed certificate for 127.0.0.1, valid for a day.
-void MakeCertificate(QByteArray& ACertificatePem, QByteArray& AKeyPem)
+} // namespace
+
+void MakeLoopbackCertificate(QByteArray& ACertificatePem, QByteArray& AKeyPem)
 {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();
@@ -64,8 +65,6 @@ void MakeCertificate(QByteArray& ACertificatePem, QByteArray& AKeyPem)
     X509_free(cert);
     EVP_PKEY_free(key);
 }
-
-} // namespace
 
 struct TSmtpTestServer::TPrivate {
     bool OfferTls = true;
@@ -225,7 +224,7 @@ TSmtpTestServer::TSmtpTestServer(bool AOfferTls) : d(std::make_unique<TPrivate>(
     d->OfferTls = AOfferTls;
     QByteArray certificate;
     QByteArray key;
-    MakeCertificate(certificate, key);
+    MakeLoopbackCertificate(certificate, key);
     d->CAFile = d->Dir.filePath(QStringLiteral("smtp-ca.pem"));
     QFile ca(d->CAFile);
     if (!ca.open(QIODevice::WriteOnly) || ca.write(certificate) != certificate.size())

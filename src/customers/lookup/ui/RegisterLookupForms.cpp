@@ -3,6 +3,7 @@
 #include "core/ui/FormRegistry.h"
 #include "customers/lookup/CustomerCreate.h"
 #include "customers/lookup/LookupServices.h"
+#include "customers/lookup/loyalty/LoyaltyPorts.h"
 #include "customers/lookup/ui/CustomerCreateForm.h"
 #include "customers/lookup/ui/CustomerSearchForms.h"
 #include "customers/lookup/ui/CustomerSearchResultForm.h"
@@ -74,6 +75,8 @@ void RegisterLookupForms()
     TInvoiceCustomerSearch::Install(std::make_shared<TInvoiceCustomerSearchDialog>());
     // The customer card, ranked above, installs its own card and kind choice after this.
     TLookupServices::CustomerCard.Install(&OpenQuickCustomerForm);
+    // The loyalty services' message and port tables, built once before any call.
+    loyalty::RegisterLoyaltyPorts();
 }
 
 } // namespace vendrix
