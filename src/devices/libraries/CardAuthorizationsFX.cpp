@@ -40,7 +40,7 @@ TCurrency TCardAuthorizationsFX::AutorizedAmount(int AReference, int AGuest)
 {
     TBaseQuery q(TXState::GetDefaultState());
     q.SetCommand(
-        QStringLiteral("/*TCreditCardDLL.AutorizedAmout*/SELECT SUM(AuthorizationAmount) FROM "
+        QStringLiteral("/*TCardAuthorizationsFX.AutorizedAmount*/SELECT SUM(AuthorizationAmount) FROM "
                        "IntCreditCardsOnReservations WHERE HotReservationIdentifier = :HotReservationIdentifier"
                        " AND OpenTransaction = 1"));
     q.CommandParams().Set(QStringLiteral("HotReservationIdentifier"), TCreditCardLibrary::HotRefId(AReference, AGuest));
@@ -51,7 +51,7 @@ TCurrency TCardAuthorizationsFX::AutorizedAmount(int AReference, int AGuest)
 int TCardAuthorizationsFX::ChargedOnlyTransactionCount(int AReference, int AGuest)
 {
     TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TCreditCardDLL.ChargedOnlyTransactionCount*/SELECT COUNT(*) FROM "
+    q.SetCommand(QStringLiteral("/*TCardAuthorizationsFX.ChargedOnlyTransactionCount*/SELECT COUNT(*) FROM "
                                 "IntCreditCardsOnReservations WHERE OTCharged = 1 AND RecordClosed = 0"
                                 " AND HotReservationIdentifier LIKE :HotReservationIdentifier"));
     q.CommandParams().Set(QStringLiteral("HotReservationIdentifier"), TCreditCardLibrary::HotRefId(AReference, AGuest));
