@@ -1802,6 +1802,10 @@ En anden bruger arbejder på %1</translation>
         <translation>Den fiskale kontrolenhed har endnu ikke svaret på et tidligere kald. Kontakt support.</translation>
     </message>
     <message>
+        <source>The receipt is not registered: the fiscal control unit is not active.</source>
+        <translation>Kvitteringen er ikke registreret: kontrolenheden er ikke aktiv.</translation>
+    </message>
+    <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
         <translation>Den fiskale kontrolenhed svarede ikke inden for %1 sekunder.</translation>
     </message>
@@ -4703,6 +4707,14 @@ Pris: %2</translation>
     <message>
         <source>Inhouse Debtors</source>
         <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Transactions not posted</source>
+        <translation>Transaktioner der ikke er bogført</translation>
+    </message>
+    <message>
+        <source>Exec: %1</source>
+        <translation>Udfør: %1</translation>
     </message>
     <message>
         <source>List folios with diff</source>

@@ -1787,6 +1787,10 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The receipt is not registered: the fiscal control unit is not active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4677,6 +4681,14 @@ Price: %2</source>
     </message>
     <message>
         <source>Inhouse Debtors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions not posted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exec: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

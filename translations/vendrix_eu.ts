@@ -1789,6 +1789,10 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The receipt is not registered: the fiscal control unit is not active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4679,6 +4683,14 @@ Price: %2</source>
     </message>
     <message>
         <source>Inhouse Debtors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions not posted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exec: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

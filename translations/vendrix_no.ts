@@ -1802,6 +1802,10 @@ En annen bruker arbeider med %1</translation>
         <translation>Den fiskale kontrollenheten har ennå ikke svart på et tidligere kall. Kontakt support.</translation>
     </message>
     <message>
+        <source>The receipt is not registered: the fiscal control unit is not active.</source>
+        <translation>Kvitteringen er ikke registrert: kontrollenheten er ikke aktiv.</translation>
+    </message>
+    <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
         <translation>Den fiskale kontrollenheten svarte ikke innen %1 sekunder.</translation>
     </message>
@@ -4703,6 +4707,14 @@ Pris: %2</translation>
     <message>
         <source>Inhouse Debtors</source>
         <translation>Debitorer i huset</translation>
+    </message>
+    <message>
+        <source>Transactions not posted</source>
+        <translation>Transaksjoner som ikke er postert</translation>
+    </message>
+    <message>
+        <source>Exec: %1</source>
+        <translation>Utfører: %1</translation>
     </message>
     <message>
         <source>List folios with diff</source>

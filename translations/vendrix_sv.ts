@@ -1802,6 +1802,10 @@ En annan användare arbetar med %1</translation>
         <translation>Den fiskala kontrollenheten har ännu inte svarat på ett tidigare anrop. Kontakta support.</translation>
     </message>
     <message>
+        <source>The receipt is not registered: the fiscal control unit is not active.</source>
+        <translation>Kvittot är inte registrerat: kontrollenheten är inte aktiv.</translation>
+    </message>
+    <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
         <translation>Den fiskala kontrollenheten svarade inte inom %1 sekunder.</translation>
     </message>
@@ -4703,6 +4707,14 @@ Pris: %2</translation>
     <message>
         <source>Inhouse Debtors</source>
         <translation>Gäldenärer incheckade</translation>
+    </message>
+    <message>
+        <source>Transactions not posted</source>
+        <translation>Transaktioner som inte är bokförda</translation>
+    </message>
+    <message>
+        <source>Exec: %1</source>
+        <translation>Utför: %1</translation>
     </message>
     <message>
         <source>List folios with diff</source>

@@ -1802,6 +1802,10 @@ Another user is working on %1</source>
         <translation>Mali kontrol birimi önceki bir çağrıya henüz yanıt vermedi. Destek ile iletişime geçin.</translation>
     </message>
     <message>
+        <source>The receipt is not registered: the fiscal control unit is not active.</source>
+        <translation>Fiş kaydedilmedi: mali kontrol birimi etkin değil.</translation>
+    </message>
+    <message>
         <source>The fiscal control unit did not answer within %1 seconds.</source>
         <translation>Mali kontrol birimi %1 saniye içinde yanıt vermedi.</translation>
     </message>
@@ -4703,6 +4707,14 @@ Fiyat: %2</translation>
     <message>
         <source>Inhouse Debtors</source>
         <translation>Konaklayan borçlular</translation>
+    </message>
+    <message>
+        <source>Transactions not posted</source>
+        <translation>Aktarılmamış işlemler</translation>
+    </message>
+    <message>
+        <source>Exec: %1</source>
+        <translation>Çalıştırılıyor: %1</translation>
     </message>
     <message>
         <source>List folios with diff</source>

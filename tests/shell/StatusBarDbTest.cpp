@@ -6,6 +6,7 @@
 // without input stop the clock until the next key. A till whose database server
 // went away says so until it is back.
 
+#include "core/LibraryCall.h"
 #include "core/Passwords.h"
 #include "data/StatePool.h"
 #include "data/DbState.h"
@@ -218,6 +219,28 @@ TEST_F(StatusBarInMainWindowDb, LoginsRebuildThePanelsAndIdleStopsTheClockUntilT
     GetLoginSMX()->Logout(false, true);
     EXPECT_EQ(status->PanelText(status->PanelOf(sbiUser)), QStringLiteral("User: "));
     EXPECT_EQ(status->PanelText(status->PanelOf(sbiDepartment)), QStringLiteral("Dept: "));
+}
+
+TEST_F(StatusBarInMainWindowDb, ACallIntoAnOutsideLibraryShowsInTheStatusBarAndKeepsInputAway)
+{
+    SignIn("ANNA");
+    TQuietMainForm form;
+    form.show();
+    QApplication::processEvents();
+    TMainStatusBar* status = form.StatusBar();
+    ASSERT_TRUE(status);
+    const QString before = status->PanelText(status->PanelOf(sbiMsg));
+    bool during = false;
+    {
+        // The announcement every wrapper of an outside library makes around a call.
+        const TLibraryCall call(QStringLiteral("CC_Genidata.dll.ChargeCardTID"));
+        EXPECT_EQ(status->PanelText(status->PanelOf(sbiMsg)), QStringLiteral("Exec: CC_Genidata.dll.ChargeCardTID"));
+        during = !form.isEnabled();
+        form.grab().save(QDir::temp().filePath(QStringLiteral("vendrix-main-window-library-call.png")));
+    }
+    EXPECT_TRUE(during) << "input reaches the windows during the call";
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(status->PanelText(status->PanelOf(sbiMsg)), before);
 }
 
 } // namespace vendrix

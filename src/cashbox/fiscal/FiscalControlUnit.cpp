@@ -1,5 +1,7 @@
 #include "cashbox/fiscal/FiscalControlUnit.h"
 
+#include "core/LibraryCall.h"
+
 #include "cashbox/fiscal/FcuHostLibrary.h"
 #include "cashbox/fiscal/FcuSimulator.h"
 #include "core/Log.h"
@@ -113,6 +115,11 @@ bool TFcuDLL::Call(const QString& AMethod, TFCUResponse& AResponse, TLibraryCall
         bool Unanswered = false;
         TFCUResponse Answer;
     };
+    // The call shows in the main window, which keeps input away until it returns.
+    const QString entry = AMethod == QLatin1String("TFcuDLL.IsReady")       ? QStringLiteral("IsFiscalControlUnitReady")
+                          : AMethod == QLatin1String("TFcuDLL.SendReceipt") ? QStringLiteral("RegisterBillWithFCU")
+                                                                            : QStringLiteral("FindBillInFCU");
+    const vendrix::TLibraryCall announced(QStringLiteral("Skatteverket.dll.") + entry);
     const auto wait = std::make_shared<TWait>();
     const int timeOut = TimeOut();
     // The thread owns the library, its call and the answer: a call that outlives
@@ -198,6 +205,21 @@ bool TFcuDLL::SendReceipt(TFCUResponse& AResponse, const QString& ACS, const TFC
         AResponse = TFCUResponse();
         AResponse.Success = true;
         return true;
+    }
+    // A unit that is not active (deactivated after it was not ready) registers
+    // nothing, and the receipt is not registered.
+    bool active = false;
+    {
+        std::lock_guard lock(FLock);
+        active = FActive;
+    }
+    if (!active) {
+        AResponse = TFCUResponse();
+        AResponse.RetryOption = FixAndRetry;
+        AResponse.ErrorText.Assign(QCoreApplication::translate(
+            "TFcuDLL", "The receipt is not registered: the fiscal control unit is not active."));
+        Log().Add(letWarning, QStringLiteral("TFcuDLL.SendReceipt"), AResponse.ErrorText.Text());
+        return false;
     }
     Call(
         QStringLiteral("TFcuDLL.SendReceipt"), AResponse,

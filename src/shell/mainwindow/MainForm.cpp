@@ -1,4 +1,6 @@
 #include "shell/mainwindow/MainForm.h"
+#include "core/LibraryCall.h"
+#include "devices/libraries/BaseDll.h"
 #include "folio/client/FolioCX.h"
 
 #include "cashbox/drawer/DrawerLogin.h"
@@ -182,6 +184,20 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
 
     FStatusBarSource = MakeStatusBarSource();
     FStatusBar = new TMainStatusBar(FStatusBarSource.get(), this);
+    // A call into an outside library or device shows in the status bar and keeps
+    // input away from the windows until it returns; the call waits without
+    // running the event loop, so nothing else runs meanwhile.
+    LibraryCall::SetHooks(
+        [this] {
+            FLibraryCallText = QCoreApplication::translate("vendrix::TMainForm", "Exec: %1")
+                                   .arg(LibraryCall::Current());
+            FStatusBar->ShowStatusMessage(FLibraryCallText);
+            setEnabled(false);
+        },
+        [this] {
+            setEnabled(true);
+            FStatusBar->EndStatusMessage(FLibraryCallText);
+        });
     SysClock = FStatusBar->SysClock();
     FollowupCountTimer = FStatusBar->FollowupCountTimer();
 
@@ -263,6 +279,9 @@ TMainForm::TMainForm(QWidget* AOwner) : TFormMain(AOwner)
 
 TMainForm::~TMainForm()
 {
+    LibraryCall::SetHooks({}, {});
+    if (DllWindows::App() == static_cast<TWindowToken>(winId()))
+        DllWindows::Set(0, 0);
     // The MDI area outlives this part of the window and reports its children's
     // activations while they close: nothing of the sale screen may answer them.
     if (MdiArea())
@@ -667,6 +686,9 @@ void TMainForm::AfterLogin()
     if (!login->SignedIn())
         return;
     ++FAfterLoginCount;
+    // The window the card terminal library reports to and prints over.
+    if (DllWindows::App() == 0)
+        DllWindows::Set(static_cast<TWindowToken>(winId()), static_cast<TWindowToken>(winId()));
     // Who asks a guarded property while nobody is signed in gets this dialog.
     login->OnSignInDialog = [this] { DoQuickLogin(GetLoginSMX()); };
     TVendrixGuiModule* gui = GuiModule();

@@ -625,6 +625,9 @@ public:
     QAction* aliInHouseSaldo = nullptr;
     QAction* aliOwnerBalance = nullptr;
     QAction* aliInhouseDebtors = nullptr;
+    // The outside system's list of transactions that did not reach it (offered
+    // with a not-posted viewer set up on the workstation).
+    QAction* aliNotPosted = nullptr;
     QAction* aliServiceListFoliosWithDiff = nullptr;
     QAction* aliServiceEconomyInBalance = nullptr;
     // The card terminal's tools, shown by the first update after login only with a
@@ -736,6 +739,8 @@ private:
     bool FFirstShowDone = false;
     bool FClosed = false;
     int FAfterLoginCount = 0;
+    // The status text of the library call in progress.
+    QString FLibraryCallText;
     int FFirstLoginCount = 0;
     QLabel* FProjectStrip = nullptr;
     std::unique_ptr<TLoginStatusBarSource> FStatusBarSource;

@@ -6,8 +6,10 @@
 
 #include "cashbox/cards/CardTerminal.h"
 #include "cashbox/cards/CreditCardMX.h"
+#include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/ServicePoint.h"
+#include "devices/libraries/SmallLibraries.h"
 #include "folio/client/FolioCX.h"
 #include "folio/controller/AutoDepositImport.h"
 #include "folio/controller/FolioXX.h"
@@ -133,6 +135,7 @@ void TMainForm::BuildSystemActions()
     make(aliInHouseSaldo, "aliInHouseSaldo", QT_TR_NOOP("Debtor"));
     make(aliOwnerBalance, "aliOwnerBalance", QT_TR_NOOP("Owner Balance"));
     make(aliInhouseDebtors, "aliInhouseDebtors", QT_TR_NOOP("Inhouse Debtors"));
+    make(aliNotPosted, "aliNotPosted", QT_TR_NOOP("Transactions not posted"));
     make(aliServiceListFoliosWithDiff, "aliServiceListFoliosWithDiff", QT_TR_NOOP("List folios with diff"));
     aliJournalReport->setEnabled(false);
     aliTurnoverPerTimeInterval->setEnabled(false);
@@ -141,7 +144,15 @@ void TMainForm::BuildSystemActions()
             {aliJournalReport, aliTurnoverPerHour, aliTurnoverPerTimeInterval, aliTurnoverPerDay, aliTurnoverPerMonth});
     // The card settlement report; SetupButtonBar enables it with a card terminal system.
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
-        reports->addActions({aliTeller, aliOwnerBalance, aliInhouseDebtors});
+        reports->addActions({aliTeller, aliOwnerBalance, aliInhouseDebtors, aliNotPosted});
+    aliNotPosted->setVisible(SmallLibraries::NotPosted().IsEnabled());
+    connect(aliNotPosted, &QAction::triggered, this, [this] {
+        try {
+            SmallLibraries::NotPosted().ViewNotPosted(DllWindows::App());
+        } catch (const std::exception& e) {
+            TDialog::MessageDLGCenter(this, QString::fromUtf8(e.what()), mtError, TMsgDlgButtons{mbOK});
+        }
+    });
     for (QAction* action : {aliRefresh, aliPreview, aliPrint, aliMail, aliExcel, aliFile})
         action->setEnabled(false);
 

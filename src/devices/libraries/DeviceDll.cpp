@@ -1,0 +1,101 @@
+#include "devices/libraries/DeviceDll.h"
+
+#include "core/LibraryCall.h"
+#include "core/Log.h"
+#include "core/ModuleRecords.h"
+#include "data/DbUser.h"
+#include "data/UserIdFile.h"
+
+#include <QFileInfo>
+
+namespace vendrix {
+
+TDeviceSetting TDeviceSetting::Parse(const QString& AText, bool* AValid)
+{
+    const QString text = AText.trimmed();
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const QString word = (blank < 0 ? text : text.left(blank)).toLower();
+    const QString rest = blank < 0 ? QString() : text.mid(blank + 1).trimmed();
+    TDeviceSetting setting;
+    bool valid = true;
+    if (word == QLatin1String("simulator") && TDeviceLink::ValidAddress(rest)) {
+        setting.Driver = dsSimulator;
+        setting.Target = rest;
+    } else if (word == QLatin1String("library") && !rest.isEmpty()) {
+        setting.Driver = dsLibrary;
+        setting.Target = rest;
+    } else {
+        valid = text.isEmpty() || word == QLatin1String("none");
+    }
+    if (AValid)
+        *AValid = valid;
+    return setting;
+}
+
+TDeviceSetting TDeviceSetting::Configured(const QString& AKind)
+{
+    try {
+        const QString file = FindDbUserFile();
+        if (file.isEmpty())
+            return TDeviceSetting();
+        const QString text = TUserIdFile::Read(file).Value(QStringLiteral("Devices/") + AKind);
+        bool valid = false;
+        const TDeviceSetting setting = Parse(text, &valid);
+        if (!valid)
+            Log().Add(letWarning, QStringLiteral("TDeviceSetting.Configured"),
+                      QStringLiteral("Devices/%1: \"%2\" names no driver; no device is used").arg(AKind, text));
+        return setting;
+    } catch (const std::exception& e) {
+        Log().Add(letWarning, QStringLiteral("TDeviceSetting.Configured"), QString::fromUtf8(e.what()));
+        return TDeviceSetting();
+    }
+}
+
+TDeviceDll::TDeviceDll(const QString& ADeviceName, const QString& ALibraryName, const TDeviceSetting& ASetting)
+    : FDeviceName(ADeviceName), FLibraryName(ALibraryName), FSetting(ASetting)
+{
+}
+
+QString TDeviceDll::GetFileName() const
+{
+    return FSetting.Driver == TDeviceSetting::dsLibrary ? FSetting.Target : LocateFileName();
+}
+
+bool TDeviceDll::IsEnabled() const
+{
+    switch (FSetting.Driver) {
+    case TDeviceSetting::dsSimulator:
+        return true;
+    case TDeviceSetting::dsLibrary:
+        return QFileInfo(FSetting.Target).isFile();
+    case TDeviceSetting::dsNone:
+        break;
+    }
+    return false;
+}
+
+TDeviceLink& TDeviceDll::Link()
+{
+    if (!Simulated())
+        throw Exception(QStringLiteral("%1 isn't loaded.").arg(FDeviceName));
+    if (!FLink)
+        FLink = std::make_unique<TDeviceLink>(FDeviceName, FSetting.Target);
+    return *FLink;
+}
+
+QJsonObject TDeviceDll::CallDevice(const QString& AEntry, const QJsonObject& AArguments)
+{
+    return Link().Call(AEntry, AArguments);
+}
+
+QString ShortStringText(const unsigned char* ABuffer)
+{
+    return FromShortString(QByteArray(reinterpret_cast<const char*>(ABuffer), 256));
+}
+
+QByteArray ShortStringBytes(const QString& AText)
+{
+    return ToShortString(AText.left(255));
+}
+
+} // namespace vendrix

@@ -1,0 +1,76 @@
+#pragma once
+// The driver a workstation uses for one kind of device, chosen by the setting
+// Devices/<kind> of its settings file (UserID.sys):
+//
+//   [Devices]
+//   CardTerminal=simulator tcp://127.0.0.1:7300   the device line protocol (vendrix-devicesim)
+//   ExternalPms=simulator pty:/dev/pts/7           the same over a serial line
+//   KeyCardReader=library /opt/keys/libreadkey.so  a shared library with the device's entries
+//   NotPosted=none                                 no device (the same as no line)
+//
+// TDeviceDll is the base of the device wrappers: it is a TBaseDLL whose library is
+// the configured file, or the link to the configured device. Each wrapper calls
+// the same entry by name either way: the library's function, or the line
+// protocol's operation of that name.
+
+#include "core/net/DeviceLink.h"
+#include "devices/libraries/BaseDll.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+
+namespace vendrix {
+
+struct TDeviceSetting {
+    enum TDriver { dsNone, dsSimulator, dsLibrary };
+    TDriver Driver = dsNone;
+    // The simulator's address or the library's file.
+    QString Target;
+
+    // Reads "none", "simulator <address>" or "library <file>"; anything else is
+    // no device (an unreadable setting is logged by the caller).
+    static TDeviceSetting Parse(const QString& AText, bool* AValid = nullptr);
+    // Devices/<AKind> of the workstation's settings file; no device without one.
+    static TDeviceSetting Configured(const QString& AKind);
+};
+
+class TDeviceDll : public TBaseDLL {
+public:
+    // ADeviceName names the device in errors; ALibraryName is the outside library
+    // the device stands for (its calls are announced under it).
+    TDeviceDll(const QString& ADeviceName, const QString& ALibraryName, const TDeviceSetting& ASetting);
+
+    const TDeviceSetting& Setting() const { return FSetting; }
+    bool Simulated() const { return FSetting.Driver == TDeviceSetting::dsSimulator; }
+
+    QString GetDLLName() const override { return FLibraryName; }
+    QString GetFileName() const override;
+    // A device is configured (and, for a library, its file exists).
+    bool IsEnabled() const override;
+
+    // The link to the simulated device; raises when the driver is another.
+    TDeviceLink& Link();
+    // The operation AEntry of the simulated device, announced.
+    QJsonObject CallDevice(const QString& AEntry, const QJsonObject& AArguments);
+
+    // The typed entry of the library.
+    template <typename TFunction>
+    TFunction Entry(const QString& AName)
+    {
+        return reinterpret_cast<TFunction>(GetProcAddress(AName));
+    }
+
+private:
+    QString FDeviceName;
+    QString FLibraryName;
+    TDeviceSetting FSetting;
+    std::unique_ptr<TDeviceLink> FLink;
+};
+
+// A library's output text: a 256-byte buffer of a length byte and the characters.
+QString ShortStringText(const unsigned char* ABuffer);
+// AText as a length-prefixed 8-bit string of at most 255 characters.
+QByteArray ShortStringBytes(const QString& AText);
+
+} // namespace vendrix

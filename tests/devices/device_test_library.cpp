@@ -1,0 +1,116 @@
+// A shared library with the entries of the small outside libraries, loaded by
+// the library driver in the tests: an external PMS that knows room 101 and
+// reservation 4711, a key card reader that reads room 214, and a not-posted
+// viewer. It keeps the last posting for the test to read.
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+struct TGuest {
+    const char* Number;
+    bool IsRefNo;
+    const char* Name;
+    std::int32_t GuestNumber;
+};
+
+const TGuest kGuests[] = {{"101", false, "Hansen, Ida", 5501}, {"4711", true, "Berg, Ola", 5502}};
+
+struct TPost {
+    char Number[32] = {};
+    std::int64_t Amount = 0;
+    std::int32_t GuestNumber = 0;
+    std::int32_t Folio = 0;
+    int Count = 0;
+} lastPost;
+
+int views = 0;
+
+const TGuest* Find(const char* ANumber, bool AIsRefNo)
+{
+    for (const TGuest& guest : kGuests)
+        if (guest.IsRefNo == AIsRefNo && std::strcmp(guest.Number, ANumber) == 0)
+            return &guest;
+    return nullptr;
+}
+
+void PutShortString(unsigned char* ABuffer, const char* AText)
+{
+    const std::size_t length = std::strlen(AText);
+    ABuffer[0] = static_cast<unsigned char>(length);
+    std::memcpy(ABuffer + 1, AText, length);
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) bool ExtPMSConnectionExists(std::uintptr_t, std::uint8_t* ARefNoSupported,
+                                                                   unsigned char* AName, std::int32_t,
+                                                                   std::int32_t AHotel)
+{
+    *ARefNoSupported = 1;
+    PutShortString(AName, "Library PMS");
+    return AHotel == 1;
+}
+
+__attribute__((visibility("default"))) bool ExtPMS_GetGuest(std::uintptr_t, const char* ANumber, std::int64_t,
+                                                            std::int32_t* AErrorCode, unsigned char* AGuestName,
+                                                            std::int32_t, std::int32_t* AGuestNumber, std::int32_t,
+                                                            std::int32_t, std::int32_t, bool AIsRefNo, std::int32_t)
+{
+    const TGuest* guest = Find(ANumber, AIsRefNo);
+    *AErrorCode = guest ? 0 : 1;
+    if (!guest)
+        return false;
+    PutShortString(AGuestName, guest->Name);
+    *AGuestNumber = guest->GuestNumber;
+    return true;
+}
+
+__attribute__((visibility("default"))) bool ExtPMS_Post(std::uintptr_t, const char* ANumber, std::int64_t AAmount,
+                                                        std::int32_t* AErrorCode, unsigned char*,
+                                                        std::int32_t AGuestNumber, std::int32_t AFolio, std::int32_t,
+                                                        std::int32_t, std::int32_t, bool AIsRefNo, std::int32_t)
+{
+    if (!Find(ANumber, AIsRefNo)) {
+        *AErrorCode = 1;
+        return false;
+    }
+    *AErrorCode = 0;
+    std::strncpy(lastPost.Number, ANumber, sizeof(lastPost.Number) - 1);
+    lastPost.Amount = AAmount;
+    lastPost.GuestNumber = AGuestNumber;
+    lastPost.Folio = AFolio;
+    ++lastPost.Count;
+    return true;
+}
+
+__attribute__((visibility("default"))) std::int32_t ReadRoomKey(std::uintptr_t, std::int32_t)
+{
+    return 214;
+}
+
+__attribute__((visibility("default"))) bool ViewNotPosted(std::uintptr_t)
+{
+    ++views;
+    return true;
+}
+
+// For the test: the last posting and how many there were.
+__attribute__((visibility("default"))) int TestLibraryLastPost(char* ANumber, std::int64_t* AAmount,
+                                                               std::int32_t* AGuestNumber, std::int32_t* AFolio)
+{
+    std::strcpy(ANumber, lastPost.Number);
+    *AAmount = lastPost.Amount;
+    *AGuestNumber = lastPost.GuestNumber;
+    *AFolio = lastPost.Folio;
+    return lastPost.Count;
+}
+
+__attribute__((visibility("default"))) int TestLibraryViews()
+{
+    return views;
+}
+}

@@ -1,0 +1,323 @@
+#include "Simulator.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace devicesim {
+
+namespace {
+
+QJsonObject ReadJson(const QString& AFile)
+{
+    QFile file(AFile);
+    if (AFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QByteArray Line(const QJsonObject& AObject)
+{
+    return QJsonDocument(AObject).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// The card record the terminal hands back: the card number masked as a receipt prints it.
+QJsonObject Card(const QJsonObject& ATerminal, qint64 AAmount)
+{
+    const QString number = ATerminal.value(QStringLiteral("cardNumber")).toString(QStringLiteral("4571000000000001"));
+    // A terminal set up so ("printsWholeNumber") hands the whole number back.
+    const QString masked = ATerminal.value(QStringLiteral("printsWholeNumber")).toBool()
+                               ? number
+                               : number.left(6) + QString(qMax<qsizetype>(0, number.size() - 10), QLatin1Char('*'))
+                                     + number.right(4);
+    return {{QStringLiteral("cardNumberCustomerCopy"), masked},
+            {QStringLiteral("cardNumberHotelCopy"), masked},
+            {QStringLiteral("cardTypeText"),
+             ATerminal.value(QStringLiteral("cardTypeText")).toString(QStringLiteral("VISA"))},
+            {QStringLiteral("cardTypeNo"), ATerminal.value(QStringLiteral("cardTypeNo")).toString(QStringLiteral("3"))},
+            {QStringLiteral("expiryDate"), QStringLiteral("3105")},
+            {QStringLiteral("authorizationCode"), QStringLiteral("A%1").arg(AAmount % 100000)},
+            {QStringLiteral("authorizationStatus"), QStringLiteral("OK")},
+            {QStringLiteral("consumed"), AAmount}};
+}
+
+qint64 Int(const QJsonObject& AObject, const char* AName)
+{
+    return AObject.value(QLatin1String(AName)).toInteger();
+}
+
+} // namespace
+
+TSimulator::TSimulator(const QString& AStateFile, const QString& AFaultFile)
+    : FStateFile(AStateFile), FState(ReadJson(AStateFile))
+{
+    for (const QJsonValue& fault : ReadJson(AFaultFile).value(QStringLiteral("faults")).toArray())
+        FFaultList << fault.toObject();
+    Save();
+}
+
+void TSimulator::Save() const
+{
+    if (FStateFile.isEmpty())
+        return;
+    QSaveFile file(FStateFile);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(FState).toJson());
+        file.commit();
+    }
+}
+
+TReply TSimulator::Handle(const QByteArray& ALine)
+{
+    TReply reply;
+    const QJsonDocument document = QJsonDocument::fromJson(ALine);
+    if (!document.isObject()) {
+        reply.Lines = Line({{QStringLiteral("error"), QStringLiteral("not a JSON object")}});
+        return reply;
+    }
+    const QJsonObject request = document.object();
+    const QJsonValue id = request.value(QStringLiteral("id"));
+    const QString op = request.value(QStringLiteral("op")).toString();
+    for (qsizetype i = 0; i < FFaultList.size(); ++i) {
+        const QJsonObject fault = FFaultList[i];
+        const QString faultOp = fault.value(QStringLiteral("op")).toString();
+        if (faultOp != QLatin1String("*") && faultOp != op)
+            continue;
+        const int times = fault.value(QStringLiteral("times")).toInt(1);
+        if (times <= 1)
+            FFaultList.removeAt(i);
+        else
+            FFaultList[i].insert(QStringLiteral("times"), times - 1);
+        const QString action = fault.value(QStringLiteral("action")).toString();
+        if (action == QLatin1String("silence")) {
+            reply.Action = TAction::Silence;
+            return reply;
+        }
+        if (action == QLatin1String("garbled")) {
+            reply.Action = TAction::Garbled;
+            reply.Lines = "{\"id\": " + QByteArray::number(id.toInteger()) + ", garbled\n";
+            return reply;
+        }
+        if (action == QLatin1String("disconnect")) {
+            reply.Action = TAction::Disconnect;
+            return reply;
+        }
+        if (action == QLatin1String("refuse")) {
+            reply.Lines = Line(
+                {{QStringLiteral("id"), id},
+                 {QStringLiteral("error"), fault.value(QStringLiteral("text")).toString(QStringLiteral("refused"))}});
+            return reply;
+        }
+        if (action == QLatin1String("event"))
+            reply.Lines += Line(fault.value(QStringLiteral("event")).toObject());
+        break;
+    }
+    QJsonObject answer = Answer(op, request);
+    answer.insert(QStringLiteral("id"), id);
+    reply.Lines += Line(answer);
+    Save();
+    return reply;
+}
+
+QJsonObject TSimulator::Answer(const QString& AOp, const QJsonObject& ARequest)
+{
+    QJsonArray calls = FState.value(QStringLiteral("calls")).toArray();
+    calls.append(AOp);
+    FState.insert(QStringLiteral("calls"), calls);
+    bool known = false;
+    QJsonObject answer = CardTerminal(AOp, ARequest, known);
+    if (!known)
+        answer = Others(AOp, ARequest, known);
+    if (!known)
+        return {{QStringLiteral("error"), QStringLiteral("unknown operation ") + AOp}};
+    return answer;
+}
+
+QJsonObject TSimulator::CardTerminal(const QString& AOp, const QJsonObject& ARequest, bool& AKnown)
+{
+    QJsonObject terminal = FState.value(QStringLiteral("cardTerminal")).toObject();
+    QJsonArray charges = terminal.value(QStringLiteral("charges")).toArray();
+    QJsonObject answer{{QStringLiteral("result"), true}};
+    AKnown = true;
+    const QString ref = ARequest.value(QStringLiteral("hotRefId")).toString();
+    const auto findCharge = [&charges](const char* AKey, const QJsonValue& AValue, const char* AStatus) -> qsizetype {
+        for (qsizetype i = 0; i < charges.size(); ++i) {
+            const QJsonObject charge = charges[i].toObject();
+            if (charge.value(QLatin1String(AKey)) == AValue
+                && charge.value(QStringLiteral("status")).toString() == QLatin1String(AStatus))
+                return i;
+        }
+        return -1;
+    };
+    const auto setStatus = [&charges](qsizetype AIndex, const QString& AStatus, const QJsonObject& AMore) {
+        QJsonObject charge = charges[AIndex].toObject();
+        charge.insert(QStringLiteral("status"), AStatus);
+        for (auto it = AMore.begin(); it != AMore.end(); ++it)
+            charge.insert(it.key(), it.value());
+        charges[AIndex] = charge;
+    };
+    if (AOp == QLatin1String("CreditCardSystemPresent")) {
+        terminal.insert(QStringLiteral("presentQuestions"), Int(terminal, "presentQuestions") + 1);
+        answer = {{QStringLiteral("result"), terminal.value(QStringLiteral("present")).toBool(true)},
+                  {QStringLiteral("terminalBased"), terminal.value(QStringLiteral("terminalBased")).toBool(true)},
+                  {QStringLiteral("connected"), terminal.value(QStringLiteral("connected")).toBool(true)}};
+    } else if (AOp == QLatin1String("ChargeCardTID") || AOp == QLatin1String("ChargeCard")) {
+        const qint64 amount = Int(ARequest, "amount");
+        const bool credit = ARequest.value(QStringLiteral("credit")).toBool();
+        QJsonObject charge{{QStringLiteral("hotRefId"), ref},
+                           {QStringLiteral("customer"), ARequest.value(QStringLiteral("customer"))},
+                           {QStringLiteral("amount"), credit ? -amount : amount},
+                           {QStringLiteral("credit"), credit},
+                           {QStringLiteral("hotel"), ARequest.value(QStringLiteral("hotel"))}};
+        if (AOp == QLatin1String("ChargeCardTID")) {
+            charge.insert(QStringLiteral("gtn"), ARequest.value(QStringLiteral("gtn")));
+            charge.insert(QStringLiteral("status"), QStringLiteral("charged"));
+            answer.insert(QStringLiteral("amount"), amount);
+            answer.insert(QStringLiteral("fee"), Int(terminal, "fee"));
+        } else {
+            const QString transaction = QStringLiteral("OT%1").arg(charges.size() + 1);
+            charge.insert(QStringLiteral("openTransaction"), transaction);
+            charge.insert(QStringLiteral("status"), QStringLiteral("authorised"));
+            answer.insert(QStringLiteral("openTransaction"), transaction);
+        }
+        charges.append(charge);
+        answer.insert(QStringLiteral("card"), Card(terminal, amount));
+    } else if (AOp == QLatin1String("CheckOutCardWithFinalBillReturnedTID")) {
+        const qsizetype i = findCharge("gtn", ARequest.value(QStringLiteral("gtn")), "charged");
+        if (i < 0) {
+            answer = {{QStringLiteral("code"), 2}, {QStringLiteral("errorType"), 2}};
+        } else {
+            setStatus(i, QStringLiteral("checkedOut"), {{QStringLiteral("tips"), Int(ARequest, "tips")}});
+            answer = {{QStringLiteral("code"), 1},
+                      {QStringLiteral("errorType"), 0},
+                      {QStringLiteral("fee"), Int(terminal, "fee")},
+                      {QStringLiteral("card"),
+                       Card(terminal, charges[i].toObject().value(QStringLiteral("amount")).toInteger())}};
+        }
+    } else if (AOp == QLatin1String("CheckOutCard")) {
+        const qsizetype i = findCharge("openTransaction", ARequest.value(QStringLiteral("openTransaction")),
+                                       "authorised");
+        if (i < 0) {
+            answer = {{QStringLiteral("result"), false}, {QStringLiteral("errorType"), 2}};
+        } else {
+            setStatus(
+                i, QStringLiteral("checkedOut"),
+                {{QStringLiteral("tips"), Int(ARequest, "tips")}, {QStringLiteral("extra"), Int(ARequest, "extra")}});
+            answer.insert(QStringLiteral("errorType"), 0);
+        }
+    } else if (AOp == QLatin1String("CancelCardTID")) {
+        const qsizetype i = findCharge("gtn", ARequest.value(QStringLiteral("gtn")), "charged");
+        if (i < 0)
+            answer = {{QStringLiteral("result"), false}, {QStringLiteral("errorType"), 2}};
+        else
+            setStatus(i, QStringLiteral("cancelled"), {});
+    } else if (AOp == QLatin1String("CancelUnusedCards")) {
+        for (qsizetype i = 0; i < charges.size(); ++i)
+            if (charges[i].toObject().value(QStringLiteral("hotRefId")).toString() == ref
+                && charges[i].toObject().value(QStringLiteral("status")).toString() == QLatin1String("authorised"))
+                setStatus(i, QStringLiteral("released"), {});
+    } else if (AOp == QLatin1String("OpenCurrentHeap") || AOp == QLatin1String("CloseCurrentHeap")) {
+        QJsonObject heaps = terminal.value(QStringLiteral("heaps")).toObject();
+        if (AOp == QLatin1String("OpenCurrentHeap")) {
+            heaps.insert(QStringLiteral("current"), Int(heaps, "opened") + 1);
+            heaps.insert(QStringLiteral("opened"), Int(heaps, "opened") + 1);
+        } else {
+            QJsonArray closed = heaps.value(QStringLiteral("closed")).toArray();
+            closed.append(heaps.value(QStringLiteral("current")).toInteger());
+            heaps.insert(QStringLiteral("closed"), closed);
+            heaps.insert(QStringLiteral("current"), 0);
+        }
+        terminal.insert(QStringLiteral("heaps"), heaps);
+    } else if (AOp == QLatin1String("RetrieveAllTerminalLogsAndReports")) {
+        terminal.insert(QStringLiteral("flushes"), Int(terminal, "flushes") + 1);
+    } else if (AOp == QLatin1String("SelectWiFiTerm")) {
+        terminal.insert(QStringLiteral("wifiTerminal"), QStringLiteral("WIFI-1"));
+    } else if (AOp == QLatin1String("PrintThisPDFStreamOnWiFiTerm")) {
+        QJsonArray prints = terminal.value(QStringLiteral("pdfPrints")).toArray();
+        prints.append(QByteArray::fromBase64(ARequest.value(QStringLiteral("pdf")).toString().toLatin1()).size());
+        terminal.insert(QStringLiteral("pdfPrints"), prints);
+    } else {
+        AKnown = false;
+        return answer;
+    }
+    terminal.insert(QStringLiteral("charges"), charges);
+    FState.insert(QStringLiteral("cardTerminal"), terminal);
+    return answer;
+}
+
+QJsonObject TSimulator::Others(const QString& AOp, const QJsonObject& ARequest, bool& AKnown)
+{
+    AKnown = true;
+    QJsonObject answer{{QStringLiteral("result"), true}};
+    const auto append = [this](const char* AKind, const char* AList, const QJsonObject& AItem) {
+        QJsonObject kind = FState.value(QLatin1String(AKind)).toObject();
+        QJsonArray list = kind.value(QLatin1String(AList)).toArray();
+        list.append(AItem);
+        kind.insert(QLatin1String(AList), list);
+        FState.insert(QLatin1String(AKind), kind);
+        return list.size();
+    };
+    if (AOp == QLatin1String("IsFiscalControlUnitReady")) {
+        answer.insert(QStringLiteral("success"),
+                      FState.value(QStringLiteral("fcu")).toObject().value(QStringLiteral("ready")).toBool(true));
+    } else if (AOp == QLatin1String("RegisterBillWithFCU")) {
+        QJsonObject bill = ARequest;
+        bill.remove(QStringLiteral("id"));
+        bill.remove(QStringLiteral("op"));
+        const qsizetype n = append("fcu", "receipts", bill);
+        answer.insert(QStringLiteral("success"), true);
+        answer.insert(QStringLiteral("controlCode"), QStringLiteral("SIM%1").arg(n));
+        answer.insert(QStringLiteral("deviceId"), QStringLiteral("DEVICESIM"));
+    } else if (AOp == QLatin1String("SendSMS")) {
+        QJsonObject sms = ARequest;
+        sms.remove(QStringLiteral("id"));
+        sms.remove(QStringLiteral("op"));
+        const qsizetype n = append("sms", "sent", sms);
+        answer.insert(QStringLiteral("msg"), QStringLiteral("queued"));
+        answer.insert(QStringLiteral("msgId"), QStringLiteral("SMS%1").arg(n));
+    } else if (AOp == QLatin1String("ExtPMSConnectionExists")) {
+        const QJsonObject pms = FState.value(QStringLiteral("externalPms")).toObject();
+        answer = {
+            {QStringLiteral("result"), pms.value(QStringLiteral("connected")).toBool(true)},
+            {QStringLiteral("refNoSupported"), pms.value(QStringLiteral("refNoSupported")).toBool(true)},
+            {QStringLiteral("name"), pms.value(QStringLiteral("name")).toString(QStringLiteral("Simulated PMS"))}};
+    } else if (AOp == QLatin1String("ExtPMS_GetGuest") || AOp == QLatin1String("ExtPMS_Post")) {
+        const QJsonObject pms = FState.value(QStringLiteral("externalPms")).toObject();
+        QJsonObject found;
+        for (const QJsonValue& value : pms.value(QStringLiteral("guests")).toArray()) {
+            const QJsonObject guest = value.toObject();
+            if (guest.value(QStringLiteral("number")).toString() == ARequest.value(QStringLiteral("number")).toString()
+                && guest.value(QStringLiteral("numberIsRefNo")).toBool()
+                       == ARequest.value(QStringLiteral("numberIsRefNo")).toBool())
+                found = guest;
+        }
+        if (found.isEmpty()) {
+            answer = {{QStringLiteral("result"), false}, {QStringLiteral("errorCode"), 1}};
+        } else if (AOp == QLatin1String("ExtPMS_GetGuest")) {
+            answer.insert(QStringLiteral("errorCode"), 0);
+            answer.insert(QStringLiteral("guestName"), found.value(QStringLiteral("guestName")));
+            answer.insert(QStringLiteral("guestNumber"), found.value(QStringLiteral("guestNumber")));
+        } else {
+            QJsonObject post = ARequest;
+            post.remove(QStringLiteral("id"));
+            post.remove(QStringLiteral("op"));
+            append("externalPms", "posts", post);
+            answer.insert(QStringLiteral("errorCode"), 0);
+        }
+    } else if (AOp == QLatin1String("ReadRoomKey")) {
+        QJsonObject reader = FState.value(QStringLiteral("keyCardReader")).toObject();
+        reader.insert(QStringLiteral("reads"), Int(reader, "reads") + 1);
+        FState.insert(QStringLiteral("keyCardReader"), reader);
+        answer = {{QStringLiteral("room"), reader.value(QStringLiteral("room")).toInt()}};
+    } else if (AOp == QLatin1String("ViewNotPosted")) {
+        QJsonObject viewer = FState.value(QStringLiteral("notPosted")).toObject();
+        viewer.insert(QStringLiteral("views"), Int(viewer, "views") + 1);
+        FState.insert(QStringLiteral("notPosted"), viewer);
+    } else {
+        AKnown = false;
+    }
+    return answer;
+}
+
+} // namespace devicesim
