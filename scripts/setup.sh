@@ -40,6 +40,9 @@ packages+=(python3)
 # The recurrence tests ask dateutil's rrule (through /usr/bin/python3) for the days a
 # pattern's range holds.
 packages+=(python3-dateutil)
+# The mail tests send to a local mail server (tests/support/smtp_sink.py: aiosmtpd,
+# with a certificate that openssl makes for the run).
+packages+=(python3-aiosmtpd openssl)
 
 # Fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes.
 packages+=(clang libclang-rt-14-dev)

@@ -1792,6 +1792,92 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>TMailSender</name>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>Mailprogrammet kunne ikke startes: %1</translation>
+    </message>
+    <message>
+        <source>The mail program ended with error %1</source>
+        <translation>Mailprogrammet sluttede med fejl %1</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>Mailserveren modtog ikke mailen</translation>
+    </message>
+    <message>
+        <source>Exchange Web Services: not available on this platform</source>
+        <translation>Exchange Web Services: ikke tilgængelig på denne platform</translation>
+    </message>
+    <message>
+        <source>Error sending mail. The attachment %1 does not exist.</source>
+        <translation>Fejl ved afsendelse af mail. Den vedhæftede fil %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>Both To and From address must be filled in</source>
+        <translation>Både modtager- og afsenderadresse skal udfyldes</translation>
+    </message>
+    <message>
+        <source>To address is </source>
+        <translation>Modtageradressen er </translation>
+    </message>
+    <message>
+        <source>From address is: </source>
+        <translation>Afsenderadressen er: </translation>
+    </message>
+    <message>
+        <source>Error when sending e-mail:</source>
+        <translation>Fejl ved afsendelse af e-mail:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaEmailerCL</name>
+    <message>
+        <source>Beginning transmission</source>
+        <translation>Starter overførsel</translation>
+    </message>
+    <message>
+        <source>Resolving host name</source>
+        <translation>Slår værtsnavn op</translation>
+    </message>
+    <message>
+        <source>Connecting to Sever</source>
+        <translation>Forbinder til server</translation>
+    </message>
+    <message>
+        <source>Connection successfull</source>
+        <translation>Forbindelse oprettet</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Server</source>
+        <translation>Afbryder forbindelsen til server</translation>
+    </message>
+    <message>
+        <source>Disconnection successfull</source>
+        <translation>Forbindelsen afbrudt</translation>
+    </message>
+    <message>
+        <source>Transfering message</source>
+        <translation>Overfører besked</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP Ready</source>
+        <translation>FTP klar</translation>
+    </message>
+    <message>
+        <source>FTP Aborted</source>
+        <translation>FTP afbrudt</translation>
+    </message>
+    <message>
+        <source>Ending transmission</source>
+        <translation>Afslutter overførsel</translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

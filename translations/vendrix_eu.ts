@@ -1779,6 +1779,92 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TMailSender</name>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail program ended with error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange Web Services: not available on this platform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error sending mail. The attachment %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both To and From address must be filled in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To address is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From address is: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when sending e-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaEmailerCL</name>
+    <message>
+        <source>Beginning transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolving host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to Sever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection successfull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting from Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnection successfull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfering message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

@@ -1792,6 +1792,92 @@ En annen bruker arbeider med %1</translation>
     </message>
 </context>
 <context>
+    <name>TMailSender</name>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>E-postprogrammet kunne ikke startes: %1</translation>
+    </message>
+    <message>
+        <source>The mail program ended with error %1</source>
+        <translation>E-postprogrammet avsluttet med feil %1</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postserveren tok ikke imot e-posten</translation>
+    </message>
+    <message>
+        <source>Exchange Web Services: not available on this platform</source>
+        <translation>Exchange Web Services: ikke tilgjengelig på denne plattformen</translation>
+    </message>
+    <message>
+        <source>Error sending mail. The attachment %1 does not exist.</source>
+        <translation>Feil ved sending av e-post. Vedlegget %1 finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Both To and From address must be filled in</source>
+        <translation>Både mottaker- og avsenderadresse må fylles ut</translation>
+    </message>
+    <message>
+        <source>To address is </source>
+        <translation>Mottakeradressen er </translation>
+    </message>
+    <message>
+        <source>From address is: </source>
+        <translation>Avsenderadressen er: </translation>
+    </message>
+    <message>
+        <source>Error when sending e-mail:</source>
+        <translation>Feil ved sending av e-post:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaEmailerCL</name>
+    <message>
+        <source>Beginning transmission</source>
+        <translation>Starter overføring</translation>
+    </message>
+    <message>
+        <source>Resolving host name</source>
+        <translation>Slår opp vertsnavn</translation>
+    </message>
+    <message>
+        <source>Connecting to Sever</source>
+        <translation>Kobler til server</translation>
+    </message>
+    <message>
+        <source>Connection successfull</source>
+        <translation>Tilkobling vellykket</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Server</source>
+        <translation>Kobler fra server</translation>
+    </message>
+    <message>
+        <source>Disconnection successfull</source>
+        <translation>Frakobling vellykket</translation>
+    </message>
+    <message>
+        <source>Transfering message</source>
+        <translation>Overfører melding</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP Ready</source>
+        <translation>FTP klar</translation>
+    </message>
+    <message>
+        <source>FTP Aborted</source>
+        <translation>FTP avbrutt</translation>
+    </message>
+    <message>
+        <source>Ending transmission</source>
+        <translation>Avslutter overføring</translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

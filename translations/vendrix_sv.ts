@@ -1792,6 +1792,92 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>TMailSender</name>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>E-postprogrammet kunde inte startas: %1</translation>
+    </message>
+    <message>
+        <source>The mail program ended with error %1</source>
+        <translation>E-postprogrammet avslutades med fel %1</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postservern tog inte emot e-postmeddelandet</translation>
+    </message>
+    <message>
+        <source>Exchange Web Services: not available on this platform</source>
+        <translation>Exchange Web Services: inte tillgängligt på den här plattformen</translation>
+    </message>
+    <message>
+        <source>Error sending mail. The attachment %1 does not exist.</source>
+        <translation>Fel vid sändning av e-post. Bilagan %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>Both To and From address must be filled in</source>
+        <translation>Både mottagar- och avsändaradress måste fyllas i</translation>
+    </message>
+    <message>
+        <source>To address is </source>
+        <translation>Mottagaradressen är </translation>
+    </message>
+    <message>
+        <source>From address is: </source>
+        <translation>Avsändaradressen är: </translation>
+    </message>
+    <message>
+        <source>Error when sending e-mail:</source>
+        <translation>Fel vid sändning av e-post:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaEmailerCL</name>
+    <message>
+        <source>Beginning transmission</source>
+        <translation>Påbörjar överföring</translation>
+    </message>
+    <message>
+        <source>Resolving host name</source>
+        <translation>Slår upp värdnamn</translation>
+    </message>
+    <message>
+        <source>Connecting to Sever</source>
+        <translation>Ansluter till server</translation>
+    </message>
+    <message>
+        <source>Connection successfull</source>
+        <translation>Anslutning lyckades</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Server</source>
+        <translation>Kopplar från server</translation>
+    </message>
+    <message>
+        <source>Disconnection successfull</source>
+        <translation>Frånkoppling lyckades</translation>
+    </message>
+    <message>
+        <source>Transfering message</source>
+        <translation>Överför meddelande</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP Ready</source>
+        <translation>FTP klar</translation>
+    </message>
+    <message>
+        <source>FTP Aborted</source>
+        <translation>FTP avbruten</translation>
+    </message>
+    <message>
+        <source>Ending transmission</source>
+        <translation>Avslutar överföring</translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

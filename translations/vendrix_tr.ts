@@ -1792,6 +1792,92 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TMailSender</name>
+    <message>
+        <source>The mail program could not be started: %1</source>
+        <translation>E-posta programı başlatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The mail program ended with error %1</source>
+        <translation>E-posta programı %1 hatasıyla sona erdi</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
+    </message>
+    <message>
+        <source>Exchange Web Services: not available on this platform</source>
+        <translation>Exchange Web Services: bu platformda kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Error sending mail. The attachment %1 does not exist.</source>
+        <translation>E-posta gönderilirken hata oluştu. %1 eki mevcut değil.</translation>
+    </message>
+    <message>
+        <source>Both To and From address must be filled in</source>
+        <translation>Hem alıcı hem gönderen adresi doldurulmalıdır</translation>
+    </message>
+    <message>
+        <source>To address is </source>
+        <translation>Alıcı adresi: </translation>
+    </message>
+    <message>
+        <source>From address is: </source>
+        <translation>Gönderen adresi: </translation>
+    </message>
+    <message>
+        <source>Error when sending e-mail:</source>
+        <translation>E-posta gönderilirken hata:</translation>
+    </message>
+</context>
+<context>
+    <name>TOrvantaEmailerCL</name>
+    <message>
+        <source>Beginning transmission</source>
+        <translation>İletim başlıyor</translation>
+    </message>
+    <message>
+        <source>Resolving host name</source>
+        <translation>Sunucu adı çözümleniyor</translation>
+    </message>
+    <message>
+        <source>Connecting to Sever</source>
+        <translation>Sunucuya bağlanılıyor</translation>
+    </message>
+    <message>
+        <source>Connection successfull</source>
+        <translation>Bağlantı başarılı</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Server</source>
+        <translation>Sunucu bağlantısı kesiliyor</translation>
+    </message>
+    <message>
+        <source>Disconnection successfull</source>
+        <translation>Bağlantı kesildi</translation>
+    </message>
+    <message>
+        <source>Transfering message</source>
+        <translation>İleti aktarılıyor</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP Ready</source>
+        <translation>FTP hazır</translation>
+    </message>
+    <message>
+        <source>FTP Aborted</source>
+        <translation>FTP iptal edildi</translation>
+    </message>
+    <message>
+        <source>Ending transmission</source>
+        <translation>İletim bitiyor</translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

@@ -9,6 +9,7 @@
 #include "data/XState.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/MailServer.h"
 #include "diagnostics/ErrorLogFX.h"
 
 #include <QCoreApplication>
@@ -268,7 +269,7 @@ bool TErrorLogViewCX::MailToSupport()
     mail.Port = THotelSetupTX::SettingInt(hsSMTPPort, hotel);
     mail.UseAuthentication = true;
     mail.UserName = userId;
-    mail.Password = THotelSetupTX::Setting(hsPassword, hotel);
+    mail.Password = MailSecret(THotelSetupTX::Setting(hsPassword, hotel));
     mail.CAFile = config->MailCAFile;
 
     TErrorLogFX fx;

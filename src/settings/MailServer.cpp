@@ -1,5 +1,7 @@
 #include "settings/MailServer.h"
 
+#include "core/OrvantaException.h"
+#include "core/TextCipher.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
@@ -11,8 +13,8 @@ struct TMailSettings {
     TSetting Host, Authentication, UserId, Password, Tls, UseEHLO, UseSASL, From;
 };
 
-const TMailSettings kGui = {hsHost,      hsAuthentication, hsUserId,       hsPassword,
-                            hsEMailTLS,  hsEMailUseEHLO,   hsEmailUseSASL, hsEmailFrom};
+const TMailSettings kGui = {hsHost,     hsAuthentication, hsUserId,       hsPassword,
+                            hsEMailTLS, hsEMailUseEHLO,   hsEmailUseSASL, hsEmailFrom};
 const TMailSettings kNoGui = {hsHostNonGUI,     hsAuthenticationNonGUI, hsUserIdNonGUI,       hsPasswordNonGUI,
                               hsEMailTLSNonGUI, hsEMailUseEHLONonGUI,   hsEmailUseSASLNonGUI, hsEmailFromNonGUI};
 
@@ -22,7 +24,7 @@ void Load(TMailServerAuth& AAuth, const TMailSettings& AS)
     AAuth.Host = THotelSetupTX::Setting(AS.Host, 0);
     AAuth.UseAuthentication = THotelSetupTX::SettingBool(AS.Authentication, 0);
     AAuth.UserId = THotelSetupTX::Setting(AS.UserId, 0);
-    AAuth.Password = THotelSetupTX::Setting(AS.Password, 0);
+    AAuth.Password = MailSecret(THotelSetupTX::Setting(AS.Password, 0));
     AAuth.ClientTlsMode = THotelSetupTX::SettingInt(AS.Tls, 0);
     AAuth.UseEHLO = THotelSetupTX::SettingBool(AS.UseEHLO, 0);
     AAuth.UseSASL = THotelSetupTX::SettingBool(AS.UseSASL, 0);
@@ -32,6 +34,21 @@ void Load(TMailServerAuth& AAuth, const TMailSettings& AS)
 }
 
 } // namespace
+
+QString MailSecret(const QString& AStored)
+{
+    if (!IsEncryptedText(AStored))
+        return AStored;
+    // A long plain value can look enciphered: only a text that enciphers back to
+    // what is stored was enciphered.
+    try {
+        const QString key = TCipherKeys::Installed().Current;
+        const QString plain = DecryptText(AStored, key);
+        return EncryptText(plain, key) == AStored ? plain : AStored;
+    } catch (const Exception&) {
+        return AStored;
+    }
+}
 
 TMailServerAuth TMailServer::Gui()
 {

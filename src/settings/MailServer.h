@@ -10,6 +10,11 @@
 
 namespace vendrix {
 
+// A stored mail secret (an SMTP password, an OAuth client secret) as the program
+// uses it: deciphered when it was stored enciphered (core/TextCipher.h), a plain
+// value as it is. The records below hold the deciphered passwords.
+QString MailSecret(const QString& AStored);
+
 struct TMailServerAuth {
     QString Host;
     bool UseAuthentication = false;

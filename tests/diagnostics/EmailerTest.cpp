@@ -95,4 +95,26 @@ TEST(Emailer, LineBreaksInHeadersDoNotMakeNewHeaders)
     EXPECT_EQ(mails[0].To.size(), 1);
 }
 
+TEST(Emailer, ASendPublishesEveryStageInOrderEndingWithTheEnd)
+{
+    TSmtpTestServer server;
+    TOrvantaEmailerCL mail = Mailer(server);
+    QList<TOrvantaEmailerStatus> stages;
+    mail.OnCallback = [&](TOrvantaEmailerCL* ASender, TOrvantaEmailerStatus AStatus) {
+        EXPECT_EQ(ASender, &mail);
+        stages << AStatus;
+    };
+    ASSERT_TRUE(mail.Send());
+    EXPECT_EQ(stages, QList<TOrvantaEmailerStatus>({pesBegin, pesResolving, pesConnecting, pesConnected, pesStatusText,
+                                                    pesDisconnecting, pesDisconnected, pesEnd}));
+    EXPECT_EQ(mail.LastStatus(), pesEnd);
+    EXPECT_EQ(TOrvantaEmailerCL::StatusText(pesConnecting), QStringLiteral("Connecting to Sever"));
+
+    // A refused connection never reaches the end.
+    TOrvantaEmailerCL refused = Mailer(server);
+    refused.Password = QStringLiteral("guess");
+    EXPECT_THROW(refused.Send(), EOrvantaException);
+    EXPECT_NE(refused.LastStatus(), pesEnd);
+}
+
 } // namespace vendrix

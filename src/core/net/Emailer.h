@@ -1,15 +1,22 @@
 #pragma once
 // A small SMTP e-mailer: one message with attachments, sent through TCurl (mail
 // protocols only, every option checked). The connection is always encrypted and
-// checked: STARTTLS on the submission ports, TLS from the first byte on port 465,
-// the server's certificate and name verified; a server that offers no TLS is
-// refused before anything is sent. With UseAuthentication the user name and
-// password log in.
+// checked: STARTTLS on the submission ports, TLS from the first byte on port 465 or
+// when asked for, TLS 1.2 or newer, the server's certificate and name verified; a
+// server that offers no TLS is refused before anything is sent (the login
+// included). With UseAuthentication the user name and password log in.
+//
+// The message: From, To, Cc and Reply-To headers (names and subject in UTF-8 as
+// RFC 2047 words), Bcc recipients in the envelope only; a plain, HTML or rich-text
+// body, HTML as multipart/alternative with a text part; attachments with their
+// MIME type and their file name (RFC 2231 for names outside ASCII), base64.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <curl/curl.h>
+#include <functional>
 
 namespace vendrix {
 
@@ -18,25 +25,61 @@ struct TEmailAddressItem {
     QString Name;
 };
 
+enum TEmailBodyFormat { ebfPlainText, ebfHTML, ebfRichText };
+
+// How the connection is encrypted: automatic (TLS from the first byte on port 465,
+// STARTTLS on every other port), TLS from the first byte, or STARTTLS. There is no
+// mode without TLS.
+enum TEmailTlsMode { etmAutomatic, etmImplicit, etmExplicit };
+
+// The stages of one transmission, published in this order as they happen (the
+// FTP stages are never reached by a mail); each has the text a progress window
+// shows.
+enum TOrvantaEmailerStatus {
+    pesBegin,
+    pesResolving,
+    pesConnecting,
+    pesConnected,
+    pesDisconnecting,
+    pesDisconnected,
+    pesStatusText,
+    pesftpTransfer,
+    pesftpReady,
+    pesftpAborted,
+    pesEnd,
+};
+
 class TOrvantaEmailerCL {
 public:
+    static QString StatusText(TOrvantaEmailerStatus AStatus);
+
     TEmailAddressItem From;
     QList<TEmailAddressItem> Recipients;
+    // Copies: named in the message's Cc header.
+    QStringList CcRecipients;
     // Blind copies: told to the server, never named in the message.
     QStringList BccRecipients;
+    // The address replies go to; none when empty.
+    QString ReplyTo;
     QString Subject;
-    // The text of the message, before the attachments; HTML when HtmlBody is set.
+    // The text of the message, before the attachments.
     QString Body;
-    bool HtmlBody = false;
+    TEmailBodyFormat BodyFormat = ebfPlainText;
+    // The text part that goes with an HTML body; made from the HTML when empty.
+    QString AlternativeText;
     QString Host;
     int Port = 587;
+    TEmailTlsMode TlsMode = etmAutomatic;
     bool UseAuthentication = false;
     QString UserName;
     QString Password;
+    // Any SASL mechanism the server offers; otherwise only PLAIN and LOGIN.
+    bool UseSASL = false;
     // A PEM file of certificates trusted besides the system's (a site's own mail
     // server); empty for the system's only.
     QString CAFile;
-    int TimeOutSeconds = 30;
+    // The connection, and every reply of the server, is waited for this long.
+    int TimeOutSeconds = 60;
 
     // A new recipient whose text is one address.
     void AddRecipient(const QString& AAddress);
@@ -46,10 +89,18 @@ public:
     void AttachFile(const QString& AFileName);
     QStringList AttachmentNames() const;
 
+    // The plain text of an HTML body: tags dropped, line breaks kept, entities read.
+    static QString PlainTextOfHtml(const QString& AHtml);
+
     // Connects to AHost (Host when empty) on APort (Port when -1), sends the message
-    // and disconnects. True when the server's last reply reported success;
-    // connection, certificate and protocol failures raise EOrvantaException.
+    // and disconnects. True when the server's last reply reported success and the
+    // transmission ended (LastStatus() is pesEnd); connection, certificate and
+    // protocol failures raise EOrvantaException.
     bool Send(const QString& AHost = QString(), int APort = -1);
+
+    // Called for every stage of a transmission.
+    std::function<void(TOrvantaEmailerCL* ASender, TOrvantaEmailerStatus AStatus)> OnCallback;
+    TOrvantaEmailerStatus LastStatus() const { return FLastStatus; }
 
 private:
     struct Attachment {
@@ -58,6 +109,10 @@ private:
         bool Text = false;
     };
     QList<Attachment> FAttachments;
+    TOrvantaEmailerStatus FLastStatus = pesBegin;
+    void Publish(TOrvantaEmailerStatus AStatus);
+    static int Progress(void* AMailer, curl_off_t, curl_off_t, curl_off_t, curl_off_t AUploaded);
+    CURL* FTransfer = nullptr;
 };
 
 } // namespace vendrix

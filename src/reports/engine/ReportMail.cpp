@@ -46,6 +46,8 @@ TServicePoint<TReportMailHooks::THandOff> handOff("reports/engine: mail program 
                                                   TServicePoints::kStandInAnswers, OpenMailProgram);
 TServicePoint<TReportMailHooks::TSignature> signature("reports/engine: mail signature", "messaging");
 TServicePoint<TReportMailHooks::TMailLog> mailLog("reports/engine: mail log", "messaging", LogMail);
+bool SendBySmtp(QString& AErrorMsg, const TReportMail& AMail);
+TServicePoint<TReportMailHooks::TSender> sender("reports/engine: mail sender", "messaging", SendBySmtp);
 
 QStringList Split(const QString& AList, const QString& ASeparators)
 {
@@ -107,7 +109,7 @@ bool SendBySmtp(QString& AErrorMsg, const TReportMail& AMail)
     mail.BccRecipients = Split(AMail.BccAddress, QStringLiteral(";,"));
     mail.Subject = AMail.Subject;
     mail.Body = AMail.Body;
-    mail.HtmlBody = AMail.BodyFormat == bfHTML;
+    mail.BodyFormat = AMail.BodyFormat == bfHTML ? ebfHTML : ebfPlainText;
     mail.Host = server.Host;
     mail.Port = THotelSetupTX::SettingInt(unattended ? hsSMTPPortNonGUI : hsSMTPPort, 0);
     mail.UseAuthentication = server.UseAuthentication;
@@ -133,7 +135,7 @@ bool SendReportMail(QString& AErrorMsg, const TReportMail& AMail)
     AErrorMsg.clear();
     if (THotelSetupTX::SettingInt(hsMAPIType, AMail.LoginHotelCustomerNumber) == 2)
         return HandToMailProgram(AErrorMsg, AMail);
-    return SendBySmtp(AErrorMsg, AMail);
+    return sender.Get()(AErrorMsg, AMail);
 }
 
 bool DeviceExportToMail(QString& AErrorMsg, TReport* AReport, TExtraDevicesFormat AFormat, const QString& AFileName,
@@ -179,6 +181,11 @@ QString Signature(int AUserIDNumber, TMailType AMailType)
 void SetMailLog(TMailLog AMailLog)
 {
     mailLog.Install(std::move(AMailLog));
+}
+
+void SetSender(TSender ASender)
+{
+    sender.Install(std::move(ASender));
 }
 
 } // namespace TReportMailHooks

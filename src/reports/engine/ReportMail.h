@@ -3,7 +3,7 @@
 // program's mail route. With setting hsMAPIType 2 the mail goes to the suite's mail
 // program: copies of the attachments in a folder of this process only, which is
 // removed once the mail program has them (also when handing over fails); any other
-// value sends it by SMTP through the mail server of the settings. The signature of
+// value sends it by SMTP through the mail sender of the messaging area. The signature of
 // a mail and the record of sent mails belong to the messaging area, which fills
 // their points.
 
@@ -46,7 +46,7 @@ enum TExtraDevicesFormat {
     edfXHTML,
 };
 
-enum TRwMAPIBodyFormat { bfPlainText = 1, bfHTML = 2 };
+enum TRwMAPIBodyFormat { bfPlainText = 1, bfHTML = 2, bfRichText = 3 };
 
 // One mail of a report.
 struct TReportMail {
@@ -84,6 +84,10 @@ QString Signature(int AUserIDNumber, TMailType AMailType);
 // messaging area keeps its own.
 using TMailLog = std::function<void(const TReportMail& AMail, bool ASent, const QString& AError)>;
 void SetMailLog(TMailLog AMailLog);
+// What sends a mail by SMTP; the messaging area's mail sender, which keeps the
+// mail log itself.
+using TSender = std::function<bool(QString& AErrorMsg, const TReportMail& AMail)>;
+void SetSender(TSender ASender);
 } // namespace TReportMailHooks
 
 } // namespace vendrix

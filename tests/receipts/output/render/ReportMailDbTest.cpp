@@ -74,17 +74,22 @@ protected:
         return printed;
     }
 
-    // The text part of a mail as sent (its base64 decoded).
+    // The body of a mail as sent (its base64 decoded): the HTML part when there is
+    // one (an HTML body goes with a text alternative), else the text part.
     static QString Body(const TSmtpTestServer::TMail& AMail)
     {
         const QString data = QString::fromLatin1(AMail.Data);
-        const QRegularExpression part(
-            QStringLiteral("Content-Type: text/(html|plain)[^\\r]*\\r\\n"
-                           "Content-Transfer-Encoding: base64\\r\\n\\r\\n([A-Za-z0-9+/=\\r\\n]*)"));
-        const QRegularExpressionMatch match = part.match(data);
-        return match.hasMatch() ? QString::fromUtf8(
-                   QByteArray::fromBase64(match.captured(2).remove(QStringLiteral("\r\n")).toLatin1()))
-                                : QString();
+        for (const char* type : {"html", "plain"}) {
+            const QRegularExpression part(QStringLiteral("Content-Type: text/%1[^\\r]*\\r\\n"
+                                                         "Content-Transfer-Encoding: base64\\r\\n\\r\\n"
+                                                         "([A-Za-z0-9+/=\\r\\n]*)")
+                                              .arg(QLatin1String(type)));
+            const QRegularExpressionMatch match = part.match(data);
+            if (match.hasMatch())
+                return QString::fromUtf8(
+                    QByteArray::fromBase64(match.captured(1).remove(QStringLiteral("\r\n")).toLatin1()));
+        }
+        return QString();
     }
 
     TSmtpTestServer server;

@@ -1,0 +1,267 @@
+#include "messaging/MailSend.h"
+
+#include "core/Dialog.h"
+#include "core/ErrorReport.h"
+#include "core/Log.h"
+#include "core/OrvantaException.h"
+#include "diagnostics/DiagnosticsConfig.h"
+#include "messaging/MailLogMX.h"
+#include "session/LoginSMX.h"
+#include "session/PersonnelFX.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/MailServer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace vendrix {
+
+namespace {
+
+const QString kSuccess = QStringLiteral("SUCCESS");
+const QString kFailed = QStringLiteral("FAILED");
+// Hosted mail (Office 365) takes submissions on 587 with STARTTLS only.
+constexpr int kHostedMailPort = 587;
+constexpr int kExplicitTls = 3;
+
+// The signed-in user and hotel; none for a mail sent before or without a login.
+int SignedInUser()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login->SignedIn() ? login->UserIDNumber() : 0;
+}
+
+int SignedInHotel()
+{
+    TLoginSMX* login = GetLoginSMX();
+    return login->SignedIn() ? login->HotelCustomerNumber() : 0;
+}
+
+QString Tr(const char* AText)
+{
+    return QCoreApplication::translate("TMailSender", AText);
+}
+
+QStringList Addresses(const QString& AList)
+{
+    QStringList addresses;
+    for (const QString& a : AList.split(QRegularExpression(QStringLiteral("[;,]"))))
+        if (!a.trimmed().isEmpty())
+            addresses << a.trimmed();
+    return addresses;
+}
+
+TEmailBodyFormat EmailFormat(TRwMAPIBodyFormat AFormat)
+{
+    return AFormat == bfHTML ? ebfHTML : AFormat == bfRichText ? ebfRichText : ebfPlainText;
+}
+
+void ReportSilently(const QString& AMethod, const QString& AText)
+{
+    EOrvantaException error(QStringLiteral("TMailSender"), AMethod, AText);
+    TMadExceptDebugHandler::InvokeSilentlyNS(&error);
+}
+
+} // namespace
+
+TMailSender::TMailSender() : CAFile(DiagnosticsConfig()->MailCAFile) {}
+
+QString TMailSender::HTMLEncode(const QString& APlainText)
+{
+    return APlainText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("\n<br/>"));
+}
+
+QStringList TMailSender::AttachmentList(const QString& AList)
+{
+    QStringList files;
+    for (QString name : AList.split(QLatin1Char(','))) {
+        name = name.trimmed();
+        name.remove(QLatin1Char('"'));
+        if (!name.trimmed().isEmpty())
+            files << name.trimmed();
+    }
+    return files;
+}
+
+QString TMailSender::Secret(const QString& AStored)
+{
+    return MailSecret(AStored);
+}
+
+bool TMailSender::MissingAttachment(QString& AErrorMsg, QStringList& AFiles) const
+{
+    AFiles = AttachmentList(AttachmentFileName);
+    for (const QString& file : AFiles)
+        if (!QFileInfo(file).isFile()) {
+            AErrorMsg = Tr("Error sending mail. The attachment %1 does not exist.").arg(file);
+            return true;
+        }
+    return false;
+}
+
+void TMailSender::WriteLog(const QString& AUnitName)
+{
+    FLog.UserIDNumber = SignedInUser();
+    TMailLogMX::Write(FLog, AUnitName);
+}
+
+void TMailSender::SetupServerAuth(bool AGui)
+{
+    const TMailServerAuth server = AGui ? THotelSetupTX::GetMailServer().Gui() : THotelSetupTX::GetMailServer().NoGui();
+    Host = server.Host;
+    UseAuthentication = server.UseAuthentication;
+    UserId = server.UserId;
+    Password = server.Password;
+    ClientTlsMode = server.ClientTlsMode;
+    FromName = server.FromName;
+}
+
+bool TMailSender::SendEmail(QString& AErrorMsg, TMailType AMailType)
+{
+    AErrorMsg.clear();
+    QStringList files;
+    if (MissingAttachment(AErrorMsg, files))
+        return false;
+    const int mapiType = THotelSetupTX::SettingInt(hsMAPIType, 0);
+    if (mapiType == 0 || mapiType == 1) {
+        TMailMessage message;
+        message.FromName = FromName;
+        message.FromAddress = FromAddress;
+        message.To = Addresses(ToAddress);
+        message.Cc = Addresses(CcToAddress);
+        message.Bcc = Addresses(BccToAddress);
+        message.Subject = Subject;
+        message.Body = Body;
+        message.BodyFormat = EmailFormat(TextFormat);
+        message.Attachments = files;
+        return TMailClientTransport().Send(message, AErrorMsg);
+    }
+    if (mapiType == 2)
+        return SendSMTPMail(AErrorMsg, AMailType, true, bfPlainText);
+    return false;
+}
+
+bool TMailSender::SendSMTPMail(QString& AErrorMessage, TMailType AMailType, bool AUseGUI, TRwMAPIBodyFormat ABodyFormat)
+{
+    AErrorMessage.clear();
+    const int hotel = HotelCustomerNumber >= 1 ? HotelCustomerNumber : SignedInHotel();
+    const int mailFormat = THotelSetupTX::SettingInt(hsMAPIFormat, 0);
+    if (ABodyFormat == bfPlainText && mailFormat == 1 && !Body.contains(QStringLiteral("html")))
+        Body = HTMLEncode(Body);
+
+    FLog = TMaillogRecord();
+    FLog.Body = Body;
+    FLog.Subject = Subject;
+    FLog.ToAddress = ToAddress;
+    FLog.CCAddress = CcToAddress;
+    FLog.BCCAddress = BccToAddress;
+    FLog.AttachmentFiles = AttachmentFileName;
+    FLog.MailType = AMailType;
+
+    if (THotelSetupTX::SettingBool(hsEmailExchangeWSEnabled, 0)) {
+        FLog.FromAddress = FromAddress;
+        FLog.Result = kFailed;
+        AErrorMessage = TExchangeWSTransport::NotAvailableText();
+        FLog.ErrorMessage = AErrorMessage;
+        ReportSilently(QStringLiteral("SendExchangeWSMail"), AErrorMessage);
+        WriteLog(QStringLiteral("TMailSender.SendExchangeWSMail"));
+        return false;
+    }
+
+    const bool office365 = THotelSetupTX::SettingBool(hsEmailServerIsOffice365, 0);
+    if (FromAddress.trimmed().isEmpty())
+        FromAddress = THotelSetupTX::Setting(AUseGUI ? hsEmailFrom : hsEmailFromNonGUI, hotel);
+    if (AUseGUI && THotelSetupTX::SettingBool(hsEmailUseStaffFromAddressIfExists, 0)) {
+        const int user = SignedInUser();
+        const QString staff = office365 ? TPersonnelFX::GetPersonnelEmailOffice365Loginusername(user)
+                                        : TPersonnelFX::GetPersonnelHotelEmailAddress(user);
+        if (!staff.trimmed().isEmpty())
+            FromAddress = staff.trimmed();
+    }
+    if (FromAddress.trimmed().isEmpty() || ToAddress.trimmed().isEmpty()) {
+        AErrorMessage = Tr("Both To and From address must be filled in") + QStringLiteral("\r\n") + Tr("To address is ")
+                        + QLatin1Char('"') + ToAddress + QLatin1Char('"') + QStringLiteral("\r\n")
+                        + Tr("From address is: ") + QLatin1Char('"') + FromAddress + QLatin1Char('"');
+        return false;
+    }
+    FLog.FromAddress = FromAddress;
+
+    TMailMessage message;
+    message.FromAddress = FromAddress.trimmed();
+    if (!office365) {
+        message.FromName = FromName;
+        message.ReplyTo = FromAddress.trimmed();
+    }
+    message.To = Addresses(ToAddress);
+    message.Cc = Addresses(CcToAddress);
+    message.Bcc = Addresses(BccToAddress);
+    message.Subject = Subject;
+    if (ABodyFormat == bfHTML || ABodyFormat == bfRichText)
+        message.BodyFormat = EmailFormat(ABodyFormat);
+    else if (mailFormat == 1)
+        message.BodyFormat = ebfHTML;
+    if (ABodyFormat != bfPlainText || mailFormat == 0 || mailFormat == 1 || mailFormat == 2)
+        message.Body = Body;
+
+    TSmtpRoute route;
+    route.CAFile = CAFile;
+    route.TimeOutSeconds = TimeOutSeconds;
+    if (!AUseGUI) {
+        const QString settingHost = THotelSetupTX::Setting(hsHostNonGUI, 0).trimmed();
+        route.Host = !Host.isEmpty() ? Host : !settingHost.isEmpty() ? settingHost : THotelSetupTX::Setting(hsHost, 0);
+        route.Port = THotelSetupTX::SettingInt(hsSMTPPortNonGUI, 0);
+        route.UseAuthentication = THotelSetupTX::SettingBool(hsAuthenticationNonGUI, 0);
+        if (route.UseAuthentication) {
+            route.UserName = !UserId.isEmpty() ? UserId : THotelSetupTX::Setting(hsUserIdNonGUI, 0);
+            route.Password = !Password.isEmpty() ? Password : Secret(THotelSetupTX::Setting(hsPasswordNonGUI, 0));
+        }
+        route.UseEHLO = THotelSetupTX::SettingBool(hsEMailUseEHLONonGUI, 0);
+        route.UseSASL = THotelSetupTX::SettingBool(hsEmailUseSASLNonGUI, 0);
+        route.TlsMode = THotelSetupTX::SettingInt(hsEMailTLSNonGUI, 0);
+        const QString envelope = THotelSetupTX::Setting(hsEmailFromNonGUI, 0);
+        route.EnvelopeFrom = !FromAddress.trimmed().isEmpty() ? FromAddress.trimmed() : envelope;
+    } else {
+        route.Host = THotelSetupTX::Setting(hsHost, 0);
+        route.Port = THotelSetupTX::SettingInt(hsSMTPPort, 0);
+        route.UseAuthentication = THotelSetupTX::SettingBool(hsAuthentication, 0);
+        route.UserName = THotelSetupTX::Setting(hsUserId, 0);
+        route.Password = Secret(THotelSetupTX::Setting(hsPassword, 0));
+        if (office365) {
+            route.Port = kHostedMailPort;
+            route.TlsMode = kExplicitTls;
+        } else {
+            route.UseEHLO = THotelSetupTX::SettingBool(hsEMailUseEHLO, 0);
+            route.UseSASL = THotelSetupTX::SettingBool(hsEmailUseSASL, 0);
+            route.TlsMode = THotelSetupTX::SettingInt(hsEMailTLS, 0);
+        }
+    }
+    FLog.SMTPServer = route.Host;
+    FLog.SMTPPort = route.Port;
+    FLog.SMTPUsername = route.UserName;
+    FLog.SMTPUseAuthentication = route.UseAuthentication;
+    FLog.SMTPUseEHLO = route.UseEHLO;
+    FLog.SMTPUseSASL = route.UseSASL;
+    FLog.SMTPTLSSSLMode = route.TlsMode;
+
+    bool sent = false;
+    if (!MissingAttachment(AErrorMessage, message.Attachments)) {
+        sent = TSmtpTransport(route).Send(message, AErrorMessage);
+        // The password can stand in a server's answer that is quoted back.
+        if (!route.Password.isEmpty())
+            AErrorMessage.replace(route.Password, QStringLiteral("********"));
+    }
+    FLog.Result = sent ? kSuccess : kFailed;
+    if (!sent) {
+        FLog.ErrorMessage = AErrorMessage;
+        Log().Add(letError, QStringLiteral("TMailSender.SendSMTPMail"), AErrorMessage);
+        ReportSilently(QStringLiteral("SendSMTPMail"), AErrorMessage);
+        if (AUseGUI)
+            TDialog::MessageDLGCenter(nullptr, Tr("Error when sending e-mail:") + QLatin1Char('\n') + AErrorMessage,
+                                      mtError, TMsgDlgButtons{mbOK});
+    }
+    WriteLog(QStringLiteral("TMailSender.SendSMTPMail - Maillog"));
+    return sent;
+}
+
+} // namespace vendrix

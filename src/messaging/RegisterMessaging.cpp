@@ -1,0 +1,36 @@
+#include "messaging/RegisterMessaging.h"
+
+#include "messaging/MailLogMX.h"
+#include "messaging/MailSend.h"
+#include "messaging/procedures/MailLogCleanup.h"
+#include "reports/engine/ReportMail.h"
+
+namespace vendrix {
+
+namespace {
+
+bool SendReportMailBySender(QString& AErrorMsg, const TReportMail& AMail)
+{
+    TMailSender sender;
+    sender.FromName = AMail.FromName;
+    sender.FromAddress = AMail.FromAddress;
+    sender.ToAddress = AMail.ToAddress;
+    sender.BccToAddress = AMail.BccAddress;
+    sender.Subject = AMail.Subject;
+    sender.Body = AMail.Body;
+    sender.AttachmentFileName = AMail.Attachments;
+    sender.HotelCustomerNumber = AMail.LoginHotelCustomerNumber;
+    // Unattended report runs take the background server set.
+    return sender.SendSMTPMail(AErrorMsg, AMail.MailType, AMail.MailType != mltAutoReport, AMail.BodyFormat);
+}
+
+} // namespace
+
+void RegisterMessaging()
+{
+    RegisterMailLogCleanup();
+    TReportMailHooks::SetMailLog(&TMailLogMX::WriteReportMail);
+    TReportMailHooks::SetSender(&SendReportMailBySender);
+}
+
+} // namespace vendrix
