@@ -89,7 +89,8 @@ bool TCSVFile::Eof() const
 
 int TCSVFile::RecordCount() const
 {
-    return int(FBuffer.size()) - FirstRecordIndex();
+    // An empty text holds no record, with a header line or without.
+    return qMax(0, int(FBuffer.size()) - FirstRecordIndex());
 }
 
 void TCSVFile::SetCurrentLine(int ALine)

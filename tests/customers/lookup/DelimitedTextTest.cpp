@@ -103,6 +103,11 @@ TEST(DelimitedText, WithoutAHeaderTheFirstLineIsARecordAndAnEmptyLineIsAnError)
     TCSVFile empty;
     EXPECT_TRUE(empty.Error());
     EXPECT_EQ(empty.RecordCount(), 0);
+    // No line at all is no record, also when the first line would hold the names.
+    empty.SetFieldNamesInFirstLine(true);
+    empty.SetRawData(QString());
+    EXPECT_EQ(empty.RecordCount(), 0);
+    EXPECT_TRUE(empty.FieldDef().isEmpty());
 }
 
 } // namespace vendrix
