@@ -11955,6 +11955,147 @@ Kontakt venligst Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TDirectoryQuery</name>
+    <message>
+        <source>No certified connection to Link Mobility or no response within 15 seconds</source>
+        <translation>Ingen certificeret forbindelse til Link Mobility eller intet svar inden for 15 sekunder</translation>
+    </message>
+    <message>
+        <source>The directory address is not an https address: %1</source>
+        <translation>Telefonbogens adresse er ikke en https-adresse: %1</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2</source>
+        <translation>%1 svarede HTTP %2</translation>
+    </message>
+    <message>
+        <source>The answer declares a document type</source>
+        <translation>Svaret erklærer en dokumenttype</translation>
+    </message>
+    <message>
+        <source>The answer is not XML: %1</source>
+        <translation>Svaret er ikke XML: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormEniroSearchResult</name>
+    <message>
+        <source>Link Mobility Search Result</source>
+        <translation>Link Mobility søgeresultat</translation>
+    </message>
+    <message>
+        <source>RidIzavud Search Result</source>
+        <translation>RidIzavud søgeresultat</translation>
+    </message>
+    <message>
+        <source>Customer type: </source>
+        <translation>Kundetype: </translation>
+    </message>
+    <message>
+        <source>&lt; Not defined &gt;</source>
+        <translation>&lt; Ikke defineret &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>C&amp;reate</source>
+        <translation>&amp;Opret</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Den aktuelle bruger har begrænsede rettigheder til at udføre den valgte funktion</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnr.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalitet</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Hjemmeside</translation>
+    </message>
+    <message>
+        <source>CVR</source>
+        <translation>CVR-nr.</translation>
+    </message>
+    <message>
+        <source>Ridizavud Site</source>
+        <translation>Ridizavud-sted</translation>
+    </message>
+    <message>
+        <source>Ridizavud ID</source>
+        <translation>Ridizavud-id</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Reward Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THostelSearch</name>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-søgningen mislykkedes</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet af Ridizavud-søgningen kunne ikke bruges</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Fejlkode: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Fejltekst: </translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLookupServices</name>
     <message>
         <source>The loyalty programme</source>

@@ -11883,6 +11883,147 @@ Please contact Lumivert.</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TDirectoryQuery</name>
+    <message>
+        <source>No certified connection to Link Mobility or no response within 15 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory address is not an https address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer declares a document type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is not XML: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormEniroSearchResult</name>
+    <message>
+        <source>Link Mobility Search Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RidIzavud Search Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Not defined &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;reate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridizavud Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridizavud ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reward Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THostelSearch</name>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLookupServices</name>
     <message>
         <source>The loyalty programme</source>

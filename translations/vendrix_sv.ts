@@ -11955,6 +11955,147 @@ Kontakta Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TDirectoryQuery</name>
+    <message>
+        <source>No certified connection to Link Mobility or no response within 15 seconds</source>
+        <translation>Ingen certifierad anslutning till Link Mobility eller inget svar inom 15 sekunder</translation>
+    </message>
+    <message>
+        <source>The directory address is not an https address: %1</source>
+        <translation>Katalogens adress är inte en https-adress: %1</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2</source>
+        <translation>%1 svarade HTTP %2</translation>
+    </message>
+    <message>
+        <source>The answer declares a document type</source>
+        <translation>Svaret deklarerar en dokumenttyp</translation>
+    </message>
+    <message>
+        <source>The answer is not XML: %1</source>
+        <translation>Svaret är inte XML: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormEniroSearchResult</name>
+    <message>
+        <source>Link Mobility Search Result</source>
+        <translation>Link Mobility sökresultat</translation>
+    </message>
+    <message>
+        <source>RidIzavud Search Result</source>
+        <translation>RidIzavud sökresultat</translation>
+    </message>
+    <message>
+        <source>Customer type: </source>
+        <translation>Kundtyp: </translation>
+    </message>
+    <message>
+        <source>&lt; Not defined &gt;</source>
+        <translation>&lt; Inte definierad &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>C&amp;reate</source>
+        <translation>&amp;Skapa</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Aktuell användare har begränsade rättigheter att utföra vald funktion</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postnr</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalitet</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Webbplats</translation>
+    </message>
+    <message>
+        <source>CVR</source>
+        <translation>Org.nr</translation>
+    </message>
+    <message>
+        <source>Ridizavud Site</source>
+        <translation>Ridizavud-plats</translation>
+    </message>
+    <message>
+        <source>Ridizavud ID</source>
+        <translation>Ridizavud-id</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Reward Card</source>
+        <translation>Bonuskort</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THostelSearch</name>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud-sökningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Resultatet av Ridizavud-sökningen kunde inte användas</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Felkod: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Feltext: </translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLookupServices</name>
     <message>
         <source>The loyalty programme</source>

@@ -11955,6 +11955,147 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TDirectoryQuery</name>
+    <message>
+        <source>No certified connection to Link Mobility or no response within 15 seconds</source>
+        <translation>Link Mobility ile sertifikalı bağlantı yok veya 15 saniye içinde yanıt gelmedi</translation>
+    </message>
+    <message>
+        <source>The directory address is not an https address: %1</source>
+        <translation>Rehber adresi bir https adresi değil: %1</translation>
+    </message>
+    <message>
+        <source>%1 answered HTTP %2</source>
+        <translation>%1 HTTP %2 yanıtını verdi</translation>
+    </message>
+    <message>
+        <source>The answer declares a document type</source>
+        <translation>Yanıt bir belge türü bildiriyor</translation>
+    </message>
+    <message>
+        <source>The answer is not XML: %1</source>
+        <translation>Yanıt XML değil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFormEniroSearchResult</name>
+    <message>
+        <source>Link Mobility Search Result</source>
+        <translation>Link Mobility arama sonucu</translation>
+    </message>
+    <message>
+        <source>RidIzavud Search Result</source>
+        <translation>RidIzavud arama sonucu</translation>
+    </message>
+    <message>
+        <source>Customer type: </source>
+        <translation>Müşteri türü: </translation>
+    </message>
+    <message>
+        <source>&lt; Not defined &gt;</source>
+        <translation>&lt; Tanımlanmamış &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>C&amp;reate</source>
+        <translation>&amp;Oluştur</translation>
+    </message>
+    <message>
+        <source>Current user have restricted access rights to perform chosen function</source>
+        <translation>Geçerli kullanıcının seçilen işlevi yapma yetkisi kısıtlı</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Uyruk</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Cep telefonu</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message>
+        <source>CVR</source>
+        <translation>Vergi no</translation>
+    </message>
+    <message>
+        <source>Ridizavud Site</source>
+        <translation>Ridizavud tesisi</translation>
+    </message>
+    <message>
+        <source>Ridizavud ID</source>
+        <translation>Ridizavud kimliği</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kart</translation>
+    </message>
+    <message>
+        <source>Reward Card</source>
+        <translation>Ödül kartı</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Soyadı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THostelSearch</name>
+    <message>
+        <source>Ridizavud search failed</source>
+        <translation>Ridizavud araması başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Ridizavud search result could not be used</source>
+        <translation>Ridizavud arama sonucu kullanılamadı</translation>
+    </message>
+    <message>
+        <source>Error code: </source>
+        <translation>Hata kodu: </translation>
+    </message>
+    <message>
+        <source>Error text: </source>
+        <translation>Hata metni: </translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLookupServices</name>
     <message>
         <source>The loyalty programme</source>

@@ -1,7 +1,7 @@
 #include "gift/GiftTokenService.h"
 
 #include "core/OrvantaException.h"
-#include "folio/client/SoapClient.h"
+#include "core/net/SoapClient.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QXmlStreamWriter>

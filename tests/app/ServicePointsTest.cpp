@@ -89,12 +89,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "
                         "log goes to files until the writer is safe on its own thread")},
-        {QStringLiteral("customers/lookup: directory search"),
-         QStringLiteral("the telephone directory search is not built yet")},
-        {QStringLiteral("customers/lookup: hostel search"),
-         QStringLiteral("the hostel member search is not built yet")},
-        {QStringLiteral("customers card: civil registry"),
-         QStringLiteral("the civil-registry interface is not built yet")},
         {QStringLiteral("customers/lookup: loyalty"),
          QStringLiteral("the loyalty programme's lookups are not built yet")},
         {QStringLiteral("folio/client: reservation search for a transfer"),

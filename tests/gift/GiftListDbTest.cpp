@@ -5,7 +5,7 @@
 // cancellation lines of the balance on a leased sales folio of the list's own.
 
 #include "GiftFixture.h"
-#include "MiniHttpServer.h"
+#include "support/MiniHttpServer.h"
 
 #include "data/sets/BasicClient.h"
 #include "gift/GiftCertificateXX.h"

@@ -6,7 +6,7 @@
 // is https only but for a loopback server; one helper per process.
 
 #include "GiftFixture.h"
-#include "MiniHttpServer.h"
+#include "support/MiniHttpServer.h"
 
 #include "folio/manager/TransactionTX.h"
 #include "gift/GiftTokenHelper.h"

@@ -36,8 +36,10 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // offers e-mail as a folio's receipt device (hsBillExportOutlook, on the bill
     // page), and the gift-token service's address and client certificate (on the
     // economy page) and the four addresses of the search window's video page (not
-    // shown), which are our own.
-    ASSERT_EQ(SettingCount, 2231);
+    // shown), and the civil registry's client code, its county address and the
+    // three switches that allow a registry in the clear (on the interface page),
+    // which are our own.
+    ASSERT_EQ(SettingCount, 2236);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -47,7 +49,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnEvents, 41},      {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
         {tpnEconomy, 90},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 23},
         {tpnGDPR, 81},        {tpnHalls, 70},         {tpnHallScheduler, 1}, {tpnHeaderNames, 20},
-        {tpnInterface, 91},   {tpnKeySystems, 17},    {tpnLetters, 10},      {tpnLicenses, 141},
+        {tpnInterface, 96},   {tpnKeySystems, 17},    {tpnLetters, 10},      {tpnLicenses, 141},
         {tpnMaintenance, 6},  {tpnMisc, 32},          {tpnVesk, 55},         {tpnNameAddress, 36},
         {tpnNameList, 13},    {tpnNightAudit, 35},    {tpnOnline, 215},      {tpnOrderBookAndBudget, 18},
         {tpnOwner, 60},       {tpnPictures, 0},       {tpnPackets, 2},       {tpnPlans, 17},

@@ -12,10 +12,6 @@
 
 namespace vendrix {
 
-// A self-signed certificate for 127.0.0.1 and its key, as PEM, valid for a day:
-// the test servers' on loopback, trusted by a client through it as the CA file.
-void MakeLoopbackCertificate(QByteArray& ACertificatePem, QByteArray& AKeyPem);
-
 class TSmtpTestServer {
 public:
     // Without AOfferTls the server has no STARTTLS and offers AUTH on the plain

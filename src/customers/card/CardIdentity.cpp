@@ -151,33 +151,6 @@ TCardType TNoCardRegister::GetCustomerCardType(int, int& AFKCard)
     return ctUnknown;
 }
 
-bool TNoCardChannelProfiles::LookupCPR(const QString&, const QString&, QList<TProfileInfo>& AProfiles, int& AErrorCode,
-                                       QString& AErrorText)
-{
-    AProfiles.clear();
-    AErrorCode = -1;
-    AErrorText = Tr("No channel link is installed");
-    return false;
-}
-
-// Without the channel link there is no account to ask: nothing is found.
-bool TNoCardChannelProfiles::Lookup(const TProfileQuery&, QList<TProfileInfo>& AProfiles, int& AErrorCode,
-                                    QString& AErrorText)
-{
-    AProfiles.clear();
-    AErrorCode = 0;
-    AErrorText.clear();
-    return true;
-}
-
-bool TNoCardChannelProfiles::PostCreate(const TProfileUpdate&, QString& AExternalNumber, int& AErrorCode,
-                                        QString& AErrorText)
-{
-    AExternalNumber.clear();
-    QList<TProfileInfo> none;
-    return LookupCPR({}, {}, none, AErrorCode, AErrorText);
-}
-
 QStringList TCardIdentityXX::Texts()
 {
     return {Tr("Bonus Card"),
@@ -389,6 +362,7 @@ std::optional<TCardPerson> TCardIdentityXX::CPRLookup(const QString& ACPR)
         return std::nullopt;
     }
     std::shared_ptr<ICivilRegistry> registry = TCivilRegistry::Get();
+    registry->Prepare();
     struct TAnswer {
         TPatientErrorCode Code = pecUnknownError;
         TPatientInfo Info;

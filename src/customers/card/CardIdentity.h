@@ -14,6 +14,7 @@
 #include "core/EnumSet.h"
 #include "core/ServicePoint.h"
 #include "customers/card/CustomerCardTL.h"
+#include "customers/services/ChannelProfiles.h"
 #include "reservations/ReservationTL.h"
 #include "types/CardType.h"
 
@@ -85,6 +86,9 @@ using TCardRegister = TServiceInterface<ICardRegister, TNoCardRegister>;
 class ICivilRegistry {
 public:
     virtual ~ICivilRegistry() = default;
+    // On the user's thread before each look-up: reads what the look-up needs of
+    // the database, so that the look-up itself needs nothing of it.
+    virtual void Prepare() {}
     // Runs on a worker thread.
     virtual TPatientErrorCode GetPatientInfoFromCprNr(const QString& ACPR, TPatientInfo& AInfo) = 0;
 };
@@ -92,71 +96,12 @@ public:
 class TNoCivilRegistry : public ICivilRegistry {
 public:
     static constexpr const char* kServiceName = "customers card: civil registry";
-    static constexpr const char* kServiceOwner = "customers/lookup";
+    static constexpr const char* kServiceOwner = "customers/card";
     TPatientErrorCode GetPatientInfoFromCprNr(const QString&, TPatientInfo&) override { return pecNoService; }
 };
 using TCivilRegistry = TServiceInterface<ICivilRegistry, TNoCivilRegistry>;
 
-// ------------------------------------------------------------ the channel's guest profiles
-struct TProfileInfo {
-    QString FirstName;
-    QString LastName;
-    QString Address1;
-    QString Address2;
-    QString Address3;
-    QString ZipCode;
-    QString CityName;
-    QString ExternalCustomerNumber;
-    QString CountryName;
-    QString MailAddress;
-    QString PhoneNumber;
-    QString MobileNumber;
-};
-
-// What a profile look-up is given (empty or -1: not used).
-struct TProfileQuery {
-    int CustomerNumber = -1;
-    QString ExternalCustomerNumber;
-    QString CardNumber;
-    QString PhoneNumber;
-    QString MailAddress;
-    int SegmentNumber = -1;
-};
-
-// A profile to send: the customer and which cards are to be made with it.
-struct TProfileUpdate {
-    int CustomerNumber = 0;
-    bool CreateFamilyCard = false;
-    bool CreateRewardCard = false;
-};
-
-class ICardChannelProfiles {
-public:
-    virtual ~ICardChannelProfiles() = default;
-    // The hotel code of the one account enabled for civil-registry look-ups.
-    virtual bool GetHotelCodeCPR(QString& AHotelCode, int& AErrorCode, QString& AErrorText) = 0;
-    // Both look-ups run on a worker thread.
-    virtual bool LookupCPR(const QString& AHotelCode, const QString& ACPR, QList<TProfileInfo>& AProfiles,
-                           int& AErrorCode, QString& AErrorText) = 0;
-    virtual bool Lookup(const TProfileQuery& AQuery, QList<TProfileInfo>& AProfiles, int& AErrorCode,
-                        QString& AErrorText) = 0;
-    // Creates the profile (its external customer number in AExternalNumber) or sends a changed one.
-    virtual bool PostCreate(const TProfileUpdate& AUpdate, QString& AExternalNumber, int& AErrorCode,
-                            QString& AErrorText) = 0;
-    virtual bool PostModify(const TProfileUpdate& AUpdate) = 0;
-};
-
-class TNoCardChannelProfiles : public ICardChannelProfiles {
-public:
-    static constexpr const char* kServiceName = "customers card: channel profiles";
-    static constexpr const char* kServiceOwner = "channel";
-    bool GetHotelCodeCPR(QString&, int&, QString&) override { return false; }
-    bool LookupCPR(const QString&, const QString&, QList<TProfileInfo>&, int&, QString&) override;
-    bool Lookup(const TProfileQuery&, QList<TProfileInfo>&, int&, QString&) override;
-    bool PostCreate(const TProfileUpdate&, QString&, int&, QString&) override;
-    bool PostModify(const TProfileUpdate&) override { return false; }
-};
-using TCardChannelProfiles = TServiceInterface<ICardChannelProfiles, TNoCardChannelProfiles>;
+// The channel's guest profiles: customers/services/ChannelProfiles.h.
 
 // ------------------------------------------------------------ the card's identity fields
 enum THostelCardAction { hcNoAction, hcRegisterBasic, hcUnregisterBasic, hcRegisterReward, hcUnregisterReward };

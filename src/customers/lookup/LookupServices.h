@@ -1,8 +1,9 @@
 #pragma once
 // What the customer searches ask of areas above them or not built yet: the
 // customer card that makes a new customer, the choice of its kind, the telephone
-// directory and hostel-member searches and the loyalty programme's lookups. The
-// outside searches answer "not available" until their areas fill them.
+// directory and hostel-member searches (filled by the searches' windows) and the
+// loyalty programme's lookups, which answer "not available" until its area fills
+// them.
 
 #include "core/ServicePoint.h"
 #include "types/ChosenType.h"

@@ -2,7 +2,7 @@
 
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
-#include "folio/client/SoapClient.h"
+#include "core/net/SoapClient.h"
 
 #include <QXmlStreamWriter>
 

@@ -496,7 +496,7 @@ TEST_F(CardIdentityCardsLookup, TheCivilRegistryLookUp)
         {"the channel finds a profile",
          "1234567890",
          true,
-         {TProfileInfo{"Ida", "Dahl", "Vej 2", "", "", "8000", "Aarhus", "1", "", "", "", ""}},
+         {TProfileInfo{"Ida", "Dahl", "Vej 2", "", "", "8000", "Aarhus", "1", "", "", "", "", ""}},
          pecNone,
          0,
          "Dahl",

@@ -30,7 +30,7 @@
 #include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QXmlStreamReader>
-#include "support/SmtpTestServer.h"
+#include "support/TestCertificate.h"
 #include <algorithm>
 #include <atomic>
 #include <future>
@@ -153,7 +153,7 @@ inline TLoyaltySimulator::TLoyaltySimulator(QString AAnswerFolder, bool AHttps)
     if (FHttps) {
         QByteArray certificate;
         QByteArray key;
-        MakeLoopbackCertificate(certificate, key);
+        MakeTestCertificate(certificate, key);
         FCaFile = FDir.filePath(QStringLiteral("loyalty-ca.pem"));
         QFile ca(FCaFile);
         if (ca.open(QIODevice::WriteOnly))

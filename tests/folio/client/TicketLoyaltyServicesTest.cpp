@@ -6,9 +6,9 @@
 
 #include "core/OrvantaException.h"
 #include "folio/client/PaymentServerService.h"
-#include "folio/client/SoapClient.h"
+#include "core/net/SoapClient.h"
 #include "folio/client/TicketService.h"
-#include "MiniHttpServer.h"
+#include "support/MiniHttpServer.h"
 #include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // pad's keys, and the payment entry's redeem through the registered service.
 
 #include "GiftUiFixture.h"
-#include "MiniHttpServer.h"
+#include "support/MiniHttpServer.h"
 
 #include "controls/ui/FrameNoPad.h"
 #include "controls/ui/RCADigital.h"

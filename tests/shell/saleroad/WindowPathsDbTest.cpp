@@ -94,6 +94,7 @@ const TInside kInside[] = {
     {"TCustomerSearchResultForm", "aliTKunde", "the customer search › Search"},
     {"TCustomerTypeSelectForm", "aliTKunde", "the customer search › New"},
     {"TCustomerCreateForm", "aliTKunde", "the customer search › New › the new customer"},
+    {"TFormEniroSearchResult", "aliTKunde", "the customer search › the telephone directory or hostel members"},
     {"TformSearchResultProduct", "aliTfrmSearchCriteriaProduct", "Search"},
     {"TDepartmentListForm", "aliTDepartmentSetupForm", "a department's departments"},
     {"TFormSelectWaregr", "ActionSales", "the ware search's groups"},

@@ -1,5 +1,6 @@
 #include "customers/lookup/ui/RegisterLookupForms.h"
 
+#include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/lookup/CustomerCreate.h"
 #include "customers/lookup/LookupServices.h"
@@ -7,6 +8,7 @@
 #include "customers/lookup/ui/CustomerCreateForm.h"
 #include "customers/lookup/ui/CustomerSearchForms.h"
 #include "customers/lookup/ui/CustomerSearchResultForm.h"
+#include "customers/lookup/ui/EniroSearchResult.h"
 #include "customers/lookup/ui/SearchForLinksForm.h"
 #include "receipts/InvoiceSearchHooks.h"
 
@@ -42,6 +44,25 @@ public:
     }
 };
 
+TOutsideSearchAnswer DirectorySearch(const TOutsideSearchRequest& ARequest)
+{
+    TEniroSearch search(ARequest.Type, ARequest.FirstName, ARequest.LastName, ARequest.Phone, ARequest.Mobile);
+    TOutsideSearchAnswer answer;
+    answer.ModalResult = ShowEniroSearchResult(search, qobject_cast<QWidget*>(ARequest.Owner));
+    answer.CustomerNumber = answer.ModalResult == mrOk ? search.CustomerNumber() : 0;
+    return answer;
+}
+
+TOutsideSearchAnswer HostelSearch(const TOutsideSearchRequest& ARequest)
+{
+    const THostelSearch search(ARequest.Type, -1, ARequest.FirstName, ARequest.LastName, ARequest.Name, QString(),
+                               ARequest.Phone, ARequest.Mobile, ARequest.Email, ARequest.BonusCard, ARequest.SwipeCard,
+                               ARequest.SwipeCardType, 0, ARequest.DirectoryFallBack, ARequest.CardTypes);
+    TOutsideSearchAnswer answer;
+    answer.ModalResult = ShowHostelSearchResult(search, qobject_cast<QWidget*>(ARequest.Owner), answer.CustomerNumber);
+    return answer;
+}
+
 } // namespace
 
 void RegisterLookupForms()
@@ -72,6 +93,43 @@ void RegisterLookupForms()
         form->Prefill(card);
         return form;
     });
+    // The result window over three directory hits, one a company's.
+    TFormRegistry::Register(QStringLiteral("TFormEniroSearchResult"), [](QWidget* AParent) {
+        auto* form = new TFormEniroSearchResult(AParent);
+        TLookupRow anna{QStringLiteral("Anna Hansen"),
+                        QStringLiteral("Strandvejen 12"),
+                        QStringLiteral("2900"),
+                        QStringLiteral("Hellerup"),
+                        QStringLiteral("DK"),
+                        QStringLiteral("33123456"),
+                        QStringLiteral("20304050"),
+                        QStringLiteral("anna@example.dk"),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QStringLiteral("Anna"),
+                        QStringLiteral("Hansen")};
+        anna.Card = QStringLiteral("4711");
+        TLookupRow foods = anna;
+        foods.Name = foods.LastName = QStringLiteral("Hansen Foods");
+        foods.FirstName.clear();
+        foods.Mobile.clear();
+        foods.CVR = QStringLiteral("12345678");
+        foods.Web = QStringLiteral("www.hansenfoods.dk");
+        foods.Card.clear();
+        foods.RewardCard = QStringLiteral("8800");
+        TLookupRow ola = anna;
+        ola.Name = QStringLiteral("Ola Nordmann");
+        ola.Nationality = QStringLiteral("N");
+        ola.City = QStringLiteral("Oslo");
+        form->SetRows({anna, foods, ola});
+        return form;
+    });
+    TLookupServices::DirectorySearch.Install(&DirectorySearch);
+    TLookupServices::HostelSearch.Install(&HostelSearch);
     TInvoiceCustomerSearch::Install(std::make_shared<TInvoiceCustomerSearchDialog>());
     // The customer card, ranked above, installs its own card and kind choice after this.
     TLookupServices::CustomerCard.Install(&OpenQuickCustomerForm);

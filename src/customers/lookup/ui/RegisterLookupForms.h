@@ -3,8 +3,10 @@
 namespace vendrix {
 
 // The customer searches' windows: the search dialog (without its reservation
-// panel for the folio windows), the result grid, the links search and the quick
-// new customer, registered by name; the new invoice's customer search; and,
+// panel for the folio windows), the result grid, the links search, the quick new
+// customer and the directory and hostel-member result window, registered by name;
+// the new invoice's customer search; the directory and hostel-member searches
+// (they show that result window); and,
 // until the customer card fills them, the quick form as the new customer's card
 // and the kind its search names as the kind chosen.
 void RegisterLookupForms();

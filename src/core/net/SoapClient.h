@@ -3,7 +3,7 @@
 // the envelope is written with proper XML escaping, posted through libcurl with
 // certificates and host names verified and a short connect time-out (a till must
 // not hang on a service that is down), and the answer's body is handed back as
-// elements by local name. Only http and https addresses are accepted: a setting
+// elements by local name; an answer declaring a document type is refused. Only http and https addresses are accepted: a setting
 // holding anything else (a file, another protocol) is refused before any transfer.
 // A service that needs it is reached over https only (plain http only to a server
 // on this machine's loopback address, as tests run one) and may be sent a client
@@ -32,6 +32,8 @@ public:
     static constexpr long ConnectTimeoutMs = 2000;
     // A call that takes longer than this in all is given up.
     static constexpr long CallTimeoutMs = 30000;
+    // An answer longer than this is refused.
+    static constexpr qsizetype MaxAnswerBytes = 4 * 1024 * 1024;
 
     // AAddress must be an absolute http or https URL; anything else raises
     // EOrvantaException with the address.
@@ -42,6 +44,12 @@ public:
     TSoapClient(const QString& AAddress, bool AHttpsOnly, const QString& AClientCertificate);
 
     QString Address() const { return FAddress; }
+    // Time-outs of a service that allows more (or less) than the defaults above.
+    void SetTimeouts(long AConnectTimeoutMs, long ACallTimeoutMs)
+    {
+        FConnectTimeoutMs = AConnectTimeoutMs;
+        FCallTimeoutMs = ACallTimeoutMs;
+    }
     // Whether AAddress is an absolute http or https URL with a host.
     static bool IsServiceAddress(const QString& AAddress);
     // Whether AAddress is https, or http to a loopback host.
@@ -63,6 +71,8 @@ public:
 private:
     QString FAddress;
     QString FClientCertificate;
+    long FConnectTimeoutMs = ConnectTimeoutMs;
+    long FCallTimeoutMs = CallTimeoutMs;
 };
 
 } // namespace vendrix

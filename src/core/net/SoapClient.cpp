@@ -1,4 +1,4 @@
-#include "folio/client/SoapClient.h"
+#include "core/net/SoapClient.h"
 
 #include "core/OrvantaException.h"
 #include "core/net/Curl.h"
@@ -17,7 +17,11 @@ const QString kSoapEnvelope = QStringLiteral("http://schemas.xmlsoap.org/soap/en
 
 size_t CollectBody(char* AData, size_t ASize, size_t ACount, void* ABuffer)
 {
-    static_cast<QByteArray*>(ABuffer)->append(AData, static_cast<qsizetype>(ASize * ACount));
+    auto* buffer = static_cast<QByteArray*>(ABuffer);
+    // A longer answer is no answer of these services: the transfer is stopped.
+    if (buffer->size() + qsizetype(ASize * ACount) > TSoapClient::MaxAnswerBytes)
+        return 0;
+    buffer->append(AData, static_cast<qsizetype>(ASize * ACount));
     return ASize * ACount;
 }
 
@@ -98,6 +102,11 @@ TSoapAnswer TSoapClient::ReadAnswer(const QByteArray& AResponse)
     QString fault;
     while (!xml.atEnd()) {
         xml.readNext();
+        // No answer of a service declares a document type; one that does might
+        // expand entities without end.
+        if (xml.isDTD())
+            throw EOrvantaException(kClass, QStringLiteral("ReadAnswer"),
+                                    QStringLiteral("The service's answer declares a document type"));
         if (xml.isStartElement()) {
             const QString name = xml.name().toString();
             if (!open.isEmpty())
@@ -145,8 +154,8 @@ TSoapAnswer TSoapClient::Call(const QString& ANamespace, const QString& AOperati
     QByteArray response;
     TCurl curl("http,https");
     curl.SetOption(CURLOPT_URL, FAddress.toUtf8());
-    curl.SetOption(CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl.SetOption(CURLOPT_TIMEOUT_MS, CallTimeoutMs);
+    curl.SetOption(CURLOPT_CONNECTTIMEOUT_MS, FConnectTimeoutMs);
+    curl.SetOption(CURLOPT_TIMEOUT_MS, FCallTimeoutMs);
     curl.SetOption(CURLOPT_POST, 1L);
     curl.SetOption(CURLOPT_POSTFIELDS, body);
     curl.SetLargeOption(CURLOPT_POSTFIELDSIZE_LARGE, body.size());
