@@ -11,7 +11,7 @@
 #include "customers/lookup/loyalty/LoyaltyMessages.h"
 #include "customers/lookup/loyalty/LoyaltyNamespaces.h"
 #include "customers/lookup/loyalty/LoyaltyPorts.h"
-#include "folio/client/MiniHttpServer.h"
+#include "support/MiniHttpServer.h"
 #include "LoyaltySimulator.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingLog.h"
