@@ -92,6 +92,8 @@ TEST_P(CalendarNoteRoad, AddNoteStoresTheTypedNoteOfTheCalendarsDay)
     TFormCalenderNoteNew* note = OpenedWindow<TFormCalenderNoteNew>("Add Note");
     ASSERT_TRUE(note);
     EXPECT_EQ(note->Date().date(), day);
+    // On a holiday the new note starts with the holiday's name; the typed text follows it.
+    const QString prefilled = note->Editor()->toPlainText();
     note->Editor()->setFocus();
     QTest::keyClicks(note->Editor(), QStringLiteral("Flowers for the lobby"));
     Picture(QStringLiteral("1-calendar-note"), note);
@@ -100,7 +102,7 @@ TEST_P(CalendarNoteRoad, AddNoteStoresTheTypedNoteOfTheCalendarsDay)
         << prompter.Messages.join(u'|').toStdString();
     QTextDocument stored;
     ASSERT_TRUE(TRtfBridge::Read(TCalendarNoteFX::GetNote(0, day.startOfDay()), stored).Ok);
-    EXPECT_EQ(stored.toPlainText(), QStringLiteral("Flowers for the lobby"));
+    EXPECT_EQ(stored.toPlainText(), prefilled + QStringLiteral("Flowers for the lobby"));
 }
 
 TEST_P(CalendarNoteRoad, TheTodoButtonOpensTheOneToDoListMaximisedOnTheCalendarsDate)
