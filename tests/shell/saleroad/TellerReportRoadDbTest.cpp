@@ -13,8 +13,10 @@
 #include "uisettings/UISettingFX.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -100,11 +102,36 @@ TEST_P(TellerReportRoad, ImportASettlementFileAndPreviewIt)
             dialog->reject();
             return;
         }
-        // The name field's completer pops up while the path is typed and, on a busy
-        // machine, takes the Return that should accept the dialog.
+        // The person is in the file's folder (as after browsing to it) and types its
+        // name: a whole path typed character by character makes the dialog change
+        // folder at each "/" while it reads them, which on a busy machine leaves the
+        // name field with a part of the path. The name field's completer pops up
+        // while the name is typed and, on a busy machine, takes the Return that
+        // should accept the dialog.
+        dialog->setDirectory(folder.path());
         name->setCompleter(nullptr);
         name->setFocus();
-        QTest::keyClicks(name, path);
+        QTest::keyClicks(name, QFileInfo(path).fileName());
+        // The dialog offers Open only once its folder model has read the folder, which
+        // on a busy machine comes after the typing: until then the person types the
+        // last character again, as Open is enabled from the typed name.
+        QAbstractButton* open = nullptr;
+        if (auto* box = dialog->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    open = button;
+        const bool offered = QTest::qWaitFor([&] {
+            if (open && open->isEnabled())
+                return true;
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QTest::keyClicks(name, path.right(1));
+            return false;
+        }, 20000);
+        if (!offered) {
+            seen += QStringLiteral("Open never offered for ") + name->text();
+            dialog->reject();
+            return;
+        }
         QTest::keyClick(name, Qt::Key_Return);
         seen += QStringLiteral("typed");
     };
