@@ -328,6 +328,69 @@ TEST_F(AttachmentStore, ABatchRowGetsItsContentLater)
     EXPECT_EQ(InflatedByQt(Blob(number), letter.size()), letter);
 }
 
+TEST_F(AttachmentStore, TheListsOfAReservationAndOfBatchPrinting)
+{
+    {
+        TXStateGuard work(QStringLiteral("AttachmentStore.Reservations"));
+        TDatabaseSchema::CreateTables(work.State(), {"Reservations", "ReservationMain"});
+        work.Commit();
+    }
+    // Reservation 1200 of hotel 1 (guests 1 and 2), 1300 of hotel 2, 1400 of hotel 1 cancelled (status 3).
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, HOTELNUMBER, ReservationType) VALUES (1200, 1, 0),"
+            " (1300, 2, 0), (1400, 1, 0)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (1200, 1, 1), (1200, 2, 1),"
+            " (1300, 1, 1), (1400, 1, 3)");
+    const int queued = Insert(QStringLiteral("Confirmation 1200-1.rtf"), {}, fgPrinted, true);
+    const int queuedGuest2 = Insert(QStringLiteral("Confirmation 1200-2.rtf"), {}, fgPrinted, true);
+    const int otherHotel = Insert(QStringLiteral("Confirmation 1300.rtf"), {}, fgPrinted, true);
+    const int cancelled = Insert(QStringLiteral("Confirmation 1400.rtf"), {}, fgPrinted, true);
+    const int printed = Insert(QStringLiteral("Offer 1200-1.pdf"), TAttachmentContent::Compress(QByteArray("o")),
+                               fgPrinted);
+    LinkGuest(queued, kReference, 1);
+    LinkGuest(queuedGuest2, kReference, 2);
+    LinkGuest(otherHotel, 1300, 1);
+    LinkGuest(cancelled, 1400, 1);
+    LinkGuest(printed, kReference, 1);
+    const auto numbers = [](TAttachmentFX& ARows) {
+        QList<int> out;
+        ARows.Open();
+        for (ARows.First(); !ARows.Eof(); ARows.Next())
+            out << ARows.Properties().AttachmentNumber();
+        return out;
+    };
+    const struct Case {
+        const char* Name;
+        std::function<void(TAttachmentFX&)> Select;
+        QList<int> Numbers;
+    } cases[] = {
+        {"batch, every hotel",
+         [](TAttachmentFX& A) { A.SelectBatched(QString(), -1); },
+         {queued, queuedGuest2, otherHotel, cancelled}},
+        {"batch, hotel 1", [](TAttachmentFX& A) { A.SelectBatched(QString(), 1); }, {queued, queuedGuest2, cancelled}},
+        {"batch, hotel 1 without cancelled",
+         [](TAttachmentFX& A) { A.SelectBatched(QStringLiteral("3, 4"), 1); },
+         {queued, queuedGuest2}},
+        {"guest 1", [](TAttachmentFX& A) { A.SelectReservation(1, kReference, 1); }, {queued, printed}},
+        {"guest 1, PDFs",
+         [](TAttachmentFX& A) { A.SelectConfirmations(1, kReference, 1, QStringLiteral(".pdf")); },
+         {printed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TAttachmentFX rows;
+        c.Select(rows);
+        EXPECT_EQ(numbers(rows), c.Numbers);
+    }
+    // A status list that is no list of numbers never reaches the statement.
+    TAttachmentFX refused;
+    EXPECT_THROW(refused.SelectBatched(QStringLiteral("3) OR (1=1"), 1), Exception);
+
+    // In course production a reservation's documents are those of all its guests.
+    THotelSetupTX::SetSettingBool(hsInternalCourseProduction, true, 1);
+    TAttachmentFX course(nullptr, 1, kReference, 1);
+    EXPECT_EQ(numbers(course), QList<int>({queued, queuedGuest2, printed}));
+}
+
 TEST_F(AttachmentStore, ACustomersDocumentsAreLinkedToTheGuestOnce)
 {
     const int letter = Store(QStringLiteral("letter.pdf"), "letter", fgFile, 0, 0, kCustomer);
