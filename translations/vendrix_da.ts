@@ -5640,6 +5640,63 @@ Vent, til den er færdig, og prøv igen senere</translation>
     </message>
 </context>
 <context>
+    <name>AttachmentTL</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekræftelse</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Udskrevet</translation>
+    </message>
+    <message>
+        <source>File-link</source>
+        <translation>Fil-link</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Underskrift</translation>
+    </message>
+    <message>
+        <source>Mail Body</source>
+        <translation>Mailtekst</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentFX</name>
+    <message>
+        <source>The stored content of the document &quot;%1&quot; (number %2) is damaged and cannot be read.</source>
+        <translation>Det gemte indhold af dokumentet &quot;%1&quot; (nummer %2) er beskadiget og kan ikke læses.</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentMX</name>
+    <message>
+        <source>Could not delete confirmation</source>
+        <translation>Kunne ikke slette bekræftelse</translation>
+    </message>
+    <message>
+        <source>Database error. Could not detach document</source>
+        <translation>Databasefejl. Dokumentet kunne ikke frakobles</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

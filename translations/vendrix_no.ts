@@ -5640,6 +5640,63 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     </message>
 </context>
 <context>
+    <name>AttachmentTL</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekreftelse</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Faks</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Skrevet ut</translation>
+    </message>
+    <message>
+        <source>File-link</source>
+        <translation>Fil-lenke</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <source>Mail Body</source>
+        <translation>E-posttekst</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentFX</name>
+    <message>
+        <source>The stored content of the document &quot;%1&quot; (number %2) is damaged and cannot be read.</source>
+        <translation>Det lagrede innholdet i dokumentet &quot;%1&quot; (nummer %2) er skadet og kan ikke leses.</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentMX</name>
+    <message>
+        <source>Could not delete confirmation</source>
+        <translation>Kunne ikke slette bekreftelse</translation>
+    </message>
+    <message>
+        <source>Database error. Could not detach document</source>
+        <translation>Databasefeil. Dokumentet kunne ikke kobles fra</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

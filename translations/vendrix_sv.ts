@@ -5640,6 +5640,63 @@ Vänta tills den är klar och försök igen senare</translation>
     </message>
 </context>
 <context>
+    <name>AttachmentTL</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekräftelse</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Utskriven</translation>
+    </message>
+    <message>
+        <source>File-link</source>
+        <translation>Fillänk</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <source>Mail Body</source>
+        <translation>E-posttext</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentFX</name>
+    <message>
+        <source>The stored content of the document &quot;%1&quot; (number %2) is damaged and cannot be read.</source>
+        <translation>Det sparade innehållet i dokumentet &quot;%1&quot; (nummer %2) är skadat och kan inte läsas.</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentMX</name>
+    <message>
+        <source>Could not delete confirmation</source>
+        <translation>Kunde inte ta bort bekräftelsen</translation>
+    </message>
+    <message>
+        <source>Database error. Could not detach document</source>
+        <translation>Databasfel. Dokumentet kunde inte kopplas bort</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

@@ -5640,6 +5640,63 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     </message>
 </context>
 <context>
+    <name>AttachmentTL</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Faks</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Yazdırıldı</translation>
+    </message>
+    <message>
+        <source>File-link</source>
+        <translation>Dosya bağlantısı</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>İmza</translation>
+    </message>
+    <message>
+        <source>Mail Body</source>
+        <translation>E-posta gövdesi</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentFX</name>
+    <message>
+        <source>The stored content of the document &quot;%1&quot; (number %2) is damaged and cannot be read.</source>
+        <translation>&quot;%1&quot; belgesinin (numara %2) kayıtlı içeriği bozuk ve okunamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>TAttachmentMX</name>
+    <message>
+        <source>Could not delete confirmation</source>
+        <translation>Onay silinemedi</translation>
+    </message>
+    <message>
+        <source>Database error. Could not detach document</source>
+        <translation>Veritabanı hatası. Belge ayrılamadı</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTL</name>
     <message>
         <source>All</source>

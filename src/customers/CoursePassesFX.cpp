@@ -328,6 +328,15 @@ bool TProductCertificateFX::Remove(TDbState* AState, int AProductCertificateID)
     return q.ExecSQL() > 0;
 }
 
+int TProductCertificateFX::ForgetAttachment(TDbState* AState, int AAttachmentNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TProductCertificateFX.ForgetAttachment*/UPDATE ProductCertificate SET"
+                                " FK_CertificateAttachmentID = NULL WHERE FK_CertificateAttachmentID = :pAttachment"));
+    q.CommandParams().Set(QStringLiteral("pAttachment"), AAttachmentNumber);
+    return q.ExecSQL();
+}
+
 void TProductCertificateFX::SelectCustomerCertificate(int AProductCertificateID, int ACustomerNumber)
 {
     SetSelectMode({smCustom});

@@ -61,6 +61,9 @@ public:
     static QString GetProductCertificateTemplateName(TDbState* AState, int AProductCertificateID);
     // Deletes the certificate; false when there was none. Database errors reach the caller.
     static bool Remove(TDbState* AState, int AProductCertificateID);
+    // The certificates that name the stored document no longer do (it is being
+    // deleted); their rows stay. Gives how many there were.
+    static int ForgetAttachment(TDbState* AState, int AAttachmentNumber);
     // The certificate when it belongs to the customer's pass.
     void SelectCustomerCertificate(int AProductCertificateID, int ACustomerNumber);
 };

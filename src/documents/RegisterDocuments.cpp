@@ -1,9 +1,14 @@
 #include "documents/RegisterDocuments.h"
 
 #include "documents/OutputRuleLookups.h"
+#include "documents/procedures/AttachmentProcedures.h"
 
 namespace vendrix {
 
-void RegisterDocuments() { TOutputRuleLookups::SetMaker(&MakeDocumentsOutputRuleLookups); }
+void RegisterDocuments()
+{
+    TOutputRuleLookups::SetMaker(&MakeDocumentsOutputRuleLookups);
+    RegisterAttachmentProcedures();
+}
 
 } // namespace vendrix

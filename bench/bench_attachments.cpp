@@ -1,0 +1,276 @@
+// Cost of storing a 5 MiB document (a scanned PDF's worth of bytes that hardly
+// compress) with a customer, in a unit of work rolled back after each store:
+//
+//   Store5MiBVsRaw: TAttachmentMX::SaveToDatabase from the file on disk (read
+//   and compressed piece by piece, the row and the customer's link inserted)
+//   against its raw row, in turns: the same file read whole, compressed by
+//   zlib's one-call compress2 at the default level, and the same two rows
+//   inserted by statements prepared through the driver
+//   Store5MiB, Raw5MiB: each side alone, with the counter "held/doc": the most
+//   heap memory the program held during one store beyond what it held before,
+//   over the document's size
+//   Compress5MiB: the store's compression of the file alone, what the store
+//   itself holds before it hands the row to the engine
+//
+// The allocator's calls are counted by this program's own malloc and free, which
+// hand on to the C library's. SQLite in a temporary folder, or the PostgreSQL
+// database that VENDRIX_BENCH_PG names in the pool's form; the schema is made
+// there by the schema code.
+
+#include "BenchDatabase.h"
+#include "BenchRegister.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "documents/AttachmentContent.h"
+#include "documents/AttachmentMX.h"
+#include "documents/AttachmentTL.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/RegisterSchema.h"
+#include "settings/RegisterSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <zlib.h>
+
+// ---- the counted allocator
+namespace {
+
+std::atomic<long long> gHeld{0};
+std::atomic<long long> gPeak{0};
+
+void Took(void* APointer)
+{
+    if (!APointer)
+        return;
+    const long long held = gHeld.fetch_add(static_cast<long long>(malloc_usable_size(APointer)))
+                           + static_cast<long long>(malloc_usable_size(APointer));
+    long long peak = gPeak.load(std::memory_order_relaxed);
+    while (held > peak && !gPeak.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
+    }
+}
+
+void Gave(void* APointer)
+{
+    if (APointer)
+        gHeld.fetch_sub(static_cast<long long>(malloc_usable_size(APointer)));
+}
+
+} // namespace
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
+
+void* malloc(size_t ASize)
+{
+    void* p = __libc_malloc(ASize);
+    Took(p);
+    return p;
+}
+void* calloc(size_t ACount, size_t ASize)
+{
+    void* p = __libc_calloc(ACount, ASize);
+    Took(p);
+    return p;
+}
+void* realloc(void* APointer, size_t ASize)
+{
+    Gave(APointer);
+    void* p = __libc_realloc(APointer, ASize);
+    if (p)
+        Took(p);
+    else if (APointer && ASize != 0)
+        Took(APointer); // refused: the old block is still held
+    return p;
+}
+void* memalign(size_t AAlignment, size_t ASize)
+{
+    void* p = __libc_memalign(AAlignment, ASize);
+    Took(p);
+    return p;
+}
+void* aligned_alloc(size_t AAlignment, size_t ASize)
+{
+    return memalign(AAlignment, ASize);
+}
+int posix_memalign(void** AOut, size_t AAlignment, size_t ASize)
+{
+    void* p = memalign(AAlignment, ASize);
+    if (!p)
+        return 12; // ENOMEM
+    *AOut = p;
+    return 0;
+}
+void free(void* APointer)
+{
+    Gave(APointer);
+    __libc_free(APointer);
+}
+}
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kCustomer = 9001;
+constexpr qsizetype kSize = 5 * 1024 * 1024;
+
+QByteArray Document()
+{
+    QByteArray pdf("%PDF-1.7\n");
+    QRandomGenerator random(5);
+    while (pdf.size() < kSize) {
+        QByteArray picture(4096, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+        pdf += "1 0 obj << /Length 4096 >> stream\n" + picture + "\nendstream endobj\n";
+    }
+    pdf.truncate(kSize);
+    return pdf;
+}
+
+const QString& DocumentFile()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString made = folder.filePath(QStringLiteral("scan.pdf"));
+        QFile out(made);
+        if (!out.open(QIODevice::WriteOnly) || out.write(Document()) != kSize)
+            throw std::runtime_error("the document could not be written");
+        return made;
+    }();
+    return path;
+}
+
+QByteArray ReadWhole()
+{
+    QFile in(DocumentFile());
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the document could not be read");
+    return in.readAll();
+}
+
+QByteArray CompressWhole(const QByteArray& ADocument)
+{
+    uLongf size = compressBound(uLong(ADocument.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(ADocument.constData()),
+                  uLong(ADocument.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK)
+        throw std::runtime_error("compress2 failed");
+    out.truncate(qsizetype(size));
+    return out;
+}
+
+void InsertRaw(TDbState* AState, const QByteArray& ABlob)
+{
+    QSqlQuery row(AState->Database());
+    Prepare(row, QStringLiteral("INSERT INTO Attachment (AddressTypeNumber, Batch, Blob, DateStamp, FileGroup, Name,"
+                                " Readonly, TemplateNumber) VALUES (0, 0, :B, :D, 2, 'scan.pdf', 0, -1)"
+                                " RETURNING AttachmentNumber"));
+    row.bindValue(QStringLiteral(":B"), ABlob);
+    row.bindValue(QStringLiteral(":D"), AState->Dialect().DateTimeParam(QDateTime(QDate(2030, 1, 1), QTime(9, 0))));
+    Run(row);
+    const int number = row.next() ? row.value(0).toInt() : 0;
+    row.finish();
+    QSqlQuery link(AState->Database());
+    Prepare(link,
+            QStringLiteral("INSERT INTO CustomerAttachmentXTab (AttachmentNumber, CustomerNumber) VALUES (:A, :C)"));
+    link.bindValue(QStringLiteral(":A"), number);
+    link.bindValue(QStringLiteral(":C"), kCustomer);
+    Run(link);
+}
+
+void Store(TDbState* AState)
+{
+    TAttachmentMX::SaveToDatabase(QString(), DocumentFile(), atNone, dtNone, 0, 0, kCustomer, fgFile, -1, false,
+                                  AState);
+}
+
+void RawStore(TDbState* AState)
+{
+    InsertRaw(AState, CompressWhole(ReadWhole()));
+}
+
+// One store in a unit of work that is rolled back.
+void InUnit(void (*AStore)(TDbState*))
+{
+    TDbState* state = TXState::Get(QStringLiteral("Bench.Attachments"));
+    AStore(state);
+    TXState::Drop(state, false);
+}
+
+// Runs AStore once per iteration in a unit of work rolled back after it, and
+// counts the memory held during the store.
+template <class F>
+void Measure(benchmark::State& ABench, F AStore)
+{
+    DocumentFile();
+    // A first store, not counted, grows the caches that later stores reuse (the
+    // engine's pages, prepared statements, the settings read).
+    {
+        TDbState* state = TXState::Get(QStringLiteral("Bench.Attachments"));
+        AStore(state);
+        TXState::Drop(state, false);
+    }
+    long long most = 0;
+    for (auto _ : ABench) {
+        TDbState* state = TXState::Get(QStringLiteral("Bench.Attachments"));
+        const long long before = gHeld.load();
+        gPeak.store(before);
+        AStore(state);
+        most = std::max(most, gPeak.load() - before);
+        ABench.PauseTiming();
+        TXState::Drop(state, false);
+        ABench.ResumeTiming();
+    }
+    ABench.counters["held/doc"] = double(most) / double(kSize);
+    ABench.SetBytesProcessed(ABench.iterations() * kSize);
+}
+
+} // namespace
+
+} // namespace vendrix
+
+int main(int argc, char** argv)
+{
+    using namespace vendrix;
+    QCoreApplication app(argc, argv);
+    RegisterSchema();
+    RegisterSettings();
+    InitBenchPool();
+    TDatabaseSchema::Update();
+    const std::string engine = BenchEngine().toStdString();
+    const auto add = [&](const char* AName, std::function<void(benchmark::State&)> AFunction) {
+        benchmark::RegisterBenchmark((std::string(AName) + "/" + engine).c_str(), AFunction)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    };
+    RegisterAlternating(
+        "Store5MiBVsRaw",
+        [](benchmark::State& s) {
+            DocumentFile();
+            Alternate(s, {[] { InUnit(RawStore); }, {}}, {[] { InUnit(Store); }, {}});
+        },
+        30);
+    add("Store5MiB", [](benchmark::State& s) { Measure(s, Store); });
+    add("Raw5MiB", [](benchmark::State& s) { Measure(s, RawStore); });
+    add("Compress5MiB", [](benchmark::State& s) {
+        Measure(s, [](TDbState*) {
+            QFile in(DocumentFile());
+            if (!in.open(QIODevice::ReadOnly))
+                throw std::runtime_error("the document could not be read");
+            benchmark::DoNotOptimize(TAttachmentContent::Compress(in));
+        });
+    });
+    return RunBenchmarks(argc, argv);
+}
