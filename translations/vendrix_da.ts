@@ -6290,6 +6290,21 @@ Byttepenge %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TAddressMailFX</name>
+    <message>
+        <source>Requested: %1&#xd;Found: %2&#xd;Source: %3</source>
+        <translation>Ønsket: %1&#xd;Fundet: %2&#xd;Kilde: %3</translation>
+    </message>
+    <message>
+        <source>Customer Mails</source>
+        <translation>Kundemails</translation>
+    </message>
+    <message>
+        <source>Address Mails</source>
+        <translation>Adressemails</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TAddressTypeForm</name>
     <message>
         <source>Address Type Form</source>
@@ -19475,12 +19490,16 @@ Indtast en gyldig mailadresse&#xd;
  - eller fjern mailadressen</translation>
     </message>
     <message>
-        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
 &#xd;
-Do you wish to keep it?</source>
-        <translation>Domænet i den indtastede mailadresse ser ikke ud til at modtage mail&#xd;
+Continue anyway?</source>
+        <translation>Domænet i den indtastede mailadresse&#xd;
+(teksten efter @)&#xd;
+er tilsyneladende ikke gyldigt&#xd;
 &#xd;
-Vil du beholde adressen?</translation>
+Fortsæt alligevel?</translation>
     </message>
     <message>
         <source>The typed in mail address&#xd;

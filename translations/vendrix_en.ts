@@ -6257,6 +6257,21 @@ Change %3</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TAddressMailFX</name>
+    <message>
+        <source>Requested: %1&#xd;Found: %2&#xd;Source: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Mails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Mails</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TAddressTypeForm</name>
     <message>
         <source>Address Type Form</source>
@@ -19357,9 +19372,11 @@ Please enter a valid mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
 &#xd;
-Do you wish to keep it?</source>
+Continue anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

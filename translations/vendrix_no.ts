@@ -6290,6 +6290,21 @@ Vekslepenger %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TAddressMailFX</name>
+    <message>
+        <source>Requested: %1&#xd;Found: %2&#xd;Source: %3</source>
+        <translation>Ønsket: %1&#xd;Funnet: %2&#xd;Kilde: %3</translation>
+    </message>
+    <message>
+        <source>Customer Mails</source>
+        <translation>Kundens e-poster</translation>
+    </message>
+    <message>
+        <source>Address Mails</source>
+        <translation>Adressens e-poster</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TAddressTypeForm</name>
     <message>
         <source>Address Type Form</source>
@@ -19475,12 +19490,16 @@ Skriv inn en gyldig e-postadresse&#xd;
  - eller fjern e-postadressen</translation>
     </message>
     <message>
-        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
 &#xd;
-Do you wish to keep it?</source>
-        <translation>Domenet i den innskrevne e-postadressen ser ikke ut til å ta imot e-post&#xd;
+Continue anyway?</source>
+        <translation>Domenet i den innskrevne e-postadressen&#xd;
+(teksten etter @)&#xd;
+er tilsynelatende ikke gyldig&#xd;
 &#xd;
-Vil du beholde adressen?</translation>
+Fortsette likevel?</translation>
     </message>
     <message>
         <source>The typed in mail address&#xd;

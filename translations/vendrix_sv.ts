@@ -6290,6 +6290,21 @@ Växel %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TAddressMailFX</name>
+    <message>
+        <source>Requested: %1&#xd;Found: %2&#xd;Source: %3</source>
+        <translation>Begärd: %1&#xd;Hittad: %2&#xd;Källa: %3</translation>
+    </message>
+    <message>
+        <source>Customer Mails</source>
+        <translation>Kundens e-post</translation>
+    </message>
+    <message>
+        <source>Address Mails</source>
+        <translation>Adressens e-post</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TAddressTypeForm</name>
     <message>
         <source>Address Type Form</source>
@@ -19475,12 +19490,16 @@ Ange en giltig e-postadress&#xd;
  - eller ta bort e-postadressen</translation>
     </message>
     <message>
-        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
 &#xd;
-Do you wish to keep it?</source>
-        <translation>Domänen i den inskrivna e-postadressen verkar inte ta emot e-post&#xd;
+Continue anyway?</source>
+        <translation>Domänen i den inskrivna e-postadressen&#xd;
+(texten efter @)&#xd;
+är uppenbarligen inte giltig&#xd;
 &#xd;
-Vill du behålla adressen?</translation>
+Fortsätta ändå?</translation>
     </message>
     <message>
         <source>The typed in mail address&#xd;

@@ -6290,6 +6290,21 @@ Para üstü %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TAddressMailFX</name>
+    <message>
+        <source>Requested: %1&#xd;Found: %2&#xd;Source: %3</source>
+        <translation>İstenen: %1&#xd;Bulunan: %2&#xd;Kaynak: %3</translation>
+    </message>
+    <message>
+        <source>Customer Mails</source>
+        <translation>Müşteri e-postaları</translation>
+    </message>
+    <message>
+        <source>Address Mails</source>
+        <translation>Adres e-postaları</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TAddressTypeForm</name>
     <message>
         <source>Address Type Form</source>
@@ -19475,12 +19490,16 @@ Lütfen geçerli bir e-posta adresi girin&#xd;
  - veya e-posta adresini kaldırın</translation>
     </message>
     <message>
-        <source>The domain of the typed in mail address does not seem to take mail&#xd;
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
 &#xd;
-Do you wish to keep it?</source>
-        <translation>Girilen e-posta adresinin alan adı e-posta almıyor gibi görünüyor&#xd;
+Continue anyway?</source>
+        <translation>Girilen e-posta adresinin alan adı&#xd;
+(@ işaretinden sonraki metin)&#xd;
+görünüşe göre geçerli değil&#xd;
 &#xd;
-Adres korunsun mu?</translation>
+Yine de devam edilsin mi?</translation>
     </message>
     <message>
         <source>The typed in mail address&#xd;

@@ -106,12 +106,18 @@ bool IsNullOrZero(const QVariant& AV)
 int CopyAddressType(int ACustomerType)
 {
     switch (ACustomerType) {
-    case ctGuest: return atGuest;
-    case ctCompany: return atCompany;
-    case ctAgency: return atAgency;
-    case ctCompanyCorp: return atCompanyCorp;
-    case ctAgent: return atAgent;
-    default: return atGuest;
+    case ctGuest:
+        return atGuest;
+    case ctCompany:
+        return atCompany;
+    case ctAgency:
+        return atAgency;
+    case ctCompanyCorp:
+        return atCompanyCorp;
+    case ctAgent:
+        return atAgent;
+    default:
+        return atGuest;
     }
 }
 
@@ -128,12 +134,12 @@ TAddressML::TAddressML(TDbState* AState) : TBaseML(AState)
 {
     FAddress = static_cast<TReservationAddressFX*>(AddFXClass(
         kReservationAddress, [](TDbState* s) { return std::make_unique<TReservationAddressFX>(s); }, AState));
-    FAttentionPerson = static_cast<TCustomerFX*>(
-        AddFXClass(kAttentionName, [](TDbState* s) { return std::make_unique<TCustomerFX>(s); }, AState));
-    FAddressCustomer = static_cast<TCustomerFX*>(
-        AddFXClass(kCustomer, [](TDbState* s) { return std::make_unique<TCustomerFX>(s); }, AState));
-    FAddressMail = static_cast<TAddressMailListFX*>(
-        AddFXClass(kAddressMail, [](TDbState* s) { return std::make_unique<TAddressMailListFX>(s); }, AState));
+    FAttentionPerson = static_cast<TCustomerFX*>(AddFXClass(
+        kAttentionName, [](TDbState* s) { return std::make_unique<TCustomerFX>(s); }, AState));
+    FAddressCustomer = static_cast<TCustomerFX*>(AddFXClass(
+        kCustomer, [](TDbState* s) { return std::make_unique<TCustomerFX>(s); }, AState));
+    FAddressMail = static_cast<TAddressMailListFX*>(AddFXClass(
+        kAddressMail, [](TDbState* s) { return TMailAddressService::Get()->NewAddressMails(s); }, AState));
     FCopyCustomer = std::make_unique<TCustomerFX>(AState);
     // Moving to another address brings its customer, contact persons and mails.
     FScrollObserver = std::make_unique<TqxObserver>();
@@ -151,30 +157,48 @@ TAddressML::~TAddressML() = default;
 TChosenType TAddressML::AddressToCustomerType(TAddressType AAddressType)
 {
     switch (AAddressType) {
-    case atNone: return ctDummy;
-    case atGuest: return ctGuest;
-    case atCompany: return ctCompany;
-    case atAgency: return ctAgency;
-    case atAgent: return ctAgent;
-    case atCompanyCorp: return ctCompanyCorp;
-    case atSalesChannel: return ctSalesChannel;
-    default: return ctGuest;
+    case atNone:
+        return ctDummy;
+    case atGuest:
+        return ctGuest;
+    case atCompany:
+        return ctCompany;
+    case atAgency:
+        return ctAgency;
+    case atAgent:
+        return ctAgent;
+    case atCompanyCorp:
+        return ctCompanyCorp;
+    case atSalesChannel:
+        return ctSalesChannel;
+    default:
+        return ctGuest;
     }
 }
 
 TAddressType TAddressML::CustomerToAddressType(TChosenType ACustomerType)
 {
     switch (ACustomerType) {
-    case ctDummy: return atNone;
-    case ctGuest: return atGuest;
-    case ctCompany: return atCompany;
-    case ctAgency: return atAgency;
-    case ctCompanyCorp: return atCompanyCorp;
-    case ctAgencyCorp: return atAgency;
-    case ctAgent: return atAgent;
-    case ctSalesChannel: return atSalesChannel;
-    case ctNotDefined: return atNone;
-    default: return atGuest;
+    case ctDummy:
+        return atNone;
+    case ctGuest:
+        return atGuest;
+    case ctCompany:
+        return atCompany;
+    case ctAgency:
+        return atAgency;
+    case ctCompanyCorp:
+        return atCompanyCorp;
+    case ctAgencyCorp:
+        return atAgency;
+    case ctAgent:
+        return atAgent;
+    case ctSalesChannel:
+        return atSalesChannel;
+    case ctNotDefined:
+        return atNone;
+    default:
+        return atGuest;
     }
 }
 
@@ -299,8 +323,8 @@ TAddressType TAddressML::AddressTypeForCustomer(bool ASingle, TAddressType AAddr
         return AAddressType;
     const auto customerType = static_cast<TChosenType>(FCopyCustomer->Properties().CustomerTypeNumber());
     if (ASingle) {
-        const TChosenTypeSet allowed =
-            TCustomerFX::CSV2CustomerTypeSet(THotelSetupTX::Setting(hsCreateFolioCustomerType, HotelCustomerNumber()));
+        const TChosenTypeSet allowed = TCustomerFX::CSV2CustomerTypeSet(
+            THotelSetupTX::Setting(hsCreateFolioCustomerType, HotelCustomerNumber()));
         if (allowed.Contains(customerType))
             return CustomerToAddressType(customerType);
         OpenCopyCustomer(0);
@@ -343,8 +367,8 @@ void TAddressML::CopyFromCustomer(QVariantMap& ARow, int ACustomerNumber, int AH
         terms.OpenCustomerAndHotel(customer, AHotelNumber);
         const bool hasTerms = !terms.IsEmpty();
         const auto term = [&](const char* to, const char* from) {
-            ARow[QLatin1String(to)] =
-                QVariant::fromValue(hasTerms ? terms.GetAsCurrency(QLatin1String(from)) : TCurrency());
+            ARow[QLatin1String(to)] = QVariant::fromValue(hasTerms ? terms.GetAsCurrency(QLatin1String(from))
+                                                                   : TCurrency());
         };
         term("DISCOUNTRATE", "DiscountAll");
         term("RoomDiscountRate", "DiscountRooms");
@@ -595,9 +619,8 @@ TAddressTypeSet TAddressML::DefaultReservationFolioSet()
     if (FDefaultReservationFolioSet)
         return *FDefaultReservationFolioSet;
     TAddressTypeSet set;
-    for (const QString& item :
-         THotelSetupTX::Setting(hsDefaultReservationFolios, HotelCustomerNumber()).split(QLatin1Char(','),
-                                                                                          Qt::SkipEmptyParts)) {
+    for (const QString& item : THotelSetupTX::Setting(hsDefaultReservationFolios, HotelCustomerNumber())
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int value = item.trimmed().toInt(&ok);
         if (!ok)
@@ -681,8 +704,8 @@ bool TAddressML::CanPostLedger(TResultCodeFolioSet& AResultCodeSet)
     TCustomerFX hotelRow;
     hotelRow.Properties().SetCustomerNumber(hotel);
     hotelRow.Open();
-    const bool irish =
-        !hotelRow.IsEmpty() && TCountryFX::CountryCode(hotelRow.Properties().CountryNumber()) == QLatin1String("IRL");
+    const bool irish = !hotelRow.IsEmpty()
+                       && TCountryFX::CountryCode(hotelRow.Properties().CountryNumber()) == QLatin1String("IRL");
     bool result = Address().CanPostLedger(AResultCodeSet, THotelSetupTX::SettingBool(hsForceClientNoOnSent, hotel),
                                           irish);
     TResultCodeFolioSet customerCodes;
@@ -758,7 +781,8 @@ void TAddressML::HandlePaymentTerms()
     const QVariant months = row.value(QStringLiteral("PaymentAfterMonth"));
     const QVariant days = row.value(QStringLiteral("PaymentAfterDays"));
     ApplyPaymentTerms(row);
-    if (row.value(QStringLiteral("PaymentAfterMonth")) == months && row.value(QStringLiteral("PaymentAfterDays")) == days)
+    if (row.value(QStringLiteral("PaymentAfterMonth")) == months
+        && row.value(QStringLiteral("PaymentAfterDays")) == days)
         return;
     TBasicClient& rows = Address().Client();
     const bool editing = rows.State() == dsEdit || rows.State() == dsInsert;
@@ -818,17 +842,18 @@ void TAddressML::RefreshAddress()
         if (THotelSetupTX::SettingBool(hsMailSourceWithFallback, hotel))
             types = AllMailAddressTypes();
         else {
-            const TMailAddressTypeSet fromCustomer =
-                CSV2MailAddressType(THotelSetupTX::Setting(hsMailSourceCustomerNotContact, hotel));
+            const TMailAddressTypeSet fromCustomer = CSV2MailAddressType(
+                THotelSetupTX::Setting(hsMailSourceCustomerNotContact, hotel));
             if (!(fromCustomer.Contains(maInvoiceMail) && fromCustomer.Contains(maVoucherMail)))
                 types = {maInvoiceMail, maVoucherMail};
         }
     }
-    if (FAddressMail->Client().UpdatesPending())
+    if (FAddressMail->MailModified())
         FAddressMail->DeleteEmpty();
-    TMailAddressService::Get()->DecorateMail(FAddressMail->Client(), contact, link,
-                                             THotelSetupTX::Setting(hsMailSourceCustomerNotContact, HotelCustomerNumber()),
-                                             rows.FieldByName(QStringLiteral("EMAIL")).toString(), types);
+    TMailAddressService::Get()->DecorateMail(
+        FAddressMail->MailRows(), contact, link,
+        THotelSetupTX::Setting(hsMailSourceCustomerNotContact, HotelCustomerNumber()),
+        rows.FieldByName(QStringLiteral("EMAIL")).toString(), types);
     FPreviousAttentionId = -1;
 }
 
@@ -837,8 +862,8 @@ void TAddressML::ApplyContactOrder()
     TLoginSMX* login = GetLoginSMX();
     if (!login || !login->SignedIn())
         return;
-    const QString order =
-        THotelSetupTX::Setting(hsContactOrderBy, HotelCustomerNumber()).replace(QLatin1Char(','), QLatin1Char(';'));
+    const QString order = THotelSetupTX::Setting(hsContactOrderBy, HotelCustomerNumber())
+                              .replace(QLatin1Char(','), QLatin1Char(';'));
     if (order.trimmed() == QLatin1String("-1"))
         return;
     QStringList fields;
@@ -883,9 +908,9 @@ void TAddressML::Transform()
             rows.Edit();
             if (!zip.isEmpty() && noCity) {
                 bool duplicates = false;
-                rows.SetFieldByName(QStringLiteral("CITY"),
-                                    TZipCodeFX::GetCity(zip, rows.FieldByName(QStringLiteral("CountryNumber")).toInt(),
-                                                        duplicates));
+                rows.SetFieldByName(
+                    QStringLiteral("CITY"),
+                    TZipCodeFX::GetCity(zip, rows.FieldByName(QStringLiteral("CountryNumber")).toInt(), duplicates));
             }
             if (noAttention && contact > 0) {
                 const int link = rows.FieldByName(kLink).toInt();
@@ -918,8 +943,7 @@ void TAddressML::DoUpdateInvoiceFee(TPaymentData* ASender)
     TWareFX& fees = TWareFX::SharedFee();
     bool percent = false;
     bool hasInvoiceFee = false;
-    if (fees.HasClient() && fees.Client().Active()
-        && fees.Client().Locate(QStringLiteral("SortNumber"), {3})) {
+    if (fees.HasClient() && fees.Client().Active() && fees.Client().Locate(QStringLiteral("SortNumber"), {3})) {
         hasInvoiceFee = true;
         percent = fees.Client().FieldByName(QStringLiteral("PriceInPercent")).toBool();
     }
@@ -929,9 +953,14 @@ void TAddressML::DoUpdateInvoiceFee(TPaymentData* ASender)
     }
     bool charge = false;
     switch (THotelSetupTX::SettingInt(hsInvoiceFee, HotelCustomerNumber())) {
-    case 1: charge = true; break;
-    case 2: charge = ListOpen() && TCustomerFX::InvoiceFeeOn(Address().Client().FieldByName(kLink).toInt()); break;
-    default: break;
+    case 1:
+        charge = true;
+        break;
+    case 2:
+        charge = ListOpen() && TCustomerFX::InvoiceFeeOn(Address().Client().FieldByName(kLink).toInt());
+        break;
+    default:
+        break;
     }
     if (!charge) {
         entry.Fee = TCurrency();
@@ -1006,8 +1035,7 @@ bool TAddressML::RefreshData()
 
 bool TAddressML::GetModified()
 {
-    return Editable() && (TBaseML::GetModified() || (FAddressMail->HasClient() && FAddressMail->Client().Active()
-                                                     && FAddressMail->Client().UpdatesPending()));
+    return Editable() && (TBaseML::GetModified() || FAddressMail->MailModified());
 }
 
 } // namespace vendrix

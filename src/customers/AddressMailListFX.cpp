@@ -7,15 +7,6 @@
 
 namespace vendrix {
 
-namespace {
-
-const QString kFkAddress = QStringLiteral("FkAddress");
-const QString kMail = QStringLiteral("Mail");
-const QString kMailType = QStringLiteral("MailType");
-const QString kByType = QStringLiteral("ByMailType");
-
-} // namespace
-
 TAddressMailListFX::TAddressMailListFX(TDbState* AState) : TBaseAddressMailFX(AState, QStringLiteral("TAddressMailFX"))
 {
 }
@@ -50,7 +41,17 @@ QString TAddressMailListFX::GetCurrentMail()
     return {};
 }
 
-bool TAddressMailListFX::UpdateMailNeeded(const QString& AMail, int AAddressNumber) const
+TRowSet& TAddressMailListFX::MailRows()
+{
+    return Client();
+}
+
+bool TAddressMailListFX::MailModified()
+{
+    return HasClient() && Client().Active() && Client().UpdatesPending();
+}
+
+bool TAddressMailListFX::UpdateMailNeeded(const QString& AMail, int AAddressNumber)
 {
     TBaseAddressMailFX q(State());
     q.Properties().SetFkAddress(AAddressNumber);

@@ -1,8 +1,10 @@
 #pragma once
 // The mail rows of one reservation address (table AddressMail, kept by the mail
-// area; written here through its generated business object), as the folio's
-// address panel shows and edits them: one row per kind of mail, the default kind
-// mirroring the address's EMAIL.
+// area; written here through its generated business object), as the address
+// panels and the folio window show and edit them. The mail area's service makes
+// its own (customers: mail addresses); without it the panel edits the stored rows
+// as they are: one row per kind of mail, the default kind mirroring the address's
+// EMAIL.
 
 #include "customers/services/MailAddressService.h"
 #include "schema/fx/BaseAddressMailFX.h"
@@ -14,20 +16,30 @@ public:
     explicit TAddressMailListFX(TDbState* AState = nullptr);
 
     // Loads the address's rows into the client, sorted by mail type.
-    void OpenMail(int AAddressNumber);
+    virtual void OpenMail(int AAddressNumber);
     // The address the client was opened on; 0 when closed.
-    int OpenAddress() const;
+    virtual int OpenAddress() const;
+    // The rows the panel shows and the register's addresses are merged into.
+    virtual TRowSet& MailRows();
+    // Whether the rows hold edits not written yet.
+    virtual bool MailModified();
     // The mail of the default-kind row of the client; empty without one.
-    QString GetCurrentMail();
+    virtual QString GetCurrentMail();
     // Whether AMail differs from the default mail stored for the address.
-    bool UpdateMailNeeded(const QString& AMail, int AAddressNumber) const;
+    virtual bool UpdateMailNeeded(const QString& AMail, int AAddressNumber);
     // Makes AMail the default mail of the open rows (added when missing).
-    void InsertDefaultMail(int AAddressNumber, const QString& AMail);
+    virtual void InsertDefaultMail(int AAddressNumber, const QString& AMail);
+    // The mail typed in the folio window, for the current kind; here the
+    // address's EMAIL, written by the address row, is all there is.
+    virtual void UpdateMailText(const QString&) {}
+    // Which kind the folio asked for, which it found and where that came from;
+    // empty here.
+    virtual QString GetHint() { return {}; }
     // Removes rows without a mail.
-    void DeleteEmpty();
+    virtual void DeleteEmpty();
     // Writes the client's changes; with AValidateSyntax a row whose mail is not a
     // mail address refuses the whole save (false, nothing written).
-    bool SaveMail(bool AValidateSyntax);
+    virtual bool SaveMail(bool AValidateSyntax);
     // Removes every mail row of the address in the caller's unit of work.
     static void DeleteAddressMails(TDbState* AState, int AAddressNumber);
     // Writes the address's default mail in the caller's unit of work (none for an
@@ -40,11 +52,19 @@ public:
     // The current kind becomes the primary kind when its row has a mail, else the
     // optional kind when its row has one, else the default kind; the open client
     // stands on that kind's row when there is one.
-    void UpdateMailInfo(TMailAddressType APrimaryType, TMailAddressType AOptionalType);
+    virtual void UpdateMailInfo(TMailAddressType APrimaryType, TMailAddressType AOptionalType);
+
+protected:
+    // The stored rows' columns and their order by kind.
+    static inline const QString kFkAddress = QStringLiteral("FkAddress");
+    static inline const QString kMail = QStringLiteral("Mail");
+    static inline const QString kMailType = QStringLiteral("MailType");
+    static inline const QString kByType = QStringLiteral("ByMailType");
+
+    TMailAddressType FCurrentMailType = maInvoiceMail;
 
 private:
     int FOpenAddress = 0;
-    TMailAddressType FCurrentMailType = maInvoiceMail;
 };
 
 } // namespace vendrix

@@ -2,8 +2,10 @@
 // register's own: the mail kinds of a comma list, and what the stand-ins do.
 
 #include "core/OrvantaException.h"
+#include "customers/AddressMailListFX.h"
 #include "customers/services/MailAddressService.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace vendrix {
@@ -11,13 +13,17 @@ namespace vendrix {
 TMailAddressTypeSet CSV2MailAddressType(const QString& AText)
 {
     TMailAddressTypeSet result;
-    for (const QString& item : AText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int value = item.trimmed().toInt(&ok);
-        if (ok && value >= 0 && value <= MailAddressTypeLast)
-            result.Include(static_cast<TMailAddressType>(value));
-    }
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    for (const QString& item : AText.split(separators, Qt::SkipEmptyParts))
+        for (int value = maDefaultMail; value <= maSystemMail; ++value)
+            if (item == QString::number(value))
+                result.Include(static_cast<TMailAddressType>(value));
     return result;
+}
+
+std::unique_ptr<TAddressMailListFX> IMailAddressService::NewAddressMails(TDbState* AState)
+{
+    return std::make_unique<TAddressMailListFX>(AState);
 }
 
 void TNoMailAddressService::Save(TDbState*, int ACustomerNumber, const QString&, TMailAddressType)

@@ -1,5 +1,6 @@
 #include "messaging/RegisterMessaging.h"
 
+#include "messaging/MailAddressServices.h"
 #include "messaging/MailLogMX.h"
 #include "messaging/MailSend.h"
 #include "messaging/procedures/MailLogCleanup.h"
@@ -31,6 +32,7 @@ void RegisterMessaging()
     RegisterMailLogCleanup();
     TReportMailHooks::SetMailLog(&TMailLogMX::WriteReportMail);
     TReportMailHooks::SetSender(&SendReportMailBySender);
+    RegisterMailAddresses();
 }
 
 } // namespace vendrix

@@ -9,7 +9,6 @@
 #include "customers/GDPRApproveCustomerXTabFX.h"
 #include "customers/ReservationAddressFX.h"
 #include "customers/card/CustomerCardXX.h"
-#include "customers/card/MailAddressesFX.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/TransactionFX.h"
 #include "session/output/OutputKinds.h"
@@ -44,6 +43,12 @@ QString WithoutEInvoiceEAN()
     return Tr("Do you wish to set Bill Device as E-invoice without specifying any EAN-number?");
 }
 
+QString DomainQuestion()
+{
+    return Tr("The typed in mail address domain\r\n(text following @)\r\nis apparently not valid\r\n\r\nContinue "
+              "anyway?");
+}
+
 QString ReplaceAll(QString AText, const QString& AFrom, const QString& ATo)
 {
     while (AText.contains(AFrom))
@@ -67,7 +72,7 @@ QStringList TCardMailXX::Texts()
             Tr("Could not save mail address(es)\r\nThere might be a locking problem"),
             Tr("The typed in mail address is not valid\r\n\r\nPlease enter a valid mail address\r\n - or remove mail "
                "address"),
-            Tr("The domain of the typed in mail address does not seem to take mail\r\n\r\nDo you wish to keep it?"),
+            DomainQuestion(),
             Tr("The typed in mail address\r\nis already assigned to %1 %2\r\n\r\nPlease enter another mail "
                "address\r\n - or remove mail address"),
             Tr("Please reject active consent(s) before enforcement of anonymization"),
@@ -105,7 +110,7 @@ QString TCardMailXX::TypeText(int AMailAddressType)
 
 void TCardMailXX::DisplayMailAddresses(int ACustomerNumber)
 {
-    const QMap<int, QString> stored = TMailAddressesFX::Stored(nullptr, ACustomerNumber);
+    const QMap<int, QString> stored = TMailAddressService::Get()->GetMailAddresses(ACustomerNumber);
     FMailStored = stored;
     FMail.clear();
     for (int type = 0; type < CardMailAddressTypeCount; ++type)
@@ -129,29 +134,31 @@ QString TCardMailXX::DefaultMailAddress() const
 bool TCardMailXX::ValidateMailAddress(const QString& AMailAddress, int ACustomer, bool& ARefocus)
 {
     ARefocus = false;
+    const bool syntax = THotelSetupTX::SettingBool(hsValidateSyntax, 0);
+    const bool domain = THotelSetupTX::SettingBool(hsValidateDomain, 0);
+    const bool duplicates = THotelSetupTX::SettingBool(hsValidateDuplicates, 0);
+    if (!syntax && !domain && !duplicates)
+        return true;
     const QString address = AMailAddress.trimmed();
     if (address.isEmpty())
         return true;
-    if (THotelSetupTX::SettingBool(hsValidateSyntax, 0) && !TString::ValidEmailAddress(address)) {
+    if (syntax && !TString::ValidEmailAddress(address)) {
         Info(Tr("The typed in mail address is not valid\r\n\r\nPlease enter a valid mail address\r\n - or remove "
                 "mail address"));
         ARefocus = true;
         return false;
     }
     ICardMail& mail = *TCardMail::Get();
-    if (THotelSetupTX::SettingBool(hsValidateDomain, 0) && !mail.DomainValid(address)
-        && TDialog::MessageDLGCenter(nullptr,
-                                     Tr("The domain of the typed in mail address does not seem to take "
-                                        "mail\r\n\r\nDo you wish to keep it?"),
-                                     mtConfirmation, {mbYes, mbNo}, mrNo, 0)
-               != mrYes) {
+    if (domain && !mail.DomainValid(address)) {
+        if (TDialog::MessageDLGCenter(nullptr, DomainQuestion(), mtConfirmation, {mbYes, mbNo}, mrNo, 0) == mrYes)
+            return true;
         ARefocus = true;
         return false;
     }
+    // A folio's address (-1) belongs to no customer: nobody else can hold its address.
     QString first;
     QString last;
-    if (THotelSetupTX::SettingBool(hsValidateDuplicates, 0)
-        && mail.DuplicateHolder(address, ACustomer, first, last) > 0) {
+    if (duplicates && ACustomer >= 0 && mail.DuplicateHolder(address, ACustomer, first, last) > 0) {
         Info(Tr("The typed in mail address\r\nis already assigned to %1 %2\r\n\r\nPlease enter another mail "
                 "address\r\n - or remove mail address")
                  .arg(first, last));

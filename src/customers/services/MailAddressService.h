@@ -8,10 +8,13 @@
 #include "core/EnumSet.h"
 #include "core/ServicePoint.h"
 
+#include <QMap>
 #include <QString>
+#include <memory>
 
 namespace vendrix {
 
+class TAddressMailListFX;
 class TDbState;
 class TRowSet;
 
@@ -43,7 +46,8 @@ inline TMailAddressTypeSet AllMailAddressTypes()
     return {maDefaultMail, maReminderMail, maInvoiceMail, maVoucherMail};
 }
 
-// The kinds named by a comma list of their numbers; other items are ignored.
+// The kinds named by a list of their numbers (separated by commas or blanks,
+// each written as the number alone); other items are ignored.
 TMailAddressTypeSet CSV2MailAddressType(const QString& AText);
 
 class IMailAddressService {
@@ -52,26 +56,31 @@ public:
     // The customer's address of the kind; its default address when it has none of
     // that kind; else empty.
     virtual QString GetMailAddress(int ACustomerNumber, TMailAddressType AMailAddressType) = 0;
+    // The customer's stored rows, address by kind ordinal (none without a service).
+    virtual QMap<int, QString> GetMailAddresses(int) { return {}; }
     // Writes the customer's address of the kind in aState (inserted, updated, or
     // deleted when aContents is empty). Never commits.
     virtual void Save(TDbState* AState, int ACustomerNumber, const QString& AContents,
                       TMailAddressType AMailAddressType) = 0;
-    // Merges into the mail rows (columns FkAddress, Mail, MailType) the addresses
-    // of the kinds in ATypes of the contact person AAttention (when above 0) and
-    // of the customer ACustomer; ASetting is the hotel's mail-source setting and
-    // AOldMail the address's own e-mail.
+    // Merges into the mail rows of an address (the MailRows() of NewAddressMails)
+    // the addresses of the kinds in ATypes of the contact person AAttention (when
+    // above 0) and of the customer ACustomer; ASetting is the hotel's mail-source
+    // setting and AOldMail the address's own e-mail.
     virtual void DecorateMail(TRowSet& AMailRows, int AAttention, int ACustomer, const QString& ASetting,
                               const QString& AOldMail, TMailAddressTypeSet ATypes) = 0;
+    // The mail rows of a reservation address as the address panels and the folio
+    // window edit them, in AState; the stored rows as they are unless the mail
+    // area gives its own.
+    virtual std::unique_ptr<TAddressMailListFX> NewAddressMails(TDbState* AState);
 };
 
 // Without an installed service customers have no mail addresses and nothing is
-// merged; saving an address is refused, since it would be lost. The customer
-// card installs the table's own reader and writer until the mail area installs
-// its service.
+// merged; saving an address is refused, since it would be lost. The mail area
+// installs its service.
 class TNoMailAddressService : public IMailAddressService {
 public:
     static constexpr const char* kServiceName = "customers: mail addresses";
-    static constexpr const char* kServiceOwner = "customers/card";
+    static constexpr const char* kServiceOwner = "messaging";
     QString GetMailAddress(int, TMailAddressType) override { return {}; }
     void Save(TDbState*, int, const QString&, TMailAddressType) override;
     void DecorateMail(TRowSet&, int, int, const QString&, const QString&, TMailAddressTypeSet) override {}

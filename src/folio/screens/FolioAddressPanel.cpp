@@ -396,6 +396,7 @@ void TFolioAddressPanel::UpdateFolioInfo()
         const QString mail = row->FieldByName(QStringLiteral("EMAIL")).toString();
         if (cxBtnMail->text() != mail && cxBtnMail->property("Tag").toInt() == 0)
             cxBtnMail->setText(mail);
+        cxBtnMail->setToolTip(Controller() ? Controller()->AddressML().AddressMail().GetHint() : QString());
         if (cbHasCredit->isChecked() != (credit != TCurrency()))
             cbHasCredit->setChecked(credit != TCurrency());
         const QString ean = row->FieldByName(QStringLiteral("CompanyForm")).toString();
@@ -566,6 +567,9 @@ bool TFolioAddressPanel::cxBtnMailExit()
     }
     cxBtnMail->setProperty("Tag", 0);
     WriteField(QStringLiteral("EMAIL"), text);
+    // The typed address is also the folio's current kind of the address's mails.
+    if (TFolioXX* controller = Controller(); controller && !FReading)
+        controller->AddressML().AddressMail().UpdateMailText(text);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // its save in one unit of work; what a new customer's save adds.
 
 #include "support/ScriptedPrompter.h"
+#include "CardMailAddressesFake.h"
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
 #include "core/Passwords.h"
@@ -12,7 +13,6 @@
 #include "customers/card/CardConsents.h"
 #include "customers/card/CardMail.h"
 #include "customers/card/CustomerCardXX.h"
-#include "customers/card/MailAddressesFX.h"
 #include "customers/card/RegisterCard.h"
 #include "session/LeaseService.h"
 #include "session/output/OutputKinds.h"
@@ -56,6 +56,7 @@ protected:
         TLeaseService::SetTimes({});
         TDialog::SetPrompter(&Prompter);
         RegisterCard();
+        TMailAddressService::Install(std::make_shared<TCardTableMailAddresses>());
         TCardMail::Install(Mail);
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, FirstName, CountryNumber,"
                 " SalesmanNumber, MarkAsDeleted) VALUES (500, 1, 'Berg', 'Anna', 45, 301, 0)");
@@ -135,7 +136,7 @@ TEST_F(CardMailEan, NineRowsTheDefaultFillsOnlyTheEmptyOnesAndTheSaveWritesThem)
     StoreMail(500, 2, "invoice@berg.dk");
     auto card = Open(500);
     TCardMailXX mail(*card);
-    mail.CustomerMail = TMailAddressesFX::GetMailAddress(500, maDefaultMail);
+    mail.CustomerMail = TMailAddressService::Get()->GetMailAddress(500, maDefaultMail);
     mail.DisplayMailAddresses(500);
     ASSERT_EQ(mail.MailAddresses().size(), 9);
     QStringList shown;

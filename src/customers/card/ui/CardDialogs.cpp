@@ -2,7 +2,7 @@
 
 #include "core/Dialog.h"
 #include "customers/EANMX.h"
-#include "customers/card/MailAddressesFX.h"
+#include "customers/services/MailAddressService.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -71,7 +71,7 @@ TfrmMailAddresses::TfrmMailAddresses(QWidget* AOwner, int ACustomer, const QStri
     resize(520, 330);
     // Without the card's list: the customer's stored addresses (none without a customer).
     if (!ARows && ACustomer > 0) {
-        const QMap<int, QString> stored = TMailAddressesFX::Stored(nullptr, ACustomer);
+        const QMap<int, QString> stored = TMailAddressService::Get()->GetMailAddresses(ACustomer);
         for (int type = 0; type < CardMailAddressTypeCount; ++type)
             FOwnRows.push_back({ACustomer, type, TCardMailXX::TypeText(type), stored.value(type)});
     }
