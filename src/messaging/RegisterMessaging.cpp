@@ -1,7 +1,9 @@
 #include "messaging/RegisterMessaging.h"
 
+#include "messaging/MailCL.h"
 #include "messaging/MailLogMX.h"
 #include "messaging/MailSend.h"
+#include "messaging/MailXchangeMX.h"
 #include "messaging/procedures/MailLogCleanup.h"
 #include "reports/engine/ReportMail.h"
 
@@ -31,6 +33,8 @@ void RegisterMessaging()
     RegisterMailLogCleanup();
     TReportMailHooks::SetMailLog(&TMailLogMX::WriteReportMail);
     TReportMailHooks::SetSender(&SendReportMailBySender);
+    TReportMailHooks::SetSignature(&TMailCL::GetMailSignature);
+    TModuleComCL::SetMailStore(&TMailXchangeMX::Add);
 }
 
 } // namespace vendrix
