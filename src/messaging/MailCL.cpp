@@ -5,15 +5,15 @@
 #include "core/TextCipher.h"
 #include "core/net/FTPCL.h"
 #include "customers/CustomerFX.h"
-#include "data/sets/BaseQuery.h"
+#include "messaging/MailHelpersFX.h"
 #include "messaging/MailSend.h"
 #include "messaging/PersonnelSignatureMX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/MailServer.h"
-#include "types/ChosenType.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 #include <map>
@@ -35,17 +35,6 @@ int SignedInUser()
 {
     TLoginSMX* login = GetLoginSMX();
     return login->SignedIn() ? login->UserIDNumber() : 0;
-}
-
-// The hotel's default mail address (type 0 of MailAddresses); empty when none.
-QString HotelDefaultMailAddress(int AHotelCustomerNumber)
-{
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TMailCL.GetMailFromAddress*/SELECT MailAddress FROM MailAddresses"
-                                " WHERE CustomerNumber = :Customer AND MailAddressType = 0"));
-    q.CommandParams().Set(QStringLiteral("Customer"), AHotelCustomerNumber);
-    q.Open();
-    return q.Eof() ? QString() : q.FieldValue(0).toString();
 }
 
 struct TSubscribers {
@@ -118,7 +107,7 @@ QString GetMailFromAddress(int AHotelCustomerNumber)
     if (staff > 0 && THotelSetupTX::SettingBool(hsEmailUseStaffFromAddressIfExists, AHotelCustomerNumber))
         address = TPersonnelFX::GetPersonnelHotelEmailAddress(staff).trimmed();
     if (address.isEmpty())
-        address = HotelDefaultMailAddress(AHotelCustomerNumber).trimmed();
+        address = TMailHelpersFX::HotelDefaultMailAddress(AHotelCustomerNumber).trimmed();
     if (address.isEmpty())
         address = THotelSetupTX::Setting(hsEMail, AHotelCustomerNumber).trimmed();
     return address;
@@ -152,10 +141,10 @@ QString Login(bool APassword)
     if (THotelSetupTX::SettingBool(hsEmailUseStaffFromAddressIfExists, 0)) {
         if (user > 0 && THotelSetupTX::SettingBool(hsEmailServerIsOffice365, 0))
             return APassword ? MailSecret(TPersonnelFX::GetPersonnelEmailOffice365LoginPassword(user))
-                             : TPersonnelFX::GetPersonnelEmailOffice365Loginusername(user);
+                             : TPersonnelFX::GetPersonnelEmailOffice365Loginusername(user).trimmed();
         if (user > 0 && THotelSetupTX::SettingBool(hsAuthentication, 0))
             return APassword ? MailSecret(TPersonnelFX::GetPersonnelHotelEmailPassword(user))
-                             : TPersonnelFX::GetPersonnelHotelEmailAddress(user);
+                             : TPersonnelFX::GetPersonnelHotelEmailAddress(user).trimmed();
         return QString();
     }
     if (THotelSetupTX::SettingBool(hsAuthentication, 0))
@@ -198,15 +187,7 @@ QString GetMailLinebreakCharacters(int ABodyFormat)
 void GetValidMailDomains(QStringList& ADomainList)
 {
     ADomainList.clear();
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TMailCL.GetValidMailDomains*/SELECT MailAddresses.MailAddress FROM MailAddresses"
-                                " INNER JOIN Customer ON Customer.CustomerNumber = MailAddresses.CustomerNumber"
-                                " WHERE Customer.CustomerTypeNumber = :Type AND MailAddresses.MailAddressType = 0"
-                                " ORDER BY MailAddresses.MailAddress"));
-    q.CommandParams().Set(QStringLiteral("Type"), int(ctSalesChannel));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const QString address = q.FieldValue(0).toString();
+    for (const QString& address : TMailHelpersFX::HotelDefaultMailAddresses()) {
         // The text after the first "@" (the whole text when there is none).
         const QString domain = address.mid(address.indexOf(QLatin1Char('@')) + 1);
         if (!ADomainList.contains(domain))
@@ -290,20 +271,21 @@ QString UploadImageGetURL(const QString& ASrcFilename, const QString& ATargetFil
     const QString target = QFileInfo(ATargetFilename).fileName();
     const QString folder = GetImageFolder(GetLoginSMX()->HotelNumber(), AMailImageType);
     if (store.Host.isEmpty()) {
-        AErrMessage = QStringLiteral("No picture store is configured");
+        AErrMessage = QCoreApplication::translate("TMailCL", "No picture store is configured");
         return QString();
     }
     // The store's password is kept enciphered; a plain one is not sent anywhere.
     if (!store.Password.isEmpty() && !IsEncryptedText(store.Password)) {
-        AErrMessage = QStringLiteral("The picture store's password is not stored enciphered");
+        AErrMessage = QCoreApplication::translate("TMailCL", "The picture store's password is not stored enciphered");
         return QString();
     }
     const QString password = store.Password.isEmpty() ? QString() : MailSecret(store.Password);
     const bool sftp = store.Protocol == TPictureStore::psSFTP;
     // SFTP names the file relative to the login folder, FTPS changes to the folder.
+    // The hotel's folder is made on the first upload into it.
     const bool sent = TFTPCL::UploadFile(ASrcFilename, folder, store.Host, store.UserName, password,
                                          sftp ? folder + QLatin1Char('/') + target : target, store.Port, true, sftp,
-                                         !sftp, AErrMessage);
+                                         !sftp, AErrMessage, true);
     if (!sent)
         return QString();
     QString base = store.BaseURL;

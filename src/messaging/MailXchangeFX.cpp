@@ -11,8 +11,9 @@ namespace vendrix {
 
 namespace {
 
+// The columns, tables and condition after the SELECT of the attachment selects.
 const QString kAttachmentsOfMail = QStringLiteral(
-    "SELECT MailXchangeAttachments.ID, MailXchangeAttachments.Filename, MailXchangeAttachments.AttachmentBinary"
+    "MailXchangeAttachments.ID, MailXchangeAttachments.Filename, MailXchangeAttachments.AttachmentBinary"
     " FROM MailXchangeAttachments"
     " INNER JOIN MailXchangeXtab ON MailXchangeXtab.MailXchangeAttachmentID = MailXchangeAttachments.ID"
     " INNER JOIN MailXchange ON MailXchange.ID = MailXchangeXtab.MailXchangeID"
@@ -131,9 +132,10 @@ int TMailXchangeAttachmentsFX::Add(TDbState* AState, const QString& AFilename)
 void TMailXchangeAttachmentsFX::SelectForAttachments(TBaseQuery& AQuery, int AMailXChangeID, const QString& AFilename)
 {
     if (AFilename.isNull()) {
-        AQuery.SetCommand(QStringLiteral("/*TMailXchangeAttachmentsFX.SelectForAttachments*/") + kAttachmentsOfMail);
+        AQuery.SetCommand(QStringLiteral("/*TMailXchangeAttachmentsFX.SelectForAttachments*/SELECT ")
+                          + kAttachmentsOfMail);
     } else {
-        AQuery.SetCommand(QStringLiteral("/*TMailXchangeAttachmentsFX.SelectForAttachmentsFilename*/")
+        AQuery.SetCommand(QStringLiteral("/*TMailXchangeAttachmentsFX.SelectForAttachmentsFilename*/SELECT ")
                           + kAttachmentsOfMail + kWithFilename);
         AQuery.CommandParams().Set(QStringLiteral("Filename"), AFilename);
     }

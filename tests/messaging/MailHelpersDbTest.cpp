@@ -2,22 +2,31 @@
 // user signed in through the real login: the sender address and name by the
 // chain staff member, hotel, settings; the SMTP login of mails sent from a
 // screen with the staff passwords deciphered; line breaks and the valid domains;
-// the payment-capture failure notice as the test's mail server receives it; and
-// the mail window messages.
+// the payment-capture failure notice as the test's mail server receives it; the
+// mail window messages; the kinds of pictures; and the upload of a picture to a
+// picture store on the loopback, over FTPS and SFTP.
 
 #include "SmtpSink.h"
+#include "support/FtpTestServer.h"
 
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
+#include "core/net/FTPCL.h"
+#include "customers/CustomerFX.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "messaging/MailCL.h"
+#include "messaging/MailSend.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "data/PoolFixture.h"
+#include "support/RecordingPrompter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace vendrix {
 
@@ -168,7 +177,7 @@ TEST_F(MailHelpers, TheScreensSmtpLoginIsTheSignedInUsersWithItsPasswordDecipher
     const Case cases[] = {
         {"hosted mail: the user's own tenant login", wClerk, true, true, true, QStringLiteral("kari@tenant.test"),
          QStringLiteral("o365-pw")},
-        {"the user's hotel mail login", wClerk, true, false, true, QStringLiteral(" kari@hotel.test "),
+        {"the user's hotel mail login, trimmed", wClerk, true, false, true, QStringLiteral("kari@hotel.test"),
          QStringLiteral("hotel-mail-pw")},
         {"staff login without authentication: none", wClerk, true, false, false, QString(), QString()},
         {"staff login and nobody signed in: none", wNobody, true, true, true, QString(), QString()},
@@ -184,6 +193,44 @@ TEST_F(MailHelpers, TheScreensSmtpLoginIsTheSignedInUsersWithItsPasswordDecipher
         EXPECT_EQ(TMailCL::GetMailLoginUsername(kNoMail), c.User) << c.Name;
         EXPECT_EQ(TMailCL::GetMailLoginPassword(kNoMail), c.Password) << c.Name;
     }
+}
+
+TEST_F(MailHelpers, AMailFromAScreenLogsInAsTheStaffMember)
+{
+    TSmtpSink sink;
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    struct Restore {
+        ~Restore() { TDialog::SetPrompter(nullptr); }
+    } restore;
+    THotelSetupTX::SetSetting(hsHost, QStringLiteral("127.0.0.1"), 0);
+    THotelSetupTX::SetSettingInt(hsSMTPPort, sink.Port("starttls"), 0);
+    THotelSetupTX::SetSettingBool(hsAuthentication, true, 0);
+    THotelSetupTX::SetSetting(hsUserId, QLatin1String(TSmtpSink::kUser), 0);
+    THotelSetupTX::SetSetting(hsPassword, QLatin1String(TSmtpSink::kPassword), 0);
+    SignIn(wClerk);
+    for (const bool staff : {true, false}) {
+        Staff(staff, false);
+        TMailSender mail;
+        mail.CAFile = sink.CAFile();
+        mail.FromAddress = QStringLiteral("reception@grand.test");
+        mail.ToAddress = QStringLiteral("guest@example.test");
+        mail.Subject = QStringLiteral("Booking");
+        QString error;
+        EXPECT_TRUE(mail.SendSMTPMail(error, mltGeneral, true)) << error.toStdString();
+    }
+    const QList<TSunkMail> mails = sink.Mails();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails[0].Envelope.value(QStringLiteral("auth_user")).toString(), QStringLiteral("kari@hotel.test"));
+    EXPECT_EQ(mails[0].Envelope.value(QStringLiteral("mail_from")).toString(), QStringLiteral("kari@hotel.test"));
+    EXPECT_EQ(mails[1].Envelope.value(QStringLiteral("auth_user")).toString(), QLatin1String(TSmtpSink::kUser));
+    EXPECT_EQ(mails[1].Envelope.value(QStringLiteral("mail_from")).toString(), QStringLiteral("reception@grand.test"));
+    EXPECT_TRUE(prompter.Messages.isEmpty());
+    // The staff member's password is in no log row.
+    QSqlQuery q = db.Exec("SELECT COUNT(*) FROM Maillog WHERE Body LIKE '%hotel-mail-pw%'"
+                          " OR ErrorMessage LIKE '%hotel-mail-pw%' OR SMTPPassword LIKE '%hotel-mail-pw%'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
 TEST_F(MailHelpers, LineBreaksAndValidDomains)
@@ -265,6 +312,166 @@ TEST_F(MailHelpers, TheMailWindowsMessagesReachEverySubscriberUntilItLeaves)
     TMailCL::SendCreateDestroyFormMessage(pmMailCreate);
     EXPECT_EQ(first, QList<int>{int(pmMailCreate)});
     EXPECT_EQ(second, (QList<int>{int(pmMailCreate), int(pmMailClose)}));
+}
+
+TEST(OnlineImageTypes, FoldersCaptionsAndFileTypes)
+{
+    const std::tuple<TOnlineImageType, QString, QString> kinds[] = {
+        {oitNone, QString(), QString()},
+        {oitHotel, QStringLiteral("Hotelpictures"), QStringLiteral("Hotel")},
+        {oitRoomType, QStringLiteral("RoomtypePictures"), QStringLiteral("Room")},
+        {oitHallType, QStringLiteral("HallTypePictures"), QStringLiteral("Hall")},
+        {oitProduct, QStringLiteral("ProductPictures"), QStringLiteral("Product")},
+        {oitWare, QStringLiteral("WarePictures"), QStringLiteral("Ware")},
+        {oitSMTPMails, QStringLiteral("SMTPMailPictures"), QStringLiteral("SMTP Mail")},
+        {oitSMPTSignature, QStringLiteral("SMTPMailSignatures"), QStringLiteral("SMTP Signature")},
+    };
+    for (const auto& [kind, folder, caption] : kinds) {
+        EXPECT_EQ(OnlineImageFolderName(kind), folder) << int(kind);
+        EXPECT_EQ(OnlineImageCaption(kind), caption) << int(kind);
+    }
+    const std::pair<const char*, int> files[] = {{"logo.jpg", 0}, {"LOGO.PNG", 1},     {"anim.gif", 2},
+                                                 {"scan.bmp", 3}, {"no-extension", 3}, {"x.jpg.exe", 3}};
+    for (const auto& [file, index] : files)
+        EXPECT_EQ(OnlineImageFileType(QString::fromLatin1(file)), index) << file;
+    EXPECT_EQ(OnlineImageFileExtension(3), QStringLiteral("*"));
+}
+
+namespace {
+
+class PictureUpload : public MailHelpers {
+protected:
+    void SetUp() override
+    {
+        MailHelpers::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        root = dir.filePath(QStringLiteral("store"));
+        ASSERT_TRUE(QDir().mkpath(root));
+        picture = dir.filePath(QStringLiteral("signature logo.png"));
+        QFile out(picture);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        // The signed-in hotel is the one the schema made.
+        db.Exec("UPDATE Customer SET LASTNAME = 'Grand Hotel Nord' WHERE HotelNumber = 1");
+        TCustomerFX::ResetSharedHotels();
+        SignIn(wClerk);
+    }
+    void TearDown() override
+    {
+        TMailCL::SetPictureStore(TPictureStore{});
+        TFTPCL::SetCertificateAuthorities(QString());
+        TFTPCL::SetKnownHostsFile(QString());
+        TCustomerFX::ResetSharedHotels();
+        MailHelpers::TearDown();
+    }
+    TPictureStore Store(TPictureStore::TProtocol AProtocol, int APort, const QString& AUser, const QString& APassword)
+    {
+        TPictureStore store;
+        store.Protocol = AProtocol;
+        store.Host = QStringLiteral("127.0.0.1");
+        store.Port = APort;
+        store.UserName = AUser;
+        store.Password = APassword;
+        store.BaseURL = QStringLiteral("https://media.chain.test/pictures/");
+        return store;
+    }
+    static QString Enciphered(const QString& APassword)
+    {
+        return EncryptText(APassword, TCipherKeys::Installed().Current);
+    }
+
+    QTemporaryDir dir;
+    QString root, picture;
+    const QByteArray bytes = QByteArrayLiteral("\x89PNG\r\n\x1a\n\x00\x00 picture bytes \r\n");
+};
+
+QByteArray ReadAll(const QString& AFile)
+{
+    QFile in(AFile);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST_F(PictureUpload, APictureGoesOverFtpsIntoTheHotelsFolderAndItsAddressIsReturned)
+{
+    TFtpTestServer server(root, QStringLiteral("pictures"), QStringLiteral("Pic-Secret-1"), true);
+    TFTPCL::SetCertificateAuthorities(server.CAFile());
+    TMailCL::SetPictureStore(Store(TPictureStore::psFTPS, server.Port(), QStringLiteral("pictures"),
+                                   Enciphered(QStringLiteral("Pic-Secret-1"))));
+
+    QString error = QStringLiteral("stale");
+    const QString url = TMailCL::UploadImageGetURL(picture, QStringLiteral("pictures of kari/logo.png"),
+                                                   oitSMPTSignature, error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(url.toStdString(), "https://media.chain.test/pictures/Grand_Hotel_Nord/SMTPMailSignatures/logo.png");
+    EXPECT_TRUE(ReadAll(root + QStringLiteral("/Grand_Hotel_Nord/SMTPMailSignatures/logo.png")) == bytes);
+    // The hotel's folder now exists: the next kind of picture goes beside it.
+    EXPECT_EQ(TMailCL::UploadImageGetURL(picture, QStringLiteral("front.png"), oitHotel, error).toStdString(),
+              "https://media.chain.test/pictures/Grand_Hotel_Nord/Hotelpictures/front.png");
+    EXPECT_TRUE(ReadAll(root + QStringLiteral("/Grand_Hotel_Nord/Hotelpictures/front.png")) == bytes);
+    EXPECT_TRUE(server.DataEncrypted());
+    EXPECT_TRUE(server.PlainCommands().filter(QStringLiteral("PASS")).isEmpty()) << "the password went encrypted";
+    EXPECT_TRUE(server.Commands().contains(QStringLiteral("PASS Pic-Secret-1"))) << "deciphered for the login";
+
+    struct Case {
+        const char* Name;
+        TPictureStore Store;
+        QString ErrorStart;
+        bool ReachesTheServer;
+    };
+    const Case failures[] = {
+        {"a password kept in clear is not sent",
+         Store(TPictureStore::psFTPS, server.Port(), QStringLiteral("pictures"), QStringLiteral("Pic-Secret-1")),
+         QStringLiteral("The picture store's password is not stored enciphered"), false},
+        {"no store configured", TPictureStore{}, QStringLiteral("No picture store is configured"), false},
+        {"a refused login",
+         Store(TPictureStore::psFTPS, server.Port(), QStringLiteral("pictures"), Enciphered(QStringLiteral("wrong"))),
+         QStringLiteral("Error connecting to '127.0.0.1' using TLS! The following error occured: "), true},
+    };
+    for (const Case& c : failures) {
+        const qsizetype before = server.Commands().size();
+        TMailCL::SetPictureStore(c.Store);
+        error.clear();
+        EXPECT_EQ(TMailCL::UploadImageGetURL(picture, QStringLiteral("late.png"), oitWare, error), QString()) << c.Name;
+        EXPECT_TRUE(error.startsWith(c.ErrorStart)) << c.Name << ": " << error.toStdString();
+        EXPECT_EQ(server.Commands().size() > before, c.ReachesTheServer) << c.Name;
+    }
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("/Grand_Hotel_Nord/WarePictures/late.png")));
+}
+
+TEST_F(PictureUpload, OverSftpTheServersHostKeyIsCheckedFirst)
+{
+    TSshTestServer server(dir.path());
+    if (!server.Running())
+        GTEST_SKIP() << "OpenSSH's server could not be started";
+    const QString knownHosts = dir.filePath(QStringLiteral("known_hosts"));
+    TFTPCL::SetKnownHostsFile(knownHosts);
+    TMailCL::SetPictureStore(
+        Store(TPictureStore::psSFTP, server.Port(), QStringLiteral("nobody"), Enciphered(QStringLiteral("guess"))));
+    const QString prefix = QStringLiteral("Error connecting to '127.0.0.1' using SSL! The following error occured: ");
+
+    QString error;
+    EXPECT_EQ(TMailCL::UploadImageGetURL(picture, QStringLiteral("logo.png"), oitHotel, error), QString());
+    EXPECT_TRUE(error.startsWith(prefix + QStringLiteral("The known-hosts file "))) << error.toStdString();
+
+    // Another host's key: refused before any password is offered.
+    QFile other(knownHosts);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("[127.0.0.1]:1 " + server.PublicKey().toUtf8() + '\n');
+    other.close();
+    EXPECT_EQ(TMailCL::UploadImageGetURL(picture, QStringLiteral("logo.png"), oitHotel, error), QString());
+    EXPECT_TRUE(error.contains(QStringLiteral("remote key was not OK"))) << error.toStdString();
+
+    // With the server's own key the check passes and the login is what fails.
+    QFile own(knownHosts);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(server.KnownHostsLine());
+    own.close();
+    EXPECT_EQ(TMailCL::UploadImageGetURL(picture, QStringLiteral("logo.png"), oitHotel, error), QString());
+    EXPECT_TRUE(error.startsWith(prefix)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Authentication"))) << error.toStdString();
 }
 
 } // namespace vendrix
