@@ -1878,6 +1878,48 @@ En anden bruger arbejder på %1</translation>
     </message>
 </context>
 <context>
+    <name>TOnlineImageType</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>SMTP Mail</source>
+        <translation>SMTP-mail</translation>
+    </message>
+    <message>
+        <source>SMTP Signature</source>
+        <translation>SMTP-signatur</translation>
+    </message>
+</context>
+<context>
+    <name>TMailCL</name>
+    <message>
+        <source>No picture store is configured</source>
+        <translation>Der er ikke sat noget billedarkiv op</translation>
+    </message>
+    <message>
+        <source>The picture store&apos;s password is not stored enciphered</source>
+        <translation>Billedarkivets adgangskode er ikke gemt krypteret</translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

@@ -1863,6 +1863,48 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TOnlineImageType</name>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMailCL</name>
+    <message>
+        <source>No picture store is configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture store&apos;s password is not stored enciphered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

@@ -1878,6 +1878,48 @@ En annan användare arbetar med %1</translation>
     </message>
 </context>
 <context>
+    <name>TOnlineImageType</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>SMTP Mail</source>
+        <translation>SMTP-e-post</translation>
+    </message>
+    <message>
+        <source>SMTP Signature</source>
+        <translation>SMTP-signatur</translation>
+    </message>
+</context>
+<context>
+    <name>TMailCL</name>
+    <message>
+        <source>No picture store is configured</source>
+        <translation>Inget bildarkiv är inställt</translation>
+    </message>
+    <message>
+        <source>The picture store&apos;s password is not stored enciphered</source>
+        <translation>Bildarkivets lösenord är inte lagrat krypterat</translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

@@ -1878,6 +1878,48 @@ Another user is working on %1</source>
     </message>
 </context>
 <context>
+    <name>TOnlineImageType</name>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>SMTP Mail</source>
+        <translation>SMTP postası</translation>
+    </message>
+    <message>
+        <source>SMTP Signature</source>
+        <translation>SMTP imzası</translation>
+    </message>
+</context>
+<context>
+    <name>TMailCL</name>
+    <message>
+        <source>No picture store is configured</source>
+        <translation>Yapılandırılmış bir resim deposu yok</translation>
+    </message>
+    <message>
+        <source>The picture store&apos;s password is not stored enciphered</source>
+        <translation>Resim deposunun parolası şifreli olarak saklanmamış</translation>
+    </message>
+</context>
+<context>
     <name>TFcuDLL</name>
     <message>
         <source>The fiscal control unit cannot be used. Check that its library is available and that the unit is available on the network.</source>

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "diagnostics/DiagnosticsConfig.h"
+#include "messaging/MailCL.h"
 #include "messaging/MailLogMX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
@@ -225,8 +226,10 @@ bool TMailSender::SendSMTPMail(QString& AErrorMessage, TMailType AMailType, bool
         route.Host = THotelSetupTX::Setting(hsHost, 0);
         route.Port = THotelSetupTX::SettingInt(hsSMTPPort, 0);
         route.UseAuthentication = THotelSetupTX::SettingBool(hsAuthentication, 0);
-        route.UserName = THotelSetupTX::Setting(hsUserId, 0);
-        route.Password = Secret(THotelSetupTX::Setting(hsPassword, 0));
+        // The signed-in staff member's own login where the hotel lets staff send as
+        // themselves, else the settings' login.
+        route.UserName = TMailCL::GetMailLoginUsername(SignedInUser());
+        route.Password = TMailCL::GetMailLoginPassword(SignedInUser());
         if (office365) {
             route.Port = kHostedMailPort;
             route.TlsMode = kExplicitTls;

@@ -1,8 +1,10 @@
 #include "messaging/RegisterMessaging.h"
 
 #include "messaging/MailAddressServices.h"
+#include "messaging/MailCL.h"
 #include "messaging/MailLogMX.h"
 #include "messaging/MailSend.h"
+#include "messaging/MailXchangeMX.h"
 #include "messaging/procedures/MailLogCleanup.h"
 #include "reports/engine/ReportMail.h"
 
@@ -33,6 +35,8 @@ void RegisterMessaging()
     TReportMailHooks::SetMailLog(&TMailLogMX::WriteReportMail);
     TReportMailHooks::SetSender(&SendReportMailBySender);
     RegisterMailAddresses();
+    TReportMailHooks::SetSignature(&TMailCL::GetMailSignature);
+    TModuleComCL::SetMailStore(&TMailXchangeMX::Add);
 }
 
 } // namespace vendrix

@@ -75,11 +75,8 @@ const QMap<QString, QString>& NotFilledYet()
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the arrangement manager and the packets are not built yet");
     static const QMap<QString, QString> points{
-        {QStringLiteral("core: module mail store"),
-         QStringLiteral("the hand-off tables of the suite's mail program are not built yet")},
         {QStringLiteral("receipts/output: payment links and text messages"),
          QStringLiteral("the guest links and the text messages are not built yet")},
-        {QStringLiteral("reports/engine: mail signature"), QStringLiteral("the mail signatures are not built yet")},
         {QStringLiteral("folio/client: check-out services"),
          QStringLiteral("the front desk's power meter form is not built yet")},
         {QStringLiteral("folio/client: relation manager export"),

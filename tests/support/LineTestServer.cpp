@@ -1,5 +1,6 @@
 #include "support/LineTestServer.h"
 
+#include "support/DescriptorServer.h"
 #include "support/TestCertificate.h"
 
 #include <QSslCertificate>
@@ -14,19 +15,6 @@
 #include <thread>
 
 namespace vendrix {
-
-namespace {
-
-// Keeps the descriptors of new connections for the server's own socket.
-class TDescriptorServer : public QTcpServer {
-public:
-    QList<qintptr> Pending;
-
-protected:
-    void incomingConnection(qintptr ADescriptor) override { Pending << ADescriptor; }
-};
-
-} // namespace
 
 struct TLineTestServer::TPrivate {
     TAnswer Answer;

@@ -12,7 +12,8 @@ made for this run, as one JSON line on standard output:
 Each mail becomes <n>.eml (the data as received) and <n>.json (envelope sender,
 recipients, the logged-in user, the port's name, whether the session was
 encrypted). commands.log gets one line per command: port name, "tls" or
-"plain", the command word. The user "frontdesk" logs in with "Pa55-word".
+"plain", the command word. The user "frontdesk" logs in with "Pa55-word", and
+the staff member "kari@hotel.test" with "hotel-mail-pw".
 Runs until standard input closes or the process is ended.
 Needs python3-aiosmtpd and openssl (scripts/setup.sh).
 """
@@ -29,6 +30,7 @@ from aiosmtpd.smtp import SMTP, AuthResult
 
 USER = b"frontdesk"
 PASSWORD = b"Pa55-word"
+LOGINS = {USER: PASSWORD, b"kari@hotel.test": b"hotel-mail-pw"}
 
 
 def make_certificate(folder):
@@ -50,7 +52,8 @@ def server_context(cert, key):
 
 
 def authenticate(server, session, envelope, mechanism, auth_data):
-    ok = getattr(auth_data, "login", None) == USER and getattr(auth_data, "password", None) == PASSWORD
+    login = getattr(auth_data, "login", None)
+    ok = login in LOGINS and getattr(auth_data, "password", None) == LOGINS[login]
     return AuthResult(success=ok, handled=False, auth_data=auth_data)
 
 

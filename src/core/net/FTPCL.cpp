@@ -14,8 +14,9 @@ namespace vendrix {
 
 namespace {
 
-QMutex knownHostsLock;
+QMutex settingsLock;
 QString knownHostsOverride;
+QString caFileOverride;
 
 size_t ReadFromFile(char* ABuffer, size_t ASize, size_t ACount, void* AFile)
 {
@@ -57,8 +58,10 @@ QByteArray ServerUrl(const char* AScheme, const QString& AHost, int APort)
     return url.toEncoded() + '/';
 }
 
-void CommonOptions(TCurl& ACurl, QFile& AFile, const QString& AUser, const QString& APassword)
+void CommonOptions(TCurl& ACurl, QFile& AFile, const QString& AUser, const QString& APassword, bool ACreateFolders)
 {
+    if (ACreateFolders)
+        ACurl.SetOption(CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
     ACurl.SetOption(CURLOPT_USERNAME, AUser.toUtf8());
     ACurl.SetOption(CURLOPT_PASSWORD, APassword.toUtf8());
     ACurl.SetOption(CURLOPT_UPLOAD, 1L);
@@ -98,19 +101,31 @@ namespace TFTPCL {
 
 QString KnownHostsFile()
 {
-    QMutexLocker lock(&knownHostsLock);
+    QMutexLocker lock(&settingsLock);
     return knownHostsOverride.isEmpty() ? VendrixDataFolder() + QStringLiteral("/known_hosts") : knownHostsOverride;
 }
 
 void SetKnownHostsFile(const QString& AFileName)
 {
-    QMutexLocker lock(&knownHostsLock);
+    QMutexLocker lock(&settingsLock);
     knownHostsOverride = AFileName;
+}
+
+QString CertificateAuthorities()
+{
+    QMutexLocker lock(&settingsLock);
+    return caFileOverride;
+}
+
+void SetCertificateAuthorities(const QString& AFileName)
+{
+    QMutexLocker lock(&settingsLock);
+    caFileOverride = AFileName;
 }
 
 bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QString& AHost, const QString& AUserName,
                 const QString& APassword, const QString& ARealFileName, int APort, bool APassive, bool ASSLMode,
-                bool ATLSMode, QString& AErrMsg)
+                bool ATLSMode, QString& AErrMsg, bool ACreateFolders)
 {
     AErrMsg.clear();
     if (!TFileCL::FileExists(AFileName)) {
@@ -120,7 +135,7 @@ bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QStri
     QFile file(AFileName);
     const QString localName = QFileInfo(AFileName).fileName();
     const QString finalName = ARealFileName.isEmpty() ? localName : ARealFileName;
-    const char* connectFormat = ATLSMode ? "Error connecting to '%0:s' using TLS! The following error occured: %1:s"
+    const char* connectFormat = ATLSMode   ? "Error connecting to '%0:s' using TLS! The following error occured: %1:s"
                                 : ASSLMode ? "Error connecting to '%0:s' using SSL! The following error occured: %1:s"
                                            : "Error connecting to '%0:s'! The following error occured: %1:s";
     if (!SafeForCommand(finalName) || !SafeForCommand(ARemoteDir) || !SafeForCommand(localName)) {
@@ -138,7 +153,9 @@ bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QStri
             curl.SetOption(CURLOPT_URL, ServerUrl("ftp", AHost, APort) + EncodedPath(ARemoteDir, finalName));
             // The whole session, login included, runs under TLS or not at all.
             curl.SetOption(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-            CommonOptions(curl, file, AUserName, APassword);
+            if (const QString authorities = CertificateAuthorities(); !authorities.isEmpty())
+                curl.SetOption(CURLOPT_CAINFO, QFile::encodeName(authorities));
+            CommonOptions(curl, file, AUserName, APassword, ACreateFolders);
             if (curl.Perform() != CURLE_OK)
                 AErrMsg = Fill(connectFormat, AHost, curl.ErrorText());
         } else if (ASSLMode) {
@@ -154,7 +171,7 @@ bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QStri
             curl.SetOption(CURLOPT_URL, ServerUrl("sftp", AHost, APort) + "~/" + QUrl::toPercentEncoding(finalName));
             curl.SetOption(CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(knownHosts));
             curl.SetOption(CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-            CommonOptions(curl, file, AUserName, APassword);
+            CommonOptions(curl, file, AUserName, APassword, ACreateFolders);
             if (curl.Perform() != CURLE_OK)
                 AErrMsg = Fill(connectFormat, AHost, curl.ErrorText());
         } else {
@@ -173,7 +190,7 @@ bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QStri
                 // "*" lets the deletion fail (no old file) without failing the upload.
                 curl.SetList(CURLOPT_POSTQUOTE, {"*DELE " + finalPart.toUtf8(), "RNFR " + uploadName.toUtf8(),
                                                  "RNTO " + ARealFileName.toUtf8()});
-            CommonOptions(curl, file, AUserName, APassword);
+            CommonOptions(curl, file, AUserName, APassword, ACreateFolders);
             if (const CURLcode code = curl.Perform(); code != CURLE_OK)
                 AErrMsg = IsConnectFailure(code)
                               ? Fill(connectFormat, AHost, curl.ErrorText())

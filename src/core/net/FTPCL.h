@@ -17,10 +17,17 @@ namespace TFTPCL {
 // used); else over plain FTP (passive with APassive, bytes unaltered) in ARemoteDir
 // under the file's own name, renamed to ARealFileName (when given) only after the
 // transfer is complete, so the final name never shows a partial file.
+// With ACreateFolders the folders of the remote path that are missing are made
+// on the way (CWD, MKD when that fails, CWD again).
 // True when AErrMsg stays empty; every failure is reported in AErrMsg.
 bool UploadFile(const QString& AFileName, const QString& ARemoteDir, const QString& AHost, const QString& AUserName,
                 const QString& APassword, const QString& ARealFileName, int APort, bool APassive, bool ASSLMode,
-                bool ATLSMode, QString& AErrMsg);
+                bool ATLSMode, QString& AErrMsg, bool ACreateFolders = false);
+
+// The certificates (a PEM file) that the server's certificate of an FTP session
+// with TLS must chain to: the system's authorities unless set.
+QString CertificateAuthorities();
+void SetCertificateAuthorities(const QString& AFileName);
 
 // The known-hosts file (OpenSSH format) that SFTP host keys are checked against:
 // "known_hosts" in the data folder unless set.
