@@ -4,10 +4,12 @@
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
 #include "core/StringLists.h"
+#include "conference/arrangements/ArrangementLineFX.h"
 #include "customers/CustomerFX.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "reports/engine/ListFieldDefs.h"
 #include "reports/lists/MemQueryTableFX.h"
+#include "reservations/ReservationReservationXtabFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -140,6 +142,25 @@ void TMemQueryTable::SetIncludeReservationWith(TIncludeReservationWithSet AValue
     FIncludeReservationWith = AValue;
     FFullInclude = AValue == TIncludeReservationWithSet{}
                    || AValue == TIncludeReservationWithSet{irwRooms, irwHalls, irwTables};
+}
+
+void TMemQueryTable::SetWareLinkGroupTimes(int AReferenceNumber, int /*AGuestNumber*/, const QDateTime& ADate)
+{
+    QStringList references{QString::number(AReferenceNumber)};
+    if (THotelSetupTX::SettingBool(hsInternalCourseProduction, GetLoginSMX()->HotelCustomerNumber())
+        && TReservationReservationXtabFX::IsMainReservation(AReferenceNumber))
+        for (int sub : TMemQueryTableFX::SubReservations(AReferenceNumber))
+            references << QString::number(sub);
+    TArrangementLineFX times;
+    times.SelectForWareLinkGroupTime(references.join(QLatin1Char(',')), -1, ADate.date(),
+                                     ShowTimeForWareLinkSL.join(QLatin1Char(',')));
+    times.Open();
+    const QString kTime = QStringLiteral("WareLinkGroupTime");
+    for (times.First(); !times.Eof(); times.Next()) {
+        const QVariant time = times.FieldByName(QStringLiteral("Time"));
+        SetFieldByName(kTime + times.FieldByName(QStringLiteral("WareLinkNumber")).toString(), time);
+        SetFieldByName(kTime, time);
+    }
 }
 
 QString TMemQueryTable::BuildStatusesList() const

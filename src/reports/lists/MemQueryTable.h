@@ -66,6 +66,13 @@ public:
     // All three kinds, or none: every reservation counts.
     bool FullInclude() const { return FFullInclude; }
 
+    // The arrangement times of the ware link groups of ShowTimeForWareLinkSL on
+    // ADate into the current row (hall layout): "WareLinkGroupTime<group>" each,
+    // and "WareLinkGroupTime" the last one read. The reservation's lines of every
+    // guest count, and with the hotel's own course production a main course
+    // reservation's sub reservations too; AGuestNumber does not narrow them.
+    void SetWareLinkGroupTimes(int AReferenceNumber, int AGuestNumber, const QDateTime& ADate);
+
     // The status and reservation-type lists: "-1" and the number of every
     // switch that is on ("-1, 0, 5").
     QString BuildStatusesList() const;

@@ -48,6 +48,20 @@ QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn)
 
 TMemQueryTableFX::TMemQueryTableFX() : TBaseQuery(nullptr) {}
 
+QList<int> TMemQueryTableFX::SubReservations(int AMainReferenceNumber)
+{
+    TMemQueryTableFX q;
+    q.SetCommand(QStringLiteral("/*TMemQueryTableFX.SubReservations*/SELECT FK_ReferenceNumberSub FROM"
+                                " ReservationReservationXtab WHERE FK_ReferenceNumber = :Main"
+                                " ORDER BY FK_ReferenceNumberSub"));
+    q.CommandParams().Set(QStringLiteral("Main"), AMainReferenceNumber);
+    q.Open();
+    QList<int> subs;
+    for (q.First(); !q.Eof(); q.Next())
+        subs << q.FieldByName(QStringLiteral("FK_ReferenceNumberSub")).toInt();
+    return subs;
+}
+
 void TMemQueryTableFX::InitializeQuery(const TNameListCriteria& ACriteria)
 {
     Close();

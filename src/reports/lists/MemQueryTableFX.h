@@ -40,6 +40,8 @@ public:
     // One row per reservation row and room line, ordered by room line (and
     // guest number within it).
     void InitializeQuery(const TNameListCriteria& ACriteria);
+    // The sub reservations a main course reservation links to.
+    static QList<int> SubReservations(int AMainReferenceNumber);
 };
 
 } // namespace vendrix

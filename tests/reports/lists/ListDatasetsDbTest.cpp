@@ -6,6 +6,13 @@
 #include "ListFixture.h"
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"
+#include "reports/engine/ListFieldDefs.h"
+#include "schema/defs/ArrangementLinesDef.h"
+#include "schema/defs/ArrangementReservationsXtabDef.h"
+#include "schema/defs/HotelSetupLogDef.h"
+#include "schema/defs/HotelSetupValueDef.h"
+#include "schema/defs/HotelSetupValueXTabDef.h"
+#include "schema/defs/LogOrvantaDef.h"
 
 namespace vendrix {
 
@@ -153,6 +160,50 @@ TEST_F(ListDatasets, AStoredDateWithoutATimeIsThatDayAtMidnight)
               (QStringList{QStringLiteral("1/2024-06-10T00:00:00.000/2024-06-12T11:00:00.000"),
                            QStringLiteral("2/2024-06-10T00:00:00.000/2024-06-12T00:00:00.000"),
                            QStringLiteral("3/2024-06-10T14:00:00.000/2024-06-12T11:00:00.000")}));
+}
+
+TEST_F(ListDatasets, AHallRowGetsTheArrangementTimesOfItsWareLinkGroups)
+{
+    const TOrvantaDef& c = OrvantaDef();
+    for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+             &c.ArrangementLines(), &c.ArrangementReservationsXtab(), &c.HotelSetupValue(), &c.HotelSetupValueXTab(),
+             &c.LogOrvanta(), &c.HotelSetupLog()})
+        db.CreateTable(*def);
+    // Course 42 holds 43: coffee (link group 1) at 09:00 for 42, lunch (group 7)
+    // at 12:30 for a guest of 43, and a lunch of another day.
+    Course(42, 42);
+    Course(42, 43);
+    Set(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                       " SortNumber, Arrangement, WareLinkNumber) VALUES (31, 1, 0, 0, 'Coffee', 31, 1, 1),"
+                       " (32, 1, 0, 0, 'Lunch', 32, 1, 7)"));
+    Set(QStringLiteral("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber) VALUES"
+                       " (1, '20240610', '09:00', 31), (2, '20240610', '12:30', 32), (3, '20240611', '13:00', 32)"));
+    Set(QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+                       " PlusProductLineNumber) VALUES (1, 42, 0, 0), (2, 43, 2, 0), (3, 42, 0, 0)"));
+    QList<TFieldDef> hall;
+    DefineHallListFields(hall, false, {QStringLiteral("1"), QStringLiteral("7")});
+    struct Case {
+        const char* Why;
+        bool OwnCourses;
+        const char* Times; // groups 1 and 7, then the last read
+    } const cases[] = {
+        {"the reservation's own lines", false, "09:00//09:00"},
+        {"with the hotel's own courses, its sub reservations' too", true, "09:00/12:30/12:30"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsInternalCourseProduction, c.OwnCourses,
+                                                  GetLoginSMX()->HotelCustomerNumber()));
+        TMemQueryTable list;
+        list.SetFields(hall);
+        list.ShowTimeForWareLinkSL = {QStringLiteral("1"), QStringLiteral("7")};
+        list.Append();
+        list.SetWareLinkGroupTimes(42, 5, QDate(2024, 6, 10).startOfDay());
+        list.Post();
+        EXPECT_EQ(Rows(list, {QStringLiteral("WareLinkGroupTime1"), QStringLiteral("WareLinkGroupTime7"),
+                              QStringLiteral("WareLinkGroupTime")}),
+                  QStringList{QLatin1String(c.Times)})
+            << c.Why;
+    }
 }
 
 } // namespace vendrix

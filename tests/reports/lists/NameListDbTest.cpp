@@ -10,6 +10,8 @@
 #include "schema/defs/ProductExtendedDef.h"
 #include "schema/defs/ReservationGroupDef.h"
 
+#include <algorithm>
+
 namespace vendrix {
 
 namespace {
@@ -96,12 +98,19 @@ TEST_F(NameList, APeriodListsTheReservationsArrivingInItOrStayingPerDayAndThoseW
     AllKinds(list);
     list.FromDate = QDate(2024, 6, 10).startOfDay();
     list.ToDate = QDate(2024, 6, 11).startOfDay();
+    QList<int> progress;
+    list.Progress = [&](int APercent) { progress << APercent; };
     for (const Case& c : cases) {
+        progress.clear();
         list.ShowWithOutNameList = c.WithoutNameList;
         list.PerDay = c.PerDay;
         list.DoIt();
         EXPECT_EQ(Rows(list, kKeys), c.Rows) << c.Why;
         EXPECT_TRUE(list.AnyData()) << c.Why;
+        // Told once per staged row, rising to 100.
+        ASSERT_FALSE(progress.isEmpty()) << c.Why;
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << c.Why;
+        EXPECT_EQ(progress.last(), 100) << c.Why;
     }
 }
 
