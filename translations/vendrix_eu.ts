@@ -21718,4 +21718,11 @@ Not all of them are DownLinks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TMemQueryTable</name>
+    <message>
+        <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

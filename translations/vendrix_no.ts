@@ -21853,4 +21853,11 @@ Ikke alle er nedadgående koblinger</translation>
         <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
+<context>
+    <name>TMemQueryTable</name>
+    <message>
+        <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
+        <translation>%1 må være en liste med hele tall, ikke &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

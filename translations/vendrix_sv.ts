@@ -21853,4 +21853,11 @@ Alla är inte nedåtgående länkar</translation>
         <translation>&lt;Ingen&gt;</translation>
     </message>
 </context>
+<context>
+    <name>TMemQueryTable</name>
+    <message>
+        <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
+        <translation>%1 måste vara en lista med heltal, inte &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -21853,4 +21853,11 @@ Hepsi alt bağlantı değil</translation>
         <translation>&lt;Yok&gt;</translation>
     </message>
 </context>
+<context>
+    <name>TMemQueryTable</name>
+    <message>
+        <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
+        <translation>%1 tam sayılardan oluşan bir liste olmalıdır, &quot;%2&quot; değil.</translation>
+    </message>
+</context>
 </TS>

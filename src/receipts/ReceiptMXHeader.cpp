@@ -386,16 +386,15 @@ void TReceiptMX::BuildNameLists()
         hallWanted = THotelSetupTX::SettingBool(hsNamelistBillHallEnabled, 0)
                      && readers->MeetingLineCount(reference) > 0;
     }
+    const std::shared_ptr<IReceiptNameLists> lists = TReceiptNameLists::Get();
     FRoomNamelist = roomWanted
-                        ? readers->RoomNameList(reference, bill.FieldByName(QStringLiteral("ArrivalDate")).toDate(),
-                                                bill.FieldByName(QStringLiteral("DepartureDate")).toDate())
+                        ? lists->RoomNameList(reference, bill.FieldByName(QStringLiteral("ArrivalDate")).toDate(),
+                                              bill.FieldByName(QStringLiteral("DepartureDate")).toDate())
                         : nullptr;
     if (FRoomNamelist)
         FRoomNamelist->First();
     const int hotel = bill.FieldByName(QStringLiteral("HotelCustomerNumber")).toInt();
-    FHallNamelist = hallWanted ? readers->HallNameList(reference,
-                                                       THotelSetupTX::SettingBool(hsInternalCourseProduction, hotel))
-                               : nullptr;
+    FHallNamelist = hallWanted ? lists->HallNameList(reference, hotel) : nullptr;
     if (FHallNamelist && FHallNamelist->IsEmpty())
         FHallNamelist.reset();
 }

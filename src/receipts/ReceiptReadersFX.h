@@ -1,13 +1,13 @@
 #pragma once
 // What a receipt reads of the areas built above it: a reservation guest's
 // booking data, a room's number and type, a product, the gift certificate a
-// line sold,
-// and the room and hall name lists a
-// group's main bill prints. Those areas install their own readers; until then
-// the stand-in reads the catalogue's Reservations (with the guest address of
+// line sold. Those areas install their own readers; until then the stand-in
+// reads the catalogue's Reservations (with the guest address of
 // ReservationAddressXTab), Rooms, RoomTypes, Products, GiftToken
-// and ReservationMeetingXTab rows directly and knows no name lists and no booked
-// guests (the catalogue does not tie room lines to a reservation).
+// and ReservationMeetingXTab rows directly and knows no booked guests (the
+// catalogue does not tie room lines to a reservation).
+// The room and hall name lists a group's main bill prints are a point of their
+// own, filled by the list datasets of reports/lists; its stand-in knows none.
 
 #include "core/ServicePoint.h"
 
@@ -92,10 +92,6 @@ public:
     // The reservation's room lines and meeting lines.
     virtual int RoomLineCount(int AReferenceNumber) = 0;
     virtual int MeetingLineCount(int AReferenceNumber) = 0;
-    // The name lists of a reservation head (NameToPrint first); nullptr for none.
-    virtual std::shared_ptr<TRowSet> RoomNameList(int AReferenceNumber, const QDate& AFromDate,
-                                                  const QDate& AToDate) = 0;
-    virtual std::shared_ptr<TRowSet> HallNameList(int AReferenceNumber, bool ACourses) = 0;
     // The recipient of a deposit e-invoice of the reservation guest's address.
     virtual TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) = 0;
     // The print template of a gift token type; 0 when none.
@@ -114,8 +110,6 @@ public:
     TReceiptGiftToken GiftTokenSold(int ATransactionNumber) override;
     int RoomLineCount(int) override { return 0; }
     int MeetingLineCount(int AReferenceNumber) override;
-    std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override { return nullptr; }
-    std::shared_ptr<TRowSet> HallNameList(int, bool) override { return nullptr; }
     TReceiptEInvoiceRecipient EInvoiceRecipient(int AReferenceNumber, int AGuestNumber, int AAddressNumber) override;
     int GiftTokenTypeTemplate(int ATypeId) override;
     // The reservations area knows who is booked on which room line; none until
@@ -124,5 +118,29 @@ public:
 };
 
 using TReceiptReaders = TServiceInterface<IReceiptReaders, TCatalogueReceiptReaders>;
+
+class IReceiptNameLists {
+public:
+    virtual ~IReceiptNameLists() = default;
+    // The name-list persons of a reservation head staying from AFromDate to
+    // AToDate, a row per person and room line, ordered by NameToPrint; nullptr
+    // for none. The list may be kept and refilled for the next receipt.
+    virtual std::shared_ptr<TRowSet> RoomNameList(int AReferenceNumber, const QDate& AFromDate,
+                                                  const QDate& AToDate) = 0;
+    // The participants of the reservation's meetings and courses, ordered by
+    // NameToPrint (the hotel's hsInternalCourseProduction decides the periods);
+    // nullptr for none.
+    virtual std::shared_ptr<TRowSet> HallNameList(int AReferenceNumber, int AHotelCustomerNumber) = 0;
+};
+
+class TNoReceiptNameLists : public IReceiptNameLists {
+public:
+    static constexpr const char* kServiceName = "receipts: name lists of a receipt";
+    static constexpr const char* kServiceOwner = "reports/lists";
+    std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override { return nullptr; }
+    std::shared_ptr<TRowSet> HallNameList(int, int) override { return nullptr; }
+};
+
+using TReceiptNameLists = TServiceInterface<IReceiptNameLists, TNoReceiptNameLists>;
 
 } // namespace vendrix

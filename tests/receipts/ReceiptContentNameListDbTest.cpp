@@ -13,12 +13,22 @@ class TListReaders : public TCatalogueReceiptReaders {
 public:
     int RoomLineCount(int) override { return RoomLines; }
     int MeetingLineCount(int) override { return MeetingLines; }
+    int RoomLines = 2;
+    int MeetingLines = 1;
+};
+
+class TLists : public IReceiptNameLists {
+public:
     std::shared_ptr<TRowSet> RoomNameList(int AReference, const QDate& AFrom, const QDate& ATo) override
     {
         Asked = QStringLiteral("%1 %2 %3").arg(AReference).arg(AFrom.toString(Qt::ISODate), ATo.toString(Qt::ISODate));
         return List({"Ada", "Bo"});
     }
-    std::shared_ptr<TRowSet> HallNameList(int, bool) override { return List(HallNames); }
+    std::shared_ptr<TRowSet> HallNameList(int, int AHotel) override
+    {
+        Hotel = AHotel;
+        return List(HallNames);
+    }
 
     static std::shared_ptr<TRowSet> List(const QStringList& ANames)
     {
@@ -31,10 +41,9 @@ public:
         return rows;
     }
 
-    int RoomLines = 2;
-    int MeetingLines = 1;
     QStringList HallNames{QStringLiteral("Cy")};
     QString Asked;
+    int Hotel = 0;
 };
 
 class ReceiptContentNameList : public TReceiptTest {};
@@ -59,12 +68,14 @@ TEST_F(ReceiptContentNameList, OnlyAReservationHeadsBillGetsTheListsItsSettingsA
     };
     auto readers = std::make_shared<TListReaders>();
     TServiceInstall<TReceiptReaders, IReceiptReaders> lent(readers);
+    auto lists = std::make_shared<TLists>();
+    TServiceInstall<TReceiptNameLists, IReceiptNameLists> lentLists(lists);
     TReceiptMX manager;
     for (const Case& c : cases) {
         THotelSetupTX::SetSettingBool(hsNamelistBillRoomEnabled, c.Rooms, 0);
         THotelSetupTX::SetSettingBool(hsNamelistBillHallEnabled, c.Halls, 0);
         readers->MeetingLines = c.MeetingLines;
-        readers->HallNames = c.HallNames;
+        lists->HallNames = c.HallNames;
         TBasicClient& bill = manager.BillCD();
         bill.EmptyDataSet();
         bill.Append();
@@ -72,6 +83,7 @@ TEST_F(ReceiptContentNameList, OnlyAReservationHeadsBillGetsTheListsItsSettingsA
         bill.SetFieldByName(QStringLiteral("GuestNumber"), c.Guest);
         bill.SetFieldByName(QStringLiteral("ArrivalDate"), QDate(2026, 5, 15));
         bill.SetFieldByName(QStringLiteral("DepartureDate"), QDate(2026, 5, 17));
+        bill.SetFieldByName(QStringLiteral("HotelCustomerNumber"), 7);
         bill.Post();
         manager.BuildNameLists();
         const auto names = [](TRowSet* AList) {
@@ -86,7 +98,8 @@ TEST_F(ReceiptContentNameList, OnlyAReservationHeadsBillGetsTheListsItsSettingsA
                   QLatin1String(c.Lists))
             << c.Why;
     }
-    EXPECT_EQ(readers->Asked, QStringLiteral("500 2026-05-15 2026-05-17"));
+    EXPECT_EQ(lists->Asked, QStringLiteral("500 2026-05-15 2026-05-17"));
+    EXPECT_EQ(lists->Hotel, 7) << "the bill's hotel decides the course periods";
 }
 
 } // namespace vendrix

@@ -8,6 +8,7 @@
 #include "data/sets/DataSet.h"
 #include "documents/TemplateFX.h"
 #include "receipts/ReceiptDatasets.h"
+#include "reports/engine/ListFieldDefs.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPageList.h"
 #include "reports/engine/ReportPreviewer.h"
@@ -205,8 +206,10 @@ TDataSet& TBillReportItem::StandByDataSet(const QString& AName)
         QList<TFieldDef> fields;
         if (AName == kStandBySpec)
             CreateReceiptSpecFieldDefs(fields);
+        else if (AName == kStandByRooms)
+            DefineNameListFields(fields);
         else
-            fields << TFieldDef{QStringLiteral("NameToPrint"), ftString, 50};
+            DefineHallListFields(fields, true);
         rows = std::make_unique<TRowSet>(fields);
     }
     return *rows;

@@ -112,6 +112,23 @@ protected:
         return folio;
     }
 
+    // Makes the folio's bill (user 7) in a unit of work of its own, committed;
+    // gives its key, 0 when none was made.
+    int StoredReceipt(int AFolio)
+    {
+        TXStateGuard work(QStringLiteral("ReceiptOutput.StoredReceipt"));
+        TFolioFX folio(work.State());
+        folio.Properties().SetFolioNumber(AFolio);
+        folio.Open();
+        TReceiptMX maker(work.State());
+        maker.Folio = &folio;
+        if (!maker.MakeReceipt(7, 0))
+            return 0;
+        const int key = maker.Receipt().Properties().PkInvoice();
+        work.Commit();
+        return key;
+    }
+
     QString Balance(int AFolio)
     {
         TCurrency amount;

@@ -33,6 +33,11 @@ using test::Text;
 class TListReaders : public TCatalogueReceiptReaders {
 public:
     int RoomLineCount(int) override { return 2; }
+};
+
+class TLists : public IReceiptNameLists {
+public:
+    std::shared_ptr<TRowSet> HallNameList(int, int) override { return nullptr; }
     std::shared_ptr<TRowSet> RoomNameList(int, const QDate&, const QDate&) override
     {
         auto rows = std::make_shared<TRowSet>(QList<TFieldDef>{TFieldDef{QStringLiteral("NameToPrint"), ftString, 50}});
@@ -140,21 +145,12 @@ TEST_F(ReportBillLayout, TheRulesLayoutPrintsItsSubReportsAndARuleWithoutOneTheF
 {
     auto readers = std::make_shared<TListReaders>();
     TServiceInstall<TReceiptReaders, IReceiptReaders> lent(readers);
+    TServiceInstall<TReceiptNameLists, IReceiptNameLists> lentLists(std::make_shared<TLists>());
     // Folio 2 is reservation 500's head's invoice folio: a beer and its cash payment.
     Post({"FolioNumber=2", "WareNumber=1", "Pieces=1", "Price=125", "GlobalTransactionNumber=900"});
     Post({"FolioNumber=2", "WareNumber=2", "Pieces=1", "Price=125", "GlobalTransactionNumber=901", "Payment=3"});
-    int key = 0;
-    {
-        TXStateGuard work(QStringLiteral("ReportBillLayout.Receipt"));
-        TFolioFX folio(work.State());
-        folio.Properties().SetFolioNumber(2);
-        folio.Open();
-        TReceiptMX maker(work.State());
-        maker.Folio = &folio;
-        ASSERT_TRUE(maker.MakeReceipt(7, 0));
-        key = maker.Receipt().Properties().PkInvoice();
-        work.Commit();
-    }
+    const int key = StoredReceipt(2);
+    ASSERT_NE(key, 0);
     TFolioFX folio;
     folio.Properties().SetFolioNumber(2);
     folio.Open();

@@ -1,0 +1,180 @@
+#pragma once
+// The reservation list dataset: an in-memory row set that holds the rows of one
+// reservation list. The caller sets the public properties (period, filters, what
+// to include), calls DoIt and reads or prints the rows. DoIt works in three
+// stages: define the fields (once for the life of the dataset) or empty the rows,
+// stage the whole result of one statement in memory (TMemQueryTableFX), then walk
+// the staged rows and append rows of its own.
+//
+// Built: the name list of one or more reservations (QueryType qtNameList). The
+// room and hall lists have their properties here but no statement yet: DoIt
+// raises for them.
+
+#include "core/Currency.h"
+#include "core/EnumSet.h"
+#include "core/FormatSettings.h"
+#include "data/sets/DataSet.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+#include <memory>
+
+namespace vendrix {
+
+class TMemQueryTableFX;
+
+enum TQueryType { qtNone, qtArrivalDate, qtDepartureDate, qtInHouse, qtNameList };
+enum TBookingType { btRooms, btHalls };
+enum TShowPaxFrom { spfRooms, spfHalls, spfTables };
+using TSetShowPaxFrom = TEnumSet<TShowPaxFrom>;
+enum TShowProductFrom { sprodffTables, sprodfRooms, sprodfHalls };
+enum TIncludeReservationWith { irwRooms, irwHalls, irwTables };
+using TIncludeReservationWithSet = TEnumSet<TIncludeReservationWith>;
+enum TExcludeOwnerType { eotButton, eotProduct, eotGuest };
+using TExcludeOwnerTypeSet = TEnumSet<TExcludeOwnerType>;
+enum TReportOwnerReservation { rorExcluded, rorOnly, rorIncluded };
+// A three-state check box's state.
+enum TListCheckState { cbUnchecked, cbChecked, cbGrayed };
+
+class TMemQueryTable : public TRowSet {
+public:
+    TMemQueryTable();
+    ~TMemQueryTable() override;
+    TMemQueryTable(const TMemQueryTable&) = delete;
+    TMemQueryTable& operator=(const TMemQueryTable&) = delete;
+
+    // Builds, stages and fills the list for the current properties; afterwards
+    // the dataset is open and AnyData tells whether there is anything to print.
+    // Raises for a list property that is not a list of whole numbers (before any
+    // statement runs) and for a failing statement.
+    void DoIt();
+    // DoIt when AValue.
+    void GoActive(bool AValue);
+    bool AnyData() const { return FAnyData; }
+
+    // "23:59" (and "00:00", empty or unreadable text) sets no latest arrival time.
+    void SetArrivalTime(const QString& AValue);
+    // "00:00" (and empty or unreadable text) sets no earliest arrival time.
+    void SetArrivalTimeAfter(const QString& AValue);
+    // The limits as the statement binds them ("HH:mm"); empty for none.
+    QString ArrivalTimeLimit() const;
+    QString ArrivalTimeAfterLimit() const;
+    void SetIncludeReservationWith(TIncludeReservationWithSet AValue);
+    TIncludeReservationWithSet IncludeReservationWith() const { return FIncludeReservationWith; }
+    // All three kinds, or none: every reservation counts.
+    bool FullInclude() const { return FFullInclude; }
+
+    // The arrangement times of the ware link groups of ShowTimeForWareLinkSL on
+    // ADate into the current row (hall layout): "WareLinkGroupTime<group>" each,
+    // and "WareLinkGroupTime" the last one read. The reservation's lines of every
+    // guest count, and with the hotel's own course production a main course
+    // reservation's sub reservations too; AGuestNumber does not narrow them.
+    void SetWareLinkGroupTimes(int AReferenceNumber, int AGuestNumber, const QDateTime& ADate);
+
+    // The status and reservation-type lists: "-1" and the number of every
+    // switch that is on ("-1, 0, 5").
+    QString BuildStatusesList() const;
+    QString BuildTypesList() const;
+
+    // How typed times are read (the workstation's settings unless set).
+    TFormatSettings FormatSettings = TFormatSettings::Current();
+    // Told how far the walk of the staged rows is, in per cent, after each row.
+    std::function<void(int)> Progress;
+
+    // --- Selection and period
+    TQueryType QueryType = qtNone;
+    TBookingType BookingType = btRooms;
+    QDateTime FromDate, ToDate;
+    QDate FromArrivalDate, ToArrivalDate;
+    QDateTime DateStart;
+    bool PerDay = false;
+    int GroupInterval = 0;
+
+    // --- Key and code lists (comma-separated whole numbers unless stated)
+    QString ReferenceNumberStr, GuestNumberCSV, HotelNumbers, CustomerNumbers, Products;
+    QString SpecifyRoomNumbers; // visible room numbers; "NONE" stands for no room
+    QString SerialNumbers;      // group names
+    QString SegmentCSV, GuestTypeCSV, PointOfSaleCSV, RoomTypeCSV, CampaignCodeCSV, AllotmentCSV, ProjectCodeCSV,
+        PaymentTypeCSV, UserIDCSV, SeatingCSV;
+    QString BWRTier, BWRMemberIdCSV;
+    QString FilterHallTypes, FilterHallNumbers;
+    quint64 HallResourceTypeSet = 0; // bit per hall resource kind
+
+    // --- Status and kind switches
+    bool IncludeConfirmed = false, IncludeProvisional = false, IncludeGuaranteed = false, IncludeWaitinglist = false,
+         IncludeTentativ = false, IncludeInHouse = false, IncludeOutOfHouse = false, IncludeXCancelled = false,
+         IncludeNoShow = false;
+    bool IncludeSingle = false, IncludeGroups = false, IncludeWalkin = false, IncludeConference = false,
+         IncludeMeetings = false, IncludeDayroom = false, IncludeOther1 = false, IncludeOther2 = false;
+
+    // --- Row selection
+    bool IncludeDayReservations = false, IncludeDepartureOnInhouse = false, GroupList = false, NameList = false,
+         IncludeNLSubs = false, GroupByMainCourseReservation = false;
+    bool IncludeOutOfOrder = false;
+    bool IncludeOwnerReservations = true;
+    TReportOwnerReservation ReportOwnerReservation = rorIncluded;
+    TExcludeOwnerTypeSet ExcludeOwnerTypeSet;
+    TReportOwnerReservation ReportCourseMainReservation = rorIncluded;
+    bool IncludeNameAutoGenerated = true;
+    bool ShowWithOutNameList = true;
+    int MinRooms = 0, MaxRooms = 0, MinNrOfRooms = 0, MinPax = 0, MaxPax = 0;
+    bool IncludeEmptyHalls = false, IncludeTables = false, OnlyTables = false, OnlyPlenum = false,
+         IncludeLinked = false, IncludeUnAllocated = true;
+    TListCheckState IncludeEmptyIATA = cbGrayed;
+    bool IncludeChildren1 = true, IncludeChildren2 = true;
+
+    // --- New, changed and cancelled reservations
+    bool NCCReport = false, IncludeNew = false, IncludeChanged = false, IncludeDestroyed = false,
+         IncludeNamelistCreatedLogs = false, ShowCurrectResStatus = false;
+    bool IncludeNameList = false;
+    int NCCSypType = 0;
+
+    // --- Content and presentation
+    bool IncludeNotes = false;
+    bool NoteFromMain = false, IncludeArrangementText = false, ShowTotalPriceFromRes = false,
+         IncludeTableSetupNote = false, IncludeScreenHallNumber = false, ShowBookedPax = false, ShowRoomNumber = false,
+         IsOPITOReport = false, SignInBrazil = false, HallRoomNameList = false;
+    TShowProductFrom ShowProductFrom = sprodffTables;
+    bool IncludeHallNameList = false; // setting hsNameListMeetingEnabled
+    bool IncludeOfficeHotelInfo = false;
+    bool includeDeposit = false;
+    bool ShowRoomName = false;
+    bool SwitchFullName = false;
+    // Every amount taken into a row is multiplied by it.
+    TCurrency VATFactor = TCurrency::FromInt(1);
+    QStringList ShowTimeForWareLinkSL;
+    bool IncludeYield = false, IncludeGroupName = false, IncludeGroupCode = false, IncludeGroupSortNumber = false,
+         IncludeAdditionalResInfo = false, IncludeFlagText = false, IncludeBWRInfo = false, AddCreatedDate = false,
+         GetTheRoomTypes = false, Optimized = false;
+    bool IncludeBravikaInfo = false;
+    bool UseAllPurpose = false;
+    bool EnableSubRooms = false; // setting hsEnableRoomInRoom of the login hotel
+    TSetShowPaxFrom ShowPaxFrom;
+    bool CalcProductPrice = true;
+    bool ShowPrices = false, GroupByRoomFloorNumber = false;
+    bool PagePerDay = false, IncludeGroupSeperator = false;
+    bool GroupByHotel = false;
+    int NumberOfBlankRegistrationCards = 0;
+
+private:
+    void CreateFieldsNameList();
+    void InitializeQuery();
+    void OpenQueryData();
+    void ReadDataNameList();
+    void AddNameListRow();
+    void TellProgress(int ARow, int ACount) const;
+
+    std::unique_ptr<TMemQueryTableFX> QReservations;
+    QString FStatuses, FTypes;
+    QTime FArrivalTime, FArrivalTimeAfter; // invalid: no limit
+    TIncludeReservationWithSet FIncludeReservationWith;
+    bool FFullInclude = true;
+    bool FAnyData = false;
+    int fLastLineNumber = 0;
+    QTime FDayRoomLaterThan;
+    bool FAmountIn1000 = false;
+};
+
+} // namespace vendrix
