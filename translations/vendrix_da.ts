@@ -12115,6 +12115,41 @@ Kontakt venligst Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Intet profil-id er angivet</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Gå til Marketing -&gt; Salgskanaler for at angive et profil-id</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Medlem %1 er indmeldt, men %2 mislykkedes: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>sessionsnøglen</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>optjeningsvalget</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>kommunikationsvalgene</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>specialtilbuddet %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Intet svar</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>

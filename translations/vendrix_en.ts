@@ -12041,6 +12041,41 @@ Please contact Lumivert.</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>

@@ -12115,6 +12115,41 @@ Vennligst kontakt Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Ingen profil-ID er angitt</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Gå til Markedsføring -&gt; Salgskanaler for å angi en profil-ID</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Medlem %1 er innmeldt, men %2 mislyktes: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>sesjonsnøkkelen</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>opptjeningsvalget</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>kommunikasjonsvalgene</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>spesialtilbudet %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Ikke noe svar</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>

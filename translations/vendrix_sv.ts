@@ -12115,6 +12115,41 @@ Kontakta Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Inget profil-ID har angetts</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Gå till Marknadsföring -&gt; Försäljningskanaler för att ange ett profil-ID</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Medlem %1 är inskriven, men %2 misslyckades: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>sessionsnyckeln</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>intjäningsvalet</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>kommunikationsvalen</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>specialerbjudandet %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Inget svar</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>

@@ -12115,6 +12115,41 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Profil kimliği tanımlanmamış</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Profil kimliği tanımlamak için Pazarlama -&gt; Satış Kanalları'na gidin</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Üye %1 kaydedildi, ancak %2 başarısız oldu: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>oturum anahtarı</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>kazanım tercihi</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>iletişim tercihleri</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>özel teklif %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Yanıt yok</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>

@@ -13,7 +13,9 @@
 //   less, the answer echoes the sequence number followed by ";TIMEOUT";
 // - MemberSSOGet gives the member a session token that ProfileDetailsGet, the
 //   offers and the preferences take; a wrong token is answered with an error;
-// - CorpLookup answers every account whose number or name matches.
+// - CorpLookup answers every account whose number or name matches;
+// - TimeOutNext and FailNext make the next request of one operation be answered
+//   with a bare result echoing a given sequence text, or with an error.
 // A request whose action does not fit its endpoint file or whose envelope is not
 // SOAP 1.2 is answered with a SOAP fault (status 500).
 
@@ -22,6 +24,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -70,6 +73,11 @@ public:
 
     void AddMember(const QHash<QString, QString>& AMember);
     void AddAccount(const TAccount& AAccount);
+    // The next AOperation is answered without a result, echoing AEchoed as its
+    // sequence number ("17;TIMEOUT").
+    void TimeOutNext(const QString& AOperation, const QString& AEchoed);
+    // The next AOperation is answered with the error "500 Refused" and no Success.
+    void FailNext(const QString& AOperation);
     QList<TRequest> Requests() const;
     TRequest LastRequest() const;
     // Whether the simulator's own check of a request failed (the test shows why).
@@ -93,6 +101,8 @@ private:
     QStringList FComplaints;
     QList<QHash<QString, QString>> FMembers;
     QList<TAccount> FAccounts;
+    QHash<QString, QString> FEchoNext;
+    QSet<QString> FFailNext;
     int FNextMember = 600000001;
     std::thread FThread;
 };
@@ -193,6 +203,18 @@ inline void TLoyaltySimulator::AddAccount(const TAccount& AAccount)
 {
     std::lock_guard lock(FLock);
     FAccounts << AAccount;
+}
+
+inline void TLoyaltySimulator::TimeOutNext(const QString& AOperation, const QString& AEchoed)
+{
+    std::lock_guard lock(FLock);
+    FEchoNext[AOperation] = AEchoed;
+}
+
+inline void TLoyaltySimulator::FailNext(const QString& AOperation)
+{
+    std::lock_guard lock(FLock);
+    FFailNext << AOperation;
 }
 
 inline QList<TLoyaltySimulator::TRequest> TLoyaltySimulator::Requests() const
@@ -375,6 +397,21 @@ inline QByteArray TLoyaltySimulator::Answer(TRequest& ARequest, int& AStatus)
           "xmlns=\"http://www.opentravel.org/OTA/2003/05/betars/MemberLookup\" Code=\"404\" "
           "ShortText=\"Member not found\">Member not found</Error></Errors></"
         + name.toUtf8() + "Result></" + name.toUtf8() + "Response>");
+    const auto bare = [&](const QString& AEchoed, const QByteArray& AInside) {
+        return loyaltysim::SoapEnvelope12("<" + name.toUtf8() + "Response xmlns=\"" + loyaltysim::kProxy.toUtf8()
+                                          + "\"><" + name.toUtf8() + "Result SequenceNmbr=\""
+                                          + AEchoed.toHtmlEscaped().toUtf8()
+                                          + "\" Version=\"1.0\" xmlns=\"http://www.opentravel.org/OTA/2003/05/betars\">"
+                                          + AInside + "</" + name.toUtf8() + "Result></" + name.toUtf8() + "Response>");
+    };
+    if (const auto echo = FEchoNext.constFind(name); echo != FEchoNext.constEnd()) {
+        const QString echoed = echo.value();
+        FEchoNext.remove(name);
+        return bare(echoed, {});
+    }
+    if (FFailNext.remove(name))
+        return bare(values.value(QStringLiteral("SequenceNmbr")),
+                    "<Errors><Error Code=\"500\" ShortText=\"Refused\">Refused</Error></Errors>");
     if (name == QLatin1String("ProfileSet")) {
         QHash<QString, QString> member = p;
         member[QStringLiteral("MemberShipID")] = QString::number(FNextMember++);
