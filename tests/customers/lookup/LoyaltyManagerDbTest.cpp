@@ -50,21 +50,6 @@ protected:
         QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0) : QVariant();
     }
-    int Sent(const QString& AOperation) const
-    {
-        int count = 0;
-        for (const auto& request : Simulator.Requests())
-            count += request.Operation == AOperation;
-        return count;
-    }
-    TLoyaltySimulator::TRequest LastOf(const QString& AOperation) const
-    {
-        const auto requests = Simulator.Requests();
-        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
-            if (it->Operation == AOperation)
-                return *it;
-        return {};
-    }
     // The texts of the elements of that local name anywhere in ABody.
     static QStringList Elements(const QByteArray& ABody, const QString& AName)
     {
@@ -241,7 +226,7 @@ TEST_F(LoyaltyManagerDb, TheEarningPreferenceGoesByThePartnersCode)
         params.PartnerCode = QString::fromLatin1(c.Partner);
         params.PartnerAccountNumber = QString::fromLatin1(c.Account);
         ASSERT_TRUE(manager.Enroll(params)) << manager.ErrorText().toStdString();
-        const QByteArray body = LastOf(QStringLiteral("ProfileEarningPrefSet")).Body;
+        const QByteArray body = Simulator.LastOf(QStringLiteral("ProfileEarningPrefSet")).Body;
         const auto one = [&](const char* AName, const char* AExpected) {
             const QStringList found = Elements(body, QString::fromLatin1(AName));
             if (!AExpected)
@@ -270,13 +255,13 @@ TEST_F(LoyaltyManagerDb, AnEnrolmentSendsTheProfileAndStoresTheNewMember)
         TbwrManager manager;
         manager.SetHotelCustomerNumber(kHotel);
         ASSERT_TRUE(manager.Enroll(Member(QString::fromUtf8(c.City)))) << manager.ErrorText().toStdString();
-        const auto profile = LastOf(QStringLiteral("ProfileSet"));
+        const auto profile = Simulator.LastOf(QStringLiteral("ProfileSet"));
         EXPECT_EQ(profile.Params.value(QStringLiteral("CityName")), QString::fromUtf8(c.Sent)) << c.City;
         EXPECT_EQ(profile.Params.value(QStringLiteral("EnrollSource")), QStringLiteral("PMS"));
         EXPECT_EQ(profile.Params.value(QStringLiteral("HotelCode")), QStringLiteral("DK001"));
         EXPECT_EQ(profile.Params.value(QStringLiteral("ProgramCode")), QStringLiteral("TWPOS"));
         EXPECT_EQ(profile.Params.value(QStringLiteral("BirthDate")), QString());
-        const auto prefs = LastOf(QStringLiteral("ProfileCommunicationPrefSet"));
+        const auto prefs = Simulator.LastOf(QStringLiteral("ProfileCommunicationPrefSet"));
         EXPECT_EQ(prefs.Params.value(QStringLiteral("language")), QStringLiteral("ENGLISH"));
         EXPECT_EQ(prefs.Params.value(QStringLiteral("do_NOT_BWR_EMAIL")), QStringLiteral("Y"));
         EXPECT_EQ(prefs.Params.value(QStringLiteral("statementOnly")), QStringLiteral("N"));
@@ -296,8 +281,8 @@ TEST_F(LoyaltyManagerDb, ALaterEnrolmentStepThatFailsKeepsTheMemberAndTheRepeatS
     const char* steps[] = {"ProfileEarningPrefSet", "ProfileCommunicationPrefSet",
                            "BwrProfileSpecialOfferRegistration"};
     for (const char* step : steps) {
-        const int profilesBefore = Sent(QStringLiteral("ProfileSet"));
-        const int offersBefore = Sent(QStringLiteral("BwrProfileSpecialOfferRegistration"));
+        const int profilesBefore = Simulator.Sent(QStringLiteral("ProfileSet"));
+        const int offersBefore = Simulator.Sent(QStringLiteral("BwrProfileSpecialOfferRegistration"));
         TbwrManager manager;
         manager.SetHotelCustomerNumber(kHotel);
         int chosen = 0;
@@ -317,15 +302,16 @@ TEST_F(LoyaltyManagerDb, ALaterEnrolmentStepThatFailsKeepsTheMemberAndTheRepeatS
             << step;
 
         EXPECT_TRUE(manager.Enroll(Member())) << manager.ErrorText().toStdString();
-        EXPECT_EQ(Sent(QStringLiteral("ProfileSet")), profilesBefore + 1) << step;
+        EXPECT_EQ(Simulator.Sent(QStringLiteral("ProfileSet")), profilesBefore + 1) << step;
         EXPECT_EQ(manager.EnrollResult()->MemberShipID(), member);
         EXPECT_EQ(chosen, 1) << step;
         // Each offer registered once, the refused one once more.
         const int refusedAgain = QByteArray(step) == "BwrProfileSpecialOfferRegistration" ? 1 : 0;
-        EXPECT_EQ(Sent(QStringLiteral("BwrProfileSpecialOfferRegistration")), offersBefore + 2 + refusedAgain) << step;
-        EXPECT_EQ(
-            LastOf(QStringLiteral("BwrProfileSpecialOfferRegistration")).Params.value(QStringLiteral("promoIdValue")),
-            QStringLiteral("12"));
+        EXPECT_EQ(Simulator.Sent(QStringLiteral("BwrProfileSpecialOfferRegistration")), offersBefore + 2 + refusedAgain)
+            << step;
+        EXPECT_EQ(Simulator.LastOf(QStringLiteral("BwrProfileSpecialOfferRegistration"))
+                      .Params.value(QStringLiteral("promoIdValue")),
+                  QStringLiteral("12"));
     }
 }
 

@@ -76,10 +76,15 @@ public:
     // The next AOperation is answered without a result, echoing AEchoed as its
     // sequence number ("17;TIMEOUT").
     void TimeOutNext(const QString& AOperation, const QString& AEchoed);
-    // The next AOperation is answered with the error "500 Refused" and no Success.
-    void FailNext(const QString& AOperation);
+    // The next AOperation is answered with the error "500 Refused" (or the code and
+    // text given) and no Success.
+    void FailNext(const QString& AOperation, const QString& ACode = QStringLiteral("500"),
+                  const QString& AText = QStringLiteral("Refused"));
     QList<TRequest> Requests() const;
     TRequest LastRequest() const;
+    // How many requests of AOperation came, and the last of them (empty when none).
+    int Sent(const QString& AOperation) const;
+    TRequest LastOf(const QString& AOperation) const;
     // Whether the simulator's own check of a request failed (the test shows why).
     QStringList Complaints() const;
 
@@ -102,7 +107,7 @@ private:
     QList<QHash<QString, QString>> FMembers;
     QList<TAccount> FAccounts;
     QHash<QString, QString> FEchoNext;
-    QSet<QString> FFailNext;
+    QHash<QString, QPair<QString, QString>> FFailNext;
     int FNextMember = 600000001;
     std::thread FThread;
 };
@@ -211,10 +216,26 @@ inline void TLoyaltySimulator::TimeOutNext(const QString& AOperation, const QStr
     FEchoNext[AOperation] = AEchoed;
 }
 
-inline void TLoyaltySimulator::FailNext(const QString& AOperation)
+inline void TLoyaltySimulator::FailNext(const QString& AOperation, const QString& ACode, const QString& AText)
 {
     std::lock_guard lock(FLock);
-    FFailNext << AOperation;
+    FFailNext.insert(AOperation, {ACode, AText});
+}
+
+inline int TLoyaltySimulator::Sent(const QString& AOperation) const
+{
+    const QList<TRequest> requests = Requests();
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                          [&](const TRequest& ARequest) { return ARequest.Operation == AOperation; }));
+}
+
+inline TLoyaltySimulator::TRequest TLoyaltySimulator::LastOf(const QString& AOperation) const
+{
+    const QList<TRequest> requests = Requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+        if (it->Operation == AOperation)
+            return *it;
+    return {};
 }
 
 inline QList<TLoyaltySimulator::TRequest> TLoyaltySimulator::Requests() const
@@ -409,9 +430,13 @@ inline QByteArray TLoyaltySimulator::Answer(TRequest& ARequest, int& AStatus)
         FEchoNext.remove(name);
         return bare(echoed, {});
     }
-    if (FFailNext.remove(name))
+    if (const auto fail = FFailNext.constFind(name); fail != FFailNext.constEnd()) {
+        const QByteArray code = fail->first.toHtmlEscaped().toUtf8();
+        const QByteArray text = fail->second.toHtmlEscaped().toUtf8();
+        FFailNext.remove(name);
         return bare(values.value(QStringLiteral("SequenceNmbr")),
-                    "<Errors><Error Code=\"500\" ShortText=\"Refused\">Refused</Error></Errors>");
+                    "<Errors><Error Code=\"" + code + "\" ShortText=\"" + text + "\">" + text + "</Error></Errors>");
+    }
     if (name == QLatin1String("ProfileSet")) {
         QHash<QString, QString> member = p;
         member[QStringLiteral("MemberShipID")] = QString::number(FNextMember++);
