@@ -1,11 +1,12 @@
 // The loyalty programme's windows offscreen against the loyalty simulator, on the
-// engine under test: the member lookup's checks and what it sends, the wait
-// question answered No, the enrolment's checks, the partner sent by its code, the
-// city of a zip code written with blanks, the special offers ticked or left, one
-// enrolment at a time, an enrolment refused for its e-mail address offering the
-// lookup, a member written into a reservation's guest address, the corporate
-// lookup saving the chosen account as a company, and the customer search's member
-// lookup, by keys, selecting the customer made of the member.
+// engine under test: the member lookup's checks, a loyalty card read into it and
+// what it sends, the wait question answered No, the enrolment's checks, the
+// partner sent by its code, the city of a zip code written with blanks, the
+// special offers ticked or left, one enrolment at a time, an enrolment refused for
+// its e-mail address offering the lookup, a member written into a reservation's
+// guest address, the corporate lookup saving the chosen account as a company, and
+// the customer search's member lookup, by keys, selecting the customer made of the
+// member.
 
 #include "FakeCustomerServices.h"
 #include "LookupFixture.h"
@@ -17,6 +18,7 @@
 #include "customers/lookup/ui/LoyaltyForms.h"
 #include "customers/lookup/ui/LoyaltyReservationComponent.h"
 #include "customers/lookup/ui/RegisterLookupForms.h"
+#include "wares/CardTemplates.h"
 #include "settings/HotelSetupTX.h"
 #include "support/GoldenFile.h"
 
@@ -57,6 +59,30 @@ void WhenShown(std::function<void(T*)> AStep)
     });
     poll->start();
 }
+
+// The hotel's card templates as the key-card area will give them: a track
+// ";6006...?" is a loyalty card whose number is the digits between.
+class TLoyaltyCardTemplates : public ICardTemplates {
+public:
+    TCardTypeSet SuggestCardType(const QString& ACard, int) override
+    {
+        return IsLoyalty(ACard) ? TCardTypeSet{ctBestWesternReward} : TCardTypeSet{ctRidizavud};
+    }
+    int SuggestPK_CardTemplate(const QString& ACard, int, TCardType) override { return IsLoyalty(ACard) ? 1 : 0; }
+    int GetTemplate(const QString& ACard, int, TCardType, bool, TCardTypeSet& ATypes,
+                    QHash<QString, QString>& ATags) override
+    {
+        ATypes = SuggestCardType(ACard, 0);
+        ATags.clear();
+        if (!IsLoyalty(ACard))
+            return 0;
+        ATags.insert(QStringLiteral("CardNumber"), ACard.mid(1, ACard.size() - 2));
+        return 1;
+    }
+
+private:
+    static bool IsLoyalty(const QString& ACard) { return ACard.startsWith(QStringLiteral(";6006")); }
+};
 
 class LoyaltyForms : public TLookupTest {
 protected:
@@ -114,6 +140,7 @@ protected:
     // The customer card's store of e-mail addresses, which a saved member's address goes to.
     std::shared_ptr<TFakeMailAddresses> Mails = std::make_shared<TFakeMailAddresses>();
     TServiceInstall<TMailAddressService, IMailAddressService> MailsInstalled{Mails};
+    TServiceInstall<TCardTemplates, ICardTemplates> CardsInstalled{std::make_shared<TLoyaltyCardTemplates>()};
 };
 
 // Reservation 123 of the address tests, with the countries a member's three-letter
@@ -220,6 +247,13 @@ TEST_F(LoyaltyForms, TheLookupChecksOnlyTheCriteriaOfTheChosenOption)
         EXPECT_EQ(LastMessage(), expected) << c.Why;
     }
     TBWRLookup form;
+    // A loyalty card fills the number; another card is left for the other readers.
+    form.rbNameCity()->setChecked(true);
+    EXPECT_FALSE(form.OnCardReadFinish(QStringLiteral(";4711?")));
+    EXPECT_TRUE(form.rbNameCity()->isChecked());
+    EXPECT_TRUE(form.OnCardReadFinish(QStringLiteral(";6006631234567890?")));
+    EXPECT_TRUE(form.rbMemberID()->isChecked());
+    EXPECT_EQ(form.MemberId(), QStringLiteral("6006631234567890"));
     form.SetCity(QStringLiteral("No city found"));
     EXPECT_EQ(form.City(), QString()) << "the zip code register's answer for no city";
     form.SetEMail(QStringLiteral("  ida@example.org "));
