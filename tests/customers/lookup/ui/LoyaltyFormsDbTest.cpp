@@ -324,6 +324,24 @@ TEST_F(LoyaltyForms, TheLookupSendsWhatTheCriteriaHoldAndSaysWhenNothingIsFound)
     EXPECT_EQ(Prompter.Messages,
               (QStringList{QStringLiteral("Lookup not yet finish. Do you want to wait for a response?"), none}));
     EXPECT_EQ(Simulator.Sent(QStringLiteral("MemberLookupFromID")), 1);
+
+    // Answered Yes: the repeat continues the sequence with the longer wait and finds
+    // the member.
+    Simulator.TimeOutNext(QStringLiteral("MemberLookupFromID"), QStringLiteral("5;TIMEOUT"));
+    Prompter.Messages.clear();
+    Prompter.Answers = {mrYes};
+    QString listed;
+    WhenShown<TBWRLookupResult>([&](TBWRLookupResult* AResult) {
+        listed = AResult->SelectedMemberId();
+        AResult->close();
+    });
+    form.bbOk()->click();
+    EXPECT_EQ(listed, QStringLiteral("6006630000000017"));
+    EXPECT_EQ(Prompter.Messages,
+              QStringList{QStringLiteral("Lookup not yet finish. Do you want to wait for a response?")});
+    const auto repeat = Simulator.LastOf(QStringLiteral("MemberLookupFromID"));
+    EXPECT_EQ(repeat.Params.value(QStringLiteral("SequenceNmbr")), QStringLiteral("5"));
+    EXPECT_EQ(repeat.Params.value(QStringLiteral("timeoutValue")), QStringLiteral("30"));
 }
 
 TEST_F(LoyaltyForms, TheEnrolmentChecksItsFieldsInOrderAndSendsThePartnersCode)
@@ -392,6 +410,21 @@ TEST_F(LoyaltyForms, TheEnrolmentChecksItsFieldsInOrderAndSendsThePartnersCode)
     EXPECT_EQ(form.Params().CountryName_Code, QStringLiteral("DNK"));
     form.rbPoints()->setChecked(true);
     EXPECT_FALSE(form.cbMilesPartner()->isEnabled());
+
+    // An enrolment that timed out, the wait answered No: Abort, no error code.
+    Simulator.TimeOutNext(QStringLiteral("ProfileSet"), QStringLiteral("3;TIMEOUT"));
+    TbwrEnrollment waited;
+    waited.SetHotelCustomerNumber(Hotel());
+    Fill(waited);
+    Prompter.Messages.clear();
+    Prompter.Answers = {mrNo};
+    waited.bbOk()->click();
+    EXPECT_EQ(Prompter.Messages,
+              QStringList{QStringLiteral("Enrollment not yet finish. Do you want to wait for a response?")});
+    EXPECT_EQ(waited.ModalResult(), int(mrAbort));
+    EXPECT_EQ(waited.ErrorCode(), QString());
+    EXPECT_EQ(waited.ProfileSetResult()->RecordCount(), 0);
+    EXPECT_EQ(Simulator.Sent(QStringLiteral("ProfileSet")), 1);
 }
 
 TEST_F(LoyaltyForms, TheCityIsThatOfTheZipCodeWithoutItsBlanks)
