@@ -1,12 +1,12 @@
 // The loyalty programme's windows offscreen against the loyalty simulator, on the
 // engine under test: the member lookup's checks, a loyalty card read into it and
-// what it sends, the wait question answered No, the enrolment's checks, the
+// what it sends, the wait question answered No or Yes, the enrolment's checks, the
 // partner sent by its code, the city of a zip code written with blanks, the
 // special offers ticked or left, one enrolment at a time, an enrolment refused for
 // its e-mail address offering the lookup, a member written into a reservation's
-// guest address, the corporate lookup saving the chosen account as a company, and
-// the customer search's member lookup, by keys, selecting the customer made of the
-// member.
+// guest address, an enrolment saved as a customer, the corporate lookup saving the
+// chosen account as a company, and the customer search's member lookup, by keys,
+// selecting the customer made of the member.
 
 #include "FakeCustomerServices.h"
 #include "LookupFixture.h"
@@ -615,6 +615,25 @@ TEST_F(LoyaltyForms, TheCorporateLookupWantsANumberOrANameAndSavesTheChosenAccou
               1)
         << "the account chosen, not the first";
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM BestWestern WHERE BWR_CustomerID = '87654321'")), 1);
+}
+
+TEST_F(LoyaltyForms, AnEnrolmentThroughTheHookSavesTheNewMemberAsACustomer)
+{
+    WhenShown<TbwrEnrollment>([](TbwrEnrollment* AForm) {
+        Fill(*AForm);
+        AForm->bbOk()->click();
+    });
+    Prompter.Messages.clear();
+    const int customer = TLoyaltyLookup::Get()->Enroll(nullptr, Hotel());
+    ASSERT_GT(customer, 0);
+    ASSERT_EQ(Prompter.Messages.size(), 1);
+    EXPECT_EQ(Prompter.Messages.first(),
+              QStringLiteral("Enrollment successfull.\nMembership ID: 600000001\nLoyalty level: BLUE"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = %1 AND LASTNAME = 'Blixen'"
+                                    " AND FIRSTNAME = 'Karen'")
+                         .arg(customer)),
+              1);
+    EXPECT_EQ(Simulator.Sent(QStringLiteral("ProfileSet")), 1);
 }
 
 } // namespace vendrix
