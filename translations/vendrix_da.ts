@@ -12229,6 +12229,41 @@ Kontakt venligst Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Intet profil-id er angivet</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Gå til Marketing -&gt; Salgskanaler for at angive et profil-id</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Medlem %1 er indmeldt, men %2 mislykkedes: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>sessionsnøglen</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>optjeningsvalget</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>kommunikationsvalgene</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>specialtilbuddet %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Intet svar</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>
@@ -21858,6 +21893,474 @@ Ikke alle er nedadgående links</translation>
     <message>
         <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
         <translation>%1 skal være en liste af hele tal, ikke &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWCorporateLookup</name>
+    <message>
+        <source>Zavu Vizidiv Corporate lookup</source>
+        <translation>Zavu Vizidiv firmaopslag</translation>
+    </message>
+    <message>
+        <source>Corporate ID:</source>
+        <translation>Firma-id:</translation>
+    </message>
+    <message>
+        <source>Corporate name:</source>
+        <translation>Firmanavn:</translation>
+    </message>
+    <message>
+        <source>Either corporate ID of corporate name must be filled out.</source>
+        <translation>Enten firma-id eller firmanavn skal udfyldes.</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Fejl: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRBasicForm</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Do you want to attach the found member to the guest or replace the guest with the found member?</source>
+        <translation>Vil du knytte det fundne medlem til gæsten eller erstatte gæsten med det fundne medlem?</translation>
+    </message>
+    <message>
+        <source>Press 'Yes' to attach.</source>
+        <translation>Tryk 'Ja' for at knytte.</translation>
+    </message>
+    <message>
+        <source>Press 'No' to replace.</source>
+        <translation>Tryk 'Nej' for at erstatte.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookup</name>
+    <message>
+        <source>Zavu Vizidiv Reward lookup</source>
+        <translation>Zavu Vizidiv Rewards-opslag</translation>
+    </message>
+    <message>
+        <source>Lookup Option</source>
+        <translation>Opslag efter</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards-nummer</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-mailadresse</translation>
+    </message>
+    <message>
+        <source>Name/City</source>
+        <translation>Navn/by</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Delstat</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Club code</source>
+        <translation>Klubkode</translation>
+    </message>
+    <message>
+        <source>Search type</source>
+        <translation>Søgetype</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Præcis</translation>
+    </message>
+    <message>
+        <source>Begins with</source>
+        <translation>Begynder med</translation>
+    </message>
+    <message>
+        <source>= Required</source>
+        <translation>= Skal udfyldes</translation>
+    </message>
+    <message>
+        <source>Wrong format of Rewards number.</source>
+        <translation>Forkert format af Rewards-nummer.</translation>
+    </message>
+    <message>
+        <source>%1 not valid.</source>
+        <translation>%1 er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 skal udfyldes.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least 3 characters long</source>
+        <translation>%1 skal være mindst 3 tegn lang</translation>
+    </message>
+    <message>
+        <source>Lookup not yet finish. Do you want to wait for a response?</source>
+        <translation>Opslaget er ikke færdigt endnu. Vil du vente på svar?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Fejl: %1 %2</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria.</source>
+        <translation>Beklager, intet opfylder søgekriterierne.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoyaltyListForm</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookupResult</name>
+    <message>
+        <source>Search result - Zavu Vizidiv Rewards</source>
+        <translation>Søgeresultat - Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards-nummer</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Corporate ID</source>
+        <translation>Firma-id</translation>
+    </message>
+    <message>
+        <source>Corporate name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-mailadresse</translation>
+    </message>
+    <message>
+        <source>Rate code</source>
+        <translation>Priskode</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrEnrollment</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward enrollment</source>
+        <translation>Zavu Vizidiv Rewards-indmeldelse</translation>
+    </message>
+    <message>
+        <source>FDI:</source>
+        <translation>Resepti.-id:</translation>
+    </message>
+    <message>
+        <source>Name   </source>
+        <translation>Navn   </translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Middle:</source>
+        <translation>Mellemnavn:</translation>
+    </message>
+    <message>
+        <source>Sur:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Tilføjelse:</translation>
+    </message>
+    <message>
+        <source>Email   </source>
+        <translation>E-mail   </translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Arbejde</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Email offers   </source>
+        <translation>Tilbud pr. e-mail   </translation>
+    </message>
+    <message>
+        <source>Mail offers   </source>
+        <translation>Tilbud pr. brev   </translation>
+    </message>
+    <message>
+        <source>Phone   </source>
+        <translation>Telefon   </translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Allow text message:</source>
+        <translation>Tillad sms:</translation>
+    </message>
+    <message>
+        <source>Address   </source>
+        <translation>Adresse   </translation>
+    </message>
+    <message>
+        <source>Busi. Title</source>
+        <translation>Stilling</translation>
+    </message>
+    <message>
+        <source>Comp. Name:</source>
+        <translation>Firmanavn:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Postnr.:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Delstat:</translation>
+    </message>
+    <message>
+        <source>Enrollment type   </source>
+        <translation>Optjening   </translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Flymil</translation>
+    </message>
+    <message>
+        <source>Affinity:</source>
+        <translation>Tilknytning:</translation>
+    </message>
+    <message>
+        <source>Other   </source>
+        <translation>Andet   </translation>
+    </message>
+    <message>
+        <source>Show Promotions</source>
+        <translation>Vis kampagner</translation>
+    </message>
+    <message>
+        <source>Show list of possible promotions</source>
+        <translation>Vis listen over mulige kampagner</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fødselsdato</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 skal udfyldes.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is required.</source>
+        <translation>%1 %2 skal udfyldes.</translation>
+    </message>
+    <message>
+        <source>Email address not valid.</source>
+        <translation>E-mailadressen er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>At least one address line is required.</source>
+        <translation>Mindst én adresselinje skal udfyldes.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Wrong format of Miles partner account.</source>
+        <translation>Forkert format af flymilepartnerens kontonummer.</translation>
+    </message>
+    <message>
+        <source>Enrollment not yet finish. Do you want to wait for a response?</source>
+        <translation>Indmeldelsen er ikke færdig endnu. Vil du vente på svar?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrReservationComponent</name>
+    <message>
+        <source>Zavu Vizidiv Rewards</source>
+        <translation>Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Waiting for the loyalty service...</source>
+        <translation>Venter på loyalitetsprogrammet...</translation>
+    </message>
+    <message>
+        <source>Enrollment successfull.
+Membership ID: %1
+Loyalty level: %2</source>
+        <translation>Indmeldelsen lykkedes.
+Medlemsnummer: %1
+Loyalitetsniveau: %2</translation>
+    </message>
+    <message>
+        <source>A BWR member whit this email address already exists</source>
+        <translation>Der findes allerede et BWR-medlem med denne e-mailadresse</translation>
+    </message>
+    <message>
+        <source>Do you wish to perform a lookup?</source>
+        <translation>Vil du foretage et opslag?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Fejl: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrSpecialOffer</name>
+    <message>
+        <source>BWR Promotions</source>
+        <translation>BWR-kampagner</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Valgt</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Slutdato</translation>
+    </message>
+    <message>
+        <source>Register Date</source>
+        <translation>Tilmeldingsdato</translation>
     </message>
 </context>
 </TS>

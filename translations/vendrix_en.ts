@@ -12155,6 +12155,41 @@ Please contact Lumivert.</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>
@@ -21720,6 +21755,471 @@ Not all of them are DownLinks</source>
     <name>TMemQueryTable</name>
     <message>
         <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWCorporateLookup</name>
+    <message>
+        <source>Zavu Vizidiv Corporate lookup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Either corporate ID of corporate name must be filled out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRBasicForm</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to attach the found member to the guest or replace the guest with the found member?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press 'Yes' to attach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press 'No' to replace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookup</name>
+    <message>
+        <source>Zavu Vizidiv Reward lookup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lookup Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name/City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begins with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong format of Rewards number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be at least 3 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lookup not yet finish. Do you want to wait for a response?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoyaltyListForm</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookupResult</name>
+    <message>
+        <source>Search result - Zavu Vizidiv Rewards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrEnrollment</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward enrollment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FDI:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sur:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email offers   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail offers   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow text message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busi. Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comp. Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enrollment type   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affinity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Promotions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show list of possible promotions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one address line is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong format of Miles partner account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enrollment not yet finish. Do you want to wait for a response?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrReservationComponent</name>
+    <message>
+        <source>Zavu Vizidiv Rewards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the loyalty service...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enrollment successfull.
+Membership ID: %1
+Loyalty level: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A BWR member whit this email address already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to perform a lookup?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrSpecialOffer</name>
+    <message>
+        <source>BWR Promotions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register Date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12229,6 +12229,41 @@ Vennligst kontakt Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Ingen profil-ID er angitt</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Gå til Markedsføring -&gt; Salgskanaler for å angi en profil-ID</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Medlem %1 er innmeldt, men %2 mislyktes: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>sesjonsnøkkelen</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>opptjeningsvalget</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>kommunikasjonsvalgene</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>spesialtilbudet %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Ikke noe svar</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>
@@ -21858,6 +21893,474 @@ Ikke alle er nedadgående koblinger</translation>
     <message>
         <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
         <translation>%1 må være en liste med hele tall, ikke &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWCorporateLookup</name>
+    <message>
+        <source>Zavu Vizidiv Corporate lookup</source>
+        <translation>Zavu Vizidiv firmaoppslag</translation>
+    </message>
+    <message>
+        <source>Corporate ID:</source>
+        <translation>Firma-ID:</translation>
+    </message>
+    <message>
+        <source>Corporate name:</source>
+        <translation>Firmanavn:</translation>
+    </message>
+    <message>
+        <source>Either corporate ID of corporate name must be filled out.</source>
+        <translation>Enten firma-ID eller firmanavn må fylles ut.</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Feil: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRBasicForm</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Do you want to attach the found member to the guest or replace the guest with the found member?</source>
+        <translation>Vil du knytte det funne medlemmet til gjesten eller erstatte gjesten med det funne medlemmet?</translation>
+    </message>
+    <message>
+        <source>Press 'Yes' to attach.</source>
+        <translation>Trykk 'Ja' for å knytte.</translation>
+    </message>
+    <message>
+        <source>Press 'No' to replace.</source>
+        <translation>Trykk 'Nei' for å erstatte.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookup</name>
+    <message>
+        <source>Zavu Vizidiv Reward lookup</source>
+        <translation>Zavu Vizidiv Rewards-oppslag</translation>
+    </message>
+    <message>
+        <source>Lookup Option</source>
+        <translation>Oppslag etter</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards-nummer</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Name/City</source>
+        <translation>Navn/by</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Delstat</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Club code</source>
+        <translation>Klubbkode</translation>
+    </message>
+    <message>
+        <source>Search type</source>
+        <translation>Søketype</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Nøyaktig</translation>
+    </message>
+    <message>
+        <source>Begins with</source>
+        <translation>Begynner med</translation>
+    </message>
+    <message>
+        <source>= Required</source>
+        <translation>= Må fylles ut</translation>
+    </message>
+    <message>
+        <source>Wrong format of Rewards number.</source>
+        <translation>Feil format på Rewards-nummer.</translation>
+    </message>
+    <message>
+        <source>%1 not valid.</source>
+        <translation>%1 er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 må fylles ut.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least 3 characters long</source>
+        <translation>%1 må være minst 3 tegn lang</translation>
+    </message>
+    <message>
+        <source>Lookup not yet finish. Do you want to wait for a response?</source>
+        <translation>Oppslaget er ikke ferdig ennå. Vil du vente på svar?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Feil: %1 %2</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria.</source>
+        <translation>Beklager, ingenting oppfyller søkekriteriene.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoyaltyListForm</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookupResult</name>
+    <message>
+        <source>Search result - Zavu Vizidiv Rewards</source>
+        <translation>Søkeresultat - Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards-nummer</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Corporate ID</source>
+        <translation>Firma-ID</translation>
+    </message>
+    <message>
+        <source>Corporate name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Rate code</source>
+        <translation>Priskode</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrEnrollment</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward enrollment</source>
+        <translation>Zavu Vizidiv Rewards-innmelding</translation>
+    </message>
+    <message>
+        <source>FDI:</source>
+        <translation>Resepsj.-ID:</translation>
+    </message>
+    <message>
+        <source>Name   </source>
+        <translation>Navn   </translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Tittel:</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Middle:</source>
+        <translation>Mellomnavn:</translation>
+    </message>
+    <message>
+        <source>Sur:</source>
+        <translation>Etternavn:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Tillegg:</translation>
+    </message>
+    <message>
+        <source>Email   </source>
+        <translation>E-post   </translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Arbeid</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Email offers   </source>
+        <translation>Tilbud på e-post   </translation>
+    </message>
+    <message>
+        <source>Mail offers   </source>
+        <translation>Tilbud i posten   </translation>
+    </message>
+    <message>
+        <source>Phone   </source>
+        <translation>Telefon   </translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Faks</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Allow text message:</source>
+        <translation>Tillat SMS:</translation>
+    </message>
+    <message>
+        <source>Address   </source>
+        <translation>Adresse   </translation>
+    </message>
+    <message>
+        <source>Busi. Title</source>
+        <translation>Stilling</translation>
+    </message>
+    <message>
+        <source>Comp. Name:</source>
+        <translation>Firmanavn:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Postnr.:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Delstat:</translation>
+    </message>
+    <message>
+        <source>Enrollment type   </source>
+        <translation>Opptjening   </translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Flymil</translation>
+    </message>
+    <message>
+        <source>Affinity:</source>
+        <translation>Tilknytning:</translation>
+    </message>
+    <message>
+        <source>Other   </source>
+        <translation>Annet   </translation>
+    </message>
+    <message>
+        <source>Show Promotions</source>
+        <translation>Vis kampanjer</translation>
+    </message>
+    <message>
+        <source>Show list of possible promotions</source>
+        <translation>Vis listen over mulige kampanjer</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Fødselsdato</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 må fylles ut.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is required.</source>
+        <translation>%1 %2 må fylles ut.</translation>
+    </message>
+    <message>
+        <source>Email address not valid.</source>
+        <translation>E-postadressen er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>At least one address line is required.</source>
+        <translation>Minst én adresselinje må fylles ut.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Wrong format of Miles partner account.</source>
+        <translation>Feil format på flymilpartnerens kontonummer.</translation>
+    </message>
+    <message>
+        <source>Enrollment not yet finish. Do you want to wait for a response?</source>
+        <translation>Innmeldingen er ikke ferdig ennå. Vil du vente på svar?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrReservationComponent</name>
+    <message>
+        <source>Zavu Vizidiv Rewards</source>
+        <translation>Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Waiting for the loyalty service...</source>
+        <translation>Venter på lojalitetsprogrammet...</translation>
+    </message>
+    <message>
+        <source>Enrollment successfull.
+Membership ID: %1
+Loyalty level: %2</source>
+        <translation>Innmeldingen lyktes.
+Medlemsnummer: %1
+Lojalitetsnivå: %2</translation>
+    </message>
+    <message>
+        <source>A BWR member whit this email address already exists</source>
+        <translation>Det finnes allerede et BWR-medlem med denne e-postadressen</translation>
+    </message>
+    <message>
+        <source>Do you wish to perform a lookup?</source>
+        <translation>Vil du gjøre et oppslag?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Feil: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrSpecialOffer</name>
+    <message>
+        <source>BWR Promotions</source>
+        <translation>BWR-kampanjer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Valgt</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdato</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Sluttdato</translation>
+    </message>
+    <message>
+        <source>Register Date</source>
+        <translation>Påmeldingsdato</translation>
     </message>
 </context>
 </TS>

@@ -12229,6 +12229,41 @@ Kontakta Lumivert.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Inget profil-ID har angetts</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Gå till Marknadsföring -&gt; Försäljningskanaler för att ange ett profil-ID</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Medlem %1 är inskriven, men %2 misslyckades: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>sessionsnyckeln</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>intjäningsvalet</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>kommunikationsvalen</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>specialerbjudandet %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Inget svar</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>
@@ -21858,6 +21893,474 @@ Alla är inte nedåtgående länkar</translation>
     <message>
         <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
         <translation>%1 måste vara en lista med heltal, inte &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWCorporateLookup</name>
+    <message>
+        <source>Zavu Vizidiv Corporate lookup</source>
+        <translation>Zavu Vizidiv företagssökning</translation>
+    </message>
+    <message>
+        <source>Corporate ID:</source>
+        <translation>Företags-ID:</translation>
+    </message>
+    <message>
+        <source>Corporate name:</source>
+        <translation>Företagsnamn:</translation>
+    </message>
+    <message>
+        <source>Either corporate ID of corporate name must be filled out.</source>
+        <translation>Antingen företags-ID eller företagsnamn måste fyllas i.</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Fel: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRBasicForm</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Do you want to attach the found member to the guest or replace the guest with the found member?</source>
+        <translation>Vill du koppla den funna medlemmen till gästen eller ersätta gästen med den funna medlemmen?</translation>
+    </message>
+    <message>
+        <source>Press 'Yes' to attach.</source>
+        <translation>Tryck 'Ja' för att koppla.</translation>
+    </message>
+    <message>
+        <source>Press 'No' to replace.</source>
+        <translation>Tryck 'Nej' för att ersätta.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookup</name>
+    <message>
+        <source>Zavu Vizidiv Reward lookup</source>
+        <translation>Zavu Vizidiv Rewards-sökning</translation>
+    </message>
+    <message>
+        <source>Lookup Option</source>
+        <translation>Sök efter</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards-nummer</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-postadress</translation>
+    </message>
+    <message>
+        <source>Name/City</source>
+        <translation>Namn/ort</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Delstat</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Club code</source>
+        <translation>Klubbkod</translation>
+    </message>
+    <message>
+        <source>Search type</source>
+        <translation>Söktyp</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>Begins with</source>
+        <translation>Börjar med</translation>
+    </message>
+    <message>
+        <source>= Required</source>
+        <translation>= Obligatoriskt</translation>
+    </message>
+    <message>
+        <source>Wrong format of Rewards number.</source>
+        <translation>Fel format på Rewards-nummer.</translation>
+    </message>
+    <message>
+        <source>%1 not valid.</source>
+        <translation>%1 är inte giltig.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 måste fyllas i.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least 3 characters long</source>
+        <translation>%1 måste vara minst 3 tecken lång</translation>
+    </message>
+    <message>
+        <source>Lookup not yet finish. Do you want to wait for a response?</source>
+        <translation>Sökningen är inte klar än. Vill du vänta på svar?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Fel: %1 %2</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria.</source>
+        <translation>Tyvärr uppfyller inget sökkriterierna.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoyaltyListForm</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookupResult</name>
+    <message>
+        <source>Search result - Zavu Vizidiv Rewards</source>
+        <translation>Sökresultat - Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Välj</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards-nummer</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Corporate ID</source>
+        <translation>Företags-ID</translation>
+    </message>
+    <message>
+        <source>Corporate name</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-postadress</translation>
+    </message>
+    <message>
+        <source>Rate code</source>
+        <translation>Priskod</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrEnrollment</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward enrollment</source>
+        <translation>Zavu Vizidiv Rewards-anmälan</translation>
+    </message>
+    <message>
+        <source>FDI:</source>
+        <translation>Recep.-ID:</translation>
+    </message>
+    <message>
+        <source>Name   </source>
+        <translation>Namn   </translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Förnamn:</translation>
+    </message>
+    <message>
+        <source>Middle:</source>
+        <translation>Mellannamn:</translation>
+    </message>
+    <message>
+        <source>Sur:</source>
+        <translation>Efternamn:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Tillägg:</translation>
+    </message>
+    <message>
+        <source>Email   </source>
+        <translation>E-post   </translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Arbete</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annat</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Slag:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adress:</translation>
+    </message>
+    <message>
+        <source>Email offers   </source>
+        <translation>Erbjudanden via e-post   </translation>
+    </message>
+    <message>
+        <source>Mail offers   </source>
+        <translation>Erbjudanden via brev   </translation>
+    </message>
+    <message>
+        <source>Phone   </source>
+        <translation>Telefon   </translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Allow text message:</source>
+        <translation>Tillåt sms:</translation>
+    </message>
+    <message>
+        <source>Address   </source>
+        <translation>Adress   </translation>
+    </message>
+    <message>
+        <source>Busi. Title</source>
+        <translation>Befattning</translation>
+    </message>
+    <message>
+        <source>Comp. Name:</source>
+        <translation>Företag:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Postnr:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Delstat:</translation>
+    </message>
+    <message>
+        <source>Enrollment type   </source>
+        <translation>Intjäning   </translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Flygmil</translation>
+    </message>
+    <message>
+        <source>Affinity:</source>
+        <translation>Anknytning:</translation>
+    </message>
+    <message>
+        <source>Other   </source>
+        <translation>Övrigt   </translation>
+    </message>
+    <message>
+        <source>Show Promotions</source>
+        <translation>Visa kampanjer</translation>
+    </message>
+    <message>
+        <source>Show list of possible promotions</source>
+        <translation>Visa listan över möjliga kampanjer</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 måste fyllas i.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is required.</source>
+        <translation>%1 %2 måste fyllas i.</translation>
+    </message>
+    <message>
+        <source>Email address not valid.</source>
+        <translation>E-postadressen är inte giltig.</translation>
+    </message>
+    <message>
+        <source>At least one address line is required.</source>
+        <translation>Minst en adressrad måste fyllas i.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Wrong format of Miles partner account.</source>
+        <translation>Fel format på flygmilspartnerns kontonummer.</translation>
+    </message>
+    <message>
+        <source>Enrollment not yet finish. Do you want to wait for a response?</source>
+        <translation>Anmälan är inte klar än. Vill du vänta på svar?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrReservationComponent</name>
+    <message>
+        <source>Zavu Vizidiv Rewards</source>
+        <translation>Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Waiting for the loyalty service...</source>
+        <translation>Väntar på lojalitetsprogrammet...</translation>
+    </message>
+    <message>
+        <source>Enrollment successfull.
+Membership ID: %1
+Loyalty level: %2</source>
+        <translation>Anmälan lyckades.
+Medlemsnummer: %1
+Lojalitetsnivå: %2</translation>
+    </message>
+    <message>
+        <source>A BWR member whit this email address already exists</source>
+        <translation>Det finns redan en BWR-medlem med denna e-postadress</translation>
+    </message>
+    <message>
+        <source>Do you wish to perform a lookup?</source>
+        <translation>Vill du göra en sökning?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Fel: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrSpecialOffer</name>
+    <message>
+        <source>BWR Promotions</source>
+        <translation>BWR-kampanjer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Vald</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Slutdatum</translation>
+    </message>
+    <message>
+        <source>Register Date</source>
+        <translation>Anmälningsdatum</translation>
     </message>
 </context>
 </TS>

@@ -12229,6 +12229,41 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TbwrManager</name>
+    <message>
+        <source>No profile ID defined</source>
+        <translation>Profil kimliği tanımlanmamış</translation>
+    </message>
+    <message>
+        <source>Go to Marketing -&gt; Sales Channels to set a profile ID</source>
+        <translation>Profil kimliği tanımlamak için Pazarlama -&gt; Satış Kanalları'na gidin</translation>
+    </message>
+    <message>
+        <source>Member %1 is enrolled, but %2 failed: %3</source>
+        <translation>Üye %1 kaydedildi, ancak %2 başarısız oldu: %3</translation>
+    </message>
+    <message>
+        <source>the session token</source>
+        <translation>oturum anahtarı</translation>
+    </message>
+    <message>
+        <source>the earning preference</source>
+        <translation>kazanım tercihi</translation>
+    </message>
+    <message>
+        <source>the communication preferences</source>
+        <translation>iletişim tercihleri</translation>
+    </message>
+    <message>
+        <source>the special offer %1</source>
+        <translation>özel teklif %1</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Yanıt yok</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCustomerCreate</name>
     <message>
         <source>You have no Access to this Customer</source>
@@ -21858,6 +21893,474 @@ Hepsi alt bağlantı değil</translation>
     <message>
         <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
         <translation>%1 tam sayılardan oluşan bir liste olmalıdır, &quot;%2&quot; değil.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWCorporateLookup</name>
+    <message>
+        <source>Zavu Vizidiv Corporate lookup</source>
+        <translation>Zavu Vizidiv kurumsal arama</translation>
+    </message>
+    <message>
+        <source>Corporate ID:</source>
+        <translation>Kurum kimliği:</translation>
+    </message>
+    <message>
+        <source>Corporate name:</source>
+        <translation>Kurum adı:</translation>
+    </message>
+    <message>
+        <source>Either corporate ID of corporate name must be filled out.</source>
+        <translation>Kurum kimliği ya da kurum adı doldurulmalıdır.</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Hata: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRBasicForm</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Do you want to attach the found member to the guest or replace the guest with the found member?</source>
+        <translation>Bulunan üyeyi misafire bağlamak mı, yoksa misafiri bulunan üyeyle değiştirmek mi istiyorsunuz?</translation>
+    </message>
+    <message>
+        <source>Press 'Yes' to attach.</source>
+        <translation>Bağlamak için 'Evet'e basın.</translation>
+    </message>
+    <message>
+        <source>Press 'No' to replace.</source>
+        <translation>Değiştirmek için 'Hayır'a basın.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookup</name>
+    <message>
+        <source>Zavu Vizidiv Reward lookup</source>
+        <translation>Zavu Vizidiv Rewards araması</translation>
+    </message>
+    <message>
+        <source>Lookup Option</source>
+        <translation>Arama seçeneği</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards numarası</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Name/City</source>
+        <translation>Ad/şehir</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Soyad</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Eyalet</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Club code</source>
+        <translation>Kulüp kodu</translation>
+    </message>
+    <message>
+        <source>Search type</source>
+        <translation>Arama türü</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Tam eşleşme</translation>
+    </message>
+    <message>
+        <source>Begins with</source>
+        <translation>İle başlar</translation>
+    </message>
+    <message>
+        <source>= Required</source>
+        <translation>= Zorunlu</translation>
+    </message>
+    <message>
+        <source>Wrong format of Rewards number.</source>
+        <translation>Rewards numarasının biçimi yanlış.</translation>
+    </message>
+    <message>
+        <source>%1 not valid.</source>
+        <translation>%1 geçerli değil.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 zorunludur.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least 3 characters long</source>
+        <translation>%1 en az 3 karakter uzunluğunda olmalıdır</translation>
+    </message>
+    <message>
+        <source>Lookup not yet finish. Do you want to wait for a response?</source>
+        <translation>Arama henüz bitmedi. Yanıt beklemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Hata: %1 %2</translation>
+    </message>
+    <message>
+        <source>Sorry, no items meet the search criteria.</source>
+        <translation>Üzgünüz, arama ölçütlerine uyan kayıt yok.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLoyaltyListForm</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TBWRLookupResult</name>
+    <message>
+        <source>Search result - Zavu Vizidiv Rewards</source>
+        <translation>Arama sonucu - Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Rewards number</source>
+        <translation>Rewards numarası</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Seviye</translation>
+    </message>
+    <message>
+        <source>Corporate ID</source>
+        <translation>Kurum kimliği</translation>
+    </message>
+    <message>
+        <source>Corporate name</source>
+        <translation>Kurum adı</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Soyad</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Posta kodu</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Rate code</source>
+        <translation>Fiyat kodu</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>İndirim</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrEnrollment</name>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv Reward enrollment</source>
+        <translation>Zavu Vizidiv Rewards üyelik kaydı</translation>
+    </message>
+    <message>
+        <source>FDI:</source>
+        <translation>Resepsiyon kimliği:</translation>
+    </message>
+    <message>
+        <source>Name   </source>
+        <translation>Ad   </translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Unvan:</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Middle:</source>
+        <translation>İkinci ad:</translation>
+    </message>
+    <message>
+        <source>Sur:</source>
+        <translation>Soyad:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Ek:</translation>
+    </message>
+    <message>
+        <source>Email   </source>
+        <translation>E-posta   </translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ev</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>İş</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Email offers   </source>
+        <translation>E-posta teklifleri   </translation>
+    </message>
+    <message>
+        <source>Mail offers   </source>
+        <translation>Posta teklifleri   </translation>
+    </message>
+    <message>
+        <source>Phone   </source>
+        <translation>Telefon   </translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Cep</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Faks</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Numara:</translation>
+    </message>
+    <message>
+        <source>Allow text message:</source>
+        <translation>SMS'e izin ver:</translation>
+    </message>
+    <message>
+        <source>Address   </source>
+        <translation>Adres   </translation>
+    </message>
+    <message>
+        <source>Busi. Title</source>
+        <translation>Unvanı</translation>
+    </message>
+    <message>
+        <source>Comp. Name:</source>
+        <translation>Şirket adı:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Ülke:</translation>
+    </message>
+    <message>
+        <source>Zip code:</source>
+        <translation>Posta kodu:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Eyalet:</translation>
+    </message>
+    <message>
+        <source>Enrollment type   </source>
+        <translation>Kazanım türü   </translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Mil</translation>
+    </message>
+    <message>
+        <source>Affinity:</source>
+        <translation>Bağlı program:</translation>
+    </message>
+    <message>
+        <source>Other   </source>
+        <translation>Diğer   </translation>
+    </message>
+    <message>
+        <source>Show Promotions</source>
+        <translation>Kampanyaları göster</translation>
+    </message>
+    <message>
+        <source>Show list of possible promotions</source>
+        <translation>Olası kampanyaların listesini göster</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Doğum tarihi</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 zorunludur.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is required.</source>
+        <translation>%1 %2 zorunludur.</translation>
+    </message>
+    <message>
+        <source>Email address not valid.</source>
+        <translation>E-posta adresi geçerli değil.</translation>
+    </message>
+    <message>
+        <source>At least one address line is required.</source>
+        <translation>En az bir adres satırı zorunludur.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Wrong format of Miles partner account.</source>
+        <translation>Mil ortağı hesap numarasının biçimi yanlış.</translation>
+    </message>
+    <message>
+        <source>Enrollment not yet finish. Do you want to wait for a response?</source>
+        <translation>Üyelik kaydı henüz bitmedi. Yanıt beklemek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrReservationComponent</name>
+    <message>
+        <source>Zavu Vizidiv Rewards</source>
+        <translation>Zavu Vizidiv Rewards</translation>
+    </message>
+    <message>
+        <source>Waiting for the loyalty service...</source>
+        <translation>Sadakat hizmeti bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Enrollment successfull.
+Membership ID: %1
+Loyalty level: %2</source>
+        <translation>Üyelik kaydı başarılı.
+Üyelik numarası: %1
+Sadakat seviyesi: %2</translation>
+    </message>
+    <message>
+        <source>A BWR member whit this email address already exists</source>
+        <translation>Bu e-posta adresine sahip bir BWR üyesi zaten var</translation>
+    </message>
+    <message>
+        <source>Do you wish to perform a lookup?</source>
+        <translation>Arama yapmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Error: %1 %2</source>
+        <translation>Hata: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TbwrSpecialOffer</name>
+    <message>
+        <source>BWR Promotions</source>
+        <translation>BWR kampanyaları</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seçili</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Başlangıç tarihi</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Bitiş tarihi</translation>
+    </message>
+    <message>
+        <source>Register Date</source>
+        <translation>Kayıt tarihi</translation>
     </message>
 </context>
 </TS>

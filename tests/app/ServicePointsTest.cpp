@@ -85,8 +85,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "
                         "log goes to files until the writer is safe on its own thread")},
-        {QStringLiteral("customers/lookup: loyalty"),
-         QStringLiteral("the loyalty programme's lookups are not built yet")},
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("customers card: card register"), QStringLiteral("the card register is not built yet")},

@@ -13,7 +13,9 @@
 //   less, the answer echoes the sequence number followed by ";TIMEOUT";
 // - MemberSSOGet gives the member a session token that ProfileDetailsGet, the
 //   offers and the preferences take; a wrong token is answered with an error;
-// - CorpLookup answers every account whose number or name matches.
+// - CorpLookup answers every account whose number or name matches;
+// - TimeOutNext and FailNext make the next request of one operation be answered
+//   with a bare result echoing a given sequence text, or with an error.
 // A request whose action does not fit its endpoint file or whose envelope is not
 // SOAP 1.2 is answered with a SOAP fault (status 500).
 
@@ -22,6 +24,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -70,8 +73,18 @@ public:
 
     void AddMember(const QHash<QString, QString>& AMember);
     void AddAccount(const TAccount& AAccount);
+    // The next AOperation is answered without a result, echoing AEchoed as its
+    // sequence number ("17;TIMEOUT").
+    void TimeOutNext(const QString& AOperation, const QString& AEchoed);
+    // The next AOperation is answered with the error "500 Refused" (or the code and
+    // text given) and no Success.
+    void FailNext(const QString& AOperation, const QString& ACode = QStringLiteral("500"),
+                  const QString& AText = QStringLiteral("Refused"));
     QList<TRequest> Requests() const;
     TRequest LastRequest() const;
+    // How many requests of AOperation came, and the last of them (empty when none).
+    int Sent(const QString& AOperation) const;
+    TRequest LastOf(const QString& AOperation) const;
     // Whether the simulator's own check of a request failed (the test shows why).
     QStringList Complaints() const;
 
@@ -93,6 +106,8 @@ private:
     QStringList FComplaints;
     QList<QHash<QString, QString>> FMembers;
     QList<TAccount> FAccounts;
+    QHash<QString, QString> FEchoNext;
+    QHash<QString, QPair<QString, QString>> FFailNext;
     int FNextMember = 600000001;
     std::thread FThread;
 };
@@ -193,6 +208,34 @@ inline void TLoyaltySimulator::AddAccount(const TAccount& AAccount)
 {
     std::lock_guard lock(FLock);
     FAccounts << AAccount;
+}
+
+inline void TLoyaltySimulator::TimeOutNext(const QString& AOperation, const QString& AEchoed)
+{
+    std::lock_guard lock(FLock);
+    FEchoNext[AOperation] = AEchoed;
+}
+
+inline void TLoyaltySimulator::FailNext(const QString& AOperation, const QString& ACode, const QString& AText)
+{
+    std::lock_guard lock(FLock);
+    FFailNext.insert(AOperation, {ACode, AText});
+}
+
+inline int TLoyaltySimulator::Sent(const QString& AOperation) const
+{
+    const QList<TRequest> requests = Requests();
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                          [&](const TRequest& ARequest) { return ARequest.Operation == AOperation; }));
+}
+
+inline TLoyaltySimulator::TRequest TLoyaltySimulator::LastOf(const QString& AOperation) const
+{
+    const QList<TRequest> requests = Requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+        if (it->Operation == AOperation)
+            return *it;
+    return {};
 }
 
 inline QList<TLoyaltySimulator::TRequest> TLoyaltySimulator::Requests() const
@@ -375,6 +418,25 @@ inline QByteArray TLoyaltySimulator::Answer(TRequest& ARequest, int& AStatus)
           "xmlns=\"http://www.opentravel.org/OTA/2003/05/betars/MemberLookup\" Code=\"404\" "
           "ShortText=\"Member not found\">Member not found</Error></Errors></"
         + name.toUtf8() + "Result></" + name.toUtf8() + "Response>");
+    const auto bare = [&](const QString& AEchoed, const QByteArray& AInside) {
+        return loyaltysim::SoapEnvelope12("<" + name.toUtf8() + "Response xmlns=\"" + loyaltysim::kProxy.toUtf8()
+                                          + "\"><" + name.toUtf8() + "Result SequenceNmbr=\""
+                                          + AEchoed.toHtmlEscaped().toUtf8()
+                                          + "\" Version=\"1.0\" xmlns=\"http://www.opentravel.org/OTA/2003/05/betars\">"
+                                          + AInside + "</" + name.toUtf8() + "Result></" + name.toUtf8() + "Response>");
+    };
+    if (const auto echo = FEchoNext.constFind(name); echo != FEchoNext.constEnd()) {
+        const QString echoed = echo.value();
+        FEchoNext.remove(name);
+        return bare(echoed, {});
+    }
+    if (const auto fail = FFailNext.constFind(name); fail != FFailNext.constEnd()) {
+        const QByteArray code = fail->first.toHtmlEscaped().toUtf8();
+        const QByteArray text = fail->second.toHtmlEscaped().toUtf8();
+        FFailNext.remove(name);
+        return bare(values.value(QStringLiteral("SequenceNmbr")),
+                    "<Errors><Error Code=\"" + code + "\" ShortText=\"" + text + "\">" + text + "</Error></Errors>");
+    }
     if (name == QLatin1String("ProfileSet")) {
         QHash<QString, QString> member = p;
         member[QStringLiteral("MemberShipID")] = QString::number(FNextMember++);

@@ -9,6 +9,7 @@
 #include "customers/lookup/ui/CustomerSearchForms.h"
 #include "customers/lookup/ui/CustomerSearchResultForm.h"
 #include "customers/lookup/ui/EniroSearchResult.h"
+#include "customers/lookup/ui/LoyaltyReservationComponent.h"
 #include "customers/lookup/ui/SearchForLinksForm.h"
 #include "receipts/InvoiceSearchHooks.h"
 
@@ -135,6 +136,7 @@ void RegisterLookupForms()
     TLookupServices::CustomerCard.Install(&OpenQuickCustomerForm);
     // The loyalty services' message and port tables, built once before any call.
     loyalty::RegisterLoyaltyPorts();
+    RegisterLoyaltyForms();
 }
 
 } // namespace vendrix
