@@ -79,8 +79,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the guest links and the text messages are not built yet")},
         {QStringLiteral("folio/client: check-out services"),
          QStringLiteral("the front desk's power meter form is not built yet")},
-        {QStringLiteral("folio/client: relation manager export"),
-         QStringLiteral("the relation manager's export thread is not built yet")},
         {QStringLiteral("core: database log factory"),
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "

@@ -38,8 +38,10 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // economy page) and the four addresses of the search window's video page (not
     // shown), and the civil registry's client code, its county address and the
     // three switches that allow a registry in the clear (on the interface page),
-    // which are our own.
-    ASSERT_EQ(SettingCount, 2236);
+    // and the relation manager's two service addresses, the recipient import's
+    // company account and circulars and the switch that allows the clear (on the
+    // licence page), which are our own.
+    ASSERT_EQ(SettingCount, 2242);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -49,7 +51,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnEvents, 41},      {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
         {tpnEconomy, 90},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 23},
         {tpnGDPR, 81},        {tpnHalls, 70},         {tpnHallScheduler, 1}, {tpnHeaderNames, 20},
-        {tpnInterface, 96},   {tpnKeySystems, 17},    {tpnLetters, 10},      {tpnLicenses, 141},
+        {tpnInterface, 96},   {tpnKeySystems, 17},    {tpnLetters, 10},      {tpnLicenses, 147},
         {tpnMaintenance, 6},  {tpnMisc, 32},          {tpnVesk, 55},         {tpnNameAddress, 36},
         {tpnNameList, 13},    {tpnNightAudit, 35},    {tpnOnline, 215},      {tpnOrderBookAndBudget, 18},
         {tpnOwner, 60},       {tpnPictures, 0},       {tpnPackets, 2},       {tpnPlans, 17},

@@ -100,6 +100,7 @@ TSoapAnswer TSoapClient::ReadAnswer(const QByteArray& AResponse)
     bool inFault = false;
     bool sawBody = false;
     QString fault;
+    QList<std::pair<QString, QString>> detail;
     while (!xml.atEnd()) {
         xml.readNext();
         // No answer of a service declares a document type; one that does might
@@ -126,6 +127,8 @@ TSoapAnswer TSoapClient::ReadAnswer(const QByteArray& AResponse)
                 if (inFault) {
                     if (element.Name == QLatin1String("faultstring"))
                         fault = element.Text;
+                    else if (element.Name != QLatin1String("faultcode"))
+                        detail.append({element.Name, element.Text});
                 } else {
                     if (!answer.Values.contains(element.Name))
                         answer.Values.insert(element.Name, element.Text);
@@ -140,7 +143,8 @@ TSoapAnswer TSoapClient::ReadAnswer(const QByteArray& AResponse)
         throw EOrvantaException(kClass, QStringLiteral("ReadAnswer"),
                                 QStringLiteral("The service's answer is not XML: %1").arg(xml.errorString()));
     if (inFault)
-        throw EOrvantaException(kClass, QStringLiteral("ReadAnswer"), QStringLiteral("SOAP fault: %1").arg(fault));
+        throw ESoapFault(kClass, QStringLiteral("ReadAnswer"), QStringLiteral("SOAP fault: %1").arg(fault),
+                         std::move(detail));
     if (!sawBody)
         throw EOrvantaException(kClass, QStringLiteral("ReadAnswer"),
                                 QStringLiteral("The service's answer has no body"));

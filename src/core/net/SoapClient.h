@@ -9,6 +9,8 @@
 // on this machine's loopback address, as tests run one) and may be sent a client
 // certificate.
 
+#include "core/OrvantaException.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -25,6 +27,19 @@ struct TSoapAnswer {
     QHash<QString, QString> Values;
     QList<std::pair<QString, QString>> Elements;
     QString Value(const QString& AName) const { return Values.value(AName); }
+};
+
+// A SOAP fault: the message is the fault's text, Detail the texts of the leaf
+// elements of its detail by local name, so a caller can raise the service's own
+// fault type.
+class ESoapFault : public EOrvantaException {
+public:
+    ESoapFault(const QString& AClassName, const QString& AProcName, const QString& AMsg,
+               QList<std::pair<QString, QString>> ADetail)
+        : EOrvantaException(AClassName, AProcName, AMsg), Detail(std::move(ADetail))
+    {
+    }
+    QList<std::pair<QString, QString>> Detail;
 };
 
 class TSoapClient {
@@ -58,7 +73,7 @@ public:
     // Posts an envelope whose body holds one element AOperation in ANamespace,
     // filled by AWriteArguments, with the header SOAPAction: AAction. Raises
     // EOrvantaException on a transfer failure, an HTTP status other than 200, a SOAP
-    // fault (its faultstring) or an answer that is not XML.
+    // fault (ESoapFault with its faultstring) or an answer that is not XML.
     TSoapAnswer Call(const QString& ANamespace, const QString& AOperation, const QString& AAction,
                      const std::function<void(QXmlStreamWriter&)>& AWriteArguments) const;
 

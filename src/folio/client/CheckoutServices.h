@@ -10,6 +10,7 @@
 // (the halls'; a pre-charge of a bowling booking runs unseen).
 
 #include "core/ServicePoint.h"
+#include "types/ChosenType.h"
 #include "types/HallTypeResourceType.h"
 
 #include <QString>
@@ -23,9 +24,10 @@ class TDbState;
 struct TRelationManagerRequest {
     bool RelationManagerEnable = false;
     bool KVBRelationManagerEnable = false;
-    QString RelationManagerAddressInfoRoom;
-    QString RelationManagerAddressInfoHall;
-    QString RelationManagerAddressInfoTable;
+    // Whose address is sent for each kind of stay.
+    TChosenType RelationManagerAddressInfoRoom = ctGuest;
+    TChosenType RelationManagerAddressInfoHall = ctGuest;
+    TChosenType RelationManagerAddressInfoTable = ctGuest;
     bool RelationManagerSendRoomInfo = false;
     bool RelationManagerSendHallInfo = false;
     bool RelationManagerSendTableInfo = false;
@@ -33,6 +35,11 @@ struct TRelationManagerRequest {
     int GuestNumber = 0;
     int HotelCustomerNumber = 0;
 };
+
+// The hotel's relation manager settings as one request (the two enables, the
+// three send switches and the three address kinds), for every creator alike;
+// the caller adds the guest.
+TRelationManagerRequest RelationManagerSettingsOf(int AHotelCustomerNumber);
 
 // The readings entered on the power meter form.
 struct TPowerMeterReading {
@@ -61,7 +68,7 @@ using TClientCheckoutServices = TServiceInterface<IClientCheckoutServices, TNoCl
 class IRelationManagerExport {
 public:
     virtual ~IRelationManagerExport() = default;
-    // Starts the relation manager's own thread, which frees itself.
+    // Queues the export on the relation manager's worker; returns at once.
     virtual void StartRelationManager(const TRelationManagerRequest& /*ARequest*/) {}
 };
 

@@ -181,13 +181,14 @@ void TFolioCX::DoCheckoutReservation(TFolioXX* ASender)
         // A table folio opened by its number names its booking's reservation only.
         const int booking = reference > 0 ? reference : manager.Folio().RestReferenceNumber();
         const int hotel = manager.HotelCustomerNumber();
-        const bool relation = THotelSetupTX::SettingBool(hsRelationManagerEnable, hotel);
-        const bool kvb = THotelSetupTX::SettingBool(hsKVBRelationManagerEnable, hotel);
-        if (THotelSetupTX::SettingBool(hsRelationManagerSendTableInfo, hotel) && (kvb || relation)) {
+        const TRelationManagerRequest settings = RelationManagerSettingsOf(hotel);
+        if (settings.RelationManagerSendTableInfo
+            && (settings.KVBRelationManagerEnable || settings.RelationManagerEnable)) {
+            // The table kind alone, with the table's address kind.
             TRelationManagerRequest request;
-            request.RelationManagerEnable = relation;
-            request.KVBRelationManagerEnable = kvb;
-            request.RelationManagerAddressInfoTable = THotelSetupTX::Setting(hsRelationManagerAddressInfoTable, hotel);
+            request.RelationManagerEnable = settings.RelationManagerEnable;
+            request.KVBRelationManagerEnable = settings.KVBRelationManagerEnable;
+            request.RelationManagerAddressInfoTable = settings.RelationManagerAddressInfoTable;
             request.RelationManagerSendTableInfo = true;
             request.ReferenceNumber = booking;
             request.GuestNumber = guest;

@@ -251,22 +251,6 @@ public:
     QAction* aliOnlineResFix = nullptr;
     QAction* aliSend2RelationManager = nullptr;
     QAction* aliDeleteReceiptCopyAuditlog = nullptr;
-    // What the relation manager is sent; its thread comes with the relation
-    // manager area (until then nothing is sent).
-    struct TRelationManagerRequest {
-        bool KVBEnabled = false;
-        bool Enabled = false;
-        int AddressInfoRoom = 0;
-        int AddressInfoHall = 0;
-        int AddressInfoTable = 0;
-        bool SendRoomInfo = false;
-        bool SendHallInfo = false;
-        bool SendTableInfo = false;
-        int ReferenceNumber = 0;
-        int GuestNumber = 0;
-        int HotelCustomerNumber = 0;
-    };
-    static void InstallRelationManager(std::function<void(const TRelationManagerRequest& ARequest)> ASender);
     // The physical deletion of every line of the folio (the main window's "Real
     // Delete"), only for the user that hsRealDeleteTransactionUserID names and
     // after the user confirms; says so when the deletion fails.

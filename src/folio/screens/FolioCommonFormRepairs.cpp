@@ -2,7 +2,7 @@
 // the physical deletion of a folio's lines for the one user the settings name.
 
 #include "core/Dialog.h"
-#include "core/ServicePoint.h"
+#include "folio/client/CheckoutServices.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/store/FolioFX.h"
@@ -14,27 +14,6 @@
 #include <utility>
 
 namespace vendrix {
-
-namespace {
-
-using TRelationManagerSender = std::function<void(const TFolioCommonForm::TRelationManagerRequest&)>;
-TServicePoint<TRelationManagerSender> relationManager("folio/screens: relation manager", "channel",
-                                                      [](const TFolioCommonForm::TRelationManagerRequest&) {});
-
-// A setting kept as text that reads as a switch ("1", "True", "Yes").
-bool SwitchSetting(TSetting ASetting, int AHotel)
-{
-    const QString text = THotelSetupTX::Setting(ASetting, AHotel).trimmed();
-    return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-           || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
-void TFolioCommonForm::InstallRelationManager(std::function<void(const TRelationManagerRequest& ARequest)> ASender)
-{
-    relationManager.Install(std::move(ASender));
-}
 
 void TFolioCommonForm::aOpencloseExecute()
 {
@@ -77,22 +56,13 @@ void TFolioCommonForm::aliSend2RelationManagerExecute()
     TFolioMX& manager = controller->FolioMX();
     const TFolioReservation& reservation = manager.Reservation();
     const int hotel = manager.HotelCustomerNumber();
-    TRelationManagerRequest request;
-    request.KVBEnabled = THotelSetupTX::SettingBool(hsKVBRelationManagerEnable, hotel);
-    request.Enabled = THotelSetupTX::SettingBool(hsRelationManagerEnable, hotel);
-    if (reservation.Status != rsOutOfHouse || !(request.KVBEnabled || request.Enabled))
+    TRelationManagerRequest request = RelationManagerSettingsOf(hotel);
+    if (reservation.Status != rsOutOfHouse || !(request.KVBRelationManagerEnable || request.RelationManagerEnable))
         return;
-    request.AddressInfoRoom = THotelSetupTX::Setting(hsRelationManagerAddressInfoRoom, hotel).toInt();
-    request.AddressInfoHall = THotelSetupTX::Setting(hsRelationManagerAddressInfoHall, hotel).toInt();
-    request.AddressInfoTable = THotelSetupTX::Setting(hsRelationManagerAddressInfoTable, hotel).toInt();
-    request.SendRoomInfo = SwitchSetting(hsRelationManagerSendRoomInfo, hotel);
-    request.SendHallInfo = SwitchSetting(hsRelationManagerSendHallInfo, hotel);
-    request.SendTableInfo = SwitchSetting(hsRelationManagerSendTableInfo, hotel);
     request.ReferenceNumber = reservation.ReferenceNumber;
     request.GuestNumber = reservation.GuestNumber;
-    request.HotelCustomerNumber = hotel;
     // The relation manager works on its own; nothing here waits for it.
-    relationManager.Get()(request);
+    TRelationManagerExport::Get()->StartRelationManager(request);
 }
 
 std::vector<TRealDeleteEntry> TFolioCommonForm::RealDeleteEntriesOf(const TSelectedProperties& ASelection)

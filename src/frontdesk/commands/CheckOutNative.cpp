@@ -534,20 +534,9 @@ void TCheckOutNative::SendCheckOutToChannel()
 
 void TCheckOutNative::StartRelationManagerExport()
 {
-    const int hotel = RoomHotelCustomerNumber();
-    const bool relation = THotelSetupTX::SettingBool(hsRelationManagerEnable, hotel);
-    const bool kvb = THotelSetupTX::SettingBool(hsKVBRelationManagerEnable, hotel);
-    if (!relation && !kvb)
+    FExport = RelationManagerSettingsOf(RoomHotelCustomerNumber());
+    if (!FExport.RelationManagerEnable && !FExport.KVBRelationManagerEnable)
         return;
-    FExport = TRelationManagerRequest{};
-    FExport.RelationManagerEnable = relation;
-    FExport.KVBRelationManagerEnable = kvb;
-    FExport.RelationManagerAddressInfoRoom = THotelSetupTX::Setting(hsRelationManagerAddressInfoRoom, hotel);
-    FExport.RelationManagerAddressInfoHall = THotelSetupTX::Setting(hsRelationManagerAddressInfoHall, hotel);
-    FExport.RelationManagerAddressInfoTable = THotelSetupTX::Setting(hsRelationManagerAddressInfoTable, hotel);
-    FExport.RelationManagerSendRoomInfo = THotelSetupTX::SettingBool(hsRelationManagerSendRoomInfo, hotel);
-    FExport.RelationManagerSendHallInfo = THotelSetupTX::SettingBool(hsRelationManagerSendHallInfo, hotel);
-    FExport.RelationManagerSendTableInfo = THotelSetupTX::SettingBool(hsRelationManagerSendTableInfo, hotel);
     FExport.ReferenceNumber = ReferenceNumber;
     FExport.GuestNumber = GuestNumber;
     FExport.HotelCustomerNumber = MainReservation().HotelCustomerNumber();

@@ -179,7 +179,22 @@ int KVBRelationManager(TDbState& AState, TProcParams& AParams)
         " WHERE FX.ReferenceNumber = R.ReferenceNumber AND FX.GuestNumber = R.GuestNumber"
         " ORDER BY FL.LINENUMBER LIMIT 1), (SELECT P.ProductName FROM Products P"
         " WHERE P.ProductNumber = R.ProductNumber), (SELECT CC.Text FROM CampaignCodes CC"
-        " WHERE CC.PK_CampaignCode = R.FK_CampaignCode) FROM Reservations R INNER JOIN ReservationAddressXTab X"
+        " WHERE CC.PK_CampaignCode = R.FK_CampaignCode), A.ADDRESS1, A.ADDRESS2, A.ADDRESS3, A.ZIPCODE, A.CITY,"
+        " (SELECT C.CountryName FROM Countries C WHERE C.CountryNumber = A.CountryNumber), A.PHONE, A.Cell, A.LINK,"
+        " (SELECT M.ReservationType FROM ReservationMain M WHERE M.REFERENCENUMBER = R.ReferenceNumber),"
+        " (SELECT N.Text FROM ReservationNotes N WHERE N.ReferenceNumber = R.ReferenceNumber"
+        " AND N.GuestNumber = R.GuestNumber AND N.NotePage = 1 ORDER BY N.FK_HotelCustomerNumber DESC LIMIT 1),"
+        " (SELECT PC.Text FROM PurposeCodes PC WHERE PC.PurposeCodeNumber = R.PURPOSECODE),"
+        " (SELECT PS.Text FROM PointOfSales PS WHERE PS.Number = R.POINTOFSALE),"
+        " (SELECT S.Text FROM Segments S WHERE S.Number = R.MARKETSEGMENT),"
+        " (SELECT RM.Number FROM ReservationRoomLineXTab RX INNER JOIN ReservationRoomline RL"
+        " ON RL.LINENUMBER = RX.LINENUMBER INNER JOIN Rooms RM ON RM.RoomNumber = RL.RoomNumber"
+        " WHERE RX.ReferenceNumber = R.ReferenceNumber AND RX.GuestNumber = R.GuestNumber"
+        " ORDER BY RL.LINENUMBER LIMIT 1),"
+        " (SELECT CA.LASTNAME FROM ReservationAddressXTab CX INNER JOIN ReservationAddress CA"
+        " ON CA.AddressNumber = CX.ADDRESSNUMBER AND CA.ADDRESSTYPE = 2 WHERE CX.REFERENCENUMBER = R.ReferenceNumber"
+        " AND CX.GUESTNUMBER = R.GuestNumber ORDER BY CA.AddressNumber LIMIT 1)"
+        " FROM Reservations R INNER JOIN ReservationAddressXTab X"
         " ON X.REFERENCENUMBER = R.ReferenceNumber AND X.GUESTNUMBER = R.GuestNumber INNER JOIN ReservationAddress A"
         " ON A.AddressNumber = X.ADDRESSNUMBER AND A.ADDRESSTYPE = :AddressType"
         " WHERE R.ReferenceNumber = :Reference AND (:Guest < 0 OR R.GuestNumber = :Guest)"
@@ -191,18 +206,42 @@ int KVBRelationManager(TDbState& AState, TProcParams& AParams)
                           AParams.ParamByName(QStringLiteral("AAddressType")).AsInteger());
     q.Open();
     AParams.ResultRows = std::make_shared<TRowSet>();
-    AParams.ResultRows->SetFields(
-        {TFieldDef{QStringLiteral("FirstName"), ftString, 50}, TFieldDef{QStringLiteral("LastName"), ftString, 50},
-         TFieldDef{QStringLiteral("Email"), ftString, 100}, TFieldDef{QStringLiteral("ArrivalDate"), ftString, 8},
-         TFieldDef{QStringLiteral("DepartureDate"), ftString, 8},
-         TFieldDef{QStringLiteral("CreatedDate"), ftDateTime, 0}, TFieldDef{QStringLiteral("Pax"), ftInteger, 0},
-         TFieldDef{QStringLiteral("GuestType"), ftInteger, 0}, TFieldDef{QStringLiteral("RoomType"), ftString, 10},
-         TFieldDef{QStringLiteral("ProductName"), ftString, 50},
-         TFieldDef{QStringLiteral("CampaignCodeText"), ftString, 50}});
+    AParams.ResultRows->SetFields({TFieldDef{QStringLiteral("FirstName"), ftString, 50},
+                                   TFieldDef{QStringLiteral("LastName"), ftString, 50},
+                                   TFieldDef{QStringLiteral("Email"), ftString, 100},
+                                   TFieldDef{QStringLiteral("ArrivalDate"), ftString, 8},
+                                   TFieldDef{QStringLiteral("DepartureDate"), ftString, 8},
+                                   TFieldDef{QStringLiteral("CreatedDate"), ftDateTime, 0},
+                                   TFieldDef{QStringLiteral("Pax"), ftInteger, 0},
+                                   TFieldDef{QStringLiteral("GuestType"), ftInteger, 0},
+                                   TFieldDef{QStringLiteral("RoomType"), ftString, 10},
+                                   TFieldDef{QStringLiteral("ProductName"), ftString, 50},
+                                   TFieldDef{QStringLiteral("CampaignCodeText"), ftString, 50},
+                                   TFieldDef{QStringLiteral("Address1"), ftString, 100},
+                                   TFieldDef{QStringLiteral("Address2"), ftString, 100},
+                                   TFieldDef{QStringLiteral("Address3"), ftString, 100},
+                                   TFieldDef{QStringLiteral("ZipCode"), ftString, 10},
+                                   TFieldDef{QStringLiteral("CityOverwrite"), ftString, 50},
+                                   TFieldDef{QStringLiteral("CountryName"), ftString, 30},
+                                   TFieldDef{QStringLiteral("Phone"), ftString, 255},
+                                   TFieldDef{QStringLiteral("Cell"), ftString, 255},
+                                   TFieldDef{QStringLiteral("Link"), ftInteger, 0},
+                                   TFieldDef{QStringLiteral("ReservationType"), ftInteger, 0},
+                                   TFieldDef{QStringLiteral("ReceptionNote"), ftMemo, 0},
+                                   TFieldDef{QStringLiteral("PurposeCodeName"), ftString, 50},
+                                   TFieldDef{QStringLiteral("POSName"), ftString, 30},
+                                   TFieldDef{QStringLiteral("SegmentName"), ftString, 30},
+                                   TFieldDef{QStringLiteral("VisualRoomNumber"), ftString, 10},
+                                   TFieldDef{QStringLiteral("CompanyName"), ftString, 60},
+                                   TFieldDef{QStringLiteral("GuestCompanyName"), ftString, 60}});
     for (q.First(); !q.Eof(); q.Next()) {
         QList<QVariant> row;
-        for (int i = 0; i < 11; ++i)
-            row << q.FieldValue(i);
+        // The company's name serves as the guest's company too.
+        // A missing value (no room line, no note) stays empty on every engine.
+        for (int i = 0; i < 28; ++i) {
+            const QVariant value = q.FieldValue(i == 27 ? 26 : i);
+            row << (value.isNull() ? QVariant() : value);
+        }
         AParams.ResultRows->LoadRow(row);
     }
     AParams.ResultRows->First();

@@ -18,8 +18,12 @@
 //   per person of the reservation (that guest alone when 0 or above) with the
 //   address of that type: FirstName, LastName, Email, ArrivalDate,
 //   DepartureDate, CreatedDate, Pax, GuestType, RoomType (of the person's first
-//   room line's booked type), ProductName (of the person's first product) and
-//   CampaignCodeText.
+//   room line's booked type), ProductName (of the person's first product),
+//   CampaignCodeText, the address (Address1..3, ZipCode, CityOverwrite,
+//   CountryName, Phone, Cell, Link), the reservation's ReservationType, the
+//   reception note (ReceptionNote), PurposeCodeName, POSName, SegmentName, the
+//   first room's VisualRoomNumber and the company address's name (CompanyName,
+//   GuestCompanyName).
 
 namespace vendrix {
 

@@ -6,6 +6,7 @@
 #include "FolioManagerFixture.h"
 #include "ScriptedPrompter.h"
 #include "core/Passwords.h"
+#include "folio/client/CheckoutServices.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/store/TransactionFX.h"
 #include "folio/screens/FolioWindow.h"
@@ -263,9 +264,14 @@ TEST_F(FolioMenuRepairs, RealDeletionIsForTheNamedUserOnlyAndAfterConfirmation)
 
 TEST_F(FolioMenuRepairs, OnlyAnOutOfHouseReservationGoesToTheRelationManager)
 {
-    QList<TFolioCommonForm::TRelationManagerRequest> sent;
-    TFolioCommonForm::InstallRelationManager(
-        [&sent](const TFolioCommonForm::TRelationManagerRequest& request) { sent << request; });
+    // The customer lookups fill the export; here it only keeps what it was told.
+    struct TSentExport : IRelationManagerExport {
+        QList<TRelationManagerRequest> Sent;
+        void StartRelationManager(const TRelationManagerRequest& ARequest) override { Sent << ARequest; }
+    };
+    auto exports = std::make_shared<TSentExport>();
+    TServiceInstall<TRelationManagerExport, IRelationManagerExport> installExport(exports);
+    QList<TRelationManagerRequest>& sent = exports->Sent;
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsRelationManagerEnable, true, 1));
     struct TCase {
         TReservationStatus Status;
@@ -283,8 +289,9 @@ TEST_F(FolioMenuRepairs, OnlyAnOutOfHouseReservationGoesToTheRelationManager)
             EXPECT_EQ(sent[0].ReferenceNumber, 5);
             EXPECT_EQ(sent[0].GuestNumber, 0);
             EXPECT_EQ(sent[0].HotelCustomerNumber, 1);
-            EXPECT_TRUE(sent[0].Enabled);
-            EXPECT_TRUE(sent[0].SendRoomInfo) << "the setting's default";
+            EXPECT_TRUE(sent[0].RelationManagerEnable);
+            EXPECT_TRUE(sent[0].RelationManagerSendRoomInfo) << "the setting's default";
+            EXPECT_EQ(sent[0].RelationManagerAddressInfoRoom, ctGuest) << "the setting's default";
         }
         delete Area->subWindowList().value(0);
     }

@@ -5,6 +5,7 @@
 // checks the guest out. A sale paid by a transfer asks for the reservation it goes
 // to in the same window.
 
+#include "support/MiniHttpServer.h"
 #include "support/MouseDoubleClick.h"
 #include "SaleRoadPay.h"
 
@@ -262,6 +263,76 @@ TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutChecksTheGuestOut)
     EXPECT_EQ(
         Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
         << "the checked-out folio is still open in the store";
+}
+
+// The hotel sends departed guests to the e-mail marketing service's recipient
+// import, a simulator on 127.0.0.1 here; Anne's company address is what it sends.
+class TRecipientImportSimulator {
+public:
+    TRecipientImportSimulator(TTestDatabase& ADb, int AHotelCustomerNumber)
+    {
+        ADb.Exec(
+            QStringLiteral("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME, EMAIL,"
+                           " AddressAnonymized, LINK, CountryNumber) VALUES (2, %1, 'Smith Consulting', '',"
+                           " 'office@smith.example', 0, 0, 0)")
+                .arg(int(ctCompany)));
+        ADb.Exec(QStringLiteral("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                                " REFERENCENUMBER) VALUES (2, %1, %2, %3)")
+                     .arg(int(ctCompany))
+                     .arg(kGuest)
+                     .arg(kReference));
+        EXPECT_TRUE(THotelSetupTX::SetSettingBool(hsRelationManagerEnable, true, AHotelCustomerNumber));
+        EXPECT_TRUE(THotelSetupTX::SetSettingInt(hsRelationManagerAddressInfoRoom, int(ctCompany), 0));
+        EXPECT_TRUE(THotelSetupTX::SetSetting(hsRecipientImportAddress, Service.Address(), 0));
+    }
+    // Waits until the service got the one request of the export.
+    QByteArray Received()
+    {
+        if (!QTest::qWaitFor([this] { return !Service.Requests().isEmpty(); }, 60000))
+            return {};
+        return Service.Request();
+    }
+
+    TMiniHttpServer Service{
+        200, Envelope("<SaveResponse xmlns=\"http://efm.vendrix-mail.net/\"><SaveResult><NumberOfSavedRecipients>1"
+                      "</NumberOfSavedRecipients></SaveResult></SaveResponse>")};
+};
+
+// The room folio's check-out sends the departed guest to the relation manager in
+// the background.
+TEST_P(TillReservationSearchRoad, TheRoomFoliosCheckOutSendsTheGuestToTheRelationManager)
+{
+    const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1'").arg(today));
+    db.Exec(QStringLiteral("UPDATE ReservationRoomline SET DepartureDate = '%1'").arg(today));
+    TRecipientImportSimulator recipients(db, sample.HotelCustomerNumber);
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    TFolioMX& manager = folio->FolioXX()->FolioMX();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray request = recipients.Received();
+    EXPECT_TRUE(request.contains("office@smith.example")) << request.left(2000).constData();
+    EXPECT_TRUE(request.contains(
+        QStringLiteral("%1/%2").arg(kReference, 6, 10, QLatin1Char('0')).arg(kGuest, 3, 10, QLatin1Char('0')).toUtf8()))
+        << "the reservation's number";
+    EXPECT_EQ(recipients.Service.Requests().size(), 1);
+}
+
+// "Send to Relation Manager" of the service menu sends a guest who has left again.
+TEST_P(TillReservationSearchRoad, SendToRelationManagerSendsTheGuestWhoLeft)
+{
+    TRecipientImportSimulator recipients(db, sample.HotelCustomerNumber);
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    // Another desk checked her out meanwhile.
+    db.Exec(QStringLiteral("UPDATE Reservations SET Status = %1").arg(int(rsOutOfHouse)));
+    folio->FolioXX()->FolioMX().RereadReservation();
+    ASSERT_TRUE(folio->aliSend2RelationManager);
+    folio->aliSend2RelationManager->trigger();
+    const QByteArray request = recipients.Received();
+    EXPECT_TRUE(request.contains("office@smith.example")) << request.left(2000).constData();
 }
 
 // Plain Checkout on a guest who leaves on a later day checks nothing out and
