@@ -6,6 +6,7 @@
 #include "core/StringFormat.h"
 #include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
+#include "customers/EANFX.h"
 #include "customers/ReservationAddressFX.h"
 #include "data/sets/ExtQuery.h"
 #include "folio/manager/BookingHotelsFX.h"
@@ -149,6 +150,11 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             Copy(bill, QStringLiteral("HotelBankName"), hotels, QStringLiteral("FLAGC"));
             Copy(bill, QStringLiteral("InternetHomePage"), hotels, QStringLiteral("WWWADDRESS"));
             Copy(bill, QStringLiteral("HotelCustomerNumber"), hotels, QStringLiteral("CustomerNumber"));
+            // The hotel's party number on e-invoices: its default EAN number.
+            const QString ean = TEANFX::GetEAN(hotels.FieldByName(QStringLiteral("CustomerNumber")).toInt(),
+                                               EANDefault);
+            if (!ean.isEmpty())
+                bill.SetFieldByName(QStringLiteral("HotelEntityID"), ean);
             const int country = hotels.FieldByName(QStringLiteral("CountryNumber")).toInt();
             bill.SetFieldByName(QStringLiteral("HotelCountryCode"), TCountryFX::CountryCode(country));
             if (bill.FieldByName(QStringLiteral("CurrencyCode")).toString().isEmpty())

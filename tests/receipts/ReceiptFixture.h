@@ -10,6 +10,7 @@
 #include "receipts/ReceiptFX.h"
 #include "schema/defs/BILLTYPESDef.h"
 #include "schema/defs/CustomerDef.h"
+#include "schema/defs/CustomerEANSDef.h"
 #include "schema/defs/DepartmentsDef.h"
 #include "schema/defs/FolioRestResTableChairsXTabDef.h"
 #include "schema/defs/IdentityInvoiceDef.h"
@@ -28,7 +29,9 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.IdentityInvoice(), &c.ReceiptFiscal(), &c.ReceiptFiscalPending(), &c.FolioRestResTableChairsXTab(),
-                 &c.BILLTYPES(), &c.Personel(), &c.Customer(), &c.Departments(), &c.TransactionKitchenStatementXTab()})
+                 &c.BILLTYPES(), &c.Personel(), &c.Customer(), &c.Departments(), &c.TransactionKitchenStatementXTab(),
+                 // The bill's header reads the hotel's party number.
+                 &c.CustomerEANS()})
             db.CreateTable(*def);
         {
             TXStateGuard work(QStringLiteral("ReceiptTest.Views"));

@@ -398,8 +398,12 @@ bool TBillReportItem::PrintMailOutput(bool ATrace)
         } else {
             printed = false;
         }
-    } else if (decision.Output && withAttachment && !decision.IsCopy) {
-        // The e-invoice carries the bill's PDF.
+    }
+    // The e-invoice carries the bill's PDF: a new bill's original, beside the
+    // paper copies printed above, or the copy or reprint asked for.
+    if (printed && withAttachment && (decision.IsCopy || decision.Output)) {
+        if (decision.IsCopy)
+            FCopyMark = false;
         QString error;
         printed = WriteFile(document, error);
         if (printed && !FManager->AttachmentList().contains(FFileName))

@@ -229,16 +229,16 @@ bool TReceiptCX::DoReceiptWrite(TReceiptMX& AMx)
     FWriting = &AMx;
     FCompleted = false;
     bool generated = false;
-    {
-        TReportRun run(AMx);
-        try {
-            generated = AMx.GenerateReceiptMx(AMx.OutputReceipt().LanguageCountryPk());
-        } catch (...) {
-            FWriting = nullptr;
-            throw;
-        }
+    // The run's report items stay until the receipt is finished: the e-invoice
+    // written then embeds the bill's PDF they made.
+    TReportRun run(AMx);
+    try {
+        generated = AMx.GenerateReceiptMx(AMx.OutputReceipt().LanguageCountryPk());
+    } catch (...) {
         FWriting = nullptr;
+        throw;
     }
+    FWriting = nullptr;
     if (AMx.ResultCode == rcfFcuRequired) {
         ReverseFiscalPayment(AMx);
         AMx.ResultCode = rcfFcuRequired;
