@@ -21755,6 +21755,7 @@ Not all of them are DownLinks</source>
     <name>TMemQueryTable</name>
     <message>
         <source>%1 must be a list of whole numbers, not &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
