@@ -36,6 +36,7 @@
 #include "customers/UniversalLogFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
+#include "documents/AttachmentFX.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
 #include "documents/ReservationTemplateProductXtabFX.h"
 #include "documents/TemplateFX.h"
@@ -48,6 +49,9 @@
 #include "folio/store/InvoiceSearchFX.h"
 #include "folio/store/SplitBillFX.h"
 #include "folio/store/TransactionFX.h"
+#include "messaging/MailXchangeFX.h"
+#include "messaging/MaillogFX.h"
+#include "messaging/SignatureFX.h"
 #include "numbers/IdentityFX.h"
 #include "products/PointOfSalesFX.h"
 #include "products/ProductExtendedFX.h"
@@ -612,6 +616,21 @@ QList<TStatementSample> StatementSamples()
     Add<TExtQuery>(all, {
                             [](TExtQuery& q) { TIdentityFX::SelectIdentity(q); },
                         });
+    Add<TAttachmentFX>(all, {
+                                [](TAttachmentFX& q) { q.SelectCustomerAttachments(1); },
+                                [](TAttachmentFX& q) { q.SelectReservation(1, 1, 0); },
+                                [](TAttachmentFX& q) { q.SelectBatched(QStringLiteral("1,2"), 1); },
+                            });
+    Add<TBaseQuery>(all, {
+                             [](TBaseQuery& q) { TSignatureFX::SelectForSignatureList(q, 1, 1); },
+                             [](TBaseQuery& q) { TMailXchangeAttachmentsFX::SelectForAttachments(q, 1); },
+                             [](TBaseQuery& q) {
+                                 TMailXchangeAttachmentsFX::SelectForAttachments(q, 1, QStringLiteral("bill.pdf"));
+                             },
+                         });
+    Add<TMaillogFX>(all, {
+                             [](TMaillogFX& q) { q.SelectForMailLog(true); },
+                         });
     Add<TTemplateFX>(all, {
                               [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, true); },
                               [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, false); },

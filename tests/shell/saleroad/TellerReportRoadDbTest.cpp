@@ -120,13 +120,15 @@ TEST_P(TellerReportRoad, ImportASettlementFileAndPreviewIt)
             for (QAbstractButton* button : box->buttons())
                 if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
                     open = button;
-        const bool offered = QTest::qWaitFor([&] {
-            if (open && open->isEnabled())
-                return true;
-            QTest::keyClick(name, Qt::Key_Backspace);
-            QTest::keyClicks(name, path.right(1));
-            return false;
-        }, 20000);
+        const bool offered = QTest::qWaitFor(
+            [&] {
+                if (open && open->isEnabled())
+                    return true;
+                QTest::keyClick(name, Qt::Key_Backspace);
+                QTest::keyClicks(name, path.right(1));
+                return false;
+            },
+            20000);
         if (!offered) {
             seen += QStringLiteral("Open never offered for ") + name->text();
             dialog->reject();
