@@ -5,6 +5,7 @@
 #include "core/TextCipher.h"
 #include "core/net/FTPCL.h"
 #include "customers/CustomerFX.h"
+#include "messaging/MailAddressesFX.h"
 #include "messaging/MailHelpersFX.h"
 #include "messaging/MailSend.h"
 #include "messaging/PersonnelSignatureMX.h"
@@ -107,7 +108,7 @@ QString GetMailFromAddress(int AHotelCustomerNumber)
     if (staff > 0 && THotelSetupTX::SettingBool(hsEmailUseStaffFromAddressIfExists, AHotelCustomerNumber))
         address = TPersonnelFX::GetPersonnelHotelEmailAddress(staff).trimmed();
     if (address.isEmpty())
-        address = TMailHelpersFX::HotelDefaultMailAddress(AHotelCustomerNumber).trimmed();
+        address = TMailAddressesFX::GetMailAddress(AHotelCustomerNumber, maDefaultMail).trimmed();
     if (address.isEmpty())
         address = THotelSetupTX::Setting(hsEMail, AHotelCustomerNumber).trimmed();
     return address;

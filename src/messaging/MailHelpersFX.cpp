@@ -7,16 +7,6 @@ namespace vendrix {
 
 namespace TMailHelpersFX {
 
-QString HotelDefaultMailAddress(int AHotelCustomerNumber)
-{
-    TBaseQuery q;
-    q.SetCommand(QStringLiteral("/*TMailHelpersFX.HotelDefaultMailAddress*/SELECT MailAddress FROM MailAddresses"
-                                " WHERE CustomerNumber = :Customer AND MailAddressType = 0"));
-    q.CommandParams().Set(QStringLiteral("Customer"), AHotelCustomerNumber);
-    q.Open();
-    return q.Eof() ? QString() : q.FieldValue(0).toString();
-}
-
 QStringList HotelDefaultMailAddresses()
 {
     TBaseQuery q;

@@ -1,5 +1,5 @@
 #pragma once
-// The reads of the mail helpers (TMailCL) in the hotels' mail addresses.
+// The reads of the mail helpers (TMailCL) in the chain's mail addresses.
 
 #include <QString>
 #include <QStringList>
@@ -8,8 +8,6 @@ namespace vendrix {
 
 namespace TMailHelpersFX {
 
-// The hotel's default mail address (type 0 of MailAddresses); empty when none.
-QString HotelDefaultMailAddress(int AHotelCustomerNumber);
 // The default mail addresses of the chain's hotels (sales channels), ordered.
 QStringList HotelDefaultMailAddresses();
 
