@@ -8,6 +8,9 @@
 //   of the lines and the VAT table
 //   EInvoiceXmlOverRaw/N: the two in turns; "ratio" is the builder's time over
 //   the plain writer's time
+//   OioublXml/N, RawOioublXml/N, OioublXmlOverRaw/N: the same for the Danish
+//   OIOUBL builder of the same bill (each line with its own tax total) and a
+//   plain writer of its elements
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form (the builder reads two hotel settings).
@@ -15,6 +18,7 @@
 #include "BenchDatabase.h"
 #include "BenchRegister.h"
 #include "data/sets/BasicClient.h"
+#include "einvoice/OioUbl.h"
 #include "einvoice/PeppolNational.h"
 #include "einvoice/UblWriter.h"
 #include "receipts/ReceiptDatasets.h"
@@ -92,6 +96,7 @@ struct TBill {
             {"HotelCity", QStringLiteral("Oslo")},
             {"HotelCountryCode", QStringLiteral("NO")},
             {"HotelEntityID", QStringLiteral("923456783")},
+            {"HotelSeNo", QStringLiteral("12345674")},
             {"HotelBankAccount", QStringLiteral("12345678903")},
             {"LastName", QStringLiteral("Nordlys Consulting")},
             {"Address", QStringLiteral("Fjordveien 3")},
@@ -124,6 +129,16 @@ void BuilderOnce(int ALines)
 {
     TBill& bill = Bill(ALines);
     TEInvoice3NO builder;
+    QByteArray document;
+    if (builder.Document(bill.Bill, bill.Lines, bill.Payments, {}, document) != ynYes)
+        throw std::runtime_error("the builder refused the bill");
+    benchmark::DoNotOptimize(document.size());
+}
+
+void OioublOnce(int ALines)
+{
+    TBill& bill = Bill(ALines);
+    TEInvoice2DK builder;
     QByteArray document;
     if (builder.Document(bill.Bill, bill.Lines, bill.Payments, {}, document) != ynYes)
         throw std::runtime_error("the builder refused the bill");
@@ -231,6 +246,111 @@ void RawOnce(int ALines)
     benchmark::DoNotOptimize(document.size());
 }
 
+// The OIOUBL elements with the datasets' values, nothing computed.
+void RawOioublOnce(int ALines)
+{
+    TBill& bill = Bill(ALines);
+    TDataSet& b = bill.Bill;
+    b.First();
+    QByteArray document;
+    QXmlStreamWriter xml(&document);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    const QString currency = Text(b, "CurrencyCode");
+    const auto amount = [&](const QString& AName, const QString& AValue) {
+        xml.writeStartElement(AName);
+        xml.writeAttribute(QStringLiteral("currencyID"), currency);
+        xml.writeCharacters(AValue);
+        xml.writeEndElement();
+    };
+    const auto id = [&](const QString& AName, const QString& AValue, const QString& AScheme) {
+        xml.writeStartElement(AName);
+        xml.writeAttribute(QStringLiteral("schemeID"), AScheme);
+        xml.writeAttribute(QStringLiteral("schemeAgencyID"), QStringLiteral("320"));
+        xml.writeCharacters(AValue);
+        xml.writeEndElement();
+    };
+    const auto category = [&](const QString& AOuter, const QString& APercent) {
+        xml.writeStartElement(AOuter);
+        id(QStringLiteral("cbc:ID"), QStringLiteral("StandardRated"),
+           QStringLiteral("urn:oioubl:id:taxcategoryid-1.1"));
+        xml.writeTextElement(QStringLiteral("cbc:Percent"), APercent);
+        xml.writeStartElement(QStringLiteral("cac:TaxScheme"));
+        id(QStringLiteral("cbc:ID"), QStringLiteral("63"), QStringLiteral("urn:oioubl:id:taxschemeid-1.1"));
+        xml.writeTextElement(QStringLiteral("cbc:Name"), QStringLiteral("Moms"));
+        xml.writeEndElement();
+        xml.writeEndElement();
+    };
+    const auto party = [&](const char* AName, const char* AAddress, const char* AZip, const char* ACity,
+                           const char* AId, const QString& AScheme) {
+        xml.writeStartElement(QStringLiteral("cac:Party"));
+        id(QStringLiteral("cbc:EndpointID"), Text(b, AId), AScheme);
+        xml.writeStartElement(QStringLiteral("cac:PartyName"));
+        xml.writeTextElement(QStringLiteral("cbc:Name"), Text(b, AName));
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cac:PostalAddress"));
+        xml.writeTextElement(QStringLiteral("cbc:StreetName"), Text(b, AAddress));
+        xml.writeTextElement(QStringLiteral("cbc:CityName"), Text(b, ACity));
+        xml.writeTextElement(QStringLiteral("cbc:PostalZone"), Text(b, AZip));
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cac:PartyLegalEntity"));
+        xml.writeTextElement(QStringLiteral("cbc:RegistrationName"), Text(b, AName));
+        id(QStringLiteral("cbc:CompanyID"), Text(b, AId), AScheme);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    };
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("Invoice"));
+    xml.writeAttribute(QStringLiteral("xmlns"),
+                       QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"));
+    xml.writeTextElement(QStringLiteral("cbc:UBLVersionID"), QStringLiteral("2.0"));
+    xml.writeTextElement(QStringLiteral("cbc:CustomizationID"), QStringLiteral("OIOUBL-2.02"));
+    xml.writeTextElement(QStringLiteral("cbc:ID"), Text(b, "ReceiptNumber"));
+    xml.writeTextElement(QStringLiteral("cbc:IssueDate"),
+                         b.FieldByName(QStringLiteral("Now")).toDateTime().date().toString(Qt::ISODate));
+    xml.writeStartElement(QStringLiteral("cac:AccountingSupplierParty"));
+    party("HotelName", "HotelAddress", "HotelZipCode", "HotelCity", "HotelSeNo", QStringLiteral("DK:CVR"));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("cac:AccountingCustomerParty"));
+    party("LastName", "Address", "ZipCode", "City", "CustomerEntityID", QStringLiteral("GLN"));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("cac:LegalMonetaryTotal"));
+    amount(QStringLiteral("cbc:PayableAmount"), Amount(b, "WaresResultPrice"));
+    xml.writeEndElement();
+    TDataSet& lines = bill.Lines;
+    int number = 0;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const QString net = Amount(lines, "PriceXVat");
+        const QString percent = Text(lines, "VatPercent");
+        xml.writeStartElement(QStringLiteral("cac:InvoiceLine"));
+        xml.writeTextElement(QStringLiteral("cbc:ID"), QString::number(++number));
+        xml.writeStartElement(QStringLiteral("cbc:InvoicedQuantity"));
+        xml.writeAttribute(QStringLiteral("unitCode"), QStringLiteral("NPT"));
+        xml.writeCharacters(Text(lines, "Pcs"));
+        xml.writeEndElement();
+        amount(QStringLiteral("cbc:LineExtensionAmount"), net);
+        xml.writeStartElement(QStringLiteral("cac:TaxTotal"));
+        amount(QStringLiteral("cbc:TaxAmount"), Amount(lines, "Price"));
+        xml.writeStartElement(QStringLiteral("cac:TaxSubtotal"));
+        amount(QStringLiteral("cbc:TaxableAmount"), net);
+        amount(QStringLiteral("cbc:TaxAmount"), Amount(lines, "Price"));
+        category(QStringLiteral("cac:TaxCategory"), percent);
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cac:Item"));
+        xml.writeTextElement(QStringLiteral("cbc:Name"), Text(lines, "Text"));
+        category(QStringLiteral("cac:ClassifiedTaxCategory"), percent);
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cac:Price"));
+        amount(QStringLiteral("cbc:PriceAmount"), net);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    benchmark::DoNotOptimize(document.size());
+}
+
 void EInvoiceXml(benchmark::State& ABench)
 {
     InitDatabase();
@@ -255,6 +375,30 @@ void EInvoiceXmlOverRaw(benchmark::State& ABench)
         ABench, [lines] { RawOnce(lines); }, [lines] { BuilderOnce(lines); });
 }
 
+void OioublXml(benchmark::State& ABench)
+{
+    InitDatabase();
+    const int lines = static_cast<int>(ABench.range(0));
+    for (auto _ : ABench)
+        OioublOnce(lines);
+}
+
+void RawOioublXml(benchmark::State& ABench)
+{
+    InitDatabase();
+    const int lines = static_cast<int>(ABench.range(0));
+    for (auto _ : ABench)
+        RawOioublOnce(lines);
+}
+
+void OioublXmlOverRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    const int lines = static_cast<int>(ABench.range(0));
+    InTurns(
+        ABench, [lines] { RawOioublOnce(lines); }, [lines] { OioublOnce(lines); });
+}
+
 } // namespace
 
 } // namespace vendrix
@@ -267,6 +411,9 @@ int main(int argc, char** argv)
         RegisterBySize("RawEInvoiceXml", RawEInvoiceXml, lines, 5, benchmark::kMicrosecond);
         RegisterBySize("EInvoiceXml", EInvoiceXml, lines, 5, benchmark::kMicrosecond);
         RegisterBySize("EInvoiceXmlOverRaw", EInvoiceXmlOverRaw, lines, 3, benchmark::kMicrosecond)->Iterations(50);
+        RegisterBySize("RawOioublXml", RawOioublXml, lines, 5, benchmark::kMicrosecond);
+        RegisterBySize("OioublXml", OioublXml, lines, 5, benchmark::kMicrosecond);
+        RegisterBySize("OioublXmlOverRaw", OioublXmlOverRaw, lines, 3, benchmark::kMicrosecond)->Iterations(50);
     }
     return RunBenchmarks(argc, argv);
 }

@@ -19,6 +19,8 @@ packages=(
 packages+=(sqlite3)
 # The e-invoice tests run the published schematron rules (XSLT 2.0) with Saxon-HE.
 packages+=(default-jre-headless libsaxonhe-java)
+# The Danish OIOUBL schematron is XSLT 1.0, run with xsltproc.
+packages+=(xsltproc)
 # The print spooler (CUPS client library).
 packages+=(libcups2-dev)
 # The bill tests read the text of the PDFs they make (pdftotext).

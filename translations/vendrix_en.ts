@@ -1408,6 +1408,17 @@ No - Deactivate the Fiscal System.</source>
     </message>
 </context>
 <context>
+    <name>TEInvoice2DK</name>
+    <message>
+        <source>The hotel&apos;s CVR number must have 8 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1419,6 +1419,17 @@ Nei - Deaktiver det fiskale systemet.</translation>
     </message>
 </context>
 <context>
+    <name>TEInvoice2DK</name>
+    <message>
+        <source>The hotel&apos;s CVR number must have 8 digits.</source>
+        <translation>Hotellets CVR-nummer må ha 8 sifre.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Kundens EAN-nummer %1 er ikke gyldig.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1419,6 +1419,17 @@ Nej - Inaktivera det fiskala systemet.</translation>
     </message>
 </context>
 <context>
+    <name>TEInvoice2DK</name>
+    <message>
+        <source>The hotel&apos;s CVR number must have 8 digits.</source>
+        <translation>Hotellets CVR-nummer måste ha 8 siffror.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Kundens EAN-nummer %1 är inte giltigt.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

@@ -1419,6 +1419,17 @@ Hayır - Mali sistemi devre dışı bırak.</translation>
     </message>
 </context>
 <context>
+    <name>TEInvoice2DK</name>
+    <message>
+        <source>The hotel&apos;s CVR number must have 8 digits.</source>
+        <translation>Otelin CVR numarası 8 haneli olmalıdır.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Müşterinin EAN numarası %1 geçerli değil.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TCalendarPanel</name>
     <message>
         <source>Toggle double calendar</source>

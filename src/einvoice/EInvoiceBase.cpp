@@ -6,6 +6,7 @@
 #include "customers/CustomerComponent.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
+#include "einvoice/UblWriter.h"
 #include "session/Hotels.h"
 #include "settings/HotelSetupTX.h"
 #include "types/PaymentType.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
 namespace vendrix {
@@ -72,7 +74,7 @@ TYesNo TeInvoice::Document(TDataSet& AAdsBill, TDataSet& AAdsWare, TDataSet& AAd
     FErrorMessage.clear();
     FFileName.clear();
     ADocument.clear();
-    if (!Prepare())
+    if (!Prepare() || !CheckParties())
         return ynUndefined;
     return BuildDocument(ADocument) ? ynYes : ynNo;
 }
@@ -130,6 +132,54 @@ QString TeInvoice::GiroNumber(const QString& AText)
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok);
     return ok && value != 0 ? text : QString();
+}
+
+std::int64_t TeInvoice::RoundDiv(__int128 ANumerator, __int128 ADenominator)
+{
+    if (ADenominator < 0) {
+        ANumerator = -ANumerator;
+        ADenominator = -ADenominator;
+    }
+    __int128 quotient = ANumerator / ADenominator;
+    const __int128 rest = ANumerator % ADenominator;
+    if (rest * 2 >= ADenominator && ANumerator >= 0)
+        ++quotient;
+    else if (-rest * 2 >= ADenominator && ANumerator < 0)
+        --quotient;
+    return static_cast<std::int64_t>(quotient);
+}
+
+QString TeInvoice::IsoCountry(const QString& ACountryCode, const QString& ADefault)
+{
+    const QString code = ACountryCode.trimmed().toUpper();
+    if (code.size() == 2)
+        return code;
+    if (!code.isEmpty())
+        if (const QString iso = TCountryFX::ISO2FromCountryCode(code).trimmed().toUpper(); iso.size() == 2)
+            return iso;
+    return ADefault;
+}
+
+bool TeInvoice::TotalsMatch(TCurrency AComputed, int ALines)
+{
+    // Refused in either direction: a total above the bill is no better than one below.
+    TCurrency billTotal = BillMoney("WaresResultPrice");
+    if (billTotal < TCurrency())
+        billTotal = -billTotal;
+    if (AComputed < TCurrency())
+        AComputed = -AComputed;
+    if (TotalsBalance(billTotal, AComputed, ALines))
+        return true;
+    FErrorMessage = QCoreApplication::translate("TeInvoice",
+                                                "The e-invoice's total %1 does not match the bill's total %2.")
+                        .arg(QLocale::c().toString(AComputed.Round(2).ToDouble(), 'f', 2),
+                             QLocale::c().toString(billTotal.Round(2).ToDouble(), 'f', 2));
+    return false;
+}
+
+bool TeInvoice::Excluded() const
+{
+    return FLines->FieldByName(QStringLiteral("Content")).toInt() == 3;
 }
 
 QString TeInvoice::BillText(const char* AField) const
@@ -207,6 +257,43 @@ void TeInvoice::TurnSigns()
            true);
     Negate(*FPayments, {QStringLiteral("ExchangeAmount"), QStringLiteral("Total")});
     FBill->First();
+}
+
+void TeInvoice::AddPeriodAndReferences(TUblWriter& AXml) const
+{
+    const QDate arrival = BillDate("ArrivalDate");
+    const QDate departure = BillDate("DepartureDate");
+    if (arrival.isValid() && departure.isValid()) {
+        AXml.Start(QStringLiteral("cac:InvoicePeriod"));
+        AXml.Date(QStringLiteral("cbc:StartDate"), arrival);
+        AXml.Date(QStringLiteral("cbc:EndDate"), departure);
+        AXml.End();
+    }
+    const QString reference = BillText("Reference");
+    if (FIsCreditNote) {
+        const QString related = BillText("InvoiceNumberRelated");
+        if (!related.isEmpty() || !reference.isEmpty()) {
+            AXml.Start(QStringLiteral("cac:BillingReference"));
+            AXml.Wrapped(QStringLiteral("cac:InvoiceDocumentReference"), QStringLiteral("cbc:ID"),
+                         related.isEmpty() ? reference : related);
+            AXml.End();
+        }
+    } else {
+        if (const QString requisition = BillText("RequisitionNumber"); !requisition.isEmpty())
+            AXml.Wrapped(QStringLiteral("cac:OrderReference"), QStringLiteral("cbc:ID"), requisition);
+        if (!reference.isEmpty())
+            AXml.Wrapped(QStringLiteral("cac:ContractDocumentReference"), QStringLiteral("cbc:ID"), reference);
+    }
+}
+
+void TeInvoice::WriteStreet(TUblWriter& AXml, const QString& AStreet, const QString& AStreetLines) const
+{
+    QString street;
+    QString number;
+    SplitStreetAndNumber(AStreet, street, number);
+    AXml.TextIf(QStringLiteral("cbc:StreetName"), street.trimmed());
+    AXml.TextIf(QStringLiteral("cbc:AdditionalStreetName"), AStreetLines);
+    AXml.TextIf(QStringLiteral("cbc:BuildingNumber"), number);
 }
 
 QString TeInvoice::NoteText(bool ADanish) const

@@ -19,6 +19,7 @@
 namespace vendrix {
 
 class TDataSet;
+class TUblWriter;
 
 // One VAT rate of a document: the net total and its VAT, unique by percent and in
 // the order the rates first occur in the lines.
@@ -59,6 +60,11 @@ public:
     // A payment reference or creditor number as a giro number: kept when it
     // reads as a number other than 0, else "".
     static QString GiroNumber(const QString& AText);
+    // ANumerator / ADenominator in whole steps, an exact half away from zero.
+    static std::int64_t RoundDiv(__int128 ANumerator, __int128 ADenominator);
+    static TCurrency Cents(std::int64_t ACents) { return TCurrency::FromUnits(ACents * 100); }
+    // The ISO code of a party's own country code; an empty or unknown one gives ADefault.
+    static QString IsoCountry(const QString& ACountryCode, const QString& ADefault);
 
 protected:
     // The document of the prepared datasets; false refuses the bill (ErrorMessage
@@ -67,6 +73,9 @@ protected:
     // The lines and the VAT table of the family (called by Prepare after the
     // signs are turned).
     virtual void PrepareLines() = 0;
+    // Whether the parties' numbers are fit for the document; false refuses the
+    // bill as incomplete (ynUndefined, ErrorMessage names the field).
+    virtual bool CheckParties() { return true; }
 
     TDataSet& Bill() const { return *FBill; }
     TDataSet& Lines() const { return *FLines; }
@@ -85,6 +94,12 @@ protected:
     // The note text; the Danish family adds the stay's dates, the others the
     // supplier's reference.
     QString NoteText(bool ADanish) const;
+    // The stay's period, then a credit note's billing reference (the related
+    // invoice, else the reference) or an invoice's order and contract references.
+    void AddPeriodAndReferences(TUblWriter& AXml) const;
+    // The street and its house number apart (SplitStreetAndNumber), the extra
+    // street lines between them.
+    void WriteStreet(TUblWriter& AXml, const QString& AStreet, const QString& AStreetLines) const;
     // The date the invoice falls due.
     QDate DueDate() const;
     // The file's contents as Base64 text; false with ErrorMessage set when it
@@ -94,6 +109,11 @@ protected:
     // found) and country code ("" when not found), read once per customer.
     bool MappingRule(int ACustomerNumber, TEfMappingRule ARule);
     QString CustomerCountryCode(int ACustomerNumber);
+    // Whether the computed total keeps to the bill's (both taken positive); when
+    // not, ErrorMessage says so.
+    bool TotalsMatch(TCurrency AComputed, int ALines);
+    // Whether the current line of the line dataset is left out of the document.
+    bool Excluded() const;
     // The VAT table entry of a percent, appended when there is none.
     TTaxInfo& TaxEntry(int APercent);
 

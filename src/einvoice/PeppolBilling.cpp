@@ -18,32 +18,6 @@ const QString kCbc = QStringLiteral("urn:oasis:names:specification:ubl:schema:xs
 const QString kCac = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2");
 const QString kExt = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2");
 
-// ANumerator / ADenominator in whole steps, an exact half away from zero.
-std::int64_t RoundDiv(__int128 ANumerator, __int128 ADenominator)
-{
-    if (ADenominator < 0) {
-        ANumerator = -ANumerator;
-        ADenominator = -ADenominator;
-    }
-    __int128 quotient = ANumerator / ADenominator;
-    const __int128 rest = ANumerator % ADenominator;
-    if (rest * 2 >= ADenominator && ANumerator >= 0)
-        ++quotient;
-    else if (-rest * 2 >= ADenominator && ANumerator < 0)
-        --quotient;
-    return static_cast<std::int64_t>(quotient);
-}
-
-TCurrency Cents(std::int64_t ACents)
-{
-    return TCurrency::FromUnits(ACents * 100);
-}
-
-bool Excluded(const TDataSet& ALines)
-{
-    return ALines.FieldByName(QStringLiteral("Content")).toInt() == 3;
-}
-
 // The calling codes of the e-invoice countries' telephone numbers.
 QString CallingCode(const QString& AIsoCountry)
 {
@@ -68,7 +42,7 @@ void TPeppolBilling::PrepareLines()
         throw EOrvantaException(ClassName(), QStringLiteral("Prepare"),
                                 QStringLiteral("the dataset %1 cannot be edited").arg(lines.DataSetClassName()));
     for (lines.First(); !lines.Eof(); lines.Next()) {
-        if (Excluded(lines))
+        if (Excluded())
             continue;
         const TCurrency price = Money(lines.FieldByName(QStringLiteral("Price")));
         const TCurrency rate = Money(lines.FieldByName(QStringLiteral("VatPercent")));
@@ -102,7 +76,7 @@ int TPeppolBilling::WrittenLines()
     if (!lines.FieldExists(QStringLiteral("Content")))
         return 0;
     for (lines.First(); !lines.Eof(); lines.Next())
-        if (!Excluded(lines) && lines.FieldByName(QStringLiteral("Pcs")).toInt() != 0)
+        if (!Excluded() && lines.FieldByName(QStringLiteral("Pcs")).toInt() != 0)
             ++count;
     return count;
 }
@@ -115,19 +89,8 @@ bool TPeppolBilling::BuildDocument(QByteArray& ADocument)
         FTotalXTax += entry.PriceXTax;
         FTotalTax += entry.Tax;
     }
-    // Refused in either direction: a total above the bill is no better than one below.
-    TCurrency billTotal = BillMoney("WaresResultPrice");
-    TCurrency computed = FTotalXTax + FTotalTax;
-    if (billTotal < TCurrency())
-        billTotal = -billTotal;
-    if (computed < TCurrency())
-        computed = -computed;
-    if (!TotalsBalance(billTotal, computed, WrittenLines())) {
-        FErrorMessage = QCoreApplication::translate("TeInvoice",
-                                                    "The e-invoice's total %1 does not match the bill's total %2.")
-                            .arg(TUblWriter::Number(computed), TUblWriter::Number(billTotal));
+    if (!TotalsMatch(FTotalXTax + FTotalTax, WrittenLines()))
         return false;
-    }
     PreparePaymentMeans();
     TUblWriter xml(&ADocument);
     xml.SetCurrency(BillText("CurrencyCode"));
@@ -178,29 +141,7 @@ void TPeppolBilling::AddHeader(TUblWriter& AXml)
     AXml.Text(QStringLiteral("cbc:DocumentCurrencyCode"), BillText("CurrencyCode"));
     const QString requisition = BillText("RequisitionNumber");
     AXml.TextIf(QStringLiteral("cbc:BuyerReference"), requisition.isEmpty() ? BillText("FolioNumber") : requisition);
-    const QDate arrival = BillDate("ArrivalDate");
-    const QDate departure = BillDate("DepartureDate");
-    if (arrival.isValid() && departure.isValid()) {
-        AXml.Start(QStringLiteral("cac:InvoicePeriod"));
-        AXml.Date(QStringLiteral("cbc:StartDate"), arrival);
-        AXml.Date(QStringLiteral("cbc:EndDate"), departure);
-        AXml.End();
-    }
-    const QString reference = BillText("Reference");
-    if (FIsCreditNote) {
-        const QString related = BillText("InvoiceNumberRelated");
-        if (!related.isEmpty() || !reference.isEmpty()) {
-            AXml.Start(QStringLiteral("cac:BillingReference"));
-            AXml.Wrapped(QStringLiteral("cac:InvoiceDocumentReference"), QStringLiteral("cbc:ID"),
-                         related.isEmpty() ? reference : related);
-            AXml.End();
-        }
-    } else {
-        if (!requisition.isEmpty())
-            AXml.Wrapped(QStringLiteral("cac:OrderReference"), QStringLiteral("cbc:ID"), requisition);
-        if (!reference.isEmpty())
-            AXml.Wrapped(QStringLiteral("cac:ContractDocumentReference"), QStringLiteral("cbc:ID"), reference);
-    }
+    AddPeriodAndReferences(AXml);
     AddRoutingReference(AXml);
 }
 
@@ -257,15 +198,9 @@ void TPeppolBilling::AddAttachments(TUblWriter& AXml, bool& AOk)
 
 QString TPeppolBilling::IsoCountry(const QString& ACountryCode) const
 {
-    const QString code = ACountryCode.trimmed().toUpper();
-    if (code.size() == 2)
-        return code;
-    if (!code.isEmpty())
-        if (const QString iso = TCountryFX::ISO2FromCountryCode(code).trimmed().toUpper(); iso.size() == 2)
-            return iso;
-    return Country() == eicDenmark  ? QStringLiteral("DK")
-           : Country() == eicNorway ? QStringLiteral("NO")
-                                    : QStringLiteral("SE");
+    return TeInvoice::IsoCountry(ACountryCode, Country() == eicDenmark  ? QStringLiteral("DK")
+                                               : Country() == eicNorway ? QStringLiteral("NO")
+                                                                        : QStringLiteral("SE"));
 }
 
 void TPeppolBilling::AddSupplierParty(TUblWriter& AXml)
@@ -328,12 +263,7 @@ void TPeppolBilling::FillAddress(TUblWriter& AXml, const QString& AStreet, const
 
 void TPeppolBilling::FillStreet(TUblWriter& AXml, const QString& AStreet, const QString& AStreetLines)
 {
-    QString street;
-    QString number;
-    SplitStreetAndNumber(AStreet, street, number);
-    AXml.TextIf(QStringLiteral("cbc:StreetName"), street.trimmed());
-    AXml.TextIf(QStringLiteral("cbc:AdditionalStreetName"), AStreetLines);
-    AXml.TextIf(QStringLiteral("cbc:BuildingNumber"), number);
+    WriteStreet(AXml, AStreet, AStreetLines);
 }
 
 void TPeppolBilling::AddPartyTaxScheme(TUblWriter& AXml, const QString& ACompanyId, const QString& ATaxSchemeId)
@@ -476,7 +406,7 @@ void TPeppolBilling::AddLines(TUblWriter& AXml)
     const QString quantityName = FIsCreditNote ? QStringLiteral("cbc:CreditedQuantity")
                                                : QStringLiteral("cbc:InvoicedQuantity");
     for (lines.First(); !lines.Eof(); lines.Next()) {
-        if (Excluded(lines))
+        if (Excluded())
             continue;
         const int pieces = lines.FieldByName(QStringLiteral("Pcs")).toInt();
         if (pieces == 0)

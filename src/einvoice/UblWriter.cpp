@@ -50,6 +50,27 @@ void TUblWriter::Id(const QString& AName, const QString& AValue, const QString& 
     FXml.writeEndElement();
 }
 
+void TUblWriter::Id(const QString& AName, const QString& AValue, const QString& AScheme, const QString& AAgency)
+{
+    FXml.writeStartElement(AName);
+    if (!AScheme.isEmpty())
+        FXml.writeAttribute(QStringLiteral("schemeID"), AScheme);
+    if (!AAgency.isEmpty())
+        FXml.writeAttribute(QStringLiteral("schemeAgencyID"), AAgency);
+    FXml.writeCharacters(AValue);
+    FXml.writeEndElement();
+}
+
+void TUblWriter::Code(const QString& AName, const QString& AValue, const QString& AListId, const QString& AAgency)
+{
+    FXml.writeStartElement(AName);
+    if (!AAgency.isEmpty())
+        FXml.writeAttribute(QStringLiteral("listAgencyID"), AAgency);
+    FXml.writeAttribute(QStringLiteral("listID"), AListId);
+    FXml.writeCharacters(AValue);
+    FXml.writeEndElement();
+}
+
 void TUblWriter::Quantity(const QString& AName, qint64 AValue, const QString& AUnitCode)
 {
     FXml.writeStartElement(AName);

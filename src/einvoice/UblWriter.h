@@ -36,6 +36,10 @@ public:
     void Amount(const QString& AName, TCurrency AValue);
     // With the attribute schemeID when the scheme is not empty.
     void Id(const QString& AName, const QString& AValue, const QString& AScheme = QString());
+    // With schemeID and schemeAgencyID, each when not empty.
+    void Id(const QString& AName, const QString& AValue, const QString& AScheme, const QString& AAgency);
+    // A code with its list: listID, then listAgencyID when not empty.
+    void Code(const QString& AName, const QString& AValue, const QString& AListId, const QString& AAgency = QString());
     void Quantity(const QString& AName, qint64 AValue, const QString& AUnitCode);
     // An element holding one text element: Wrapped("cac:TaxScheme", "cbc:ID", "VAT").
     void Wrapped(const QString& AOuter, const QString& AInner, const QString& AValue);

@@ -31,6 +31,12 @@ struct TFileValues {
     int Lines = 0;
 };
 
+// Whether an element is inside a document line (whose own tax totals OIOUBL writes).
+inline bool InLine(const QStringList& APath)
+{
+    return APath.contains(QStringLiteral("InvoiceLine")) || APath.contains(QStringLiteral("CreditNoteLine"));
+}
+
 inline TFileValues Read(const QByteArray& AText)
 {
     TFileValues v;
@@ -54,14 +60,15 @@ inline TFileValues Read(const QByteArray& AText)
                 continue;
             }
             if (xml.attributes().isEmpty() || !scheme.isEmpty()
-                || xml.attributes().hasAttribute(QStringLiteral("currencyID"))) {
+                || xml.attributes().hasAttribute(QStringLiteral("currencyID"))
+                || xml.attributes().hasAttribute(QStringLiteral("listID"))) {
                 if (name == QLatin1String("EndpointID"))
                     v.EndpointIds << scheme + QLatin1Char(':') + xml.readElementText();
                 else if (name == QLatin1String("CompanyID") && parent == QLatin1String("PartyLegalEntity"))
                     v.LegalIds << scheme + QLatin1Char(':') + xml.readElementText();
                 else if (parent == QLatin1String("LegalMonetaryTotal"))
                     v.Totals[name] = xml.readElementText();
-                else if (parent == QLatin1String("TaxTotal") && name == QLatin1String("TaxAmount"))
+                else if (parent == QLatin1String("TaxTotal") && name == QLatin1String("TaxAmount") && !InLine(path))
                     v.TaxTotal = xml.readElementText();
                 else if (parent == QLatin1String("TaxSubtotal") && name == QLatin1String("TaxableAmount"))
                     taxable = xml.readElementText();
@@ -82,7 +89,7 @@ inline TFileValues Read(const QByteArray& AText)
                 path.removeLast();
             }
         } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("TaxSubtotal")) {
+            if (xml.name() == QLatin1String("TaxSubtotal") && !InLine(path)) {
                 v.TaxableByPercent[percent] = taxable;
                 v.TaxByPercent[percent] = tax;
             }
