@@ -186,13 +186,13 @@ QString TSMSCL::LedgerNotPaidLink(int AFolioNumber, int APkInvoice, int AHotelCu
                  {QStringLiteral("pkInv"), Number(APkInvoice)}});
 }
 
-QString TSMSCL::SMSLengthText(const QString& S)
+QString TSMSCL::SMSLengthText(const QString& AText)
 {
-    if (S.isEmpty())
+    if (AText.isEmpty())
         return QStringLiteral("0/0");
     int length = 0;
     bool gsm = true;
-    for (QChar c : S) {
+    for (QChar c : AText) {
         if (GsmBasic().contains(c))
             length += 1;
         else if (GsmExtension().contains(c))
@@ -205,7 +205,7 @@ QString TSMSCL::SMSLengthText(const QString& S)
     const int single = gsm ? 160 : 70;
     const int part = gsm ? 153 : 67;
     if (!gsm)
-        length = int(S.size());
+        length = int(AText.size());
     if (length <= single)
         return QStringLiteral("%1/1").arg(single - length);
     const int parts = (length + part - 1) / part;

@@ -48,7 +48,7 @@ public:
     // characters in one part and 153 in each part of a longer one (a character of
     // the extension table, "€", "[", counts twice); any other text is sent as
     // UCS-2: 70 in one part, 67 in each part of a longer one.
-    static QString SMSLengthText(const QString& S);
+    static QString SMSLengthText(const QString& AText);
 };
 
 } // namespace vendrix
