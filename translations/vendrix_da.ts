@@ -22374,4 +22374,187 @@ Loyalitetsniveau: %2</translation>
         <translation>Tilmeldingsdato</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTags</name>
+    <message>
+        <source>Reference number</source>
+        <translation>Referencenummer</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. res.-nr.</translation>
+    </message>
+    <message>
+        <source>Guest First Name</source>
+        <translation>Gæstens fornavn</translation>
+    </message>
+    <message>
+        <source>Guest Last Name</source>
+        <translation>Gæstens efternavn</translation>
+    </message>
+    <message>
+        <source>Guest email</source>
+        <translation>Gæstens e-mail</translation>
+    </message>
+    <message>
+        <source>Is smoker</source>
+        <translation>Er ryger</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotelnavn</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Værelsesnummer</translation>
+    </message>
+    <message>
+        <source>Arrival date</source>
+        <translation>Ankomstdato</translation>
+    </message>
+    <message>
+        <source>Arrival time</source>
+        <translation>Ankomsttid</translation>
+    </message>
+    <message>
+        <source>Departure date</source>
+        <translation>Afrejsedato</translation>
+    </message>
+    <message>
+        <source>Departure time</source>
+        <translation>Afrejsetid</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>Agency name</source>
+        <translation>Bureaunavn</translation>
+    </message>
+    <message>
+        <source>Agent name</source>
+        <translation>Agentnavn</translation>
+    </message>
+    <message>
+        <source>Login first name</source>
+        <translation>Brugerens fornavn</translation>
+    </message>
+    <message>
+        <source>Login last name</source>
+        <translation>Brugerens efternavn</translation>
+    </message>
+    <message>
+        <source>Card code</source>
+        <translation>Kortkode</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Voksne</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Børn1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Børn2</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Samlet pris</translation>
+    </message>
+    <message>
+        <source>Checkout link</source>
+        <translation>Link til udtjekning</translation>
+    </message>
+    <message>
+        <source>Last 4 phone digits</source>
+        <translation>Telefonnummerets sidste 4 cifre</translation>
+    </message>
+    <message>
+        <source>Key pin code</source>
+        <translation>Nøglens pinkode</translation>
+    </message>
+    <message>
+        <source>Checkin Not Paid link</source>
+        <translation>Link til betaling ved indtjekning</translation>
+    </message>
+    <message>
+        <source>Checkout Not Paid link</source>
+        <translation>Link til betaling ved udtjekning</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Værelsesnavn</translation>
+    </message>
+    <message>
+        <source>Room description</source>
+        <translation>Værelsesbeskrivelse</translation>
+    </message>
+    <message>
+        <source>Reservation code</source>
+        <translation>Reservationskode</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Regning nr.</translation>
+    </message>
+    <message>
+        <source>Ledger Not Paid Link.</source>
+        <translation>Link til ubetalt faktura.</translation>
+    </message>
+    <message>
+        <source>Hall arrival date</source>
+        <translation>Salens ankomstdato</translation>
+    </message>
+    <message>
+        <source>Hall departure date</source>
+        <translation>Salens afrejsedato</translation>
+    </message>
+    <message>
+        <source>Hall arrival time</source>
+        <translation>Salens ankomsttid</translation>
+    </message>
+    <message>
+        <source>Hall departure time</source>
+        <translation>Salens afrejsetid</translation>
+    </message>
+    <message>
+        <source>Company contact person</source>
+        <translation>Firmaets kontaktperson</translation>
+    </message>
+    <message>
+        <source>Hall total pax</source>
+        <translation>Salens antal personer</translation>
+    </message>
+    <message>
+        <source>Reg. Card Link</source>
+        <translation>Link til registreringskort</translation>
+    </message>
+    <message>
+        <source>Table arrival date</source>
+        <translation>Bordets ankomstdato</translation>
+    </message>
+    <message>
+        <source>Table departure date</source>
+        <translation>Bordets afrejsedato</translation>
+    </message>
+    <message>
+        <source>Table arrival time</source>
+        <translation>Bordets ankomsttid</translation>
+    </message>
+    <message>
+        <source>Table departure time</source>
+        <translation>Bordets afrejsetid</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Produktbeskrivelse</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Ugyldigt tag&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -22235,4 +22235,187 @@ Loyalty level: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TSMSTags</name>
+    <message>
+        <source>Reference number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is smoker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login first name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 4 phone digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key pin code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkin Not Paid link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkout Not Paid link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger Not Paid Link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall arrival date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall departure date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall arrival time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall departure time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company contact person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall total pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reg. Card Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table arrival date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table departure date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table arrival time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table departure time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

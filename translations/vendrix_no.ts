@@ -22374,4 +22374,187 @@ Lojalitetsnivå: %2</translation>
         <translation>Påmeldingsdato</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTags</name>
+    <message>
+        <source>Reference number</source>
+        <translation>Referansenummer</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. res.nr.</translation>
+    </message>
+    <message>
+        <source>Guest First Name</source>
+        <translation>Gjestens fornavn</translation>
+    </message>
+    <message>
+        <source>Guest Last Name</source>
+        <translation>Gjestens etternavn</translation>
+    </message>
+    <message>
+        <source>Guest email</source>
+        <translation>Gjestens e-post</translation>
+    </message>
+    <message>
+        <source>Is smoker</source>
+        <translation>Er røyker</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnavn</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Arrival date</source>
+        <translation>Ankomstdato</translation>
+    </message>
+    <message>
+        <source>Arrival time</source>
+        <translation>Ankomsttid</translation>
+    </message>
+    <message>
+        <source>Departure date</source>
+        <translation>Avreisedato</translation>
+    </message>
+    <message>
+        <source>Departure time</source>
+        <translation>Avreisetid</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>Agency name</source>
+        <translation>Byrånavn</translation>
+    </message>
+    <message>
+        <source>Agent name</source>
+        <translation>Agentnavn</translation>
+    </message>
+    <message>
+        <source>Login first name</source>
+        <translation>Brukerens fornavn</translation>
+    </message>
+    <message>
+        <source>Login last name</source>
+        <translation>Brukerens etternavn</translation>
+    </message>
+    <message>
+        <source>Card code</source>
+        <translation>Kortkode</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Voksne</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Barn1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Barn2</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Totalpris</translation>
+    </message>
+    <message>
+        <source>Checkout link</source>
+        <translation>Lenke til utsjekking</translation>
+    </message>
+    <message>
+        <source>Last 4 phone digits</source>
+        <translation>Telefonnummerets siste 4 sifre</translation>
+    </message>
+    <message>
+        <source>Key pin code</source>
+        <translation>Nøkkelens PIN-kode</translation>
+    </message>
+    <message>
+        <source>Checkin Not Paid link</source>
+        <translation>Lenke til betaling ved innsjekking</translation>
+    </message>
+    <message>
+        <source>Checkout Not Paid link</source>
+        <translation>Lenke til betaling ved utsjekking</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Romnavn</translation>
+    </message>
+    <message>
+        <source>Room description</source>
+        <translation>Rombeskrivelse</translation>
+    </message>
+    <message>
+        <source>Reservation code</source>
+        <translation>Reservasjonskode</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Regning nr.</translation>
+    </message>
+    <message>
+        <source>Ledger Not Paid Link.</source>
+        <translation>Lenke til ubetalt faktura.</translation>
+    </message>
+    <message>
+        <source>Hall arrival date</source>
+        <translation>Salens ankomstdato</translation>
+    </message>
+    <message>
+        <source>Hall departure date</source>
+        <translation>Salens avreisedato</translation>
+    </message>
+    <message>
+        <source>Hall arrival time</source>
+        <translation>Salens ankomsttid</translation>
+    </message>
+    <message>
+        <source>Hall departure time</source>
+        <translation>Salens avreisetid</translation>
+    </message>
+    <message>
+        <source>Company contact person</source>
+        <translation>Firmaets kontaktperson</translation>
+    </message>
+    <message>
+        <source>Hall total pax</source>
+        <translation>Salens antall personer</translation>
+    </message>
+    <message>
+        <source>Reg. Card Link</source>
+        <translation>Lenke til registreringskort</translation>
+    </message>
+    <message>
+        <source>Table arrival date</source>
+        <translation>Bordets ankomstdato</translation>
+    </message>
+    <message>
+        <source>Table departure date</source>
+        <translation>Bordets avreisedato</translation>
+    </message>
+    <message>
+        <source>Table arrival time</source>
+        <translation>Bordets ankomsttid</translation>
+    </message>
+    <message>
+        <source>Table departure time</source>
+        <translation>Bordets avreisetid</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Produktbeskrivelse</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Ugyldig tagg&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -22374,4 +22374,187 @@ Lojalitetsnivå: %2</translation>
         <translation>Anmälningsdatum</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTags</name>
+    <message>
+        <source>Reference number</source>
+        <translation>Referensnummer</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. res.-nr.</translation>
+    </message>
+    <message>
+        <source>Guest First Name</source>
+        <translation>Gästens förnamn</translation>
+    </message>
+    <message>
+        <source>Guest Last Name</source>
+        <translation>Gästens efternamn</translation>
+    </message>
+    <message>
+        <source>Guest email</source>
+        <translation>Gästens e-post</translation>
+    </message>
+    <message>
+        <source>Is smoker</source>
+        <translation>Är rökare</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnamn</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Rumsnummer</translation>
+    </message>
+    <message>
+        <source>Arrival date</source>
+        <translation>Ankomstdatum</translation>
+    </message>
+    <message>
+        <source>Arrival time</source>
+        <translation>Ankomsttid</translation>
+    </message>
+    <message>
+        <source>Departure date</source>
+        <translation>Avresedatum</translation>
+    </message>
+    <message>
+        <source>Departure time</source>
+        <translation>Avresetid</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>Agency name</source>
+        <translation>Byrånamn</translation>
+    </message>
+    <message>
+        <source>Agent name</source>
+        <translation>Agentnamn</translation>
+    </message>
+    <message>
+        <source>Login first name</source>
+        <translation>Användarens förnamn</translation>
+    </message>
+    <message>
+        <source>Login last name</source>
+        <translation>Användarens efternamn</translation>
+    </message>
+    <message>
+        <source>Card code</source>
+        <translation>Kortkod</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Vuxna</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Barn1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Barn2</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Totalpris</translation>
+    </message>
+    <message>
+        <source>Checkout link</source>
+        <translation>Länk till utcheckning</translation>
+    </message>
+    <message>
+        <source>Last 4 phone digits</source>
+        <translation>Telefonnumrets sista 4 siffror</translation>
+    </message>
+    <message>
+        <source>Key pin code</source>
+        <translation>Nyckelns PIN-kod</translation>
+    </message>
+    <message>
+        <source>Checkin Not Paid link</source>
+        <translation>Länk till betalning vid incheckning</translation>
+    </message>
+    <message>
+        <source>Checkout Not Paid link</source>
+        <translation>Länk till betalning vid utcheckning</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Rumsnamn</translation>
+    </message>
+    <message>
+        <source>Room description</source>
+        <translation>Rumsbeskrivning</translation>
+    </message>
+    <message>
+        <source>Reservation code</source>
+        <translation>Bokningskod</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Nota nr.</translation>
+    </message>
+    <message>
+        <source>Ledger Not Paid Link.</source>
+        <translation>Länk till obetald faktura.</translation>
+    </message>
+    <message>
+        <source>Hall arrival date</source>
+        <translation>Salens ankomstdatum</translation>
+    </message>
+    <message>
+        <source>Hall departure date</source>
+        <translation>Salens avresedatum</translation>
+    </message>
+    <message>
+        <source>Hall arrival time</source>
+        <translation>Salens ankomsttid</translation>
+    </message>
+    <message>
+        <source>Hall departure time</source>
+        <translation>Salens avresetid</translation>
+    </message>
+    <message>
+        <source>Company contact person</source>
+        <translation>Företagets kontaktperson</translation>
+    </message>
+    <message>
+        <source>Hall total pax</source>
+        <translation>Salens antal personer</translation>
+    </message>
+    <message>
+        <source>Reg. Card Link</source>
+        <translation>Länk till registreringskort</translation>
+    </message>
+    <message>
+        <source>Table arrival date</source>
+        <translation>Bordets ankomstdatum</translation>
+    </message>
+    <message>
+        <source>Table departure date</source>
+        <translation>Bordets avresedatum</translation>
+    </message>
+    <message>
+        <source>Table arrival time</source>
+        <translation>Bordets ankomsttid</translation>
+    </message>
+    <message>
+        <source>Table departure time</source>
+        <translation>Bordets avresetid</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Produktbeskrivning</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Ogiltig tagg&gt;</translation>
+    </message>
+</context>
 </TS>

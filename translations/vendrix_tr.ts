@@ -22374,4 +22374,187 @@ Sadakat seviyesi: %2</translation>
         <translation>Kayıt tarihi</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTags</name>
+    <message>
+        <source>Reference number</source>
+        <translation>Referans numarası</translation>
+    </message>
+    <message>
+        <source>Alt. Res. No.</source>
+        <translation>Alt. rez. no.</translation>
+    </message>
+    <message>
+        <source>Guest First Name</source>
+        <translation>Misafir adı</translation>
+    </message>
+    <message>
+        <source>Guest Last Name</source>
+        <translation>Misafir soyadı</translation>
+    </message>
+    <message>
+        <source>Guest email</source>
+        <translation>Misafir e-postası</translation>
+    </message>
+    <message>
+        <source>Is smoker</source>
+        <translation>Sigara içiyor</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Otel adı</translation>
+    </message>
+    <message>
+        <source>Room number</source>
+        <translation>Oda numarası</translation>
+    </message>
+    <message>
+        <source>Arrival date</source>
+        <translation>Geliş tarihi</translation>
+    </message>
+    <message>
+        <source>Arrival time</source>
+        <translation>Geliş saati</translation>
+    </message>
+    <message>
+        <source>Departure date</source>
+        <translation>Ayrılış tarihi</translation>
+    </message>
+    <message>
+        <source>Departure time</source>
+        <translation>Ayrılış saati</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Firma adı</translation>
+    </message>
+    <message>
+        <source>Agency name</source>
+        <translation>Acente adı</translation>
+    </message>
+    <message>
+        <source>Agent name</source>
+        <translation>Temsilci adı</translation>
+    </message>
+    <message>
+        <source>Login first name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Login last name</source>
+        <translation>Kullanıcı soyadı</translation>
+    </message>
+    <message>
+        <source>Card code</source>
+        <translation>Kart kodu</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Yetişkinler</translation>
+    </message>
+    <message>
+        <source>Children1</source>
+        <translation>Çocuk1</translation>
+    </message>
+    <message>
+        <source>Children2</source>
+        <translation>Çocuk2</translation>
+    </message>
+    <message>
+        <source>Total price</source>
+        <translation>Toplam fiyat</translation>
+    </message>
+    <message>
+        <source>Checkout link</source>
+        <translation>Çıkış bağlantısı</translation>
+    </message>
+    <message>
+        <source>Last 4 phone digits</source>
+        <translation>Telefonun son 4 hanesi</translation>
+    </message>
+    <message>
+        <source>Key pin code</source>
+        <translation>Anahtar PIN kodu</translation>
+    </message>
+    <message>
+        <source>Checkin Not Paid link</source>
+        <translation>Girişte ödenmemiş bağlantısı</translation>
+    </message>
+    <message>
+        <source>Checkout Not Paid link</source>
+        <translation>Çıkışta ödenmemiş bağlantısı</translation>
+    </message>
+    <message>
+        <source>Room name</source>
+        <translation>Oda adı</translation>
+    </message>
+    <message>
+        <source>Room description</source>
+        <translation>Oda açıklaması</translation>
+    </message>
+    <message>
+        <source>Reservation code</source>
+        <translation>Rezervasyon kodu</translation>
+    </message>
+    <message>
+        <source>Bill no.</source>
+        <translation>Fatura no.</translation>
+    </message>
+    <message>
+        <source>Ledger Not Paid Link.</source>
+        <translation>Ödenmemiş fatura bağlantısı.</translation>
+    </message>
+    <message>
+        <source>Hall arrival date</source>
+        <translation>Salon geliş tarihi</translation>
+    </message>
+    <message>
+        <source>Hall departure date</source>
+        <translation>Salon ayrılış tarihi</translation>
+    </message>
+    <message>
+        <source>Hall arrival time</source>
+        <translation>Salon geliş saati</translation>
+    </message>
+    <message>
+        <source>Hall departure time</source>
+        <translation>Salon ayrılış saati</translation>
+    </message>
+    <message>
+        <source>Company contact person</source>
+        <translation>Firma irtibat kişisi</translation>
+    </message>
+    <message>
+        <source>Hall total pax</source>
+        <translation>Salon toplam kişi</translation>
+    </message>
+    <message>
+        <source>Reg. Card Link</source>
+        <translation>Kayıt kartı bağlantısı</translation>
+    </message>
+    <message>
+        <source>Table arrival date</source>
+        <translation>Masa geliş tarihi</translation>
+    </message>
+    <message>
+        <source>Table departure date</source>
+        <translation>Masa ayrılış tarihi</translation>
+    </message>
+    <message>
+        <source>Table arrival time</source>
+        <translation>Masa geliş saati</translation>
+    </message>
+    <message>
+        <source>Table departure time</source>
+        <translation>Masa ayrılış saati</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Ürün açıklaması</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Geçersiz etiket&gt;</translation>
+    </message>
+</context>
 </TS>

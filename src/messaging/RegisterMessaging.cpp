@@ -5,6 +5,7 @@
 #include "messaging/MailLogMX.h"
 #include "messaging/MailSend.h"
 #include "messaging/MailXchangeMX.h"
+#include "messaging/SMSTags.h"
 #include "messaging/procedures/MailLogCleanup.h"
 #include "reports/engine/ReportMail.h"
 
@@ -37,6 +38,8 @@ void RegisterMessaging()
     RegisterMailAddresses();
     TReportMailHooks::SetSignature(&TMailCL::GetMailSignature);
     TModuleComCL::SetMailStore(&TMailXchangeMX::Add);
+    // Listed from the start; the key-card area answers the card codes of the [CC] tag.
+    SMSCardCodePoint();
 }
 
 } // namespace vendrix

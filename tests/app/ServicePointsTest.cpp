@@ -99,6 +99,8 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the card register and its card reads are not built yet")},
         {QStringLiteral("wares: card templates"), QStringLiteral("the card templates are not built yet")},
         {QStringLiteral("wares: swipe-card registry"), QStringLiteral("the swipe-card manager is not built yet")},
+        {QStringLiteral("messaging: card code of a reservation guest"),
+         QStringLiteral("the key cards and their codes are not built yet")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},
