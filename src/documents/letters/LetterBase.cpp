@@ -172,6 +172,11 @@ bool TLetterBase::InitData(TDataSet* ATemplate, TAddressType AChosenType, int AR
     FChosenAddressType = AChosenType;
     ReferenceNumber = AReferenceNumber;
     GuestNumber = AGuestNumber;
+    // The hotel's letter settings are read here, where the letter first reads the
+    // database, rather than when it is made.
+    ArrDayChange = THotelSetupTX::SettingTime(hsArr24HoursStarts, HotelCustomerNumber);
+    VatSpecified = THotelSetupTX::SettingBool(hsLetterVatSpecified, HotelCustomerNumber);
+    VatGroups = THotelSetupTX::SettingBool(hsLetterVatGroups, HotelCustomerNumber);
     if (!PrepareTemplateFile())
         return false;
     OutFile = WorkFile(TemplateName(*ATemplate), QStringLiteral(".rtf"));

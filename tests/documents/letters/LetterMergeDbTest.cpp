@@ -52,7 +52,7 @@ protected:
     {
         TPoolTest::SetUp();
         TXStateGuard work(QStringLiteral("LetterMerge.SetUp"));
-        TDatabaseSchema::CreateTables(work.State(), {"Templates"});
+        TDatabaseSchema::CreateTables(work.State(), {"Templates", "HotelSetup"});
         work.Commit();
     }
 
@@ -171,6 +171,10 @@ TEST_F(LetterMerge, FieldsARoomTableAFunctionAndAVariableGiveTheGoldenDocument)
     TLetterBase letter(1, 1, nullptr, QStringLiteral("en"));
     Fill(letter, {{"Double", "Sea view", 1250.5}, {"Single", "Garden", 890}, {"Suite", "Tower", 2400}});
     ASSERT_TRUE(letter.InitData(&Row(number), atGuest, 412, 1));
+    EXPECT_EQ(letter.ArrDayChange, QTime(7, 0)) << "the hotel day's start by default";
+    EXPECT_EQ(letter.ReferenceNumber, 412);
+    EXPECT_EQ(letter.TemplateNumber, number);
+    EXPECT_TRUE(letter.NewDocument);
     // Both work files in the letter's own folder, the stored name made safe.
     EXPECT_EQ(QFileInfo(letter.Infile).fileName(), QStringLiteral("Booking___letter-000412-001Tmp.rtf"));
     EXPECT_EQ(QFileInfo(letter.OutFile).fileName(), QStringLiteral("Booking___letter-000412-001.rtf"));
