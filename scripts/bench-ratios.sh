@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-1}
-programs=(bench_posting bench_receipts bench_apply_updates bench_saleroad bench_attachments bench_list_datasets)
+programs=(bench_posting bench_receipts bench_apply_updates bench_saleroad bench_attachments bench_list_datasets bench_letters)
 
 scripts/setup.sh
 cmake --preset default >/dev/null

@@ -30,6 +30,9 @@ packages+=(poppler-utils)
 packages+=(libxlsxwriter-dev xlsx2csv)
 # Report layouts ask for "Arial": Liberation Sans is drawn in its place, with its widths.
 packages+=(fonts-liberation2)
+# Letters draw their QR codes with libqrencode; the letter tests read the merged
+# document with unrtf and the QR picture with zbarimg.
+packages+=(libqrencode-dev unrtf zbar-tools)
 
 # The road of a sale runs again on a virtual X display (xvfb-run needs xauth).
 packages+=(xvfb xauth)

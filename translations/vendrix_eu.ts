@@ -22420,4 +22420,61 @@ Loyalty level: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TRtfTokenReader</name>
+    <message>
+        <source>The RTF groups do not balance at byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is no RTF document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRtfMerge</name>
+    <message>
+        <source>%1 is no merge field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A merge field is not closed in the same run of text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;endscan&gt;&gt; has no &lt;&lt;scan&gt;&gt; in the same group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;scan %1&gt;&gt; is not closed by &lt;&lt;endscan&gt;&gt; in the same group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template names the unknown dataset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template names the unknown field %1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template names the unknown variable %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template calls the unknown function %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3 arguments, the template gives %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLetterBase</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

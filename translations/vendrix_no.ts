@@ -22557,4 +22557,61 @@ Lojalitetsnivå: %2</translation>
         <translation>&lt;Ugyldig tagg&gt;</translation>
     </message>
 </context>
+<context>
+    <name>TRtfTokenReader</name>
+    <message>
+        <source>The RTF groups do not balance at byte %1</source>
+        <translation>RTF-gruppene går ikke opp ved byte %1</translation>
+    </message>
+    <message>
+        <source>The text is no RTF document</source>
+        <translation>Teksten er ikke et RTF-dokument</translation>
+    </message>
+</context>
+<context>
+    <name>TRtfMerge</name>
+    <message>
+        <source>%1 is no merge field</source>
+        <translation>%1 er ikke et flettefelt</translation>
+    </message>
+    <message>
+        <source>A merge field is not closed in the same run of text: %1</source>
+        <translation>Et flettefelt er ikke lukket i samme tekstavsnitt: %1</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;endscan&gt;&gt; has no &lt;&lt;scan&gt;&gt; in the same group</source>
+        <translation>&lt;&lt;endscan&gt;&gt; har ingen &lt;&lt;scan&gt;&gt; i samme gruppe</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;scan %1&gt;&gt; is not closed by &lt;&lt;endscan&gt;&gt; in the same group</source>
+        <translation>&lt;&lt;scan %1&gt;&gt; lukkes ikke av &lt;&lt;endscan&gt;&gt; i samme gruppe</translation>
+    </message>
+    <message>
+        <source>The template names the unknown dataset %1</source>
+        <translation>Malen nevner det ukjente datasettet %1</translation>
+    </message>
+    <message>
+        <source>The template names the unknown field %1.%2</source>
+        <translation>Malen nevner det ukjente feltet %1.%2</translation>
+    </message>
+    <message>
+        <source>The template names the unknown variable %1</source>
+        <translation>Malen nevner den ukjente variabelen %1</translation>
+    </message>
+    <message>
+        <source>The template calls the unknown function %1</source>
+        <translation>Malen kaller den ukjente funksjonen %1</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3 arguments, the template gives %4</source>
+        <translation>%1 tar %2 til %3 argumenter, malen gir %4</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterBase</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Malen passer ikke til Orvanta-data</translation>
+    </message>
+</context>
 </TS>

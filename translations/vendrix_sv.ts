@@ -22557,4 +22557,61 @@ Lojalitetsnivå: %2</translation>
         <translation>&lt;Ogiltig tagg&gt;</translation>
     </message>
 </context>
+<context>
+    <name>TRtfTokenReader</name>
+    <message>
+        <source>The RTF groups do not balance at byte %1</source>
+        <translation>RTF-grupperna går inte jämnt ut vid byte %1</translation>
+    </message>
+    <message>
+        <source>The text is no RTF document</source>
+        <translation>Texten är inte ett RTF-dokument</translation>
+    </message>
+</context>
+<context>
+    <name>TRtfMerge</name>
+    <message>
+        <source>%1 is no merge field</source>
+        <translation>%1 är inte ett kopplingsfält</translation>
+    </message>
+    <message>
+        <source>A merge field is not closed in the same run of text: %1</source>
+        <translation>Ett kopplingsfält är inte stängt i samma textavsnitt: %1</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;endscan&gt;&gt; has no &lt;&lt;scan&gt;&gt; in the same group</source>
+        <translation>&lt;&lt;endscan&gt;&gt; har ingen &lt;&lt;scan&gt;&gt; i samma grupp</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;scan %1&gt;&gt; is not closed by &lt;&lt;endscan&gt;&gt; in the same group</source>
+        <translation>&lt;&lt;scan %1&gt;&gt; stängs inte av &lt;&lt;endscan&gt;&gt; i samma grupp</translation>
+    </message>
+    <message>
+        <source>The template names the unknown dataset %1</source>
+        <translation>Mallen nämner den okända datamängden %1</translation>
+    </message>
+    <message>
+        <source>The template names the unknown field %1.%2</source>
+        <translation>Mallen nämner det okända fältet %1.%2</translation>
+    </message>
+    <message>
+        <source>The template names the unknown variable %1</source>
+        <translation>Mallen nämner den okända variabeln %1</translation>
+    </message>
+    <message>
+        <source>The template calls the unknown function %1</source>
+        <translation>Mallen anropar den okända funktionen %1</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3 arguments, the template gives %4</source>
+        <translation>%1 tar %2 till %3 argument, mallen ger %4</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterBase</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Mallen passar inte till Orvanta-data</translation>
+    </message>
+</context>
 </TS>

@@ -22557,4 +22557,61 @@ Sadakat seviyesi: %2</translation>
         <translation>&lt;Geçersiz etiket&gt;</translation>
     </message>
 </context>
+<context>
+    <name>TRtfTokenReader</name>
+    <message>
+        <source>The RTF groups do not balance at byte %1</source>
+        <translation>RTF grupları %1. baytta dengeli değil</translation>
+    </message>
+    <message>
+        <source>The text is no RTF document</source>
+        <translation>Metin bir RTF belgesi değil</translation>
+    </message>
+</context>
+<context>
+    <name>TRtfMerge</name>
+    <message>
+        <source>%1 is no merge field</source>
+        <translation>%1 bir birleştirme alanı değil</translation>
+    </message>
+    <message>
+        <source>A merge field is not closed in the same run of text: %1</source>
+        <translation>Bir birleştirme alanı aynı metin parçasında kapatılmamış: %1</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;endscan&gt;&gt; has no &lt;&lt;scan&gt;&gt; in the same group</source>
+        <translation>&lt;&lt;endscan&gt;&gt; için aynı grupta &lt;&lt;scan&gt;&gt; yok</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;scan %1&gt;&gt; is not closed by &lt;&lt;endscan&gt;&gt; in the same group</source>
+        <translation>&lt;&lt;scan %1&gt;&gt; aynı grupta &lt;&lt;endscan&gt;&gt; ile kapatılmamış</translation>
+    </message>
+    <message>
+        <source>The template names the unknown dataset %1</source>
+        <translation>Şablon bilinmeyen %1 veri kümesini adlandırıyor</translation>
+    </message>
+    <message>
+        <source>The template names the unknown field %1.%2</source>
+        <translation>Şablon bilinmeyen %1.%2 alanını adlandırıyor</translation>
+    </message>
+    <message>
+        <source>The template names the unknown variable %1</source>
+        <translation>Şablon bilinmeyen %1 değişkenini adlandırıyor</translation>
+    </message>
+    <message>
+        <source>The template calls the unknown function %1</source>
+        <translation>Şablon bilinmeyen %1 işlevini çağırıyor</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3 arguments, the template gives %4</source>
+        <translation>%1 %2 ile %3 arasında bağımsız değişken alır, şablon %4 veriyor</translation>
+    </message>
+</context>
+<context>
+    <name>TLetterBase</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Şablon Orvanta verilerine uymuyor</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,110 @@
+#pragma once
+// A guest letter: a template of the template store (or of the installation's
+// Templates folder) merged with the letter's named datasets into an RTF document.
+// The letter holds its merge datasets (made on first use with the fields stored
+// templates know), its format variables and user functions, and its two work
+// files in a private folder of its own that goes with the letter.
+//
+// Errors go through HandleError: the letter raises an Exception with the text; a
+// letter shown to a user overrides it to show the text instead.
+
+#include "data/sets/DataSet.h"
+#include "documents/letters/RtfMerge.h"
+#include "types/AddressType.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vendrix {
+
+class TLetterBase {
+public:
+    // ATemplate is the template's row (nullptr for a letter that sets its files
+    // itself); its language is the letter's, unless ALanguageCode names one.
+    TLetterBase(int AHotelCustomerNumber, int AHotelNumber, TDataSet* ATemplate,
+                const QString& ALanguageCode = QString());
+    virtual ~TLetterBase();
+    TLetterBase(const TLetterBase&) = delete;
+    TLetterBase& operator=(const TLetterBase&) = delete;
+
+    // Prepares the template file and the file names for one reservation (guest 0 =
+    // the whole reservation); false without any work when ATemplate is nullptr, or
+    // when the template could not be had (HandleError has been called).
+    bool InitData(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber);
+    // Merges Infile into OutFile; the file is written only when the whole merge
+    // succeeded.
+    bool GenerateDocument();
+    // OutFile is named and may be (re)written; an earlier one is deleted.
+    bool ValidateFiles();
+    void MergeForMail();
+    virtual void HandleError(const QString& AText);
+
+    // The merge dataset of that name, made with its fields on first use; nullptr
+    // for a name no template knows.
+    TRowSet* DataSet(const QString& AName);
+    // The datasets handed to the engine, in their order (a dataset never made is an
+    // empty entry).
+    std::vector<TMergeSource> DataSetList() const;
+    TRtfMerge& Engine() { return FEngine; }
+    const QLocale& Locale() const { return FEngine.Locale; }
+    // The language code of the template row: its spoken language, else its
+    // country's language (empty when neither is known).
+    static QString TemplateLanguageCode(const TDataSet& ATemplate);
+
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    int CustomerNumber = 0;
+    int HotelNumber = 0;
+    int HotelCustomerNumber = 0;
+    TDataSet* Template = nullptr;
+    int TemplateNumber = 0;
+    TAddressType AddressType() const { return FChosenAddressType; }
+    bool NewDocument = false;
+    QString SubjectLine;
+    QString MailAttachments;
+    bool Invoice = false;
+    QString MailFile;
+    QString MailBox;
+    QString CustomerName;
+    QString Title;
+    int AddressNumber = 0;
+    QDateTime ArrivalDate;
+    QDateTime DepartureDate;
+    QTime ArrDayChange;
+    bool VatSpecified = false;
+    bool VatGroups = false;
+    bool IsBestWestern = false;
+    int CurrencyInt = 0;
+    double CurrencyRate = 0;
+    double EuroRate = 0;
+    bool ForceWPTools = false;
+    bool SilentMessages = false;
+    QString ErrorMsg;
+    QString Infile;
+    QString OutFile;
+    bool ExecuteSuccessful = false;
+    // Where templates not in the store are looked for.
+    QString TemplatesFolder;
+
+protected:
+    // The letter's private folder (made on first use); empty when it cannot be made.
+    QString WorkFolder();
+    // The work file of the template and reservation: a base name made safe, in the
+    // private folder.
+    QString WorkFile(const QString& ATemplateName, const QString& AEnding);
+
+private:
+    bool PrepareTemplateFile();
+
+    TRtfMerge FEngine;
+    TAddressType FChosenAddressType = TAddressType(0);
+    std::unique_ptr<QTemporaryDir> FWorkFolder;
+    std::map<QString, std::unique_ptr<TRowSet>> FDataSets; // by lower-case name
+};
+
+} // namespace vendrix
