@@ -1322,6 +1322,11 @@ protected:
         // table size. Searches by a beginning are key ranges written out, which a
         // plan for any value uses as well.
         ExecSession(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+        // A plan for any value is costed on guessed row counts: the receipt's
+        // summary comes out above the server's jit_above_cost and every bill would
+        // compile it again (over a second of server time) for a few milliseconds
+        // of work. The till's statements are short; none gains from compiling.
+        ExecSession(QStringLiteral("SET jit = off"));
         if (!Writeable())
             ExecSession(QStringLiteral("SET default_transaction_read_only = on"));
         CheckTextRules();

@@ -28,6 +28,9 @@ void RegisterFolio()
     TDatabaseSchema::SetMigrationStep(
         QString::fromLatin1(kBillItemisationMigration),
         [](TDbState& state, const TSchemaProgress&) { CreateBillItemisationObjects(state); });
+    TDatabaseSchema::SetMigrationStep(
+        QString::fromLatin1(kTaxSummaryByKeyMigration),
+        [](TDbState& state, const TSchemaProgress&) { CreateBillItemisationObjects(state); });
     TSqlFunctionRegistry::Register(GetTransactionCountFunction());
     TDatabaseSchema::SetMigrationStep(
         QString::fromLatin1(kFolioContentMigration),

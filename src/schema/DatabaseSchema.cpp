@@ -916,6 +916,11 @@ std::vector<TSchemaMigration> MakeMigrations()
         // has a reservation head row of its own, which its lines are linked to.
         OwnerMigration(81, QStringLiteral("ROOM_MARKER_ROWS"),
                        QStringLiteral("the reservation rows of the room markers"), true),
+        // The VAT summary function reads a bill's lines through its line links and a
+        // folio's by the folio, each in a statement of its own; a new database gets
+        // it from the bill specification's step.
+        OwnerMigration(82, QStringLiteral("VAT_SUMMARY_BY_KEY"),
+                       QStringLiteral("the VAT summary of a bill or folio read by its key"), false),
     };
 }
 

@@ -257,12 +257,26 @@ QString TTerminalFX::LastLoginInfo(const QString& ATerminalName)
 
 void TTerminalFX::SetLastLoginInfo(TDbState* AState, const QString& ATerminalName, const QString& AText)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TTerminalFX.StoreLastLoginInfo*/UPDATE Terminals SET LastLoginInfo = :Text"
-                                " WHERE UPPER(TRIM(Name)) = :Name"));
-    q.CommandParams().Set(QStringLiteral("Text"), AText);
-    q.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
-    q.ExecSQL();
+    // The row is found by its name first and written by its key: an update that
+    // searches by the folded name reads every terminal's row, and tills logging in
+    // at once then wait on each other's rows (and, on PostgreSQL, deadlock).
+    TBaseQuery find(AState);
+    find.SetCommand(QStringLiteral("/*TTerminalFX.TerminalNumberOfName*/SELECT TerminalNumber FROM Terminals"
+                                   " WHERE UPPER(TRIM(Name)) = :Name"));
+    find.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
+    find.Open();
+    QList<int> keys;
+    for (; !find.Eof(); find.Next())
+        keys << find.FieldValue(0).toInt();
+    find.Close();
+    for (const int key : keys) {
+        TBaseQuery q(AState);
+        q.SetCommand(QStringLiteral("/*TTerminalFX.StoreLastLoginInfo*/UPDATE Terminals SET LastLoginInfo = :Text"
+                                    " WHERE TerminalNumber = :TerminalNumber"));
+        q.CommandParams().Set(QStringLiteral("Text"), AText);
+        q.CommandParams().Set(QStringLiteral("TerminalNumber"), key);
+        q.ExecSQL();
+    }
 }
 
 } // namespace vendrix

@@ -30,8 +30,11 @@ protected:
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText)"
                 " VALUES (2200, 3, 0, 0, 'A2200')");
         db.Exec("UPDATE Accounts SET Balance = CASE WHEN AccountType = 3 THEN 1 ELSE 2 END");
-        for (const auto& [account, group] : std::initializer_list<std::pair<int, int>>{{2000, 1}, {4000, 1}, {2100, 2}, {2200, 3}})
-            db.Exec(QStringLiteral("UPDATE Accounts SET FkAccountVatGroup = %1 WHERE AccountNumber = %2").arg(group).arg(account));
+        for (const auto& [account, group] :
+             std::initializer_list<std::pair<int, int>>{{2000, 1}, {4000, 1}, {2100, 2}, {2200, 3}})
+            db.Exec(QStringLiteral("UPDATE Accounts SET FkAccountVatGroup = %1 WHERE AccountNumber = %2")
+                        .arg(group)
+                        .arg(account));
         db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text, ExternalCashBoxCode)"
                 " VALUES (4, 7, 4, 'Rooms', '01001')");
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
@@ -56,8 +59,8 @@ protected:
         book = sale(11, 1, 8, 2100, "112", "100", "12", "12");
         // The discount: the debtor credited, net and VAT debited.
         discount = Write(writer, 12, 6, kDay, 0,
-              {Line(1, 1000, false, "25", true, "25"), Line(1, 4000, true, "20", false, "25"),
-               Line(1, 2600, true, "5", false, "25")});
+                         {Line(1, 1000, false, "25", true, "25"), Line(1, 4000, true, "20", false, "25"),
+                          Line(1, 2600, true, "5", false, "25")});
         for (int night = 0; night < 3; ++night) {
             const int shown = sale(20 + night, 1, 19, 2000, "250", "200", "50", "25", kDay.addDays(night), 7);
             if (night == 0)
@@ -70,25 +73,29 @@ protected:
         otherFolioBeer = sale(40, 2, 1, 2000, "62.5", "50", "12.5", "25");
         // Transfers into folio 1; the first carries the lines it took along.
         const auto transfer = [&](int gtn, int from, const char* amount, std::vector<TTransactionLine> carried) {
-            const int source = Write(writer, gtn, 7, kDay, 0,
-                                     {TransferLine(from, 1000, false, amount, true), TransferLine(from, 5000, true, amount, false)});
-            const int destination = Write(writer, gtn, 7, kDay, 0,
-                                          {TransferLine(1, 1000, true, amount, true), TransferLine(1, 5000, false, amount, false)});
+            const int source = Write(
+                writer, gtn, 7, kDay, 0,
+                {TransferLine(from, 1000, false, amount, true), TransferLine(from, 5000, true, amount, false)});
+            const int destination = Write(
+                writer, gtn, 7, kDay, 0,
+                {TransferLine(1, 1000, true, amount, true), TransferLine(1, 5000, false, amount, false)});
             if (!carried.empty())
                 Write(writer, gtn, 1, kDay, 0, carried);
             links.emplace_back(source, destination);
             return source;
         };
         const int fromThree = transfer(30, 3, "300",
-                                       {Line(1, 5000, true, "250", false, "25"), Line(1, 2000, false, "200", false, "25"),
+                                       {Line(1, 5000, true, "250", false, "25"),
+                                        Line(1, 2000, false, "200", false, "25"),
                                         Line(1, 2600, false, "50", false, "25")});
         transfer(31, 2, "40", {});
         work.Commit();
         for (const auto& [source, destination] : links)
-            db.Exec(QStringLiteral("INSERT INTO TransactionTransactionXtab (FK_TransactionNumber1, FK_TransactionNumber2,"
-                                   " RelationType) VALUES (%1, %2, 1)")
-                        .arg(source)
-                        .arg(destination));
+            db.Exec(
+                QStringLiteral("INSERT INTO TransactionTransactionXtab (FK_TransactionNumber1, FK_TransactionNumber2,"
+                               " RelationType) VALUES (%1, %2, 1)")
+                    .arg(source)
+                    .arg(destination));
         // The package was posted on the first day for its three nights.
         db.Exec(QStringLiteral("UPDATE Transactions SET ProductNumber = 70, PackageNumber = 5,"
                                " DateStamp = '2026-05-17 10:00:00.000' WHERE ProductWareLinkNumber = 7"));
@@ -204,8 +211,8 @@ TEST_F(BillSpecSelect, ProductRowsPerDayWithTheirOwnNetAndVat)
     // two net lines of one posting are counted once each; a group without a cash
     // box code reports 04999.
     EXPECT_EQ(Rows(query,
-                   {"RecNo", "DateStamp", "ProductWareLinkNumber", "Pieces", "Price", "PriceXVAT", "PriceVat", "VatValue",
-                    "ExternalCashBoxCode", "ProductNumber", "PackageNumber", "LogicSortNumber"},
+                   {"RecNo", "DateStamp", "ProductWareLinkNumber", "Pieces", "Price", "PriceXVAT", "PriceVat",
+                    "VatValue", "ExternalCashBoxCode", "ProductNumber", "PackageNumber", "LogicSortNumber"},
                    money),
               QStringLiteral("1 2026-05-17 7 1 250.0000 200.0000 50.0000 25.0000 01001 70 5 7\n"
                              "2 2026-05-18 7 1 250.0000 200.0000 50.0000 25.0000 01001 70 5 7\n"
@@ -226,8 +233,9 @@ TEST_F(BillSpecSelect, ProductRowsPerDayWithTheirOwnNetAndVat)
     // box, ware group and bill.
     TTransactionFX day(TXState::GetDefaultState());
     day.SelectForBillSpecProduct(false, kDay, 1000);
-    EXPECT_EQ(Rows(day, {"DateStamp", "Price", "PK_CashBox", "CashBoxName", "WareGroupNumber", "WareGroupName",
-                         "FolioNumber", "BillNumber", "FkInvoice"},
+    EXPECT_EQ(Rows(day,
+                   {"DateStamp", "Price", "PK_CashBox", "CashBoxName", "WareGroupNumber", "WareGroupName",
+                    "FolioNumber", "BillNumber", "FkInvoice"},
                    {"Price"}),
               QStringLiteral("2026-05-17 250.0000 1 Front 4 Rooms 1 101 1"));
     day.SelectForBillSpecProduct(false, kDay, 2000);
@@ -271,12 +279,14 @@ TEST_F(BillSpecSelect, TaxSummaryEqualsTheLedgerPerRateAndGroup)
             gtns << QString::number(gtn);
         // The ledger: per rate, group of the posting's net line, and kind.
         std::map<QString, TCurrency> ledger;
-        QSqlQuery lines = db.Exec(QStringLiteral(
-            "SELECT T.VATValue, A.Balance, T.Debit, T.PriceOverwrite, T.GlobalTransactionNumber, T.FolioNumber,"
-            " A.FkAccountVatGroup FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
-            " WHERE A.AccountType IN (2, 3) AND T.GlobalTransactionNumber IN (%1) AND (T.FolioNumber = %2 OR %2 = 0)")
-                                      .arg(gtns.join(QLatin1Char(',')))
-                                      .arg(c.Folio));
+        QSqlQuery lines = db.Exec(
+            QStringLiteral(
+                "SELECT T.VATValue, A.Balance, T.Debit, T.PriceOverwrite, T.GlobalTransactionNumber, T.FolioNumber,"
+                " A.FkAccountVatGroup FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
+                " WHERE A.AccountType IN (2, 3) AND T.GlobalTransactionNumber IN (%1) AND (T.FolioNumber = %2 OR %2 = "
+                "0)")
+                .arg(gtns.join(QLatin1Char(',')))
+                .arg(c.Folio));
         std::map<int, int> groupOf = {{10, 1}, {11, 2}, {12, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 3}, {24, 1}, {40, 1}};
         while (lines.next()) {
             const QString key = QStringLiteral("%1 %2 %3")
@@ -292,18 +302,56 @@ TEST_F(BillSpecSelect, TaxSummaryEqualsTheLedgerPerRateAndGroup)
         query.SelectTax(c.Folio, 0, c.Bill);
         query.Open();
         for (query.First(); !query.Eof(); query.Next()) {
-            const QString rate = TCurrency::VarToCurrencyDef(query.FieldByName(QStringLiteral("TaxPercent")), {}).ToString();
+            const QString rate = TCurrency::VarToCurrencyDef(query.FieldByName(QStringLiteral("TaxPercent")), {})
+                                     .ToString();
             const QString group = query.FieldByName(QStringLiteral("FkAccountTaxGroup")).toString();
             summary[QStringLiteral("%1 %2 %3").arg(rate, group, query.FieldByName(QStringLiteral("Tax")).toString())] =
                 TCurrency::VarToCurrencyDef(query.FieldByName(QStringLiteral("Amount")), {});
-            gross[rate + QLatin1Char(' ') + group] =
-                TCurrency::VarToCurrencyDef(query.FieldByName(QStringLiteral("AmountRaw")), {});
+            gross[rate + QLatin1Char(' ') + group] = TCurrency::VarToCurrencyDef(
+                query.FieldByName(QStringLiteral("AmountRaw")), {});
         }
         EXPECT_EQ(summary, ledger) << c.Why;
         for (const auto& [key, amount] : gross) {
             const TCurrency net = ledger[key + QStringLiteral(" 0")];
-            const TCurrency vat = ledger.count(key + QStringLiteral(" 1")) ? ledger[key + QStringLiteral(" 1")] : TCurrency();
+            const TCurrency vat = ledger.count(key + QStringLiteral(" 1")) ? ledger[key + QStringLiteral(" 1")]
+                                                                           : TCurrency();
             EXPECT_EQ(amount, net + vat) << c.Why << " gross of " << key.toStdString();
+        }
+    }
+    // PostgreSQL keeps the summary as the function GetTaxSpecReceipt too, for
+    // other readers of the database: made again by the later migration of an
+    // older database, it answers what SelectTax answers.
+    if (TTestDatabase::UsePostgres()) {
+        {
+            TXStateGuard work(QStringLiteral("BillSpecTest.TaxSummaryByKey"));
+            int found = 0;
+            for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
+                if (migration.Name == QLatin1String(kTaxSummaryByKeyMigration) && ++found)
+                    migration.Run(*work.State(), {});
+            ASSERT_EQ(found, 1);
+            work.Commit();
+        }
+        for (const Case& c : cases) {
+            TTransactionFX query(TXState::GetDefaultState());
+            query.SelectTax(c.Folio, 0, c.Bill);
+            QStringList program = Rows(query, {"Tax", "TaxPercent", "FkAccountTaxGroup", "Amount", "AmountRaw"},
+                                       {"TaxPercent", "Amount", "AmountRaw"})
+                                      .split(QLatin1Char('\n'));
+            program.sort();
+            QSqlQuery function = db.Exec(QStringLiteral("SELECT Tax, TaxPercent, FkAccountTaxGroup, Amount, AmountRaw"
+                                                        " FROM GetTaxSpecReceipt(%1, %2)")
+                                             .arg(c.Folio)
+                                             .arg(c.Bill));
+            QStringList rows;
+            while (function.next())
+                rows << QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(function.value(0).toString(),
+                                 TCurrency::VarToCurrencyDef(function.value(1), {}).ToString(),
+                                 function.value(2).isNull() ? QStringLiteral("-") : function.value(2).toString(),
+                                 TCurrency::VarToCurrencyDef(function.value(3), {}).ToString(),
+                                 TCurrency::VarToCurrencyDef(function.value(4), {}).ToString());
+            rows.sort();
+            EXPECT_EQ(rows, program) << c.Why;
         }
     }
     // The 25 % net of bill 1: beer 100 + 50 and the first night 200.

@@ -226,7 +226,11 @@ QList<TStatementSample> StatementSamples()
             [](TDbState& s) { return TTransactionFX::PostingSumsSQL(s.Dialect().Provider(), false); },
             [](TDbState& s) {
                 return TTransactionFX::TaxSpecReceiptSQL(s.Dialect(), QStringLiteral(":FolioNumber"),
-                                                         QStringLiteral(":PkInvoice"));
+                                                         QStringLiteral(":PkInvoice"), true);
+            },
+            [](TDbState& s) {
+                return TTransactionFX::TaxSpecReceiptSQL(s.Dialect(), QStringLiteral(":FolioNumber"),
+                                                         QStringLiteral(":PkInvoice"), false);
             },
             // PostgreSQL prepares no transaction control nor change of the schema (its
             // PREPARE takes queries and changes of rows only): those are checked on SQLite.
@@ -715,6 +719,7 @@ QList<TStatementSample> StatementSamples()
                  [](TTransactionFX& q) { q.SelectProductContent(); },
                  [](TTransactionFX& q) { q.SelectSplitContent(); },
                  [](TTransactionFX& q) { q.SelectTax(1, 1, 1); },
+                 [](TTransactionFX& q) { q.SelectTax(1, 1, 0); },
              });
     Add<TTransactionXtabFX>(all, {
                                      [](TTransactionXtabFX& q) { q.SelectFolio(1); },

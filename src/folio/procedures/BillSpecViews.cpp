@@ -7,6 +7,7 @@
 namespace vendrix {
 
 const char* const kBillItemisationMigration = "BILL_SPECIFICATION_VIEWS";
+const char* const kTaxSummaryByKeyMigration = "VAT_SUMMARY_BY_KEY";
 
 namespace {
 
@@ -36,12 +37,19 @@ void CreateBillItemisationObjects(TDbState& AState)
     }
     if (!pg)
         return;
-    AState.Execute(origin
-                   + QStringLiteral("CREATE FUNCTION GetTaxSpecReceipt(AFolioNumber INTEGER, APkInvoice INTEGER)"
-                                    " RETURNS TABLE (TaxPercent NUMERIC, FkAccountTaxGroup INTEGER, Tax INTEGER,"
-                                    " Amount NUMERIC, AmountRaw NUMERIC) LANGUAGE sql STABLE AS $body$")
-                   + TTransactionFX::TaxSpecReceiptSQL(dialect, QStringLiteral("$1"), QStringLiteral("$2"))
-                   + QStringLiteral("$body$"));
+    // A bill's or a folio's summary, each its own statement so that either reads
+    // by its key (one statement for both is planned for both and reads every line).
+    AState.Execute(
+        origin
+        + QStringLiteral("CREATE FUNCTION GetTaxSpecReceipt(AFolioNumber INTEGER, APkInvoice INTEGER)"
+                         " RETURNS TABLE (TaxPercent NUMERIC, FkAccountTaxGroup INTEGER, Tax INTEGER,"
+                         " Amount NUMERIC, AmountRaw NUMERIC) LANGUAGE plpgsql STABLE AS $body$"
+                         " #variable_conflict use_column\n BEGIN IF APkInvoice > 0 THEN RETURN QUERY ")
+        + TTransactionFX::TaxSpecReceiptSQL(dialect, QStringLiteral("AFolioNumber"), QStringLiteral("APkInvoice"), true)
+        + QStringLiteral("; ELSE RETURN QUERY ")
+        + TTransactionFX::TaxSpecReceiptSQL(dialect, QStringLiteral("AFolioNumber"), QStringLiteral("APkInvoice"),
+                                            false)
+        + QStringLiteral("; END IF; END $body$"));
 }
 
 } // namespace vendrix

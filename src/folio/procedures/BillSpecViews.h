@@ -4,8 +4,8 @@
 // posting (GlobalTransactionNumber) and folio, summed from its live
 // counter-lines on non-debtor accounts of Balance 2 and 1, credit positive; and
 // on PostgreSQL the function GetTaxSpecReceipt(folio, bill), the VAT summary of
-// TTransactionFX::SelectTax (SQLite has no table functions: SelectTax runs the
-// same statement itself). Made by a numbered migration; safe to run again.
+// TTransactionFX::SelectTax for other readers of the database (the program runs
+// the statements themselves). Made by a numbered migration; safe to run again.
 
 #include "data/SqlDialect.h"
 
@@ -15,6 +15,8 @@ class TDbState;
 
 // The migration that makes them ("BILL_SPECIFICATION_VIEWS").
 extern const char* const kBillItemisationMigration;
+// The migration that makes them again for the VAT summary read by key ("VAT_SUMMARY_BY_KEY").
+extern const char* const kTaxSummaryByKeyMigration;
 
 void CreateBillItemisationObjects(TDbState& AState);
 

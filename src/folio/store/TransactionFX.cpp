@@ -765,14 +765,13 @@ void TTransactionFX::Select4BillSpecSimple(bool AReceiptSql)
     SetOrderBySQL(QStringLiteral("ORDER BY DateStamp, TR.TransactionNumber"));
 }
 
-QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill)
+QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill,
+                                          bool ABillLines)
 {
     // The postings behind the shown sale lines (sales and discounts) of the
     // folio or bill, each once; then their net and VAT counter-lines by rate and
     // by the VAT group of the posting's net line.
-    const QString filter = QStringLiteral("((%1 > 0 AND %2) OR (%1 <= 0 AND %3))")
-                               .arg(ABill, BillLineFilterSQL(true, QStringLiteral("S"), AFolio, ABill),
-                                    BillLineFilterSQL(false, QStringLiteral("S"), AFolio, ABill));
+    const QString filter = BillLineFilterSQL(ABillLines, QStringLiteral("S"), AFolio, ABill);
     return QStringLiteral(
                "/*TTransactionFX.TaxSpecReceiptSQL*/SELECT R.TaxPercent, R.FkAccountTaxGroup, R.Tax, R.Amount,"
                " SUM(R.Amount) OVER (PARTITION BY R.TaxPercent, R.FkAccountTaxGroup) AS AmountRaw"
@@ -797,19 +796,19 @@ QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QSt
 void TTransactionFX::SelectTax(int AFolioNumber, int /*ACurrency*/, int APkInvoice)
 {
     SetSelectMode(SelectMode().Exclude(smParam));
-    // PostgreSQL keeps the summary as the function GetTaxSpecReceipt; SQLite has
-    // no table functions and runs its statement here.
-    const QString source = Dialect().Provider() == TDbProvider::PostgreSQL
-                               ? QStringLiteral(
-                                   "GetTaxSpecReceipt(CAST(:FolioNumber AS INTEGER), CAST(:PkInvoice AS INTEGER))")
-                               : QStringLiteral("(")
-                                     + TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"),
-                                                         QStringLiteral(":PkInvoice"))
-                                     + QStringLiteral(")");
-    SelectSQL().Add(ClassName(), QStringLiteral("SelectTax"),
-                    QStringLiteral("SELECT * FROM ") + source + QStringLiteral(" TS"));
+    // A bill's summary reads the bill's own lines, a folio's the folio's: one
+    // statement each, as one statement choosing by its argument is planned for
+    // both and then reads every line of the store. (The database function
+    // GetTaxSpecReceipt answers the same for other readers of the database.)
+    const bool billLines = APkInvoice > 0;
+    SelectSQL().Add(
+        ClassName(), billLines ? QStringLiteral("SelectTaxOfBill") : QStringLiteral("SelectTaxOfFolio"),
+        QStringLiteral("SELECT * FROM (")
+            + TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"), billLines)
+            + QStringLiteral(") TS"));
     SetOrderBySQL(QStringLiteral("ORDER BY Tax, TaxPercent"));
-    Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    if (!billLines)
+        Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
     Params().Set(QStringLiteral("PkInvoice"), APkInvoice);
 }
 

@@ -286,9 +286,12 @@ public:
     // rate and group. ACurrency is not read.
     void SelectTax(int AFolioNumber, int ACurrency, int APkInvoice);
     // The statement of the VAT summary with AFolio and ABill as its folio and bill
-    // arguments (parameter names or a function's arguments); the one text that
-    // SelectTax runs on SQLite and the database function holds on PostgreSQL.
-    static QString TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill);
+    // arguments (parameter names or a function's arguments): of the bill ABill's
+    // own lines (ABillLines, found through its line links by key) or of the folio
+    // AFolio's lines as ABill (0 or -1) chooses. Each a statement of its own, so
+    // that a plan made for any value still reads by the bill's or folio's key.
+    static QString TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill,
+                                     bool ABillLines);
     // The discount lines of the folio (the FolioNumber criterion) per VAT rate
     // and account, credit positive.
     void SelectDiscountVat();
