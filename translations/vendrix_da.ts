@@ -7273,10 +7273,6 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <translation>Ingen by fundet</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Ugyldig e-mailadresse</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Ugyldigt interval<byte value="xd"/>
@@ -22615,6 +22611,17 @@ er allerede tildelt %1 %2&#xd;
 &#xd;
 Indtast en anden mailadresse&#xd;
  - eller fjern mailadressen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 </TS>

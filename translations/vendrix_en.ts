@@ -7238,10 +7238,6 @@ Please log on to the room property to perform the action.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
@@ -22475,6 +22471,17 @@ is already assigned to %1 %2&#xd;
 &#xd;
 Please enter another mail address&#xd;
  - or remove mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

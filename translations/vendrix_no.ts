@@ -7273,10 +7273,6 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <translation>Ingen sted funnet</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Ugyldig e-postadresse</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Ugyldig område<byte value="xd"/>
@@ -22615,6 +22611,17 @@ er allerede tildelt %1 %2&#xd;
 &#xd;
 Skriv inn en annen e-postadresse&#xd;
  - eller fjern e-postadressen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
     </message>
 </context>
 </TS>

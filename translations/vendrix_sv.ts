@@ -7273,10 +7273,6 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <translation>Ingen ort hittades</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Ogiltig e-postadress</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Ogiltigt intervall<byte value="xd"/>
@@ -22615,6 +22611,17 @@ Please enter another mail address&#xd;
 &#xd;
 Ange en annan e-postadress&#xd;
  - eller ta bort e-postadressen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 </TS>

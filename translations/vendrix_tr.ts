@@ -7273,10 +7273,6 @@ Please log on to the room property to perform the action.</source>
         <translation>Şehir bulunamadı</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Geçersiz e-posta adresi</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Geçersiz aralık<byte value="xd"/>
@@ -22615,6 +22611,17 @@ zaten %1 %2 için kayıtlı&#xd;
 &#xd;
 Lütfen başka bir e-posta adresi girin&#xd;
  - veya e-posta adresini kaldırın</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 </TS>
