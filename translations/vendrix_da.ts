@@ -7273,10 +7273,6 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <translation>Ingen by fundet</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Ugyldig e-mailadresse</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Ugyldigt interval<byte value="xd"/>
@@ -19558,48 +19554,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <translation>Vil du sætte regningsenheden til e-faktura uden at angive et EAN-nummer?</translation>
     </message>
     <message>
-        <source>No mail module is installed</source>
-        <translation>Der er intet mailmodul installeret</translation>
-    </message>
-    <message>
         <source>Could not save mail address(es)&#xd;
 There might be a locking problem</source>
         <translation>Mailadressen(e) kunne ikke gemmes&#xd;
 Der kan være et låseproblem</translation>
-    </message>
-    <message>
-        <source>The typed in mail address is not valid&#xd;
-&#xd;
-Please enter a valid mail address&#xd;
- - or remove mail address</source>
-        <translation>Den indtastede mailadresse er ikke gyldig&#xd;
-&#xd;
-Indtast en gyldig mailadresse&#xd;
- - eller fjern mailadressen</translation>
-    </message>
-    <message>
-        <source>The typed in mail address domain&#xd;
-(text following @)&#xd;
-is apparently not valid&#xd;
-&#xd;
-Continue anyway?</source>
-        <translation>Domænet i den indtastede mailadresse&#xd;
-(teksten efter @)&#xd;
-er tilsyneladende ikke gyldigt&#xd;
-&#xd;
-Fortsæt alligevel?</translation>
-    </message>
-    <message>
-        <source>The typed in mail address&#xd;
-is already assigned to %1 %2&#xd;
-&#xd;
-Please enter another mail address&#xd;
- - or remove mail address</source>
-        <translation>Den indtastede mailadresse&#xd;
-er allerede tildelt %1 %2&#xd;
-&#xd;
-Indtast en anden mailadresse&#xd;
- - eller fjern mailadressen</translation>
     </message>
     <message>
         <source>Please reject active consent(s) before enforcement of anonymization</source>
@@ -22612,6 +22570,58 @@ Loyalitetsniveau: %2</translation>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>
         <translation>Skabelonen passer ikke til Orvanta-data</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailAddressCheck</name>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Der er intet mailmodul installeret</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den indtastede mailadresse er ikke gyldig&#xd;
+&#xd;
+Indtast en gyldig mailadresse&#xd;
+ - eller fjern mailadressen</translation>
+    </message>
+    <message>
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
+&#xd;
+Continue anyway?</source>
+        <translation>Domænet i den indtastede mailadresse&#xd;
+(teksten efter @)&#xd;
+er tilsyneladende ikke gyldigt&#xd;
+&#xd;
+Fortsæt alligevel?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den indtastede mailadresse&#xd;
+er allerede tildelt %1 %2&#xd;
+&#xd;
+Indtast en anden mailadresse&#xd;
+ - eller fjern mailadressen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 </TS>

@@ -7238,10 +7238,6 @@ Please log on to the room property to perform the action.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
@@ -19444,35 +19440,8 @@ Valid values hold between %1 and %2 ciphers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No mail module is installed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not save mail address(es)&#xd;
 There might be a locking problem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The typed in mail address is not valid&#xd;
-&#xd;
-Please enter a valid mail address&#xd;
- - or remove mail address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The typed in mail address domain&#xd;
-(text following @)&#xd;
-is apparently not valid&#xd;
-&#xd;
-Continue anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The typed in mail address&#xd;
-is already assigned to %1 %2&#xd;
-&#xd;
-Please enter another mail address&#xd;
- - or remove mail address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -22472,6 +22441,47 @@ Loyalty level: %2</source>
     <name>TLetterBase</name>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailAddressCheck</name>
+    <message>
+        <source>No mail module is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
+&#xd;
+Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7273,10 +7273,6 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <translation>Ingen sted funnet</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Ugyldig e-postadresse</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Ugyldig område<byte value="xd"/>
@@ -19558,48 +19554,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <translation>Vil du sette fakturaenheten til e-faktura uten å angi et EAN-nummer?</translation>
     </message>
     <message>
-        <source>No mail module is installed</source>
-        <translation>Det er ikke installert noen e-postmodul</translation>
-    </message>
-    <message>
         <source>Could not save mail address(es)&#xd;
 There might be a locking problem</source>
         <translation>E-postadressen(e) kunne ikke lagres&#xd;
 Det kan være et låseproblem</translation>
-    </message>
-    <message>
-        <source>The typed in mail address is not valid&#xd;
-&#xd;
-Please enter a valid mail address&#xd;
- - or remove mail address</source>
-        <translation>Den innskrevne e-postadressen er ikke gyldig&#xd;
-&#xd;
-Skriv inn en gyldig e-postadresse&#xd;
- - eller fjern e-postadressen</translation>
-    </message>
-    <message>
-        <source>The typed in mail address domain&#xd;
-(text following @)&#xd;
-is apparently not valid&#xd;
-&#xd;
-Continue anyway?</source>
-        <translation>Domenet i den innskrevne e-postadressen&#xd;
-(teksten etter @)&#xd;
-er tilsynelatende ikke gyldig&#xd;
-&#xd;
-Fortsette likevel?</translation>
-    </message>
-    <message>
-        <source>The typed in mail address&#xd;
-is already assigned to %1 %2&#xd;
-&#xd;
-Please enter another mail address&#xd;
- - or remove mail address</source>
-        <translation>Den innskrevne e-postadressen&#xd;
-er allerede tildelt %1 %2&#xd;
-&#xd;
-Skriv inn en annen e-postadresse&#xd;
- - eller fjern e-postadressen</translation>
     </message>
     <message>
         <source>Please reject active consent(s) before enforcement of anonymization</source>
@@ -22612,6 +22570,58 @@ Lojalitetsnivå: %2</translation>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>
         <translation>Malen passer ikke til Orvanta-data</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailAddressCheck</name>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Det er ikke installert noen e-postmodul</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den innskrevne e-postadressen er ikke gyldig&#xd;
+&#xd;
+Skriv inn en gyldig e-postadresse&#xd;
+ - eller fjern e-postadressen</translation>
+    </message>
+    <message>
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
+&#xd;
+Continue anyway?</source>
+        <translation>Domenet i den innskrevne e-postadressen&#xd;
+(teksten etter @)&#xd;
+er tilsynelatende ikke gyldig&#xd;
+&#xd;
+Fortsette likevel?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den innskrevne e-postadressen&#xd;
+er allerede tildelt %1 %2&#xd;
+&#xd;
+Skriv inn en annen e-postadresse&#xd;
+ - eller fjern e-postadressen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
     </message>
 </context>
 </TS>

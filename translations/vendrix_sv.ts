@@ -7273,10 +7273,6 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <translation>Ingen ort hittades</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Ogiltig e-postadress</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Ogiltigt intervall<byte value="xd"/>
@@ -19558,48 +19554,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <translation>Vill du sätta fakturaenheten till e-faktura utan att ange ett EAN-nummer?</translation>
     </message>
     <message>
-        <source>No mail module is installed</source>
-        <translation>Ingen e-postmodul är installerad</translation>
-    </message>
-    <message>
         <source>Could not save mail address(es)&#xd;
 There might be a locking problem</source>
         <translation>E-postadressen(erna) kunde inte sparas&#xd;
 Det kan finnas ett låsningsproblem</translation>
-    </message>
-    <message>
-        <source>The typed in mail address is not valid&#xd;
-&#xd;
-Please enter a valid mail address&#xd;
- - or remove mail address</source>
-        <translation>Den inskrivna e-postadressen är inte giltig&#xd;
-&#xd;
-Ange en giltig e-postadress&#xd;
- - eller ta bort e-postadressen</translation>
-    </message>
-    <message>
-        <source>The typed in mail address domain&#xd;
-(text following @)&#xd;
-is apparently not valid&#xd;
-&#xd;
-Continue anyway?</source>
-        <translation>Domänen i den inskrivna e-postadressen&#xd;
-(texten efter @)&#xd;
-är uppenbarligen inte giltig&#xd;
-&#xd;
-Fortsätta ändå?</translation>
-    </message>
-    <message>
-        <source>The typed in mail address&#xd;
-is already assigned to %1 %2&#xd;
-&#xd;
-Please enter another mail address&#xd;
- - or remove mail address</source>
-        <translation>Den inskrivna e-postadressen&#xd;
-är redan tilldelad %1 %2&#xd;
-&#xd;
-Ange en annan e-postadress&#xd;
- - eller ta bort e-postadressen</translation>
     </message>
     <message>
         <source>Please reject active consent(s) before enforcement of anonymization</source>
@@ -22612,6 +22570,58 @@ Lojalitetsnivå: %2</translation>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>
         <translation>Mallen passar inte till Orvanta-data</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailAddressCheck</name>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Ingen e-postmodul är installerad</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den inskrivna e-postadressen är inte giltig&#xd;
+&#xd;
+Ange en giltig e-postadress&#xd;
+ - eller ta bort e-postadressen</translation>
+    </message>
+    <message>
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
+&#xd;
+Continue anyway?</source>
+        <translation>Domänen i den inskrivna e-postadressen&#xd;
+(texten efter @)&#xd;
+är uppenbarligen inte giltig&#xd;
+&#xd;
+Fortsätta ändå?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Den inskrivna e-postadressen&#xd;
+är redan tilldelad %1 %2&#xd;
+&#xd;
+Ange en annan e-postadress&#xd;
+ - eller ta bort e-postadressen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 </TS>

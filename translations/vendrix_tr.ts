@@ -7273,10 +7273,6 @@ Please log on to the room property to perform the action.</source>
         <translation>Şehir bulunamadı</translation>
     </message>
     <message>
-        <source>Invalid e-mail address</source>
-        <translation>Geçersiz e-posta adresi</translation>
-    </message>
-    <message>
         <source>Invalid Range<byte value="xd"/>
 Valid values hold between %1 and %2 ciphers</source>
         <translation>Geçersiz aralık<byte value="xd"/>
@@ -19558,48 +19554,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <translation>Fatura cihazını EAN numarası belirtmeden e-fatura olarak ayarlamak istiyor musunuz?</translation>
     </message>
     <message>
-        <source>No mail module is installed</source>
-        <translation>Kurulu bir e-posta modülü yok</translation>
-    </message>
-    <message>
         <source>Could not save mail address(es)&#xd;
 There might be a locking problem</source>
         <translation>E-posta adres(ler)i kaydedilemedi&#xd;
 Bir kilitleme sorunu olabilir</translation>
-    </message>
-    <message>
-        <source>The typed in mail address is not valid&#xd;
-&#xd;
-Please enter a valid mail address&#xd;
- - or remove mail address</source>
-        <translation>Girilen e-posta adresi geçerli değil&#xd;
-&#xd;
-Lütfen geçerli bir e-posta adresi girin&#xd;
- - veya e-posta adresini kaldırın</translation>
-    </message>
-    <message>
-        <source>The typed in mail address domain&#xd;
-(text following @)&#xd;
-is apparently not valid&#xd;
-&#xd;
-Continue anyway?</source>
-        <translation>Girilen e-posta adresinin alan adı&#xd;
-(@ işaretinden sonraki metin)&#xd;
-görünüşe göre geçerli değil&#xd;
-&#xd;
-Yine de devam edilsin mi?</translation>
-    </message>
-    <message>
-        <source>The typed in mail address&#xd;
-is already assigned to %1 %2&#xd;
-&#xd;
-Please enter another mail address&#xd;
- - or remove mail address</source>
-        <translation>Girilen e-posta adresi&#xd;
-zaten %1 %2 için kayıtlı&#xd;
-&#xd;
-Lütfen başka bir e-posta adresi girin&#xd;
- - veya e-posta adresini kaldırın</translation>
     </message>
     <message>
         <source>Please reject active consent(s) before enforcement of anonymization</source>
@@ -22612,6 +22570,58 @@ Sadakat seviyesi: %2</translation>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>
         <translation>Şablon Orvanta verilerine uymuyor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailAddressCheck</name>
+    <message>
+        <source>No mail module is installed</source>
+        <translation>Kurulu bir e-posta modülü yok</translation>
+    </message>
+    <message>
+        <source>The typed in mail address is not valid&#xd;
+&#xd;
+Please enter a valid mail address&#xd;
+ - or remove mail address</source>
+        <translation>Girilen e-posta adresi geçerli değil&#xd;
+&#xd;
+Lütfen geçerli bir e-posta adresi girin&#xd;
+ - veya e-posta adresini kaldırın</translation>
+    </message>
+    <message>
+        <source>The typed in mail address domain&#xd;
+(text following @)&#xd;
+is apparently not valid&#xd;
+&#xd;
+Continue anyway?</source>
+        <translation>Girilen e-posta adresinin alan adı&#xd;
+(@ işaretinden sonraki metin)&#xd;
+görünüşe göre geçerli değil&#xd;
+&#xd;
+Yine de devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>The typed in mail address&#xd;
+is already assigned to %1 %2&#xd;
+&#xd;
+Please enter another mail address&#xd;
+ - or remove mail address</source>
+        <translation>Girilen e-posta adresi&#xd;
+zaten %1 %2 için kayıtlı&#xd;
+&#xd;
+Lütfen başka bir e-posta adresi girin&#xd;
+ - veya e-posta adresini kaldırın</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TUniversalSMSTagResolver</name>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 </TS>

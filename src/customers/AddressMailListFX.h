@@ -32,6 +32,8 @@ public:
     // The mail typed in the folio window, for the current kind; here the
     // address's EMAIL, written by the address row, is all there is.
     virtual void UpdateMailText(const QString&) {}
+    // What was typed counts as the address's own from now on; nothing here.
+    virtual void FinalizeMailUpdates() {}
     // Which kind the folio asked for, which it found and where that came from;
     // empty here.
     virtual QString GetHint() { return {}; }

@@ -29,6 +29,11 @@ public:
 struct TSMSResolverData {
     int ReferenceNumber = 0;
     int GuestNumber = 0;
+    // The address kind (TAddressType) whose phone the message goes to; the guest's by default.
+    int AddressType = 1;
+    // The folio and the invoice of an unpaid-invoice message (0 when none).
+    int FolioNumber = 0;
+    int PkInvoice = 0;
     void Clear() { *this = TSMSResolverData{}; }
 };
 

@@ -50,7 +50,7 @@ public:
     // Removes the rows without an address from the mail dataset.
     void DeleteEmpty() override;
     // Takes what was typed as loaded: its rows are the address's own from now on.
-    void FinalizeMailUpdates();
+    void FinalizeMailUpdates() override;
     // Appends a default row to the client rows.
     void InsertDefaultMail(int AAddressNumber, const QString& AMail) override;
     // Whether AMail is to become the address's default row: not empty, the client

@@ -315,7 +315,7 @@ TEST_F(MailAddresses, ATypedInAddressIsCheckedBySyntaxDomainAndOtherCustomers)
         Prompter.Answers = c.Answers;
         asked.clear();
         bool refocus = false;
-        EXPECT_EQ(TCardMailXX::ValidateMailAddress(QString::fromLatin1(c.Typed), 500, refocus), c.Valid);
+        EXPECT_EQ(TMailAddressCheck::ValidateMailAddress(QString::fromLatin1(c.Typed), 500, refocus), c.Valid);
         EXPECT_EQ(refocus, !c.Valid);
         if (c.Message.isEmpty())
             EXPECT_TRUE(Prompter.Messages.isEmpty()) << Prompter.Messages.join(QLatin1Char('|')).toStdString();
@@ -327,7 +327,7 @@ TEST_F(MailAddresses, ATypedInAddressIsCheckedBySyntaxDomainAndOtherCustomers)
     // A folio's address (-1) belongs to no customer: another customer's address is no duplicate there.
     Prompter.Messages.clear();
     bool refocus = false;
-    EXPECT_TRUE(TCardMailXX::ValidateMailAddress(QStringLiteral("taken@good.dk"), -1, refocus));
+    EXPECT_TRUE(TMailAddressCheck::ValidateMailAddress(QStringLiteral("taken@good.dk"), -1, refocus));
     EXPECT_TRUE(Prompter.Messages.isEmpty());
     TDomainCheck::SetMxLookup({});
 }

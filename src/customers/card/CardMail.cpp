@@ -43,12 +43,6 @@ QString WithoutEInvoiceEAN()
     return Tr("Do you wish to set Bill Device as E-invoice without specifying any EAN-number?");
 }
 
-QString DomainQuestion()
-{
-    return Tr("The typed in mail address domain\r\n(text following @)\r\nis apparently not valid\r\n\r\nContinue "
-              "anyway?");
-}
-
 QString ReplaceAll(QString AText, const QString& AFrom, const QString& ATo)
 {
     while (AText.contains(AFrom))
@@ -58,23 +52,11 @@ QString ReplaceAll(QString AText, const QString& AFrom, const QString& ATo)
 
 } // namespace
 
-void TNoCardMail::SendGDPRMail(int, int, int)
-{
-    throw EOrvantaException(QStringLiteral("TCardMail"), QStringLiteral("SendGDPRMail"),
-                            Tr("No mail module is installed"));
-}
-
 QStringList TCardMailXX::Texts()
 {
     return {InvalidRange(0, 0),
             WithoutEInvoiceEAN(),
-            Tr("No mail module is installed"),
             Tr("Could not save mail address(es)\r\nThere might be a locking problem"),
-            Tr("The typed in mail address is not valid\r\n\r\nPlease enter a valid mail address\r\n - or remove mail "
-               "address"),
-            DomainQuestion(),
-            Tr("The typed in mail address\r\nis already assigned to %1 %2\r\n\r\nPlease enter another mail "
-               "address\r\n - or remove mail address"),
             Tr("Please reject active consent(s) before enforcement of anonymization"),
             Tr("You can not perform the action because there are still unprinted transactions on the %1."),
             Tr("Guest"),
@@ -131,48 +113,12 @@ QString TCardMailXX::DefaultMailAddress() const
     return FMail.isEmpty() ? QString() : FMail.first().MailAddress;
 }
 
-bool TCardMailXX::ValidateMailAddress(const QString& AMailAddress, int ACustomer, bool& ARefocus)
-{
-    ARefocus = false;
-    const bool syntax = THotelSetupTX::SettingBool(hsValidateSyntax, 0);
-    const bool domain = THotelSetupTX::SettingBool(hsValidateDomain, 0);
-    const bool duplicates = THotelSetupTX::SettingBool(hsValidateDuplicates, 0);
-    if (!syntax && !domain && !duplicates)
-        return true;
-    const QString address = AMailAddress.trimmed();
-    if (address.isEmpty())
-        return true;
-    if (syntax && !TString::ValidEmailAddress(address)) {
-        Info(Tr("The typed in mail address is not valid\r\n\r\nPlease enter a valid mail address\r\n - or remove "
-                "mail address"));
-        ARefocus = true;
-        return false;
-    }
-    ICardMail& mail = *TCardMail::Get();
-    if (domain && !mail.DomainValid(address)) {
-        if (TDialog::MessageDLGCenter(nullptr, DomainQuestion(), mtConfirmation, {mbYes, mbNo}, mrNo, 0) == mrYes)
-            return true;
-        ARefocus = true;
-        return false;
-    }
-    // A folio's address (-1) belongs to no customer: nobody else can hold its address.
-    QString first;
-    QString last;
-    if (duplicates && ACustomer >= 0 && mail.DuplicateHolder(address, ACustomer, first, last) > 0) {
-        Info(Tr("The typed in mail address\r\nis already assigned to %1 %2\r\n\r\nPlease enter another mail "
-                "address\r\n - or remove mail address")
-                 .arg(first, last));
-        ARefocus = true;
-        return false;
-    }
-    return true;
-}
-
 bool TCardMailXX::ValidateDefaultMailAddress()
 {
     if (ValidateMailAdress) {
         bool refocus = false;
-        if (!ValidateMailAddress(MailField, FCard.NewCustomer ? 0 : FCard.CustomerNumber, refocus) && refocus)
+        if (!TMailAddressCheck::ValidateMailAddress(MailField, FCard.NewCustomer ? 0 : FCard.CustomerNumber, refocus)
+            && refocus)
             return false;
         ValidateMailAdress = false;
     }

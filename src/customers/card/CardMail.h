@@ -10,6 +10,7 @@
 
 #include "core/ServicePoint.h"
 #include "customers/EANFX.h"
+#include "customers/services/MailAddressCheck.h"
 #include "customers/services/MailAddressService.h"
 
 #include <QMap>
@@ -21,30 +22,6 @@ namespace vendrix {
 
 class TCustomerCardXX;
 struct TCardSaveContext;
-
-// What the mail area checks and sends for the card.
-class ICardMail {
-public:
-    virtual ~ICardMail() = default;
-    // Whether the address's domain seems to take mail.
-    virtual bool DomainValid(const QString& AMailAddress) = 0;
-    // The other customer the address is assigned to (0 when none) and its name.
-    virtual int DuplicateHolder(const QString& AMailAddress, int ACustomerNumber, QString& AFirstName,
-                                QString& ALastName) = 0;
-    // Builds, sends and records the customer's GDPR consent mail; raises on a failure.
-    virtual void SendGDPRMail(int ACustomerNumber, int AHotelNumber, int AOnlineHotelID) = 0;
-};
-
-// Without the mail area every domain passes, no address is shared and no GDPR mail can be sent.
-class TNoCardMail : public ICardMail {
-public:
-    static constexpr const char* kServiceName = "customers card: mail";
-    static constexpr const char* kServiceOwner = "messaging";
-    bool DomainValid(const QString&) override { return true; }
-    int DuplicateHolder(const QString&, int, QString&, QString&) override { return 0; }
-    void SendGDPRMail(int, int, int) override;
-};
-using TCardMail = TServiceInterface<ICardMail, TNoCardMail>;
 
 struct TCardMailRow {
     int CustomerNumber = 0;
@@ -78,9 +55,6 @@ public:
     // Checks the header address and copies it into the default row and the empty
     // typed rows; false when the focus is to go back into the field.
     bool ValidateDefaultMailAddress();
-    // The address checks of the settings, with their messages; ARefocus when the
-    // user must correct the address.
-    static bool ValidateMailAddress(const QString& AMailAddress, int ACustomer, bool& ARefocus);
     // Separators as stored: " ;" and "; " and ";;" each become ";".
     static QString JoinSeparators(QString AMailAddress);
     // The address a mail from the card goes to (its direct mail, else its default,

@@ -7,6 +7,7 @@
 #include "customers/AddressML.h"
 #include "customers/CountryFX.h"
 #include "customers/ZipCodeFX.h"
+#include "customers/services/MailAddressCheck.h"
 #include "data/sets/BasicClient.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
@@ -559,17 +560,25 @@ bool TFolioAddressPanel::cxBtnMailExit()
     if (cxBtnMail->property("Tag").toInt() == 0)
         return true;
     const QString text = cxBtnMail->text().trimmed();
-    if (!text.isEmpty() && !TString::ValidEmailAddress(text)) {
-        Message(tr("Invalid e-mail address"), QMessageBox::Warning);
+    // The address is the linked customer's, if any: another customer holding it is
+    // a duplicate; an address of no customer has none.
+    const TRowSet* row = AddressRow();
+    const int customer = row && row->Active() ? row->FieldByName(QStringLiteral("LINK")).toInt() : 0;
+    bool refocus = false;
+    if (!TMailAddressCheck::ValidateMailAddress(text, customer > 0 ? customer : -1, refocus) && refocus) {
         if (isVisible())
             cxBtnMail->setFocus();
         return false;
     }
     cxBtnMail->setProperty("Tag", 0);
     WriteField(QStringLiteral("EMAIL"), text);
-    // The typed address is also the folio's current kind of the address's mails.
-    if (TFolioXX* controller = Controller(); controller && !FReading)
-        controller->AddressML().AddressMail().UpdateMailText(text);
+    // The typed address is also the folio's current kind of the address's mails,
+    // typed here and so the address's own from now on.
+    if (TFolioXX* controller = Controller(); controller && !FReading) {
+        TAddressMailListFX& mails = controller->AddressML().AddressMail();
+        mails.UpdateMailText(text);
+        mails.FinalizeMailUpdates();
+    }
     return true;
 }
 

@@ -212,7 +212,7 @@ TEST_F(CardMailEan, TheHeaderAddressChecks)
         Prompter.Messages.clear();
         Prompter.Answers = c.Answers;
         bool refocus = false;
-        EXPECT_EQ(TCardMailXX::ValidateMailAddress(QString::fromLatin1(c.Typed), 500, refocus), c.Valid);
+        EXPECT_EQ(TMailAddressCheck::ValidateMailAddress(QString::fromLatin1(c.Typed), 500, refocus), c.Valid);
         EXPECT_EQ(refocus, !c.Valid);
         if (c.Message.isEmpty())
             EXPECT_TRUE(Prompter.Messages.isEmpty());

@@ -6,9 +6,13 @@
 
 #include "FakeCardTerminal.h"
 #include "FolioManagerFixture.h"
+#include "ScriptedPrompter.h"
 #include "cashbox/cards/CreditCardMX.h"
 #include "customers/AddressML.h"
 #include "customers/ZipCodeFX.h"
+#include "core/DomainCheck.h"
+#include "messaging/AddressMailFX.h"
+#include "messaging/MailAddressServices.h"
 #include "data/sets/BasicClient.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/store/FolioFX.h"
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSqlQuery>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -401,5 +406,86 @@ TEST_F(FolioPanelDb, OnlinePaymentsLeftToCaptureGiveTilesAndACapturePostsTheTile
 }
 
 } // namespace
+
+// The mail address typed in the address panel is checked by the settings with the
+// mail area's answers (a domain's mail exchanger, who else holds the address); an
+// accepted one becomes the address's own invoice address and is saved with it.
+TEST_F(FolioPanelDb, ATypedMailIsCheckedByTheSettingsAndBecomesTheAddresssOwnInvoiceAddress)
+{
+    const TServiceInstall<TMailAddressService, IMailAddressService> addresses(
+        std::make_shared<TMessagingMailAddressService>());
+    const TServiceInstall<TCardMail, ICardMail> checks(std::make_shared<TMessagingCardMail>());
+    TDomainCheck::SetMxLookup([](const QString& ADomain, const QString&, int) { return ADomain == "good.dk"; });
+    for (TSetting setting : {hsValidateSyntax, hsValidateDomain, hsValidateDuplicates})
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(setting, true, 0));
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, FIRSTNAME, LASTNAME, MarkAsDeleted)"
+            " VALUES (2100, 1, 'Per', 'Lund', 0)");
+    db.Exec("INSERT INTO MailAddresses (CustomerNumber, MailAddressType, MailAddress)"
+            " VALUES (2100, 0, 'taken@good.dk')");
+    // The company's own invoice address comes from the register.
+    db.Exec(QStringLiteral("INSERT INTO MailAddresses (CustomerNumber, MailAddressType, MailAddress)"
+                           " VALUES (%1, 2, 'office@good.dk')")
+                .arg(kCompany));
+    TMDIfolio* window = OpenCompany(0);
+    ASSERT_TRUE(window);
+    TFolioAddressPanel* panel = window->AddressPanel();
+    auto* mails = dynamic_cast<TAddressMailFX*>(&window->FolioXX()->AddressML().AddressMail());
+    ASSERT_NE(mails, nullptr);
+    ASSERT_EQ(mails->GetCurrentMail(), QStringLiteral("office@good.dk"));
+    ASSERT_EQ(mails->GetHint(), QStringLiteral("Requested: InvoiceMail\rFound: InvoiceMail\rSource: Customer Mails"));
+
+    const QString syntax = QStringLiteral("The typed in mail address is not valid");
+    const QString domain = QStringLiteral("is apparently not valid");
+    const QString taken = QStringLiteral("is already assigned to Per Lund");
+    struct TCase {
+        const char* Typed;
+        QList<int> Answers;
+        bool Accepted;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"a@b", {}, false, syntax},
+        {"anna@nowhere.dk", {TScriptedPrompts::saNo}, false, domain},
+        {"taken@good.dk", {}, false, taken},
+        {"anna@nowhere.dk", {TScriptedPrompts::saYes}, true, domain}, // kept as typed
+        {"bills@good.dk", {}, true, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TScriptedPrompts prompts;
+        prompts.Answers = c.Answers;
+        Type(panel->cxBtnMail, QLatin1String(c.Typed));
+        EXPECT_EQ(panel->cxBtnMailExit(), c.Accepted);
+        if (c.Message.isEmpty())
+            EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(QLatin1Char('|')).toStdString();
+        else
+            EXPECT_TRUE(prompts.Messages.size() == 1 && prompts.Messages.first().contains(c.Message))
+                << prompts.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(panel->cxBtnMail->property("Tag").toInt(), c.Accepted ? 0 : 1);
+        if (c.Accepted) {
+            EXPECT_EQ(AddressRow(*window).FieldByName(QStringLiteral("EMAIL")).toString(), QLatin1String(c.Typed));
+        }
+        // A refused address never reaches the address's mails.
+        EXPECT_EQ(mails->GetCurrentMail(), c.Accepted ? QLatin1String(c.Typed) : QStringLiteral("office@good.dk"));
+        EXPECT_EQ(prompts.InsideTransaction, 0);
+    }
+    // What was typed is the address's own now, not the register's.
+    EXPECT_EQ(mails->GetHint(), QStringLiteral("Requested: InvoiceMail\rFound: InvoiceMail\rSource: Address Mails"));
+    ASSERT_TRUE(window->FolioXX()->AddressML().ApplyData());
+    QSqlQuery stored = db.Exec("SELECT MailType, Mail FROM AddressMail WHERE FkAddress = 40 ORDER BY MailType");
+    QStringList rows;
+    while (stored.next())
+        rows << stored.value(0).toString() + QLatin1Char('=') + stored.value(1).toString();
+    EXPECT_EQ(rows.join(QLatin1Char(' ')).toStdString(), "2=bills@good.dk");
+
+    // A guest address of no customer: another customer's address is no duplicate there.
+    TMDIfolio* guest = Open(Item(ftRoom, 5, 1, 0));
+    ASSERT_TRUE(guest);
+    TScriptedPrompts prompts;
+    Type(guest->AddressPanel()->cxBtnMail, QStringLiteral("taken@good.dk"));
+    EXPECT_TRUE(guest->AddressPanel()->cxBtnMailExit());
+    EXPECT_TRUE(prompts.Messages.isEmpty()) << prompts.Messages.join(QLatin1Char('|')).toStdString();
+    TDomainCheck::SetMxLookup({});
+}
 
 } // namespace vendrix

@@ -101,7 +101,7 @@ void TfrmMailAddresses::Accept()
     for (int row = 0; row < FRows->size(); ++row) {
         const QString text = grdMailAddresses->item(row, 1)->text().trimmed();
         bool refocus = false;
-        if (text != (*FRows)[row].MailAddress && !TCardMailXX::ValidateMailAddress(text, FCustomer, refocus)
+        if (text != (*FRows)[row].MailAddress && !TMailAddressCheck::ValidateMailAddress(text, FCustomer, refocus)
             && refocus) {
             grdMailAddresses->setCurrentCell(row, 1);
             grdMailAddresses->editItem(grdMailAddresses->item(row, 1));
