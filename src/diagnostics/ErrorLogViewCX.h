@@ -9,7 +9,6 @@
 // to support goes only over TLS with the authentication of the settings, and takes
 // the screenshot along only when the user agrees (it may show guests' data).
 
-#include "core/net/Emailer.h"
 #include "data/sets/DataSet.h"
 
 #include <QCoreApplication>
@@ -20,6 +19,8 @@
 #include <optional>
 
 namespace vendrix {
+
+class TOrvantaEmailerCL;
 
 class TErrorLogViewCX {
     Q_DECLARE_TR_FUNCTIONS(TErrorLogViewCX)
