@@ -12196,6 +12196,18 @@ Kontakt venligst Lumivert.</translation>
         <source>Last name</source>
         <translation>Efternavn</translation>
     </message>
+    <message>
+        <source>Customize...</source>
+        <translation>Tilpas...</translation>
+    </message>
+    <message>
+        <source>Loading data from Link Mobility</source>
+        <translation>Henter data fra Link Mobility</translation>
+    </message>
+    <message>
+        <source>Loading data from RidIzavud</source>
+        <translation>Henter data fra RidIzavud</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
@@ -22622,6 +22634,83 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerEditorForm</name>
+    <message>
+        <source>Orvanta Email Editor</source>
+        <translation>Orvanta e-mail-editor</translation>
+    </message>
+    <message>
+        <source>&amp;Attach a file</source>
+        <translation>&amp;Vedhæft en fil</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Vedhæft en fil</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Mail from</source>
+        <translation>Mail fra</translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation>Modtagere</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Emne</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Besked</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Vedhæftede filer</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerProgressForm</name>
+    <message>
+        <source>Sending email...</source>
+        <translation>Sender e-mail...</translation>
+    </message>
+    <message>
+        <source>Please wait for the transmission  to finish.</source>
+        <translation>Vent venligst, til overførslen er færdig.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Forløb</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TColumnCustomizeForm</name>
+    <message>
+        <source>Customize columns</source>
+        <translation>Tilpas kolonner</translation>
+    </message>
+    <message>
+        <source>Tick the columns to show:</source>
+        <translation>Markér de kolonner, der skal vises:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Vis &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
     </message>
 </context>
 </TS>

@@ -12196,6 +12196,18 @@ Vennligst kontakt Lumivert.</translation>
         <source>Last name</source>
         <translation>Etternavn</translation>
     </message>
+    <message>
+        <source>Customize...</source>
+        <translation>Tilpass...</translation>
+    </message>
+    <message>
+        <source>Loading data from Link Mobility</source>
+        <translation>Henter data fra Link Mobility</translation>
+    </message>
+    <message>
+        <source>Loading data from RidIzavud</source>
+        <translation>Henter data fra RidIzavud</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
@@ -22622,6 +22634,83 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>No</source>
         <translation>Nei</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerEditorForm</name>
+    <message>
+        <source>Orvanta Email Editor</source>
+        <translation>Orvanta e-postredigering</translation>
+    </message>
+    <message>
+        <source>&amp;Attach a file</source>
+        <translation>&amp;Legg ved en fil</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Legg ved en fil</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Mail from</source>
+        <translation>E-post fra</translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation>Mottakere</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Emne</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Vedlegg</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerProgressForm</name>
+    <message>
+        <source>Sending email...</source>
+        <translation>Sender e-post...</translation>
+    </message>
+    <message>
+        <source>Please wait for the transmission  to finish.</source>
+        <translation>Vent til overføringen er ferdig.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fremdrift</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TColumnCustomizeForm</name>
+    <message>
+        <source>Customize columns</source>
+        <translation>Tilpass kolonner</translation>
+    </message>
+    <message>
+        <source>Tick the columns to show:</source>
+        <translation>Kryss av kolonnene som skal vises:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Vis &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 </TS>

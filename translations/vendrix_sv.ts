@@ -12196,6 +12196,18 @@ Kontakta Lumivert.</translation>
         <source>Last name</source>
         <translation>Efternamn</translation>
     </message>
+    <message>
+        <source>Customize...</source>
+        <translation>Anpassa...</translation>
+    </message>
+    <message>
+        <source>Loading data from Link Mobility</source>
+        <translation>Hämtar data från Link Mobility</translation>
+    </message>
+    <message>
+        <source>Loading data from RidIzavud</source>
+        <translation>Hämtar data från RidIzavud</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
@@ -22622,6 +22634,83 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerEditorForm</name>
+    <message>
+        <source>Orvanta Email Editor</source>
+        <translation>Orvanta e-postredigerare</translation>
+    </message>
+    <message>
+        <source>&amp;Attach a file</source>
+        <translation>&amp;Bifoga en fil</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Bifoga en fil</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Mail from</source>
+        <translation>E-post från</translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation>Mottagare</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Ämne</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Bilagor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerProgressForm</name>
+    <message>
+        <source>Sending email...</source>
+        <translation>Skickar e-post...</translation>
+    </message>
+    <message>
+        <source>Please wait for the transmission  to finish.</source>
+        <translation>Vänta tills överföringen är klar.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Förlopp</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TColumnCustomizeForm</name>
+    <message>
+        <source>Customize columns</source>
+        <translation>Anpassa kolumner</translation>
+    </message>
+    <message>
+        <source>Tick the columns to show:</source>
+        <translation>Markera kolumnerna som ska visas:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>Visa &amp;alla</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
     </message>
 </context>
 </TS>

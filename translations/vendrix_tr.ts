@@ -12196,6 +12196,18 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <source>Last name</source>
         <translation>Soyadı</translation>
     </message>
+    <message>
+        <source>Customize...</source>
+        <translation>Özelleştir...</translation>
+    </message>
+    <message>
+        <source>Loading data from Link Mobility</source>
+        <translation>Link Mobility'den veri yükleniyor</translation>
+    </message>
+    <message>
+        <source>Loading data from RidIzavud</source>
+        <translation>RidIzavud'dan veri yükleniyor</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
@@ -22622,6 +22634,83 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerEditorForm</name>
+    <message>
+        <source>Orvanta Email Editor</source>
+        <translation>Orvanta E-posta Düzenleyici</translation>
+    </message>
+    <message>
+        <source>&amp;Attach a file</source>
+        <translation>&amp;Dosya ekle</translation>
+    </message>
+    <message>
+        <source>Attach a file</source>
+        <translation>Dosya ekle</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Mail from</source>
+        <translation>Gönderen</translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation>Alıcılar</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Konu</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Ekler</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOrvantaEmailerProgressForm</name>
+    <message>
+        <source>Sending email...</source>
+        <translation>E-posta gönderiliyor...</translation>
+    </message>
+    <message>
+        <source>Please wait for the transmission  to finish.</source>
+        <translation>Lütfen aktarımın bitmesini bekleyin.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TColumnCustomizeForm</name>
+    <message>
+        <source>Customize columns</source>
+        <translation>Sütunları özelleştir</translation>
+    </message>
+    <message>
+        <source>Tick the columns to show:</source>
+        <translation>Gösterilecek sütunları işaretleyin:</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Tümünü göster</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
     </message>
 </context>
 </TS>

@@ -239,7 +239,7 @@ QString TErrorLogViewCX::SaveScreenDump(int AFollowUpNumber) const
     return fileName;
 }
 
-bool TErrorLogViewCX::MailToSupport()
+bool TErrorLogViewCX::MailToSupport(const std::function<bool(TOrvantaEmailerCL&)>& ASend)
 {
     if (FRows.IsEmpty())
         return false;
@@ -298,7 +298,7 @@ bool TErrorLogViewCX::MailToSupport()
         if (QFile::exists(logFile))
             mail.AttachFile(logFile);
     }
-    return mail.Send();
+    return ASend ? ASend(mail) : mail.Send();
 }
 
 bool TErrorLogViewCX::DeleteSelection(const QList<int>& AFollowUpNumbers)

@@ -15,9 +15,12 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace vendrix {
+
+class TOrvantaEmailerCL;
 
 class TErrorLogViewCX {
     Q_DECLARE_TR_FUNCTIONS(TErrorLogViewCX)
@@ -69,8 +72,10 @@ public:
     // gives the file's name; "" when the report has none.
     QString SaveScreenDump(int AFollowUpNumber) const;
     // Mails the report of the current row to support; false (the user told why) when
-    // the settings do not allow it. Failures of sending raise.
-    bool MailToSupport();
+    // the settings do not allow it. Failures of sending raise. ASend sends the
+    // prepared mail (the windows' editor and progress); without it the mail goes
+    // as it is.
+    bool MailToSupport(const std::function<bool(TOrvantaEmailerCL&)>& ASend = {});
     // Deletes the reports with these numbers (in their order of selection) after the
     // user's confirmation, and reloads; false when refused or not confirmed. A failure
     // rolls the deletion back and raises; the list is then not reloaded.

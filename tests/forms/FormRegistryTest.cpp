@@ -431,7 +431,9 @@ const QSet<QString>& Names()
                                      QStringLiteral("House wine"),
                                      QStringLiteral("Children's menu"),
                                      QStringLiteral("P-2"),
-                                     QStringLiteral("Bring towels")};
+                                     QStringLiteral("Bring towels"),
+                                     QStringLiteral("Message.txt"),
+                                     QStringLiteral("ScreenDump.png")};
     return names;
 }
 
@@ -450,13 +452,13 @@ const std::vector<TLanguage>& Languages()
 {
     static const std::vector<TLanguage> languages{
         {"Danish", TLocalization::LanguageDanish,
-         Words(
-             "Hotel|Hotel:|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|"
-             "Modul|Version|Folio|Grp|Gr.|N1|N2|N3|Arr|Note|Note:|Send SMS|Procedure|Session|Agent|Online|Journal|Fax:|"
-             "Web:")},
+         Words("Hotel|Hotel:|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|"
+               "Modul|Version|Folio|Grp|Gr.|N1|N2|N3|Arr|Note|Note:|Send|Send "
+               "SMS|Procedure|Session|Agent|Online|Journal|Fax:|"
+               "Web:")},
         {"Norwegian", TLocalization::LanguageNorwegian,
          Words("Hotel|Status|Info|Port|Server|Type|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|Version|"
-               "Folio|Grp|Gr.|N1|N2|N3|Arr|Send SMS|Agent|Online|Journal")},
+               "Folio|Grp|Gr.|N1|N2|N3|Arr|Send|Send SMS|Agent|Online|Journal")},
         {"Swedish", TLocalization::LanguageSwedish,
          Words("Hotel|Status|Info|Port|Server|Typ|Total|Total = 0|Start|Bar|Zoom|Login|System|Terminal|Format|Version|"
                "Folio|Grp|Gr.|Arr|Text|Period|Extra|Session|Agent|Online|Journal|Fax:")},

@@ -190,6 +190,12 @@ QStringList TOrvantaEmailerCL::AttachmentNames() const
     return names;
 }
 
+void TOrvantaEmailerCL::RemoveAttachment(int AIndex)
+{
+    if (AIndex >= 0 && AIndex < FAttachments.size())
+        FAttachments.removeAt(AIndex);
+}
+
 bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
 {
     const QString method = QStringLiteral("Send");

@@ -88,6 +88,8 @@ public:
     // Raises when the file cannot be read.
     void AttachFile(const QString& AFileName);
     QStringList AttachmentNames() const;
+    // Takes the attachment at AIndex (in AttachmentNames' order) out of the message.
+    void RemoveAttachment(int AIndex);
 
     // The plain text of an HTML body: tags dropped, line breaks kept, entities read.
     static QString PlainTextOfHtml(const QString& AHtml);

@@ -417,6 +417,17 @@ bool TCardIdentityXX::ExtCardLeft(bool AReward, const QString& AText)
     return ok;
 }
 
+bool TCardIdentityXX::PresetCard(bool AReward, const QString& ANumber, const QString& ASwipeCard)
+{
+    const QString number = ANumber.trimmed();
+    if (number.isEmpty())
+        return true;
+    (AReward ? RewardCard : ExtCard) = number;
+    if (!AReward && HostelMode && !ASwipeCard.trimmed().isEmpty())
+        return RegisterCustomerCard(ctRidizavud, number, true, ASwipeCard.trimmed());
+    return ExtCardLeft(AReward, number);
+}
+
 bool TCardIdentityXX::RegisterCustomerCard(TCardType ACardType, const QString& ADisplayedNumber, bool AReportHolder,
                                            const QString& ACardString)
 {
@@ -623,6 +634,15 @@ void TCardIdentityXX::WriteCards(TCardSaveContext& AContext)
         }
     }
     FPending.clear();
+    // A new hostel member keeps the ids the hostel organisation gave him.
+    if (HostelMode && AContext.NewCustomer) {
+        if (!CustomerHostelID.trimmed().isEmpty())
+            TCustomerExternalRefXtabMX::Add(AContext.State, AContext.CustomerNumber, efgCustomerId,
+                                            CustomerHostelID.trimmed(), ecqRidizavudCustId);
+        if (!HostelSite.trimmed().isEmpty())
+            TCustomerExternalRefXtabMX::Add(AContext.State, AContext.CustomerNumber, efgCustomerId,
+                                            HostelSite.trimmed(), ecqRidizavudSiteId);
+    }
 }
 
 void TCardIdentityXX::DisplayHostelID()

@@ -172,6 +172,9 @@ public:
     QString CustomerCard() const { return FCustomerCard; }
     QString RewardCardNumber() const { return FRewardCard; }
     QString CustomerHostelID;
+    // A new hostel member's site at the hostel organisation; filed with his hostel
+    // id when the new customer is saved.
+    QString HostelSite;
     THostelCardActions HostelCardActions;
 
     // Shows, labels and fills the card fields; ALanguageItems is the size of the language list.
@@ -189,6 +192,10 @@ public:
     // Leaving the family/bonus field (AReward false) or the reward field with AText:
     // false when the focus is to go back.
     bool ExtCardLeft(bool AReward, const QString& AText);
+    // A card number the new customer's maker hands over (a hostel member found
+    // outside), into ExtCard or RewardCard and checked as if typed; a swiped family
+    // card string, when given, is registered as it is. False as ExtCardLeft.
+    bool PresetCard(bool AReward, const QString& ANumber, const QString& ASwipeCard = QString());
     bool RegisterCustomerCard(TCardType ACardType, const QString& ADisplayedNumber, bool AReportHolder,
                               const QString& ACardString);
     bool UnregisterCustomerCard(TCardType ACardType);

@@ -141,12 +141,15 @@ void TDirectoryLoader::Sort(QList<TLookupRow>& ARows)
 }
 
 TNewCustomerCard TLookupResultCreate::CardFor(TChosenType AType, const TLookupRow* ARow,
-                                              const TEniroSearch* AEniroSearch, const THostelSearch* AHostelSearch)
+                                              const TEniroSearch* AEniroSearch, const THostelSearch* AHostelSearch,
+                                              bool AFromSearch)
 {
     TNewCustomerCard card;
     card.Type = AType;
     if (ARow) {
-        const bool person = AType == ctGuest || AType == ctContactPerson;
+        // A hostel member is named as a person whatever the kind; a chosen row
+        // names a company by its whole name.
+        const bool person = (AFromSearch && AHostelSearch) || AType == ctGuest || AType == ctContactPerson;
         card.Name = person ? ARow->LastName : ARow->Name;
         card.FirstName = person ? ARow->FirstName : QString();
         card.Address1 = ARow->Address;
@@ -155,17 +158,24 @@ TNewCustomerCard TLookupResultCreate::CardFor(TChosenType AType, const TLookupRo
         card.Phone = ARow->Phone;
         card.Mobile = ARow->Mobile;
         card.Email = ARow->Email;
-        card.SENo = ARow->CVR;
+        if (!AFromSearch)
+            card.SENo = ARow->CVR;
         card.WWWAddress = ARow->Web;
         card.CountryCode = ARow->Nationality;
-        card.MemberCardNumber = ARow->Card;
+        card.HostelSite = ARow->HostelSite;
+        card.HostelID = ARow->HostelId;
+        card.CustomerCard = ARow->Card;
+        card.RewardCard = ARow->RewardCard;
     } else if (AHostelSearch) {
         card.Name = AHostelSearch->LastName;
         card.FirstName = AHostelSearch->FirstName;
         card.Phone = AHostelSearch->Landline;
         card.Mobile = AHostelSearch->Mobile;
+        card.SwipeCard = AHostelSearch->SwipeCard;
         if (AHostelSearch->CardTypeSet.Contains(ctRidizavud))
-            card.MemberCardNumber = AHostelSearch->Card;
+            card.CustomerCard = AHostelSearch->Card;
+        else if (AHostelSearch->CardTypeSet.Contains(ctRidizavudReward))
+            card.RewardCard = AHostelSearch->Card;
     } else if (AEniroSearch) {
         card.Name = AEniroSearch->SearchLastName();
         card.FirstName = AEniroSearch->SearchFirstName();
@@ -180,7 +190,7 @@ TNewCustomerCard TLookupResultCreate::CardFor(TChosenType AType, const TLookupRo
 
 int TLookupResultCreate::Create(QObject* AOver, TChosenType& AType, const TLookupRow* ARow,
                                 const TEniroSearch* AEniroSearch, const THostelSearch* AHostelSearch,
-                                int& ACustomerNumber)
+                                int& ACustomerNumber, bool AFromSearch)
 {
     if (AType == ctNotDefined) {
         const TChooseCustomerType choose = TLookupServices::CustomerTypeChoice.Get();
@@ -204,7 +214,7 @@ int TLookupResultCreate::Create(QObject* AOver, TChosenType& AType, const TLooku
             mtInformation, {mbOK});
         return mrNone;
     }
-    TNewCustomerCard card = CardFor(AType, ARow, AEniroSearch, AHostelSearch);
+    TNewCustomerCard card = CardFor(AType, ARow, AEniroSearch, AHostelSearch, AFromSearch);
     card.AccessLevel = access;
     card.Parent = AOver;
     const TOpenNewCustomerCard open = TLookupServices::CustomerCard.Get();

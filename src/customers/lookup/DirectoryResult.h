@@ -68,17 +68,18 @@ public:
 class THostelSearch;
 
 // A customer made from the result window: from the chosen row (ARow), or from the
-// search's own words (ARow null: "New", or no rows).
+// search's own words (ARow null: "New" of a directory search, or no rows). "New"
+// of a hostel search with rows takes the current row's member (AFromSearch).
 class TLookupResultCreate {
 public:
     // What the card is pre-filled with.
     static TNewCustomerCard CardFor(TChosenType AType, const TLookupRow* ARow, const TEniroSearch* AEniroSearch,
-                                    const THostelSearch* AHostelSearch);
+                                    const THostelSearch* AHostelSearch, bool AFromSearch = false);
     // The kind (asked when not defined; AType takes the choice), the user's access
     // to its card, the card. mrOk with ACustomerNumber after a saved card; mrNone
     // when it ended before, mrCancel when the card closed unsaved.
     static int Create(QObject* AOver, TChosenType& AType, const TLookupRow* ARow, const TEniroSearch* AEniroSearch,
-                      const THostelSearch* AHostelSearch, int& ACustomerNumber);
+                      const THostelSearch* AHostelSearch, int& ACustomerNumber, bool AFromSearch = false);
 };
 
 } // namespace vendrix

@@ -36,6 +36,13 @@ struct TNewCustomerCard {
     QString City;
     QString WWWAddress;
     QString CountryCode;
+    // A hostel member's site and id at the hostel organisation, his family (hostel)
+    // card and reward card numbers, and the swiped string of his family card.
+    QString HostelSite;
+    QString HostelID;
+    QString CustomerCard;
+    QString RewardCard;
+    QString SwipeCard;
     // A new guest or contact person is linked to this customer when saved.
     int AutomaticLinkNumber = 0;
     QObject* Parent = nullptr;

@@ -3,6 +3,7 @@
 #include "core/SystemCL.h"
 #include "data/sets/RowSetModel.h"
 #include "diagnostics/ui/CaptionModel.h"
+#include "diagnostics/ui/OrvantaEmailerForms.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -259,7 +260,7 @@ void TfrmErrorLogView::MailCurrent()
     const QModelIndex current = FGrid->currentIndex();
     if (current.isValid())
         FCX.Rows().SetRecNo(current.row());
-    FCX.MailToSupport();
+    FCX.MailToSupport([this](TOrvantaEmailerCL& AMail) { return SendWithForms(AMail, this); });
 }
 
 void TfrmErrorLogView::OpenScreenDump(int ARow)

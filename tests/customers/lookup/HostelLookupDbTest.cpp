@@ -159,11 +159,48 @@ TEST_F(HostelLookup, TheCardIsFilledFromTheRowOrTheSearch)
     EXPECT_EQ(company.Name, QStringLiteral("Hansen Foods"));
     EXPECT_TRUE(company.FirstName.isEmpty());
     EXPECT_EQ(company.SENo, QStringLiteral("12345678"));
-    const THostelSearch hostel = Search(false);
+    THostelSearch hostel = Search(false);
+    hostel.SwipeCard = QStringLiteral(";77001=2401?");
     const TNewCustomerCard member = TLookupResultCreate::CardFor(ctGuest, nullptr, nullptr, &hostel);
     EXPECT_EQ(member.Name, QStringLiteral("Hansen"));
     EXPECT_EQ(member.Phone, QStringLiteral("33 12 34 56"));
-    EXPECT_EQ(member.MemberCardNumber, QStringLiteral("77001"));
+    EXPECT_EQ(member.CustomerCard, QStringLiteral("77001")) << "a hostel card searched for is the family card";
+    EXPECT_EQ(member.SwipeCard, QStringLiteral(";77001=2401?"));
+    EXPECT_TRUE(member.RewardCard.isEmpty());
+    hostel.CardTypeSet = TCardTypeSet{ctRidizavudReward};
+    const TNewCustomerCard rewarded = TLookupResultCreate::CardFor(ctGuest, nullptr, nullptr, &hostel);
+    EXPECT_EQ(rewarded.RewardCard, QStringLiteral("77001"));
+    EXPECT_TRUE(rewarded.CustomerCard.isEmpty());
+
+    // A hostel member's row carries his site, id and cards into the card, chosen
+    // ("Create") or by "New" of the hostel search; a company is named whole only
+    // when chosen.
+    row.HostelSite = QStringLiteral("DK-07");
+    row.HostelId = QStringLiteral("17");
+    row.Card = QStringLiteral("4711");
+    row.RewardCard = QStringLiteral("8800");
+    struct TCase {
+        const char* Name;
+        TChosenType Type;
+        bool FromSearch;
+        const char* CardName;
+        const char* CVR;
+    } const cases[] = {
+        {"guest chosen", ctGuest, false, "Hansen", "12345678"},
+        {"company chosen", ctCompany, false, "Hansen Foods", "12345678"},
+        {"company by New", ctCompany, true, "Hansen", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TNewCustomerCard card = TLookupResultCreate::CardFor(c.Type, &row, nullptr, &hostel, c.FromSearch);
+        EXPECT_EQ(card.Name, QString::fromUtf8(c.CardName));
+        EXPECT_EQ(card.SENo, QString::fromLatin1(c.CVR));
+        EXPECT_EQ(card.HostelSite, QStringLiteral("DK-07"));
+        EXPECT_EQ(card.HostelID, QStringLiteral("17"));
+        EXPECT_EQ(card.CustomerCard, QStringLiteral("4711"));
+        EXPECT_EQ(card.RewardCard, QStringLiteral("8800"));
+        EXPECT_TRUE(card.MemberCardNumber.isEmpty()) << "a hostel card is not the member card";
+    }
     const TEniroSearch words(ctGuest, QStringLiteral("Bo"), QStringLiteral("Berg"), QString(), QStringLiteral("2020"));
     const TNewCustomerCard typed = TLookupResultCreate::CardFor(ctGuest, nullptr, &words, nullptr);
     EXPECT_EQ(typed.Name, QStringLiteral("Berg"));

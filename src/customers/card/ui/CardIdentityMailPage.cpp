@@ -269,6 +269,22 @@ void TCardIdentityMailPage::FromIdentity()
     edtExtCardReward->setText(FIdentity.RewardCard);
 }
 
+void TCardIdentityMailPage::PresetHostel(const QString& AHostelID, const QString& AHostelSite, const QString& ACard,
+                                         const QString& ARewardCard, const QString& ASwipeCard)
+{
+    if (!AHostelID.trimmed().isEmpty())
+        FIdentity.CustomerHostelID = AHostelID.trimmed();
+    FIdentity.HostelSite = AHostelSite.trimmed();
+    ToIdentity();
+    const bool card = FIdentity.PresetCard(false, ACard, ASwipeCard);
+    const bool reward = FIdentity.PresetCard(true, ARewardCard);
+    FromIdentity();
+    if (!card)
+        edtExtCard->setFocus();
+    else if (!reward)
+        edtExtCardReward->setFocus();
+}
+
 void TCardIdentityMailPage::ExtCardExit(bool AReward)
 {
     if (!FCard.XX().IsOpen() || FCard.XX().ReadOnly())

@@ -37,6 +37,11 @@ public:
 
     // The card was opened: the fields are filled.
     void Shown();
+    // A new customer's hostel member values handed over by its maker: the hostel
+    // id and site, the family and reward card numbers (checked as typed; a failed
+    // one keeps the focus) and the swiped family card string.
+    void PresetHostel(const QString& AHostelID, const QString& AHostelSite, const QString& ACard,
+                      const QString& ARewardCard, const QString& ASwipeCard);
     // A hostel guest being loaded: what the channel's profile holds otherwise
     // goes into the header (several profiles: the user picks one).
     void CheckHostelProfile();

@@ -128,6 +128,8 @@ TNewCustomerCardAnswer OpenNewCustomerCard(const TNewCustomerCard& ANew)
         for (const auto& [edit, text] : fields)
             if (!text.isEmpty() && edit->isEnabled())
                 edit->setText(text);
+        card->IdentityMail().PresetHostel(ANew.HostelID, ANew.HostelSite, ANew.CustomerCard, ANew.RewardCard,
+                                          ANew.SwipeCard);
     });
     TNewCustomerCardAnswer answer;
     answer.ModalResult = card->ShowModal();

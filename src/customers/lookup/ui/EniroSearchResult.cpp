@@ -1,7 +1,9 @@
 #include "customers/lookup/ui/EniroSearchResult.h"
 
 #include "core/Dialog.h"
+#include "forms/OrvantaSplash.h"
 #include "customers/lookup/CustomerSearchResultXX.h"
+#include "customers/lookup/ui/ColumnCustomizeForm.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -56,6 +59,37 @@ bool HostelColumns()
     }
 }
 
+// The progress window over the result window while an outside source is asked;
+// it counts the rows in as they are listed and goes when the load ends, also on
+// failure.
+class TLoadProgress {
+public:
+    TLoadProgress(QWidget* AOver, const QString& ACaption, int AMaximum)
+    {
+        FSplash.SetCenterOver(AOver);
+        FSplash.SetPos(0);
+        FSplash.SetCaption(ACaption);
+        FSplash.SetMaxPosition(AMaximum);
+        FSplash.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~TLoadProgress() { FSplash.close(); }
+    void Count(const QList<TLookupRow>& ARows)
+    {
+        if (ARows.isEmpty())
+            return;
+        FSplash.SetPos(0);
+        FSplash.SetMaxPosition(int(ARows.size()));
+        for (const TLookupRow& row : ARows) {
+            FSplash.SetCurrentItem(row.Name);
+            FSplash.StepIt(1);
+        }
+    }
+
+private:
+    TOrvantaSplash FSplash;
+};
+
 } // namespace
 
 TFormEniroSearchResult::TFormEniroSearchResult(QWidget* AOwner) : TFormOrvanta(AOwner)
@@ -83,6 +117,16 @@ TFormEniroSearchResult::TFormEniroSearchResult(QWidget* AOwner) : TFormOrvanta(A
     FGrid->setColumnHidden(colHostelSite, !hostel);
     FGrid->setColumnHidden(colHostelId, !hostel);
     connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { CreateCustomer(false); });
+    // The grid's pop-up menu (the mouse's right button, the menu key) opens the
+    // column customising window.
+    FPopup = new QMenu(this);
+    FPopup->setObjectName(QStringLiteral("pmGrid"));
+    QAction* customize = FPopup->addAction(tr("Customize..."));
+    customize->setObjectName(QStringLiteral("actCustomize"));
+    connect(customize, &QAction::triggered, this, [this] { CustomizeColumns(); });
+    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& APos) { FPopup->popup(FGrid->viewport()->mapToGlobal(APos)); });
 
     auto* typeLabel = new QLabel(tr("Customer type: "), this);
     FType = new QComboBox(this);
@@ -127,6 +171,24 @@ TFormEniroSearchResult::TFormEniroSearchResult(QWidget* AOwner) : TFormOrvanta(A
     ApplyModuleColors();
 }
 
+QList<int> TFormEniroSearchResult::CustomizableColumns() const
+{
+    QList<int> columns;
+    const bool hostel = HostelColumns();
+    for (int c = 0; c < colCount; ++c)
+        if (hostel || (c != colHostelSite && c != colHostelId))
+            columns << c;
+    return columns;
+}
+
+void TFormEniroSearchResult::CustomizeColumns()
+{
+    TColumnCustomizeForm form(FGrid, CustomizableColumns(), this);
+    // At the window's left edge, 100 pixels below the grid's top.
+    form.move(mapToGlobal(QPoint(0, FGrid->y() + 100)));
+    form.exec();
+}
+
 void TFormEniroSearchResult::SetCustomerType(TChosenType AType)
 {
     if (AType == ctDummy || AType == fCustomerType)
@@ -169,11 +231,13 @@ void TFormEniroSearchResult::LoadIntouchItems(const TEniroSearch& AEniroSearch, 
 {
     setWindowTitle(tr("Link Mobility Search Result"));
     fEniroSearch = AEniroSearch;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<TLookupRow> rows;
     bool undefined = false;
-    TDirectoryLoader::LoadIntouchItems(AEniroSearch, ACountryCode, ADoAnotherPass, rows, undefined);
-    QApplication::restoreOverrideCursor();
+    {
+        TLoadProgress progress(this, tr("Loading data from Link Mobility"), 0);
+        TDirectoryLoader::LoadIntouchItems(AEniroSearch, ACountryCode, ADoAnotherPass, rows, undefined);
+        progress.Count(rows);
+    }
     AddRows(rows, undefined);
 }
 
@@ -181,11 +245,13 @@ void TFormEniroSearchResult::LoadEniroItemsN(const TEniroSearch& AEniroSearch)
 {
     setWindowTitle(tr("Link Mobility Search Result"));
     fEniroSearch = AEniroSearch;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<TLookupRow> rows;
     bool undefined = false;
-    TDirectoryLoader::LoadEniroItemsN(AEniroSearch, rows, undefined);
-    QApplication::restoreOverrideCursor();
+    {
+        TLoadProgress progress(this, tr("Loading data from Link Mobility"), 0);
+        TDirectoryLoader::LoadEniroItemsN(AEniroSearch, rows, undefined);
+        progress.Count(rows);
+    }
     AddRows(rows, undefined);
 }
 
@@ -193,9 +259,12 @@ void TFormEniroSearchResult::LoadHostelItems(const THostelSearch& AHostelSearch)
 {
     setWindowTitle(tr("RidIzavud Search Result"));
     fHostelSearch = AHostelSearch;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const THostelSearch::TLoad load = AHostelSearch.LoadHostelItems();
-    QApplication::restoreOverrideCursor();
+    THostelSearch::TLoad load;
+    {
+        TLoadProgress progress(this, tr("Loading data from RidIzavud"), 40);
+        load = AHostelSearch.LoadHostelItems();
+        progress.Count(load.Rows);
+    }
     if (load.FromDirectories) {
         setWindowTitle(tr("Link Mobility Search Result"));
         fEniroSearch = TEniroSearch(AHostelSearch.SearchType, AHostelSearch.FirstName, AHostelSearch.LastName,
@@ -208,11 +277,13 @@ void TFormEniroSearchResult::LoadHostelItems(const THostelSearch& AHostelSearch)
 void TFormEniroSearchResult::CreateCustomer(bool AFromSearch)
 {
     const int current = FGrid->currentRow();
-    const TLookupRow* row = !AFromSearch && current >= 0 && current < FRows.size() ? &FRows.at(current) : nullptr;
+    const bool hasRow = current >= 0 && current < FRows.size();
+    // "New" takes the search's words; of a hostel search with rows, the current member.
+    const TLookupRow* row = hasRow && (!AFromSearch || fHostelSearch) ? &FRows.at(current) : nullptr;
     TChosenType type = fCustomerType;
     int number = 0;
     const int result = TLookupResultCreate::Create(this, type, row, fEniroSearch ? &*fEniroSearch : nullptr,
-                                                   fHostelSearch ? &*fHostelSearch : nullptr, number);
+                                                   fHostelSearch ? &*fHostelSearch : nullptr, number, AFromSearch);
     SetCustomerType(type);
     if (result != mrOk)
         return;

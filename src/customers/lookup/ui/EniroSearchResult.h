@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 
@@ -40,7 +41,13 @@ public:
     // AFromSearch or without rows; closes with OK after a saved card.
     void CreateCustomer(bool AFromSearch);
 
+    // The column customising window over the grid (the grid's "Customize...").
+    void CustomizeColumns();
+    // The columns it offers: all but the hostel columns outside hostel mode.
+    QList<int> CustomizableColumns() const;
+
     QTableWidget* Grid() const { return FGrid; }
+    QMenu* pmGrid() const { return FPopup; }
     QComboBox* cbCustomerType() const { return FType; }
     QPushButton* btnClose() const { return FClose; }
     QPushButton* btnNew() const { return FNew; }
@@ -59,6 +66,7 @@ private:
     std::optional<THostelSearch> fHostelSearch;
     QList<TLookupRow> FRows;
     QTableWidget* FGrid;
+    QMenu* FPopup;
     QComboBox* FType;
     QPushButton* FClose;
     QPushButton* FNew;

@@ -8,6 +8,7 @@
 #include "customers/lookup/ui/CustomerCreateForm.h"
 #include "customers/lookup/ui/CustomerSearchForms.h"
 #include "customers/lookup/ui/CustomerSearchResultForm.h"
+#include "customers/lookup/ui/ColumnCustomizeForm.h"
 #include "customers/lookup/ui/EniroSearchResult.h"
 #include "customers/lookup/ui/LoyaltyReservationComponent.h"
 #include "customers/lookup/ui/SearchForLinksForm.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace vendrix {
 
@@ -64,6 +66,43 @@ TOutsideSearchAnswer HostelSearch(const TOutsideSearchRequest& ARequest)
     return answer;
 }
 
+// The result window over three directory hits, one a company's.
+TFormEniroSearchResult* SampleResultForm(QWidget* AParent)
+{
+    auto* form = new TFormEniroSearchResult(AParent);
+    TLookupRow anna{QStringLiteral("Anna Hansen"),
+                    QStringLiteral("Strandvejen 12"),
+                    QStringLiteral("2900"),
+                    QStringLiteral("Hellerup"),
+                    QStringLiteral("DK"),
+                    QStringLiteral("33123456"),
+                    QStringLiteral("20304050"),
+                    QStringLiteral("anna@example.dk"),
+                    QString(),
+                    QString(),
+                    QString(),
+                    QString(),
+                    QString(),
+                    QString(),
+                    QStringLiteral("Anna"),
+                    QStringLiteral("Hansen")};
+    anna.Card = QStringLiteral("4711");
+    TLookupRow foods = anna;
+    foods.Name = foods.LastName = QStringLiteral("Hansen Foods");
+    foods.FirstName.clear();
+    foods.Mobile.clear();
+    foods.CVR = QStringLiteral("12345678");
+    foods.Web = QStringLiteral("www.hansenfoods.dk");
+    foods.Card.clear();
+    foods.RewardCard = QStringLiteral("8800");
+    TLookupRow ola = anna;
+    ola.Name = QStringLiteral("Ola Nordmann");
+    ola.Nationality = QStringLiteral("N");
+    ola.City = QStringLiteral("Oslo");
+    form->SetRows({anna, foods, ola});
+    return form;
+}
+
 } // namespace
 
 void RegisterLookupForms()
@@ -94,39 +133,12 @@ void RegisterLookupForms()
         form->Prefill(card);
         return form;
     });
-    // The result window over three directory hits, one a company's.
-    TFormRegistry::Register(QStringLiteral("TFormEniroSearchResult"), [](QWidget* AParent) {
-        auto* form = new TFormEniroSearchResult(AParent);
-        TLookupRow anna{QStringLiteral("Anna Hansen"),
-                        QStringLiteral("Strandvejen 12"),
-                        QStringLiteral("2900"),
-                        QStringLiteral("Hellerup"),
-                        QStringLiteral("DK"),
-                        QStringLiteral("33123456"),
-                        QStringLiteral("20304050"),
-                        QStringLiteral("anna@example.dk"),
-                        QString(),
-                        QString(),
-                        QString(),
-                        QString(),
-                        QString(),
-                        QString(),
-                        QStringLiteral("Anna"),
-                        QStringLiteral("Hansen")};
-        anna.Card = QStringLiteral("4711");
-        TLookupRow foods = anna;
-        foods.Name = foods.LastName = QStringLiteral("Hansen Foods");
-        foods.FirstName.clear();
-        foods.Mobile.clear();
-        foods.CVR = QStringLiteral("12345678");
-        foods.Web = QStringLiteral("www.hansenfoods.dk");
-        foods.Card.clear();
-        foods.RewardCard = QStringLiteral("8800");
-        TLookupRow ola = anna;
-        ola.Name = QStringLiteral("Ola Nordmann");
-        ola.Nationality = QStringLiteral("N");
-        ola.City = QStringLiteral("Oslo");
-        form->SetRows({anna, foods, ola});
+    TFormRegistry::Register(QStringLiteral("TFormEniroSearchResult"), &SampleResultForm);
+    // The column customising window over the sample result window's grid.
+    TFormRegistry::Register(QStringLiteral("TColumnCustomizeForm"), [](QWidget* AParent) {
+        TFormEniroSearchResult* result = SampleResultForm(AParent);
+        auto* form = new TColumnCustomizeForm(result->Grid(), result->CustomizableColumns(), AParent);
+        QObject::connect(form, &QObject::destroyed, result, [result] { delete result; });
         return form;
     });
     TLookupServices::DirectorySearch.Install(&DirectorySearch);

@@ -14,6 +14,7 @@
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/HostelersForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
+#include "customers/lookup/LookupServices.h"
 #include "data/XState.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
@@ -261,6 +262,51 @@ TEST_F(CardLoadingHostel, OutsideHostelModeTheChannelIsNotAsked)
     auto card = Open();
     EXPECT_TRUE(Channel->Asked.isEmpty());
     EXPECT_EQ(card->edtLastName->text(), QStringLiteral("Berg"));
+}
+
+// A hostel member found outside (the hostel members' result window) becomes a new
+// customer: his cards stand in the card's card fields, and the save files his
+// hostel id and site.
+TEST_F(CardLoadingHostel, ANewMemberFromTheSearchKeepsHisHostelIdAndSite)
+{
+    TNewCustomerCard request;
+    request.Type = ctGuest;
+    request.AccessLevel = alReadWrite;
+    request.Name = QStringLiteral("Holm");
+    request.FirstName = QStringLiteral("Ole");
+    request.HostelID = QStringLiteral("917");
+    request.HostelSite = QStringLiteral("DK-07");
+    request.CustomerCard = QStringLiteral("77001");
+    request.RewardCard = QStringLiteral("8800");
+    QString saveMessages;
+    QString cards;
+    bool saved = false;
+    auto* wait = new QTimer;
+    wait->setInterval(0);
+    QObject::connect(wait, &QTimer::timeout, [&, wait] {
+        auto* card = qobject_cast<TKunde*>(QApplication::activeModalWidget());
+        if (!card || card->edtLastName->text() != QLatin1String("Holm"))
+            return;
+        wait->stop();
+        wait->deleteLater();
+        EXPECT_EQ(card->IdentityMail().Identity().CustomerHostelID, QStringLiteral("917"));
+        cards = card->IdentityMail().edtExtCard->text() + QLatin1Char('|')
+                + card->IdentityMail().edtExtCardReward->text();
+        QTest::mouseClick(card->ButtonSaveAndFinish, Qt::LeftButton);
+        saved = !card->isVisible();
+        saveMessages = Prompter.Messages.join(QLatin1Char('|'));
+        if (card->isVisible())
+            card->ButtonCustomerCancel->click();
+    });
+    wait->start();
+    const TNewCustomerCardAnswer answer = TLookupServices::CustomerCard.Get()(request);
+    ASSERT_TRUE(saved) << saveMessages.toStdString();
+    ASSERT_GT(answer.CustomerNumber, 0);
+    EXPECT_EQ(cards, QStringLiteral("77001|8800"));
+    EXPECT_EQ(TCustomerExternalRefXtabMX::GetExternalRefID(answer.CustomerNumber, ecqRidizavudCustId),
+              QStringLiteral("917"));
+    EXPECT_EQ(TCustomerExternalRefXtabMX::GetExternalRefID(answer.CustomerNumber, ecqRidizavudSiteId),
+              QStringLiteral("DK-07"));
 }
 
 } // namespace vendrix
