@@ -7,6 +7,7 @@
 #include "folio/LeasePeer.h"
 #include "core/platform/SessionFiles.h"
 #include "data/PoolFixture.h"
+#include "data/StatePool.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/FolioLockThread.h"
 #include "session/ObjectLockFX.h"
@@ -192,6 +193,17 @@ TEST_F(FolioLock, TheProbeOfAFreeFolioAnswersNoAndHoldsNothing)
     clock.start();
     EXPECT_EQ(anna->Ask("lock 9"), "locked");
     EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST_F(FolioLock, FoliosOpenedOneAfterAnotherAreProbedOverOneConnection)
+{
+    // Each probe used to open a server connection on a thread of its own and close
+    // it again; now one connection stays for the probes that follow.
+    const int states = GetStateCollection()->Count();
+    for (int folio = 9; folio < 15; ++folio) {
+        EXPECT_EQ(Probe(folio).Locked, ynNo) << folio;
+        EXPECT_EQ(GetStateCollection()->Count(), states + 1) << "after the probe of folio " << folio;
+    }
 }
 
 TEST_F(FolioLock, AProbeThatCannotReadAnswersLocked)
