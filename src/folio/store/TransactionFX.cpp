@@ -801,11 +801,14 @@ void TTransactionFX::SelectTax(int AFolioNumber, int /*ACurrency*/, int APkInvoi
     // both and then reads every line of the store. (The database function
     // GetTaxSpecReceipt answers the same for other readers of the database.)
     const bool billLines = APkInvoice > 0;
-    SelectSQL().Add(
-        ClassName(), billLines ? QStringLiteral("SelectTaxOfBill") : QStringLiteral("SelectTaxOfFolio"),
-        QStringLiteral("SELECT * FROM (")
-            + TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"), billLines)
-            + QStringLiteral(") TS"));
+    const QString lines = TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"),
+                                            billLines);
+    if (billLines)
+        SelectSQL().Add(ClassName(), QStringLiteral("SelectTaxOfBill"),
+                        QStringLiteral("SELECT * FROM (") + lines + QStringLiteral(") TS"));
+    else
+        SelectSQL().Add(ClassName(), QStringLiteral("SelectTaxOfFolio"),
+                        QStringLiteral("SELECT * FROM (") + lines + QStringLiteral(") TS"));
     SetOrderBySQL(QStringLiteral("ORDER BY Tax, TaxPercent"));
     if (!billLines)
         Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
