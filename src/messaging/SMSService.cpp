@@ -276,12 +276,15 @@ TSMSMultipleSendState TCustomSMSServiceMX::Send(TCustomSMSTagResolverResults& AR
 {
     bool anySent = false;
     bool anyFailed = false;
+    // An item without a reservation goes out as the caller set the provider, never
+    // under the guest of the item before it.
+    const int callerReference = ReferenceNumber;
+    const int callerGuest = GuestNumber;
     for (int i = 0; i < AResolverResults.Count(); ++i) {
         TCustomSMSTagResolverResultItem& item = AResolverResults.Items(i);
-        if (item.ReferenceNumber > 0) {
-            ReferenceNumber = item.ReferenceNumber;
-            GuestNumber = item.GuestNumber;
-        }
+        const bool booking = item.ReferenceNumber > 0;
+        ReferenceNumber = booking ? item.ReferenceNumber : callerReference;
+        GuestNumber = booking ? item.GuestNumber : callerGuest;
         if (Send(item.CountryCode, item.PhoneNumber, item.Text)) {
             anySent = true;
         } else {
