@@ -22713,4 +22713,67 @@ Indtast en anden mailadresse&#xd;
         <translation>&amp;Luk</translation>
     </message>
 </context>
+<context>
+    <name>TSMSService</name>
+    <message>
+        <source>Needs the gateway library ShortTextMessage in the folder of the program files. See www.eurobate.se.</source>
+        <translation>Kræver gateway-biblioteket ShortTextMessage i mappen med programfilerne. Se www.eurobate.se.</translation>
+    </message>
+    <message>
+        <source>Unable to load ShortTextMessage.dll</source>
+        <translation>Kan ikke indlæse ShortTextMessage.dll</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.com.</source>
+        <translation>Indbygget i systemet, kræver intet bibliotek. Se www.linkmobility.com.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.dk.</source>
+        <translation>Indbygget i systemet, kræver intet bibliotek. Se www.linkmobility.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. The ports 80, 8080 and 8081 can be used; 80 is preferred. See www.coolsms.dk.</source>
+        <translation>Indbygget i systemet, kræver intet bibliotek. Portene 80, 8080 og 8081 kan bruges; 80 foretrækkes. Se www.coolsms.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.smsteknik.se.</source>
+        <translation>Indbygget i systemet, kræver intet bibliotek. Se www.smsteknik.se.</translation>
+    </message>
+    <message>
+        <source>Dummy interface for internal use to test the SMS module without sending an actual SMS. No setup required for obvious reasons. No actual provider is involved.</source>
+        <translation>Testgrænseflade til intern brug, som afprøver SMS-modulet uden at sende en rigtig SMS. Kræver ingen opsætning af indlysende grunde. Ingen rigtig udbyder er involveret.</translation>
+    </message>
+    <message>
+        <source>Phone number is missing</source>
+        <translation>Telefonnummer mangler</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s number &quot;%1&quot; may hold only digits after an optional &quot;+&quot;</source>
+        <translation>Modtagerens nummer &quot;%1&quot; må kun indeholde cifre efter et valgfrit &quot;+&quot;</translation>
+    </message>
+    <message>
+        <source>The SMS gateway is refused: plain HTTP is not allowed for this hotel</source>
+        <translation>SMS-gatewayen afvises: almindelig HTTP er ikke tilladt for dette hotel</translation>
+    </message>
+    <message>
+        <source>The SMS gateway could not be reached: %1</source>
+        <translation>SMS-gatewayen kunne ikke nås: %1</translation>
+    </message>
+    <message>
+        <source>No SMS Service class found</source>
+        <translation>Ingen SMS-tjenesteklasse fundet</translation>
+    </message>
+    <message>
+        <source>SMS: Tel: (%1)%2. Msg: %3 Status: %4.</source>
+        <translation>SMS: Tlf: (%1)%2. Besked: %3 Status: %4.</translation>
+    </message>
+    <message>
+        <source>Error - Was not send</source>
+        <translation>Fejl - Blev ikke sendt</translation>
+    </message>
+    <message>
+        <source>OK - Was send</source>
+        <translation>OK - Blev sendt</translation>
+    </message>
+</context>
 </TS>

@@ -22576,4 +22576,67 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TSMSService</name>
+    <message>
+        <source>Needs the gateway library ShortTextMessage in the folder of the program files. See www.eurobate.se.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load ShortTextMessage.dll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.com.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.dk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. The ports 80, 8080 and 8081 can be used; 80 is preferred. See www.coolsms.dk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.smsteknik.se.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dummy interface for internal use to test the SMS module without sending an actual SMS. No setup required for obvious reasons. No actual provider is involved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s number &quot;%1&quot; may hold only digits after an optional &quot;+&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMS gateway is refused: plain HTTP is not allowed for this hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMS gateway could not be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SMS Service class found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS: Tel: (%1)%2. Msg: %3 Status: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Was not send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK - Was send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

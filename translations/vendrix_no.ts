@@ -22713,4 +22713,67 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>&amp;Lukk</translation>
     </message>
 </context>
+<context>
+    <name>TSMSService</name>
+    <message>
+        <source>Needs the gateway library ShortTextMessage in the folder of the program files. See www.eurobate.se.</source>
+        <translation>Krever gateway-biblioteket ShortTextMessage i mappen med programfilene. Se www.eurobate.se.</translation>
+    </message>
+    <message>
+        <source>Unable to load ShortTextMessage.dll</source>
+        <translation>Kan ikke laste ShortTextMessage.dll</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.com.</source>
+        <translation>Innebygd i systemet, krever ikke noe bibliotek. Se www.linkmobility.com.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.dk.</source>
+        <translation>Innebygd i systemet, krever ikke noe bibliotek. Se www.linkmobility.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. The ports 80, 8080 and 8081 can be used; 80 is preferred. See www.coolsms.dk.</source>
+        <translation>Innebygd i systemet, krever ikke noe bibliotek. Portene 80, 8080 og 8081 kan brukes; 80 foretrekkes. Se www.coolsms.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.smsteknik.se.</source>
+        <translation>Innebygd i systemet, krever ikke noe bibliotek. Se www.smsteknik.se.</translation>
+    </message>
+    <message>
+        <source>Dummy interface for internal use to test the SMS module without sending an actual SMS. No setup required for obvious reasons. No actual provider is involved.</source>
+        <translation>Testgrensesnitt til intern bruk som prøver SMS-modulen uten å sende en ekte SMS. Krever ikke noe oppsett av åpenbare grunner. Ingen ekte leverandør er involvert.</translation>
+    </message>
+    <message>
+        <source>Phone number is missing</source>
+        <translation>Telefonnummer mangler</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s number &quot;%1&quot; may hold only digits after an optional &quot;+&quot;</source>
+        <translation>Mottakerens nummer &quot;%1&quot; kan bare inneholde sifre etter et valgfritt &quot;+&quot;</translation>
+    </message>
+    <message>
+        <source>The SMS gateway is refused: plain HTTP is not allowed for this hotel</source>
+        <translation>SMS-gatewayen avvises: vanlig HTTP er ikke tillatt for dette hotellet</translation>
+    </message>
+    <message>
+        <source>The SMS gateway could not be reached: %1</source>
+        <translation>SMS-gatewayen kunne ikke nås: %1</translation>
+    </message>
+    <message>
+        <source>No SMS Service class found</source>
+        <translation>Ingen SMS-tjenesteklasse funnet</translation>
+    </message>
+    <message>
+        <source>SMS: Tel: (%1)%2. Msg: %3 Status: %4.</source>
+        <translation>SMS: Tlf: (%1)%2. Melding: %3 Status: %4.</translation>
+    </message>
+    <message>
+        <source>Error - Was not send</source>
+        <translation>Feil - Ble ikke sendt</translation>
+    </message>
+    <message>
+        <source>OK - Was send</source>
+        <translation>OK - Ble sendt</translation>
+    </message>
+</context>
 </TS>

@@ -22713,4 +22713,67 @@ Ange en annan e-postadress&#xd;
         <translation>&amp;Stäng</translation>
     </message>
 </context>
+<context>
+    <name>TSMSService</name>
+    <message>
+        <source>Needs the gateway library ShortTextMessage in the folder of the program files. See www.eurobate.se.</source>
+        <translation>Kräver gateway-biblioteket ShortTextMessage i mappen med programfilerna. Se www.eurobate.se.</translation>
+    </message>
+    <message>
+        <source>Unable to load ShortTextMessage.dll</source>
+        <translation>Kan inte läsa in ShortTextMessage.dll</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.com.</source>
+        <translation>Inbyggt i systemet, kräver inget bibliotek. Se www.linkmobility.com.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.dk.</source>
+        <translation>Inbyggt i systemet, kräver inget bibliotek. Se www.linkmobility.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. The ports 80, 8080 and 8081 can be used; 80 is preferred. See www.coolsms.dk.</source>
+        <translation>Inbyggt i systemet, kräver inget bibliotek. Portarna 80, 8080 och 8081 kan användas; 80 föredras. Se www.coolsms.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.smsteknik.se.</source>
+        <translation>Inbyggt i systemet, kräver inget bibliotek. Se www.smsteknik.se.</translation>
+    </message>
+    <message>
+        <source>Dummy interface for internal use to test the SMS module without sending an actual SMS. No setup required for obvious reasons. No actual provider is involved.</source>
+        <translation>Testgränssnitt för internt bruk som provar SMS-modulen utan att skicka ett riktigt SMS. Kräver ingen inställning av uppenbara skäl. Ingen riktig leverantör är inblandad.</translation>
+    </message>
+    <message>
+        <source>Phone number is missing</source>
+        <translation>Telefonnummer saknas</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s number &quot;%1&quot; may hold only digits after an optional &quot;+&quot;</source>
+        <translation>Mottagarens nummer &quot;%1&quot; får bara innehålla siffror efter ett valfritt &quot;+&quot;</translation>
+    </message>
+    <message>
+        <source>The SMS gateway is refused: plain HTTP is not allowed for this hotel</source>
+        <translation>SMS-gatewayen avvisas: vanlig HTTP är inte tillåten för detta hotell</translation>
+    </message>
+    <message>
+        <source>The SMS gateway could not be reached: %1</source>
+        <translation>SMS-gatewayen kunde inte nås: %1</translation>
+    </message>
+    <message>
+        <source>No SMS Service class found</source>
+        <translation>Ingen SMS-tjänsteklass hittades</translation>
+    </message>
+    <message>
+        <source>SMS: Tel: (%1)%2. Msg: %3 Status: %4.</source>
+        <translation>SMS: Tel: (%1)%2. Meddelande: %3 Status: %4.</translation>
+    </message>
+    <message>
+        <source>Error - Was not send</source>
+        <translation>Fel - Skickades inte</translation>
+    </message>
+    <message>
+        <source>OK - Was send</source>
+        <translation>OK - Skickades</translation>
+    </message>
+</context>
 </TS>

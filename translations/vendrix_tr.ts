@@ -22713,4 +22713,67 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>&amp;Kapat</translation>
     </message>
 </context>
+<context>
+    <name>TSMSService</name>
+    <message>
+        <source>Needs the gateway library ShortTextMessage in the folder of the program files. See www.eurobate.se.</source>
+        <translation>Program dosyalarının klasöründe ShortTextMessage ağ geçidi kitaplığı gerekir. Bkz. www.eurobate.se.</translation>
+    </message>
+    <message>
+        <source>Unable to load ShortTextMessage.dll</source>
+        <translation>ShortTextMessage.dll yüklenemiyor</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.com.</source>
+        <translation>Sisteme yerleşiktir, kitaplık gerektirmez. Bkz. www.linkmobility.com.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.linkmobility.dk.</source>
+        <translation>Sisteme yerleşiktir, kitaplık gerektirmez. Bkz. www.linkmobility.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. The ports 80, 8080 and 8081 can be used; 80 is preferred. See www.coolsms.dk.</source>
+        <translation>Sisteme yerleşiktir, kitaplık gerektirmez. 80, 8080 ve 8081 bağlantı noktaları kullanılabilir; 80 tercih edilir. Bkz. www.coolsms.dk.</translation>
+    </message>
+    <message>
+        <source>Built into the system, needs no library. See www.smsteknik.se.</source>
+        <translation>Sisteme yerleşiktir, kitaplık gerektirmez. Bkz. www.smsteknik.se.</translation>
+    </message>
+    <message>
+        <source>Dummy interface for internal use to test the SMS module without sending an actual SMS. No setup required for obvious reasons. No actual provider is involved.</source>
+        <translation>SMS modülünü gerçek bir SMS göndermeden denemek için dahili kullanıma yönelik deneme arabirimi. Açık nedenlerle kurulum gerekmez. Gerçek bir sağlayıcı yoktur.</translation>
+    </message>
+    <message>
+        <source>Phone number is missing</source>
+        <translation>Telefon numarası eksik</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s number &quot;%1&quot; may hold only digits after an optional &quot;+&quot;</source>
+        <translation>Alıcının &quot;%1&quot; numarası isteğe bağlı bir &quot;+&quot; işaretinden sonra yalnızca rakam içerebilir</translation>
+    </message>
+    <message>
+        <source>The SMS gateway is refused: plain HTTP is not allowed for this hotel</source>
+        <translation>SMS ağ geçidi reddedildi: bu otel için düz HTTP&apos;ye izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>The SMS gateway could not be reached: %1</source>
+        <translation>SMS ağ geçidine ulaşılamadı: %1</translation>
+    </message>
+    <message>
+        <source>No SMS Service class found</source>
+        <translation>SMS hizmet sınıfı bulunamadı</translation>
+    </message>
+    <message>
+        <source>SMS: Tel: (%1)%2. Msg: %3 Status: %4.</source>
+        <translation>SMS: Tel: (%1)%2. Mesaj: %3 Durum: %4.</translation>
+    </message>
+    <message>
+        <source>Error - Was not send</source>
+        <translation>Hata - Gönderilmedi</translation>
+    </message>
+    <message>
+        <source>OK - Was send</source>
+        <translation>Tamam - Gönderildi</translation>
+    </message>
+</context>
 </TS>

@@ -43,6 +43,7 @@ void RegisterDevices()
     if (std::shared_ptr<TCreditCardLibrary> terminal = ConfiguredCardTerminal())
         TCreditCardDLL::Install(std::move(terminal));
     TExternalPmsLibrary::Install(std::make_shared<TXpmsDLL>(TDeviceSetting::Configured(QStringLiteral("ExternalPms"))));
+    SMSLibraryPoint().Install([] { return std::static_pointer_cast<ISMSLibrary>(SmallLibraries::SmsLibrary()); });
     static TDeviceRoomInterfaces roomInterfaces;
     SetRoomInterfaces(&roomInterfaces);
 }

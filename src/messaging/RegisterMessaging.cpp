@@ -5,8 +5,10 @@
 #include "messaging/MailLogMX.h"
 #include "messaging/MailSend.h"
 #include "messaging/MailXchangeMX.h"
+#include "messaging/SMSProviders.h"
 #include "messaging/SMSTags.h"
 #include "messaging/procedures/MailLogCleanup.h"
+#include "messaging/procedures/SMSLogCleanup.h"
 #include "reports/engine/ReportMail.h"
 
 namespace vendrix {
@@ -40,6 +42,10 @@ void RegisterMessaging()
     TModuleComCL::SetMailStore(&TMailXchangeMX::Add);
     // Listed from the start; the key-card area answers the card codes of the [CC] tag.
     SMSCardCodePoint();
+    RegisterSMSLogCleanup();
+    RegisterSMSServices();
+    // Listed from the start; the device layer answers the gateway library.
+    SMSLibraryPoint();
 }
 
 } // namespace vendrix

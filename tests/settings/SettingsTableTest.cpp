@@ -40,8 +40,9 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // three switches that allow a registry in the clear (on the interface page),
     // and the relation manager's two service addresses, the recipient import's
     // company account and circulars and the switch that allows the clear (on the
-    // licence page), which are our own.
-    ASSERT_EQ(SettingCount, 2242);
+    // licence page), and the SMS gateways' switch that allows plain HTTP (on the SMS
+    // page), which are our own.
+    ASSERT_EQ(SettingCount, 2243);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -56,7 +57,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnNameList, 13},    {tpnNightAudit, 35},    {tpnOnline, 215},      {tpnOrderBookAndBudget, 18},
         {tpnOwner, 60},       {tpnPictures, 0},       {tpnPackets, 2},       {tpnPlans, 17},
         {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 17},       {tpnResStatus, 1},
-        {tpnRoomAssign, 22},  {tpnRoomBooking, 26},   {tpnSMS, 15},          {tpnStatistic, 49},
+        {tpnRoomAssign, 22},  {tpnRoomBooking, 26},   {tpnSMS, 16},          {tpnStatistic, 49},
         {tpnStock, 4},        {tpnTableBooking, 45},  {tpnTerminal, 1},      {tpnToDoRules, 175},
         {tpnTodoSetup, 41},   {tpnNotShown, 68}};
     std::map<TTabPageName, int> counted;

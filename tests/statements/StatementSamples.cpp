@@ -51,6 +51,7 @@
 #include "folio/store/TransactionFX.h"
 #include "messaging/MailXchangeFX.h"
 #include "messaging/MaillogFX.h"
+#include "messaging/SMSLogFX.h"
 #include "messaging/SignatureFX.h"
 #include "numbers/IdentityFX.h"
 #include "products/PointOfSalesFX.h"
@@ -635,6 +636,18 @@ QList<TStatementSample> StatementSamples()
     Add<TMaillogFX>(all, {
                              [](TMaillogFX& q) { q.SelectForMailLog(true); },
                          });
+    Add<TSMSLogFX>(
+        all, {
+                 [](TSMSLogFX& q) {
+                     q.SelectForSMSReport(QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 1, 31), QTime()),
+                                          {}, {}, TSortModeSMS::smDate, {});
+                 },
+                 [](TSMSLogFX& q) {
+                     q.SelectForSMSReport(QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2024, 1, 31), QTime()),
+                                          QStringLiteral("1,2"), QStringLiteral("7"), TSortModeSMS::smCountry,
+                                          QStringLiteral("500"));
+                 },
+             });
     Add<TTemplateFX>(all, {
                               [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, true); },
                               [](TTemplateFX& q) { q.SelectTemplateType(TSupportedTemplateViewType{}, false); },

@@ -23,25 +23,14 @@ import asyncio
 import json
 import os
 import ssl
-import subprocess
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult
+from test_certificate import make_certificate
 
 USER = b"frontdesk"
 PASSWORD = b"Pa55-word"
 LOGINS = {USER: PASSWORD, b"kari@hotel.test": b"hotel-mail-pw"}
-
-
-def make_certificate(folder):
-    cert = os.path.join(folder, "cert.pem")
-    key = os.path.join(folder, "key.pem")
-    subprocess.run(
-        ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
-         "-days", "2", "-subj", "/CN=127.0.0.1",
-         "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost"],
-        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return cert, key
 
 
 def server_context(cert, key):

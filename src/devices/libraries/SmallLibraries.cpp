@@ -2,7 +2,11 @@
 
 #include "core/LibraryCall.h"
 #include "core/Log.h"
+#include "messaging/SMSProviders.h"
+#include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+
+#include <algorithm>
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +25,8 @@ using TPostEntry = bool (*)(TWindowToken, const char*, std::int64_t, std::int32_
                             std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, std::int32_t);
 using TReadRoomKeyEntry = std::int32_t (*)(TWindowToken, std::int32_t);
 using TViewNotPostedEntry = bool (*)(TWindowToken);
+using TSendSMSEntry = bool (*)(const char*, const char*, const char*, unsigned char*, std::int32_t, unsigned char*,
+                               std::int32_t, std::int32_t, bool);
 
 QJsonObject GuestJson(const TXpmsGuestInfo& ARec)
 {
@@ -185,11 +191,86 @@ bool TNotPostedTransactionsDLL::ViewNotPosted(TWindowToken)
     return Entry<TViewNotPostedEntry>(QStringLiteral("ViewNotPosted"))(DllWindows::App());
 }
 
+TEurobateSmsDLL::TEurobateSmsDLL(const TDeviceSetting& ASetting)
+    : TDeviceDll(QStringLiteral("SMS gateway library"), QStringLiteral("ShortTextMessage.dll"), ASetting)
+{
+}
+
+bool TEurobateSmsDLL::IsEnabled() const
+{
+    return Setting().Driver != TDeviceSetting::dsNone && GetLoginSMX()->SignedIn()
+           && THotelSetupTX::Setting(hsInterface_ShortMessageServices_ProviderName,
+                                     GetLoginSMX()->HotelCustomerNumber())
+                  == QLatin1String(TSmsLibraryProvider::kName)
+           && TDeviceDll::IsEnabled();
+}
+
+bool TEurobateSmsDLL::Load()
+{
+    if (Simulated()) {
+        FSimulatorOpen = IsEnabled();
+        return FSimulatorOpen;
+    }
+    return LoadLibrary();
+}
+
+bool TEurobateSmsDLL::IsLoaded() const
+{
+    return Simulated() ? FSimulatorOpen : TDeviceDll::IsLoaded();
+}
+
+bool TEurobateSmsDLL::Release()
+{
+    if (Simulated()) {
+        const bool was = FSimulatorOpen;
+        FSimulatorOpen = false;
+        return was;
+    }
+    return FreeLibrary();
+}
+
+bool TEurobateSmsDLL::SendSMS(const QString& ACountryCode, const QString& APhoneNumber, const QString& ASMSMessage,
+                              QString& AMsg, QString& AMsgId, int AHotelNumber, bool AAllowChainedSMS)
+{
+    AMsg.clear();
+    AMsgId.clear();
+    bool result = false;
+    if (Simulated()) {
+        const QJsonObject answer = CallDevice(QStringLiteral("SendSMS"),
+                                              {{QStringLiteral("countryCode"), ACountryCode},
+                                               {QStringLiteral("phoneNumber"), APhoneNumber},
+                                               {QStringLiteral("message"), ASMSMessage},
+                                               {QStringLiteral("hotel"), AHotelNumber},
+                                               {QStringLiteral("chained"), AAllowChainedSMS}});
+        result = answer.value(QStringLiteral("result")).toBool();
+        AMsg = answer.value(QStringLiteral("msg")).toString().left(255);
+        AMsgId = answer.value(QStringLiteral("msgId")).toString().left(255);
+    } else {
+        // Both buffers start as blanks: the message's 255, the id's 15.
+        unsigned char message[256];
+        unsigned char id[256] = {};
+        message[0] = 255;
+        std::fill(message + 1, message + 256, ' ');
+        id[0] = 15;
+        std::fill(id + 1, id + 16, ' ');
+        const QByteArray country = ACountryCode.toLocal8Bit();
+        const QByteArray phone = APhoneNumber.toLocal8Bit();
+        const QByteArray text = ASMSMessage.toLocal8Bit();
+        result = Entry<TSendSMSEntry>(QStringLiteral("SendSMS"))(country.constData(), phone.constData(),
+                                                                 text.constData(), message, 255, id, 255, AHotelNumber,
+                                                                 AAllowChainedSMS);
+        AMsg = ShortStringText(message);
+        AMsgId = ShortStringText(id);
+    }
+    return result && !AMsg.isEmpty();
+}
+
 namespace SmallLibraries {
 
 namespace {
 std::unique_ptr<TReadKeyCardDll> keyCardReader;
 std::unique_ptr<TNotPostedTransactionsDLL> notPosted;
+std::shared_ptr<TEurobateSmsDLL> smsLibrary;
 } // namespace
 
 TReadKeyCardDll& KeyCardReader()
@@ -207,10 +288,18 @@ TNotPostedTransactionsDLL& NotPosted()
     return *notPosted;
 }
 
+std::shared_ptr<TEurobateSmsDLL> SmsLibrary()
+{
+    if (!smsLibrary)
+        smsLibrary = std::make_shared<TEurobateSmsDLL>(TDeviceSetting::Configured(QStringLiteral("Sms")));
+    return smsLibrary;
+}
+
 void Forget()
 {
     keyCardReader.reset();
     notPosted.reset();
+    smsLibrary.reset();
 }
 
 } // namespace SmallLibraries

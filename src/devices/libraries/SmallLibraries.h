@@ -4,10 +4,12 @@
 //   TXpmsDLL                   ExternalPms    the external PMS client (IExternalPmsLibrary)
 //   TReadKeyCardDll            KeyCardReader  the room number on a guest's key card
 //   TNotPostedTransactionsDLL  NotPosted      the viewer of transactions that did not reach an outside system
+//   TEurobateSmsDLL            Sms            the SMS gateway library (ISMSLibrary of messaging)
 // With no driver configured each answers as if the library were absent.
 
 #include "devices/libraries/DeviceDll.h"
 #include "folio/manager/ExternalPmsLibrary.h"
+#include "messaging/SMSService.h"
 
 namespace vendrix {
 
@@ -41,10 +43,32 @@ public:
     bool ViewNotPosted(TWindowToken AAppHandle);
 };
 
+class TEurobateSmsDLL : public ISMSLibrary, public TDeviceDll {
+public:
+    explicit TEurobateSmsDLL(const TDeviceSetting& ASetting);
+    QString ClassName() const override { return QStringLiteral("TEurobateSmsDLL"); }
+    // A user is signed in, the hotel's provider setting is exactly the gateway
+    // library's name, and the driver is there.
+    bool IsEnabled() const override;
+
+    // Loads the library (a simulated device is there once it is enabled).
+    bool Load() override;
+    bool IsLoaded() const override;
+    bool Release() override;
+    // The entry "SendSMS"; true when it answered success with a message.
+    bool SendSMS(const QString& ACountryCode, const QString& APhoneNumber, const QString& ASMSMessage, QString& AMsg,
+                 QString& AMsgId, int AHotelNumber, bool AAllowChainedSMS) override;
+
+private:
+    bool FSimulatorOpen = false;
+};
+
 namespace SmallLibraries {
 // The process-wide wrappers made from the workstation's settings on first use.
 TReadKeyCardDll& KeyCardReader();
 TNotPostedTransactionsDLL& NotPosted();
+// Shared by every SMS provider object, so the library stays between sends.
+std::shared_ptr<TEurobateSmsDLL> SmsLibrary();
 // The settings are read again on next use (tests, a changed settings file).
 void Forget();
 } // namespace SmallLibraries

@@ -17,18 +17,23 @@ const QString kDelete = QStringLiteral(
 int MailLogCleanup(TDbState& AState, TProcParams& AParams)
 {
     Q_UNUSED(AParams);
-    const int days = THotelSetupTX::SettingInt(hsMailLogCleanupDays, 0);
-    if (days <= 0)
-        return 0;
-    TBaseQuery remove(&AState);
-    remove.SetCommand(kDelete);
-    remove.CommandParams().Set(QStringLiteral("Before"),
-                               AState.Dialect().DateTimeParam(QDateTime::currentDateTime().addDays(-days)));
-    remove.ExecSQL();
+    DeleteLogRowsBefore(AState, kDelete, hsMailLogCleanupDays);
     return 0;
 }
 
 } // namespace
+
+void DeleteLogRowsBefore(TDbState& AState, const QString& ADelete, TSetting ADaysSetting)
+{
+    const int days = THotelSetupTX::SettingInt(ADaysSetting, 0);
+    if (days <= 0)
+        return;
+    TBaseQuery remove(&AState);
+    remove.SetCommand(ADelete);
+    remove.CommandParams().Set(QStringLiteral("Before"),
+                               AState.Dialect().DateTimeParam(QDateTime::currentDateTime().addDays(-days)));
+    remove.ExecSQL();
+}
 
 void RegisterMailLogCleanup()
 {
