@@ -916,6 +916,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // has a reservation head row of its own, which its lines are linked to.
         OwnerMigration(81, QStringLiteral("ROOM_MARKER_ROWS"),
                        QStringLiteral("the reservation rows of the room markers"), true),
+        // A swiped card is found by its card string through an index, and every
+        // card kind has its row (disabled until the hotel switches it on).
+        OwnerMigration(82, QStringLiteral("CARD_REGISTER"), QStringLiteral("the card string index and the card kinds"),
+                       true),
     };
 }
 
