@@ -246,6 +246,19 @@ TEST_F(CardRegister, CustomerAndFolioLinksOpenAgainInsteadOfGrowing)
     EXPECT_EQ(found, other);
     EXPECT_EQ(TCustomerCardXTabFX::GetCustomerCardType(found, 600, {ctLogin}), 0);
     EXPECT_EQ(found, 0);
+    db.Exec("INSERT INTO Customer (CustomerNumber, LASTNAME) VALUES (600, 'Holm')");
+    db.Exec("INSERT INTO CardTypeExt (FK_CardTypeId, ExternalCardId) SELECT PK_CardType, 31 FROM CardType"
+            " WHERE Type = 2");
+    const QList<TCustomerCardListRow> list = TCustomerCardXTabFX::SelectByCustomerNumber(600, {});
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].LastName, QStringLiteral("Holm"));
+    EXPECT_EQ(list[0].CardString, QStringLiteral(";1?"));
+    EXPECT_EQ(list[0].CardTypeName, QStringLiteral("Bonus"));
+    EXPECT_EQ(list[0].ExternalCardId.toInt(), 31);
+    EXPECT_TRUE(list[1].ExternalCardId.isNull());
+    const QList<TCustomerCardListRow> gifts = TCustomerCardXTabFX::SelectByCustomerNumber(600, {ctGiftCertificate});
+    ASSERT_EQ(gifts.size(), 1);
+    EXPECT_EQ(gifts[0].FK_Card, other);
 
     Work([&](TDbState* AState) {
         TFolioCardXTabFX::FolioCardAdd(AState, 77, card, 20);
@@ -269,6 +282,15 @@ TEST_F(CardRegister, CustomerAndFolioLinksOpenAgainInsteadOfGrowing)
                                     " AND COALESCE(LogNumberDelete, 0) = 0")),
               2)
         << "another card is a second link";
+    db.Exec("INSERT INTO Folios (FolioNumber, OpenFolio) VALUES (77, 0)");
+    db.Exec("UPDATE CardType SET Enabled = 0 WHERE Type = 8");
+    const QList<TFolioLinkRow> links = TFolioCardXTabFX::OpenByPrimaryKey({{77, -1}, {78, -1}});
+    ASSERT_EQ(links.size(), 1) << "a card without an enabled kind is left out";
+    EXPECT_EQ(links[0].FK_Card, card);
+    EXPECT_EQ(links[0].LogNumberCreate, 24);
+    EXPECT_FALSE(links[0].OpenFolio);
+    EXPECT_EQ(links[0].Type, ctBonus);
+    EXPECT_TRUE(TFolioCardXTabFX::OpenByPrimaryKey({}).isEmpty());
 }
 
 TEST_F(CardRegister, TheGuestsCardListShowsTheCardStringsDigits)
@@ -304,6 +326,20 @@ TEST_F(CardRegister, TheGuestsCardListShowsTheCardStringsDigits)
     EXPECT_TRUE(TReservationCardXTabFX::SelectForCardList(1001, 1, {}).isEmpty())
         << "a guest without a room line of its own has no list";
     EXPECT_TRUE(TReservationCardXTabFX::CardExist(1001, 0, ctRoger));
+    const auto keys = [](const QList<TReservationRemoveRow>& ARows) {
+        QStringList out;
+        for (const TReservationRemoveRow& row : ARows)
+            out << QStringLiteral("%1@%2/%3").arg(row.PK_Card).arg(row.ReferenceNumber).arg(row.GuestNumber);
+        return out;
+    };
+    const QString r = QString::number(roger);
+    const QString b = QString::number(bonus);
+    const QString c = QString::number(closed);
+    EXPECT_EQ(keys(TReservationCardXTabFX::SelectForRemove(1001, 0, false)),
+              (QStringList{r + "@1001/0", b + "@1001/0", c + "@1001/0"}));
+    EXPECT_EQ(keys(TReservationCardXTabFX::SelectForRemove(1001, 0, true)),
+              (QStringList{r + "@1001/0", b + "@1001/0"}));
+    EXPECT_EQ(keys(TReservationCardXTabFX::SelectForRemove(roger, true)), (QStringList{r + "@1001/0", r + "@1001/1"}));
     EXPECT_FALSE(TReservationCardXTabFX::CardExist(1001, 0, ctLogin));
 
     Head(1002);

@@ -10,6 +10,11 @@ namespace vendrix {
 
 namespace {
 
+// A kind list is bound twice as one comma-separated text of ordinals (:Kinds and
+// :KindsToo); an empty text takes every kind.
+#define KIND_IN_LIST                                                                                                   \
+    " AND (COALESCE(:Kinds, '') = '' OR ',' || :KindsToo || ',' LIKE '%,' || CAST(CT.Type AS VARCHAR(3)) || ',%')"
+
 // ------------------------------------------------------------ reservation guests
 
 const QString kResAdd = QStringLiteral(
@@ -53,8 +58,7 @@ const QString kResCardList = QStringLiteral(
     " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
     " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND RX.GuestNumber = X.GuestNumber"
     " LEFT JOIN CardTypeExt E ON E.FK_CardTypeId = CT.PK_CardType"
-    " WHERE X.ReferenceNumber = :Ref AND X.GuestNumber = :Guest AND COALESCE(X.LogNumberDelete, 0) = 0"
-    " AND (COALESCE(:Kinds, '') = '' OR ',' || :KindsToo || ',' LIKE '%,' || CAST(CT.Type AS VARCHAR(3)) || ',%')"
+    " WHERE X.ReferenceNumber = :Ref AND X.GuestNumber = :Guest AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
     " ORDER BY X.LogNumberCreate, RX.LINENUMBER, CT.Type");
 
 const QString kResCardExist = QStringLiteral(
@@ -63,7 +67,29 @@ const QString kResCardExist = QStringLiteral(
     " WHERE X.ReferenceNumber = :Ref AND X.GuestNumber = :Guest AND COALESCE(X.LogNumberDelete, 0) = 0"
     " AND CT.Type = :Type AND CT.Enabled = 1");
 
+#define RES_REMOVE_COLUMNS                                                                                             \
+    "SELECT C.PK_Card, C.CardString, C.Inactive, X.ReferenceNumber, X.GuestNumber FROM ReservationCardXTab X"          \
+    " INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+#define ONLY_OPEN_LINKS " AND (:All = 1 OR COALESCE(X.LogNumberDelete, 0) = 0)"
+
+const QString kResRemoveOfGuest = QStringLiteral(
+    "/*TReservationCardXTabFX.SelectForRemove*/" RES_REMOVE_COLUMNS
+    " WHERE X.ReferenceNumber = :Ref AND X.GuestNumber = :Guest" ONLY_OPEN_LINKS
+    " ORDER BY X.LogNumberCreate, C.PK_Card");
+
+const QString kResRemoveOfCard = QStringLiteral("/*TReservationCardXTabFX.SelectForRemove*/" RES_REMOVE_COLUMNS
+                                                " WHERE X.FK_Card = :Card" ONLY_OPEN_LINKS
+                                                " ORDER BY X.LogNumberCreate, X.ReferenceNumber, X.GuestNumber");
+
 // ------------------------------------------------------------ folios
+
+const QString kFolioLinks = QStringLiteral(
+    "/*TFolioCardXTabFX.OpenByPrimaryKey*/SELECT X.FolioNumber, X.FK_Card, X.LogNumberCreate, F.OpenFolio,"
+    " C.CardString, CT.Type FROM Folios F INNER JOIN FolioCardXTab X ON X.FolioNumber = F.FolioNumber"
+    " AND COALESCE(X.LogNumberDelete, 0) = 0 INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE F.FolioNumber = :Folio ORDER BY X.LogNumberCreate, X.FK_Card, CT.Type");
 
 const QString kFolioFirst = QStringLiteral(
     "/*TFolioCardXTabFX.FolioCardExistsIncludeDeleted*/SELECT FK_Card, LogNumberCreate FROM FolioCardXTab"
@@ -129,8 +155,16 @@ const QString kCustCardType = QStringLiteral(
     "/*TCustomerCardXTabFX.GetCustomerCardType*/SELECT CT.Type, X.FK_Card FROM CustomerCardXTab X"
     " INNER JOIN Card C ON C.PK_Card = X.FK_Card INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
     " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType"
-    " WHERE X.CustomerNumber = :Customer AND COALESCE(X.LogNumberDelete, 0) = 0"
-    " AND (COALESCE(:Kinds, '') = '' OR ',' || :KindsToo || ',' LIKE '%,' || CAST(CT.Type AS VARCHAR(3)) || ',%')"
+    " WHERE X.CustomerNumber = :Customer AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
+    " ORDER BY X.LogNumberCreate, CT.Type");
+
+const QString kCustCardList = QStringLiteral(
+    "/*TCustomerCardXTabFX.SelectByCustomerNumber*/SELECT X.CustomerNumber, X.FK_Card, X.LogNumberCreate,"
+    " CU.LASTNAME, C.CardString, CT.Type, CT.Name AS CardTypeName, E.ExternalCardId FROM CustomerCardXTab X"
+    " INNER JOIN Customer CU ON CU.CustomerNumber = X.CustomerNumber INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType"
+    " LEFT JOIN CardTypeExt E ON E.FK_CardTypeId = CT.PK_CardType"
+    " WHERE X.CustomerNumber = :Customer AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
     " ORDER BY X.LogNumberCreate, CT.Type");
 
 const QString kCustByCard = QStringLiteral(
@@ -182,17 +216,28 @@ void Exec(TDbState* AState, const QString& ASql, std::initializer_list<std::pair
     q.ExecSQL();
 }
 
-QVariant Value(TDbState* AState, const QString& ASql, std::initializer_list<std::pair<QString, QVariant>> AParams)
+TSqlParams Owner(std::initializer_list<std::pair<QString, QVariant>> AKeys)
 {
     TSqlParams params;
-    for (const auto& [name, value] : AParams)
+    for (const auto& [name, value] : AKeys)
         params.Set(name, value);
-    return CardValue(AState ? AState : TXState::GetDefaultState(), ASql, params);
+    return params;
 }
 
-QString Kinds(TCardTypeSet ASet)
+QVariant Value(TDbState* AState, const QString& ASql, std::initializer_list<std::pair<QString, QVariant>> AParams)
 {
-    return CardTypeSetToCSV(ASet);
+    return CardValue(AState ? AState : TXState::GetDefaultState(), ASql, Owner(AParams));
+}
+
+// Opens the statement of one owner's cards of the kinds (all for an empty set).
+void OpenOfKinds(TBaseQuery& AQ, const QString& ASql, TSqlParams AOwner, TCardTypeSet ASet)
+{
+    const QString kinds = CardTypeSetToCSV(ASet);
+    AQ.SetCommand(ASql);
+    AQ.CommandParams() = std::move(AOwner);
+    AQ.CommandParams().Set(QStringLiteral("Kinds"), kinds);
+    AQ.CommandParams().Set(QStringLiteral("KindsToo"), kinds);
+    AQ.Open();
 }
 
 } // namespace
@@ -359,14 +404,10 @@ QList<TReservationCardListRow> TReservationCardXTabFX::SelectForCardList(int ARe
                                                                          TCardTypeSet ACardTypeSet)
 {
     QList<TReservationCardListRow> rows;
-    const QString kinds = Kinds(ACardTypeSet);
     TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(kResCardList);
-    q.CommandParams().Set(QStringLiteral("Ref"), AReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("Guest"), AGuestNumber);
-    q.CommandParams().Set(QStringLiteral("Kinds"), kinds);
-    q.CommandParams().Set(QStringLiteral("KindsToo"), kinds);
-    q.Open();
+    OpenOfKinds(q, kResCardList,
+                Owner({{QStringLiteral("Ref"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNumber}}),
+                ACardTypeSet);
     for (; !q.Eof(); q.Next())
         rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toBool(),
                      q.FieldValue(3).toString(), q.FieldValue(4).toInt(), q.FieldValue(5).toInt(),
@@ -385,7 +426,57 @@ bool TReservationCardXTabFX::CardExist(int AReferenceNumber, int AGuestNumber, T
            > 0;
 }
 
+namespace {
+
+QList<TReservationRemoveRow> RemoveRows(const QString& ASql, TSqlParams AParams, bool AOnlyOpenLinks)
+{
+    QList<TReservationRemoveRow> rows;
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(ASql);
+    q.CommandParams() = std::move(AParams);
+    q.CommandParams().Set(QStringLiteral("All"), AOnlyOpenLinks ? 0 : 1);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toString(), q.FieldValue(2).toBool(),
+                     q.FieldValue(3).toInt(), q.FieldValue(4).toInt()});
+    return rows;
+}
+
+} // namespace
+
+QList<TReservationRemoveRow> TReservationCardXTabFX::SelectForRemove(int AReferenceNumber, int AGuestNumber,
+                                                                     bool AOnlyOpenLinks)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("Ref"), AReferenceNumber);
+    params.Set(QStringLiteral("Guest"), AGuestNumber);
+    return RemoveRows(kResRemoveOfGuest, std::move(params), AOnlyOpenLinks);
+}
+
+QList<TReservationRemoveRow> TReservationCardXTabFX::SelectForRemove(int APK_Card, bool AOnlyOpenLinks)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("Card"), APK_Card);
+    return RemoveRows(kResRemoveOfCard, std::move(params), AOnlyOpenLinks);
+}
+
 // ------------------------------------------------------------ folios
+
+QList<TFolioLinkRow> TFolioCardXTabFX::OpenByPrimaryKey(const TCardXTabPrimaryKeys& APrimaryKeys)
+{
+    QList<TFolioLinkRow> rows;
+    for (const TCardXTabPrimaryKey& owner : APrimaryKeys) {
+        TBaseQuery q(TXState::GetDefaultState());
+        q.SetCommand(kFolioLinks);
+        q.CommandParams().Set(QStringLiteral("Folio"), owner.PrimaryKey1);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt(),
+                         q.FieldValue(3).toBool(), q.FieldValue(4).toString(),
+                         static_cast<TCardType>(q.FieldValue(5).toInt())});
+    }
+    return rows;
+}
 
 TFolioCardXTabFX::TFolioCardXTabFX(TDbState* AState) : TBaseFolioCardXTabFX(AState, QStringLiteral("TFolioCardXTabFX"))
 {
@@ -493,17 +584,24 @@ bool TCustomerCardXTabFX::CustomerCardAssigned(int AFK_Card, int& ACustomerNumbe
 int TCustomerCardXTabFX::GetCustomerCardType(int& ACardNumber, int ACustomerNumber, TCardTypeSet ACardTypeSet)
 {
     ACardNumber = 0;
-    const QString kinds = Kinds(ACardTypeSet);
     TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(kCustCardType);
-    q.CommandParams().Set(QStringLiteral("Customer"), ACustomerNumber);
-    q.CommandParams().Set(QStringLiteral("Kinds"), kinds);
-    q.CommandParams().Set(QStringLiteral("KindsToo"), kinds);
-    q.Open();
+    OpenOfKinds(q, kCustCardType, Owner({{QStringLiteral("Customer"), ACustomerNumber}}), ACardTypeSet);
     if (q.Eof())
         return 0;
     ACardNumber = q.FieldValue(1).toInt();
     return q.FieldValue(0).toInt();
+}
+
+QList<TCustomerCardListRow> TCustomerCardXTabFX::SelectByCustomerNumber(int ACustomerNumber, TCardTypeSet ACardTypeSet)
+{
+    QList<TCustomerCardListRow> rows;
+    TBaseQuery q(TXState::GetDefaultState());
+    OpenOfKinds(q, kCustCardList, Owner({{QStringLiteral("Customer"), ACustomerNumber}}), ACardTypeSet);
+    for (; !q.Eof(); q.Next())
+        rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt(),
+                     q.FieldValue(3).toString(), q.FieldValue(4).toString(),
+                     static_cast<TCardType>(q.FieldValue(5).toInt()), q.FieldValue(6).toString(), q.FieldValue(7)});
+    return rows;
 }
 
 // ------------------------------------------------------------ users

@@ -81,6 +81,37 @@ struct TReservationLinkRow {
     QVariant Type;
 };
 
+// One card of a guest's removal list.
+struct TReservationRemoveRow {
+    int PK_Card = 0;
+    QString CardString;
+    bool Inactive = false;
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+};
+
+// One active folio link with its card and an enabled kind it carries.
+struct TFolioLinkRow {
+    int FolioNumber = 0;
+    int FK_Card = 0;
+    int LogNumberCreate = 0;
+    bool OpenFolio = false;
+    QString CardString;
+    TCardType Type = ctUnknown;
+};
+
+// One row of a customer's card list.
+struct TCustomerCardListRow {
+    int CustomerNumber = 0;
+    int FK_Card = 0;
+    int LogNumberCreate = 0;
+    QString LastName;
+    QString CardString;
+    TCardType Type = ctUnknown;
+    QString CardTypeName;
+    QVariant ExternalCardId;
+};
+
 class TReservationCardXTabFX : public TBaseReservationCardXTabFX {
 public:
     explicit TReservationCardXTabFX(TDbState* AState = nullptr);
@@ -99,6 +130,10 @@ public:
                                                             TCardTypeSet ACardTypeSet);
     // Whether the guest has an active card of an enabled kind.
     static bool CardExist(int AReferenceNumber, int AGuestNumber, TCardType ACardType);
+    // The cards linked to the guest (closed links too unless AOnlyOpenLinks).
+    static QList<TReservationRemoveRow> SelectForRemove(int AReferenceNumber, int AGuestNumber, bool AOnlyOpenLinks);
+    // Every link of one card, with its guest.
+    static QList<TReservationRemoveRow> SelectForRemove(int APK_Card, bool AOnlyOpenLinks);
 };
 
 class TFolioCardXTabFX : public TBaseFolioCardXTabFX {
@@ -112,6 +147,9 @@ public:
     static bool FolioCardDelete(TDbState* AState, int AFolioNumber, int AFK_Card, int ALogNumberDelete);
     static bool FolioCardExists(int AFolioNumber, int& AFK_Card, TDbState* AState = nullptr);
     static bool FolioCardExistsIncludeDeleted(int AFolioNumber, int& AFK_Card, TDbState* AState = nullptr);
+    // The active links of the folios (by their first keys; second keys are not
+    // read) whose cards carry an enabled kind, one row per kind; none for no folio.
+    static QList<TFolioLinkRow> OpenByPrimaryKey(const TCardXTabPrimaryKeys& APrimaryKeys);
 };
 
 class TCustomerCardXTabFX : public TBaseCustomerCardXTabFX {
@@ -127,6 +165,8 @@ public:
     // The kind and card of the customer's first active card of the kinds (all for
     // an empty set); 0 and 0 when none.
     static int GetCustomerCardType(int& ACardNumber, int ACustomerNumber, TCardTypeSet ACardTypeSet);
+    // The customer's active cards with their kinds (all kinds for an empty set).
+    static QList<TCustomerCardListRow> SelectByCustomerNumber(int ACustomerNumber, TCardTypeSet ACardTypeSet);
 };
 
 class TPersonnelCardXTabFX : public TBasePersonnelCardXTabFX {
