@@ -3,9 +3,16 @@
 #include "cashbox/cards/CardTerminal.h"
 #include "core/Log.h"
 #include "data/framework/RoomInterfaces.h"
+#include "devices/cards/CardLinksFX.h"
+#include "devices/cards/procedures/StripCharacters.h"
+#include "devices/cards/CardRegisterFX.h"
+#include "devices/cards/CardTemplateFX.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
 #include "devices/libraries/CreditCardLibrary.h"
 #include "devices/libraries/SmallLibraries.h"
+#include "gift/GiftCertificateMX.h"
+#include "reservations/selections/CardLocator.h"
+#include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
@@ -36,10 +43,35 @@ public:
     }
 };
 
+// The keys of the active cards that carry the typed number and fit a template.
+QList<int> LocateCards(const QString& ACardNumber)
+{
+    QList<int> cards;
+    TCardLocaterSMX locater;
+    for (const TCardRec& found : locater.GetMatchingExistingCards(ACardNumber))
+        if (!cards.contains(found.PK_Card))
+            cards.append(found.PK_Card);
+    return cards;
+}
+
+// A database gets the card string index and a row of every card kind (disabled).
+void CardRegisterSchema(TDbState& AState, const TSchemaProgress&)
+{
+    TCardFX::CreateIndexes(AState);
+    TCardTypeFX::AddMissingTypes(&AState);
+}
+
 } // namespace
 
 void RegisterDevices()
 {
+    TSqlFunctionRegistry::Register(StripCharactersFunction());
+    TDatabaseSchema::SetMigrationStep(QStringLiteral("CARD_REGISTER"), &CardRegisterSchema);
+    TCardTemplates::Install(std::make_shared<TDeviceCardTemplates>());
+    TGiftServices::CardAdd.Install([](TDbState* AState, const QString& ACardString, int ALogNumber) {
+        return TCardFX::CardAdd(AState, ACardString, ALogNumber);
+    });
+    CardLocator().Install(&LocateCards);
     if (std::shared_ptr<TCreditCardLibrary> terminal = ConfiguredCardTerminal())
         TCreditCardDLL::Install(std::move(terminal));
     TExternalPmsLibrary::Install(std::make_shared<TXpmsDLL>(TDeviceSetting::Configured(QStringLiteral("ExternalPms"))));

@@ -921,6 +921,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // it from the bill specification's step.
         OwnerMigration(82, QStringLiteral("VAT_SUMMARY_BY_KEY"),
                        QStringLiteral("the VAT summary of a bill or folio read by its key"), false),
+        // A swiped card is found by its card string through an index, and every
+        // card kind has its row (disabled until the hotel switches it on).
+        OwnerMigration(83, QStringLiteral("CARD_REGISTER"), QStringLiteral("the card string index and the card kinds"),
+                       true),
     };
 }
 

@@ -282,7 +282,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0073_ARRANGEMENT_LINE_FUNCTIONS",
                                 "MIGRATION0080_FOLLOWUP_USER_INDEX",
                                 "MIGRATION0081_ROOM_MARKER_ROWS",
-                                "MIGRATION0082_VAT_SUMMARY_BY_KEY"}));
+                                "MIGRATION0082_VAT_SUMMARY_BY_KEY",
+                                "MIGRATION0083_CARD_REGISTER"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

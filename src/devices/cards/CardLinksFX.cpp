@@ -1,0 +1,643 @@
+#include "devices/cards/CardLinksFX.h"
+
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
+#include "devices/cards/CardRegisterFX.h"
+#include "devices/cards/CardStatements.h"
+#include "diagnostics/LogOrvantaFX.h"
+
+namespace vendrix {
+
+namespace {
+
+// A kind list is bound twice as one comma-separated text of ordinals (:Kinds and
+// :KindsToo); an empty text takes every kind.
+#define KIND_IN_LIST                                                                                                   \
+    " AND (COALESCE(:Kinds, '') = '' OR ',' || :KindsToo || ',' LIKE '%,' || CAST(CT.Type AS VARCHAR(3)) || ',%')"
+
+// ------------------------------------------------------------ reservation guests
+
+const QString kResAdd = QStringLiteral(
+    "/*TReservationCardXTabFX.CardAdd*/INSERT INTO ReservationCardXTab (ReferenceNumber, GuestNumber, FK_Card,"
+    " LogNumberCreate, Note) VALUES (:Ref, :Guest, :Card, :Log, :Note)");
+
+const QString kResActive = QStringLiteral(
+    "/*TReservationCardXTabFX.CardActive*/SELECT COUNT(*) FROM ReservationCardXTab WHERE ReferenceNumber = :Ref"
+    " AND GuestNumber = :Guest AND FK_Card = :Card AND COALESCE(LogNumberDelete, 0) = 0");
+
+const QString kResClose = QStringLiteral(
+    "/*TReservationCardXTabFX.CardDelete*/UPDATE ReservationCardXTab SET LogNumberDelete = :Log"
+    " WHERE ReferenceNumber = :Ref AND GuestNumber = :Guest AND FK_Card = :Card AND COALESCE(LogNumberDelete, 0) = 0");
+
+const QString kResOpen = QStringLiteral(
+    "/*TReservationCardXTabFX.OpenByPrimaryKey*/SELECT R.ReferenceNumber, R.GuestNumber, X.FK_Card,"
+    " X.LogNumberCreate, X.Note, R.Status, C.CardString, CT.Type FROM Reservations R"
+    " LEFT JOIN ReservationCardXTab X ON X.ReferenceNumber = R.ReferenceNumber AND X.GuestNumber = R.GuestNumber"
+    " AND COALESCE(X.LogNumberDelete, 0) = 0 LEFT JOIN Card C ON C.PK_Card = X.FK_Card"
+    " LEFT JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " LEFT JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE R.ReferenceNumber = :Ref AND R.GuestNumber = :Guest ORDER BY X.LogNumberCreate, CT.Type");
+
+const QString kResByCard = QStringLiteral(
+    "/*TReservationCardXTabFX.FindByCardString*/SELECT X.ReferenceNumber, X.GuestNumber, CT.Type"
+    " FROM ReservationCardXTab X INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber"
+    " AND R.GuestNumber = X.GuestNumber INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " LEFT JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " LEFT JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE C.CardString = CAST(:CardString AS CITEXT) AND COALESCE(X.LogNumberDelete, 0) = 0 AND R.Status <= 5"
+    " ORDER BY X.LogNumberCreate DESC, CT.Type DESC");
+
+const QString kResCardList = QStringLiteral(
+    "/*TReservationCardXTabFX.SelectForCardList*/SELECT X.ReferenceNumber, X.GuestNumber, C.Inactive,"
+    " StripCharacters(C.CardString, '^0-9') AS CardString, C.PK_Card, RM.Number AS RoomNumber,"
+    " C.CardString AS RealCardString, CT.PK_CardType, CT.Name AS CardTypeName, E.ExternalCardId, C.ControlNo"
+    " FROM ReservationCardXTab X INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN ReservationRoomLineXTab RX ON RX.ReferenceNumber = X.ReferenceNumber"
+    " LEFT JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+    " LEFT JOIN Rooms RM ON RM.RoomNumber = RL.RoomNumber"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND RX.GuestNumber = X.GuestNumber"
+    " LEFT JOIN CardTypeExt E ON E.FK_CardTypeId = CT.PK_CardType"
+    " WHERE X.ReferenceNumber = :Ref AND X.GuestNumber = :Guest AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
+    " ORDER BY X.LogNumberCreate, RX.LINENUMBER, CT.Type");
+
+const QString kResCardExist = QStringLiteral(
+    "/*TReservationCardXTabFX.CardExist*/SELECT COUNT(*) FROM ReservationCardXTab X"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = X.FK_Card INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType"
+    " WHERE X.ReferenceNumber = :Ref AND X.GuestNumber = :Guest AND COALESCE(X.LogNumberDelete, 0) = 0"
+    " AND CT.Type = :Type AND CT.Enabled = 1");
+
+#define RES_REMOVE_COLUMNS                                                                                             \
+    "SELECT C.PK_Card, C.CardString, C.Inactive, X.ReferenceNumber, X.GuestNumber FROM ReservationCardXTab X"          \
+    " INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+#define ONLY_OPEN_LINKS " AND (:All = 1 OR COALESCE(X.LogNumberDelete, 0) = 0)"
+
+const QString kResRemoveOfGuest = QStringLiteral(
+    "/*TReservationCardXTabFX.SelectForRemove*/" RES_REMOVE_COLUMNS
+    " WHERE X.ReferenceNumber = :Ref AND X.GuestNumber = :Guest" ONLY_OPEN_LINKS
+    " ORDER BY X.LogNumberCreate, C.PK_Card");
+
+const QString kResRemoveOfCard = QStringLiteral("/*TReservationCardXTabFX.SelectForRemove*/" RES_REMOVE_COLUMNS
+                                                " WHERE X.FK_Card = :Card" ONLY_OPEN_LINKS
+                                                " ORDER BY X.LogNumberCreate, X.ReferenceNumber, X.GuestNumber");
+
+// ------------------------------------------------------------ folios
+
+const QString kFolioLinks = QStringLiteral(
+    "/*TFolioCardXTabFX.OpenByPrimaryKey*/SELECT X.FolioNumber, X.FK_Card, X.LogNumberCreate, F.OpenFolio,"
+    " C.CardString, CT.Type FROM Folios F INNER JOIN FolioCardXTab X ON X.FolioNumber = F.FolioNumber"
+    " AND COALESCE(X.LogNumberDelete, 0) = 0 INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE F.FolioNumber = :Folio ORDER BY X.LogNumberCreate, X.FK_Card, CT.Type");
+
+const QString kFolioFirst = QStringLiteral(
+    "/*TFolioCardXTabFX.FolioCardExistsIncludeDeleted*/SELECT FK_Card, LogNumberCreate FROM FolioCardXTab"
+    " WHERE FolioNumber = :Folio ORDER BY LogNumberCreate, FK_Card");
+
+const QString kFolioFirstActive = QStringLiteral(
+    "/*TFolioCardXTabFX.FolioCardExists*/SELECT FK_Card FROM FolioCardXTab WHERE FolioNumber = :Folio"
+    " AND COALESCE(LogNumberDelete, 0) = 0 ORDER BY LogNumberCreate, FK_Card");
+
+const QString kFolioAdd = QStringLiteral(
+    "/*TFolioCardXTabFX.FolioCardAdd*/INSERT INTO FolioCardXTab (FolioNumber, FK_Card, LogNumberCreate)"
+    " VALUES (:Folio, :Card, :Log)");
+
+const QString kFolioReopen = QStringLiteral(
+    "/*TFolioCardXTabFX.FolioCardAdd*/UPDATE FolioCardXTab SET LogNumberDelete = NULL, LogNumberCreate = :Log"
+    " WHERE FolioNumber = :Folio AND FK_Card = :Card AND LogNumberCreate = :Created");
+
+const QString kFolioActive = QStringLiteral(
+    "/*TFolioCardXTabFX.FolioCardDelete*/SELECT LogNumberCreate FROM FolioCardXTab WHERE FolioNumber = :Folio"
+    " AND FK_Card = :Card AND COALESCE(LogNumberDelete, 0) = 0 ORDER BY LogNumberCreate");
+
+const QString kFolioClose = QStringLiteral(
+    "/*TFolioCardXTabFX.FolioCardDelete*/UPDATE FolioCardXTab SET LogNumberDelete = :Log WHERE FolioNumber = :Folio"
+    " AND FK_Card = :Card AND LogNumberCreate = :Created AND COALESCE(LogNumberDelete, 0) = 0");
+
+const QString kFolioByCard = QStringLiteral(
+    "/*TFolioCardXTabFX.FindByCardString*/SELECT X.FolioNumber, CT.Type FROM FolioCardXTab X"
+    " INNER JOIN Folios F ON F.FolioNumber = X.FolioNumber INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE C.CardString = CAST(:CardString AS CITEXT) AND COALESCE(X.LogNumberDelete, 0) = 0 AND F.OpenFolio = 1"
+    " ORDER BY X.LogNumberCreate DESC, CT.Type DESC");
+
+// ------------------------------------------------------------ customers
+
+const QString kCustPair = QStringLiteral(
+    "/*TCustomerCardXTabFX.CustomerCardAdd*/SELECT COUNT(*) FROM CustomerCardXTab WHERE CustomerNumber = :Customer"
+    " AND FK_Card = :Card");
+
+const QString kCustAdd = QStringLiteral(
+    "/*TCustomerCardXTabFX.CustomerCardAdd*/INSERT INTO CustomerCardXTab (CustomerNumber, FK_Card, LogNumberCreate)"
+    " VALUES (:Customer, :Card, :Log)");
+
+// The pair's newest row is opened again (the others keep their history).
+const QString kCustReopen = QStringLiteral(
+    "/*TCustomerCardXTabFX.CustomerCardAdd*/UPDATE CustomerCardXTab SET LogNumberCreate = :Log, LogNumberDelete = NULL"
+    " WHERE CustomerNumber = :Customer AND FK_Card = :Card AND LogNumberCreate = (SELECT MAX(N.LogNumberCreate)"
+    " FROM CustomerCardXTab N WHERE N.CustomerNumber = :CustomerToo AND N.FK_Card = :CardToo)");
+
+const QString kCustActive = QStringLiteral(
+    "/*TCustomerCardXTabFX.CustomerCardActive*/SELECT COUNT(*) FROM CustomerCardXTab WHERE CustomerNumber = :Customer"
+    " AND FK_Card = :Card AND COALESCE(LogNumberDelete, 0) = 0");
+
+const QString kCustClose = QStringLiteral(
+    "/*TCustomerCardXTabFX.CustomerCardDelete*/UPDATE CustomerCardXTab SET LogNumberDelete = :Log"
+    " WHERE CustomerNumber = :Customer AND FK_Card = :Card AND COALESCE(LogNumberDelete, 0) = 0");
+
+const QString kCustAssigned = QStringLiteral(
+    "/*TCustomerCardXTabFX.CustomerCardAssigned*/SELECT CustomerNumber, COALESCE(LogNumberDelete, 0)"
+    " FROM CustomerCardXTab WHERE FK_Card = :Card ORDER BY LogNumberCreate DESC");
+
+const QString kCustCardType = QStringLiteral(
+    "/*TCustomerCardXTabFX.GetCustomerCardType*/SELECT CT.Type, X.FK_Card FROM CustomerCardXTab X"
+    " INNER JOIN Card C ON C.PK_Card = X.FK_Card INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType"
+    " WHERE X.CustomerNumber = :Customer AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
+    " ORDER BY X.LogNumberCreate, CT.Type");
+
+const QString kCustCardList = QStringLiteral(
+    "/*TCustomerCardXTabFX.SelectByCustomerNumber*/SELECT X.CustomerNumber, X.FK_Card, X.LogNumberCreate,"
+    " CU.LASTNAME, C.CardString, CT.Type, CT.Name AS CardTypeName, E.ExternalCardId FROM CustomerCardXTab X"
+    " INNER JOIN Customer CU ON CU.CustomerNumber = X.CustomerNumber INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType"
+    " LEFT JOIN CardTypeExt E ON E.FK_CardTypeId = CT.PK_CardType"
+    " WHERE X.CustomerNumber = :Customer AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
+    " ORDER BY X.LogNumberCreate, CT.Type");
+
+const QString kCustByCard = QStringLiteral(
+    "/*TCustomerCardXTabFX.FindByCardString*/SELECT X.CustomerNumber, CT.Type FROM CustomerCardXTab X"
+    " INNER JOIN Card C ON C.PK_Card = X.FK_Card LEFT JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " LEFT JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE C.CardString = CAST(:CardString AS CITEXT) AND COALESCE(X.LogNumberDelete, 0) = 0"
+    " ORDER BY X.LogNumberCreate DESC, CT.Type DESC");
+
+// ------------------------------------------------------------ users
+
+const QString kPersPair = QStringLiteral(
+    "/*TPersonnelCardXTabFX.PersonnelCardAdd*/SELECT COUNT(*) FROM PersonnelCardXTab WHERE UserIDNumber = :User"
+    " AND FK_Card = :Card");
+
+const QString kPersAdd = QStringLiteral(
+    "/*TPersonnelCardXTabFX.PersonnelCardAdd*/INSERT INTO PersonnelCardXTab (UserIDNumber, FK_Card, LogNumberCreate)"
+    " VALUES (:User, :Card, :Log)");
+
+const QString kPersReopen = QStringLiteral(
+    "/*TPersonnelCardXTabFX.PersonnelCardAdd*/UPDATE PersonnelCardXTab SET LogNumberCreate = :Log,"
+    " LogNumberDelete = NULL WHERE UserIDNumber = :User AND FK_Card = :Card");
+
+const QString kPersActive = QStringLiteral(
+    "/*TPersonnelCardXTabFX.PersonnelCardActive*/SELECT COUNT(*) FROM PersonnelCardXTab WHERE UserIDNumber = :User"
+    " AND FK_Card = :Card AND COALESCE(LogNumberDelete, 0) = 0");
+
+const QString kPersClose = QStringLiteral(
+    "/*TPersonnelCardXTabFX.PersonnelCardDelete*/UPDATE PersonnelCardXTab SET LogNumberDelete = :Log"
+    " WHERE UserIDNumber = :User AND FK_Card = :Card AND COALESCE(LogNumberDelete, 0) = 0");
+
+const QString kPersAssigned = QStringLiteral(
+    "/*TPersonnelCardXTabFX.PersonnelCardAssigned*/SELECT UserIDNumber FROM PersonnelCardXTab WHERE FK_Card = :Card"
+    " AND COALESCE(LogNumberDelete, 0) = 0 ORDER BY LogNumberCreate DESC");
+
+const QString kPersByCard = QStringLiteral(
+    "/*TPersonnelCardXTabFX.FindByCardString*/SELECT X.UserIDNumber, CT.Type FROM PersonnelCardXTab X"
+    " INNER JOIN Card C ON C.PK_Card = X.FK_Card LEFT JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " LEFT JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE C.CardString = CAST(:CardString AS CITEXT) AND COALESCE(X.LogNumberDelete, 0) = 0"
+    " ORDER BY X.LogNumberCreate DESC, CT.Type DESC");
+
+void Exec(TDbState* AState, const QString& ASql, std::initializer_list<std::pair<QString, QVariant>> AParams)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(ASql);
+    for (const auto& [name, value] : AParams)
+        q.CommandParams().Set(name, value);
+    q.ExecSQL();
+}
+
+TSqlParams Owner(std::initializer_list<std::pair<QString, QVariant>> AKeys)
+{
+    TSqlParams params;
+    for (const auto& [name, value] : AKeys)
+        params.Set(name, value);
+    return params;
+}
+
+QVariant Value(TDbState* AState, const QString& ASql, std::initializer_list<std::pair<QString, QVariant>> AParams)
+{
+    return CardValue(AState ? AState : TXState::GetDefaultState(), ASql, Owner(AParams));
+}
+
+// Opens the statement of one owner's cards of the kinds (all for an empty set).
+void OpenOfKinds(TBaseQuery& AQ, const QString& ASql, TSqlParams AOwner, TCardTypeSet ASet)
+{
+    const QString kinds = CardTypeSetToCSV(ASet);
+    AQ.SetCommand(ASql);
+    AQ.CommandParams() = std::move(AOwner);
+    AQ.CommandParams().Set(QStringLiteral("Kinds"), kinds);
+    AQ.CommandParams().Set(QStringLiteral("KindsToo"), kinds);
+    AQ.Open();
+}
+
+} // namespace
+
+// ------------------------------------------------------------ TCardLinks
+
+int TCardLinks::Open(TDbState* AState, const TCardLinkChange& AChange)
+{
+    const int log = TLogOrvantaFX::Log(AState, AChange.Moment, AChange.UserIDNumber, AChange.Text);
+    const TCardXTabPrimaryKey& owner = AChange.Owner;
+    switch (AChange.Table) {
+    case cxReservation:
+        TReservationCardXTabFX::CardAdd(AState, owner.PrimaryKey1, owner.PrimaryKey2, AChange.FK_Card, log);
+        break;
+    case cxCustomer:
+        TCustomerCardXTabFX::CustomerCardAdd(AState, owner.PrimaryKey1, AChange.FK_Card, log);
+        break;
+    case cxPersonnel:
+        TPersonnelCardXTabFX::PersonnelCardAdd(AState, owner.PrimaryKey1, AChange.FK_Card, log);
+        break;
+    case cxFolio:
+        TFolioCardXTabFX::FolioCardAdd(AState, owner.PrimaryKey1, AChange.FK_Card, log);
+        break;
+    }
+    return log;
+}
+
+bool TCardLinks::Active(TDbState* AState, TCardXTab ATable, const TCardXTabPrimaryKey& AOwner, int AFK_Card)
+{
+    const int card = AFK_Card;
+    switch (ATable) {
+    case cxReservation:
+        return Value(AState, kResActive,
+                     {{QStringLiteral("Ref"), AOwner.PrimaryKey1},
+                      {QStringLiteral("Guest"), AOwner.PrimaryKey2},
+                      {QStringLiteral("Card"), card}})
+                   .toInt()
+               > 0;
+    case cxCustomer:
+        return Value(AState, kCustActive,
+                     {{QStringLiteral("Customer"), AOwner.PrimaryKey1}, {QStringLiteral("Card"), card}})
+                   .toInt()
+               > 0;
+    case cxPersonnel:
+        return Value(AState, kPersActive,
+                     {{QStringLiteral("User"), AOwner.PrimaryKey1}, {QStringLiteral("Card"), card}})
+                   .toInt()
+               > 0;
+    case cxFolio:
+        return !Value(AState, kFolioActive,
+                      {{QStringLiteral("Folio"), AOwner.PrimaryKey1}, {QStringLiteral("Card"), card}})
+                    .isNull();
+    }
+    return false;
+}
+
+int TCardLinks::Close(TDbState* AState, const TCardLinkChange& AChange)
+{
+    if (!Active(AState, AChange.Table, AChange.Owner, AChange.FK_Card))
+        return 0;
+    const int log = TLogOrvantaFX::Log(AState, AChange.Moment, AChange.UserIDNumber, AChange.Text);
+    const TCardXTabPrimaryKey& owner = AChange.Owner;
+    switch (AChange.Table) {
+    case cxReservation:
+        TReservationCardXTabFX::CardDelete(AState, owner.PrimaryKey1, owner.PrimaryKey2, AChange.FK_Card, log);
+        break;
+    case cxCustomer:
+        TCustomerCardXTabFX::CustomerCardDelete(AState, owner.PrimaryKey1, AChange.FK_Card, log);
+        break;
+    case cxPersonnel:
+        TPersonnelCardXTabFX::PersonnelCardDelete(AState, owner.PrimaryKey1, AChange.FK_Card, log);
+        break;
+    case cxFolio:
+        TFolioCardXTabFX::FolioCardDelete(AState, owner.PrimaryKey1, AChange.FK_Card, log);
+        break;
+    }
+    return log;
+}
+
+bool TCardLinks::FindByCardString(TCardXTab ATable, const QString& ACardString, int& APrimaryKey1, int& APrimaryKey2,
+                                  TCardType& ACardType)
+{
+    APrimaryKey1 = -1;
+    APrimaryKey2 = -1;
+    ACardType = ctUnknown;
+    const QString* sql = nullptr;
+    switch (ATable) {
+    case cxReservation:
+        sql = &kResByCard;
+        break;
+    case cxCustomer:
+        sql = &kCustByCard;
+        break;
+    case cxPersonnel:
+        sql = &kPersByCard;
+        break;
+    case cxFolio:
+        sql = &kFolioByCard;
+        break;
+    }
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(*sql);
+    q.CommandParams().Set(QStringLiteral("CardString"), ACardString);
+    q.Open();
+    if (q.Eof())
+        return false;
+    const bool two = ATable == cxReservation;
+    APrimaryKey1 = q.FieldValue(0).toInt();
+    if (two)
+        APrimaryKey2 = q.FieldValue(1).toInt();
+    ACardType = static_cast<TCardType>(q.FieldValue(two ? 2 : 1).toInt());
+    return true;
+}
+
+// ------------------------------------------------------------ reservation guests
+
+TReservationCardXTabFX::TReservationCardXTabFX(TDbState* AState)
+    : TBaseReservationCardXTabFX(AState, QStringLiteral("TReservationCardXTabFX"))
+{
+}
+
+void TReservationCardXTabFX::CardAdd(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AFK_Card,
+                                     int ALogNumberCreate, const QString& ANote)
+{
+    Exec(AState, kResAdd,
+         {{QStringLiteral("Ref"), AReferenceNumber},
+          {QStringLiteral("Guest"), AGuestNumber},
+          {QStringLiteral("Card"), AFK_Card},
+          {QStringLiteral("Log"), ALogNumberCreate},
+          {QStringLiteral("Note"), ANote.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(ANote)}});
+}
+
+bool TReservationCardXTabFX::CardDelete(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AFK_Card,
+                                        int ALogNumberDelete)
+{
+    if (!TCardLinks::Active(AState, cxReservation, {AReferenceNumber, AGuestNumber}, AFK_Card))
+        return false;
+    Exec(AState, kResClose,
+         {{QStringLiteral("Log"), ALogNumberDelete},
+          {QStringLiteral("Ref"), AReferenceNumber},
+          {QStringLiteral("Guest"), AGuestNumber},
+          {QStringLiteral("Card"), AFK_Card}});
+    return true;
+}
+
+QList<TReservationLinkRow> TReservationCardXTabFX::OpenByPrimaryKey(const TCardXTabPrimaryKeys& APrimaryKeys)
+{
+    QList<TReservationLinkRow> rows;
+    for (const TCardXTabPrimaryKey& owner : APrimaryKeys) {
+        TBaseQuery q(TXState::GetDefaultState());
+        q.SetCommand(kResOpen);
+        q.CommandParams().Set(QStringLiteral("Ref"), owner.PrimaryKey1);
+        q.CommandParams().Set(QStringLiteral("Guest"), owner.PrimaryKey2);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2), q.FieldValue(3),
+                         q.FieldValue(4).toString(), q.FieldValue(5).toInt(), q.FieldValue(6).toString(),
+                         q.FieldValue(7)});
+    }
+    return rows;
+}
+
+QList<TReservationCardListRow> TReservationCardXTabFX::SelectForCardList(int AReferenceNumber, int AGuestNumber,
+                                                                         TCardTypeSet ACardTypeSet)
+{
+    QList<TReservationCardListRow> rows;
+    TBaseQuery q(TXState::GetDefaultState());
+    OpenOfKinds(q, kResCardList,
+                Owner({{QStringLiteral("Ref"), AReferenceNumber}, {QStringLiteral("Guest"), AGuestNumber}}),
+                ACardTypeSet);
+    for (; !q.Eof(); q.Next())
+        rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toBool(),
+                     q.FieldValue(3).toString(), q.FieldValue(4).toInt(), q.FieldValue(5).toInt(),
+                     q.FieldValue(6).toString(), q.FieldValue(7).toInt(), q.FieldValue(8).toString(), q.FieldValue(9),
+                     q.FieldValue(10).toString()});
+    return rows;
+}
+
+bool TReservationCardXTabFX::CardExist(int AReferenceNumber, int AGuestNumber, TCardType ACardType)
+{
+    return Value(nullptr, kResCardExist,
+                 {{QStringLiteral("Ref"), AReferenceNumber},
+                  {QStringLiteral("Guest"), AGuestNumber},
+                  {QStringLiteral("Type"), int(ACardType)}})
+               .toInt()
+           > 0;
+}
+
+namespace {
+
+QList<TReservationRemoveRow> RemoveRows(const QString& ASql, TSqlParams AParams, bool AOnlyOpenLinks)
+{
+    QList<TReservationRemoveRow> rows;
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(ASql);
+    q.CommandParams() = std::move(AParams);
+    q.CommandParams().Set(QStringLiteral("All"), AOnlyOpenLinks ? 0 : 1);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toString(), q.FieldValue(2).toBool(),
+                     q.FieldValue(3).toInt(), q.FieldValue(4).toInt()});
+    return rows;
+}
+
+} // namespace
+
+QList<TReservationRemoveRow> TReservationCardXTabFX::SelectForRemove(int AReferenceNumber, int AGuestNumber,
+                                                                     bool AOnlyOpenLinks)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("Ref"), AReferenceNumber);
+    params.Set(QStringLiteral("Guest"), AGuestNumber);
+    return RemoveRows(kResRemoveOfGuest, std::move(params), AOnlyOpenLinks);
+}
+
+QList<TReservationRemoveRow> TReservationCardXTabFX::SelectForRemove(int APK_Card, bool AOnlyOpenLinks)
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("Card"), APK_Card);
+    return RemoveRows(kResRemoveOfCard, std::move(params), AOnlyOpenLinks);
+}
+
+// ------------------------------------------------------------ folios
+
+QList<TFolioLinkRow> TFolioCardXTabFX::OpenByPrimaryKey(const TCardXTabPrimaryKeys& APrimaryKeys)
+{
+    QList<TFolioLinkRow> rows;
+    for (const TCardXTabPrimaryKey& owner : APrimaryKeys) {
+        TBaseQuery q(TXState::GetDefaultState());
+        q.SetCommand(kFolioLinks);
+        q.CommandParams().Set(QStringLiteral("Folio"), owner.PrimaryKey1);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt(),
+                         q.FieldValue(3).toBool(), q.FieldValue(4).toString(),
+                         static_cast<TCardType>(q.FieldValue(5).toInt())});
+    }
+    return rows;
+}
+
+TFolioCardXTabFX::TFolioCardXTabFX(TDbState* AState) : TBaseFolioCardXTabFX(AState, QStringLiteral("TFolioCardXTabFX"))
+{
+}
+
+void TFolioCardXTabFX::FolioCardAdd(TDbState* AState, int AFolioNumber, int AFK_Card, int ALogNumberAdd)
+{
+    TBaseQuery first(AState);
+    first.SetCommand(kFolioFirst);
+    first.CommandParams().Set(QStringLiteral("Folio"), AFolioNumber);
+    first.Open();
+    if (first.Eof() || first.FieldValue(0).toInt() != AFK_Card) {
+        Exec(AState, kFolioAdd,
+             {{QStringLiteral("Folio"), AFolioNumber},
+              {QStringLiteral("Card"), AFK_Card},
+              {QStringLiteral("Log"), ALogNumberAdd}});
+        return;
+    }
+    const int created = first.FieldValue(1).toInt();
+    Exec(AState, kFolioReopen,
+         {{QStringLiteral("Log"), ALogNumberAdd},
+          {QStringLiteral("Folio"), AFolioNumber},
+          {QStringLiteral("Card"), AFK_Card},
+          {QStringLiteral("Created"), created}});
+}
+
+bool TFolioCardXTabFX::FolioCardDelete(TDbState* AState, int AFolioNumber, int AFK_Card, int ALogNumberDelete)
+{
+    const QVariant created = Value(AState, kFolioActive,
+                                   {{QStringLiteral("Folio"), AFolioNumber}, {QStringLiteral("Card"), AFK_Card}});
+    if (created.isNull())
+        return false;
+    Exec(AState, kFolioClose,
+         {{QStringLiteral("Log"), ALogNumberDelete},
+          {QStringLiteral("Folio"), AFolioNumber},
+          {QStringLiteral("Card"), AFK_Card},
+          {QStringLiteral("Created"), created}});
+    return true;
+}
+
+bool TFolioCardXTabFX::FolioCardExists(int AFolioNumber, int& AFK_Card, TDbState* AState)
+{
+    const QVariant card = Value(AState, kFolioFirstActive, {{QStringLiteral("Folio"), AFolioNumber}});
+    AFK_Card = card.isNull() ? 0 : card.toInt();
+    return !card.isNull();
+}
+
+bool TFolioCardXTabFX::FolioCardExistsIncludeDeleted(int AFolioNumber, int& AFK_Card, TDbState* AState)
+{
+    const QVariant card = Value(AState, kFolioFirst, {{QStringLiteral("Folio"), AFolioNumber}});
+    AFK_Card = card.isNull() ? 0 : card.toInt();
+    return !card.isNull();
+}
+
+// ------------------------------------------------------------ customers
+
+TCustomerCardXTabFX::TCustomerCardXTabFX(TDbState* AState)
+    : TBaseCustomerCardXTabFX(AState, QStringLiteral("TCustomerCardXTabFX"))
+{
+}
+
+void TCustomerCardXTabFX::CustomerCardAdd(TDbState* AState, int ACustomerNumber, int AFK_Card, int ALogNumberAdd)
+{
+    if (Value(AState, kCustPair, {{QStringLiteral("Customer"), ACustomerNumber}, {QStringLiteral("Card"), AFK_Card}})
+            .toInt()
+        == 0) {
+        Exec(AState, kCustAdd,
+             {{QStringLiteral("Customer"), ACustomerNumber},
+              {QStringLiteral("Card"), AFK_Card},
+              {QStringLiteral("Log"), ALogNumberAdd}});
+        return;
+    }
+    Exec(AState, kCustReopen,
+         {{QStringLiteral("Log"), ALogNumberAdd},
+          {QStringLiteral("Customer"), ACustomerNumber},
+          {QStringLiteral("Card"), AFK_Card},
+          {QStringLiteral("CustomerToo"), ACustomerNumber},
+          {QStringLiteral("CardToo"), AFK_Card}});
+}
+
+bool TCustomerCardXTabFX::CustomerCardDelete(TDbState* AState, int ACustomerNumber, int AFK_Card, int ALogNumberDelete)
+{
+    if (!TCardLinks::Active(AState, cxCustomer, {ACustomerNumber, -1}, AFK_Card))
+        return false;
+    Exec(AState, kCustClose,
+         {{QStringLiteral("Log"), ALogNumberDelete},
+          {QStringLiteral("Customer"), ACustomerNumber},
+          {QStringLiteral("Card"), AFK_Card}});
+    return true;
+}
+
+bool TCustomerCardXTabFX::CustomerCardAssigned(int AFK_Card, int& ACustomerNumber)
+{
+    ACustomerNumber = 0;
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(kCustAssigned);
+    q.CommandParams().Set(QStringLiteral("Card"), AFK_Card);
+    q.Open();
+    if (q.Eof() || q.FieldValue(1).toInt() != 0)
+        return false;
+    ACustomerNumber = q.FieldValue(0).toInt();
+    return true;
+}
+
+int TCustomerCardXTabFX::GetCustomerCardType(int& ACardNumber, int ACustomerNumber, TCardTypeSet ACardTypeSet)
+{
+    ACardNumber = 0;
+    TBaseQuery q(TXState::GetDefaultState());
+    OpenOfKinds(q, kCustCardType, Owner({{QStringLiteral("Customer"), ACustomerNumber}}), ACardTypeSet);
+    if (q.Eof())
+        return 0;
+    ACardNumber = q.FieldValue(1).toInt();
+    return q.FieldValue(0).toInt();
+}
+
+QList<TCustomerCardListRow> TCustomerCardXTabFX::SelectByCustomerNumber(int ACustomerNumber, TCardTypeSet ACardTypeSet)
+{
+    QList<TCustomerCardListRow> rows;
+    TBaseQuery q(TXState::GetDefaultState());
+    OpenOfKinds(q, kCustCardList, Owner({{QStringLiteral("Customer"), ACustomerNumber}}), ACardTypeSet);
+    for (; !q.Eof(); q.Next())
+        rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt(),
+                     q.FieldValue(3).toString(), q.FieldValue(4).toString(),
+                     static_cast<TCardType>(q.FieldValue(5).toInt()), q.FieldValue(6).toString(), q.FieldValue(7)});
+    return rows;
+}
+
+// ------------------------------------------------------------ users
+
+TPersonnelCardXTabFX::TPersonnelCardXTabFX(TDbState* AState)
+    : TBasePersonnelCardXTabFX(AState, QStringLiteral("TPersonnelCardXTabFX"))
+{
+}
+
+void TPersonnelCardXTabFX::PersonnelCardAdd(TDbState* AState, int AUserIDNumber, int AFK_Card, int ALogNumberAdd)
+{
+    const bool exists =
+        Value(AState, kPersPair, {{QStringLiteral("User"), AUserIDNumber}, {QStringLiteral("Card"), AFK_Card}}).toInt()
+        > 0;
+    Exec(AState, exists ? kPersReopen : kPersAdd,
+         {{QStringLiteral("User"), AUserIDNumber},
+          {QStringLiteral("Card"), AFK_Card},
+          {QStringLiteral("Log"), ALogNumberAdd}});
+}
+
+bool TPersonnelCardXTabFX::PersonnelCardDelete(TDbState* AState, int AUserIDNumber, int AFK_Card, int ALogNumberDelete)
+{
+    if (!TCardLinks::Active(AState, cxPersonnel, {AUserIDNumber, -1}, AFK_Card))
+        return false;
+    Exec(AState, kPersClose,
+         {{QStringLiteral("Log"), ALogNumberDelete},
+          {QStringLiteral("User"), AUserIDNumber},
+          {QStringLiteral("Card"), AFK_Card}});
+    return true;
+}
+
+bool TPersonnelCardXTabFX::PersonnelCardAssigned(int AFK_Card, int& AUserIDNumber)
+{
+    const QVariant user = Value(nullptr, kPersAssigned, {{QStringLiteral("Card"), AFK_Card}});
+    AUserIDNumber = user.isNull() ? 0 : user.toInt();
+    return !user.isNull();
+}
+
+} // namespace vendrix
