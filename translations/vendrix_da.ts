@@ -22776,4 +22776,19 @@ Indtast en anden mailadresse&#xd;
         <translation>OK - Blev sendt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOnlinePaymentModule</name>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarede ikke, og det vides ikke, om den flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer and shows nothing done: %1</source>
+        <translation>Betalingsgatewayen svarede ikke og viser intet udført: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Betalingsgatewayen refunderede %1 af %2</translation>
+    </message>
+</context>
 </TS>

@@ -22639,4 +22639,19 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOnlinePaymentModule</name>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer and shows nothing done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

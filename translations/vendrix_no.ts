@@ -22776,4 +22776,19 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>OK - Ble sendt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOnlinePaymentModule</name>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarte ikke, og det er ikke kjent om den flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer and shows nothing done: %1</source>
+        <translation>Betalingsgatewayen svarte ikke og viser ingenting utført: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Betalingsgatewayen refunderte %1 av %2</translation>
+    </message>
+</context>
 </TS>

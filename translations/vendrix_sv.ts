@@ -22776,4 +22776,19 @@ Ange en annan e-postadress&#xd;
         <translation>OK - Skickades</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOnlinePaymentModule</name>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalningsgatewayen svarade inte, och det är okänt om den flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer and shows nothing done: %1</source>
+        <translation>Betalningsgatewayen svarade inte och visar inget utfört: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
+    </message>
+</context>
 </TS>

@@ -22776,4 +22776,19 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>Tamam - Gönderildi</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOnlinePaymentModule</name>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidi yanıt vermedi ve parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer and shows nothing done: %1</source>
+        <translation>Ödeme ağ geçidi yanıt vermedi ve hiçbir işlem göstermiyor: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
+    </message>
+</context>
 </TS>

@@ -55,7 +55,7 @@ protected:
         gateway = std::make_shared<TFakeGateway>();
         gateway->Answer.TransactionId = QStringLiteral("TX-9");
         gateway->Answer.PaymentProvider = QStringLiteral("Pay");
-        TOnlinePaymentModule::Install(gateway);
+        TOnlinePaymentService::Install(gateway);
         // The booking's authorisation of guest 1.
         db.Exec("INSERT INTO OnlinePayment (OnlinePaymentId, OnlineTransactionId) VALUES ('PAY-1', '')");
         db.Exec("INSERT INTO ReservationOnlinePaymentXtab (FK_ReferenceNumber, FK_GuestNumber, FK_OnlinePaymentId)"
@@ -99,7 +99,7 @@ protected:
     {
         if (before)
             TStoredProcRegistry::Register(before->Name, before->Params, before->Body, before->Atomic);
-        TOnlinePaymentModule::Install(nullptr);
+        TOnlinePaymentService::Install(nullptr);
         command.reset();
         TMainReservationTest::TearDown();
     }

@@ -399,7 +399,7 @@ bool TFolioCX::RefundOnline(TPaymentData& AEntry)
     bool again = false;
     try {
         const TCurrency asked = AEntry.Price();
-        const TOnlinePaymentInfo info = TOnlinePaymentModule::Get()->Refund(paymentId, asked);
+        const TOnlinePaymentInfo info = TOnlinePaymentService::Get()->Refund(paymentId, asked);
         if (info.ResultCode != 0) {
             AEntry.PaymentDataResult = false;
             TDialog::MessageDLGCenter(
@@ -460,7 +460,7 @@ void TFolioCX::DoFormPayment(TPaymentData* ASender)
     Log().Add(letInfo, QStringLiteral("TOnlinePaymentModule.GetPaymentInformation Input"), QString(),
               QStringLiteral("PaymentId"), TConstArray{Masked(ASender->PaymentId)}, ppsBasic);
     try {
-        const TOnlinePaymentInfo info = TOnlinePaymentModule::Get()->PaymentInformation(ASender->PaymentId);
+        const TOnlinePaymentInfo info = TOnlinePaymentService::Get()->PaymentInformation(ASender->PaymentId);
         ASender->PaymentDataResult = info.ResultCode == 0;
         if (ASender->PaymentDataResult)
             ASender->SetPrice(info.AvailableAmountForCapture);

@@ -17,22 +17,33 @@ class QObject;
 
 namespace vendrix {
 
-// What the online payment module answered (TOnlinePaymentInfo).
+// What the online payment module answered. The gateway's cleared record has
+// ResultCode -1; a stand-in's answer starts at 0.
 struct TOnlinePaymentInfo {
     // 0: done; anything else: refused, ResultText says why.
     int ResultCode = 0;
     QString ResultText;
-    TCurrency RefundedAmount;
-    TCurrency AvailableAmountForRefunding;
-    TCurrency TotalRefundedAmount;
-    TCurrency AvailableAmountForCapture;
+    TCurrency AuthorizedAmount;
+    TCurrency TotalAuthorizedAmount;
     // A capture's answer: what it took, under which gateway transaction, by whom.
     TCurrency CapturedAmount;
+    TCurrency TotalCapturedAmount;
+    TCurrency CancelledAmount;
+    TCurrency TotalCancelledAmount;
+    TCurrency RefundedAmount;
+    TCurrency TotalRefundedAmount;
+    int Currency = 0;
+    TCurrency AvailableAmountForCapture;
+    TCurrency AvailableAmountForRefunding;
+    bool Calculated = false;
+    QString PaymentId;
     QString TransactionId;
     QString PaymentProvider;
+    int PaymentProviderResultCode = -1;
+    QString PaymentProviderResultText;
 };
 
-// The online payment provider (TOnlinePaymentModule). Any call may raise.
+// The online payment provider (the channel area's gateway client). Any call may raise.
 class IOnlinePaymentModule {
 public:
     virtual ~IOnlinePaymentModule() = default;
@@ -52,7 +63,7 @@ public:
     TOnlinePaymentInfo Capture(const QString&, TCurrency) override;
 };
 
-using TOnlinePaymentModule = TServiceInterface<IOnlinePaymentModule, TNoOnlinePaymentModule>;
+using TOnlinePaymentService = TServiceInterface<IOnlinePaymentModule, TNoOnlinePaymentModule>;
 
 // The front desk's capture of an online payment (TCheckinSendCaptureNative).
 struct TCaptureRequest {

@@ -105,7 +105,7 @@ bool TCheckinSendCaptureNative::SendCapture()
     if (FCaptureWanted == 0)
         return !CaptureIsMandatory;
 
-    const TOnlinePaymentInfo info = TOnlinePaymentModule::Get()->Capture(paymentId, Amount);
+    const TOnlinePaymentInfo info = TOnlinePaymentService::Get()->Capture(paymentId, Amount);
     if (info.ResultCode != 0)
         return Fail(cioecSendCaptureFailed, Unable(info.ResultText));
     WriteLog(letInfo, FMethodName, QStringLiteral("Going to charge capture %1").arg(info.CapturedAmount.ToString()));

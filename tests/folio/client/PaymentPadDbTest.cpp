@@ -377,7 +377,7 @@ TEST_F(PaymentPad, PaymentEntryOnlineRefundIsRetriedWithTheRefundableAmount)
     db.Exec("INSERT INTO OnlinePayment (Id, OnlinePaymentId) VALUES (31, 'pay-123456')");
     db.Exec("INSERT INTO TransactionOnlinePaymentXtab (FK_OnlinePaymentId, FK_TransactionNumber) VALUES (31, 77)");
     auto provider = std::make_shared<TFakeOnlinePayments>();
-    TServiceInstall<TOnlinePaymentModule, IOnlinePaymentModule> install(provider);
+    TServiceInstall<TOnlinePaymentService, IOnlinePaymentModule> install(provider);
     TLogCapture log;
 
     provider->Refundable = Money(60);

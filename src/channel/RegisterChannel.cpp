@@ -1,0 +1,30 @@
+#include "channel/RegisterChannel.h"
+
+#include "channel/online/OnlinePaymentModule.h"
+#include "folio/client/PaymentEntryServices.h"
+#include "folio/controller/FolioXX.h"
+
+#include <QCoreApplication>
+
+namespace vendrix {
+
+void RegisterChannel()
+{
+    auto gateway = std::make_shared<TGatewayPayments>();
+    TOnlinePaymentService::Install(gateway);
+    // The folio's refund before a deletion: posted only when the gateway refunded
+    // the whole amount.
+    TFolioXX::InstallOnlineRefund([gateway](const QString& APaymentId, const TCurrency& AAmount, QString& ARefusal) {
+        const TOnlinePaymentInfo info = gateway->Refund(APaymentId, AAmount);
+        if (info.ResultCode == 0 && info.RefundedAmount == AAmount)
+            return true;
+        ARefusal = info.ResultCode != 0 ? info.ResultText
+                                        : QCoreApplication::translate("vendrix::TOnlinePaymentModule",
+                                                                      "The payment gateway refunded %1 of %2")
+                                              .arg(TOnlinePaymentModule::FormatAmount(info.RefundedAmount),
+                                                   TOnlinePaymentModule::FormatAmount(AAmount));
+        return false;
+    });
+}
+
+} // namespace vendrix
