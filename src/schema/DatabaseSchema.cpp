@@ -518,6 +518,15 @@ void CreateFollowUpUserIndex(TDbState& AState)
                              QStringLiteral("PersonalFollowUpXTab"), QStringLiteral("UserIDNumber;FollowUpNumber"));
 }
 
+// The channel logs are read by date windows and pruned by age.
+void CreateChannelLogDateIndexes(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_OTALog_Datestamp"), QStringLiteral("OTALog"),
+                             QStringLiteral("Datestamp"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_DKStatSubmitLog_DateStamp"), QStringLiteral("DKStatSubmitLog"),
+                             QStringLiteral("DateStamp"));
+}
+
 // A customer's order book is rebuilt and read by customer or contact person and
 // day, however many rows the other customers have.
 void CreateOrderBookIndexes(TDbState& AState)
@@ -916,6 +925,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // has a reservation head row of its own, which its lines are linked to.
         OwnerMigration(81, QStringLiteral("ROOM_MARKER_ROWS"),
                        QStringLiteral("the reservation rows of the room markers"), true),
+        // The channel logs' date windows and their retention go through an index.
+        {82, QStringLiteral("CHANNEL_LOG_DATE_INDEXES"), QStringLiteral("the channel logs' indexes by date"),
+         [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); }},
     };
 }
 

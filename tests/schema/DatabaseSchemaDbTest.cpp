@@ -281,7 +281,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0072_RECURRENCE_FUNCTIONS",
                                 "MIGRATION0073_ARRANGEMENT_LINE_FUNCTIONS",
                                 "MIGRATION0080_FOLLOWUP_USER_INDEX",
-                                "MIGRATION0081_ROOM_MARKER_ROWS"}));
+                                "MIGRATION0081_ROOM_MARKER_ROWS",
+                                "MIGRATION0082_CHANNEL_LOG_DATE_INDEXES"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

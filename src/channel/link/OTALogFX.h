@@ -7,7 +7,11 @@
 #include "schema/fx/BaseOTALogFX.h"
 #include "types/YesNo.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vendrix {
 
@@ -36,6 +40,31 @@ public:
     static QString GetSubVersionRevision(const QString& AHotelCode);
     // The entries of one log base for support, newest entry first.
     static void SelectForSupport(TBaseQuery& AQuery, int APK);
+    // The support log (OTASupportLog) of a time window; AStatuses and ARootTypeCSV
+    // empty for all, AReferenceNumber and AGuestNumber 0 and AEchoToken empty for
+    // any.
+    static void SelectForSupportLog(TBaseQuery& AQuery, const QDateTime& AFromDate, const QDateTime& AToDate,
+                                    const QString& AOTAHotelCode, const QList<TOTACommunicationStatus>& AStatuses,
+                                    const QString& ARootTypeCSV, int AReferenceNumber, int AGuestNumber,
+                                    const QString& AEchoToken);
+    // The error-log report: the log bases of the statuses with an entry from the
+    // start of AFromDate to the end of AToDate, of the hotel codes when any are
+    // given, with the reservation they name, their first entry's time, their first
+    // error text and their first document. With AOnlyWithXML only those with a
+    // document whose root type is below kSummaryRootType.
+    static void SelectForErrorLogReport(TBaseQuery& AQuery, const QDate& AFromDate, const QDate& AToDate,
+                                        const QStringList& AOTAHotelCodes,
+                                        const QList<TOTACommunicationStatus>& AStatuses, bool AOnlyWithXML);
+    // The activity report: the reservations of the outbound exchanges of the
+    // activity types and hotel codes with an entry in the window, with the main
+    // guest's name and the balance of the advance wares (a comma-separated list of
+    // ware numbers) on the person's folio lines.
+    static void SelectForActivityReport(TBaseQuery& AQuery, const QDate& AFromDate, const QDate& AToDate,
+                                        const QList<int>& AActivityTypes, const QStringList& AOTAHotelCodes,
+                                        const QString& AAdvanceWareNumberCSV);
+    // The root types from this one on (pings, errors, tests, portals) carry no
+    // reservation document.
+    static constexpr int kSummaryRootType = 72;
 };
 
 class TOTALogBaseFX : public TBaseOTALogBaseFX {

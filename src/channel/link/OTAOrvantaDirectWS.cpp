@@ -1,5 +1,6 @@
 #include "channel/link/OTAOrvantaDirectWS.h"
 
+#include "channel/link/ChannelLogRetention.h"
 #include "channel/link/DKStatSubmitLogFX.h"
 #include "core/OrvantaException.h"
 #include "core/net/SoapTransport.h"
@@ -103,6 +104,7 @@ void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QByteArray& ASoap) const
         } catch (const std::exception&) {
             // The log never disturbs the call.
         }
+        TChannelLogRetention::PurgeOnceADay();
     });
 }
 
