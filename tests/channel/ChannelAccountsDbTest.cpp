@@ -1,12 +1,13 @@
 // The channel accounts on both engines: the record of a found and of a missing
 // account, the key cache seeing an edit at once and read by two threads together,
-// the enciphered password, the requestor look-ups and the account service the
-// customer register asks.
+// the enciphered password, the requestor look-ups, the accounts of a message group
+// and beside the OTA log, and the account service the customer register asks.
 
 #include "ChannelFixture.h"
 #include "channel/accounts/OTARequestorFX.h"
 #include "core/TextCipher.h"
 #include "customers/services/ChannelAccountService.h"
+#include "data/sets/BaseQuery.h"
 
 #include <QSqlQuery>
 #include <atomic>
@@ -176,6 +177,61 @@ TEST_F(ChannelAccounts, RequestorLookUps)
         EXPECT_EQ(TOTARequestorFX::GetOTARequestorName(requestor), position) << requestor;
     EXPECT_STREQ(TOTARequestorFX::Known(-1).Code, "?");
     EXPECT_STREQ(TOTARequestorFX::Known(33).CompanyName, "Planday");
+}
+
+TEST_F(ChannelAccounts, TheAccountsOfAMessageGroupAndBesideTheLog)
+{
+    // Odense sends availability; Copenhagen inventory counts, centralized.
+    TCustomerOTAKeys cph = Copenhagen();
+    cph.HotelInvCountNotifSend = true;
+    cph.CentralizedAllotment = true;
+    {
+        TXStateGuard work(QStringLiteral("ChannelAccounts.Groups"));
+        TCustomerOTAFX::Save(work.State(), cph);
+        work.Commit();
+    }
+    struct TGroupCase {
+        TOTARootGroup Group;
+        bool OnlyCentralized;
+        QList<int> Hotels;
+    };
+    const TGroupCase cases[] = {
+        {orgHotelAvailNotif, false, {10}},        {orgHotelInvCountNotif, true, {20}},
+        {orgHotelInvCountNotif, false, {20}},     {orgHotelResNotif, false, {}},
+        {orgProfileModifyNotif, false, {10, 20}}, {orgNone, true, {10, 20}},
+    };
+    const auto hotels = [](TBaseQuery& AQuery, const char* AColumn) {
+        AQuery.Open();
+        QList<int> numbers;
+        for (; !AQuery.Eof(); AQuery.Next())
+            numbers << AQuery.FieldByName(QString::fromLatin1(AColumn)).toInt();
+        return numbers;
+    };
+    for (const TGroupCase& c : cases) {
+        TBaseQuery q(TXState::GetDefaultState());
+        TCustomerOTAFX::SelectByOTARootGroup(q, c.Group, c.OnlyCentralized);
+        EXPECT_EQ(hotels(q, "CustomerNumber"), c.Hotels) << c.Group << " " << c.OnlyCentralized;
+    }
+    cph.CentralizedAllotment = false;
+    {
+        TXStateGuard work(QStringLiteral("ChannelAccounts.Groups"));
+        TCustomerOTAFX::Save(work.State(), cph);
+        work.Commit();
+    }
+    TBaseQuery central(TXState::GetDefaultState());
+    TCustomerOTAFX::SelectByOTARootGroup(central, orgHotelInvCountNotif, true);
+    EXPECT_TRUE(hotels(central, "CustomerNumber").isEmpty());
+
+    TBaseQuery all(TXState::GetDefaultState());
+    TCustomerOTAFX::SelectForOtaLogList(all, -1);
+    EXPECT_EQ(hotels(all, "CustomerNumber"), (QList<int>{10, 20}));
+    TBaseQuery odense(TXState::GetDefaultState());
+    TCustomerOTAFX::SelectForOtaLogList(odense, 10);
+    odense.Open();
+    ASSERT_FALSE(odense.Eof());
+    EXPECT_EQ(odense.FieldByName(QStringLiteral("OTARequestorId")).toString(), QStringLiteral("EVO"));
+    odense.Next();
+    EXPECT_TRUE(odense.Eof());
 }
 
 TEST_F(ChannelAccounts, TheAccountServiceOfTheCustomerRegister)

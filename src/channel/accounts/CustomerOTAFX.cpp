@@ -7,6 +7,7 @@
 #include "data/sets/BaseQuery.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QHash>
 #include <mutex>
 
 namespace vendrix {
@@ -362,6 +363,47 @@ bool TCustomerOTAFX::GetHotelCodeByCustomerNumber(int ACustomerNumber, TOTAFunct
     q.Open();
     AHotelCode = q.Eof() ? QString() : q.FieldValue(0).toString();
     return !AHotelCode.trimmed().isEmpty();
+}
+
+void TCustomerOTAFX::SelectByOTARootGroup(TBaseQuery& AQuery, TOTARootGroup ARootGroup, bool AOnlyCentralized)
+{
+    static const QHash<int, QString> switches{{orgHotelResNotif, QStringLiteral("HotelResNotifSend")},
+                                              {orgHotelBookingRule, QStringLiteral("HotelBookingRuleSend")},
+                                              {orgHotelInvAdjust, QStringLiteral("HotelInvAdjustSend")},
+                                              {orgHotelInvCountNotif, QStringLiteral("HotelInvCountNotifSend")},
+                                              {orgHotelRateAmountNotif, QStringLiteral("HotelRateAmountNotifSend")},
+                                              {orgHotelAvailNotif, QStringLiteral("HotelAvailNotifSend")},
+                                              {orgHotelGetMsg, QStringLiteral("HotelGetMsgSend")},
+                                              {orgSync, QStringLiteral("AllowSyncMessage")},
+                                              {orgPullReservation, QStringLiteral("PullReservationSend")},
+                                              {orgSummerHousePortal, QStringLiteral("SummerHousePortalSend")},
+                                              {orgPurchaseItem, QStringLiteral("PurchaseItemSend")},
+                                              {orgPullRate, QStringLiteral("PullRateSend")},
+                                              {orgStatsNotif, QStringLiteral("StatsNotifSend")}};
+    QString sql = QStringLiteral("/*TCustomerOTAFX.SelectByOTARootGroup*/SELECT CustomerOTA.*,"
+                                 " OTARequestor.CompanyName AS OTACompanyName FROM CustomerOTA"
+                                 " INNER JOIN OTARequestor ON OTARequestor.RequestorID = CustomerOTA.RequestorID"
+                                 " WHERE 1 = 1");
+    // The column names come from the table above, never from the caller.
+    if (const auto column = switches.constFind(int(ARootGroup)); column != switches.constEnd())
+        sql += QStringLiteral(" AND CustomerOTA.%1 = 1").arg(*column);
+    if (ARootGroup == orgHotelInvCountNotif && AOnlyCentralized)
+        sql += QStringLiteral(" AND CustomerOTA.CentralizedAllotment = 1");
+    AQuery.SetCommand(
+        sql + QStringLiteral(" ORDER BY CustomerOTA.CustomerNumber, CustomerOTA.CustomerID, CustomerOTA.RequestorID"));
+}
+
+void TCustomerOTAFX::SelectForOtaLogList(TBaseQuery& AQuery, int AHotelNumber)
+{
+    QString sql = QStringLiteral("/*TCustomerOTAFX.SelectForOtaLogList*/SELECT CustomerOTA.CustomerNumber,"
+                                 " CustomerOTA.RequestorID, CustomerOTA.CustomerID,"
+                                 " TRIM(OTARequestor.ID) AS OTARequestorId, CustomerOTA.HotelCode FROM CustomerOTA"
+                                 " INNER JOIN OTARequestor ON OTARequestor.RequestorID = CustomerOTA.RequestorID");
+    if (AHotelNumber >= 0) {
+        sql += QStringLiteral(" WHERE CustomerOTA.CustomerNumber = :HotelNumber");
+        AQuery.CommandParams().Set(QStringLiteral("HotelNumber"), AHotelNumber);
+    }
+    AQuery.SetCommand(sql + QStringLiteral(" ORDER BY CustomerOTA.CustomerNumber, CustomerOTA.RequestorID"));
 }
 
 void TCustomerOTAFX::Save(TDbState* AState, const TCustomerOTAKeys& AKeys)

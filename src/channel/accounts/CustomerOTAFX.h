@@ -159,6 +159,15 @@ public:
     // trimmed code is not empty.
     static bool GetHotelCodeByCustomerNumber(int ACustomerNumber, TOTAFunctionKind AOTAFunction, QString& AHotelCode);
 
+    // The accounts of one message group with their channel's company name
+    // (OTACompanyName): those whose switch of the group is on, and for inventory
+    // counts with AOnlyCentralized also centralized allotment; orgNone and
+    // orgProfileModifyNotif list every account.
+    static void SelectByOTARootGroup(TBaseQuery& AQuery, TOTARootGroup ARootGroup, bool AOnlyCentralized);
+    // The accounts beside the OTA log, with their channel's trimmed code
+    // (OTARequestorId); of one hotel customer when AHotelNumber is 0 or more.
+    static void SelectForOtaLogList(TBaseQuery& AQuery, int AHotelNumber);
+
     // Writes the account of AKeys (key: hotel customer, channel customer,
     // requestor), inserting it when it is new, in AState's unit of work; the cache
     // is emptied.

@@ -1,8 +1,9 @@
 #include "channel/link/ChannelLogRetention.h"
 
+#include "channel/link/DKStatSubmitLogFX.h"
+#include "channel/link/OTALogFX.h"
 #include "core/Log.h"
 #include "data/XState.h"
-#include "data/sets/BaseQuery.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QList>
@@ -19,29 +20,9 @@ const QString kClass = QStringLiteral("TChannelLogRetention");
 int PurgeOTALogBatch(const QDateTime& ABefore)
 {
     TXStateGuard work(QStringLiteral("TChannelLogRetention.OTALog"));
-    QList<int> bases;
-    {
-        TBaseQuery q(work.State());
-        q.SetCommand(QStringLiteral("/*TChannelLogRetention.OldOTALogBases*/SELECT OTALogId FROM OTALogBase"
-                                    " WHERE NOT EXISTS (SELECT 1 FROM OTALog WHERE OTALog.PK = OTALogBase.OTALogId"
-                                    " AND OTALog.Datestamp >= :Before) ORDER BY OTALogId LIMIT :Rows"));
-        q.CommandParams().Set(QStringLiteral("Before"), q.StateDialect().DateTimeParam(ABefore));
-        q.CommandParams().Set(QStringLiteral("Rows"), TChannelLogRetention::kBatchRows);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            bases << q.FieldValue(0).toInt();
-    }
-    for (const int base : bases) {
-        TBaseQuery entries(work.State());
-        entries.SetCommand(QStringLiteral("/*TChannelLogRetention.DeleteOTALog*/DELETE FROM OTALog WHERE PK = :PK"));
-        entries.CommandParams().Set(QStringLiteral("PK"), base);
-        entries.ExecSQL();
-        TBaseQuery head(work.State());
-        head.SetCommand(
-            QStringLiteral("/*TChannelLogRetention.DeleteOTALogBase*/DELETE FROM OTALogBase WHERE OTALogId = :PK"));
-        head.CommandParams().Set(QStringLiteral("PK"), base);
-        head.ExecSQL();
-    }
+    const QList<int> bases = TOTALogBaseFX::OldBases(work.State(), ABefore, TChannelLogRetention::kBatchRows);
+    for (const int base : bases)
+        TOTALogBaseFX::DeleteWithEntries(work.State(), base);
     work.Commit();
     return int(bases.size());
 }
@@ -50,12 +31,7 @@ int PurgeOTALogBatch(const QDateTime& ABefore)
 int PurgeSubmitLogBatch(const QDateTime& ABefore)
 {
     TXStateGuard work(QStringLiteral("TChannelLogRetention.DKStatSubmitLog"));
-    TBaseQuery q(work.State());
-    q.SetCommand(QStringLiteral("/*TChannelLogRetention.DeleteSubmitLog*/DELETE FROM DKStatSubmitLog WHERE Id IN"
-                                " (SELECT Id FROM DKStatSubmitLog WHERE DateStamp < :Before ORDER BY Id LIMIT :Rows)"));
-    q.CommandParams().Set(QStringLiteral("Before"), q.StateDialect().DateTimeParam(ABefore));
-    q.CommandParams().Set(QStringLiteral("Rows"), TChannelLogRetention::kBatchRows);
-    const int removed = q.ExecSQL();
+    const int removed = TDKStatSubmitLogFX::DeleteOldest(work.State(), ABefore, TChannelLogRetention::kBatchRows);
     work.Commit();
     return removed;
 }

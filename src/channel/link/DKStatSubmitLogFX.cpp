@@ -31,6 +31,16 @@ void TDKStatSubmitLogFX::Add(TDbState* AState, const TDKStatSubmitLogRow& ARow)
     row.ExecSQL();
 }
 
+int TDKStatSubmitLogFX::DeleteOldest(TDbState* AState, const QDateTime& ABefore, int ARows)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TDKStatSubmitLogFX.DeleteOldest*/DELETE FROM DKStatSubmitLog WHERE Id IN"
+                                " (SELECT Id FROM DKStatSubmitLog WHERE DateStamp < :Before ORDER BY Id LIMIT :Rows)"));
+    q.CommandParams().Set(QStringLiteral("Before"), q.StateDialect().DateTimeParam(ABefore));
+    q.CommandParams().Set(QStringLiteral("Rows"), ARows);
+    return q.ExecSQL();
+}
+
 QString TDKStatSubmitLogFX::MaskSecrets(const QString& AXml)
 {
     static const QStringList kSecrets{

@@ -6,6 +6,7 @@
 
 #include "schema/fx/BaseDKStatSubmitLogFX.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace vendrix {
@@ -43,6 +44,9 @@ public:
 
     // Writes ARow stamped now in AState's unit of work.
     static void Add(TDbState* AState, const TDKStatSubmitLogRow& ARow);
+    // In AState's unit of work: the oldest ARows rows (at most) stamped before
+    // ABefore; the number removed.
+    static int DeleteOldest(TDbState* AState, const QDateTime& ABefore, int ARows);
     // AXml with the text of every element that carries a secret or a personal
     // number (passwords, civil-registration and card numbers, e-mail addresses)
     // replaced by "*****".

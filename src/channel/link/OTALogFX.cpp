@@ -196,4 +196,31 @@ int TOTALogBaseFX::GetPKFromEchoToken(const QString& AEchoToken)
     return q.Eof() ? -1 : q.FieldValue(0).toInt();
 }
 
+QList<int> TOTALogBaseFX::OldBases(TDbState* AState, const QDateTime& ABefore, int ARows)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TOTALogBaseFX.OldBases*/SELECT OTALogId FROM OTALogBase"
+                                " WHERE NOT EXISTS (SELECT 1 FROM OTALog WHERE OTALog.PK = OTALogBase.OTALogId"
+                                " AND OTALog.Datestamp >= :Before) ORDER BY OTALogId LIMIT :Rows"));
+    q.CommandParams().Set(QStringLiteral("Before"), q.StateDialect().DateTimeParam(ABefore));
+    q.CommandParams().Set(QStringLiteral("Rows"), ARows);
+    q.Open();
+    QList<int> bases;
+    for (; !q.Eof(); q.Next())
+        bases << q.FieldValue(0).toInt();
+    return bases;
+}
+
+void TOTALogBaseFX::DeleteWithEntries(TDbState* AState, int AOTALogId)
+{
+    TBaseQuery entries(AState);
+    entries.SetCommand(QStringLiteral("/*TOTALogBaseFX.DeleteEntries*/DELETE FROM OTALog WHERE PK = :PK"));
+    entries.CommandParams().Set(QStringLiteral("PK"), AOTALogId);
+    entries.ExecSQL();
+    TBaseQuery base(AState);
+    base.SetCommand(QStringLiteral("/*TOTALogBaseFX.DeleteBase*/DELETE FROM OTALogBase WHERE OTALogId = :PK"));
+    base.CommandParams().Set(QStringLiteral("PK"), AOTALogId);
+    base.ExecSQL();
+}
+
 } // namespace vendrix

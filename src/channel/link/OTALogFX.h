@@ -73,6 +73,11 @@ public:
 
     // The log base of the echo token; -1 when none.
     static int GetPKFromEchoToken(const QString& AEchoToken);
+    // In AState's unit of work: at most ARows log bases without an entry at or
+    // after ABefore, in key order.
+    static QList<int> OldBases(TDbState* AState, const QDateTime& ABefore, int ARows);
+    // In AState's unit of work: the log base with its entries.
+    static void DeleteWithEntries(TDbState* AState, int AOTALogId);
 };
 
 } // namespace vendrix
