@@ -1,5 +1,6 @@
 #include "channel/RegisterChannel.h"
 
+#include "channel/accounts/ChannelAccountService.h"
 #include "channel/online/OnlinePaymentModule.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
@@ -25,6 +26,7 @@ void RegisterChannel()
                                                    TOnlinePaymentModule::FormatAmount(AAmount));
         return false;
     });
+    TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
 }
 
 } // namespace vendrix

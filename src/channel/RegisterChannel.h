@@ -3,7 +3,9 @@
 namespace vendrix {
 
 // What the channel area registers: the online payment gateway as the folio's and
-// the front desk's payment module and as the folio's online refund.
+// the front desk's payment module and as the folio's online refund; the channel
+// accounts the customer register asks for (default products, the loyalty chain's
+// property id, channel codes).
 void RegisterChannel();
 
 } // namespace vendrix

@@ -518,6 +518,15 @@ void CreateFollowUpUserIndex(TDbState& AState)
                              QStringLiteral("PersonalFollowUpXTab"), QStringLiteral("UserIDNumber;FollowUpNumber"));
 }
 
+// The channel logs are read by date windows and pruned by age.
+void CreateChannelLogDateIndexes(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_OTALog_Datestamp"), QStringLiteral("OTALog"),
+                             QStringLiteral("Datestamp"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_DKStatSubmitLog_DateStamp"), QStringLiteral("DKStatSubmitLog"),
+                             QStringLiteral("DateStamp"));
+}
+
 // A customer's order book is rebuilt and read by customer or contact person and
 // day, however many rows the other customers have.
 void CreateOrderBookIndexes(TDbState& AState)
@@ -925,6 +934,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // card kind has its row (disabled until the hotel switches it on).
         OwnerMigration(83, QStringLiteral("CARD_REGISTER"), QStringLiteral("the card string index and the card kinds"),
                        true),
+        // The channel logs' date windows and their retention go through an index.
+        {84, QStringLiteral("CHANNEL_LOG_DATE_INDEXES"), QStringLiteral("the channel logs' indexes by date"),
+         [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); }},
     };
 }
 

@@ -283,7 +283,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0080_FOLLOWUP_USER_INDEX",
                                 "MIGRATION0081_ROOM_MARKER_ROWS",
                                 "MIGRATION0082_VAT_SUMMARY_BY_KEY",
-                                "MIGRATION0083_CARD_REGISTER"}));
+                                "MIGRATION0083_CARD_REGISTER",
+                                "MIGRATION0084_CHANNEL_LOG_DATE_INDEXES"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

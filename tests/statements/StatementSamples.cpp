@@ -8,6 +8,8 @@
 #include "cashbox/cards/CreditCardTypeFX.h"
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "channel/link/OTALogFX.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
@@ -1310,6 +1312,24 @@ QList<TStatementSample> StatementSamples()
                         rec.ShowDate = kDay.date();
                         TFollowUPFX::SelectByRecord(q, rec, {futReservation, futCleaning}, false, true, {rtSingle});
                     }});
+    Add<TBaseQuery>(
+        all, {
+                 [](TBaseQuery& q) {
+                     TOTALogFX::SelectForSupportLog(q, QDateTime::currentDateTime(), QDateTime::currentDateTime(),
+                                                    QStringLiteral("H"), {ocsError}, QStringLiteral("1,2"), 1, 1,
+                                                    QStringLiteral("E"));
+                 },
+                 [](TBaseQuery& q) {
+                     TOTALogFX::SelectForErrorLogReport(q, QDate::currentDate(), QDate::currentDate(),
+                                                        {QStringLiteral("H")}, {ocsError}, true);
+                 },
+                 [](TBaseQuery& q) { TCustomerOTAFX::SelectByOTARootGroup(q, orgHotelInvCountNotif, true); },
+                 [](TBaseQuery& q) { TCustomerOTAFX::SelectForOtaLogList(q, 1); },
+                 [](TBaseQuery& q) {
+                     TOTALogFX::SelectForActivityReport(q, QDate::currentDate(), QDate::currentDate(), {1},
+                                                        {QStringLiteral("H")}, QStringLiteral("1"));
+                 },
+             });
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
     AddText(all, {[](TDbState&) { return TUniversalLogFX::InsertRowsSQL(3); }});

@@ -2,11 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "core/net/Curl.h"
 
-#include <QFile>
-#include <QRegularExpression>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -16,23 +12,6 @@ namespace {
 
 const QString kClass = QStringLiteral("TSoap12Client");
 const QString kEnvelope12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
-
-struct TAnswerBuffer {
-    QByteArray Data;
-    bool TooLarge = false;
-};
-
-size_t CollectCapped(char* AData, size_t ASize, size_t ACount, void* ABuffer)
-{
-    auto* buffer = static_cast<TAnswerBuffer*>(ABuffer);
-    const size_t size = ASize * ACount;
-    if (buffer->Data.size() + qsizetype(size) > TSoap12Client::MaxAnswerBytes) {
-        buffer->TooLarge = true;
-        return 0; // ends the transfer
-    }
-    buffer->Data.append(AData, qsizetype(size));
-    return size;
-}
 
 [[noreturn]] void Refuse(const QString& AMethod, const QString& AText)
 {
@@ -85,16 +64,12 @@ const TSoapOperation* TSoapPortDef::Find(const QString& AOperation) const
 
 bool TSoap12Client::IsServiceAddress(const QString& AAddress)
 {
-    const QUrl url(AAddress.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+    return TSoapTransport::IsServiceAddress(AAddress);
 }
 
-TSoap12Client::TSoap12Client(const QString& AAddress) : FAddress(AAddress.trimmed())
+TSoap12Client::TSoap12Client(const QString& AAddress)
+    : FTransport(kClass, AAddress, ConnectTimeoutMs, CallTimeoutMs, MaxAnswerBytes)
 {
-    if (!IsServiceAddress(FAddress))
-        Refuse(QStringLiteral("Create"), QStringLiteral("Not an http or https service address: '%1'").arg(FAddress));
 }
 
 QByteArray TSoap12Client::Envelope(const TSoapPortDef& APort, const TSoapOperation& AOperation,
@@ -141,13 +116,7 @@ QByteArray TSoap12Client::Envelope(const TSoapPortDef& APort, const TSoapOperati
 
 QByteArray TSoap12Client::Masked(const QByteArray& AEnvelope, const QStringList& ASecrets)
 {
-    QString text = QString::fromUtf8(AEnvelope);
-    for (const QString& name : ASecrets) {
-        const QRegularExpression element(
-            QStringLiteral("(<(?:[A-Za-z0-9_]+:)?%1(?:\\s[^>]*)?>)[^<]*(</)").arg(QRegularExpression::escape(name)));
-        text.replace(element, QStringLiteral("\\1*****\\2"));
-    }
-    return text.toUtf8();
+    return TSoapTransport::Masked(AEnvelope, ASecrets);
 }
 
 std::unique_ptr<TSoapMessage> TSoap12Client::ReadAnswer(const TSoapOperation& AOperation, const QByteArray& AAnswer)
@@ -201,35 +170,12 @@ std::unique_ptr<TSoapMessage> TSoap12Client::Call(const TSoapPortDef& APort, con
     const QByteArray body = Envelope(APort, AOperation, AArguments);
     if (GetGlobalLog())
         Log().Add(letDebug, kClass + QStringLiteral(".Call"),
-                  FAddress + QLatin1Char(' ') + QString::fromUtf8(Masked(body, FSecrets)));
-    TAnswerBuffer answer;
-    TCurl curl("http,https");
-    curl.SetOption(CURLOPT_URL, FAddress.toUtf8());
-    curl.SetOption(CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl.SetOption(CURLOPT_TIMEOUT_MS, CallTimeoutMs);
-    curl.SetOption(CURLOPT_POST, 1L);
-    curl.SetOption(CURLOPT_POSTFIELDS, body);
-    curl.SetLargeOption(CURLOPT_POSTFIELDSIZE_LARGE, body.size());
-    curl.SetList(CURLOPT_HTTPHEADER, {QByteArrayLiteral("Content-Type: application/soap+xml; charset=utf-8; action=\"")
-                                          + AOperation.Action.toUtf8() + '"',
-                                      QByteArrayLiteral("Expect:")});
-    curl.SetOption(CURLOPT_WRITEFUNCTION, reinterpret_cast<void*>(&CollectCapped));
-    curl.SetOption(CURLOPT_WRITEDATA, static_cast<void*>(&answer));
-    // An answer that says it is too large is refused before it is read.
-    curl.SetLargeOption(CURLOPT_MAXFILESIZE_LARGE, MaxAnswerBytes);
-    if (!FCaFile.isEmpty())
-        curl.SetOption(CURLOPT_CAINFO, QFile::encodeName(FCaFile));
-    const CURLcode code = curl.Perform();
-    if (code != CURLE_OK) {
-        if (answer.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
-            Refuse(AOperation.Name, QStringLiteral("%1: the answer is too large").arg(FAddress));
-        Refuse(AOperation.Name, QStringLiteral("%1: %2").arg(FAddress, curl.ErrorText()));
-    }
-    const long status = curl.ResponseCode();
-    // A fault comes with status 500 (or 400); its text says more than the status.
-    if (status != 200 && !answer.Data.contains("Fault"))
-        Refuse(AOperation.Name, QStringLiteral("%1 answered HTTP %2").arg(FAddress).arg(status));
-    return ReadAnswer(AOperation, answer.Data);
+                  FTransport.Address() + QLatin1Char(' ') + QString::fromUtf8(Masked(body, FSecrets)));
+    const QByteArray answer = FTransport.Post(
+        AOperation.Name, body,
+        {QByteArrayLiteral("Content-Type: application/soap+xml; charset=utf-8; action=\"") + AOperation.Action.toUtf8()
+         + '"'});
+    return ReadAnswer(AOperation, answer);
 }
 
 } // namespace vendrix

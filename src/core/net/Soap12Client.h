@@ -8,6 +8,7 @@
 // MaxAnswerBytes or one holding a document type is refused.
 
 #include "core/net/SoapMessage.h"
+#include "core/net/SoapTransport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -72,10 +73,10 @@ public:
     // EOrvantaException before anything is sent.
     explicit TSoap12Client(const QString& AAddress);
 
-    QString Address() const { return FAddress; }
+    QString Address() const { return FTransport.Address(); }
     // A PEM file of the authorities an https server's certificate is checked
     // against; empty: the system's.
-    void SetCertificateAuthorities(const QString& AFile) { FCaFile = AFile; }
+    void SetCertificateAuthorities(const QString& AFile) { FTransport.SetCertificateAuthorities(AFile); }
     // The request parameters whose values a logged envelope masks.
     void SetSecretParameters(const QStringList& ANames) { FSecrets = ANames; }
 
@@ -98,8 +99,7 @@ public:
     static bool IsServiceAddress(const QString& AAddress);
 
 private:
-    QString FAddress;
-    QString FCaFile;
+    TSoapTransport FTransport;
     QStringList FSecrets;
 };
 

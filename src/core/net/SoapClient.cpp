@@ -1,10 +1,7 @@
 #include "core/net/SoapClient.h"
 
 #include "core/OrvantaException.h"
-#include "core/net/Curl.h"
 
-#include <QHostAddress>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -15,51 +12,31 @@ namespace {
 const QString kClass = QStringLiteral("TSoapClient");
 const QString kSoapEnvelope = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
-size_t CollectBody(char* AData, size_t ASize, size_t ACount, void* ABuffer)
-{
-    auto* buffer = static_cast<QByteArray*>(ABuffer);
-    // A longer answer is no answer of these services: the transfer is stopped.
-    if (buffer->size() + qsizetype(ASize * ACount) > TSoapClient::MaxAnswerBytes)
-        return 0;
-    buffer->append(AData, static_cast<qsizetype>(ASize * ACount));
-    return ASize * ACount;
-}
-
 } // namespace
 
 bool TSoapClient::IsServiceAddress(const QString& AAddress)
 {
-    const QUrl url(AAddress.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+    return TSoapTransport::IsServiceAddress(AAddress);
 }
 
 bool TSoapClient::IsSecureOrLoopback(const QString& AAddress)
 {
-    if (!IsServiceAddress(AAddress))
-        return false;
-    const QUrl url(AAddress.trimmed(), QUrl::StrictMode);
-    if (url.scheme().toLower() == QLatin1String("https"))
-        return true;
-    const QHostAddress host(url.host());
-    return url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host.isLoopback();
+    return TSoapTransport::IsSecureOrLoopback(AAddress);
 }
 
-TSoapClient::TSoapClient(const QString& AAddress) : FAddress(AAddress.trimmed())
+TSoapClient::TSoapClient(const QString& AAddress)
+    : FTransport(kClass, AAddress, ConnectTimeoutMs, CallTimeoutMs, MaxAnswerBytes)
 {
-    if (!IsServiceAddress(FAddress))
-        throw EOrvantaException(kClass, QStringLiteral("Create"),
-                                QStringLiteral("Not an http or https service address: '%1'").arg(FAddress));
 }
 
 TSoapClient::TSoapClient(const QString& AAddress, bool AHttpsOnly, const QString& AClientCertificate)
     : TSoapClient(AAddress)
 {
-    if (AHttpsOnly && !IsSecureOrLoopback(FAddress))
-        throw EOrvantaException(kClass, QStringLiteral("Create"),
-                                QStringLiteral("The service is reached over https only: '%1'").arg(FAddress));
-    FClientCertificate = AClientCertificate.trimmed();
+    if (AHttpsOnly && !IsSecureOrLoopback(FTransport.Address()))
+        throw EOrvantaException(
+            kClass, QStringLiteral("Create"),
+            QStringLiteral("The service is reached over https only: '%1'").arg(FTransport.Address()));
+    FTransport.SetClientCertificate(AClientCertificate);
 }
 
 QByteArray TSoapClient::Envelope(const QString& ANamespace, const QString& AOperation,
@@ -155,29 +132,9 @@ TSoapAnswer TSoapClient::Call(const QString& ANamespace, const QString& AOperati
                               const std::function<void(QXmlStreamWriter&)>& AWriteArguments) const
 {
     const QByteArray body = Envelope(ANamespace, AOperation, AWriteArguments);
-    QByteArray response;
-    TCurl curl("http,https");
-    curl.SetOption(CURLOPT_URL, FAddress.toUtf8());
-    curl.SetOption(CURLOPT_CONNECTTIMEOUT_MS, FConnectTimeoutMs);
-    curl.SetOption(CURLOPT_TIMEOUT_MS, FCallTimeoutMs);
-    curl.SetOption(CURLOPT_POST, 1L);
-    curl.SetOption(CURLOPT_POSTFIELDS, body);
-    curl.SetLargeOption(CURLOPT_POSTFIELDSIZE_LARGE, body.size());
-    curl.SetList(CURLOPT_HTTPHEADER, {QByteArrayLiteral("Content-Type: text/xml; charset=utf-8"),
-                                      QByteArrayLiteral("SOAPAction: \"") + AAction.toUtf8() + '"'});
-    curl.SetOption(CURLOPT_WRITEFUNCTION, reinterpret_cast<void*>(&CollectBody));
-    curl.SetOption(CURLOPT_WRITEDATA, static_cast<void*>(&response));
-    if (!FClientCertificate.isEmpty()) {
-        curl.SetOption(CURLOPT_SSLCERT, FClientCertificate.toLocal8Bit());
-        curl.SetOption(CURLOPT_SSLCERTTYPE, QByteArrayLiteral("PEM"));
-        curl.SetOption(CURLOPT_SSLKEY, FClientCertificate.toLocal8Bit());
-    }
-    if (curl.Perform() != CURLE_OK)
-        throw EOrvantaException(kClass, AOperation, QStringLiteral("%1: %2").arg(FAddress, curl.ErrorText()));
-    const long status = curl.ResponseCode();
-    // A fault comes with status 500; its text says more than the status.
-    if (status != 200 && !response.contains("Fault"))
-        throw EOrvantaException(kClass, AOperation, QStringLiteral("%1 answered HTTP %2").arg(FAddress).arg(status));
+    const QByteArray response = FTransport.Post(AOperation, body,
+                                                {QByteArrayLiteral("Content-Type: text/xml; charset=utf-8"),
+                                                 QByteArrayLiteral("SOAPAction: \"") + AAction.toUtf8() + '"'});
     return ReadAnswer(response);
 }
 

@@ -10,6 +10,7 @@
 // certificate.
 
 #include "core/OrvantaException.h"
+#include "core/net/SoapTransport.h"
 
 #include <QHash>
 #include <QList>
@@ -58,12 +59,11 @@ public:
     // that the server is sent; empty for none.
     TSoapClient(const QString& AAddress, bool AHttpsOnly, const QString& AClientCertificate);
 
-    QString Address() const { return FAddress; }
+    QString Address() const { return FTransport.Address(); }
     // Time-outs of a service that allows more (or less) than the defaults above.
     void SetTimeouts(long AConnectTimeoutMs, long ACallTimeoutMs)
     {
-        FConnectTimeoutMs = AConnectTimeoutMs;
-        FCallTimeoutMs = ACallTimeoutMs;
+        FTransport.SetTimeouts(AConnectTimeoutMs, ACallTimeoutMs);
     }
     // Whether AAddress is an absolute http or https URL with a host.
     static bool IsServiceAddress(const QString& AAddress);
@@ -84,10 +84,7 @@ public:
     static TSoapAnswer ReadAnswer(const QByteArray& AResponse);
 
 private:
-    QString FAddress;
-    QString FClientCertificate;
-    long FConnectTimeoutMs = ConnectTimeoutMs;
-    long FCallTimeoutMs = CallTimeoutMs;
+    TSoapTransport FTransport;
 };
 
 } // namespace vendrix

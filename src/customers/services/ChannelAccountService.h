@@ -10,10 +10,32 @@
 
 namespace vendrix {
 
-// The function of a channel account; only the loyalty chain's is asked here.
-enum TOTAFunctionKind { ofkNone, ofkBestWestern };
-// The kind of a channel code alias; only rate codes are asked here.
-enum TOTAAliasKind { oakNone, oakRate };
+// The function of a channel account, stored by its ordinal (CustomerOTA.OTAFunctionKind);
+// ofkBestWestern is the account of the loyalty chain's reservation system.
+enum TOTAFunctionKind { ofkNone, ofkDalvor, ofkBestWestern, ofkCommon };
+// The kind of a channel code alias, stored by its ordinal (OTAAliases.Kind).
+enum TOTAAliasKind {
+    oakRoomType,
+    oakRate,
+    oakCountryCode,
+    oakSplitBill,
+    oakSegment,
+    oakPointOfSale,
+    oakBookingChannel,
+    oakCurrency,
+    oakCancellationCode,
+    oakPaymentType,
+    oakGuestType,
+    oakWare,
+    oakCreditCardType,
+    oakNewsletter,
+    oakCardType,
+    oakHallType,
+    oakBookStatusType,
+    oakRoom,
+    oakTable,
+    oakNoType,
+};
 
 class IChannelAccountService {
 public:

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QXmlStreamReader>
+#include "support/MiniHttpServer.h"
 #include "support/TestCertificate.h"
 #include <algorithm>
 #include <atomic>
@@ -267,36 +268,11 @@ inline void TLoyaltySimulator::Run(std::promise<quint16>& AReady)
         if (server.Pending.isEmpty())
             continue;
         const qintptr descriptor = server.Pending.takeFirst();
-        std::unique_ptr<QTcpSocket> client;
-        if (FHttps) {
-            auto* tls = new QSslSocket;
-            client.reset(tls);
-            tls->setSocketDescriptor(descriptor);
-            tls->setSslConfiguration(FTls);
-            tls->startServerEncryption();
-            // A client that refuses the certificate leaves without a request.
-            if (!tls->waitForEncrypted(5000))
-                continue;
-        } else {
-            client = std::make_unique<QTcpSocket>();
-            client->setSocketDescriptor(descriptor);
-        }
-        QByteArray raw;
-        qsizetype length = -1;
+        std::unique_ptr<QTcpSocket> client = AcceptHttpClient(descriptor, FHttps ? &FTls : nullptr);
+        if (!client)
+            continue;
         qsizetype headerEnd = -1;
-        // Whether the whole request is in; a TLS socket may hold it decrypted
-        // already when the handshake is over.
-        const auto complete = [&] {
-            raw += client->readAll();
-            if (headerEnd < 0 && (headerEnd = raw.indexOf("\r\n\r\n")) >= 0) {
-                for (const QByteArray& line : raw.left(headerEnd).split('\n'))
-                    if (line.toLower().startsWith("content-length:"))
-                        length = line.mid(15).trimmed().toLongLong();
-            }
-            return headerEnd >= 0 && raw.size() >= headerEnd + 4 + qMax<qsizetype>(length, 0);
-        };
-        while (!complete() && client->waitForReadyRead(5000)) {
-        }
+        const QByteArray raw = ReadHttpRequest(*client, headerEnd);
         TRequest request;
         const QList<QByteArray> lines = raw.left(headerEnd).split('\n');
         if (!lines.isEmpty())

@@ -1,0 +1,63 @@
+#pragma once
+// The central channel service as the simulator plays it. Each request is read as
+// an IOrvantaDirect call: its path, SOAPAction, operation (the body's first
+// element) and arguments (that element's children, by local name). Every call is
+// written to the journal, one JSON object a line (time, operation, arguments, echo
+// token, whether it was applied, path, action and the envelope as it came), before
+// it is answered.
+//
+// A message is applied once per echo token: a repeat of a token already applied
+// is answered as success and journalled as not applied. Calls without an echo
+// token are applied each time.
+//
+// The answer is the operation's result element: empty (success) for a text
+// operation, "true" for a Boolean one, with the out parameters of the profile and
+// loyalty operations, unless the fault script holds an entry for the operation.
+// The script is a JSON file ({"faults": [{"operation", "fault", "text"}]}) read at
+// each call; the first entry of the operation is played and taken out of the file.
+// Its faults: "text" (the result is the entry's text, the service's error),
+// "soapFault" (a SOAP fault with the text), "http500" (status 500 without a fault),
+// "silence" (no answer; the connection is held until the client gives up) and
+// "dropped" (the answer cut off half-way and the connection closed).
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace channelsim {
+
+enum class TDelivery { Whole, Silence, Dropped };
+
+struct TAnswer {
+    int Status = 200;
+    QByteArray Body;
+    TDelivery Delivery = TDelivery::Whole;
+};
+
+class TSimulator {
+public:
+    TSimulator(QString ANamespace, const QString& AJournal, QString AScript);
+
+    // The answer of one HTTP request (its headers and body as they came).
+    TAnswer Handle(const QByteArray& ARequest);
+
+private:
+    struct TFault {
+        QString Kind;
+        QString Text;
+    };
+    TFault TakeFault(const QString& AOperation);
+    QByteArray Envelope(const QByteArray& ABody) const;
+
+    QString FNamespace;
+    QFile FJournal;
+    QString FScript;
+    QSet<QString> FApplied;
+};
+
+// Operations whose result is a Boolean.
+bool IsBooleanOperation(const QString& AOperation);
+
+} // namespace channelsim
