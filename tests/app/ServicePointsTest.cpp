@@ -74,9 +74,6 @@ const QMap<QString, QString>& NotFilledYet()
 {
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the arrangement manager and the packets are not built yet");
-    // The channel area holds the payment gateway so far.
-    static const QString kChannelLinkNotBuilt = QStringLiteral(
-        "the channel accounts, messages and rate-level channels are not built yet");
     static const QMap<QString, QString> points{
         {QStringLiteral("receipts/output: payment links and text messages"),
          QStringLiteral("the guest links and the text messages are not built yet")},
@@ -103,15 +100,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("wares: swipe-card registry"), QStringLiteral("the swipe-card manager is not built yet")},
         {QStringLiteral("messaging: card code of a reservation guest"),
          QStringLiteral("the key cards and their codes are not built yet")},
-        {QStringLiteral("customers card: channel accounts"), kChannelLinkNotBuilt},
-        {QStringLiteral("customers card: profile changes"), kChannelLinkNotBuilt},
-        {QStringLiteral("customers: channel accounts"), kChannelLinkNotBuilt},
-        {QStringLiteral("customers: channel profiles"), kChannelLinkNotBuilt},
-        {QStringLiteral("folio/client: channel loyalty calls"), kChannelLinkNotBuilt},
-        {QStringLiteral("folio/client: purchase message to the channel"), kChannelLinkNotBuilt},
-        {QStringLiteral("products: rate-level allocation"), kChannelLinkNotBuilt},
-        {QStringLiteral("reservations/model: channel messages"), kChannelLinkNotBuilt},
-        {QStringLiteral("rooms: sales channels"), kChannelLinkNotBuilt},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},
@@ -123,12 +111,8 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the channel profile look-up and updates are not built yet")},
         {QStringLiteral("folio/client: channel loyalty calls"),
          QStringLiteral("the channel's loyalty-card operations are not built yet")},
-        {QStringLiteral("folio/client: online payment module"),
-         QStringLiteral("the online payment gateway client is not built yet")},
         {QStringLiteral("folio/client: purchase message to the channel"),
          QStringLiteral("the channel outbox and the purchase-item producer are not built yet")},
-        {QStringLiteral("folio/controller: online payment refund"),
-         QStringLiteral("the online payment gateway client is not built yet")},
         {QStringLiteral("products: rate-level allocation"),
          QStringLiteral("the rate-level channels are not built yet")},
         {QStringLiteral("reservations/model: channel messages"),

@@ -41,8 +41,9 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // and the relation manager's two service addresses, the recipient import's
     // company account and circulars and the switch that allows the clear (on the
     // licence page), and the SMS gateways' switch that allows plain HTTP (on the SMS
-    // page), which are our own.
-    ASSERT_EQ(SettingCount, 2243);
+    // page), and the channel service's namespace, the channels' default posting
+    // address and the days the channel logs are kept (not shown), which are our own.
+    ASSERT_EQ(SettingCount, 2246);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -59,7 +60,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 17},       {tpnResStatus, 1},
         {tpnRoomAssign, 22},  {tpnRoomBooking, 26},   {tpnSMS, 16},          {tpnStatistic, 49},
         {tpnStock, 4},        {tpnTableBooking, 45},  {tpnTerminal, 1},      {tpnToDoRules, 175},
-        {tpnTodoSetup, 41},   {tpnNotShown, 68}};
+        {tpnTodoSetup, 41},   {tpnNotShown, 71}};
     std::map<TTabPageName, int> counted;
     int unused = 0;
     for (TSetting s : AllSettings()) {
