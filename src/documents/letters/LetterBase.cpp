@@ -4,7 +4,9 @@
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
 #include "customers/CountryFX.h"
+#include "customers/CustomerFX.h"
 #include "customers/SpokenLanguageFX.h"
+#include "data/sets/BasicClient.h"
 #include "documents/TemplateFX.h"
 #include "documents/letters/LetterFormats.h"
 #include "documents/letters/LetterQRCode.h"
@@ -70,14 +72,30 @@ QVariant Column(const TDataSet& ATemplate, const QString& AName)
     return ATemplate.FieldExists(AName) ? ATemplate.FieldByName(AName) : QVariant();
 }
 
+// The hotel's own country, from the hotel's customer row; 0 when unknown.
+int HotelCountryNumber(int AHotelNumber)
+{
+    TDataSet& hotels = TCustomerFX::SharedHotels().Client();
+    if (!hotels.Locate(QStringLiteral("HotelNumber"), {AHotelNumber}))
+        return 0;
+    return hotels.FieldByName(QStringLiteral("CountryNumber")).toInt();
+}
+
 } // namespace
 
 TLetterBase::TLetterBase(int AHotelCustomerNumber, int AHotelNumber, TDataSet* ATemplate, const QString& ALanguageCode)
     : HotelNumber(AHotelNumber), HotelCustomerNumber(AHotelCustomerNumber), Template(ATemplate)
 {
-    const QString code = !ALanguageCode.isEmpty() ? ALanguageCode
-                         : ATemplate              ? TemplateLanguageCode(*ATemplate)
-                                                  : QString();
+    QString code = ALanguageCode;
+    // A template row means a database: the hotel's letter translation is read here.
+    if (ATemplate) {
+        FTranslate = THotelSetupTX::SettingBool(hsTranslateLetterData, AHotelCustomerNumber);
+        if (FTranslate)
+            FDefaultTemplateCountry = THotelSetupTX::SettingInt(hsLetterTemplateDefaultCountryNumber,
+                                                                AHotelCustomerNumber);
+        if (code.isEmpty())
+            code = TemplateLanguageCode(*ATemplate, TemplateCountryNumber(), HotelCountryNumber(AHotelNumber));
+    }
     FEngine.Locale = LetterFormats::LocaleOfLanguage(code, QLocale());
     FEngine.AddFunction(LetterQRCode::Function(*this));
     FEngine.ClearVariables();
@@ -93,16 +111,36 @@ TLetterBase::~TLetterBase()
             QFile::remove(file);
 }
 
-QString TLetterBase::TemplateLanguageCode(const TDataSet& ATemplate)
+QString TLetterBase::TemplateLanguageCode(const TDataSet& ATemplate, int ATemplateCountry, int AHotelCountry)
 {
     const int language = Column(ATemplate, QStringLiteral("LanguageNumber")).toInt();
     if (language != 0) {
         TSpokenLanguageFX& languages = TSpokenLanguageFX::Shared();
-        if (languages.Locate(QStringLiteral("ID"), {language}))
-            return languages.FieldByName(QStringLiteral("ISO_639_1")).toString().trimmed();
+        if (languages.Locate(QStringLiteral("ID"), {language})) {
+            const QString code = languages.FieldByName(QStringLiteral("ISO_639_1")).toString().trimmed();
+            if (!code.isEmpty())
+                return code;
+        }
     }
-    const int country = Column(ATemplate, QStringLiteral("CountryNumber")).toInt();
-    return country > 0 ? TCountryFX::GetLanguageCode(country).trimmed() : QString();
+    for (const int country : {ATemplateCountry, AHotelCountry}) {
+        const QString code = country > 0 ? TCountryFX::GetLanguageCode(country).trimmed() : QString();
+        if (!code.isEmpty())
+            return code;
+    }
+    return {};
+}
+
+int TLetterBase::TemplateCountryNumber() const
+{
+    if (!Template)
+        return 0;
+    const int country = Column(*Template, QStringLiteral("CountryNumber")).toInt();
+    return country > 0 ? country : FDefaultTemplateCountry;
+}
+
+int TLetterBase::TranslationCountryNumber() const
+{
+    return FTranslate ? TemplateCountryNumber() : 0;
 }
 
 TRowSet* TLetterBase::DataSet(const QString& AName)

@@ -52,9 +52,16 @@ public:
     std::vector<TMergeSource> DataSetList() const;
     TRtfMerge& Engine() { return FEngine; }
     const QLocale& Locale() const { return FEngine.Locale; }
-    // The language code of the template row: its spoken language, else its
-    // country's language (empty when neither is known).
-    static QString TemplateLanguageCode(const TDataSet& ATemplate);
+    // The language code of a letter of the template row: the template's spoken
+    // language, else the language of the template's country (ATemplateCountry),
+    // else that of the hotel's own country; empty when none is known.
+    static QString TemplateLanguageCode(const TDataSet& ATemplate, int ATemplateCountry, int AHotelCountry);
+    // The template row's country, else (when letter data is translated) the
+    // default template country; 0 without a template.
+    int TemplateCountryNumber() const;
+    // The country the letter's queries translate their texts to: the template's
+    // country when letter data is translated, else 0 (no translation).
+    int TranslationCountryNumber() const;
 
     int ReferenceNumber = 0;
     int GuestNumber = 0;
@@ -102,6 +109,8 @@ private:
     bool PrepareTemplateFile();
 
     TRtfMerge FEngine;
+    bool FTranslate = false;
+    int FDefaultTemplateCountry = 0;
     TAddressType FChosenAddressType = TAddressType(0);
     std::unique_ptr<QTemporaryDir> FWorkFolder;
     std::map<QString, std::unique_ptr<TRowSet>> FDataSets; // by lower-case name

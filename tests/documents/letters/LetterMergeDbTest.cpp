@@ -4,13 +4,14 @@
 // while the program's locale stays; the errors of a template that does not fit,
 // with nothing written; a Cyrillic template.
 
-#include "support/GoldenFile.h"
+#include "LetterTestSupport.h"
 #include "core/RtfBridge.h"
 #include "data/PoolFixture.h"
 #include "documents/TemplateFX.h"
 #include "documents/letters/LetterBase.h"
 #include "documents/letters/LetterFormats.h"
 #include "schema/DatabaseSchema.h"
+#include "support/GoldenFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,24 +57,11 @@ protected:
         work.Commit();
     }
 
-    int AddTemplate(const QString& AName, const QByteArray& ADocument)
+    static int AddTemplate(const QString& AName, const QByteArray& ADocument)
     {
-        TXStateGuard work(QStringLiteral("LetterMerge.Add"));
-        TTemplateFX q(work.State());
-        q.Insert();
-        q.Properties().SetName(AName);
-        q.Properties().SetTemplateGroup(tgRes);
-        q.Properties().SetActive(true);
-        q.Properties().SetHotelNumber(1);
-        q.ExecSQL();
-        qint64 key = 0;
-        EXPECT_TRUE(q.GetIdentity(key));
-        EXPECT_TRUE(TTemplateFX::SaveBlob(work.State(), int(key), ADocument));
-        work.Commit();
-        return int(key);
+        return AddLetterTemplate(AName, ADocument);
     }
 
-    // The template's row, as a letter is given it.
     // unrtf writes text other than Latin only as HTML: its text with the character
     // references read and the tags left out.
     static QString UnrtfHtmlText(const QString& AFile)
@@ -144,20 +132,6 @@ protected:
         QFile f(AFile);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << AFile.toStdString();
         return f.readAll();
-    }
-
-    // The document's text as unrtf reads it, without its own comment lines.
-    static QByteArray UnrtfText(const QString& AFile)
-    {
-        QProcess unrtf;
-        unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), AFile});
-        EXPECT_TRUE(unrtf.waitForFinished(-1));
-        EXPECT_EQ(unrtf.exitCode(), 0) << unrtf.readAllStandardError().toStdString();
-        QByteArray out;
-        for (const QByteArray& line : unrtf.readAllStandardOutput().split('\n'))
-            if (!line.startsWith("###"))
-                out += line + '\n';
-        return out.trimmed() + '\n';
     }
 
     std::unique_ptr<TTemplateFX> templates;
