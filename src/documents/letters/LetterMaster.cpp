@@ -1,5 +1,6 @@
 #include "documents/letters/LetterMaster.h"
 
+#include "conference/halls/HallMeetingListMX.h"
 #include "core/CodeTexts.h"
 #include "core/Decimal.h"
 #include "core/Folders.h"
@@ -176,6 +177,11 @@ QTime TLetterMaster::FieldAsTime(const QVariant& AValue)
         }
     }
     return {};
+}
+
+bool TLetterMaster::CourseProduction() const
+{
+    return THotelSetupTX::SettingBool(hsInternalCourseProduction, FLetter.HotelCustomerNumber);
 }
 
 TRowSet* TLetterMaster::Made(const QString& AName) const
@@ -509,6 +515,10 @@ bool TLetterMaster::FillAddressBlocks(TDataSet& AReservation, TRowSet& ADataSet)
                 FLetter.AddressNumber = Value(addresses, QStringLiteral("AddressNumber")).toInt();
             }
             FillAddressFields(QStringLiteral("Chosen"), addresses, ADataSet, isMaster);
+            // A course letter goes to the mail box of the linked customer.
+            const QVariant link = Value(addresses, QStringLiteral("LINK"));
+            if (CourseProduction() && !link.isNull())
+                FLetter.MailBox = TMailAddressService::Get()->GetMailAddress(link.toInt(), maDefaultMail);
             found = true;
         }
         if (isMaster && type == discountType) {
@@ -552,6 +562,8 @@ void TLetterMaster::FillAddressFields(const QString& APrefix, TDataSet& AAddress
     put("Region", column("RegionName"));
     put("CountryCode", column("Country_Code"));
     put("Country", column("CountryName"));
+    if (APrefix == QLatin1String("Chosen") && CourseProduction())
+        put("Language", THallMeetingListMX::GetCourseCountryCode(FLetter.ReferenceNumber));
     put("ZipCode", column("ZIPCODE"));
     put("City", column("CityOverwrite"));
     put("Phone", column("PHONE"));

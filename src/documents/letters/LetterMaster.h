@@ -80,6 +80,8 @@ private:
     void FillAddressFields(const QString& APrefix, TDataSet& AAddress, TRowSet& ADataSet, bool AMaster);
     QDateTime ReservationCreatedDate(int AReferenceNumber);
     TRowSet* Made(const QString& AName) const;
+    // The hotel produces its own courses (hsInternalCourseProduction).
+    bool CourseProduction() const;
 
     TLetterBase& FLetter;
     QDateTime FCreated;

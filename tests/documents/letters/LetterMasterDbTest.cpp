@@ -15,8 +15,10 @@
 #include "documents/letters/LetterBase.h"
 #include "documents/letters/LetterMaster.h"
 #include "folio/store/RegisterStore.h"
+#include "messaging/RegisterMessaging.h"
 #include "products/RegisterProducts.h"
 #include "reservations/RegisterReservations.h"
+#include "reservations/ReservationFX.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
@@ -61,6 +63,7 @@ protected:
         RegisterStore();
         RegisterProducts();
         RegisterCustomers();
+        RegisterMessaging();
     }
 
     void SetUp() override
@@ -170,7 +173,7 @@ protected:
                 " (2, 'Payments', 1, 2)");
         db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, WareName, Payment, SortNumber, Arrangement,"
                 " ResultAccountNumber) VALUES (10, 1, 'Room', 0, 1, 0, 3000), (20, 2, 'Card', 3, 2, 0, 1900)");
-        // Each posting on its account and the guest's debtor account.
+        // Each posting on its account and, not shown on the bill, the guest's debtor account.
         Line(1, 3000, 10, 0, kRoomCharge, "Room");
         Line(2, 1500, 10, 1, kRoomCharge, "Room");
         Line(3, 1900, 20, 1, kPayment, "Card");
@@ -179,16 +182,18 @@ protected:
     void Line(int ANumber, int AAccount, int AWare, int ADebit, double APrice, const QString& AText)
     {
         db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
-                " FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces,"
+                " FolioNumber, GuestNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, "
+                "Payment, Pieces,"
                 " PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber,"
-                " HotelCustomerNumber) VALUES (:a, 47, '20240612', :debit, 21, 801, :n, 0, :n, :pay, 1, :p,"
-                " :when, 1, :t, 7, :w, 101)",
+                " HotelCustomerNumber) VALUES (:a, 47, '20240612', :debit, 21, 801, 1, :n, 0, :n, :pay, 1, :p,"
+                " :when, :shown, :t, 7, :w, 101)",
                 P({{"a", AAccount},
                    {"debit", ADebit},
                    {"n", ANumber},
                    {"pay", AWare == 20 ? 3 : 0},
                    {"p", APrice},
                    {"when", db.Dialect().DateTimeParam(QDateTime(QDate(2024, 6, 12), QTime(16, 0)))},
+                   {"shown", AAccount == 1500 ? 0 : 1},
                    {"t", AText},
                    {"w", AWare}}));
     }
@@ -486,6 +491,99 @@ TEST_F(LetterMaster, EachChosenAddressIsTheRecipientWithItsOwnLines)
         // The guest's SubRes row names the same recipient.
         const TRowSet& guests = *letter->DataSet(QStringLiteral("SubRes"));
         EXPECT_EQ(guests.FieldByName(QStringLiteral("ChosenName")).toString(), QLatin1String(c.Name));
+    }
+}
+
+TEST_F(LetterMaster, TheBalancesAreTheFoliosForAHotelAndWhatIsLeftToPayForAHostel)
+{
+    // In the hotel's own currency, so the figures are the fixture's.
+    db.Exec("UPDATE Reservations SET Currency = 47");
+    struct Case {
+        const char* Name;
+        bool Hostel;
+        int Status;
+        double FolioBalance;
+        double DepositBalance;
+        int HostelRows;
+    };
+    const Case cases[] = {
+        {"in house: no deposit is wanted any more", false, 5, kRoomCharge - kPayment, 0, 0},
+        // A hostel's balance is what the stay costs less what is paid; the fixture
+        // has no priced stay, so only the payment is left.
+        {"a hostel", true, 0, kPayment, -kPayment, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsIsRidIzavud, c.Hostel, 101));
+        THotelSetupTX::CacheClear(true);
+        db.Exec("UPDATE Reservations SET Status = :s", P({{"s", c.Status}}));
+        auto letter = Letter();
+        TLetterMaster data(*letter);
+        ASSERT_TRUE(data.Fill()) << c.Name;
+        const TRowSet& master = *letter->DataSet(QStringLiteral("Master"));
+        EXPECT_DOUBLE_EQ(Money(master.FieldByName(QStringLiteral("FolioBalance"))), c.FolioBalance) << c.Name;
+        EXPECT_DOUBLE_EQ(Money(master.FieldByName(QStringLiteral("DepositBalance"))), c.DepositBalance) << c.Name;
+        EXPECT_DOUBLE_EQ(Money(master.FieldByName(QStringLiteral("TotalPaymentAmount"))), kPayment) << c.Name;
+        TRowSet& hostel = *letter->DataSet(QStringLiteral("cdRidIzavud"));
+        ASSERT_EQ(hostel.RecordCount(), c.HostelRows) << c.Name;
+        if (c.HostelRows) {
+            hostel.First();
+            EXPECT_EQ(hostel.FieldByName(QStringLiteral("Text")).toString(), QStringLiteral("Card"));
+            EXPECT_DOUBLE_EQ(Money(hostel.FieldByName(QStringLiteral("Price"))), kPayment);
+            EXPECT_EQ(hostel.FieldByName(QStringLiteral("WareNo")).toInt(), 2) << "the ware's number on the bill";
+        }
+    }
+}
+
+TEST_F(LetterMaster, AReservationWithoutACreationEntryWasOrderedWhenTheLetterIsMade)
+{
+    db.Exec("DELETE FROM ReservationFollowUpXTab WHERE FollowUpNumber = 702");
+    auto letter = Letter();
+    TLetterMaster data(*letter);
+    const QDateTime before = QDateTime::currentDateTime();
+    ASSERT_TRUE(data.Fill());
+    TRowSet& master = *letter->DataSet(QStringLiteral("Master"));
+    const QDateTime ordered = master.FieldByName(QStringLiteral("OrderDate")).toDateTime();
+    EXPECT_GE(ordered, before.addMSecs(-before.time().msec()));
+    EXPECT_LE(ordered, QDateTime::currentDateTime());
+    // Read again for the same letter, it is the same moment.
+    TReservationFX reservation;
+    reservation.SelectLetterExtended(101, 0, ammNone, {}, {});
+    reservation.ClearChosenReservations();
+    reservation.AddChosenReservation(kReference, 1);
+    reservation.SelectChosenReservations();
+    reservation.Open();
+    ASSERT_FALSE(reservation.Eof());
+    data.FillMaster(reservation);
+    EXPECT_EQ(master.FieldByName(QStringLiteral("OrderDate")).toDateTime(), ordered);
+}
+
+TEST_F(LetterMaster, ACompanysLetterGoesToItsContactPersonACourseLetterAlsoToTheCompanysMailBox)
+{
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, FIRSTNAME, LASTNAME) VALUES"
+            " (901, 1, 'Jens', 'Holm')");
+    db.Exec("INSERT INTO MailAddresses (CustomerNumber, MailAddress, MailAddressType) VALUES"
+            " (900, 'post@havn.example', 0), (901, 'jens@havn.example', 0)");
+    db.Exec("UPDATE ReservationAddress SET ContactpersonCustomerNumber = 901 WHERE AddressNumber = 5012");
+    // The course's language is the country of the head of the reservation.
+    Address(0, 5001, 1, "Kurt", "Vang", "Vej 1", "");
+    db.Exec("UPDATE ReservationAddress SET COUNTRYCODE = 'DK' WHERE AddressNumber = 5001");
+    struct Case {
+        bool Course;
+        const char* MailBox;
+        QVariant Language;
+    };
+    const Case cases[] = {{false, "", QVariant()}, {true, "post@havn.example", QStringLiteral("DK")}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsInternalCourseProduction, c.Course, 101));
+        THotelSetupTX::CacheClear(true);
+        auto letter = Letter();
+        TLetterMaster data(*letter);
+        ASSERT_TRUE(data.Fill());
+        const TRowSet& master = *letter->DataSet(QStringLiteral("Master"));
+        EXPECT_EQ(master.FieldByName(QStringLiteral("ChosenEMail")).toString(), QStringLiteral("jens@havn.example"));
+        EXPECT_EQ(master.FieldByName(QStringLiteral("CompanyEMail")).toString(), QStringLiteral("havnaps@example.dk"));
+        EXPECT_EQ(letter->MailBox, QLatin1String(c.MailBox)) << c.Course;
+        EXPECT_EQ(master.FieldByName(QStringLiteral("ChosenLanguage")).toString(), c.Language.toString()) << c.Course;
     }
 }
 
