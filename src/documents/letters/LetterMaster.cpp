@@ -202,7 +202,7 @@ QDateTime TLetterMaster::ReservationCreatedDate(int AReferenceNumber)
     return FCreated;
 }
 
-bool TLetterMaster::Fill()
+bool TLetterMaster::Fill(const std::function<void(TDataSet& AReservation)>& ASections)
 {
     TReservationFX reservation;
     reservation.SelectLetterExtended(FLetter.HotelCustomerNumber, FLetter.TranslationCountryNumber(), ammNone, {}, {});
@@ -213,6 +213,8 @@ bool TLetterMaster::Fill()
     if (reservation.Eof())
         return false;
     const bool found = FillMaster(reservation);
+    if (ASections)
+        ASections(reservation);
     InitTotals();
     AddSubResRows();
     ExchangeToHotelCurrency();

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <functional>
 
 namespace vendrix {
 
@@ -27,11 +28,12 @@ public:
     explicit TLetterMaster(TLetterBase& ALetter) : FLetter(ALetter) {}
 
     // Fills the letter's data for its reservation and guest (guest 0: the whole
-    // reservation) after InitData: Master and its companions, the totals, the
-    // SubRes rows and the currency conversion. False when the guest has no
-    // address of the letter's chosen type (the Chosen fields stay empty) or the
-    // reservation row is not found.
-    bool Fill();
+    // reservation) after InitData: Master and its companions, then ASections (the
+    // booking sections, given the reservation row; they add their sums to Master),
+    // the totals, the SubRes rows and the currency conversion. False when the
+    // guest has no address of the letter's chosen type (the Chosen fields stay
+    // empty) or the reservation row is not found.
+    bool Fill(const std::function<void(TDataSet& AReservation)>& ASections = {});
 
     // Fills Master from the current row of the letter's reservation query; the
     // result is FillAddressBlocks's.

@@ -336,12 +336,16 @@ TEST_F(LetterMaster, TotalsAndEveryAmountAreInTheReservationsCurrency)
     const double halls = 800.0;
     const double extras = 150.55;
     TRowSet& master = *letter->DataSet(QStringLiteral("Master"));
-    master.Append();
-    master.SetFieldByName(QStringLiteral("RoomResultPrice"), QVariant::fromValue(TCurrency::FromDouble(rooms)));
-    master.SetFieldByName(QStringLiteral("HallsResultPrice"), QVariant::fromValue(TCurrency::FromDouble(halls)));
-    master.SetFieldByName(QStringLiteral("ExtrasResultPrice"), QVariant::fromValue(TCurrency::FromDouble(extras)));
-    master.Post();
-    ASSERT_TRUE(data.Fill());
+    int reservationGuest = -1;
+    ASSERT_TRUE(data.Fill([&](TDataSet& AReservation) {
+        reservationGuest = AReservation.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        master.Edit();
+        master.SetFieldByName(QStringLiteral("RoomResultPrice"), QVariant::fromValue(TCurrency::FromDouble(rooms)));
+        master.SetFieldByName(QStringLiteral("HallsResultPrice"), QVariant::fromValue(TCurrency::FromDouble(halls)));
+        master.SetFieldByName(QStringLiteral("ExtrasResultPrice"), QVariant::fromValue(TCurrency::FromDouble(extras)));
+        master.Post();
+    }));
+    EXPECT_EQ(reservationGuest, 1) << "the sections are given the letter's reservation row";
     // The recipient's overall discount of 10 %.
     const double gross = rooms + halls + extras;
     const double discount = std::nearbyint(gross * 10 / 100 * 10000) / 10000;
