@@ -7,6 +7,7 @@
 //   concatenation's. In memory only.
 //
 //   FillSections50LinesVsRaw: the hall, room and arrangement sections of a letter
+//   without VAT specified
 //   filled from a reservation of 50 hall lines (five halls, a meeting product), 50
 //   room lines (two room types, mostly two equal lines a type and price: 26 groups) and 50
 //   arrangement lines, against the same statements (composed by the same query
@@ -30,7 +31,6 @@
 #include "data/XState.h"
 #include "documents/letters/LetterBase.h"
 #include "documents/letters/LetterSections.h"
-#include "reservations/RegisterReservations.h"
 #include "reservations/roomlines/RoomLineFX.h"
 #include "rooms/roomtypes/RoomSubTypeXTabFX.h"
 #include "schema/DatabaseSchema.h"
@@ -337,7 +337,6 @@ int main(int argc, char** argv)
     RegisterSchema();
     RegisterSettings();
     RegisterConference();
-    RegisterReservations();
     RegisterWares();
     InitBenchPool();
     TDatabaseSchema::Update();
