@@ -102,6 +102,12 @@ TLetterBase::TLetterBase(int AHotelCustomerNumber, int AHotelNumber, TDataSet* A
     for (const auto& [name, value] : LetterFormats::FormatVariables(FEngine.Locale))
         FEngine.CreateVariable(name, value);
     TemplatesFolder = VendrixDataFolder() + QStringLiteral("/Templates");
+    // A region starts on the first row, where the dataset may already be.
+    FEngine.OnScanBefore = [](const QString&, TDataSet& AData) {
+        auto* data = dynamic_cast<TLetterDataSet*>(&AData);
+        if (data && data->AfterScroll && !data->Eof())
+            data->AfterScroll(*data);
+    };
 }
 
 TLetterBase::~TLetterBase()
@@ -143,7 +149,7 @@ int TLetterBase::TranslationCountryNumber() const
     return FTranslate ? TemplateCountryNumber() : 0;
 }
 
-TRowSet* TLetterBase::DataSet(const QString& AName)
+TLetterDataSet* TLetterBase::DataSet(const QString& AName)
 {
     const QString key = AName.toLower();
     const auto it = FDataSets.find(key);
@@ -155,8 +161,8 @@ TRowSet* TLetterBase::DataSet(const QString& AName)
             continue;
         QList<TFieldDef> fields;
         set.Define(fields, VatSpecified);
-        auto data = std::make_unique<TRowSet>(fields);
-        TRowSet* out = data.get();
+        auto data = std::make_unique<TLetterDataSet>(fields);
+        TLetterDataSet* out = data.get();
         FDataSets[key] = std::move(data);
         return out;
     }

@@ -16,11 +16,28 @@
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace vendrix {
+
+// A merge dataset: a row set that tells the letter when it moved to another row
+// (so a dataset can show the rows that belong to its current one), also when a
+// template region starts over it.
+class TLetterDataSet : public TRowSet {
+public:
+    using TRowSet::TRowSet;
+    std::function<void(TLetterDataSet&)> AfterScroll;
+
+protected:
+    void DoEvent(TRowSetEvent AEvent) override
+    {
+        if (AEvent == reAfterScroll && AfterScroll)
+            AfterScroll(*this);
+    }
+};
 
 class TLetterBase {
 public:
@@ -46,7 +63,7 @@ public:
 
     // The merge dataset of that name, made with its fields on first use; nullptr
     // for a name no template knows.
-    TRowSet* DataSet(const QString& AName);
+    TLetterDataSet* DataSet(const QString& AName);
     // The datasets handed to the engine, in their order (a dataset never made is an
     // empty entry).
     std::vector<TMergeSource> DataSetList() const;
@@ -97,6 +114,9 @@ public:
     bool ExecuteSuccessful = false;
     // Where templates not in the store are looked for.
     QString TemplatesFolder;
+    // Set once the datasets are filled: from then on they position the rows that
+    // belong to their current row.
+    bool ArrangementReady = false;
 
 protected:
     // The letter's private folder (made on first use); empty when it cannot be made.
@@ -113,7 +133,7 @@ private:
     int FDefaultTemplateCountry = 0;
     TAddressType FChosenAddressType = TAddressType(0);
     std::unique_ptr<QTemporaryDir> FWorkFolder;
-    std::map<QString, std::unique_ptr<TRowSet>> FDataSets; // by lower-case name
+    std::map<QString, std::unique_ptr<TLetterDataSet>> FDataSets; // by lower-case name
 };
 
 } // namespace vendrix
