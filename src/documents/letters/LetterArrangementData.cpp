@@ -77,17 +77,6 @@ void FillArrangementRow(TRowSet& AData, const TDataSet& ALine, const TCurrency* 
     AData.Post();
 }
 
-// Shows only the rows of AData whose AField equals AValue (no rows for a null value).
-void ShowRowsOf(TRowSet& AData, const QString& AField, const QVariant& AValue)
-{
-    const int field = AData.FieldIndex(AField);
-    AData.SetFiltered(false);
-    AData.SetFilter([field, AValue](const QVariantList& AValues) {
-        return !AValue.isNull() && field >= 0 && AValues.value(field).toInt() == AValue.toInt();
-    });
-    AData.SetFiltered(true);
-}
-
 const char* const kLineSets[] = {
     "Arrangement", "ArrangementNoExtras", "ArrangementWellness", "ArrangementNoTechnic", "Technic",
     "Extras",      "ExtrasNoTechnic"};

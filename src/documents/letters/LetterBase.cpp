@@ -9,7 +9,9 @@
 #include "data/sets/BasicClient.h"
 #include "documents/TemplateFX.h"
 #include "documents/letters/LetterFormats.h"
+#include "documents/letters/LetterMaster.h"
 #include "documents/letters/LetterQRCode.h"
+#include "documents/letters/LetterSections.h"
 #include "reports/engine/MergeDataSets.h"
 #include "settings/HotelSetupTX.h"
 
@@ -208,6 +210,18 @@ QString TLetterBase::WorkFile(const QString& ATemplateName, const QString& AEndi
 }
 
 bool TLetterBase::InitData(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber)
+{
+    if (!PrepareDocument(ATemplate, AChosenType, AReferenceNumber, AGuestNumber))
+        return false;
+    return TLetterMaster(*this).Fill([this](TDataSet& AReservation) {
+        TLetterSections sections(*this, AReservation);
+        sections.Country = TranslationCountryNumber();
+        sections.Fill();
+        sections.PutTotals();
+    });
+}
+
+bool TLetterBase::PrepareDocument(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber)
 {
     if (!ATemplate)
         return false;

@@ -50,9 +50,14 @@ public:
     TLetterBase& operator=(const TLetterBase&) = delete;
 
     // Prepares the template file and the file names for one reservation (guest 0 =
-    // the whole reservation); false without any work when ATemplate is nullptr, or
-    // when the template could not be had (HandleError has been called).
+    // the whole reservation) and fills every merge dataset of it (TLetterMaster::Fill
+    // with the booking sections); false without any work when ATemplate is nullptr,
+    // false when the template could not be had (HandleError has been called), when
+    // the reservation is not found or when it has no address of the chosen type.
     bool InitData(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber);
+    // InitData's preparation alone: the template file and the file names, no
+    // dataset filled (for a letter whose datasets are filled otherwise).
+    bool PrepareDocument(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber);
     // Merges Infile into OutFile; the file is written only when the whole merge
     // succeeded.
     bool GenerateDocument();

@@ -17,6 +17,7 @@
 #include "data/sets/DataSetHelpers.h"
 #include "data/sets/StoredProc.h"
 #include "documents/letters/LetterBase.h"
+#include "documents/letters/LetterSectionValues.h"
 #include "folio/store/CurrencyFX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
@@ -179,6 +180,13 @@ QTime TLetterMaster::FieldAsTime(const QVariant& AValue)
     return {};
 }
 
+void TLetterMaster::ShowAddressOf(TLetterBase& ALetter, const QVariant& AGuestNumber)
+{
+    TRowSet& lines = *ALetter.DataSet(QStringLiteral("Address"));
+    LetterValues::ShowRowsOf(lines, QStringLiteral("GuestNumber"), AGuestNumber.toInt());
+    lines.First();
+}
+
 bool TLetterMaster::CourseProduction() const
 {
     return THotelSetupTX::SettingBool(hsInternalCourseProduction, FLetter.HotelCustomerNumber);
@@ -212,12 +220,21 @@ bool TLetterMaster::Fill(const std::function<void(TDataSet& AReservation)>& ASec
     reservation.Open();
     if (reservation.Eof())
         return false;
+    FLetter.ArrangementReady = false;
     const bool found = FillMaster(reservation);
+    ShowAddressOf(FLetter, Value(reservation, QStringLiteral("GuestNumber")));
     if (ASections)
         ASections(reservation);
     InitTotals();
     AddSubResRows();
     ExchangeToHotelCurrency();
+    // A guest's row shows the recipient lines of that guest.
+    TLetterBase* letter = &FLetter;
+    FLetter.DataSet(QStringLiteral("SubRes"))->AfterScroll = [letter](TLetterDataSet& ASubRes) {
+        if (letter->ArrangementReady && !ASubRes.Eof())
+            ShowAddressOf(*letter, ASubRes.FieldByName(QStringLiteral("GuestNumber")));
+    };
+    FLetter.ArrangementReady = true;
     return found;
 }
 

@@ -30,7 +30,9 @@ public:
     // Fills the letter's data for its reservation and guest (guest 0: the whole
     // reservation) after InitData: Master and its companions, then ASections (the
     // booking sections, given the reservation row; they add their sums to Master),
-    // the totals, the SubRes rows and the currency conversion. False when the
+    // the totals, the SubRes rows and the currency conversion; Address then shows
+    // the reservation row's guest's lines, and a SubRes row, once the letter's
+    // ArrangementReady is set at the end, its own guest's. False when the
     // guest has no address of the letter's chosen type (the Chosen fields stay
     // empty) or the reservation row is not found.
     bool Fill(const std::function<void(TDataSet& AReservation)>& ASections = {});
@@ -82,6 +84,8 @@ private:
     void FillAddressFields(const QString& APrefix, TDataSet& AAddress, TRowSet& ADataSet, bool AMaster);
     QDateTime ReservationCreatedDate(int AReferenceNumber);
     TRowSet* Made(const QString& AName) const;
+    // Address shows the lines of that guest only.
+    static void ShowAddressOf(TLetterBase& ALetter, const QVariant& AGuestNumber);
     // The hotel produces its own courses (hsInternalCourseProduction).
     bool CourseProduction() const;
 

@@ -366,24 +366,8 @@ void TLetterSections::InitRoomData()
         }
         room.Post();
     }
-    if (CalculateRoomDiscount && !discount.IsEmpty()) {
-        const TCurrency off = -RoomsResultPrice.Percent(TDecimal::FromParts(percent.Units(), 4));
-        discount.First();
-        discount.Edit();
-        discount.SetFieldByName(QStringLiteral("Discount"), Amount(off));
-        discount.Post();
-        subtotal.Append();
-        subtotal.SetFieldByName(QStringLiteral("SubTotal"), Amount(off + RoomsResultPrice));
-        if (vatSpecified)
-            subtotal.SetFieldByName(QStringLiteral("SubTotalNoVat"), Amount(off + RoomsResultPriceNoVat));
-        subtotal.Post();
-    } else if (RoomsResultPrice > TCurrency() && room.RecordCount() > 1) {
-        subtotal.Append();
-        subtotal.SetFieldByName(QStringLiteral("SubTotal"), Amount(RoomsResultPrice));
-        if (vatSpecified)
-            subtotal.SetFieldByName(QStringLiteral("SubTotalNoVat"), Amount(RoomsResultPriceNoVat));
-        subtotal.Post();
-    }
+    DiscountAndSubtotal(discount, subtotal, room, RoomsResultPrice, vatSpecified ? &RoomsResultPriceNoVat : nullptr,
+                        CalculateRoomDiscount);
     room.First();
     discount.First();
     subtotal.First();

@@ -23,6 +23,17 @@ inline QVariant Amount(TCurrency AValue)
     return AValue.ToDouble();
 }
 
+// Shows only the rows of AData whose AField equals AValue (no rows for a null value).
+inline void ShowRowsOf(TRowSet& AData, const QString& AField, const QVariant& AValue)
+{
+    const int field = AData.FieldIndex(AField);
+    AData.SetFiltered(false);
+    AData.SetFilter([field, AValue](const QVariantList& AValues) {
+        return !AValue.isNull() && field >= 0 && AValues.value(field).toInt() == AValue.toInt();
+    });
+    AData.SetFiltered(true);
+}
+
 // The day a column holds; a null date for 0, empty or what is no day.
 QDate Day(const QVariant& AValue);
 // The time of day a column holds ("hh:mm", "hh:mm:ss", "hhmm"); null when none.

@@ -118,6 +118,45 @@ void TLetterSections::Fill()
     }
 }
 
+void TLetterSections::PutTotals()
+{
+    DiscountAndSubtotal(*FLetter.DataSet(QStringLiteral("HallDiscount")),
+                        *FLetter.DataSet(QStringLiteral("HallSubtotal")), *FLetter.DataSet(QStringLiteral("Hall")),
+                        HallsResultPrice, nullptr, CalculateHallDiscount);
+    DiscountAndSubtotal(
+        *FLetter.DataSet(QStringLiteral("MeetingDiscount")), *FLetter.DataSet(QStringLiteral("MeetingSubtotal")),
+        *FLetter.DataSet(QStringLiteral("Meeting")), MeetingsResultPrice, nullptr, CalculateMeetingDiscount);
+    SetMaster(QStringLiteral("HallsResultPrice"), Amount(HallsResultPrice));
+    SetMaster(QStringLiteral("MeetingsResultPrice"), Amount(MeetingsResultPrice));
+    SetMaster(QStringLiteral("RoomResultPrice"), Amount(RoomsResultPrice));
+}
+
+void TLetterSections::DiscountAndSubtotal(TRowSet& ADiscount, TRowSet& ASubtotal, TRowSet& ALines, TCurrency ASum,
+                                          const TCurrency* ASumNoVat, bool ACalculate)
+{
+    if (ACalculate && !ADiscount.IsEmpty()) {
+        ADiscount.First();
+        const TCurrency percent = Money(ADiscount.FieldByName(QStringLiteral("Percent")));
+        const TCurrency off = -ASum.Percent(TDecimal::FromParts(percent.Units(), 4));
+        ADiscount.Edit();
+        ADiscount.SetFieldByName(QStringLiteral("Discount"), Amount(off));
+        ADiscount.Post();
+        ASubtotal.Append();
+        ASubtotal.SetFieldByName(QStringLiteral("SubTotal"), Amount(off + ASum));
+        if (ASumNoVat)
+            ASubtotal.SetFieldByName(QStringLiteral("SubTotalNoVat"), Amount(off + *ASumNoVat));
+        ASubtotal.Post();
+    } else if (ASum > TCurrency() && ALines.RecordCount() > 1) {
+        ASubtotal.Append();
+        ASubtotal.SetFieldByName(QStringLiteral("SubTotal"), Amount(ASum));
+        if (ASumNoVat)
+            ASubtotal.SetFieldByName(QStringLiteral("SubTotalNoVat"), Amount(*ASumNoVat));
+        ASubtotal.Post();
+    }
+    ADiscount.First();
+    ASubtotal.First();
+}
+
 TRowSet& TLetterSections::Emptied(const QString& AName)
 {
     TRowSet* data = FLetter.DataSet(AName);

@@ -33,6 +33,10 @@ public:
     void InitHallData();
     void InitRoomData();
     void InitArrangementData();
+    // After Fill: the hall and meeting discounts get their amounts and the two
+    // sections their sub-total rows (as the rooms have theirs), and Master the
+    // three section sums the letter's totals are made from.
+    void PutTotals();
     // Makes the after-scroll ties of the letter's datasets (Fill does it).
     static void TieDataSets(TLetterBase& ALetter);
 
@@ -59,6 +63,10 @@ private:
     TCurrency MasterValue(const QString& AField) const;
     void SetMaster(const QString& AField, const QVariant& AValue);
     TRowSet& Emptied(const QString& AName);
+    // A section's discount row gets its amount off ASum and the section a sub-total
+    // row (without the discount only for more than one line and a sum above 0).
+    static void DiscountAndSubtotal(TRowSet& ADiscount, TRowSet& ASubtotal, TRowSet& ALines, TCurrency ASum,
+                                    const TCurrency* ASumNoVat, bool ACalculate);
 
     TLetterBase& FLetter;
     TDataSet& FReservation;

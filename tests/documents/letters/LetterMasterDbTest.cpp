@@ -215,7 +215,7 @@ protected:
     std::unique_ptr<TLetterBase> Letter(const QByteArray& ADocument = QByteArrayLiteral("{\\rtf1 x}"))
     {
         auto letter = std::make_unique<TLetterBase>(101, 1, &Row(AddTemplate(ADocument)), QStringLiteral("en"));
-        EXPECT_TRUE(letter->InitData(letter->Template, atCompany, kReference, 1));
+        EXPECT_TRUE(letter->PrepareDocument(letter->Template, atCompany, kReference, 1));
         return letter;
     }
 
@@ -479,7 +479,7 @@ TEST_F(LetterMaster, EachChosenAddressIsTheRecipientWithItsOwnLines)
     };
     for (const Case& c : cases) {
         auto letter = std::make_unique<TLetterBase>(101, 1, &Row(AddTemplate("{\\rtf1 x}")), QStringLiteral("en"));
-        ASSERT_TRUE(letter->InitData(letter->Template, c.Type, kReference, 1));
+        ASSERT_TRUE(letter->PrepareDocument(letter->Template, c.Type, kReference, 1));
         TLetterMaster data(*letter);
         ASSERT_TRUE(data.Fill()) << c.Name;
         const TRowSet& master = *letter->DataSet(QStringLiteral("Master"));
@@ -594,7 +594,7 @@ TEST_F(LetterMaster, ACompanysLetterGoesToItsContactPersonACourseLetterAlsoToThe
 TEST_F(LetterMaster, AGuestWithoutAnAddressOfTheChosenKindLeavesTheRecipientEmpty)
 {
     auto letter = std::make_unique<TLetterBase>(101, 1, &Row(AddTemplate("{\\rtf1 x}")), QStringLiteral("en"));
-    ASSERT_TRUE(letter->InitData(letter->Template, atAgent, kReference, 1));
+    ASSERT_TRUE(letter->PrepareDocument(letter->Template, atAgent, kReference, 1));
     TLetterMaster data(*letter);
     EXPECT_FALSE(data.Fill());
     const TRowSet& master = *letter->DataSet(QStringLiteral("Master"));
@@ -642,6 +642,46 @@ TEST_F(LetterMaster, AConfirmationMergedFromTheReservationGivesTheGoldenText)
     ASSERT_TRUE(letter->GenerateDocument()) << letter->ErrorMsg.toStdString();
     const TGoldenCase golden(QStringLiteral("documents"), QStringLiteral("letters"));
     EXPECT_TRUE(golden.Matches(UnrtfText(letter->OutFile), QStringLiteral("confirmation.txt")));
+}
+
+TEST_F(LetterMaster, ALetterMadeForTheReservationHoldsItsMasterRowItsRoomsAndItsTotals)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty())
+        GTEST_FAIL() << "unrtf is missing (scripts/setup.sh installs it)";
+    // The room of the folio's charge: a double for the two nights at 1,250.00 kroner
+    // of the hotel a night.
+    db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text) VALUES (1, 'DBL', 'Double')");
+    db.Exec("INSERT INTO Rooms (RoomNumber, Number, RoomTypeNumber, Name) VALUES (11, 101, 1, 'Sea view')");
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, BookedTypeNumber, RoomNumber, ArrivalDate, ArrivalTime,"
+            " DepartureDate, DepartureTime, NumberOfRooms, Adults, Children1, Children2, Price, TotalPrice)"
+            " VALUES (7000, 1, 11, '20240612', '15:30', '20240614', '10:00', 1, 2, 0, 0, :p, :t)",
+            P({{"p", kRoomCharge / 2}, {"t", kRoomCharge}}));
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (7000, 500, 1)");
+    // A person's letter shows the person's own stay in the room.
+    db.Exec("UPDATE Reservations SET Adults = 2, Children1 = 0, Children2 = 0, Price = :p, TotalPrice = :t"
+            " WHERE ReferenceNumber = 500 AND GuestNumber = 1",
+            P({{"p", kRoomCharge / 2}, {"t", kRoomCharge}}));
+    const QByteArray document = QByteArrayLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs22\r\n"
+        "Booking <<Master.ReferenceNumber>> for <<Master.GuestName>>\\par\r\n"
+        "<<scan Address>><<Address.Address>>\\par\r\n<<endscan>>"
+        "<<scan Room>><<Room.Pcs>> x <<Room.TypeName>> <<Room.RoomPrice>> (<<Room.TotalPrice>>)\\par\r\n<<endscan>>"
+        "<<scan SubRes>><<scan Address>><<Address.Address>>, <<endscan>>guest <<SubRes.GuestNumber>>: "
+        "<<SubRes.GuestName>>, <<SubRes.TypeName>>\\par\r\n<<endscan>>"
+        "Rooms <<Master.RoomResultPrice>>, total <<Master.ResultPrice>> <<Master.CurrencyCode>>\\par\r\n"
+        "<<scan DiscountAll>>Discount <<DiscountAll.Percent>> %: <<DiscountAll.Discount>>\\par\r\n<<endscan>>"
+        "Balance <<Master.FolioBalance>>\\par\r\n}");
+    TLetterBase letter(101, 1, &Row(AddTemplate(document)), QStringLiteral("en"));
+    ASSERT_TRUE(letter.InitData(letter.Template, atCompany, kReference, 1));
+    // Recounted: the room in kroner of the reservation (150 the hundred), less the
+    // company's 10 %.
+    const double rooms = std::round(kRoomCharge / 1.5 * 100) / 100;
+    const QVariant result = letter.DataSet(QStringLiteral("Master"))->FieldByName(QStringLiteral("ResultPrice"));
+    EXPECT_NEAR(TCurrency::VarToCurrencyDef(result, {}).ToDouble(), rooms * 0.9, 0.01);
+    ASSERT_TRUE(letter.ValidateFiles());
+    ASSERT_TRUE(letter.GenerateDocument()) << letter.ErrorMsg.toStdString();
+    const TGoldenCase golden(QStringLiteral("documents"), QStringLiteral("letters"));
+    EXPECT_TRUE(golden.Matches(UnrtfText(letter.OutFile), QStringLiteral("reservation.txt")));
 }
 
 TEST_F(LetterMaster, TheLettersLanguageIsTheSpokenOneThenTheTemplatesCountryThenTheHotels)
