@@ -289,6 +289,17 @@ TEST_F(LetterHalls, EachLineGivesItsRowsAndALineWithoutTypeOrProductItsOwn)
         Table(*letter->DataSet(QStringLiteral("NLHalls")), {"CustNumber", "FirstName", "LastName", "ProductName"}),
         Rows({QStringLiteral("4001|Ada|Berg|Day meeting"), QStringLiteral("4002|Bo|Dahl|Day meeting")}))
         << "the cancelled participant is not listed";
+    // The totals: the meeting discount's amount and sub-total, the halls' plain sub-total.
+    sections.PutTotals();
+    EXPECT_EQ(Table(*letter->DataSet(QStringLiteral("MeetingDiscount")), {"Percent", "Discount"}),
+              Rows({QStringLiteral("10.00|%1").arg(Money(-meetingTotal * 0.1))}));
+    EXPECT_EQ(Table(*letter->DataSet(QStringLiteral("MeetingSubtotal")), {"SubTotal"}),
+              Rows({Money(meetingTotal * 0.9)}));
+    EXPECT_EQ(Table(*letter->DataSet(QStringLiteral("HallSubtotal")), {"SubTotal"}),
+              Rows({Money(kHallRent + kLooseLine)}));
+    EXPECT_EQ(Table(*letter->DataSet(QStringLiteral("Master")), {"HallsResultPrice", "MeetingsResultPrice"}),
+              Rows({Money(kHallRent + kLooseLine) + QLatin1Char('|') + Money(meetingTotal)}))
+        << "the letter's totals take the discounts off the plain sums";
 }
 
 TEST_F(LetterHalls, TheVatFieldsComeWithVatSpecifiedAndTheDecimalsSetting)
