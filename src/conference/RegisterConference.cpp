@@ -15,6 +15,7 @@
 #include "conference/procedures/ArrangementPlanProcedures.h"
 #include "conference/procedures/ArrangementProcedures.h"
 #include "conference/procedures/CourseFunctions.h"
+#include "conference/procedures/GetHalls.h"
 #include "conference/procedures/HallLineProcedures.h"
 #include "conference/procedures/HallProcedures.h"
 #include "conference/procedures/HallReportProcedures.h"
@@ -39,6 +40,7 @@ void RegisterConference()
     RegisterArrangementGenerationProcedures();
     RegisterArrangementDeletionProcedures();
     RegisterRecurrenceProcedures();
+    RegisterGetHalls();
     TSqlFunctionRegistry::Register(GetPacketNumberHotelsStrFunction());
     TSqlFunctionRegistry::Register(GetArrPaxFunction());
     TSqlFunctionRegistry::Register(GetArrangementLineDepartmentStrFunction());

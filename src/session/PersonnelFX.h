@@ -72,6 +72,19 @@ public:
     // The first user of the type; -1 when none.
     static int UserIdNumberByType(TUserType AUserType);
 
+    // The user as a letter names the writer: the names, the hotel phone, fax and
+    // mail, and the user's title in the country, else the general title (country
+    // 0). Found is false for an unknown user.
+    struct TLetterUser {
+        bool Found = false;
+        QString FirstName;
+        QString LastName;
+        QString PhoneHotel;
+        QString FaxNumberHotel;
+        QString EMailHotel;
+        QString Title;
+    };
+    static TLetterUser SelectUserForLetter(int AUserIDNumber, int ACountryNumber);
     // One user of a list (pickers, quick user change, letters).
     struct TUserListRow {
         int UserIDNumber = 0;

@@ -272,6 +272,31 @@ bool TPersonnelFX::GetPersonelActiveByMail(const QString& AMailAddress)
     return q.FieldValue(0).toInt() == 0 || q.FieldValue(1).toInt() > 0;
 }
 
+TPersonnelFX::TLetterUser TPersonnelFX::SelectUserForLetter(int AUserIDNumber, int ACountryNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(
+        QStringLiteral("/*TPersonnelFX.SelectUserForLetter*/SELECT P.FirstName, P.LastName, P.PhoneHotel,"
+                       " P.FaxNumberHotel, P.EMailHotel, T1.Title AS Title1, T2.Title AS Title2 FROM Personel P"
+                       " LEFT JOIN Titles T1 ON T1.UserIdNumber = P.UserIDNumber AND T1.CountryNumber = :Country"
+                       " LEFT JOIN Titles T2 ON T2.UserIdNumber = P.UserIDNumber AND T2.CountryNumber = 0"
+                       " WHERE P.UserIDNumber = :User"));
+    q.CommandParams().Set(QStringLiteral("Country"), ACountryNumber);
+    q.CommandParams().Set(QStringLiteral("User"), AUserIDNumber);
+    q.Open();
+    TLetterUser user;
+    if (q.Eof())
+        return user;
+    user.Found = true;
+    user.FirstName = q.FieldValue(0).toString();
+    user.LastName = q.FieldValue(1).toString();
+    user.PhoneHotel = q.FieldValue(2).toString();
+    user.FaxNumberHotel = q.FieldValue(3).toString();
+    user.EMailHotel = q.FieldValue(4).toString();
+    user.Title = q.FieldValue(5).isNull() ? q.FieldValue(6).toString() : q.FieldValue(5).toString();
+    return user;
+}
+
 QString TPersonnelFX::GetPersonnelHotelEmailAddress(int AUserIDNumber)
 {
     return Column("GetPersonnelHotelEmailAddress", "EMailHotel", AUserIDNumber).toString();

@@ -116,10 +116,10 @@ void THallSubTypeXtabFX::OpenWithHallNumber(int AHallNumber)
                     QStringLiteral("SELECT S.Text FROM ConferenceRoomSubTypeRoomsEXTab X%1"
                                    " INNER JOIN ConferenceroomSubtypes S%1"
                                    " ON S.ConferenceRoomSubTypeNumber = X.ConferenceRoomSubTypeNumber"
-                                   " WHERE X.ConferenceRoomNumber = %2")
-                        .arg(GetTableHintSQL())
-                        .arg(AHallNumber));
+                                   " WHERE X.ConferenceRoomNumber = :HallNumber")
+                        .arg(GetTableHintSQL()));
     SetOrderBySQL(QStringLiteral("ORDER BY S.SortNumber, S.Text"));
+    Params().Set(QStringLiteral("HallNumber"), AHallNumber);
 }
 
 QString THallSubTypeXtabFX::NameAsCSV()

@@ -87,6 +87,20 @@ void TReservationFollowUpXTabFX::ReservationDepositGet(int AReferenceNumber, int
     ADeposits->First();
 }
 
+QDateTime TReservationFollowUpXTabFX::ReservationCreatedDate(int AReferenceNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TReservationFollowUpXTabFX.ReservationCreatedDate*/SELECT FU.Date FROM FollowUp FU"
+                                " INNER JOIN ReservationFollowUpXTab RFUX ON RFUX.FollowUpNumber = FU.FollowUpNumber"
+                                " WHERE RFUX.ReferenceNumber = :Reference AND FU.Type = :Type AND FU.SubType = :SubType"
+                                " ORDER BY FU.FollowUpNumber"));
+    q.CommandParams().Set(QStringLiteral("Reference"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Type"), int(futLogReservation));
+    q.CommandParams().Set(QStringLiteral("SubType"), int(fustCreated));
+    q.Open();
+    return q.Eof() ? QDateTime() : TTDateTime::VarToDateTimeDef(q.FieldValue(0), QDateTime());
+}
+
 void TReservationFollowUpXTabFX::ReservationLogAdd(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                                    int AFollowUpNumber)
 {

@@ -7,6 +7,7 @@
 #include "schema/fx/BaseReservationFollowUpXTabFX.h"
 #include "types/FollowUpTypes.h"
 
+#include <QDateTime>
 #include <QSet>
 
 namespace vendrix {
@@ -31,6 +32,9 @@ public:
     // first three: n is the deposit's rule number 1 to 3, else the running index.
     static void ReservationDepositGet(int AReferenceNumber, int AGuestNumber, TRowSet* ADeposits,
                                       TRowSet* AMaster = nullptr);
+    // When the reservation was made: the date of its first creation log entry
+    // (any guest); invalid when it has none.
+    static QDateTime ReservationCreatedDate(int AReferenceNumber);
     // Links the follow-up to the guest on AState.
     static void ReservationLogAdd(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AFollowUpNumber);
 };

@@ -4,10 +4,14 @@
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
 #include "customers/CountryFX.h"
+#include "customers/CustomerFX.h"
 #include "customers/SpokenLanguageFX.h"
+#include "data/sets/BasicClient.h"
 #include "documents/TemplateFX.h"
 #include "documents/letters/LetterFormats.h"
+#include "documents/letters/LetterMaster.h"
 #include "documents/letters/LetterQRCode.h"
+#include "documents/letters/LetterSections.h"
 #include "reports/engine/MergeDataSets.h"
 #include "settings/HotelSetupTX.h"
 
@@ -70,20 +74,42 @@ QVariant Column(const TDataSet& ATemplate, const QString& AName)
     return ATemplate.FieldExists(AName) ? ATemplate.FieldByName(AName) : QVariant();
 }
 
+// The hotel's own country, from the hotel's customer row; 0 when unknown.
+int HotelCountryNumber(int AHotelNumber)
+{
+    TDataSet& hotels = TCustomerFX::SharedHotels().Client();
+    if (!hotels.Locate(QStringLiteral("HotelNumber"), {AHotelNumber}))
+        return 0;
+    return hotels.FieldByName(QStringLiteral("CountryNumber")).toInt();
+}
+
 } // namespace
 
 TLetterBase::TLetterBase(int AHotelCustomerNumber, int AHotelNumber, TDataSet* ATemplate, const QString& ALanguageCode)
     : HotelNumber(AHotelNumber), HotelCustomerNumber(AHotelCustomerNumber), Template(ATemplate)
 {
-    const QString code = !ALanguageCode.isEmpty() ? ALanguageCode
-                         : ATemplate              ? TemplateLanguageCode(*ATemplate)
-                                                  : QString();
+    QString code = ALanguageCode;
+    // A template row means a database: the hotel's letter translation is read here.
+    if (ATemplate) {
+        FTranslate = THotelSetupTX::SettingBool(hsTranslateLetterData, AHotelCustomerNumber);
+        if (FTranslate)
+            FDefaultTemplateCountry = THotelSetupTX::SettingInt(hsLetterTemplateDefaultCountryNumber,
+                                                                AHotelCustomerNumber);
+        if (code.isEmpty())
+            code = TemplateLanguageCode(*ATemplate, TemplateCountryNumber(), HotelCountryNumber(AHotelNumber));
+    }
     FEngine.Locale = LetterFormats::LocaleOfLanguage(code, QLocale());
     FEngine.AddFunction(LetterQRCode::Function(*this));
     FEngine.ClearVariables();
     for (const auto& [name, value] : LetterFormats::FormatVariables(FEngine.Locale))
         FEngine.CreateVariable(name, value);
     TemplatesFolder = VendrixDataFolder() + QStringLiteral("/Templates");
+    // A region starts on the first row, where the dataset may already be.
+    FEngine.OnScanBefore = [](const QString&, TDataSet& AData) {
+        auto* data = dynamic_cast<TLetterDataSet*>(&AData);
+        if (data && data->AfterScroll && !data->Eof())
+            data->AfterScroll(*data);
+    };
 }
 
 TLetterBase::~TLetterBase()
@@ -93,19 +119,39 @@ TLetterBase::~TLetterBase()
             QFile::remove(file);
 }
 
-QString TLetterBase::TemplateLanguageCode(const TDataSet& ATemplate)
+QString TLetterBase::TemplateLanguageCode(const TDataSet& ATemplate, int ATemplateCountry, int AHotelCountry)
 {
     const int language = Column(ATemplate, QStringLiteral("LanguageNumber")).toInt();
     if (language != 0) {
         TSpokenLanguageFX& languages = TSpokenLanguageFX::Shared();
-        if (languages.Locate(QStringLiteral("ID"), {language}))
-            return languages.FieldByName(QStringLiteral("ISO_639_1")).toString().trimmed();
+        if (languages.Locate(QStringLiteral("ID"), {language})) {
+            const QString code = languages.FieldByName(QStringLiteral("ISO_639_1")).toString().trimmed();
+            if (!code.isEmpty())
+                return code;
+        }
     }
-    const int country = Column(ATemplate, QStringLiteral("CountryNumber")).toInt();
-    return country > 0 ? TCountryFX::GetLanguageCode(country).trimmed() : QString();
+    for (const int country : {ATemplateCountry, AHotelCountry}) {
+        const QString code = country > 0 ? TCountryFX::GetLanguageCode(country).trimmed() : QString();
+        if (!code.isEmpty())
+            return code;
+    }
+    return {};
 }
 
-TRowSet* TLetterBase::DataSet(const QString& AName)
+int TLetterBase::TemplateCountryNumber() const
+{
+    if (!Template)
+        return 0;
+    const int country = Column(*Template, QStringLiteral("CountryNumber")).toInt();
+    return country > 0 ? country : FDefaultTemplateCountry;
+}
+
+int TLetterBase::TranslationCountryNumber() const
+{
+    return FTranslate ? TemplateCountryNumber() : 0;
+}
+
+TLetterDataSet* TLetterBase::DataSet(const QString& AName)
 {
     const QString key = AName.toLower();
     const auto it = FDataSets.find(key);
@@ -117,8 +163,8 @@ TRowSet* TLetterBase::DataSet(const QString& AName)
             continue;
         QList<TFieldDef> fields;
         set.Define(fields, VatSpecified);
-        auto data = std::make_unique<TRowSet>(fields);
-        TRowSet* out = data.get();
+        auto data = std::make_unique<TLetterDataSet>(fields);
+        TLetterDataSet* out = data.get();
         FDataSets[key] = std::move(data);
         return out;
     }
@@ -164,6 +210,18 @@ QString TLetterBase::WorkFile(const QString& ATemplateName, const QString& AEndi
 }
 
 bool TLetterBase::InitData(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber)
+{
+    if (!PrepareDocument(ATemplate, AChosenType, AReferenceNumber, AGuestNumber))
+        return false;
+    return TLetterMaster(*this).Fill([this](TDataSet& AReservation) {
+        TLetterSections sections(*this, AReservation);
+        sections.Country = TranslationCountryNumber();
+        sections.Fill();
+        sections.PutTotals();
+    });
+}
+
+bool TLetterBase::PrepareDocument(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber)
 {
     if (!ATemplate)
         return false;

@@ -16,11 +16,28 @@
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace vendrix {
+
+// A merge dataset: a row set that tells the letter when it moved to another row
+// (so a dataset can show the rows that belong to its current one), also when a
+// template region starts over it.
+class TLetterDataSet : public TRowSet {
+public:
+    using TRowSet::TRowSet;
+    std::function<void(TLetterDataSet&)> AfterScroll;
+
+protected:
+    void DoEvent(TRowSetEvent AEvent) override
+    {
+        if (AEvent == reAfterScroll && AfterScroll)
+            AfterScroll(*this);
+    }
+};
 
 class TLetterBase {
 public:
@@ -33,9 +50,14 @@ public:
     TLetterBase& operator=(const TLetterBase&) = delete;
 
     // Prepares the template file and the file names for one reservation (guest 0 =
-    // the whole reservation); false without any work when ATemplate is nullptr, or
-    // when the template could not be had (HandleError has been called).
+    // the whole reservation) and fills every merge dataset of it (TLetterMaster::Fill
+    // with the booking sections); false without any work when ATemplate is nullptr,
+    // false when the template could not be had (HandleError has been called), when
+    // the reservation is not found or when it has no address of the chosen type.
     bool InitData(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber);
+    // InitData's preparation alone: the template file and the file names, no
+    // dataset filled (for a letter whose datasets are filled otherwise).
+    bool PrepareDocument(TDataSet* ATemplate, TAddressType AChosenType, int AReferenceNumber, int AGuestNumber);
     // Merges Infile into OutFile; the file is written only when the whole merge
     // succeeded.
     bool GenerateDocument();
@@ -46,15 +68,22 @@ public:
 
     // The merge dataset of that name, made with its fields on first use; nullptr
     // for a name no template knows.
-    TRowSet* DataSet(const QString& AName);
+    TLetterDataSet* DataSet(const QString& AName);
     // The datasets handed to the engine, in their order (a dataset never made is an
     // empty entry).
     std::vector<TMergeSource> DataSetList() const;
     TRtfMerge& Engine() { return FEngine; }
     const QLocale& Locale() const { return FEngine.Locale; }
-    // The language code of the template row: its spoken language, else its
-    // country's language (empty when neither is known).
-    static QString TemplateLanguageCode(const TDataSet& ATemplate);
+    // The language code of a letter of the template row: the template's spoken
+    // language, else the language of the template's country (ATemplateCountry),
+    // else that of the hotel's own country; empty when none is known.
+    static QString TemplateLanguageCode(const TDataSet& ATemplate, int ATemplateCountry, int AHotelCountry);
+    // The template row's country, else (when letter data is translated) the
+    // default template country; 0 without a template.
+    int TemplateCountryNumber() const;
+    // The country the letter's queries translate their texts to: the template's
+    // country when letter data is translated, else 0 (no translation).
+    int TranslationCountryNumber() const;
 
     int ReferenceNumber = 0;
     int GuestNumber = 0;
@@ -90,6 +119,9 @@ public:
     bool ExecuteSuccessful = false;
     // Where templates not in the store are looked for.
     QString TemplatesFolder;
+    // Set once the datasets are filled: from then on they position the rows that
+    // belong to their current row.
+    bool ArrangementReady = false;
 
 protected:
     // The letter's private folder (made on first use); empty when it cannot be made.
@@ -102,9 +134,11 @@ private:
     bool PrepareTemplateFile();
 
     TRtfMerge FEngine;
+    bool FTranslate = false;
+    int FDefaultTemplateCountry = 0;
     TAddressType FChosenAddressType = TAddressType(0);
     std::unique_ptr<QTemporaryDir> FWorkFolder;
-    std::map<QString, std::unique_ptr<TRowSet>> FDataSets; // by lower-case name
+    std::map<QString, std::unique_ptr<TLetterDataSet>> FDataSets; // by lower-case name
 };
 
 } // namespace vendrix

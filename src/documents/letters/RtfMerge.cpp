@@ -1,5 +1,6 @@
 #include "documents/letters/RtfMerge.h"
 
+#include "core/Currency.h"
 #include "core/RtfTokens.h"
 #include "data/sets/DataSet.h"
 #include "documents/letters/LetterFormats.h"
@@ -408,6 +409,9 @@ QString TRtfMerge::FieldText(const QVariant& AValue, const QString& AStoredPatte
 {
     if (AValue.isNull())
         return {};
+    // An amount to its two shown decimals, rounded once from its own four.
+    if (AValue.metaType() == QMetaType::fromType<TCurrency>())
+        return Locale.toString(AValue.value<TCurrency>().Round(2).ToDouble(), 'f', 2);
     switch (AValue.typeId()) {
     case QMetaType::QDate:
         return AStoredPattern.isEmpty()

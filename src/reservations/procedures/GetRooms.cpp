@@ -1,7 +1,6 @@
 #include "reservations/procedures/GetRooms.h"
 
 #include "core/Currency.h"
-#include "customers/CustomerFX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "reservations/ReservationPeriods.h"
@@ -12,9 +11,6 @@ namespace vendrix {
 namespace {
 
 const QString kName = QStringLiteral("GETROOMS");
-
-const QString kHotel = QStringLiteral("/*GETROOMS.Hotel*/SELECT COALESCE(HOTELNUMBER, 0), COALESCE(FkCustomerHotel, 0)"
-                                      " FROM ReservationMain WHERE REFERENCENUMBER = :ReferenceNumber");
 
 // The stay and the prices come from the person's row for a guest above 0.
 QString RoomsSelect(bool APerson)
@@ -55,13 +51,7 @@ int GetRooms(TDbState& AState, TProcParams& AParams)
     out.SetFields({Column("LineNumber", ftInteger), Column("Room", ftInteger), Column("RoomType", ftString, 10),
                    Column("Nights", ftInteger), Column("NumberOfRooms", ftInteger), Column("Price", ftBCD),
                    Column("TotalPrice", ftBCD), Column("VatPercent", ftBCD), Column("VatAmount", ftBCD)});
-    TBaseQuery hotel(&AState);
-    hotel.SetCommand(kHotel);
-    hotel.CommandParams().Set(QStringLiteral("ReferenceNumber"), reference);
-    hotel.Open();
-    int hotelCustomer = hotel.IsEmpty() ? 0 : hotel.FieldValue(1).toInt();
-    if (hotelCustomer <= 0 && !hotel.IsEmpty())
-        TCustomerFX::GetCustomerNumberFromHotelNumber(hotel.FieldValue(0).toInt(), hotelCustomer);
+    const int hotelCustomer = ReservationHotelCustomer(AState, reference);
     TProductVatRates rates(AState, kName);
     TBaseQuery q(&AState);
     q.SetCommand(RoomsSelect(guest > 0));

@@ -24,4 +24,8 @@ private:
     QMap<std::pair<int, int>, TCurrency> FRates;
 };
 
+// The hotel customer a reservation's prices are taxed in: its head's hotel
+// customer, else the customer of its hotel; 0 for a reservation not found.
+int ReservationHotelCustomer(TDbState& AState, int AReferenceNumber);
+
 } // namespace vendrix

@@ -116,25 +116,28 @@ void TRoomLineFX::SelectLetterExtended(int AReferenceNumber, int AGuestNumber, i
                                     " LEFT JOIN CUSTOMER C1 ON C1.CustomerNumber = RMS.CustomerNumber");
     if (ACountry > 0)
         from += QStringLiteral(
-                    " LEFT JOIN TRANSLATION TRL3 ON TRL3.ObjectNumber = RRL.RoomNumber AND TRL3.Type = 11"
-                    " AND TRL3.CountryNumber = %1"
-                    " LEFT JOIN TRANSLATION TRL1 ON TRL1.ObjectNumber = RMS.RoomTypeNumber AND TRL1.Type = 10"
-                    " AND TRL1.CountryNumber = %1"
-                    " LEFT JOIN TRANSLATION TRL2 ON TRL2.ObjectNumber = RRL.BookedTypeNumber"
-                    " AND TRL2.Type = 10 AND TRL2.CountryNumber = %1")
-                    .arg(ACountry);
+            " LEFT JOIN TRANSLATION TRL3 ON TRL3.ObjectNumber = RRL.RoomNumber AND TRL3.Type = 11"
+            " AND TRL3.CountryNumber = :Country"
+            " LEFT JOIN TRANSLATION TRL1 ON TRL1.ObjectNumber = RMS.RoomTypeNumber AND TRL1.Type = 10"
+            " AND TRL1.CountryNumber = :Country"
+            " LEFT JOIN TRANSLATION TRL2 ON TRL2.ObjectNumber = RRL.BookedTypeNumber"
+            " AND TRL2.Type = 10 AND TRL2.CountryNumber = :Country");
+    // The numbers are bound, so a letter's run over its room types prepares the
+    // statement once.
     from += QStringLiteral(" INNER JOIN ReservationRoomlineXtab RLX ON RLX.LINENUMBER = RRL.LINENUMBER"
-                           " AND RLX.ReferenceNumber = %1")
-                .arg(AReferenceNumber);
+                           " AND RLX.ReferenceNumber = :Reference");
     if (ABookedTypeNumber > 0)
-        from += QStringLiteral(" AND RRL.BookedTypeNumber = %1").arg(ABookedTypeNumber);
+        from += QStringLiteral(" AND RRL.BookedTypeNumber = :BookedType");
     if (AGuestNumber > 0)
-        from += QStringLiteral(" AND RLX.GuestNumber = %1 INNER JOIN Reservations R ON R.ReferenceNumber ="
-                               " RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber")
-                    .arg(AGuestNumber);
+        from += QStringLiteral(" AND RLX.GuestNumber = :Guest INNER JOIN Reservations R ON R.ReferenceNumber ="
+                               " RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber");
     SelectSQL().Add(QStringLiteral("/*TRoomLineFX.SelectLetterExtended*/ SELECT ") + columns.join(QStringLiteral(", "))
                     + from);
     SetOrderBySQL(QStringLiteral("ORDER BY RMS.Number"));
+    Params().Set(QStringLiteral("Reference"), AReferenceNumber);
+    Params().Set(QStringLiteral("Guest"), AGuestNumber);
+    Params().Set(QStringLiteral("BookedType"), ABookedTypeNumber);
+    Params().Set(QStringLiteral("Country"), ACountry);
 }
 
 void TRoomLineFX::RoomLinesVATSpec(int AReferenceNumber, int AGuestNumber)

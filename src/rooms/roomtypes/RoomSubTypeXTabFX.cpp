@@ -50,15 +50,16 @@ void TRoomSubTypeXTabFX::SelectForLetter(int ARoomNumber, int ACountry)
                                        " FROM RoomSubTypes RS%1 JOIN RoomRoomSubTypeXTab RX%1"
                                        " ON RS.RoomSubTypeNumber = RX.SubTypeNumber"
                                        " LEFT JOIN Translation TRL1%1 ON TRL1.ObjectNumber = RX.SubTypeNumber"
-                                       " AND TRL1.Type = 3 AND TRL1.CountryNumber = %2")
-                            .arg(nolock)
-                            .arg(ACountry));
+                                       " AND TRL1.Type = 3 AND TRL1.CountryNumber = :Country")
+                            .arg(nolock));
     else
         SelectSQL().Add(QStringLiteral("TRoomSubTypeFX"), QStringLiteral("SelectForLetter"),
                         QStringLiteral(" SELECT RS.Text, RS.Description FROM RoomSubTypes RS%1"
                                        " JOIN RoomRoomSubTypeXTab RX%1 ON RS.RoomSubTypeNumber = RX.SubTypeNumber")
                             .arg(nolock));
-    WhereSQL().Add(QStringLiteral("WHERE RX.RoomNumber = %1").arg(ARoomNumber));
+    WhereSQL().Add(QStringLiteral("WHERE RX.RoomNumber = :RoomNumber"));
+    Params().Set(QStringLiteral("RoomNumber"), ARoomNumber);
+    Params().Set(QStringLiteral("Country"), ACountry);
 }
 
 } // namespace vendrix

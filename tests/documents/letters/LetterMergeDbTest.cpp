@@ -4,13 +4,14 @@
 // while the program's locale stays; the errors of a template that does not fit,
 // with nothing written; a Cyrillic template.
 
-#include "support/GoldenFile.h"
+#include "LetterTestSupport.h"
 #include "core/RtfBridge.h"
 #include "data/PoolFixture.h"
 #include "documents/TemplateFX.h"
 #include "documents/letters/LetterBase.h"
 #include "documents/letters/LetterFormats.h"
 #include "schema/DatabaseSchema.h"
+#include "support/GoldenFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,24 +57,11 @@ protected:
         work.Commit();
     }
 
-    int AddTemplate(const QString& AName, const QByteArray& ADocument)
+    static int AddTemplate(const QString& AName, const QByteArray& ADocument)
     {
-        TXStateGuard work(QStringLiteral("LetterMerge.Add"));
-        TTemplateFX q(work.State());
-        q.Insert();
-        q.Properties().SetName(AName);
-        q.Properties().SetTemplateGroup(tgRes);
-        q.Properties().SetActive(true);
-        q.Properties().SetHotelNumber(1);
-        q.ExecSQL();
-        qint64 key = 0;
-        EXPECT_TRUE(q.GetIdentity(key));
-        EXPECT_TRUE(TTemplateFX::SaveBlob(work.State(), int(key), ADocument));
-        work.Commit();
-        return int(key);
+        return AddLetterTemplate(AName, ADocument);
     }
 
-    // The template's row, as a letter is given it.
     // unrtf writes text other than Latin only as HTML: its text with the character
     // references read and the tags left out.
     static QString UnrtfHtmlText(const QString& AFile)
@@ -146,20 +134,6 @@ protected:
         return f.readAll();
     }
 
-    // The document's text as unrtf reads it, without its own comment lines.
-    static QByteArray UnrtfText(const QString& AFile)
-    {
-        QProcess unrtf;
-        unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), AFile});
-        EXPECT_TRUE(unrtf.waitForFinished(-1));
-        EXPECT_EQ(unrtf.exitCode(), 0) << unrtf.readAllStandardError().toStdString();
-        QByteArray out;
-        for (const QByteArray& line : unrtf.readAllStandardOutput().split('\n'))
-            if (!line.startsWith("###"))
-                out += line + '\n';
-        return out.trimmed() + '\n';
-    }
-
     std::unique_ptr<TTemplateFX> templates;
 };
 
@@ -170,7 +144,7 @@ TEST_F(LetterMerge, FieldsARoomTableAFunctionAndAVariableGiveTheGoldenDocument)
     const int number = AddTemplate(QStringLiteral("Booking / letter"), kLetter);
     TLetterBase letter(1, 1, nullptr, QStringLiteral("en"));
     Fill(letter, {{"Double", "Sea view", 1250.5}, {"Single", "Garden", 890}, {"Suite", "Tower", 2400}});
-    ASSERT_TRUE(letter.InitData(&Row(number), atGuest, 412, 1));
+    ASSERT_TRUE(letter.PrepareDocument(&Row(number), atGuest, 412, 1));
     EXPECT_EQ(letter.ArrDayChange, QTime(7, 0)) << "the hotel day's start by default";
     EXPECT_EQ(letter.ReferenceNumber, 412);
     EXPECT_EQ(letter.TemplateNumber, number);
@@ -195,7 +169,7 @@ TEST_F(LetterMerge, FieldsARoomTableAFunctionAndAVariableGiveTheGoldenDocument)
     {
         TLetterBase other(1, 1, nullptr);
         Fill(other, {});
-        ASSERT_TRUE(other.InitData(&Row(number), atGuest, 412, 1));
+        ASSERT_TRUE(other.PrepareDocument(&Row(number), atGuest, 412, 1));
         otherFolder = QFileInfo(other.Infile).absolutePath();
         EXPECT_NE(otherFolder, folder);
         ASSERT_TRUE(other.GenerateDocument());
@@ -225,7 +199,7 @@ TEST_F(LetterMerge, DatesAreWrittenInTheLettersLanguageWhileTheProgramKeepsItsOw
     for (const TCase& c : cases) {
         TLetterBase letter(1, 1, nullptr, QString::fromLatin1(c.Language));
         Fill(letter, {});
-        ASSERT_TRUE(letter.InitData(&Row(number), atGuest, 7, 0));
+        ASSERT_TRUE(letter.PrepareDocument(&Row(number), atGuest, 7, 0));
         ASSERT_TRUE(letter.GenerateDocument()) << letter.ErrorMsg.toStdString();
         const QByteArray merged = ReadFile(letter.OutFile);
         EXPECT_EQ(merged.toStdString(),
@@ -258,7 +232,7 @@ TEST_F(LetterMerge, ATemplateThatDoesNotFitGivesTheMergeErrorAndWritesNothing)
         const int number = AddTemplate(QString::fromLatin1(c.Name), c.Template);
         TLetterBase letter(1, 1, nullptr);
         Fill(letter, {{"Double", "Sea view", 100}});
-        ASSERT_TRUE(letter.InitData(&Row(number), atGuest, 9, 0)) << c.Name;
+        ASSERT_TRUE(letter.PrepareDocument(&Row(number), atGuest, 9, 0)) << c.Name;
         EXPECT_THROW(letter.GenerateDocument(), Exception) << c.Name;
         EXPECT_TRUE(letter.ErrorMsg.startsWith(QStringLiteral("Error merging data into document\r\n"))) << c.Name;
         EXPECT_TRUE(letter.ErrorMsg.contains(QString::fromLatin1(c.Reason)))
@@ -280,7 +254,7 @@ TEST_F(LetterMerge, ACyrillicTemplateIsMergedWithItsFontsInTheCyrillicCharset)
     letter.DataSet(QStringLiteral("Master"))->Edit();
     letter.DataSet(QStringLiteral("Master"))->SetFieldByName(QStringLiteral("GuestFirstName"), QStringLiteral("Анна"));
     letter.DataSet(QStringLiteral("Master"))->Post();
-    ASSERT_TRUE(letter.InitData(&Row(number), atGuest, 5, 0));
+    ASSERT_TRUE(letter.PrepareDocument(&Row(number), atGuest, 5, 0));
     ASSERT_TRUE(letter.GenerateDocument()) << letter.ErrorMsg.toStdString();
     const QByteArray merged = ReadFile(letter.OutFile);
     EXPECT_TRUE(merged.contains("\\fcharset204\\fprq2 Arial Cyr;"));
@@ -320,21 +294,21 @@ TEST_F(LetterMerge, TheStoredNameNeverLeavesTheTemplatesFolder)
         TLetterBase letter(1, 1, nullptr);
         letter.TemplatesFolder = folder;
         Fill(letter, {});
-        ASSERT_TRUE(letter.InitData(&rows, atGuest, 3, 0));
+        ASSERT_TRUE(letter.PrepareDocument(&rows, atGuest, 3, 0));
         ASSERT_TRUE(letter.GenerateDocument());
         EXPECT_EQ(ReadFile(letter.OutFile), QByteArray("{\\rtf1 Welcome \\u197?se}"));
     }
     rows.Next();
     TLetterBase letter(1, 1, nullptr);
     letter.TemplatesFolder = folder;
-    EXPECT_THROW(letter.InitData(&rows, atGuest, 3, 0), Exception);
+    EXPECT_THROW(letter.PrepareDocument(&rows, atGuest, 3, 0), Exception);
     EXPECT_EQ(letter.ErrorMsg.toStdString(),
               QStringLiteral("The file %1/_.._secret.rtf is not found on hard disk\r\n\r\nPlease "
                              "contact Lumivert within office hours")
                   .arg(folder)
                   .toStdString());
     letter.TemplatesFolder = root.filePath(QStringLiteral("none"));
-    EXPECT_THROW(letter.InitData(&rows, atGuest, 3, 0), Exception);
+    EXPECT_THROW(letter.PrepareDocument(&rows, atGuest, 3, 0), Exception);
     EXPECT_EQ(letter.ErrorMsg, QStringLiteral("A file directory with confirmation templates does not exist"));
 }
 
