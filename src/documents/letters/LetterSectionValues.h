@@ -11,7 +11,8 @@
 #include <QTime>
 #include <QVariant>
 
-namespace vendrix::LetterValues {
+namespace vendrix {
+namespace LetterValues {
 
 inline TCurrency Money(const QVariant& AValue)
 {
@@ -80,4 +81,5 @@ inline TLineVat WriteVat(TRowSet& ARow, TLineVat AVat, bool ADiscounted, TCurren
     return AVat;
 }
 
-} // namespace vendrix::LetterValues
+} // namespace LetterValues
+} // namespace vendrix

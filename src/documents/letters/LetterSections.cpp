@@ -88,10 +88,6 @@ QString ResourceText(int AResourceType)
     return texts.value(AResourceType % 128);
 }
 
-const QString kMeetingOfGuest = QStringLiteral(
-    "/*TLetterSections.MeetingOfGuest*/SELECT ReservationConfLineNumber FROM ReservationMeetingXTab"
-    " WHERE ReferenceNumber = :ReferenceNumber AND GuestNumber = :GuestNumber ORDER BY ReservationConfLineNumber");
-
 } // namespace
 
 // ------------------------------------------------------------------ shared
@@ -372,13 +368,9 @@ void TLetterSections::InitHallData()
     s.Lines.Properties().SetGuestNo(guest);
     if (guest > 0) {
         // A participant's letter shows the participant's own line.
-        TBaseQuery own;
-        own.SetCommand(kMeetingOfGuest);
-        own.CommandParams().Set(QStringLiteral("ReferenceNumber"), reference);
-        own.CommandParams().Set(QStringLiteral("GuestNumber"), guest);
-        own.Open();
-        if (!own.IsEmpty())
-            s.Lines.Properties().SetReservationConfLineNumber(own.FieldValue(0).toInt());
+        const int line = TReservationMeetingXTabFX::GetConferenceLineNumber(reference, guest);
+        if (line > 0)
+            s.Lines.Properties().SetReservationConfLineNumber(line);
     }
     s.Lines.Open();
     for (; !s.Lines.Eof(); s.Lines.Next()) {
