@@ -210,7 +210,9 @@ void TTemplateFX::SelectForReservation(int ATemplateNumber)
     WhereSQL().Add(QStringLiteral("AND Active = 1"));
     if (ATemplateNumber > 0)
         WhereSQL().Add(QStringLiteral("AND TemplateNumber = %1").arg(ATemplateNumber));
-    SetOrderBySQL(QStringLiteral("ORDER BY Templates.Name"));
+    // Templates of one name keep the order they were made in: the letter finder
+    // takes the first that fits.
+    SetOrderBySQL(QStringLiteral("ORDER BY Templates.Name, Templates.TemplateNumber"));
 }
 
 void TTemplateFX::SelectForMailBody()

@@ -37,8 +37,8 @@ public:
     void SelectWithEmptyBlob();
     // The number and document of templates (by the TemplateNumber criterion).
     void SelectBlob();
-    // The active letter templates with their letter conditions; only ATemplateNumber
-    // when it is above 0.
+    // The active letter templates with their letter conditions, by name and then by
+    // number; only ATemplateNumber when it is above 0.
     void SelectForReservation(int ATemplateNumber);
     // The active mail bodies of automatic mails.
     void SelectForMailBody();
@@ -131,9 +131,10 @@ public:
     // Opening and closing drop the kept documents.
     void SetActive(bool AValue) override;
 
-private:
-    // The client when open, else the query's rows.
+    // The open rows: the client when open, else the query's rows.
     TDataSet& OpenRows();
+
+private:
     void KeepBlob(int ATemplateNumber, const QByteArray& ABlob);
     void DropBlobs();
     bool PutBlob(int ATemplateNumber, const QByteArray& ABlob);
