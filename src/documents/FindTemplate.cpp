@@ -82,14 +82,14 @@ std::vector<TCandidate> Candidates(TTemplateFX& ARows, TTemplateMode AMode)
 // The sets of conditions in the order they are tried: for each level from all
 // conditions down to none, as many attempts as conditions left out plus one, each
 // taking the first conditions of the list not yet tried that often.
-std::vector<std::vector<TTemplateField>> AttemptSets(const TTemplateFacts& AFacts)
+std::vector<std::vector<TFindTemplateField>> AttemptSets(const TTemplateFacts& AFacts)
 {
     TFindTemplateList criteria = TFindTemplate::Criteria(AFacts);
     const int n = criteria.Count();
-    std::vector<std::vector<TTemplateField>> out;
+    std::vector<std::vector<TFindTemplateField>> out;
     for (int level = n; level >= 0; --level) {
         for (int attempt = 0; attempt < n - level + 1; ++attempt) {
-            std::vector<TTemplateField> filter;
+            std::vector<TFindTemplateField> filter;
             for (int i = 0; i < level; ++i)
                 if (criteria[i].UseCount < level) {
                     filter.push_back(criteria[i]);
@@ -107,7 +107,7 @@ std::vector<std::vector<TTemplateField>> AttemptSets(const TTemplateFacts& AFact
 
 void TFindTemplateList::Add(const QString& AFieldName, int AValue)
 {
-    FItems.push_back(TTemplateField{AFieldName, AValue, 0});
+    FItems.push_back(TFindTemplateField{AFieldName, AValue, 0});
 }
 
 void TFindTemplateList::IncUseCount(int AIndex)
@@ -117,7 +117,7 @@ void TFindTemplateList::IncUseCount(int AIndex)
 
 void TFindTemplateList::ResetUseCount()
 {
-    for (TTemplateField& item : FItems)
+    for (TFindTemplateField& item : FItems)
         item.UseCount = 0;
 }
 
@@ -185,9 +185,9 @@ TFindTemplateList TFindTemplate::Criteria(const TTemplateFacts& AFacts)
 std::vector<QStringList> TFindTemplate::Attempts(const TTemplateFacts& AFacts)
 {
     std::vector<QStringList> out;
-    for (const std::vector<TTemplateField>& set : AttemptSets(AFacts)) {
+    for (const std::vector<TFindTemplateField>& set : AttemptSets(AFacts)) {
         QStringList columns;
-        for (const TTemplateField& field : set)
+        for (const TFindTemplateField& field : set)
             columns << field.FieldName;
         out.push_back(columns);
     }
@@ -204,11 +204,11 @@ int TFindTemplate::GetTemplateNumber(TTemplateFX& ARows)
     if (FMode == temNone)
         return 0;
     const std::vector<TCandidate> rows = Candidates(ARows, FMode);
-    for (const std::vector<TTemplateField>& filter : AttemptSets(FFacts)) {
+    for (const std::vector<TFindTemplateField>& filter : AttemptSets(FFacts)) {
         std::vector<const TCandidate*> left;
         for (const TCandidate& row : rows) {
             bool passes = true;
-            for (const TTemplateField& field : filter)
+            for (const TFindTemplateField& field : filter)
                 passes = passes && Equals(Column(row, field.FieldName), field.Value);
             if (passes && !Contradicts(row, FFacts))
                 left.push_back(&row);

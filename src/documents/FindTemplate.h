@@ -29,7 +29,7 @@ struct TTemplateFacts {
 };
 
 // A condition of the facts: a column of Templates and the fact's value.
-struct TTemplateField {
+struct TFindTemplateField {
     QString FieldName;
     int Value = 0;
     int UseCount = 0;
@@ -48,12 +48,12 @@ public:
     void Sort();
 
     int Count() const { return int(FItems.size()); }
-    const TTemplateField& operator[](int AIndex) const { return FItems.at(size_t(AIndex)); }
+    const TFindTemplateField& operator[](int AIndex) const { return FItems.at(size_t(AIndex)); }
 
 private:
     void SortRange(int ALo, int AHi);
 
-    std::vector<TTemplateField> FItems;
+    std::vector<TFindTemplateField> FItems;
 };
 
 class TFindTemplate {
