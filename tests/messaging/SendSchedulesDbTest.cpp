@@ -29,7 +29,7 @@ protected:
         THotelSetupTX::SystemDateReload();
         // An SMS text of the check-in kind (4) and a check-in letter (mode 2: kind 102).
         db.Exec("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber)"
-                " VALUES ('Welcome SMS', 12, 0, 4, 1, 1)");
+                " VALUES ('Welcome SMS', 5, 0, 4, 1, 1)");
         db.Exec("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber)"
                 " VALUES ('Welcome letter', 3, 0, 2, 1, 1)");
         sms = Scalar(QStringLiteral("SELECT TemplateNumber FROM Templates WHERE Name = 'Welcome SMS'"));

@@ -1,0 +1,193 @@
+// The SMS sending entry on both engines, to a local gateway
+// (tests/support/sms_gateway_sim.py): a message of a stored guest goes once, with
+// one send-log row and one follow-up; the schedule holds a second one back unless
+// forced; automatic kinds need automatic messages on (and the log says why), a
+// manual kind does not; a failed send writes no send-log row.
+
+#include "support/RecordingLog.h"
+#include "support/SmsGatewaySim.h"
+#include "core/Log.h"
+#include "customers/CustomerFX.h"
+#include "data/PoolFixture.h"
+#include "documents/TemplateFX.h"
+#include "messaging/RegisterMessaging.h"
+#include "messaging/SMSProviders.h"
+#include "messaging/SMSServiceCL.h"
+#include "rooms/RoomFX.h"
+#include "schema/DatabaseSchema.h"
+#include "settings/HotelSetupTX.h"
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kHotelCustomer = 900;
+
+class SmsEntry : public TPoolTest {
+protected:
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        TDatabaseSchema::Update();
+        THotelSetupTX::CacheClear(true);
+        db.Exec("DELETE FROM System");
+        db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, '20270105')");
+        THotelSetupTX::SystemDateReload();
+        // Hotel 3 (customer 900); reservation 1234, guest 2 in room 101 (no key puncher).
+        db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber)"
+                " VALUES (900, 3, 'Hotel Nord', 7)");
+        db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, ISO_3166_A2,"
+                " LanguageCode) VALUES (7, 'DAN', 'Danmark', 1, 'DK', 'da')");
+        db.Exec("INSERT INTO Rooms (RoomNumber, Number, Name, HotelNumber, RoomTypeNumber) VALUES"
+                " (11, 101, 'Fjordview', 3, 1)");
+        db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, FkCustomerHotel, HOTELNUMBER, ReservationType)"
+                " VALUES (1234, 900, 3, 0)");
+        db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, AltResNo, GuestIsSmoker, ArrivalDate,"
+                " ArrivalTime, DepartureDate, DepartureTime, TotalPrice, Adults) VALUES"
+                " (1234, 0, 5, '', 0, '20270105', '14:00', '20270108', '11:00', 0, 1),"
+                " (1234, 2, 5, '', 0, '20270105', '14:00', '20270108', '11:00', 0, 1)");
+        db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, DepartureTime, NumberOfRooms,"
+                " RoomNumber, Adults, Children1, Children2) VALUES (40, '20270105', '20270108', '11:00', 1, 11, 1, 0,"
+                " 0)");
+        db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (40, 1234, 2)");
+        db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME, EMAIL, Cell, PHONE,"
+                " COUNTRYCODE, CountryNumber, ATTENTIONNAME, RoomDiscountRate) VALUES"
+                " (71, 1, 'Anna', 'Berg', '', '+45 20 30 56 78', '', 'DK', 7, '', 0)");
+        db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER, REFERENCENUMBER)"
+                " VALUES (71, 1, 2, 1234)");
+        TCustomerFX::ResetSharedHotels();
+        TRoomFX::ReloadShared();
+        RegisterMessaging();
+        ASSERT_TRUE(FSim.Started()) << FSim.Error().toStdString();
+        SMSHttp::SetCertificateAuthorities(FSim.CAFile());
+        Set(hsInterface_ShortMessageServices_ProviderName, QString::fromLatin1(TCopycatSMSServiceMX::kName));
+        Set(hsInterface_ShortMessageServices_RemoteHost, FSim.TlsBase());
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsSystemSMSActivated, true, kHotelCustomer));
+        // The welcome of hotel 3 for rooms without key puncher, and an arrival text.
+        Template(QStringLiteral("Welcome"), stCheckInSucces, "ok");
+        Template(QStringLiteral("Arrival"), stArrival, "ok");
+    }
+    void TearDown() override
+    {
+        SMSHttp::SetCertificateAuthorities(QString());
+        THotelSetupTX::CacheClear(true);
+        TCustomerFX::ResetSharedHotels();
+        TPoolTest::TearDown();
+    }
+
+    static void Set(TSetting ASetting, const QString& AValue)
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSetting(ASetting, AValue, 0));
+    }
+
+    void Template(const QString& AName, TSMSType AType, const char* AText)
+    {
+        db.Exec(QStringLiteral("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber,"
+                               " FK_KeySystemID) VALUES ('%1', %2, 0, %3, 1, 3, -1)")
+                    .arg(AName)
+                    .arg(int(tgSMSTemplate))
+                    .arg(int(AType)));
+        const int number = Scalar(QStringLiteral("SELECT TemplateNumber FROM Templates WHERE Name = '%1'").arg(AName));
+        TXStateGuard work(QStringLiteral("SmsEntry.Template"));
+        ASSERT_TRUE(TTemplateFX::SaveBlob(work.State(), number, QByteArray(AText)));
+        work.Commit();
+    }
+
+    void Text(const QString& AName, const char* AText)
+    {
+        const int number = Scalar(QStringLiteral("SELECT TemplateNumber FROM Templates WHERE Name = '%1'").arg(AName));
+        TXStateGuard work(QStringLiteral("SmsEntry.Text"));
+        ASSERT_TRUE(TTemplateFX::SaveBlob(work.State(), number, QByteArray(AText)));
+        work.Commit();
+    }
+
+    static bool Send(TSMSType AType, bool AForce = false)
+    {
+        return TSMSServiceCL::SendTextMessage(AType, 1234, 2, atGuest, AForce);
+    }
+
+    int SendLogRows() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationSendLog")); }
+    int FollowUps()
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationFollowUpXTab WHERE ReferenceNumber = 1234"
+                                     " AND GuestNumber = 2"));
+    }
+
+    TSmsGatewaySim FSim{QStringLiteral(VENDRIX_PROJECT_DIR "/tests/messaging/data/sms/gateway_replies.json")};
+};
+
+} // namespace
+
+TEST_F(SmsEntry, AMessageGoesOnceByItsScheduleUnlessForced)
+{
+    // Once per guest, no recurrence.
+    db.Exec(QStringLiteral("INSERT INTO TemplateSendSchedule (TemplateType, ScheduleType, RecurringType,"
+                           " RecurringEvery) VALUES (%1, 1, 0, 0)")
+                .arg(int(stCheckInSucces)));
+    ASSERT_TRUE(Send(stCheckInSucces));
+    ASSERT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(FSim.Requests().first().Param("message"), QStringLiteral("ok"));
+    EXPECT_EQ(FSim.Requests().first().Param("to"), QStringLiteral("4520305678"));
+    EXPECT_EQ(SendLogRows(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationSendLog WHERE FK_ReferenceNumber = 1234 AND"
+                                    " FK_GuestNumber = 2 AND SendType = 1 AND Receiver = '+45 20305678'")),
+              1);
+    EXPECT_EQ(FollowUps(), 1);
+
+    // Inside the schedule: nothing sent, and that is no failure.
+    EXPECT_TRUE(Send(stCheckInSucces));
+    EXPECT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(SendLogRows(), 1);
+    EXPECT_EQ(FollowUps(), 1);
+
+    EXPECT_TRUE(Send(stCheckInSucces, true));
+    EXPECT_EQ(FSim.Requests().size(), 2);
+    EXPECT_EQ(SendLogRows(), 2);
+    EXPECT_EQ(FollowUps(), 2);
+}
+
+TEST_F(SmsEntry, AutomaticKindsNeedAutomaticMessagesOn)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsSystemSMSActivated, false, kHotelCustomer));
+    TRecordingLog log;
+    TAbstractLogBase* previous = GetGlobalLog();
+    SetGlobalLog(&log);
+    const bool automatic = Send(stCheckInSucces);
+    SetGlobalLog(previous);
+    EXPECT_FALSE(automatic);
+    bool told = false;
+    for (const auto& entry : log.Posted)
+        if (const auto* lines = dynamic_cast<const TStringListLog*>(entry.get()))
+            told = told || lines->StringList.join(QLatin1Char(' ')).contains(QLatin1String("System SMS not activated"));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(FSim.Requests().size(), 0);
+    EXPECT_EQ(SendLogRows(), 0);
+
+    // A kind the front desk sends by hand goes all the same.
+    EXPECT_TRUE(Send(stArrival));
+    EXPECT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(SendLogRows(), 1);
+}
+
+TEST_F(SmsEntry, AFailedSendWritesNoSendLogRow)
+{
+    Text(QStringLiteral("Welcome"), "fail");
+    EXPECT_FALSE(Send(stCheckInSucces));
+    EXPECT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(SendLogRows(), 0);
+    // The gateway's log has the failed message, the follow-up says so.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM SMSLog WHERE FK_ReferenceNumber = 1234 AND State <> 0")), 1);
+    EXPECT_EQ(FollowUps(), 1);
+}
+
+TEST_F(SmsEntry, NoActiveTemplateOfTheKindSendsNothing)
+{
+    db.Exec(QStringLiteral("UPDATE Templates SET Active = 0 WHERE Name = 'Welcome'"));
+    TTemplateFX::TemplatesChanged();
+    EXPECT_FALSE(Send(stCheckInSucces));
+    EXPECT_FALSE(Send(stReminder));
+    EXPECT_EQ(FSim.Requests().size(), 0);
+    EXPECT_EQ(SendLogRows(), 0);
+}
+
+} // namespace vendrix
