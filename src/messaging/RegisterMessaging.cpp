@@ -1,5 +1,10 @@
 #include "messaging/RegisterMessaging.h"
 
+#include "messaging/SMSCL.h"
+#include "messaging/SMSServiceCL.h"
+#include "messaging/TextMessageHooks.h"
+#include "receipts/output/PaymentLinks.h"
+
 #include "messaging/MailAddressServices.h"
 #include "messaging/MailCL.h"
 #include "messaging/MailLogMX.h"
@@ -30,10 +35,28 @@ bool SendReportMailBySender(QString& AErrorMsg, const TReportMail& AMail)
     return sender.SendSMTPMail(AErrorMsg, AMail.MailType, AMail.MailType != mltAutoReport, AMail.BodyFormat);
 }
 
+// The unpaid-invoice link and text message of a mailed bill.
+class TMessagingPaymentLinks : public IPaymentLinks {
+public:
+    QString LedgerNotPaidLink(int AFolioNumber, int APkInvoice, int AHotelCustomerNumber,
+                              const QString& ALanguage) override
+    {
+        return TSMSCL::LedgerNotPaidLink(AFolioNumber, APkInvoice, AHotelCustomerNumber, ALanguage);
+    }
+    void SendInvoiceNotPaid(int AReferenceNumber, int AGuestNumber, int AAddressType, bool AForceSend, int APkInvoice,
+                            int AFolioNumber) override
+    {
+        TSMSServiceCL::SendTextMessage(stInvoiceNotPaidPost, AReferenceNumber, AGuestNumber, TAddressType(AAddressType),
+                                       AForceSend, APkInvoice, AFolioNumber);
+    }
+};
+
 } // namespace
 
 void RegisterMessaging()
 {
+    RegisterTextMessageHooks();
+    TPaymentLinks::Install(std::make_shared<TMessagingPaymentLinks>());
     RegisterMailLogCleanup();
     TReportMailHooks::SetMailLog(&TMailLogMX::WriteReportMail);
     TReportMailHooks::SetSender(&SendReportMailBySender);

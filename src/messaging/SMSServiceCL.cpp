@@ -9,7 +9,9 @@
 #include "messaging/SMSCL.h"
 #include "messaging/SMSService.h"
 #include "messaging/SMSTagResolver.h"
+#include "messaging/LetterTemplates.h"
 #include "messaging/SendScheduleFX.h"
+#include "messaging/TextMessageHooks.h"
 #include "reservations/manager/ReservationMX.h"
 #include "reservations/roomlines/ReservationRoomLineFX.h"
 #include "rooms/RoomFX.h"
@@ -56,12 +58,12 @@ bool FindSMSTemplate(TSMSType AType, int AReferenceNumber, int AGuestNumber, TAd
 }
 
 bool SendTemplate(const TFoundTemplate& ATemplate, int AReferenceNumber, int AGuestNumber, bool AForceSend,
-                  TAddressType AAddressType, int AHotelCustomerNumber, int AFolioNumber, int ApkInvoice)
+                  TAddressType AAddressType, int AHotelCustomerNumber, int AFolioNumber, int APkInvoice)
 {
     const TMultiPurposeSMSTags tags;
     TUniversalSMSTagResolver resolver(tags);
     TSMSResolverDataList receivers;
-    receivers.Items << TSMSResolverData{AReferenceNumber, AGuestNumber, int(AAddressType), AFolioNumber, ApkInvoice};
+    receivers.Items << TSMSResolverData{AReferenceNumber, AGuestNumber, int(AAddressType), AFolioNumber, APkInvoice};
     resolver.DataList = &receivers;
     TCustomSMSTagResolverResults messages;
     resolver.GenerateSMS(ATemplate.Text, messages);
@@ -91,7 +93,7 @@ bool SendTemplate(const TFoundTemplate& ATemplate, int AReferenceNumber, int AGu
 } // namespace
 
 bool TSMSServiceCL::SendTextMessage(TSMSType AType, int AReferenceNumber, int AGuestNumber, TAddressType AAddressType,
-                                    bool AForceSend, int ApkInvoice, int AFolioNumber)
+                                    bool AForceSend, int APkInvoice, int AFolioNumber)
 {
     const int hotelCustomer = TReservationMX::GetHotelCustomerNumber(AReferenceNumber, AGuestNumber);
     if (kSMSTypesAutomatic.Contains(AType) && !THotelSetupTX::SettingBool(hsSystemSMSActivated, hotelCustomer)) {
@@ -102,12 +104,23 @@ bool TSMSServiceCL::SendTextMessage(TSMSType AType, int AReferenceNumber, int AG
     if (!FindSMSTemplate(AType, AReferenceNumber, AGuestNumber, AAddressType, found))
         return false;
     return SendTemplate(found, AReferenceNumber, AGuestNumber, AForceSend, AAddressType, hotelCustomer, AFolioNumber,
-                        ApkInvoice);
+                        APkInvoice);
 }
 
-QString TSMSServiceCL::SMSLengthText(const QString& S)
+QString TSMSServiceCL::SMSLengthText(const QString& AText)
 {
-    return TSMSCL::SMSLengthText(S);
+    return TSMSCL::SMSLengthText(AText);
+}
+
+bool SendGuestTextMessage(int AType, int AReferenceNumber, int AGuestNumber, bool AForceSend)
+{
+    return TSMSServiceCL::SendTextMessage(TSMSType(AType), AReferenceNumber, AGuestNumber, atGuest, AForceSend);
+}
+
+bool QueueGuestLetter(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ATemplateMode, bool AForceSend)
+{
+    return TReservationSendLetterMX::SetDoSend(AState, AReferenceNumber, AGuestNumber, TTemplateMode(ATemplateMode),
+                                               AForceSend);
 }
 
 } // namespace vendrix

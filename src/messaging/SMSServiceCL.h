@@ -19,12 +19,12 @@ class TSMSServiceCL {
 public:
     // True when sent, or when the schedule holds it back; false when automatic
     // messages are off for an automatic kind, no active template fits, no gateway
-    // can be made or a message failed. AFolioNumber and ApkInvoice are -1 without
+    // can be made or a message failed. AFolioNumber and APkInvoice are -1 without
     // an invoice.
     static bool SendTextMessage(TSMSType AType, int AReferenceNumber, int AGuestNumber, TAddressType AAddressType,
-                                bool AForceSend, int ApkInvoice = -1, int AFolioNumber = -1);
+                                bool AForceSend, int APkInvoice = -1, int AFolioNumber = -1);
     // The characters and parts of a text (TSMSCL::SMSLengthText).
-    static QString SMSLengthText(const QString& S);
+    static QString SMSLengthText(const QString& AText);
 };
 
 } // namespace vendrix

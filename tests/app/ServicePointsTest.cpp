@@ -75,8 +75,6 @@ const QMap<QString, QString>& NotFilledYet()
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the arrangement manager and the packets are not built yet");
     static const QMap<QString, QString> points{
-        {QStringLiteral("receipts/output: payment links and text messages"),
-         QStringLiteral("the guest links and the text messages are not built yet")},
         {QStringLiteral("folio/client: check-out services"),
          QStringLiteral("the front desk's power meter form is not built yet")},
         {QStringLiteral("core: database log factory"),

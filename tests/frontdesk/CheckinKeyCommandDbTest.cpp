@@ -388,12 +388,12 @@ TEST_F(CheckinKeyCommand, CheckinKeyCommandARemadeTesaKeyWhoseMessageFailsIsTold
     TDialog::SetPrompter(&boxes);
     StoreGlobal(hsKeySystem, int(ksTesa));
     THotelSetupTX::CacheClear(true);
-    const TOperationServices before = OperationServices();
-    TOperationServices services = before;
+    const TTextMessageServices before = TextMessageServices();
+    TTextMessageServices services = before;
     services.SendTextMessage = [](TSMSType, int, int, bool) -> bool { throw std::runtime_error("gateway down"); };
-    SetOperationServices(services);
+    SetTextMessageServices(services);
     EXPECT_TRUE(TBatchCommands::Program(nullptr).RemakeKey(500, 1));
-    SetOperationServices(before);
+    SetTextMessageServices(before);
     TDialog::SetPrompter(nullptr);
     EXPECT_EQ(library.Calls, QStringList{"tesa room 1 type 0"});
     EXPECT_EQ(Pin(), QStringLiteral("2468"));

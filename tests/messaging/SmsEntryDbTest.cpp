@@ -2,7 +2,8 @@
 // (tests/support/sms_gateway_sim.py): a message of a stored guest goes once, with
 // one send-log row and one follow-up; the schedule holds a second one back unless
 // forced; automatic kinds need automatic messages on (and the log says why), a
-// manual kind does not; a failed send writes no send-log row.
+// manual kind does not; a failed send writes no send-log row. The program's hooks
+// (the front-desk commands', the mailed bill's) send through it.
 
 #include "support/RecordingLog.h"
 #include "support/SmsGatewaySim.h"
@@ -13,6 +14,8 @@
 #include "messaging/RegisterMessaging.h"
 #include "messaging/SMSProviders.h"
 #include "messaging/SMSServiceCL.h"
+#include "messaging/TextMessageHooks.h"
+#include "receipts/output/PaymentLinks.h"
 #include "rooms/RoomFX.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
@@ -188,6 +191,26 @@ TEST_F(SmsEntry, NoActiveTemplateOfTheKindSendsNothing)
     EXPECT_FALSE(Send(stReminder));
     EXPECT_EQ(FSim.Requests().size(), 0);
     EXPECT_EQ(SendLogRows(), 0);
+}
+
+TEST_F(SmsEntry, TheCommandsAndTheMailedBillSendThroughTheEntry)
+{
+    // The front-desk commands' hook sends to the guest address.
+    ASSERT_TRUE(SendGuestTextMessage(int(stCheckInSucces), 1234, 2, false));
+    ASSERT_EQ(FSim.Requests().size(), 1);
+    // A mailed bill left unpaid: its text, and the invoice's link for the mail body.
+    Template(QStringLiteral("Unpaid"), stInvoiceNotPaidPost, "ok");
+    ASSERT_TRUE(TPaymentLinks::Installed());
+    TPaymentLinks::Get()->SendInvoiceNotPaid(1234, 2, int(atGuest), false, 98, 5501);
+    EXPECT_EQ(FSim.Requests().size(), 2);
+    const int unpaid = Scalar(QStringLiteral("SELECT TemplateNumber FROM Templates WHERE Name = 'Unpaid'"));
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationSendLog WHERE FK_TemplateNumber = %1").arg(unpaid)), 1);
+    THotelSetupTX::SetSetting(hsOnlineURL_LedgerNotPaid, QStringLiteral("https://guest.example/ledger"),
+                              kHotelCustomer);
+    EXPECT_TRUE(TPaymentLinks::Get()
+                    ->LedgerNotPaidLink(5501, 98, kHotelCustomer, QStringLiteral("da"))
+                    .startsWith(QStringLiteral("https://guest.example/ledger")));
 }
 
 } // namespace vendrix

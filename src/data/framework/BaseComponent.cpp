@@ -8,13 +8,26 @@ namespace vendrix {
 namespace {
 TServicePoint<std::shared_ptr<const TOperationServices>>
     services("data: operation services", TServicePoints::kStandInAnswers, std::make_shared<const TOperationServices>());
+TServicePoint<std::shared_ptr<const TTextMessageServices>>
+    textMessages("data/framework: text messages and letter queue", "messaging",
+                 std::make_shared<const TTextMessageServices>());
 } // namespace
 
 void SetOperationServices(TOperationServices AServices)
 {
-    const bool any = AServices.SendTextMessage || AServices.SetDoSend || AServices.HotelSettingBool
-                     || AServices.InvokeSilently;
+    const bool any = AServices.HotelSettingBool || AServices.InvokeSilently;
     services.Install(any ? std::make_shared<const TOperationServices>(std::move(AServices)) : nullptr);
+}
+
+void SetTextMessageServices(TTextMessageServices AServices)
+{
+    const bool any = AServices.SendTextMessage || AServices.SetDoSend;
+    textMessages.Install(any ? std::make_shared<const TTextMessageServices>(std::move(AServices)) : nullptr);
+}
+
+TTextMessageServices TextMessageServices()
+{
+    return *textMessages.Get();
 }
 
 TOperationServices OperationServices()
@@ -104,14 +117,14 @@ bool TBaseComponent::SendToKeyPuncher(TBaseNativeComponent*, TDbState*, TMakeTim
 bool TBaseComponent::SendSMS(TBaseNativeComponent*, int AReferenceNumber, int AGuestNumber, TSMSType ASMSTemplate,
                              bool AForceSend)
 {
-    const auto send = OperationServices().SendTextMessage;
+    const auto send = TextMessageServices().SendTextMessage;
     return send && send(ASMSTemplate, AReferenceNumber, AGuestNumber, AForceSend);
 }
 
 bool TBaseComponent::DoSendMail(TBaseNativeComponent*, TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                 TTemplateMode ATemplateMode, bool AForceSend)
 {
-    const auto setDoSend = OperationServices().SetDoSend;
+    const auto setDoSend = TextMessageServices().SetDoSend;
     if (!AState) {
         TXStateGuard work(QStringLiteral("DoSendMail"));
         const bool marked = setDoSend

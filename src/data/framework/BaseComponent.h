@@ -20,16 +20,24 @@
 
 namespace vendrix {
 
-// The services of other subsystems the components call; each is optional, and a
-// missing one answers "not done".
-struct TOperationServices {
-    // Sends the text message of that template to the reservation's guest.
+// The text messages and the letter queue, which messaging fills; each is
+// optional, and a missing one answers "not done".
+struct TTextMessageServices {
+    // Sends the text message of that template to the reservation's guest (never
+    // inside a unit of work: the commands call it after their commit).
     std::function<bool(TSMSType ASMSTemplate, int AReferenceNumber, int AGuestNumber, bool aForceSend)>
         SendTextMessage{};
     // Marks the reservation's letter for sending on AState; true when marked.
     std::function<bool(TDbState* AState, int AReferenceNumber, int AGuestNumber, TTemplateMode ATemplateMode,
                        bool aForceSend)>
         SetDoSend{};
+};
+void SetTextMessageServices(TTextMessageServices AServices);
+TTextMessageServices TextMessageServices();
+
+// The services of other subsystems the components call; each is optional, and a
+// missing one answers "not done".
+struct TOperationServices {
     // A Boolean hotel setting of a hotel.
     std::function<bool(const QString& ASetting, int AHotelCustomerNumber)> HotelSettingBool{};
     // The silent error report: stores the fault without showing a dialog.

@@ -43,7 +43,7 @@ protected:
         TPoolTest::SetUp();
         db.Exec("CREATE TABLE Letters (Ref INTEGER, Guest INTEGER)");
         // Marks the letter (writes its row) and answers as the test says.
-        SetOperationServices({.SetDoSend = [this](TDbState* state, int ref, int guest, TTemplateMode, bool) {
+        SetTextMessageServices({.SetDoSend = [this](TDbState* state, int ref, int guest, TTemplateMode, bool) {
             States << state;
             state->Execute(QStringLiteral("INSERT INTO Letters (Ref, Guest) VALUES (%1, %2)").arg(ref).arg(guest));
             return FMarks;

@@ -281,7 +281,7 @@ TEST_F(OperationComponentTest, TextMessagesGoThroughTheMessagingService)
     Script({{Step::Sms, 2, {}}});
     FOperation->Execute();
     QList<int> sent;
-    SetOperationServices({.SendTextMessage = [&](TSMSType type, int ref, int guest, bool force) {
+    SetTextMessageServices({.SendTextMessage = [&](TSMSType type, int ref, int guest, bool force) {
         sent << type << ref << guest << force;
         return true;
     }});
