@@ -11,6 +11,7 @@
 #include "customers/CustomerFX.h"
 #include "data/PoolFixture.h"
 #include "documents/TemplateFX.h"
+#include "messaging/LetterTemplates.h"
 #include "messaging/RegisterMessaging.h"
 #include "messaging/SMSProviders.h"
 #include "messaging/SMSServiceCL.h"
@@ -211,6 +212,35 @@ TEST_F(SmsEntry, TheCommandsAndTheMailedBillSendThroughTheEntry)
     EXPECT_TRUE(TPaymentLinks::Get()
                     ->LedgerNotPaidLink(5501, 98, kHotelCustomer, QStringLiteral("da"))
                     .startsWith(QStringLiteral("https://guest.example/ledger")));
+}
+
+TEST_F(SmsEntry, TheGuestsLetterIsChosenByItsFactsAndQueuedOnlyWithAnActiveTemplate)
+{
+    const TTemplateFacts facts = TLetterTemplateCL::ReadFacts(1234, 2);
+    EXPECT_EQ(facts.CountryNumber, 7);
+    EXPECT_EQ(facts.ReservationStatus, 5);
+    EXPECT_EQ(facts.KeySystem, -1); // room 101 has no key puncher
+    EXPECT_EQ(facts.PaymentMethod, 0);
+    // A check-in letter of hotel 3 for keyed rooms, and one for rooms without a puncher.
+    db.Exec(QStringLiteral("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber,"
+                           " ReservationStatus, FK_KeySystemID) VALUES ('A keyed', %1, 0, %2, 1, 3, -1, 4),"
+                           " ('B no puncher', %1, 0, %2, 1, 3, -1, -1)")
+                .arg(int(tgRes))
+                .arg(int(temCheckin)));
+    TTemplateFX::TemplatesChanged();
+    const int noPuncher = Scalar(QStringLiteral("SELECT TemplateNumber FROM Templates WHERE Name = 'B no puncher'"));
+    EXPECT_EQ(TLetterTemplateCL::GetTemplateNumber(temCheckin, 3, 1234, 2), noPuncher);
+    EXPECT_EQ(TLetterTemplateCL::GetTemplateNumber(temCreation, 3, 1234, 2), 0);
+    EXPECT_EQ(TLetterTemplateCL::GetTemplateNumber(temNone, 3, 9999, 1), -1);
+    {
+        TXStateGuard work(QStringLiteral("SmsEntry.Letters"));
+        EXPECT_TRUE(TReservationSendLetterMX::SetDoSend(work.State(), 1234, 2, temCheckin, false));
+        EXPECT_TRUE(TReservationSendLetterMX::SetDoSend(work.State(), 1234, 2, temCreation, false));
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationSendLetter")), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT TemplateMode FROM ReservationSendLetter WHERE DoSend = 1")),
+              int(temCheckin));
 }
 
 } // namespace vendrix
