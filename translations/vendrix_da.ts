@@ -6176,6 +6176,14 @@ Før batchudskrivningen kan du ikke åbne filen direkte</translation>
         <source>Could not revive the saved document</source>
         <translation>Kunne ikke genskabe det gemte dokument</translation>
     </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Hent fil fra skrivebordet</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Gem ændringer i regneark?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

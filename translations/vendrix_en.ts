@@ -6141,6 +6141,14 @@ Before batch printing you cannot access this file directly</source>
         <source>Could not revive the saved document</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

@@ -6176,6 +6176,14 @@ Før batchutskriften kan du ikke åpne filen direkte</translation>
         <source>Could not revive the saved document</source>
         <translation>Kunne ikke gjenopprette det lagrede dokumentet</translation>
     </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Hent fil fra skrivebordet</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Lagre endringer i regneark?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

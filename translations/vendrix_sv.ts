@@ -6176,6 +6176,14 @@ Före batchutskriften kan du inte öppna filen direkt</translation>
         <source>Could not revive the saved document</source>
         <translation>Kunde inte återskapa det sparade dokumentet</translation>
     </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Hämta fil från skrivbordet</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Spara ändringar i kalkylblad?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

@@ -6176,6 +6176,14 @@ Toplu yazdırmadan önce bu dosyaya doğrudan erişemezsiniz</translation>
         <source>Could not revive the saved document</source>
         <translation>Kaydedilen belge geri getirilemedi</translation>
     </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Dosyayı masaüstünden al</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Elektronik tablolarda yapılan değişiklikler kaydedilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

@@ -61,6 +61,9 @@ QString ProposedName(const QString& AName)
     return TAttachmentContent::SafeBaseName(cut >= 0 ? AName.left(cut) : AName);
 }
 
+// The documents opened for editing and written back from the desk.
+const QStringList kSpreadsheetTypes{"xls", "xlsx", "xlsb", "odt"};
+
 } // namespace
 
 TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParent)
@@ -338,6 +341,9 @@ void TfrmAttachments::Build(bool APDFChecked)
     cbxPDFConversion = new QCheckBox(tr("Mail as PDF"), this);
     cbxPDFConversion->setObjectName(QStringLiteral("cbxPDFConversion"));
     static_cast<QVBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, cbxPDFConversion);
+    mnuReloadFromDesk = PopupMenu->addAction(tr("Get file from desk"));
+    mnuReloadFromDesk->setEnabled(false);
+    connect(mnuReloadFromDesk, &QAction::triggered, this, [this] { ReloadFromDesk(); });
     connect(mnuOpenWith, &QAction::triggered, this, [this] { OpenWith(); });
     connect(cxGrid1, &QAbstractItemView::doubleClicked, this, [this] { OpenFocusedAttachment(); });
 }
@@ -421,8 +427,11 @@ void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QS
                 QFile::remove(path);
             return;
         }
-        // The viewer gets a copy it may read, not change.
-        if (!linked)
+        // A spreadsheet is a working copy to be written back; any other document
+        // a copy the viewer may read, not change.
+        if (!linked && kSpreadsheetTypes.contains(QFileInfo(path).suffix().toLower()))
+            KeepWorkingCopy(path);
+        else if (!linked)
             QFile::setPermissions(path, QFileDevice::ReadOwner);
         if (const TFileOpener opener = fileOpener.Get())
             opener(path);
@@ -432,6 +441,74 @@ void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QS
         TDialog::MessageDLGCenter(
             this, tr("Could not revive the saved document") + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
             mtError, TMsgDlgButtons{mbOK});
+    }
+}
+
+TfrmAttachments::TWorkingCopy* TfrmAttachments::WorkingCopyOfCurrent()
+{
+    if (!HasCurrent())
+        return nullptr;
+    const int number = Current("AttachmentNumber").toInt();
+    for (TWorkingCopy& copy : FWorkingCopies)
+        if (copy.AttachmentNumber == number)
+            return &copy;
+    return nullptr;
+}
+
+void TfrmAttachments::KeepWorkingCopy(const QString& APath)
+{
+    TWorkingCopy* copy = WorkingCopyOfCurrent();
+    if (!copy) {
+        FWorkingCopies.append({Current("AttachmentNumber").toInt(), Current("FileGroup").toInt(), QString(), {}});
+        copy = &FWorkingCopies.last();
+    }
+    copy->WorkingFile = APath;
+    copy->WorkingFileStamp = QFileInfo(APath).lastModified();
+    UpdateReloadFromDeskMenu();
+}
+
+void TfrmAttachments::UpdateActions()
+{
+    TfrmBaseAttachments::UpdateActions();
+    UpdateReloadFromDeskMenu();
+}
+
+void TfrmAttachments::UpdateReloadFromDeskMenu()
+{
+    bool enabled = false;
+    if (const TWorkingCopy* copy = WorkingCopyOfCurrent(); copy && !ViewOnly) {
+        const int group = Current("FileGroup").toInt();
+        const QString name = Current("Name").toString().toLower();
+        enabled = group != fgFax && group != fgEmail && group != fgPrinted;
+        for (const char* text : {".rtf", ".txt", ".doc", ".docx"})
+            enabled = enabled && !name.contains(QLatin1String(text));
+    }
+    mnuReloadFromDesk->setEnabled(enabled);
+}
+
+void TfrmAttachments::ReloadFromDesk()
+{
+    TWorkingCopy* copy = WorkingCopyOfCurrent();
+    if (!copy)
+        return;
+    TAttachmentMX::UpdateAttachment(copy->WorkingFile, copy->AttachmentNumber, copy->FileGroup, false);
+    copy->WorkingFileStamp = QFileInfo(copy->WorkingFile).lastModified();
+    RefreshData();
+}
+
+void TfrmAttachments::SaveSpreadSheets()
+{
+    bool changed = false;
+    for (const TWorkingCopy& copy : std::as_const(FWorkingCopies))
+        changed = changed || QFileInfo(copy.WorkingFile).lastModified() != copy.WorkingFileStamp;
+    if (!changed
+        || TDialog::MessageDLGCenter(this, tr("Save changes made in spreadsheet(s)?"), mtConfirmation,
+                                     TMsgDlgButtons{mbYes, mbNo})
+               != mrYes)
+        return;
+    for (TWorkingCopy& copy : FWorkingCopies) {
+        TAttachmentMX::UpdateAttachment(copy.WorkingFile, copy.AttachmentNumber, copy.FileGroup, false);
+        copy.WorkingFileStamp = QFileInfo(copy.WorkingFile).lastModified();
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include "forms/FormOrvanta.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -77,7 +79,7 @@ protected:
     // A row is current; its field.
     bool HasCurrent();
     QVariant Current(const char* AField);
-    void UpdateActions();
+    virtual void UpdateActions();
     // The chosen save file, asked again while it is in use; "" when cancelled.
     QString AskSaveFile();
     // The focused document with its content, read on its own; none without a row.
@@ -108,17 +110,34 @@ public:
     void ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert);
     void OpenFocusedAttachment();
     void OpenWith();
+    // A spreadsheet opened from the list is an editable copy the list keeps track
+    // of: "Get file from desk" writes the focused one back, SaveSpreadSheets (the
+    // owner calls it before it closes) every one, after asking when one changed.
+    void ReloadFromDesk();
+    void SaveSpreadSheets();
+    void UpdateReloadFromDeskMenu();
 
     QCheckBox* cbxPDFConversion;
+    QAction* mnuReloadFromDesk;
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void UpdateActions() override;
 
 private:
     void Build(bool APDFChecked);
     // Whether APath is a document the list may open; the refusal shown otherwise.
     bool MayOpen(const QString& APath, bool ALinked);
     void Mail(const QString& APath, const QString& AMailAddress);
+    void KeepWorkingCopy(const QString& APath);
+    struct TWorkingCopy {
+        int AttachmentNumber = 0;
+        int FileGroup = 0;
+        QString WorkingFile;
+        QDateTime WorkingFileStamp;
+    };
+    TWorkingCopy* WorkingCopyOfCurrent();
+    QList<TWorkingCopy> FWorkingCopies;
     bool FPDFChecked = false;
 };
 

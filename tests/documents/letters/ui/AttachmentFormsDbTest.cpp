@@ -213,6 +213,57 @@ TEST_F(AttachmentForms, AReservationGuestsListHoldsThatGuestsDocuments)
     EXPECT_FALSE(other.bbAttachFile->isVisible());
 }
 
+TEST_F(AttachmentForms, AnEditedSpreadsheetIsWrittenBackAndAPdfNever)
+{
+    const QByteArray sheet("PK\x03\x04 rates 2024");
+    auto form = List(kCustomer, {File(QStringLiteral("rates.xlsx"), sheet), File(QStringLiteral("letter.pdf"), kPdf)});
+    form->AttachFiles();
+    const auto stored = [this](const char* AName) {
+        TAttachmentFX rows(nullptr, kCustomer);
+        rows.Open();
+        const QString out = files.filePath(QStringLiteral("stored"));
+        if (!rows.Locate(QStringLiteral("Name"), {QLatin1String(AName)}) || !rows.SaveAttachmentToFile(out))
+            return QByteArray("<none>");
+        QFile in(out);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+    };
+
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    form->OpenFocusedAttachment();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("rates.xlsx")));
+    EXPECT_FALSE(form->mnuReloadFromDesk->isEnabled());
+    form->OpenFocusedAttachment();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_FALSE(opened[0].Writable);
+    EXPECT_TRUE(opened[1].Writable);
+    EXPECT_TRUE(form->mnuReloadFromDesk->isEnabled());
+
+    // Saved in the spreadsheet program: "Get file from desk" takes it.
+    const auto edit = [&](const QByteArray& AContent, int ASeconds) {
+        QFile out(opened[1].Path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(AContent);
+        out.setFileTime(QDateTime::currentDateTime().addSecs(ASeconds), QFileDevice::FileModificationTime);
+    };
+    edit("PK\x03\x04 rates 2025", 10);
+    form->ReloadFromDesk();
+    EXPECT_EQ(stored("rates.xlsx"), QByteArray("PK\x03\x04 rates 2025"));
+
+    // Unchanged since: the owner's closing asks nothing. Changed: asked, "No" keeps
+    // the stored one, "Yes" writes it.
+    form->SaveSpreadSheets();
+    EXPECT_EQ(prompter.Messages, QStringList());
+    edit("PK\x03\x04 rates 2026", 20);
+    prompter.Answers = {mrNo, mrYes};
+    form->SaveSpreadSheets();
+    EXPECT_EQ(stored("rates.xlsx"), QByteArray("PK\x03\x04 rates 2025"));
+    form->SaveSpreadSheets();
+    EXPECT_EQ(prompter.Messages,
+              QStringList({"Save changes made in spreadsheet(s)?", "Save changes made in spreadsheet(s)?"}));
+    EXPECT_EQ(stored("rates.xlsx"), QByteArray("PK\x03\x04 rates 2026"));
+    EXPECT_EQ(stored("letter.pdf"), kPdf);
+}
+
 TEST_F(AttachmentForms, AStoredDocumentIsMailedAgainAsItWasStored)
 {
     TSmtpSink sink;
