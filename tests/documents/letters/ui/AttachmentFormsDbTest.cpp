@@ -264,6 +264,42 @@ TEST_F(AttachmentForms, AnEditedSpreadsheetIsWrittenBackAndAPdfNever)
     EXPECT_EQ(stored("letter.pdf"), kPdf);
 }
 
+TEST_F(AttachmentForms, CopiesAreSavedWhereChosenAndOnlyAUsersOwnDocumentsAreDetached)
+{
+    for (const auto& [name, group] :
+         {std::pair{"printed.pdf", fgPrinted}, std::pair{"confirmation.rtf", fgConfirmation}})
+        TAttachmentMX::SaveToDatabase(QLatin1String(name), File(QLatin1String(name), kText), atNone, dtNone, 0, 0,
+                                      kCustomer, group, -1, false);
+    auto form = List(kCustomer, {File(QStringLiteral("letter.pdf"), kPdf)});
+    form->AttachFiles();
+    const QString chosen = files.filePath(QStringLiteral("copy.pdf"));
+    form->ChooseSaveFile = [chosen](QWidget*, const QString&) { return chosen; };
+    const auto copied = [&chosen] {
+        QFile in(chosen);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<none>");
+    };
+
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    EXPECT_TRUE(form->mnuGetFile->isEnabled());
+    form->GetFile();
+    EXPECT_EQ(copied(), kPdf);
+    QFile::remove(chosen);
+
+    // A printed document stays; a confirmation goes without a question; a file is
+    // saved on "Yes" before it goes.
+    ASSERT_TRUE(Focus(*form, QStringLiteral("printed.pdf")));
+    EXPECT_FALSE(form->bbDetach->isEnabled());
+    form->Detach();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("confirmation.rtf")));
+    form->Detach();
+    EXPECT_EQ(prompter.Messages, QStringList());
+    prompter.Answers = {mrYes};
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    form->Detach();
+    EXPECT_EQ(copied(), kPdf);
+    EXPECT_EQ(Shown(*form), QStringList({"printed.pdf"}));
+}
+
 TEST_F(AttachmentForms, AStoredDocumentIsMailedAgainAsItWasStored)
 {
     TSmtpSink sink;
