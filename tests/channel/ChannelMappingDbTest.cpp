@@ -9,6 +9,7 @@
 #include "ChannelFixture.h"
 #include "channel/accounts/OTAAliasesFX.h"
 #include "channel/accounts/OTATypeMappingMX.h"
+#include "channel/accounts/OTATypeMappingXX.h"
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
@@ -27,7 +28,7 @@ protected:
         {
             TXStateGuard work(QStringLiteral("ChannelMapping.SetUp"));
             TDatabaseSchema::CreateTables(work.State(), {"RoomTypes", "Products", "ProductExtended", "RateLevel",
-                                                         "CancellationCodes", "IdentityFields"});
+                                                         "CancellationCodes", "Segments", "IdentityFields"});
             work.Commit();
         }
         db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, MaxPax) VALUES (12, 'DBL', 'Double', 2),"
@@ -214,6 +215,53 @@ TEST_F(ChannelMapping, TheKindWithoutLocalTableSavesKeyOne)
     work.Commit();
     EXPECT_EQ(TOTAAliasesFX::OTAToOrvanta(QStringLiteral("PLANDAY"), oakNoType, 2, -1), 1);
     EXPECT_EQ(TOTAAliasesFX::GetAuxes(2, 1, oakNoType)[0], QStringLiteral("1010,1020"));
+}
+
+TEST_F(ChannelMapping, TheGridsControllerSavesAloneOrInItsOwnersUnit)
+{
+    const auto segments = [this] { return Scalar(QStringLiteral("SELECT COUNT(*) FROM OTAAliases WHERE Kind = 4")); };
+    TOTATypeMappingXX alone;
+    alone.RequestorID = 2;
+    alone.Kind = oakSegment;
+    ASSERT_TRUE(alone.LoadData());
+    TBasicClient* rows = alone.MX().GetMasterDataset();
+    rows->Append();
+    rows->SetFieldByName(QStringLiteral("FK_LookupID"), 4);
+    rows->Post();
+    EXPECT_FALSE(alone.SaveData()) << "a row without code";
+    EXPECT_EQ(segments(), 0);
+    ASSERT_EQ(rows->RecordCount(), 1) << "the refused row stays for the user to correct";
+    rows->Edit();
+    rows->SetFieldByName(QStringLiteral("Alias"), QStringLiteral("LEISURE"));
+    rows->Post();
+    ASSERT_TRUE(alone.SaveData());
+    EXPECT_EQ(segments(), 1);
+    EXPECT_EQ(TOTAAliasesFX::OTAToOrvanta(QStringLiteral("leisure"), oakSegment, 2, 0), 4);
+
+    TXStateGuard unit(QStringLiteral("ChannelMapping.OwnersUnit"));
+    TOTATypeMappingXX inUnit;
+    inUnit.RequestorID = 2;
+    inUnit.Kind = oakSegment;
+    inUnit.SetMyState(unit.State());
+    ASSERT_TRUE(inUnit.LoadData());
+    rows = inUnit.MX().GetMasterDataset();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    rows->Append();
+    rows->SetFieldByName(QStringLiteral("FK_LookupID"), 5);
+    rows->SetFieldByName(QStringLiteral("Alias"), QStringLiteral("MICE"));
+    rows->Post();
+    ASSERT_TRUE(inUnit.ValidateData());
+    ASSERT_TRUE(inUnit.ApplyData());
+    unit.Commit();
+    EXPECT_EQ(segments(), 2);
+
+    // The hall types' table is not there: the grid cannot be read and stays read-only.
+    TOTATypeMappingXX unread;
+    unread.RequestorID = 2;
+    unread.Kind = oakHallType;
+    EXPECT_ANY_THROW(unread.LoadData());
+    EXPECT_FALSE(unread.Editable());
+    EXPECT_FALSE(unread.ValidateData());
 }
 
 TEST_F(ChannelMapping, TheDifferentialsOfADayAndTheDropDownList)

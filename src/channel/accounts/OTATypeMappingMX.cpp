@@ -27,6 +27,15 @@ QString TOTATypeMappingMX::AliasDuplicateText(const QString& AAlias)
         .arg(AAlias);
 }
 
+void TOTATypeMappingMX::SetState(TDbState* AValue)
+{
+    if (AValue != State()) {
+        FNewRowObserver.reset();
+        FMaster.reset();
+    }
+    TBaseMX::SetState(AValue);
+}
+
 bool TOTATypeMappingMX::RefreshData(int ARequestorID, TOTAAliasKind AKind)
 {
     FRequestorID = ARequestorID;

@@ -22,6 +22,8 @@ public:
     ~TOTATypeMappingMX() override;
     QString ClassName() const override { return QStringLiteral("TOTATypeMappingMX"); }
 
+    // Another state lets the rows read in the old one go; the next refresh reads anew.
+    void SetState(TDbState* AValue) override;
     bool RefreshData(int ARequestorID, TOTAAliasKind AKind);
     bool RefreshData() override { return RefreshData(FRequestorID, FKind); }
     void DiscardData() override {}
