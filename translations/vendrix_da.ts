@@ -22907,4 +22907,15 @@ Indtast en anden mailadresse&#xd;
         <translation>Betalingsgatewayen refunderede %1 af %2</translation>
     </message>
 </context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Alias er påkrævet</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>Kanalkoden &quot;%1&quot; er tilknyttet mere end én gang</translation>
+    </message>
+</context>
 </TS>

@@ -22767,4 +22767,15 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -22907,4 +22907,15 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Betalingsgatewayen refunderte %1 av %2</translation>
     </message>
 </context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Alias er påkrevd</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>Kanalkoden &quot;%1&quot; er tilordnet mer enn én gang</translation>
+    </message>
+</context>
 </TS>

@@ -22907,4 +22907,15 @@ Ange en annan e-postadress&#xd;
         <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
     </message>
 </context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Alias krävs</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>Kanalkoden &quot;%1&quot; är mappad mer än en gång</translation>
+    </message>
+</context>
 </TS>

@@ -22907,4 +22907,15 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
     </message>
 </context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Takma ad gereklidir</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>&quot;%1&quot; kanal kodu birden fazla kez eşlenmiş</translation>
+    </message>
+</context>
 </TS>
