@@ -6157,8 +6157,8 @@ Byttepenge %3</translation>
         <translation>Denne type fil åbnes ikke fra listen: %1</translation>
     </message>
     <message>
-        <source>The content of this file is not yet generated&#xd;
-It's a batch file waiting for batch printing&#xd;
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
 Before batch printing you cannot access this file directly</source>
         <translation>Indholdet af denne fil er endnu ikke dannet&#xd;
 Det er en batchfil, der venter på batchudskrivning&#xd;
@@ -6248,7 +6248,7 @@ Før batchudskrivningen kan du ikke åbne filen direkte</translation>
         <translation>Nummer</translation>
     </message>
     <message>
-        <source>The specified file is currently in use&#xd;
+        <source>The specified file is currently in use<byte value="xd"/>
 Please close the file or choose another filename</source>
         <translation>Den angivne fil er i brug&#xd;
 Luk filen, eller vælg et andet filnavn</translation>

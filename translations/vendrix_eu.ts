@@ -6126,8 +6126,8 @@ Change %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The content of this file is not yet generated&#xd;
-It's a batch file waiting for batch printing&#xd;
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
 Before batch printing you cannot access this file directly</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6215,7 +6215,7 @@ Before batch printing you cannot access this file directly</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The specified file is currently in use&#xd;
+        <source>The specified file is currently in use<byte value="xd"/>
 Please close the file or choose another filename</source>
         <translation type="unfinished"></translation>
     </message>

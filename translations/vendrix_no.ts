@@ -6157,8 +6157,8 @@ Vekslepenger %3</translation>
         <translation>Denne typen fil åpnes ikke fra listen: %1</translation>
     </message>
     <message>
-        <source>The content of this file is not yet generated&#xd;
-It's a batch file waiting for batch printing&#xd;
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
 Before batch printing you cannot access this file directly</source>
         <translation>Innholdet i denne filen er ennå ikke laget&#xd;
 Det er en batchfil som venter på batchutskrift&#xd;
@@ -6248,7 +6248,7 @@ Før batchutskriften kan du ikke åpne filen direkte</translation>
         <translation>Nummer</translation>
     </message>
     <message>
-        <source>The specified file is currently in use&#xd;
+        <source>The specified file is currently in use<byte value="xd"/>
 Please close the file or choose another filename</source>
         <translation>Den angitte filen er i bruk&#xd;
 Lukk filen eller velg et annet filnavn</translation>

@@ -6157,8 +6157,8 @@ Växel %3</translation>
         <translation>Den här typen av fil öppnas inte från listan: %1</translation>
     </message>
     <message>
-        <source>The content of this file is not yet generated&#xd;
-It's a batch file waiting for batch printing&#xd;
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
 Before batch printing you cannot access this file directly</source>
         <translation>Innehållet i den här filen har ännu inte skapats&#xd;
 Det är en batchfil som väntar på batchutskrift&#xd;
@@ -6248,7 +6248,7 @@ Före batchutskriften kan du inte öppna filen direkt</translation>
         <translation>Nummer</translation>
     </message>
     <message>
-        <source>The specified file is currently in use&#xd;
+        <source>The specified file is currently in use<byte value="xd"/>
 Please close the file or choose another filename</source>
         <translation>Den angivna filen används&#xd;
 Stäng filen eller välj ett annat filnamn</translation>

@@ -6157,8 +6157,8 @@ Para üstü %3</translation>
         <translation>Bu tür dosya listeden açılmaz: %1</translation>
     </message>
     <message>
-        <source>The content of this file is not yet generated&#xd;
-It's a batch file waiting for batch printing&#xd;
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
 Before batch printing you cannot access this file directly</source>
         <translation>Bu dosyanın içeriği henüz oluşturulmadı&#xd;
 Toplu yazdırmayı bekleyen bir toplu dosyadır&#xd;
@@ -6248,7 +6248,7 @@ Toplu yazdırmadan önce bu dosyaya doğrudan erişemezsiniz</translation>
         <translation>Numara</translation>
     </message>
     <message>
-        <source>The specified file is currently in use&#xd;
+        <source>The specified file is currently in use<byte value="xd"/>
 Please close the file or choose another filename</source>
         <translation>Belirtilen dosya şu anda kullanımda&#xd;
 Lütfen dosyayı kapatın veya başka bir dosya adı seçin</translation>
