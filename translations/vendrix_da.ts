@@ -6143,6 +6143,122 @@ Byttepenge %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TfrmAttachments</name>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>Send som PDF</translation>
+    </message>
+    <message>
+        <source>Signatures can only be accessed from Marketing - with a read/write permission for signatures</source>
+        <translation>Underskrifter kan kun åbnes fra Marketing - med læse/skrive-ret til underskrifter</translation>
+    </message>
+    <message>
+        <source>This kind of file is not opened from the list: %1</source>
+        <translation>Denne type fil åbnes ikke fra listen: %1</translation>
+    </message>
+    <message>
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
+Before batch printing you cannot access this file directly</source>
+        <translation>Indholdet af denne fil er endnu ikke dannet&#xd;
+Det er en batchfil, der venter på batchudskrivning&#xd;
+Før batchudskrivningen kan du ikke åbne filen direkte</translation>
+    </message>
+    <message>
+        <source>Linked file attachments cannot be mailed</source>
+        <translation>Linkede filbilag kan ikke sendes</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified</source>
+        <translation>Systemet kan ikke finde den angivne fil</translation>
+    </message>
+    <message>
+        <source>Could not revive the saved document</source>
+        <translation>Kunne ikke genskabe det gemte dokument</translation>
+    </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Hent fil fra skrivebordet</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Gem ændringer i regneark?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseAttachments</name>
+    <message>
+        <source>Attachments</source>
+        <translation>Bilag</translation>
+    </message>
+    <message>
+        <source>Select file(s) to be attached</source>
+        <translation>Vælg fil(er), der skal vedhæftes</translation>
+    </message>
+    <message>
+        <source>&amp;Attach File(s)</source>
+        <translation>&amp;Vedhæft fil(er)</translation>
+    </message>
+    <message>
+        <source>&amp;Detach File</source>
+        <translation>&amp;Fjern fil</translation>
+    </message>
+    <message>
+        <source>&amp;Attach file(s)</source>
+        <translation>&amp;Vedhæft fil(er)</translation>
+    </message>
+    <message>
+        <source>&amp;Detach file</source>
+        <translation>&amp;Fjern fil</translation>
+    </message>
+    <message>
+        <source>Get file from database</source>
+        <translation>Hent fil fra databasen</translation>
+    </message>
+    <message>
+        <source>Open with (read only)</source>
+        <translation>Åbn med (skrivebeskyttet)</translation>
+    </message>
+    <message>
+        <source>Could not load document from database</source>
+        <translation>Kunne ikke hente dokument fra databasen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>The specified file is currently in use<byte value="xd"/>
+Please close the file or choose another filename</source>
+        <translation>Den angivne fil er i brug&#xd;
+Luk filen, eller vælg et andet filnavn</translation>
+    </message>
+    <message>
+        <source>Do you wish to save the attachment to hard disk before deletion?</source>
+        <translation>Vil du gemme bilaget på harddisken, før det slettes?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>Date</source>
@@ -22789,6 +22905,17 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderede %1 af %2</translation>
+    </message>
+</context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Alias er påkrævet</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>Kanalkoden &quot;%1&quot; er tilknyttet mere end én gang</translation>
     </message>
 </context>
 </TS>

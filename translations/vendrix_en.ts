@@ -6110,6 +6110,119 @@ Change %3</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TfrmAttachments</name>
+    <message>
+        <source>Mail as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signatures can only be accessed from Marketing - with a read/write permission for signatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This kind of file is not opened from the list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
+Before batch printing you cannot access this file directly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked file attachments cannot be mailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not revive the saved document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseAttachments</name>
+    <message>
+        <source>Attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select file(s) to be attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Attach File(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Detach File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Attach file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Detach file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get file from database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open with (read only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load document from database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specified file is currently in use<byte value="xd"/>
+Please close the file or choose another filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to save the attachment to hard disk before deletion?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>Date</source>
@@ -22649,6 +22762,17 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>The payment gateway refunded %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

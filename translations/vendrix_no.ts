@@ -6143,6 +6143,122 @@ Vekslepenger %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TfrmAttachments</name>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>Send som PDF</translation>
+    </message>
+    <message>
+        <source>Signatures can only be accessed from Marketing - with a read/write permission for signatures</source>
+        <translation>Signaturer kan bare åpnes fra Markedsføring - med lese/skrive-rett til signaturer</translation>
+    </message>
+    <message>
+        <source>This kind of file is not opened from the list: %1</source>
+        <translation>Denne typen fil åpnes ikke fra listen: %1</translation>
+    </message>
+    <message>
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
+Before batch printing you cannot access this file directly</source>
+        <translation>Innholdet i denne filen er ennå ikke laget&#xd;
+Det er en batchfil som venter på batchutskrift&#xd;
+Før batchutskriften kan du ikke åpne filen direkte</translation>
+    </message>
+    <message>
+        <source>Linked file attachments cannot be mailed</source>
+        <translation>Koblede filvedlegg kan ikke sendes</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified</source>
+        <translation>Systemet finner ikke den angitte filen</translation>
+    </message>
+    <message>
+        <source>Could not revive the saved document</source>
+        <translation>Kunne ikke gjenopprette det lagrede dokumentet</translation>
+    </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Hent fil fra skrivebordet</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Lagre endringer i regneark?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseAttachments</name>
+    <message>
+        <source>Attachments</source>
+        <translation>Vedlegg</translation>
+    </message>
+    <message>
+        <source>Select file(s) to be attached</source>
+        <translation>Velg fil(er) som skal legges ved</translation>
+    </message>
+    <message>
+        <source>&amp;Attach File(s)</source>
+        <translation>&amp;Legg ved fil(er)</translation>
+    </message>
+    <message>
+        <source>&amp;Detach File</source>
+        <translation>&amp;Fjern fil</translation>
+    </message>
+    <message>
+        <source>&amp;Attach file(s)</source>
+        <translation>&amp;Legg ved fil(er)</translation>
+    </message>
+    <message>
+        <source>&amp;Detach file</source>
+        <translation>&amp;Fjern fil</translation>
+    </message>
+    <message>
+        <source>Get file from database</source>
+        <translation>Hent fil fra databasen</translation>
+    </message>
+    <message>
+        <source>Open with (read only)</source>
+        <translation>Åpne med (skrivebeskyttet)</translation>
+    </message>
+    <message>
+        <source>Could not load document from database</source>
+        <translation>Kunne ikke hente dokument fra databasen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>The specified file is currently in use<byte value="xd"/>
+Please close the file or choose another filename</source>
+        <translation>Den angitte filen er i bruk&#xd;
+Lukk filen eller velg et annet filnavn</translation>
+    </message>
+    <message>
+        <source>Do you wish to save the attachment to hard disk before deletion?</source>
+        <translation>Vil du lagre vedlegget på harddisken før det slettes?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>Date</source>
@@ -22789,6 +22905,17 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderte %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Alias er påkrevd</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>Kanalkoden &quot;%1&quot; er tilordnet mer enn én gang</translation>
     </message>
 </context>
 </TS>

@@ -6143,6 +6143,122 @@ Växel %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TfrmAttachments</name>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>Skicka som PDF</translation>
+    </message>
+    <message>
+        <source>Signatures can only be accessed from Marketing - with a read/write permission for signatures</source>
+        <translation>Signaturer kan bara öppnas från Marknadsföring - med läs/skriv-behörighet för signaturer</translation>
+    </message>
+    <message>
+        <source>This kind of file is not opened from the list: %1</source>
+        <translation>Den här typen av fil öppnas inte från listan: %1</translation>
+    </message>
+    <message>
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
+Before batch printing you cannot access this file directly</source>
+        <translation>Innehållet i den här filen har ännu inte skapats&#xd;
+Det är en batchfil som väntar på batchutskrift&#xd;
+Före batchutskriften kan du inte öppna filen direkt</translation>
+    </message>
+    <message>
+        <source>Linked file attachments cannot be mailed</source>
+        <translation>Länkade filbilagor kan inte skickas</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified</source>
+        <translation>Systemet hittar inte den angivna filen</translation>
+    </message>
+    <message>
+        <source>Could not revive the saved document</source>
+        <translation>Kunde inte återskapa det sparade dokumentet</translation>
+    </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Hämta fil från skrivbordet</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Spara ändringar i kalkylblad?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseAttachments</name>
+    <message>
+        <source>Attachments</source>
+        <translation>Bilagor</translation>
+    </message>
+    <message>
+        <source>Select file(s) to be attached</source>
+        <translation>Välj fil(er) att bifoga</translation>
+    </message>
+    <message>
+        <source>&amp;Attach File(s)</source>
+        <translation>&amp;Bifoga fil(er)</translation>
+    </message>
+    <message>
+        <source>&amp;Detach File</source>
+        <translation>&amp;Ta bort fil</translation>
+    </message>
+    <message>
+        <source>&amp;Attach file(s)</source>
+        <translation>&amp;Bifoga fil(er)</translation>
+    </message>
+    <message>
+        <source>&amp;Detach file</source>
+        <translation>&amp;Ta bort fil</translation>
+    </message>
+    <message>
+        <source>Get file from database</source>
+        <translation>Hämta fil från databasen</translation>
+    </message>
+    <message>
+        <source>Open with (read only)</source>
+        <translation>Öppna med (skrivskyddad)</translation>
+    </message>
+    <message>
+        <source>Could not load document from database</source>
+        <translation>Kunde inte hämta dokument från databasen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Skrivskyddad</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>The specified file is currently in use<byte value="xd"/>
+Please close the file or choose another filename</source>
+        <translation>Den angivna filen används&#xd;
+Stäng filen eller välj ett annat filnamn</translation>
+    </message>
+    <message>
+        <source>Do you wish to save the attachment to hard disk before deletion?</source>
+        <translation>Vill du spara bilagan på hårddisken innan den tas bort?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>Date</source>
@@ -22789,6 +22905,17 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Alias krävs</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>Kanalkoden &quot;%1&quot; är mappad mer än en gång</translation>
     </message>
 </context>
 </TS>

@@ -6143,6 +6143,122 @@ Para üstü %3</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TfrmAttachments</name>
+    <message>
+        <source>Mail as PDF</source>
+        <translation>PDF olarak gönder</translation>
+    </message>
+    <message>
+        <source>Signatures can only be accessed from Marketing - with a read/write permission for signatures</source>
+        <translation>İmzalara yalnızca Pazarlama'dan, imzalar için okuma/yazma izniyle erişilebilir</translation>
+    </message>
+    <message>
+        <source>This kind of file is not opened from the list: %1</source>
+        <translation>Bu tür dosya listeden açılmaz: %1</translation>
+    </message>
+    <message>
+        <source>The content of this file is not yet generated<byte value="xd"/>
+It's a batch file waiting for batch printing<byte value="xd"/>
+Before batch printing you cannot access this file directly</source>
+        <translation>Bu dosyanın içeriği henüz oluşturulmadı&#xd;
+Toplu yazdırmayı bekleyen bir toplu dosyadır&#xd;
+Toplu yazdırmadan önce bu dosyaya doğrudan erişemezsiniz</translation>
+    </message>
+    <message>
+        <source>Linked file attachments cannot be mailed</source>
+        <translation>Bağlantılı dosya ekleri postalanamaz</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified</source>
+        <translation>Sistem belirtilen dosyayı bulamıyor</translation>
+    </message>
+    <message>
+        <source>Could not revive the saved document</source>
+        <translation>Kaydedilen belge geri getirilemedi</translation>
+    </message>
+    <message>
+        <source>Get file from desk</source>
+        <translation>Dosyayı masaüstünden al</translation>
+    </message>
+    <message>
+        <source>Save changes made in spreadsheet(s)?</source>
+        <translation>Elektronik tablolarda yapılan değişiklikler kaydedilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmBaseAttachments</name>
+    <message>
+        <source>Attachments</source>
+        <translation>Ekler</translation>
+    </message>
+    <message>
+        <source>Select file(s) to be attached</source>
+        <translation>Eklenecek dosya(lar)ı seçin</translation>
+    </message>
+    <message>
+        <source>&amp;Attach File(s)</source>
+        <translation>Dosya(lar) &amp;ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Detach File</source>
+        <translation>Dosyayı &amp;çıkar</translation>
+    </message>
+    <message>
+        <source>&amp;Attach file(s)</source>
+        <translation>Dosya(lar) &amp;ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Detach file</source>
+        <translation>Dosyayı &amp;çıkar</translation>
+    </message>
+    <message>
+        <source>Get file from database</source>
+        <translation>Dosyayı veritabanından al</translation>
+    </message>
+    <message>
+        <source>Open with (read only)</source>
+        <translation>Birlikte aç (salt okunur)</translation>
+    </message>
+    <message>
+        <source>Could not load document from database</source>
+        <translation>Belge veritabanından yüklenemedi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Salt okunur</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Toplu</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <source>The specified file is currently in use<byte value="xd"/>
+Please close the file or choose another filename</source>
+        <translation>Belirtilen dosya şu anda kullanımda&#xd;
+Lütfen dosyayı kapatın veya başka bir dosya adı seçin</translation>
+    </message>
+    <message>
+        <source>Do you wish to save the attachment to hard disk before deletion?</source>
+        <translation>Silmeden önce eki sabit diske kaydetmek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TfrmErrorLogView</name>
     <message>
         <source>Date</source>
@@ -22789,6 +22905,17 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
+    </message>
+</context>
+<context>
+    <name>TOTATypeMappingMX</name>
+    <message>
+        <source>Alias is required</source>
+        <translation>Takma ad gereklidir</translation>
+    </message>
+    <message>
+        <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation>&quot;%1&quot; kanal kodu birden fazla kez eşlenmiş</translation>
     </message>
 </context>
 </TS>

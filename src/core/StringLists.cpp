@@ -214,6 +214,17 @@ std::optional<QStringList> GetNumbersStringList(const QString& AStr, QChar ADeli
     return numbers;
 }
 
+QString WholeNumbers(const QString& ACSV)
+{
+    QStringList numbers;
+    for (const QString& piece : ACSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = piece.trimmed().toInt(&ok);
+        numbers << QString::number(ok ? n : -1);
+    }
+    return numbers.isEmpty() ? QStringLiteral("-1") : numbers.join(QLatin1Char(','));
+}
+
 QString GetNumbers(const QString& AStr, QChar ADelimiter, QChar AContDelimiter)
 {
     const auto numbers = GetNumbersStringList(AStr, ADelimiter, AContDelimiter);
@@ -232,26 +243,37 @@ int IndexOfObjectFrom(const TStringList& AStrings, const QVariant& AObject, int 
 
 const QStringList& FolioTypeNames()
 {
-    static const QStringList names = {QStringLiteral("None"), QStringLiteral("Sales"), QStringLiteral("Invoice"),
-                                      QStringLiteral("Room"), QStringLiteral("Hall"),  QStringLiteral("Table"),
-                                      QStringLiteral("Main"), QStringLiteral("Invalid Reservation")};
+    static const QStringList names = {QStringLiteral("None"),    QStringLiteral("Sales"),
+                                      QStringLiteral("Invoice"), QStringLiteral("Room"),
+                                      QStringLiteral("Hall"),    QStringLiteral("Table"),
+                                      QStringLiteral("Main"),    QStringLiteral("Invalid Reservation")};
     return names;
 }
 
 const QStringList& PaymentTypeNames()
 {
-    static const QStringList names = {
-        QStringLiteral("NotDefined"),       QStringLiteral("Ledger"),
-        QStringLiteral("Voucher"),          QStringLiteral("Cash"),
-        QStringLiteral("CreditCard"),       QStringLiteral("Transfer"),
-        QStringLiteral("Currency"),         QStringLiteral("Other"),
-        QStringLiteral("SMS"),              QStringLiteral("Cash+"),
-        QStringLiteral("Checkin deposit"),  QStringLiteral("Wanted deposit"),
-        QStringLiteral("Received deposit"), QStringLiteral("Expenses"),
-        QStringLiteral("Creditor"),         QStringLiteral("Gift Cert. Redeem"),
-        QStringLiteral("Gift Cert. Cancel"), QStringLiteral("Gift Cert. Issue"),
-        QStringLiteral("Orvanta Payment Card"), QStringLiteral("Acc. Receivable"),
-        QStringLiteral("No credit"),        QStringLiteral("Bonus")};
+    static const QStringList names = {QStringLiteral("NotDefined"),
+                                      QStringLiteral("Ledger"),
+                                      QStringLiteral("Voucher"),
+                                      QStringLiteral("Cash"),
+                                      QStringLiteral("CreditCard"),
+                                      QStringLiteral("Transfer"),
+                                      QStringLiteral("Currency"),
+                                      QStringLiteral("Other"),
+                                      QStringLiteral("SMS"),
+                                      QStringLiteral("Cash+"),
+                                      QStringLiteral("Checkin deposit"),
+                                      QStringLiteral("Wanted deposit"),
+                                      QStringLiteral("Received deposit"),
+                                      QStringLiteral("Expenses"),
+                                      QStringLiteral("Creditor"),
+                                      QStringLiteral("Gift Cert. Redeem"),
+                                      QStringLiteral("Gift Cert. Cancel"),
+                                      QStringLiteral("Gift Cert. Issue"),
+                                      QStringLiteral("Orvanta Payment Card"),
+                                      QStringLiteral("Acc. Receivable"),
+                                      QStringLiteral("No credit"),
+                                      QStringLiteral("Bonus")};
     return names;
 }
 

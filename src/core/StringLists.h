@@ -76,6 +76,9 @@ std::optional<QStringList> GetNumbersStringList(const QString& AStr, QChar ADeli
                                                 QChar AContDelimiter = QLatin1Char('-'));
 // The same joined by ","; empty when no list results.
 QString GetNumbers(const QString& AStr, QChar ADelimiter = QLatin1Char(','), QChar AContDelimiter = QLatin1Char('-'));
+// A comma list as whole numbers written anew, for an IN list of a statement: a
+// piece that is none becomes -1, which no key has; "-1" for an empty list.
+QString WholeNumbers(const QString& ACSV);
 
 } // namespace TTStrings
 

@@ -1,5 +1,6 @@
 #include "folio/TransactionDeleteNoteFX.h"
 
+#include "core/StringLists.h"
 #include "data/sets/BaseQuery.h"
 #include "data/SqlDialect.h"
 
@@ -8,18 +9,6 @@
 namespace vendrix {
 
 namespace {
-
-// A comma list as whole numbers; a piece that is none becomes -1, which no key has.
-QString WholeNumbers(const QString& ACSV)
-{
-    QStringList numbers;
-    for (const QString& piece : ACSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = piece.trimmed().toInt(&ok);
-        numbers << QString::number(ok ? n : -1);
-    }
-    return numbers.isEmpty() ? QStringLiteral("-1") : numbers.join(QLatin1Char(','));
-}
 
 const QString kFirstOfNumber = QStringLiteral(
     "/*TTransactionDeleteNoteFX.UpdateTransactionNumber*/SELECT MIN(Id) FROM TransactionDeleteNote"
@@ -43,16 +32,16 @@ void TTransactionDeleteNoteFX::SelectForTransactionDeleteNoteReport(const QDate&
     Q_UNUSED(AIncludeReduction)
     Close();
     Reset();
-    QString from = QStringLiteral(
-        "/*TTransactionDeleteNoteFX.SelectForTransactionDeleteNoteReport*/SELECT tdn.DateStamp, p.UserIdCode, cc.Text, tdn.Note, t.PriceOverwrite, t.TextOverwrite,"
-        " (t.Pieces*-1) AS Pieces, t.FolioNumber, d.Name AS DepartmentName"
-        " FROM TransactionDeleteNote tdn"
-        " JOIN Transactions t ON t.TransactionNumber = tdn.FK_TransactionNumber"
-        " AND t.HotelCustomerNumber IN (%1) AND t.ShowOnBillFlag = 1"
-        " JOIN Personel p ON p.UserIdNumber = t.UserIDNumber")
-                       .arg(WholeNumbers(AHotelCustomerNumberCSV));
+    QString from = QStringLiteral("/*TTransactionDeleteNoteFX.SelectForTransactionDeleteNoteReport*/SELECT "
+                                  "tdn.DateStamp, p.UserIdCode, cc.Text, tdn.Note, t.PriceOverwrite, t.TextOverwrite,"
+                                  " (t.Pieces*-1) AS Pieces, t.FolioNumber, d.Name AS DepartmentName"
+                                  " FROM TransactionDeleteNote tdn"
+                                  " JOIN Transactions t ON t.TransactionNumber = tdn.FK_TransactionNumber"
+                                  " AND t.HotelCustomerNumber IN (%1) AND t.ShowOnBillFlag = 1"
+                                  " JOIN Personel p ON p.UserIdNumber = t.UserIDNumber")
+                       .arg(TTStrings::WholeNumbers(AHotelCustomerNumberCSV));
     if (!AUserIdNumberCSV.trimmed().isEmpty())
-        from += QStringLiteral(" AND p.UserIdNumber IN (%1)").arg(WholeNumbers(AUserIdNumberCSV));
+        from += QStringLiteral(" AND p.UserIdNumber IN (%1)").arg(TTStrings::WholeNumbers(AUserIdNumberCSV));
     from += QStringLiteral(" JOIN CancellationCodes cc ON cc.Number = tdn.FK_CancellationCodeNumber"
                            " JOIN Departments d ON d.PK_Department = t.FK_DepartmentNumber");
     SelectSQL().Add(ClassName(), QStringLiteral("SetupForTransactionDeleteNoteReport"), from);

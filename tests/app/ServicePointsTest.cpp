@@ -84,8 +84,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("customers card: card register"), QStringLiteral("the card register is not built yet")},
-        {QStringLiteral("customers card: journal attachment list"),
-         QStringLiteral("the attachment list windows are not built yet")},
         {QStringLiteral("data: key batch form"), QStringLiteral("the key-card making windows are not built yet")},
         {QStringLiteral("data: key-card routines"),
          QStringLiteral("the key systems and key-card making are not built yet")},

@@ -9,6 +9,8 @@
 #include "cashbox/fiscal/AuditLogFX.h"
 #include "cashbox/fiscal/CashBoxGrandTotalFX.h"
 #include "channel/accounts/CustomerOTAFX.h"
+#include "channel/accounts/OTAAliasesFX.h"
+#include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/link/OTALogFX.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
@@ -1330,6 +1332,18 @@ QList<TStatementSample> StatementSamples()
                                                         {QStringLiteral("H")}, QStringLiteral("1"));
                  },
              });
+    Add<TOTAAliasesFX>(all, {
+                                [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRoomType, true); },
+                                [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRate, true); },
+                                [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakCurrency, false); },
+                                [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakCancellationCode, false); },
+                                [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakNoType, false); },
+                                [](TOTAAliasesFX& q) { q.SelectForNoTypeSetup(); },
+                            });
+    Add<TBaseQuery>(all,
+                    {[](TBaseQuery& q) { TOTAAliasesFX::SelectPrioritizedRoomTypes(q, 2, QStringLiteral("DBL")); }});
+    AddText(all, {[](TDbState&) { return TOTAAliasesFX::LookupStatement(oakRoomType); },
+                  [](TDbState&) { return TOTAAliasesFX::LookupStatement(oakBookingChannel); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
     AddText(all, {[](TDbState&) { return TUniversalLogFX::InsertRowsSQL(3); }});

@@ -134,6 +134,7 @@ const TInside kInside[] = {
     {"TLoadPictureFrm", "aliTKunde", "the card's picture › Import"},
     {"TShowPictureForm", "aliTKunde", "the card's picture › View"},
     {"TFrmPictureImport", "aliTKunde", "the card's picture page"},
+    {"TfrmAttachments", "aliTKunde", "the card's Journal"},
     {"TfrmCustomerRooms", "aliTKunde", "the card's rooms page"},
     {"TfrmAvailableCustomerRooms", "aliTKunde", "the card's rooms page › Add"},
     {"TFormNotes", "aliTKunde", "the card's notes"},

@@ -231,13 +231,11 @@ QTableView* NewGrid(QWidget* AParent, const char* AName)
     return grid;
 }
 
-TServicePoint<TCardJournalMaker> journalMaker("customers card: journal attachment list", "documents/letters");
-
 } // namespace
 
 TServicePoint<TCardJournalMaker>& TCardContactsPage::JournalMaker()
 {
-    return journalMaker;
+    return CardJournalMaker();
 }
 
 TCardContactsPage::TCardContactsPage(TKunde& ACard) : QObject(&ACard), FCard(ACard), FContacts(ACard.XX())

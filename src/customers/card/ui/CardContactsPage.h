@@ -6,6 +6,7 @@
 
 #include "core/ServicePoint.h"
 #include "customers/card/CardContacts.h"
+#include "customers/card/CardJournal.h"
 
 #include <QObject>
 #include <functional>
@@ -19,14 +20,6 @@ namespace vendrix {
 
 class TKunde;
 class TRowSetModel;
-
-// The "&Journal" page's attachment list as the letters make it for a customer:
-// the list and its refresh. None (the stand-in) leaves the page empty.
-struct TCardJournal {
-    QWidget* List = nullptr;
-    std::function<void()> RefreshData;
-};
-using TCardJournalMaker = std::function<TCardJournal(QWidget* AParent, int ACustomerNumber, bool AReadOnly)>;
 
 class TCardContactsPage : public QObject {
     Q_OBJECT

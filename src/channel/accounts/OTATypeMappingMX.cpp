@@ -1,0 +1,129 @@
+#include "channel/accounts/OTATypeMappingMX.h"
+
+#include "data/sets/BasicClient.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace vendrix {
+
+namespace {
+const QString kTableName = QStringLiteral("OTAAliases");
+const QString kAlias = QStringLiteral("Alias");
+} // namespace
+
+TOTATypeMappingMX::TOTATypeMappingMX(TDbState* AState) : TBaseMX(AState) {}
+
+TOTATypeMappingMX::~TOTATypeMappingMX() = default;
+
+QString TOTATypeMappingMX::AliasRequiredText()
+{
+    return QCoreApplication::translate("TOTATypeMappingMX", "Alias is required");
+}
+
+QString TOTATypeMappingMX::AliasDuplicateText(const QString& AAlias)
+{
+    return QCoreApplication::translate("TOTATypeMappingMX", "The channel code \"%1\" is mapped more than once")
+        .arg(AAlias);
+}
+
+void TOTATypeMappingMX::SetState(TDbState* AValue)
+{
+    if (AValue != State()) {
+        FNewRowObserver.reset();
+        FMaster.reset();
+    }
+    TBaseMX::SetState(AValue);
+}
+
+bool TOTATypeMappingMX::RefreshData(int ARequestorID, TOTAAliasKind AKind)
+{
+    FRequestorID = ARequestorID;
+    FKind = AKind;
+    if (!FMaster) {
+        FMaster = std::make_unique<TOTAAliasesFX>(State());
+        FNewRowObserver = FMaster->Client().EventSubject().CreateAttached(
+            TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void*) {
+                if (AMsg == reNewRecord)
+                    FMaster->Client().SetFieldByName(QStringLiteral("Kind"), int(FKind));
+            }));
+    }
+    FMaster->Client().Close();
+    FMaster->Close();
+    FMaster->SelectAliasesForSetup(FRequestorID, FKind, false);
+    FMaster->Client().Open();
+    return true;
+}
+
+TBasicClient* TOTATypeMappingMX::GetMasterDataset()
+{
+    return FMaster && FMaster->Client().Active() ? &FMaster->Client() : nullptr;
+}
+
+std::vector<TBasicClient*> TOTATypeMappingMX::Clients()
+{
+    if (!FMaster)
+        return {};
+    return {&FMaster->Client()};
+}
+
+void TOTATypeMappingMX::ValidateRowData(TDataSet* ADataSet)
+{
+    if (!ADataSet || !FMaster || ADataSet != &FMaster->Client())
+        return;
+    const int record = ADataSet->RecNo();
+    ValidateDataSet().ErrorDeleteAll(kTableName, record);
+    if (ADataSet->FieldByName(kAlias).toString().trimmed().isEmpty()) {
+        ValidateDataSet().ErrorAdd(kTableName, record, kAliasRequired, kAlias);
+        FMessages << AliasRequiredText();
+    }
+}
+
+bool TOTATypeMappingMX::ValidateData()
+{
+    TValidateDataSet& errors = ValidateDataSet();
+    while (errors.Count() > 0)
+        errors.ErrorDeleteAll(errors.Items(0).DataSetName, errors.Items(0).RecordNo);
+    FMessages.clear();
+    TBasicClient* rows = GetMasterDataset();
+    if (!rows)
+        return true;
+    rows->Post();
+    // Channel codes compare as the database compares them: without regard to case.
+    QSet<QString> seen;
+    QSet<QString> reported;
+    for (rows->Last(); !rows->Bof(); rows->Prior()) {
+        ValidateRowData(rows);
+        const QString alias = rows->FieldByName(kAlias).toString();
+        const QString key = alias.toLower();
+        if (alias.trimmed().isEmpty())
+            continue;
+        if (seen.contains(key)) {
+            errors.ErrorAdd(kTableName, rows->RecNo(), kAliasDuplicate, kAlias);
+            if (!reported.contains(key))
+                FMessages << AliasDuplicateText(alias);
+            reported.insert(key);
+        }
+        seen.insert(key);
+    }
+    rows->First();
+    return errors.Count() == 0;
+}
+
+bool TOTATypeMappingMX::ApplyData()
+{
+    TBasicClient* rows = GetMasterDataset();
+    if (!rows)
+        return false;
+    rows->Post();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        rows->Edit();
+        rows->SetFieldByName(QStringLiteral("FK_RequestorID"), FRequestorID);
+        if (FKind == oakNoType)
+            rows->SetFieldByName(QStringLiteral("FK_LookupID"), 1);
+        rows->Post();
+    }
+    return rows->ExtApplyUpdates();
+}
+
+} // namespace vendrix

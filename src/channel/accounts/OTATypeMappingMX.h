@@ -1,0 +1,53 @@
+#pragma once
+// The manager of one mapping grid: the set-up list of one alias kind for one
+// requestor. A row needs a channel code (error kAliasRequired, "Alias is
+// required"), and a channel code is mapped once per requestor and kind (error
+// kAliasDuplicate, naming the code); with either nothing is written. Saving sets
+// every row's requestor and, for the kind without local table, the local key 1.
+
+#include "channel/accounts/OTAAliasesFX.h"
+#include "data/framework/BaseMX.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace vendrix {
+
+class TOTATypeMappingMX : public TBaseMX {
+public:
+    static constexpr int kAliasRequired = 21001;
+    static constexpr int kAliasDuplicate = 21002;
+
+    explicit TOTATypeMappingMX(TDbState* AState = nullptr);
+    ~TOTATypeMappingMX() override;
+    QString ClassName() const override { return QStringLiteral("TOTATypeMappingMX"); }
+
+    // Another state lets the rows read in the old one go; the next refresh reads anew.
+    void SetState(TDbState* AValue) override;
+    bool RefreshData(int ARequestorID, TOTAAliasKind AKind);
+    bool RefreshData() override { return RefreshData(FRequestorID, FKind); }
+    void DiscardData() override {}
+    bool ApplyData() override;
+    TBasicClient* GetMasterDataset() override;
+    void ValidateRowData(TDataSet* ADataSet) override;
+    // Each row from the last to the first; true when none breaks a rule.
+    bool ValidateData() override;
+    std::vector<TBasicClient*> Clients() override;
+
+    // The messages of the last validation, one a broken rule.
+    const QStringList& Messages() const { return FMessages; }
+    static QString AliasRequiredText();
+    static QString AliasDuplicateText(const QString& AAlias);
+
+    int RequestorID() const { return FRequestorID; }
+    TOTAAliasKind Kind() const { return FKind; }
+
+private:
+    int FRequestorID = -1;
+    TOTAAliasKind FKind = oakRoomType;
+    std::unique_ptr<TOTAAliasesFX> FMaster;
+    std::unique_ptr<TqxObserver> FNewRowObserver;
+    QStringList FMessages;
+};
+
+} // namespace vendrix

@@ -1,0 +1,528 @@
+#include "documents/letters/ui/AttachmentsForm.h"
+
+#include "core/Dialog.h"
+#include "core/DomainCheck.h"
+#include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
+#include "customers/services/AttachmentKinds.h"
+#include "data/sets/RowSetModel.h"
+#include "documents/AttachmentContent.h"
+#include "documents/AttachmentFX.h"
+#include "documents/AttachmentMX.h"
+#include "messaging/MailSend.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vendrix {
+
+namespace {
+
+const QString kDocumentFilter = QStringLiteral(
+    "Document files (*.doc)|*.doc|Text files (*.txt)|*.txt|All files (*.*)|*.*");
+
+TServicePoint<TfrmAttachments::TFileOpener> fileOpener("documents/letters: attachment opener",
+                                                       TServicePoints::kStandInAnswers, [](const QString& AFileName) {
+                                                           QDesktopServices::openUrl(QUrl::fromLocalFile(AFileName));
+                                                       });
+
+// The filter as Qt's dialogs take it: "Text (*.txt);;All (*.*)".
+QString QtFilter(const QString& AFilter)
+{
+    const QStringList parts = AFilter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        entries << parts[i];
+    return entries.join(QStringLiteral(";;"));
+}
+
+bool HasContent(int AFileGroup)
+{
+    return AFileGroup == fgFile || AFileGroup == fgFax || AFileGroup == fgEmail || AFileGroup == fgPrinted
+           || AFileGroup == fgSignatureFile || AFileGroup == fgMailBodyFile;
+}
+
+// A stored name as the save dialog proposes it: cut before its first " (".
+QString ProposedName(const QString& AName)
+{
+    const qsizetype cut = AName.indexOf(QStringLiteral(" ("));
+    return TAttachmentContent::SafeBaseName(cut >= 0 ? AName.left(cut) : AName);
+}
+
+// The documents opened for editing and written back from the desk.
+const QStringList kSpreadsheetTypes{"xls", "xlsx", "xlsb", "odt"};
+
+} // namespace
+
+TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParent)
+{
+    setObjectName(QStringLiteral("frmBaseAttachments"));
+    setWindowTitle(tr("Attachments"));
+    ChooseFilesToAttach = [](QWidget* AOwner) {
+        return QFileDialog::getOpenFileNames(AOwner, tr("Select file(s) to be attached"), QString(),
+                                             QtFilter(kDocumentFilter));
+    };
+    ChooseSaveFile = [](QWidget* AOwner, const QString& AProposed) {
+        return QFileDialog::getSaveFileName(AOwner, QString(), AProposed, QtFilter(kDocumentFilter));
+    };
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cxGrid1 = new QTableView(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid1->verticalHeader()->hide();
+    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(cxGrid1, 1);
+    auto* buttons = new QVBoxLayout;
+    bbAttachFile = new QPushButton(tr("&Attach File(s)"), this);
+    bbAttachFile->setObjectName(QStringLiteral("bbAttachFile"));
+    bbDetach = new QPushButton(tr("&Detach File"), this);
+    bbDetach->setObjectName(QStringLiteral("bbDetach"));
+    buttons->addWidget(bbAttachFile);
+    buttons->addWidget(bbDetach);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    PopupMenu = new QMenu(this);
+    mnuAttachFile = PopupMenu->addAction(tr("&Attach file(s)"));
+    mnuDetachFile = PopupMenu->addAction(tr("&Detach file"));
+    mnuGetFile = PopupMenu->addAction(tr("Get file from database"));
+    mnuOpenWith = PopupMenu->addAction(tr("Open with (read only)"));
+    connect(bbAttachFile, &QPushButton::clicked, this, [this] { AttachFiles(); });
+    connect(mnuAttachFile, &QAction::triggered, this, [this] { AttachFiles(); });
+    connect(bbDetach, &QPushButton::clicked, this, [this] { Detach(); });
+    connect(mnuDetachFile, &QAction::triggered, this, [this] { Detach(); });
+    connect(mnuGetFile, &QAction::triggered, this, [this] { GetFile(); });
+    connect(cxGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& APoint) { PopupMenu->popup(cxGrid1->viewport()->mapToGlobal(APoint)); });
+}
+
+TfrmBaseAttachments::~TfrmBaseAttachments()
+{
+    // The model watches the list's rows: it goes before them.
+    cxGrid1->setModel(nullptr);
+    delete FModel;
+}
+
+TAttachmentFX* TfrmBaseAttachments::Attachments()
+{
+    if (FAttachments)
+        return FAttachments.get();
+    // Reads on the shared read-only state: the owner's unit of work stays the owner's.
+    if (ReferenceNumber >= 1)
+        FAttachments = std::make_unique<TAttachmentFX>(nullptr, HotelCustomerNumber, ReferenceNumber, GuestNumber);
+    else if (CustomerNumber >= 1)
+        FAttachments = std::make_unique<TAttachmentFX>(nullptr, CustomerNumber);
+    else
+        throw Exception(metaObject()->className() + tr("Could not load document from database"));
+    FAttachments->AddFileGroupLookupField();
+    return FAttachments.get();
+}
+
+void TfrmBaseAttachments::showEvent(QShowEvent* AEvent)
+{
+    TFormOrvanta::showEvent(AEvent);
+    bbAttachFile->setVisible(!ViewOnly);
+    bbDetach->setVisible(!ViewOnly);
+    if (!FModel && (ReferenceNumber >= 1 || CustomerNumber >= 1))
+        RefreshData();
+}
+
+void TfrmBaseAttachments::RefreshData()
+{
+    TBasicClient& rows = Attachments()->Client();
+    rows.Close();
+    rows.Open();
+    if (!FModel) {
+        FModel = new TRowSetModel(&rows, this);
+        cxGrid1->setModel(FModel);
+        connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateActions(); });
+        static const struct {
+            const char* Field;
+            const char* Caption;
+        } columns[] = {
+            {"Name", QT_TRANSLATE_NOOP("vendrix::TfrmBaseAttachments", "Name")},
+            {"DateStamp", QT_TRANSLATE_NOOP("vendrix::TfrmBaseAttachments", "Date")},
+            {"FileGroupLookup", QT_TRANSLATE_NOOP("vendrix::TfrmBaseAttachments", "Type")},
+            {"Readonly", QT_TRANSLATE_NOOP("vendrix::TfrmBaseAttachments", "Read-only")},
+            {"Batch", QT_TRANSLATE_NOOP("vendrix::TfrmBaseAttachments", "Batch")},
+            {"AttachmentNumber", QT_TRANSLATE_NOOP("vendrix::TfrmBaseAttachments", "Number")},
+        };
+        for (int column = 0; column < FModel->columnCount(); ++column)
+            cxGrid1->setColumnHidden(column, true);
+        int position = 0;
+        for (const auto& c : columns) {
+            const int column = FModel->ColumnOfField(rows.FieldIndex(QLatin1String(c.Field)));
+            if (column < 0)
+                continue;
+            cxGrid1->setColumnHidden(column, false);
+            FModel->setHeaderData(column, Qt::Horizontal, tr(c.Caption));
+            cxGrid1->horizontalHeader()->moveSection(cxGrid1->horizontalHeader()->visualIndex(column), position++);
+        }
+    } else {
+        FModel->Reload();
+    }
+    cxGrid1->clearSelection();
+    cxGrid1->setCurrentIndex(QModelIndex());
+    DataChanged = true;
+    UpdateActions();
+}
+
+bool TfrmBaseAttachments::HasCurrent()
+{
+    const QModelIndex current = cxGrid1->currentIndex();
+    if (!FAttachments || !current.isValid())
+        return false;
+    TBasicClient& rows = FAttachments->Client();
+    if (current.row() >= rows.RecordCount())
+        return false;
+    rows.SetRecNo(current.row());
+    return true;
+}
+
+QVariant TfrmBaseAttachments::Current(const char* AField)
+{
+    return HasCurrent() ? FAttachments->Client().FieldByName(QLatin1String(AField)) : QVariant();
+}
+
+void TfrmBaseAttachments::UpdateActions()
+{
+    const bool current = HasCurrent();
+    const int group = current ? Current("FileGroup").toInt() : fgNone;
+    const bool detachable = current && !ViewOnly && group != fgFax && group != fgEmail && group != fgPrinted
+                            && group != fgSignatureFile;
+    bbDetach->setEnabled(detachable);
+    mnuDetachFile->setEnabled(detachable);
+    mnuGetFile->setEnabled(current && !ViewOnly && HasContent(group));
+    mnuOpenWith->setEnabled(current);
+}
+
+void TfrmBaseAttachments::AttachFiles()
+{
+    Attachments();
+    const QStringList files = ChooseFilesToAttach(this);
+    for (const QString& file : files)
+        TAttachmentMX::SaveToDatabase(QString(), file, atNone, dtNone, ReferenceNumber, GuestNumber, CustomerNumber,
+                                      fgFile, -1, false);
+    RefreshData();
+}
+
+QString TfrmBaseAttachments::AskSaveFile()
+{
+    for (;;) {
+        const QString file = ChooseSaveFile(this, ProposedName(Current("Name").toString()));
+        if (file.isEmpty())
+            return file;
+        QFile probe(file);
+        // A file another program holds open for writing cannot be replaced.
+        if (!probe.exists() || probe.open(QIODevice::ReadWrite))
+            return file;
+        TDialog::MessageDLGCenter(this,
+                                  tr("The specified file is currently in use\r\nPlease close the file or choose "
+                                     "another filename"),
+                                  mtInformation, TMsgDlgButtons{mbOK});
+    }
+}
+
+void TfrmBaseAttachments::Detach()
+{
+    if (!HasCurrent() || ViewOnly)
+        return;
+    const int number = Current("AttachmentNumber").toInt();
+    const int group = Current("FileGroup").toInt();
+    if (number <= 0 || group == fgFax || group == fgEmail || group == fgPrinted || group == fgSignatureFile)
+        return;
+    // A document another owner links too stays.
+    if (TAttachmentMX::LinksToAttachment(number) > 1)
+        return RefreshData();
+    if (HasContent(group)) {
+        const int answer = TDialog::MessageDLGCenter(
+            this, tr("Do you wish to save the attachment to hard disk before deletion?"), mtConfirmation,
+            TMsgDlgButtons{mbYes, mbNo, mbCancel});
+        if (answer == mrCancel)
+            return;
+        if (answer == mrYes) {
+            const QString file = AskSaveFile();
+            if (file.isEmpty())
+                return;
+            if (const std::unique_ptr<TAttachmentFX> document = FocusedDocument())
+                document->SaveAttachmentToFile(file);
+        }
+    }
+    TAttachmentMX::DeleteAttachment(nullptr, number);
+    RefreshData();
+}
+
+void TfrmBaseAttachments::GetFile()
+{
+    if (!HasCurrent() || !HasContent(Current("FileGroup").toInt()))
+        return;
+    const QString file = AskSaveFile();
+    if (const std::unique_ptr<TAttachmentFX> document = FocusedDocument(); document && !file.isEmpty())
+        document->SaveAttachmentToFile(file);
+}
+
+QString TfrmBaseAttachments::ExtractFocusedFile()
+{
+    if (!HasCurrent())
+        return QString();
+    const std::unique_ptr<TAttachmentFX> document = FocusedDocument();
+    return document ? document->ExtractFile(document->Properties().Name()) : QString();
+}
+
+std::unique_ptr<TAttachmentFX> TfrmBaseAttachments::FocusedDocument()
+{
+    if (!HasCurrent())
+        return nullptr;
+    // The list's client rows carry no content: the document is read on a list of
+    // its own, on the read-only state.
+    const int number = Current("AttachmentNumber").toInt();
+    auto document = ReferenceNumber >= 1
+                        ? std::make_unique<TAttachmentFX>(nullptr, HotelCustomerNumber, ReferenceNumber, GuestNumber)
+                        : std::make_unique<TAttachmentFX>(nullptr, CustomerNumber);
+    document->Open();
+    if (!document->Locate(QStringLiteral("AttachmentNumber"), {number}))
+        return nullptr;
+    return document;
+}
+
+// The kinds of document a desktop viewer shows; a program or a script is none of them.
+const QStringList& TfrmAttachments::OpenableTypes()
+{
+    static const QStringList types{"pdf",  "rtf", "txt",  "jpg", "jpeg", "png",  "bmp", "gif", "tif",
+                                   "tiff", "doc", "docx", "xls", "xlsx", "xlsb", "odt", "ods"};
+    return types;
+}
+
+void TfrmAttachments::SetFileOpener(TFileOpener AOpener)
+{
+    fileOpener.Install(std::move(AOpener));
+}
+
+TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int ACustomerNumber,
+                                 int AHotelCustomerNumber)
+    : TfrmBaseAttachments(AParent)
+{
+    ViewOnly = AViewOnly;
+    CustomerNumber = ACustomerNumber;
+    HotelCustomerNumber = AHotelCustomerNumber;
+    Build(APDFChecked);
+}
+
+TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int AReferenceNumber,
+                                 int AGuestNumber, int AHotelCustomerNumber)
+    : TfrmBaseAttachments(AParent)
+{
+    ViewOnly = AViewOnly;
+    ReferenceNumber = AReferenceNumber;
+    GuestNumber = AGuestNumber;
+    HotelCustomerNumber = AHotelCustomerNumber;
+    Build(APDFChecked);
+}
+
+void TfrmAttachments::Build(bool APDFChecked)
+{
+    setObjectName(QStringLiteral("frmAttachments"));
+    FPDFChecked = APDFChecked;
+    cbxPDFConversion = new QCheckBox(tr("Mail as PDF"), this);
+    cbxPDFConversion->setObjectName(QStringLiteral("cbxPDFConversion"));
+    static_cast<QVBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, cbxPDFConversion);
+    mnuReloadFromDesk = PopupMenu->addAction(tr("Get file from desk"));
+    mnuReloadFromDesk->setEnabled(false);
+    connect(mnuReloadFromDesk, &QAction::triggered, this, [this] { ReloadFromDesk(); });
+    connect(mnuOpenWith, &QAction::triggered, this, [this] { OpenWith(); });
+    connect(cxGrid1, &QAbstractItemView::doubleClicked, this, [this] { OpenFocusedAttachment(); });
+}
+
+void TfrmAttachments::showEvent(QShowEvent* AEvent)
+{
+    TfrmBaseAttachments::showEvent(AEvent);
+    cbxPDFConversion->setVisible(THotelSetupTX::SettingBool(hsPDFConversion, HotelCustomerNumber) && !ViewOnly);
+    cbxPDFConversion->setChecked(FPDFChecked);
+}
+
+void TfrmAttachments::OpenFocusedAttachment()
+{
+    if (!HasCurrent())
+        return;
+    if (Current("FileGroup").toInt() == fgSignatureFile) {
+        TDialog::MessageDLGCenter(
+            this, tr("Signatures can only be accessed from Marketing - with a read/write permission for signatures"),
+            mtInformation, TMsgDlgButtons{mbOK});
+        return;
+    }
+    ViewOnly = false;
+    ReviveAttachment(gtPreview, QString(), false);
+}
+
+void TfrmAttachments::OpenWith()
+{
+    if (!HasCurrent())
+        return;
+    ViewOnly = false;
+    ReviveAttachment(gtOpen, QString(), false);
+}
+
+bool TfrmAttachments::MayOpen(const QString& APath, bool ALinked)
+{
+    const QFileInfo file(APath);
+    bool allowed = OpenableTypes().contains(file.suffix().toLower());
+    // A linked file lies where anyone may have put a program under a document's name.
+    if (allowed && ALinked)
+        allowed = file.isFile() && !file.isExecutable() && !file.isSymLink();
+    if (!allowed)
+        TDialog::MessageDLGCenter(this, tr("This kind of file is not opened from the list: %1").arg(file.fileName()),
+                                  mtInformation, TMsgDlgButtons{mbOK});
+    return allowed;
+}
+
+void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert)
+{
+    Q_UNUSED(AConvert);
+    if (!HasCurrent() || ALetterType == gtPrint)
+        return;
+    if (Current("Batch").toInt() != 0) {
+        TDialog::MessageDLGCenter(this,
+                                  tr("The content of this file is not yet generated\r\nIt's a batch file waiting for "
+                                     "batch printing\r\nBefore batch printing you cannot access this file directly"),
+                                  mtInformation, TMsgDlgButtons{mbOK});
+        return;
+    }
+    const bool linked = Current("FileGroup").toInt() == fgFileLink;
+    if (ALetterType == gtEmail && linked) {
+        TDialog::MessageDLGCenter(this, tr("Linked file attachments cannot be mailed"), mtInformation,
+                                  TMsgDlgButtons{mbOK});
+        return;
+    }
+    QString path;
+    try {
+        path = ExtractFocusedFile();
+        if (path.isEmpty() || !QFileInfo::exists(path)) {
+            TDialog::MessageDLGCenter(this, tr("The system cannot find the file specified"), mtInformation,
+                                      TMsgDlgButtons{mbOK});
+            return;
+        }
+        if (ALetterType == gtEmail) {
+            Mail(path, AMailAddress);
+            QFile::remove(path);
+            RefreshData();
+            return;
+        }
+        if (!MayOpen(path, linked)) {
+            if (!linked)
+                QFile::remove(path);
+            return;
+        }
+        // A spreadsheet is a working copy to be written back; any other document
+        // a copy the viewer may read, not change.
+        if (!linked && kSpreadsheetTypes.contains(QFileInfo(path).suffix().toLower()))
+            KeepWorkingCopy(path);
+        else if (!linked)
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+        if (const TFileOpener opener = fileOpener.Get())
+            opener(path);
+    } catch (const std::exception& e) {
+        if (!linked && !path.isEmpty())
+            QFile::remove(path);
+        TDialog::MessageDLGCenter(
+            this, tr("Could not revive the saved document") + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+            mtError, TMsgDlgButtons{mbOK});
+    }
+}
+
+TfrmAttachments::TWorkingCopy* TfrmAttachments::WorkingCopyOfCurrent()
+{
+    if (!HasCurrent())
+        return nullptr;
+    const int number = Current("AttachmentNumber").toInt();
+    for (TWorkingCopy& copy : FWorkingCopies)
+        if (copy.AttachmentNumber == number)
+            return &copy;
+    return nullptr;
+}
+
+void TfrmAttachments::KeepWorkingCopy(const QString& APath)
+{
+    TWorkingCopy* copy = WorkingCopyOfCurrent();
+    if (!copy) {
+        FWorkingCopies.append({Current("AttachmentNumber").toInt(), Current("FileGroup").toInt(), QString(), {}});
+        copy = &FWorkingCopies.last();
+    }
+    copy->WorkingFile = APath;
+    copy->WorkingFileStamp = QFileInfo(APath).lastModified();
+    UpdateReloadFromDeskMenu();
+}
+
+void TfrmAttachments::UpdateActions()
+{
+    TfrmBaseAttachments::UpdateActions();
+    UpdateReloadFromDeskMenu();
+}
+
+void TfrmAttachments::UpdateReloadFromDeskMenu()
+{
+    bool enabled = false;
+    if (const TWorkingCopy* copy = WorkingCopyOfCurrent(); copy && !ViewOnly) {
+        const int group = Current("FileGroup").toInt();
+        const QString name = Current("Name").toString().toLower();
+        enabled = group != fgFax && group != fgEmail && group != fgPrinted;
+        for (const char* text : {".rtf", ".txt", ".doc", ".docx"})
+            enabled = enabled && !name.contains(QLatin1String(text));
+    }
+    mnuReloadFromDesk->setEnabled(enabled);
+}
+
+void TfrmAttachments::ReloadFromDesk()
+{
+    TWorkingCopy* copy = WorkingCopyOfCurrent();
+    if (!copy)
+        return;
+    TAttachmentMX::UpdateAttachment(copy->WorkingFile, copy->AttachmentNumber, copy->FileGroup, false);
+    copy->WorkingFileStamp = QFileInfo(copy->WorkingFile).lastModified();
+    RefreshData();
+}
+
+void TfrmAttachments::SaveSpreadSheets()
+{
+    bool changed = false;
+    for (const TWorkingCopy& copy : std::as_const(FWorkingCopies))
+        changed = changed || QFileInfo(copy.WorkingFile).lastModified() != copy.WorkingFileStamp;
+    if (!changed
+        || TDialog::MessageDLGCenter(this, tr("Save changes made in spreadsheet(s)?"), mtConfirmation,
+                                     TMsgDlgButtons{mbYes, mbNo})
+               != mrYes)
+        return;
+    for (TWorkingCopy& copy : FWorkingCopies) {
+        TAttachmentMX::UpdateAttachment(copy.WorkingFile, copy.AttachmentNumber, copy.FileGroup, false);
+        copy.WorkingFileStamp = QFileInfo(copy.WorkingFile).lastModified();
+    }
+}
+
+void TfrmAttachments::Mail(const QString& APath, const QString& AMailAddress)
+{
+    TMailSender sender;
+    sender.HotelCustomerNumber = HotelCustomerNumber;
+    sender.ToAddress = AMailAddress;
+    sender.BccToAddress = TDomainCheck::SecurityMail(dtConfirmation, HotelCustomerNumber);
+    sender.Subject = QFileInfo(APath).fileName();
+    sender.AttachmentFileName = QLatin1Char('"') + APath + QLatin1Char('"');
+    QString error;
+    if (!sender.SendEmail(error, mltConfirmation))
+        throw Exception(error);
+}
+
+} // namespace vendrix

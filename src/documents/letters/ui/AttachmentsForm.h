@@ -1,0 +1,144 @@
+#pragma once
+// The attachment list an owner form embeds: the documents stored for one
+// customer or one reservation guest (documents/AttachmentFX.h), with attaching
+// files, detaching, saving a copy to disk, opening a document and mailing it
+// again.
+//
+// The list reads on the shared read-only state, and every write (attach,
+// detach) is one short unit of work of its own after the user's choice: the
+// owner's pending edits are never committed by the list. A document is opened
+// only as a private copy in the session's work folder and only when it is of a
+// kind a viewer opens (kOpenableTypes); programs, scripts and unknown kinds are
+// refused, a linked file likewise; nothing is ever run.
+
+#include "forms/FormOrvanta.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class QPushButton;
+class QTableView;
+
+namespace vendrix {
+
+class TAttachmentFX;
+class TRowSetModel;
+
+enum TGenerateLetterType { gtPrint, gtPreview, gtEmail, gtOpen };
+
+class TfrmBaseAttachments : public TFormOrvanta {
+    Q_OBJECT
+public:
+    explicit TfrmBaseAttachments(QWidget* AParent = nullptr);
+    ~TfrmBaseAttachments() override;
+
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    int CustomerNumber = 0;
+    int HotelCustomerNumber = 0;
+    bool ViewOnly = false;
+    // Set after every refresh of the list.
+    bool DataChanged = false;
+
+    // The list, made on first use: the reservation guest's when ReferenceNumber
+    // is 1 or more, else the customer's; raises without either.
+    TAttachmentFX* Attachments();
+    virtual void RefreshData();
+    // Asks for files and stores each as a document of the owner (one unit each).
+    void AttachFiles();
+    // Removes the focused document (asking whether to save a copy first when it
+    // has content); a document another owner links too stays.
+    void Detach();
+    // Writes the focused document to a file the user chooses.
+    void GetFile();
+    // The focused document as a local file: content written into the session's
+    // work folder under a safe name; a file link's path; "" without a row.
+    QString ExtractFocusedFile();
+
+    // The dialogs, replaceable for tests: the files to attach, the file a copy goes to.
+    std::function<QStringList(QWidget*)> ChooseFilesToAttach;
+    std::function<QString(QWidget*, const QString& AProposed)> ChooseSaveFile;
+
+    QPushButton* bbAttachFile;
+    QPushButton* bbDetach;
+    QTableView* cxGrid1;
+    QMenu* PopupMenu;
+    QAction* mnuAttachFile;
+    QAction* mnuDetachFile;
+    QAction* mnuGetFile;
+    QAction* mnuOpenWith;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    // A row is current; its field.
+    bool HasCurrent();
+    QVariant Current(const char* AField);
+    virtual void UpdateActions();
+    // The chosen save file, asked again while it is in use; "" when cancelled.
+    QString AskSaveFile();
+    // The focused document with its content, read on its own; none without a row.
+    std::unique_ptr<TAttachmentFX> FocusedDocument();
+
+private:
+    std::unique_ptr<TAttachmentFX> FAttachments;
+    TRowSetModel* FModel = nullptr;
+};
+
+class TfrmAttachments : public TfrmBaseAttachments {
+    Q_OBJECT
+public:
+    // The extensions (lower case, without the dot) of the documents the list opens.
+    static const QStringList& OpenableTypes();
+    using TFileOpener = std::function<void(const QString& AFileName)>;
+    // Hands a document to the desktop's viewer; tests install their own.
+    static void SetFileOpener(TFileOpener AOpener);
+
+    // Customer mode.
+    TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int ACustomerNumber, int AHotelCustomerNumber);
+    // Reservation-guest mode.
+    TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int AReferenceNumber, int AGuestNumber,
+                    int AHotelCustomerNumber);
+
+    // Opens (gtPreview, gtOpen) or mails (gtEmail, to AMailAddress) the focused
+    // document; gtPrint is not offered here.
+    void ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert);
+    void OpenFocusedAttachment();
+    void OpenWith();
+    // A spreadsheet opened from the list is an editable copy the list keeps track
+    // of: "Get file from desk" writes the focused one back, SaveSpreadSheets (the
+    // owner calls it before it closes) every one, after asking when one changed.
+    void ReloadFromDesk();
+    void SaveSpreadSheets();
+    void UpdateReloadFromDeskMenu();
+
+    QCheckBox* cbxPDFConversion;
+    QAction* mnuReloadFromDesk;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    void UpdateActions() override;
+
+private:
+    void Build(bool APDFChecked);
+    // Whether APath is a document the list may open; the refusal shown otherwise.
+    bool MayOpen(const QString& APath, bool ALinked);
+    void Mail(const QString& APath, const QString& AMailAddress);
+    void KeepWorkingCopy(const QString& APath);
+    struct TWorkingCopy {
+        int AttachmentNumber = 0;
+        int FileGroup = 0;
+        QString WorkingFile;
+        QDateTime WorkingFileStamp;
+    };
+    TWorkingCopy* WorkingCopyOfCurrent();
+    QList<TWorkingCopy> FWorkingCopies;
+    bool FPDFChecked = false;
+};
+
+} // namespace vendrix

@@ -1,0 +1,377 @@
+// The attachment list as a person uses it, on both engines: files attached and
+// listed, a document opened as a private copy, programs and scripts (also behind
+// a link) refused, a detach that leaves other owners' documents, a document
+// mailed again to the test mail server, and an owner's pending unit of work left
+// alone by opening. Also the customer card's journal made by the registrations.
+
+#include "messaging/SmtpSink.h"
+#include "core/Dialog.h"
+#include "customers/card/CardJournal.h"
+#include "customers/services/AttachmentKinds.h"
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
+#include "diagnostics/DiagnosticsConfig.h"
+#include "documents/AttachmentContent.h"
+#include "documents/AttachmentFX.h"
+#include "documents/AttachmentMX.h"
+#include "documents/letters/ui/AttachmentsForm.h"
+#include "documents/letters/ui/RegisterLettersForms.h"
+#include "schema/DatabaseSchema.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/SettingsFixture.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kCustomer = 5;
+constexpr int kOtherCustomer = 6;
+constexpr int kReference = 1200;
+
+constexpr char kPdfBytes[] = "%PDF-1.4\n\x00\x01\xfe\xff scanned letter\n%%EOF\n";
+const QByteArray kPdf(kPdfBytes, sizeof kPdfBytes - 1);
+const QByteArray kText("Arrival 14:00, two nights\r\n");
+
+class AttachmentForms : public TSettingsTest {
+protected:
+    void SetUp() override
+    {
+        TSettingsTest::SetUp();
+        TXStateGuard work(QStringLiteral("AttachmentForms.SetUp"));
+        TDatabaseSchema::CreateTables(work.State(),
+                                      {"Attachment", "CustomerAttachmentXTab", "ReservationAttachmentXTab",
+                                       "ProductCertificate", "Maillog", "Personel"});
+        work.Commit();
+        TDialog::SetPrompter(&prompter);
+        TfrmAttachments::SetFileOpener([this](const QString& AFile) {
+            QFile in(AFile);
+            opened << TOpened{AFile, in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>"),
+                              (QFileInfo(AFile).permissions() & QFileDevice::WriteOwner) != 0};
+        });
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(nullptr);
+        TSettingsTest::TearDown();
+    }
+
+    QString File(const QString& AName, const QByteArray& AContent)
+    {
+        const QString path = files.filePath(AName);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(AContent);
+        return path;
+    }
+
+    std::unique_ptr<TfrmAttachments> List(int ACustomer, const QStringList& AChosen = {})
+    {
+        auto form = std::make_unique<TfrmAttachments>(nullptr, false, false, ACustomer, 0);
+        form->ChooseFilesToAttach = [AChosen](QWidget*) { return AChosen; };
+        form->show();
+        return form;
+    }
+
+    // The names the grid shows, in order.
+    static QStringList Shown(TfrmAttachments& AForm)
+    {
+        QStringList names;
+        TBasicClient& rows = AForm.Attachments()->Client();
+        for (int row = 0; row < AForm.cxGrid1->model()->rowCount(); ++row) {
+            rows.SetRecNo(row);
+            names << rows.FieldByName(QStringLiteral("Name")).toString();
+        }
+        return names;
+    }
+
+    static bool Focus(TfrmAttachments& AForm, const QString& AName)
+    {
+        const int row = int(Shown(AForm).indexOf(AName));
+        if (row < 0)
+            return false;
+        AForm.cxGrid1->setCurrentIndex(AForm.cxGrid1->model()->index(row, 0));
+        return true;
+    }
+
+    int Scalar(const QString& ASql)
+    {
+        QSqlQuery q = db.Exec(ASql);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    struct TOpened {
+        QString Path;
+        QByteArray Content;
+        bool Writable = false;
+    };
+    QList<TOpened> opened;
+    TScriptedPrompter prompter;
+    QTemporaryDir files;
+};
+
+TEST_F(AttachmentForms, AttachedFilesAreListedOpenedAsPrivateCopiesAndDetached)
+{
+    const int others = TAttachmentMX::SaveToDatabase(QString(), File(QStringLiteral("other.pdf"), kPdf), atNone, dtNone,
+                                                     0, 0, kOtherCustomer, fgFile, -1, false);
+    const QString letter = File(QStringLiteral("letter.pdf"), kPdf);
+    const QString notes = File(QStringLiteral("notes.txt"), kText);
+    auto form = List(kCustomer, {letter, notes});
+    form->AttachFiles();
+    EXPECT_EQ(Shown(*form), QStringList({"letter.pdf", "notes.txt"}));
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM CustomerAttachmentXTab WHERE CustomerNumber = %1").arg(kCustomer)),
+        2);
+
+    // The viewer gets a read-only copy in the session's own folder, byte for byte.
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    form->OpenFocusedAttachment();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].Path.startsWith(TAttachmentContent::WorkFolder())) << opened[0].Path.toStdString();
+    EXPECT_EQ(opened[0].Content, kPdf);
+    EXPECT_FALSE(opened[0].Writable);
+    ASSERT_TRUE(Focus(*form, QStringLiteral("notes.txt")));
+    form->OpenWith();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1].Content, kText);
+
+    // Programs and scripts are refused, stored or behind a link; nothing opens them.
+    const QString linkedScript = File(QStringLiteral("run.sh"), "#!/bin/sh\necho hi\n");
+    const QString linkedProgram = File(QStringLiteral("scan.pdf"), "#!/bin/sh\necho hi\n");
+    QFile::setPermissions(linkedProgram, QFile::permissions(linkedProgram) | QFileDevice::ExeOwner);
+    for (const QString& link : {linkedScript, linkedProgram})
+        TAttachmentMX::SaveToDatabase(link, link, atNone, dtNone, 0, 0, kCustomer, fgFileLink, -1, false);
+    auto refusing = List(kCustomer, {File(QStringLiteral("setup.sh"), "#!/bin/sh\nrm -rf ~\n"),
+                                     File(QStringLiteral("tool.exe"), "MZ\x90")});
+    refusing->AttachFiles();
+    for (const QString& name : {QStringLiteral("setup.sh"), QStringLiteral("tool.exe"), linkedScript, linkedProgram}) {
+        SCOPED_TRACE(name.toStdString());
+        prompter.Messages.clear();
+        ASSERT_TRUE(Focus(*refusing, name));
+        refusing->OpenFocusedAttachment();
+        refusing->OpenWith();
+        EXPECT_EQ(opened.size(), 2);
+        ASSERT_EQ(prompter.Messages.size(), 2);
+        EXPECT_TRUE(prompter.Messages[0].startsWith(QStringLiteral("This kind of file is not opened from the list")));
+    }
+
+    // Detaching: a document another customer links too stays; one of its own goes
+    // with its link, after "No" to saving a copy; the other customer's is untouched.
+    const int shared = Scalar(QStringLiteral("SELECT AttachmentNumber FROM Attachment WHERE Name = 'notes.txt'"));
+    {
+        TXStateGuard work(QStringLiteral("AttachmentForms.Share"));
+        TAttachmentFX::LinkToCustomer(work.State(), shared, kOtherCustomer);
+        work.Commit();
+    }
+    form->RefreshData();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("notes.txt")));
+    form->Detach();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Attachment WHERE AttachmentNumber = %1").arg(shared)), 1);
+    prompter.Answers = {mrNo};
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    form->Detach();
+    EXPECT_TRUE(
+        prompter.Messages.contains(QStringLiteral("Do you wish to save the attachment to hard disk before deletion?")));
+    EXPECT_FALSE(Shown(*form).contains(QStringLiteral("letter.pdf")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Attachment WHERE Name = 'letter.pdf'")), 0);
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM CustomerAttachmentXTab WHERE CustomerNumber = %1").arg(kCustomer)),
+        5);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM CustomerAttachmentXTab WHERE CustomerNumber = %1"
+                                    " AND AttachmentNumber = %2")
+                         .arg(kOtherCustomer)
+                         .arg(others)),
+              1);
+}
+
+TEST_F(AttachmentForms, AReservationGuestsListHoldsThatGuestsDocuments)
+{
+    TfrmAttachments guest(nullptr, false, false, kReference, 1, 0);
+    guest.ChooseFilesToAttach = [this](QWidget*) { return QStringList{File(QStringLiteral("voucher.pdf"), kPdf)}; };
+    guest.show();
+    guest.AttachFiles();
+    EXPECT_EQ(Shown(guest), QStringList({"voucher.pdf"}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationAttachmentXTab WHERE ReferenceNumber = %1"
+                                    " AND GuestNumber = 1")
+                         .arg(kReference)),
+              1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM CustomerAttachmentXTab")), 0);
+    TfrmAttachments other(nullptr, false, true, kReference, 2, 0);
+    other.show();
+    EXPECT_EQ(Shown(other), QStringList());
+    EXPECT_FALSE(other.bbAttachFile->isVisible());
+}
+
+TEST_F(AttachmentForms, AnEditedSpreadsheetIsWrittenBackAndAPdfNever)
+{
+    const QByteArray sheet("PK\x03\x04 rates 2024");
+    auto form = List(kCustomer, {File(QStringLiteral("rates.xlsx"), sheet), File(QStringLiteral("letter.pdf"), kPdf)});
+    form->AttachFiles();
+    const auto stored = [this](const char* AName) {
+        TAttachmentFX rows(nullptr, kCustomer);
+        rows.Open();
+        const QString out = files.filePath(QStringLiteral("stored"));
+        if (!rows.Locate(QStringLiteral("Name"), {QLatin1String(AName)}) || !rows.SaveAttachmentToFile(out))
+            return QByteArray("<none>");
+        QFile in(out);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+    };
+
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    form->OpenFocusedAttachment();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("rates.xlsx")));
+    EXPECT_FALSE(form->mnuReloadFromDesk->isEnabled());
+    form->OpenFocusedAttachment();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_FALSE(opened[0].Writable);
+    EXPECT_TRUE(opened[1].Writable);
+    EXPECT_TRUE(form->mnuReloadFromDesk->isEnabled());
+
+    // Saved in the spreadsheet program: "Get file from desk" takes it.
+    const auto edit = [&](const QByteArray& AContent, int ASeconds) {
+        QFile out(opened[1].Path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(AContent);
+        out.setFileTime(QDateTime::currentDateTime().addSecs(ASeconds), QFileDevice::FileModificationTime);
+    };
+    edit("PK\x03\x04 rates 2025", 10);
+    form->ReloadFromDesk();
+    EXPECT_EQ(stored("rates.xlsx"), QByteArray("PK\x03\x04 rates 2025"));
+
+    // Unchanged since: the owner's closing asks nothing. Changed: asked, "No" keeps
+    // the stored one, "Yes" writes it.
+    form->SaveSpreadSheets();
+    EXPECT_EQ(prompter.Messages, QStringList());
+    edit("PK\x03\x04 rates 2026", 20);
+    prompter.Answers = {mrNo, mrYes};
+    form->SaveSpreadSheets();
+    EXPECT_EQ(stored("rates.xlsx"), QByteArray("PK\x03\x04 rates 2025"));
+    form->SaveSpreadSheets();
+    EXPECT_EQ(prompter.Messages,
+              QStringList({"Save changes made in spreadsheet(s)?", "Save changes made in spreadsheet(s)?"}));
+    EXPECT_EQ(stored("rates.xlsx"), QByteArray("PK\x03\x04 rates 2026"));
+    EXPECT_EQ(stored("letter.pdf"), kPdf);
+}
+
+TEST_F(AttachmentForms, CopiesAreSavedWhereChosenAndOnlyAUsersOwnDocumentsAreDetached)
+{
+    for (const auto& [name, group] :
+         {std::pair{"printed.pdf", fgPrinted}, std::pair{"confirmation.rtf", fgConfirmation}})
+        TAttachmentMX::SaveToDatabase(QLatin1String(name), File(QLatin1String(name), kText), atNone, dtNone, 0, 0,
+                                      kCustomer, group, -1, false);
+    auto form = List(kCustomer, {File(QStringLiteral("letter.pdf"), kPdf)});
+    form->AttachFiles();
+    const QString chosen = files.filePath(QStringLiteral("copy.pdf"));
+    form->ChooseSaveFile = [chosen](QWidget*, const QString&) { return chosen; };
+    const auto copied = [&chosen] {
+        QFile in(chosen);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<none>");
+    };
+
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    EXPECT_TRUE(form->mnuGetFile->isEnabled());
+    form->GetFile();
+    EXPECT_EQ(copied(), kPdf);
+    QFile::remove(chosen);
+
+    // A printed document stays; a confirmation goes without a question; a file is
+    // saved on "Yes" before it goes.
+    ASSERT_TRUE(Focus(*form, QStringLiteral("printed.pdf")));
+    EXPECT_FALSE(form->bbDetach->isEnabled());
+    form->Detach();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("confirmation.rtf")));
+    form->Detach();
+    EXPECT_EQ(prompter.Messages, QStringList());
+    prompter.Answers = {mrYes};
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+    form->Detach();
+    EXPECT_EQ(copied(), kPdf);
+    EXPECT_EQ(Shown(*form), QStringList({"printed.pdf"}));
+}
+
+TEST_F(AttachmentForms, AStoredDocumentIsMailedAgainAsItWasStored)
+{
+    TSmtpSink sink;
+    THotelSetupTX::SetSettingInt(hsMAPIType, 2, 0);
+    THotelSetupTX::SetSetting(hsHost, QStringLiteral("127.0.0.1"), 0);
+    THotelSetupTX::SetSettingInt(hsSMTPPort, sink.Port("starttls"), 0);
+    THotelSetupTX::SetSettingInt(hsEMailTLS, 0, 0);
+    THotelSetupTX::SetSettingBool(hsAuthentication, true, 0);
+    THotelSetupTX::SetSetting(hsUserId, QLatin1String(TSmtpSink::kUser), 0);
+    THotelSetupTX::SetSetting(hsPassword, QLatin1String(TSmtpSink::kPassword), 0);
+    THotelSetupTX::SetSetting(hsEmailFrom, QStringLiteral("booking@hotel.test"), 0);
+    auto config = std::make_shared<TDiagnosticsConfig>();
+    config->MailCAFile = sink.CAFile();
+    SetDiagnosticsConfig(config);
+    const QString link = File(QStringLiteral("lies-elsewhere.pdf"), kPdf);
+    TAttachmentMX::SaveToDatabase(link, link, atNone, dtNone, 0, 0, kCustomer, fgFileLink, -1, false);
+
+    auto form = List(kCustomer, {File(QStringLiteral("confirmation.pdf"), kPdf)});
+    form->AttachFiles();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("confirmation.pdf")));
+    form->ReviveAttachment(gtEmail, QStringLiteral("guest@example.org"), false);
+    EXPECT_EQ(prompter.Messages, QStringList());
+    const QList<TSunkMail> mails = sink.Mails();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].Envelope.value(QStringLiteral("rcpt_tos")).toArray().first().toString(),
+              QStringLiteral("guest@example.org"));
+    QByteArray sent;
+    for (const QJsonValue& part : mails[0].Parts())
+        if (part.toObject().value(QStringLiteral("filename")).toString() == QStringLiteral("confirmation.pdf"))
+            sent = QByteArray::fromBase64(part.toObject().value(QStringLiteral("data")).toString().toLatin1());
+    EXPECT_EQ(sent, kPdf);
+
+    ASSERT_TRUE(Focus(*form, link));
+    form->ReviveAttachment(gtEmail, QStringLiteral("guest@example.org"), false);
+    EXPECT_EQ(prompter.Messages, QStringList({"Linked file attachments cannot be mailed"}));
+    EXPECT_EQ(sink.Mails().size(), 1);
+}
+
+TEST_F(AttachmentForms, OpeningLeavesTheOwnersPendingEditUncommitted)
+{
+    TAttachmentMX::SaveToDatabase(QString(), File(QStringLiteral("letter.pdf"), kPdf), atNone, dtNone, 0, 0, kCustomer,
+                                  fgFile, -1, false);
+    auto form = List(kCustomer);
+    {
+        // The card's unsaved change, in the owner's unit of work.
+        TXStateGuard card(QStringLiteral("AttachmentForms.Card"));
+        TBaseQuery edit(card.State());
+        edit.SetCommand(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName,"
+                                       " PasswordHash) VALUES (900, 'BL', 'Bo', 'Lund', 'x')"));
+        edit.ExecSQL();
+        ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+        form->OpenFocusedAttachment();
+        ASSERT_EQ(opened.size(), 1);
+        card.Rollback();
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Personel WHERE UserIDNumber = 900")), 0);
+}
+
+TEST_F(AttachmentForms, TheCustomerCardsJournalIsTheCustomersList)
+{
+    TAttachmentMX::SaveToDatabase(QString(), File(QStringLiteral("letter.pdf"), kPdf), atNone, dtNone, 0, 0, kCustomer,
+                                  fgFile, -1, false);
+    RegisterLettersForms();
+    QWidget page;
+    const TCardJournal journal = CardJournalMaker().Get()(&page, kCustomer, true);
+    auto* list = qobject_cast<TfrmAttachments*>(journal.List);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->ViewOnly);
+    journal.RefreshData();
+    EXPECT_EQ(Shown(*list), QStringList({"letter.pdf"}));
+}
+
+} // namespace
+
+} // namespace vendrix
