@@ -51,7 +51,7 @@ QString BoundToPrinterTypes(const QString& AHint, const QString& AKinds)
 
 QString MarkerText()
 {
-    return QCoreApplication::translate("TTemplateFX", "<Template loaded to database>");
+    return TTemplateFX::LoadedMarker();
 }
 
 // Reads the whole device from its start.
@@ -120,6 +120,11 @@ void Reload(const QString& AName)
 } // namespace
 
 TTemplateFX::TTemplateFX(TDbState* AState) : TBaseTemplatesFX(AState, kClass) {}
+
+QString TTemplateFX::LoadedMarker()
+{
+    return QCoreApplication::translate("TTemplateFX", "<Template loaded to database>");
+}
 
 void TTemplateFX::SelectTemplateType(TSupportedTemplateViewType AView, bool AWithoutBlob)
 {

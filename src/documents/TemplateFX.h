@@ -31,6 +31,8 @@ public:
     // The template editor's list: every column but the document, which is shown as a
     // marker ("<Template loaded to database>", or NULL when it has none).
     void SelectConfirmationTemplatesForEditor();
+    // The marker the editor's list shows for a template that holds a document.
+    static QString LoadedMarker();
     // The template editor's short list; its Blob column is empty, to be filled.
     void SelectConfirmationTemplatesForEditor2();
     // Every template, light columns.

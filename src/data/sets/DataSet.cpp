@@ -159,6 +159,9 @@ bool SameValue(const QVariant& AA, const QVariant& AB, bool ACaseInsensitive)
     }
     if (AA.typeId() == QMetaType::QString || AB.typeId() == QMetaType::QString)
         return AA.toString().compare(AB.toString(), ACaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    // Documents compare byte for byte: as numbers any two texts would be 0.
+    if (AA.typeId() == QMetaType::QByteArray || AB.typeId() == QMetaType::QByteArray)
+        return AA.toByteArray() == AB.toByteArray();
     if (AA.canConvert<double>() && AB.canConvert<double>() && AA.typeId() != QMetaType::QDateTime
         && AB.typeId() != QMetaType::QDateTime && AA.typeId() != QMetaType::QDate && AB.typeId() != QMetaType::QDate)
         return AA.toDouble() == AB.toDouble();

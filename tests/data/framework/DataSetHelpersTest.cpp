@@ -239,6 +239,9 @@ TEST(RowSet, NullAndAnEmptyValueAreDifferentValues)
         {5, 5.0, true},
         {QString("5"), 5, true},
         {1.5, 1.5, true},
+        // Documents by their bytes, never as numbers.
+        {QByteArray("{\\rtf1 first}"), QByteArray("{\\rtf1 second}"), false},
+        {QByteArray("abc"), QByteArray("abc"), true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SameValue(c.a, c.b), c.same) << c.a.typeName() << " / " << c.b.typeName();
