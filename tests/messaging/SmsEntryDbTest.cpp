@@ -3,8 +3,10 @@
 // one send-log row and one follow-up; the schedule holds a second one back unless
 // forced; automatic kinds need automatic messages on (and the log says why), a
 // manual kind does not; a failed send writes no send-log row. The program's hooks
-// (the front-desk commands', the mailed bill's) send through it.
+// (the front-desk commands', the mailed bill's) send through it: a check-in that
+// makes the guest's Tesa key sends the pin-code text after its unit of work.
 
+#include "CheckinKeys.h"
 #include "support/RecordingLog.h"
 #include "support/SmsGatewaySim.h"
 #include "core/Log.h"
@@ -212,6 +214,31 @@ TEST_F(SmsEntry, TheCommandsAndTheMailedBillSendThroughTheEntry)
     EXPECT_TRUE(TPaymentLinks::Get()
                     ->LedgerNotPaidLink(5501, 98, kHotelCustomer, QStringLiteral("da"))
                     .startsWith(QStringLiteral("https://guest.example/ledger")));
+}
+
+TEST_F(SmsEntry, ACheckInThatMakesTheTesaKeySendsThePinCodeOnceByItsSchedule)
+{
+    db.Exec("UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber = 11");
+    TRoomFX::ReloadShared();
+    db.Exec(QStringLiteral("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber)"
+                           " VALUES ('Pin code', %1, 0, %2, 1, 3)")
+                .arg(int(tgSMSTemplate))
+                .arg(int(stNewPinCode)));
+    Text(QStringLiteral("Pin code"), "ok");
+    db.Exec(QStringLiteral("INSERT INTO TemplateSendSchedule (TemplateType, ScheduleType, RecurringType,"
+                           " RecurringEvery) VALUES (%1, 1, 0, 0)")
+                .arg(int(stNewPinCode)));
+    EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
+    ASSERT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(FSim.Requests().first().Param("message"), QStringLiteral("ok"));
+    EXPECT_EQ(FSim.Requests().first().Param("to"), QStringLiteral("4520305678"));
+    EXPECT_EQ(SendLogRows(), 1);
+    EXPECT_EQ(FollowUps(), 1);
+    // A second check-in inside the schedule sends nothing.
+    EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
+    EXPECT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(SendLogRows(), 1);
+    EXPECT_EQ(FollowUps(), 1);
 }
 
 TEST_F(SmsEntry, TheGuestsLetterIsChosenByItsFactsAndQueuedOnlyWithAnActiveTemplate)

@@ -2,9 +2,12 @@
 // hotel, the payment link placed in the signature, the blind copy, the refused
 // send (code 15 and the text the user reads), a log that never holds the body, and
 // the hand-over to the suite's mail program through a folder that is gone
-// afterwards, whatever happened.
+// afterwards, whatever happened. A mailed bill asks for its unpaid-invoice text
+// only after the receipt's unit of work is over.
 
+#include "receipts/output/PaymentLinks.h"
 #include "receipts/output/ReceiptOutputFixture.h"
+#include "receipts/output/ReceiptWCX.h"
 #include "reports/engine/ReportMail.h"
 #include "support/RecordingLog.h"
 #include "support/SmtpTestServer.h"
@@ -21,6 +24,27 @@ namespace vendrix {
 namespace {
 
 const QString kLink = QStringLiteral("https://pay.example/?folio=55&pkInv=17");
+
+// The text message of an unpaid invoice: whether the receipt's state had a unit of
+// work open, and whether a unit of work of its own could write and commit, at
+// each send.
+class TWatchingPaymentLinks : public IPaymentLinks {
+public:
+    QString LedgerNotPaidLink(int, int, int, const QString&) override { return kLink; }
+    void SendInvoiceNotPaid(int, int, int, bool, int APkInvoice, int) override
+    {
+        Sent << APkInvoice;
+        InUnit << (Watched && Watched->InTransaction());
+        TXStateGuard own(QStringLiteral("ReportMail.SendInvoiceNotPaid"));
+        own.State()->Execute(QStringLiteral("UPDATE CashBox SET OpenCount = OpenCount"));
+        own.Commit();
+        Written << true;
+    }
+    TDbState* Watched = nullptr;
+    QList<int> Sent;
+    QList<bool> InUnit;
+    QList<bool> Written;
+};
 
 class ReportMail : public TReceiptOutputTest {
 protected:
@@ -139,6 +163,25 @@ TEST_F(ReportMail, ThePaymentLinkGoesBeforeTheFirstBodyEndInAnyCaseOrAtTheEnd)
     TReceiptMX manager;
     ASSERT_TRUE(MailBill(manager));
     EXPECT_EQ(Body(server.Mails().back()), signature);
+}
+
+TEST_F(ReportMail, AMailedNewBillSendsItsUnpaidTextAfterItsUnitOfWork)
+{
+    auto links = std::make_shared<TWatchingPaymentLinks>();
+    TPaymentLinks::Install(links);
+    Set(hsPaymentLinkInEmailBody, QStringLiteral("1"), 1000);
+    TReceiptWCX mailing; // the program's link event
+    Prepare(mailing);
+    TOutput output(SoldAndPaidInCash());
+    ASSERT_TRUE(output.Made);
+    links->Watched = output.State;
+    output.Manager.SetOutputDevice(pdEmail);
+    output.Manager.SetPrinterNameX(QStringLiteral("Mail"));
+    mailing.DoReceiptWrite(output.Manager);
+    ASSERT_EQ(links->Sent.size(), 1) << output.Manager.StatusMsg.toStdString();
+    EXPECT_EQ(links->Sent[0], output.Manager.Receipt().CurrentPkInvoice());
+    EXPECT_EQ(links->InUnit, QList<bool>{false});
+    EXPECT_EQ(links->Written, QList<bool>{true});
 }
 
 TEST_F(ReportMail, TheSenderIsTheHotelsAndTheBlindCopyGoesToTheCopyAddressOfTheKind)
