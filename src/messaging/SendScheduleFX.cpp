@@ -64,6 +64,46 @@ QDateTime TTemplateScheduleCL::CalcNewRecurringDateTime(TTemplateSendRecurringTy
     return ACurrentDate;
 }
 
+TTemplateSendScheduleMX::TTemplateSendScheduleMX(TDbState* AState)
+    : TBaseMX(AState), FSchedules(std::make_unique<TTemplateSendScheduleFX>(AState))
+{
+}
+
+TTemplateSendScheduleMX::~TTemplateSendScheduleMX() = default;
+
+void TTemplateSendScheduleMX::Append()
+{
+    FSchedules->Client().Append();
+}
+
+void TTemplateSendScheduleMX::Delete()
+{
+    FSchedules->Client().Delete();
+}
+
+bool TTemplateSendScheduleMX::ApplyData()
+{
+    return FSchedules->ApplyClientUpdates();
+}
+
+bool TTemplateSendScheduleMX::RefreshData()
+{
+    try {
+        FSchedules->Client().Close();
+        FSchedules->Close();
+        FSchedules->Client().Open();
+        return true;
+    } catch (const std::exception& e) {
+        StatusMsg = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+TBasicClient* TTemplateSendScheduleMX::GetMasterDataset()
+{
+    return &FSchedules->Client();
+}
+
 bool TTemplateSendScheduleMX::SendAllowed(int AReferenceNumber, int AGuestNumber, int ATemplateNumber,
                                           const QString& AReceiver, TSendLogType ALogType)
 {

@@ -7,12 +7,14 @@
 // reservations whose letters a separate sending process sends.
 
 #include "core/TemplateTexts.h"
+#include "data/framework/BaseMX.h"
 #include "schema/fx/BaseReservationSendLetterFX.h"
 #include "schema/fx/BaseReservationSendLogFX.h"
 #include "schema/fx/BaseTemplateSendScheduleFX.h"
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace vendrix {
 
@@ -40,8 +42,25 @@ public:
                                               const QDateTime& ACurrentDate);
 };
 
-class TTemplateSendScheduleMX {
+// The schedules of every kind for an editing screen, on the manager's state, and
+// whether a message may go again.
+class TTemplateSendScheduleMX : public TBaseMX {
 public:
+    explicit TTemplateSendScheduleMX(TDbState* AState);
+    ~TTemplateSendScheduleMX() override;
+    QString ClassName() const override { return QStringLiteral("TTemplateSendScheduleMX"); }
+
+    // A new schedule row, or the current one deleted, in the client dataset.
+    void Append();
+    void Delete();
+    // Writes the client dataset's changes.
+    bool ApplyData() override;
+    // Nothing to discard: the rows stay until a refresh.
+    void DiscardData() override {}
+    // Loads the schedules again; false when that fails.
+    bool RefreshData() override;
+    TBasicClient* GetMasterDataset() override;
+
     // Whether a message of the template may go to the receiver now (the server's
     // time, THotelSetupTX::SystemDateTimeGet) by its kind's schedule: always
     // without a schedule or restriction, never again without a recurrence, else
@@ -51,6 +70,9 @@ public:
                             TSendLogType ALogType);
     static bool SendAllowed(int AReferenceNumber, int AGuestNumber, int ATemplateNumber, const QString& AReceiver,
                             TSendLogType ALogType, const QDateTime& ANow);
+
+private:
+    std::unique_ptr<TTemplateSendScheduleFX> FSchedules;
 };
 
 class TReservationSendLogFX : public TBaseReservationSendLogFX {

@@ -121,6 +121,33 @@ TEST_F(SendSchedules, TheScheduleDecidesWhetherAMessageGoesAgain)
     }
 }
 
+TEST_F(SendSchedules, TheSchedulesAreEditedAndSavedThroughTheManager)
+{
+    Schedule(1);
+    TXStateGuard editor(QStringLiteral("SendSchedules.Editor"), false, false);
+    TTemplateSendScheduleMX schedules(editor.State());
+    ASSERT_TRUE(schedules.RefreshData());
+    TBasicClient& rows = *schedules.GetMasterDataset();
+    EXPECT_EQ(rows.RecordCount(), 1);
+    // A schedule for the check-in letter (kind 102): every day, per reservation.
+    schedules.Append();
+    rows.SetFieldByName(QStringLiteral("TemplateType"), 102);
+    rows.SetFieldByName(QStringLiteral("ScheduleType"), 2);
+    rows.SetFieldByName(QStringLiteral("RecurringType"), int(tsrDay));
+    rows.SetFieldByName(QStringLiteral("RecurringEvery"), 1);
+    rows.Post();
+    EXPECT_TRUE(schedules.Modified());
+    EXPECT_EQ(TTemplateSendScheduleFX::GetScheduleType(102), 255) << "not saved yet";
+    ASSERT_TRUE(schedules.ApplyData());
+    EXPECT_EQ(TTemplateSendScheduleFX::GetScheduleType(102), 2);
+    ASSERT_TRUE(rows.Locate(QStringLiteral("TemplateType"), {4}));
+    schedules.Delete();
+    ASSERT_TRUE(schedules.ApplyData());
+    EXPECT_EQ(TTemplateSendScheduleFX::GetScheduleType(4), 255);
+    ASSERT_TRUE(schedules.RefreshData());
+    EXPECT_EQ(rows.RecordCount(), 1);
+}
+
 TEST_F(SendSchedules, TheLatestEntryIsTheOneCompared)
 {
     Schedule(1, tsrHour, 2);
