@@ -12,10 +12,10 @@ namespace {
 std::unique_ptr<TRowSet> Wares()
 {
     auto rows = std::make_unique<TRowSet>(QList<TFieldDef>{{"Id", ftInteger, 4},
-                                                            {"Name", ftString, 20},
-                                                            {"Sort", ftInteger, 4},
-                                                            {"Active", ftBoolean, 1},
-                                                            {"Picture", ftBlob, 16}});
+                                                           {"Name", ftString, 20},
+                                                           {"Sort", ftInteger, 4},
+                                                           {"Active", ftBoolean, 1},
+                                                           {"Picture", ftBlob, 16}});
     rows->LoadRow({3, "Coffee", 7, true, QByteArray("x")});
     rows->LoadRow({1, " Tea ", 12, false, QVariant()});
     rows->LoadRow({2, "Beer", 1, true, QVariant()});
@@ -84,8 +84,8 @@ TEST(DataSetHelpers, SortByDatasetFollowsTheRowsAndKeepsTheRestBehind)
 TEST(DataSetHelpers, PivotKeepsTheLastValuePerCell)
 {
     TRowSet sales(QList<TFieldDef>{{"Ware", ftString, 20}, {"Month", ftString, 10}, {"Count", ftInteger, 4}});
-    for (const QVariantList& r : QList<QVariantList>{{"Tea", "Jan", 1}, {"tea", "Feb", 2}, {"Beer", "Jan", 5},
-                                                     {"Tea", "Jan", 9}})
+    for (const QVariantList& r :
+         QList<QVariantList>{{"Tea", "Jan", 1}, {"tea", "Feb", 2}, {"Beer", "Jan", 5}, {"Tea", "Jan", 9}})
         sales.LoadRow(r);
     auto pivot = TTClientDataset::CreatePivotDataset("Ware", "Month", "Count", sales);
     ASSERT_TRUE(pivot);
@@ -265,8 +265,8 @@ TEST(DataSetHelpers, FieldsAreMadeByTypeAndUnknownKindsAreRefused)
         int madeSize;
     };
     const Case cases[] = {
-        {ftString, 30, ftString, 30},   {ftInteger, 4, ftInteger, 0}, {ftCurrency, 8, ftCurrency, 0},
-        {ftAutoInc, 4, ftInteger, 0},   {ftAutoInc, 2, ftSmallint, 0}, {ftMemo, 10, ftMemo, 10},
+        {ftString, 30, ftString, 30},     {ftInteger, 4, ftInteger, 0},  {ftCurrency, 8, ftCurrency, 0},
+        {ftAutoInc, 4, ftInteger, 0},     {ftAutoInc, 2, ftSmallint, 0}, {ftMemo, 10, ftMemo, 10},
         {ftTimeStamp, 8, ftTimeStamp, 0},
     };
     int n = 0;
@@ -296,8 +296,8 @@ TEST(DataSetHelpers, FieldsAreMadeByTypeAndUnknownKindsAreRefused)
 
 TEST(DataSetHelpers, BlobsAndFiltersMoveThroughTheHelpers)
 {
-    TRowSet rows(QList<TFieldDef>{{"Id", ftInteger, 4}, {"Note", ftMemo, 0}, {"Copy", ftBlob, 0},
-                                  {"Name", ftString, 10}});
+    TRowSet rows(
+        QList<TFieldDef>{{"Id", ftInteger, 4}, {"Note", ftMemo, 0}, {"Copy", ftBlob, 0}, {"Name", ftString, 10}});
     rows.LoadRow({1, QString::fromUtf8("Æble ı"), QVariant(), "a"});
     rows.LoadRow({2, QVariant(), QVariant(), "b"});
     EXPECT_TRUE(TTDataSet::CheckIfFieldDefExists("NOTE", &rows));
@@ -321,7 +321,8 @@ TEST(DataSetHelpers, BlobsAndFiltersMoveThroughTheHelpers)
     EXPECT_THROW(TTDataSet::CopyBlob(rows, "Name", rows, "Copy"), Exception) << "a text field is no blob";
     rows.Cancel();
 
-    TTDataSet::FilterSetAndEnable(rows, [](const QVariantList& v) { return v.at(0).toInt() == 2; }, true);
+    TTDataSet::FilterSetAndEnable(
+        rows, [](const QVariantList& v) { return v.at(0).toInt() == 2; }, true);
     EXPECT_EQ(rows.RecordCount(), 1);
     EXPECT_EQ(rows.FieldByName("Id").toInt(), 2);
 
