@@ -22918,4 +22918,62 @@ Indtast en anden mailadresse&#xd;
         <translation>Kanalkoden &quot;%1&quot; er tilknyttet mere end én gang</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>All of your SMS&apos;s has been sent.</source>
+        <translation>Alle dine SMS&apos;er er sendt.</translation>
+    </message>
+    <message>
+        <source>None of your SMS&apos;s has been sent.</source>
+        <translation>Ingen af dine SMS&apos;er er sendt.</translation>
+    </message>
+    <message>
+        <source>Some of your SMS&apos;s could no be sent.</source>
+        <translation>Nogle af dine SMS&apos;er kunne ikke sendes.</translation>
+    </message>
+    <message>
+        <source>Detail status cannot be shown.</source>
+        <translation>Detaljeret status kan ikke vises.</translation>
+    </message>
+    <message>
+        <source>There were no error&apos;s detected.</source>
+        <translation>Der blev ikke fundet fejl.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s where tags were blank.</source>
+        <translation>%1 SMS&apos;er havde tomme tags.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be built.</source>
+        <translation>%1 SMS&apos;er kunne ikke dannes.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be sent.</source>
+        <translation>%1 SMS&apos;er kunne ikke sendes.</translation>
+    </message>
+    <message>
+        <source>Blank tag</source>
+        <translation>Tomt tag</translation>
+    </message>
+    <message>
+        <source>Parse error</source>
+        <translation>Fortolkningsfejl</translation>
+    </message>
+    <message>
+        <source>Send error</source>
+        <translation>Afsendelsesfejl</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSMSTemplateDialog</name>
+    <message>
+        <source>You have no right to send text messages to a group of guests.</source>
+        <translation>Du har ikke ret til at sende SMS&apos;er til en gruppe af gæster.</translation>
+    </message>
+</context>
 </TS>

@@ -22778,4 +22778,62 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>All of your SMS&apos;s has been sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of your SMS&apos;s has been sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your SMS&apos;s could no be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail status cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were no error&apos;s detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s where tags were blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSMSTemplateDialog</name>
+    <message>
+        <source>You have no right to send text messages to a group of guests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -22918,4 +22918,62 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Kanalkoden &quot;%1&quot; er tilordnet mer enn én gang</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>All of your SMS&apos;s has been sent.</source>
+        <translation>Alle dine SMS-er er sendt.</translation>
+    </message>
+    <message>
+        <source>None of your SMS&apos;s has been sent.</source>
+        <translation>Ingen av dine SMS-er er sendt.</translation>
+    </message>
+    <message>
+        <source>Some of your SMS&apos;s could no be sent.</source>
+        <translation>Noen av dine SMS-er kunne ikke sendes.</translation>
+    </message>
+    <message>
+        <source>Detail status cannot be shown.</source>
+        <translation>Detaljert status kan ikke vises.</translation>
+    </message>
+    <message>
+        <source>There were no error&apos;s detected.</source>
+        <translation>Ingen feil ble funnet.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s where tags were blank.</source>
+        <translation>%1 SMS-er hadde tomme tagger.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be built.</source>
+        <translation>%1 SMS-er kunne ikke lages.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be sent.</source>
+        <translation>%1 SMS-er kunne ikke sendes.</translation>
+    </message>
+    <message>
+        <source>Blank tag</source>
+        <translation>Tom tagg</translation>
+    </message>
+    <message>
+        <source>Parse error</source>
+        <translation>Tolkningsfeil</translation>
+    </message>
+    <message>
+        <source>Send error</source>
+        <translation>Sendefeil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSMSTemplateDialog</name>
+    <message>
+        <source>You have no right to send text messages to a group of guests.</source>
+        <translation>Du har ikke rett til å sende SMS-er til en gruppe gjester.</translation>
+    </message>
+</context>
 </TS>

@@ -22918,4 +22918,62 @@ Ange en annan e-postadress&#xd;
         <translation>Kanalkoden &quot;%1&quot; är mappad mer än en gång</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>All of your SMS&apos;s has been sent.</source>
+        <translation>Alla dina SMS har skickats.</translation>
+    </message>
+    <message>
+        <source>None of your SMS&apos;s has been sent.</source>
+        <translation>Inga av dina SMS har skickats.</translation>
+    </message>
+    <message>
+        <source>Some of your SMS&apos;s could no be sent.</source>
+        <translation>Några av dina SMS kunde inte skickas.</translation>
+    </message>
+    <message>
+        <source>Detail status cannot be shown.</source>
+        <translation>Detaljerad status kan inte visas.</translation>
+    </message>
+    <message>
+        <source>There were no error&apos;s detected.</source>
+        <translation>Inga fel upptäcktes.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s where tags were blank.</source>
+        <translation>%1 SMS hade tomma taggar.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be built.</source>
+        <translation>%1 SMS kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be sent.</source>
+        <translation>%1 SMS kunde inte skickas.</translation>
+    </message>
+    <message>
+        <source>Blank tag</source>
+        <translation>Tom tagg</translation>
+    </message>
+    <message>
+        <source>Parse error</source>
+        <translation>Tolkningsfel</translation>
+    </message>
+    <message>
+        <source>Send error</source>
+        <translation>Sändningsfel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSMSTemplateDialog</name>
+    <message>
+        <source>You have no right to send text messages to a group of guests.</source>
+        <translation>Du har inte rätt att skicka SMS till en grupp gäster.</translation>
+    </message>
+</context>
 </TS>

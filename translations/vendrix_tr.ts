@@ -22918,4 +22918,62 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>&quot;%1&quot; kanal kodu birden fazla kez eşlenmiş</translation>
     </message>
 </context>
+<context>
+    <name>TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>All of your SMS&apos;s has been sent.</source>
+        <translation>Tüm SMS&apos;leriniz gönderildi.</translation>
+    </message>
+    <message>
+        <source>None of your SMS&apos;s has been sent.</source>
+        <translation>SMS&apos;lerinizin hiçbiri gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Some of your SMS&apos;s could no be sent.</source>
+        <translation>SMS&apos;lerinizin bazıları gönderilemedi.</translation>
+    </message>
+    <message>
+        <source>Detail status cannot be shown.</source>
+        <translation>Ayrıntılı durum gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>There were no error&apos;s detected.</source>
+        <translation>Hata bulunmadı.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s where tags were blank.</source>
+        <translation>%1 SMS&apos;te etiketler boştu.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be built.</source>
+        <translation>%1 SMS oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that couldn&apos;t be sent.</source>
+        <translation>%1 SMS gönderilemedi.</translation>
+    </message>
+    <message>
+        <source>Blank tag</source>
+        <translation>Boş etiket</translation>
+    </message>
+    <message>
+        <source>Parse error</source>
+        <translation>Ayrıştırma hatası</translation>
+    </message>
+    <message>
+        <source>Send error</source>
+        <translation>Gönderme hatası</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>TSMSTemplateDialog</name>
+    <message>
+        <source>You have no right to send text messages to a group of guests.</source>
+        <translation>Bir misafir grubuna SMS gönderme yetkiniz yok.</translation>
+    </message>
+</context>
 </TS>

@@ -10,18 +10,26 @@
 #include "support/RecordingLog.h"
 #include "support/SmsGatewaySim.h"
 #include "core/Log.h"
+#include "customers/ContactCollectors.h"
 #include "customers/CustomerFX.h"
 #include "data/PoolFixture.h"
 #include "documents/TemplateFX.h"
 #include "messaging/LetterTemplates.h"
 #include "messaging/RegisterMessaging.h"
+#include "messaging/SMSGroupSend.h"
 #include "messaging/SMSProviders.h"
 #include "messaging/SMSServiceCL.h"
+#include "messaging/SMSTagResolver.h"
 #include "messaging/TextMessageHooks.h"
 #include "receipts/output/PaymentLinks.h"
 #include "rooms/RoomFX.h"
 #include "schema/DatabaseSchema.h"
+#include "core/Passwords.h"
+#include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
+
+#include <QSignalSpy>
 
 namespace vendrix {
 
@@ -239,6 +247,109 @@ TEST_F(SmsEntry, ACheckInThatMakesTheTesaKeySendsThePinCodeOnceByItsSchedule)
     EXPECT_EQ(FSim.Requests().size(), 1);
     EXPECT_EQ(SendLogRows(), 1);
     EXPECT_EQ(FollowUps(), 1);
+}
+
+TEST_F(SmsEntry, AGroupOfThreeGuestsGetsItsTextsAndTheSendStateTellsWhichFailed)
+{
+    // Guests 3 and 4 of the reservation; guest 3's first name makes the gateway refuse.
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, AltResNo, GuestIsSmoker, ArrivalDate,"
+            " ArrivalTime, DepartureDate, DepartureTime, TotalPrice, Adults) VALUES"
+            " (1234, 3, 5, '', 0, '20270105', '14:00', '20270108', '11:00', 0, 1),"
+            " (1234, 4, 5, '', 0, '20270105', '14:00', '20270108', '11:00', 0, 1)");
+    db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME, EMAIL, Cell, PHONE,"
+            " COUNTRYCODE, CountryNumber, ATTENTIONNAME, RoomDiscountRate) VALUES"
+            " (72, 1, 'Fail', 'Dahl', '', '+45 20 30 56 79', '', 'DK', 7, '', 0),"
+            " (73, 1, 'Ok', 'Lund', '', '+45 20 30 56 80', '', 'DK', 7, '', 0)");
+    db.Exec("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER, REFERENCENUMBER)"
+            " VALUES (72, 1, 3, 1234), (73, 1, 4, 1234)");
+    db.Exec("UPDATE ReservationAddress SET FIRSTNAME = 'Ok' WHERE AddressNumber = 71");
+    const TMultiPurposeSMSTags tags;
+    TUniversalSMSTagResolver resolver(tags);
+    TSMSResolverDataList receivers;
+    for (int guest : {2, 3, 4})
+        receivers.Items << TSMSResolverData{1234, guest, int(atGuest), 0, 0};
+    resolver.DataList = &receivers;
+    ASSERT_EQ(resolver.GenerateCount(), 3);
+    TCustomSMSTagResolverResults results;
+    resolver.GenerateSMS(QStringLiteral("[GFN] welcome to Hotel Nord"), results);
+    ASSERT_EQ(results.Count(), 3);
+    TSMSSendJob job(kHotelCustomer, results);
+    QSignalSpy progress(&job, &TSMSSendJob::Progress);
+    QSignalSpy finished(&job, &TSMSSendJob::Finished);
+    job.Start();
+    ASSERT_TRUE(finished.wait(60000));
+    const auto state = TSMSMultipleSendState(finished.at(0).at(0).toInt());
+    EXPECT_EQ(state, smssSomeBad);
+    EXPECT_EQ(progress.size(), 3);
+    EXPECT_EQ(FSim.Requests().size(), 3);
+
+    EXPECT_EQ(TSMSGroupSend::StateText(state), QStringLiteral("Some of your SMS's could no be sent."));
+    EXPECT_EQ(TSMSGroupSend::StateText(smssAllOK), QStringLiteral("All of your SMS's has been sent."));
+    EXPECT_EQ(TSMSGroupSend::StateText(smssAllBad), QStringLiteral("None of your SMS's has been sent."));
+    EXPECT_EQ(TSMSGroupSend::InfoText(&results), QStringLiteral("There was 1 SMS's that couldn't be sent."));
+    EXPECT_EQ(TSMSGroupSend::InfoText(nullptr), QStringLiteral("Detail status cannot be shown."));
+    const QList<TSMSSendStateRow> rows = TSMSGroupSend::Rows(results);
+    ASSERT_EQ(rows.size(), 3);
+    QStringList seen;
+    for (const TSMSSendStateRow& row : rows)
+        seen << row.PhoneNumber + QLatin1Char(' ') + row.Status + QLatin1Char(' ') + row.Text;
+    EXPECT_EQ(seen,
+              (QStringList{"20305678 OK Ok welcome to Hotel Nord", "20305679 Send error Fail welcome to Hotel Nord",
+                           "20305680 OK Ok welcome to Hotel Nord"}));
+    // Every message is in the gateway's log, and each guest has a follow-up.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM SMSLog WHERE FK_ReferenceNumber = 1234 AND State = 0")), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM SMSLog WHERE FK_ReferenceNumber = 1234 AND State = %1")
+                         .arg(int(slsSendFailed))),
+              1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT GuestNumber) FROM ReservationFollowUpXTab"
+                                    " WHERE ReferenceNumber = 1234")),
+              3);
+}
+
+TEST_F(SmsEntry, OnlyAUserWithAStoredRightSendsToAGroup)
+{
+    QString reason;
+    EXPECT_FALSE(TSMSGroupSend::MaySend(reason)) << "nobody signed in";
+    EXPECT_FALSE(reason.isEmpty());
+    db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber,"
+            " MarkAsDeleted, Autocharge) VALUES (21, 'R', 'Reception', 3, 1, 0, 1)");
+    db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                           " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (301, 'KAJ', 'Kari',"
+                           " 'Aas', '%1', 4, 1, 1, 0)")
+                .arg(TString::MakePasswordHash(QStringLiteral("Secret-1"))));
+    db.Exec("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (301, 21)");
+    struct Case {
+        const char* Name;
+        int Access; // -1: no row
+        bool May;
+    };
+    for (const Case& c : {Case{"no row", -1, false}, Case{"read only", int(alReadOnly), false},
+                          Case{"read and write", int(alReadWrite), true}}) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("DELETE FROM PersonelAccess");
+        if (c.Access >= 0)
+            db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                                   " VALUES (301, %1, %2, %3)")
+                        .arg(int(ppReception))
+                        .arg(TSMSGroupSend::kAccessFunction)
+                        .arg(c.Access));
+        TPersonelAccessFX::Shared().Invalidate();
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "KAJ", "Secret-1", 21, 3), erNone);
+        EXPECT_EQ(TSMSGroupSend::MaySend(reason), c.May);
+        EXPECT_EQ(reason.isEmpty(), c.May);
+        GetLoginSMX()->Logout(false, false);
+    }
+}
+
+TEST(SmsCharacters, OnlyTheDefaultAlphabetIsStandard)
+{
+    struct Case {
+        const char* Text;
+        int First;
+    };
+    for (const Case& c : {Case{"Hello [GFN], room 12!\r\n", -1}, Case{"Café ÆØÅ {}~ ¡£¤¥§¿", -1}, Case{"Price 10€", 8},
+                          Case{"a|b", 1}, Case{"`x", 0}, Case{"Teşekkürler", 2}})
+        EXPECT_EQ(FirstNonStandardSMSChar(QString::fromUtf8(c.Text)), c.First) << c.Text;
 }
 
 TEST_F(SmsEntry, TheGuestsLetterIsChosenByItsFactsAndQueuedOnlyWithAnActiveTemplate)

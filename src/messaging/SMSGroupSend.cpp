@@ -1,0 +1,108 @@
+#include "messaging/SMSGroupSend.h"
+
+#include "core/SystemCL.h"
+#include "session/LoginSMX.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace vendrix {
+
+namespace {
+
+QString StateTr(const char* AText)
+{
+    return QCoreApplication::translate("TSMSTemplateSendStateDialog", AText);
+}
+
+// The characters above "~" that the default alphabet has.
+const QString kStandardLatin1 = QString::fromUtf8("¡£¤¥§¿ÄÅÆÇÉÑÖØÜßàäåæèéìñòöøùü");
+
+bool StandardSMSChar(QChar AChar)
+{
+    const char16_t c = AChar.unicode();
+    if (c == u'\n' || c == u'\r' || c == 27)
+        return true;
+    if ((c >= 32 && c <= 95) || (c >= u'a' && c <= u'z') || c == u'{' || c == u'}' || c == u'~')
+        return true;
+    return c <= 255 && kStandardLatin1.contains(AChar);
+}
+
+} // namespace
+
+int FirstNonStandardSMSChar(const QString& AText)
+{
+    for (int i = 0; i < AText.size(); ++i)
+        if (!StandardSMSChar(AText.at(i)))
+            return i;
+    return -1;
+}
+
+bool TSMSGroupSend::MaySend(QString& AReason)
+{
+    TLoginSMX* login = GetLoginSMX();
+    const bool may = login && login->SignedIn()
+                     && (login->IsMasterLogin() || login->GrantedAccess(ppReception, kAccessFunction) == alReadWrite);
+    AReason = may ? QString()
+                  : QCoreApplication::translate("TSMSTemplateDialog",
+                                                "You have no right to send text messages to a group of guests.");
+    return may;
+}
+
+QString TSMSGroupSend::StateText(TSMSMultipleSendState AState)
+{
+    switch (AState) {
+    case smssAllOK:
+        return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "All of your SMS's has been sent."));
+    case smssAllBad:
+        return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "None of your SMS's has been sent."));
+    case smssSomeBad:
+        break;
+    }
+    return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Some of your SMS's could no be sent."));
+}
+
+QString TSMSGroupSend::InfoText(const TCustomSMSTagResolverResults* AResults)
+{
+    if (!AResults)
+        return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Detail status cannot be shown."));
+    if (AResults->HasAllOK())
+        return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "There were no error's detected."));
+    QStringList lines;
+    const std::pair<int, const char*> counts[] = {
+        {AResults->CountBlankTag(),
+         QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "There was %1 SMS's where tags were blank.")},
+        {AResults->CountParseError(),
+         QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "There was %1 SMS's that couldn't be built.")},
+        {AResults->CountSendError(),
+         QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "There was %1 SMS's that couldn't be sent.")},
+    };
+    for (const auto& [count, text] : counts)
+        if (count > 0)
+            lines << StateTr(text).arg(count);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<TSMSSendStateRow> TSMSGroupSend::Rows(const TCustomSMSTagResolverResults& AResults)
+{
+    const std::pair<TSMSTagResolverItemState, const char*> words[] = {
+        {strisBlankTag, QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Blank tag")},
+        {strisParseError, QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Parse error")},
+        {strisSendError, QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Send error")},
+    };
+    QList<TSMSSendStateRow> rows;
+    for (int i = 0; i < AResults.Count(); ++i) {
+        const TCustomSMSTagResolverResultItem& item = AResults.Items(i);
+        QStringList states;
+        for (const auto& [state, word] : words)
+            if (item.States.Contains(state))
+                states << StateTr(word);
+        rows << TSMSSendStateRow{item.CountryCode, item.PhoneNumber,
+                                 states.isEmpty() ? StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "OK"))
+                                                  : states.join(QLatin1Char(',')),
+                                 item.Text};
+    }
+    return rows;
+}
+
+} // namespace vendrix
