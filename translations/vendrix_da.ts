@@ -22976,4 +22976,51 @@ Indtast en anden mailadresse&#xd;
         <translation>Du har ikke ret til at sende SMS&apos;er til en gruppe af gæster.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>SMS Send state</source>
+        <translation>SMS-afsendelsesstatus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>&amp;Print report</source>
+        <translation>&amp;Udskriv rapport</translation>
+    </message>
+    <message>
+        <source>To see SMS Details,</source>
+        <translation>For at se SMS-detaljer,</translation>
+    </message>
+    <message>
+        <source>click here.</source>
+        <translation>klik her.</translation>
+    </message>
+    <message>
+        <source>To hide SMS details,</source>
+        <translation>For at skjule SMS-detaljer,</translation>
+    </message>
+    <message>
+        <source>Click here.</source>
+        <translation>Klik her.</translation>
+    </message>
+    <message>
+        <source>Country#</source>
+        <translation>Land#</translation>
+    </message>
+    <message>
+        <source>Phone no.</source>
+        <translation>Telefonnr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
 </TS>

@@ -22834,4 +22834,51 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>SMS Send state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To see SMS Details,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>click here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To hide SMS details,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

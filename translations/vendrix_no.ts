@@ -22976,4 +22976,51 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Du har ikke rett til å sende SMS-er til en gruppe gjester.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>SMS Send state</source>
+        <translation>SMS-sendestatus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Print report</source>
+        <translation>&amp;Skriv ut rapport</translation>
+    </message>
+    <message>
+        <source>To see SMS Details,</source>
+        <translation>For å se SMS-detaljer,</translation>
+    </message>
+    <message>
+        <source>click here.</source>
+        <translation>klikk her.</translation>
+    </message>
+    <message>
+        <source>To hide SMS details,</source>
+        <translation>For å skjule SMS-detaljer,</translation>
+    </message>
+    <message>
+        <source>Click here.</source>
+        <translation>Klikk her.</translation>
+    </message>
+    <message>
+        <source>Country#</source>
+        <translation>Land#</translation>
+    </message>
+    <message>
+        <source>Phone no.</source>
+        <translation>Telefonnr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
 </TS>

@@ -22976,4 +22976,51 @@ Ange en annan e-postadress&#xd;
         <translation>Du har inte rätt att skicka SMS till en grupp gäster.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>SMS Send state</source>
+        <translation>SMS-sändningsstatus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Print report</source>
+        <translation>&amp;Skriv ut rapport</translation>
+    </message>
+    <message>
+        <source>To see SMS Details,</source>
+        <translation>För att se SMS-detaljer,</translation>
+    </message>
+    <message>
+        <source>click here.</source>
+        <translation>klicka här.</translation>
+    </message>
+    <message>
+        <source>To hide SMS details,</source>
+        <translation>För att dölja SMS-detaljer,</translation>
+    </message>
+    <message>
+        <source>Click here.</source>
+        <translation>Klicka här.</translation>
+    </message>
+    <message>
+        <source>Country#</source>
+        <translation>Land#</translation>
+    </message>
+    <message>
+        <source>Phone no.</source>
+        <translation>Telefonnr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
 </TS>

@@ -22976,4 +22976,51 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>Bir misafir grubuna SMS gönderme yetkiniz yok.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TSMSTemplateSendStateDialog</name>
+    <message>
+        <source>SMS Send state</source>
+        <translation>SMS gönderim durumu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Print report</source>
+        <translation>Raporu &amp;yazdır</translation>
+    </message>
+    <message>
+        <source>To see SMS Details,</source>
+        <translation>SMS ayrıntılarını görmek için</translation>
+    </message>
+    <message>
+        <source>click here.</source>
+        <translation>buraya tıklayın.</translation>
+    </message>
+    <message>
+        <source>To hide SMS details,</source>
+        <translation>SMS ayrıntılarını gizlemek için</translation>
+    </message>
+    <message>
+        <source>Click here.</source>
+        <translation>Buraya tıklayın.</translation>
+    </message>
+    <message>
+        <source>Country#</source>
+        <translation>Ülke#</translation>
+    </message>
+    <message>
+        <source>Phone no.</source>
+        <translation>Telefon no.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+</context>
 </TS>

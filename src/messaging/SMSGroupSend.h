@@ -40,4 +40,20 @@ public:
     static QList<TSMSSendStateRow> Rows(const TCustomSMSTagResolverResults& AResults);
 };
 
+// Marks changes the program makes itself (a template text loaded into the editor)
+// apart from a person's typing: nested brackets count.
+class TqxUpdate {
+public:
+    void BeginUpdate() { ++FCount; }
+    void EndUpdate()
+    {
+        if (FCount > 0)
+            --FCount;
+    }
+    bool IsUpdating() const { return FCount > 0; }
+
+private:
+    int FCount = 0;
+};
+
 } // namespace vendrix

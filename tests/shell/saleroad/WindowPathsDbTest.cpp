@@ -174,6 +174,7 @@ const TWithout kWithout[] = {
     {"TProjectCodeLookupListDialog", "a project code field's lookup"},
     {"TProjectCodeLookupEditDialog", "a project code field's lookup"},
     {"TDlgOpen", "a file field's chooser"},
+    {"TSMSTemplateSendStateDialog", "the SMS template dialog's Send, when the messages have gone"},
 };
 
 QString Plain(QString AText)

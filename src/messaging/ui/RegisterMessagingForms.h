@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vendrix {
+
+// The SMS windows in the form registry.
+void RegisterMessagingForms();
+
+} // namespace vendrix
