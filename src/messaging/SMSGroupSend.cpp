@@ -1,10 +1,14 @@
 #include "messaging/SMSGroupSend.h"
 
 #include "core/SystemCL.h"
+#include "data/sets/DataSet.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportTemplates.h"
 #include "session/LoginSMX.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <string_view>
 
 namespace vendrix {
 
@@ -103,6 +107,27 @@ QList<TSMSSendStateRow> TSMSGroupSend::Rows(const TCustomSMSTagResolverResults& 
                                  item.Text};
     }
     return rows;
+}
+
+TSMSGroupSend::TReportOfRows TSMSGroupSend::Report(const QList<TSMSSendStateRow>& ARows)
+{
+    TReportOfRows out;
+    QList<TFieldDef> fields;
+    for (const char* name : {"CountryCode", "PhoneNumber", "Status", "Text"})
+        fields << TFieldDef{QLatin1String(name), ftString, name == std::string_view("Text") ? 2000 : 100};
+    out.Rows = std::make_shared<TRowSet>(fields);
+    for (const TSMSSendStateRow& row : ARows) {
+        out.Rows->Append();
+        out.Rows->SetFieldByName(QStringLiteral("CountryCode"), row.CountryCode);
+        out.Rows->SetFieldByName(QStringLiteral("PhoneNumber"), row.PhoneNumber);
+        out.Rows->SetFieldByName(QStringLiteral("Status"), row.Status);
+        out.Rows->SetFieldByName(QStringLiteral("Text"), row.Text);
+        out.Rows->Post();
+    }
+    out.Rows->First();
+    out.Report = std::make_shared<TReport>(LoadReportLayout(QStringLiteral("ppSMSSendState")));
+    out.Report->BindPipeline(QStringLiteral("Pipeline"), out.Rows.get());
+    return out;
 }
 
 } // namespace vendrix

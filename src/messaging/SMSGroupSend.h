@@ -8,8 +8,12 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 namespace vendrix {
+
+class TReport;
+class TRowSet;
 
 // The position of the first character of the text outside the standard SMS
 // character set (the GSM 03.38 default alphabet within the first 256 code points,
@@ -38,6 +42,14 @@ public:
     // its own; "Detail status cannot be shown." without results.
     static QString InfoText(const TCustomSMSTagResolverResults* AResults);
     static QList<TSMSSendStateRow> Rows(const TCustomSMSTagResolverResults& AResults);
+
+    // The printable report of the rows on the built-in layout "ppSMSSendState":
+    // its pipeline "Pipeline" reads Rows, which the report needs while it prints.
+    struct TReportOfRows {
+        std::shared_ptr<TReport> Report;
+        std::shared_ptr<TRowSet> Rows;
+    };
+    static TReportOfRows Report(const QList<TSMSSendStateRow>& ARows);
 };
 
 // Marks changes the program makes itself (a template text loaded into the editor)

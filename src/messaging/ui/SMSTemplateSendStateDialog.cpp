@@ -3,6 +3,8 @@
 #include "messaging/SMSGroupSend.h"
 #include "core/Dialog.h"
 #include "messaging/SMSTags.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportPreviewer.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -47,8 +49,6 @@ TSMSTemplateSendStateDialog::TSMSTemplateSendStateDialog(QWidget* AOwner) : TFor
     CloseButton->setDefault(true);
     PrintButton = new QPushButton(this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    // The printed report is not made yet: the button is shown, not offered.
-    PrintButton->setEnabled(false);
 
     DetailPanel = new QWidget(this);
     DetailPanel->setObjectName(QStringLiteral("DetailPanel"));
@@ -85,6 +85,7 @@ TSMSTemplateSendStateDialog::TSMSTemplateSendStateDialog(QWidget* AOwner) : TFor
         SetModalResult(mrOk);
         close();
     });
+    connect(PrintButton, &QPushButton::clicked, this, &TSMSTemplateSendStateDialog::PrintButtonClick);
     connect(DetailClickLabel, &QPushButton::clicked, this, [this] {
         if (DetailsShown())
             HideDetails();
@@ -117,6 +118,14 @@ int TSMSTemplateSendStateDialog::Execute(TSMSMultipleSendState ASendState, const
 {
     Fill(ASendState, AResults);
     return ShowModal();
+}
+
+void TSMSTemplateSendStateDialog::PrintButtonClick()
+{
+    const QList<TSMSSendStateRow> rows = FResults ? TSMSGroupSend::Rows(*FResults) : QList<TSMSSendStateRow>();
+    TSMSGroupSend::TReportOfRows report = TSMSGroupSend::Report(rows);
+    report.Report->DocumentName = windowTitle();
+    TReportPreviewer::Get()->Preview({report.Report, report.Rows, windowTitle()});
 }
 
 bool TSMSTemplateSendStateDialog::DetailsShown() const

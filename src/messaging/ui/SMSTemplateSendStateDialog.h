@@ -28,6 +28,8 @@ public:
     void ShowDetails();
     void HideDetails();
     bool DetailsShown() const;
+    // The rows as the report "Orvanta SMS Report", in the print preview.
+    void PrintButtonClick();
 
     QLabel* ErrorLabel = nullptr;
     QLabel* InfoLabel = nullptr;
