@@ -102,6 +102,9 @@ protected:
     };
 
     // A line of the reservation's head; its number.
+public:
+    void Sql(const QString& ASql) { Set(ASql); }
+
     int AddLine(int AReference, const TLine& ALine)
     {
         const int line = ++LastLine;
@@ -403,6 +406,110 @@ TEST_F(ArrangementList, PricesAreTimesTheVatFactorOrInThousands)
         }
         EXPECT_EQ(shown, expected) << c.Why;
     }
+}
+
+TEST_F(ArrangementList, EachFilterKeepsTheLinesItNames)
+{
+    // Reservation 42 is booked by user 41, reservation 52 by user 42.
+    Set(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+                       " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (42, 'U42', '', 'U42', '', 0, 0, 1, 0)"));
+    Set(QStringLiteral("UPDATE ReservationMain SET StaffID = 41 WHERE REFERENCENUMBER = 42"));
+    Set(QStringLiteral("UPDATE ReservationMain SET StaffID = 42 WHERE REFERENCENUMBER = 52"));
+    struct Case {
+        const char* Why;
+        void (*Prepare)(ArrangementList&);
+        void (*Run)(TArrangementQuery&);
+        QStringList Lines;
+    } const cases[] = {
+        {"priority 3 left out",
+         [](ArrangementList& T) {
+             T.Sql(QStringLiteral("UPDATE ArrangementLines SET Priority = 3 WHERE ArrangementLineNumber = 1"));
+         },
+         [](TArrangementQuery& A) {
+             A.Priority = QStringLiteral("3");
+             A.DoIt();
+         },
+         {"2", "3", "5", "6"}},
+        {"wares of type 2, and lines without a ware",
+         [](ArrangementList& T) { T.Sql(QStringLiteral("UPDATE Ware SET Type = 2 WHERE WareNumber = 52")); },
+         [](TArrangementQuery& A) {
+             A.WareTypes = QStringLiteral("2");
+             A.DoIt();
+         },
+         {"3"}},
+        {"booked by user 41, or by nobody",
+         [](ArrangementList&) {},
+         [](TArrangementQuery& A) {
+             A.UserIdNumberCSV = QStringLiteral("41");
+             A.DoIt();
+         },
+         {"1", "2", "3", "5"}},
+        {"reservation 42's head",
+         [](ArrangementList&) {},
+         [](TArrangementQuery& A) {
+             A.ReferenceNumber = 42;
+             A.DoIt();
+         },
+         {"1", "2", "3"}},
+        {"a firm/day list of reservation 51",
+         [](ArrangementList&) {},
+         [](TArrangementQuery& A) {
+             A.ReportType = artFirm_Day;
+             A.SpecialSeriesOfReferenceNumbers = QStringLiteral("51");
+             A.DoIt(true);
+         },
+         {"5"}},
+        {"hall 11 as the line's hall or its staff hall",
+         [](ArrangementList& T) {
+             T.Sql(QStringLiteral("UPDATE ArrangementLines SET FK_HallNumber = 1 WHERE ArrangementLineNumber = 3"));
+             ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsUseDepTimeInArrangement, true, 0));
+         },
+         [](TArrangementQuery& A) {
+             A.SetHallNumbers(QStringLiteral("11"));
+             A.DoIt();
+         },
+         {"1", "3"}},
+        {"the course main reservation's order book",
+         [](ArrangementList&) {
+             ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsMainCourceResNotInclMIS_OrderBook, true, 0));
+         },
+         [](TArrangementQuery& A) {
+             A.SortByMainCourseRef = true;
+             A.ReferenceNumber = 50;
+             A.DoIt();
+         },
+         {"5"}},
+        {"a line without a ware outside the time window",
+         [](ArrangementList& T) {
+             T.AddLine(42, {"20240610", "22:00", "", 0, 0, 0, 5.0, 1, QVariant()});
+         },
+         [](TArrangementQuery& A) {
+             A.LimitBetweenDays = true;
+             A.FromTime = QStringLiteral("08:00");
+             A.SetToTime(QStringLiteral("13:00"));
+             A.DoIt();
+         },
+         {"1", "5", "6", "7"}},
+    };
+    for (const Case& c : cases) {
+        c.Prepare(*this);
+        TArrangementQuery list;
+        Period(list);
+        c.Run(list);
+        EXPECT_EQ(Rows(list, {QStringLiteral("Arrangementlinenumber")}), c.Lines) << c.Why;
+    }
+}
+
+TEST_F(ArrangementList, TheHallBookingsHeadCountsWhenAsked)
+{
+    TArrangementQuery list;
+    Period(list);
+    list.ShowAdultsFromConf = true;
+    list.DoIt();
+    ASSERT_TRUE(list.Locate(QStringLiteral("Arrangementlinenumber"), {Lunch}));
+    EXPECT_EQ(list.FieldByName(QStringLiteral("AdultsConf")).toInt(), 6);
+    EXPECT_EQ(list.FieldByName(QStringLiteral("Children1Conf")).toInt(), 2);
+    EXPECT_TRUE(list.FieldByName(QStringLiteral("Children2Conf")).isNull());
 }
 
 TEST_F(ArrangementList, ABadListOrTimeStopsTheListBeforeAnyStatement)
