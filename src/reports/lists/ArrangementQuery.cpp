@@ -65,8 +65,9 @@ int CheckedSum(const QString& AField, qint64 AA, qint64 AB)
 {
     const qint64 sum = AA + AB;
     if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min())
-        throw EOrvantaException(kClass, QStringLiteral("ReadData"),
-                                QStringLiteral("The sum of %1 is too large: %2.").arg(AField).arg(sum));
+        throw EOrvantaException(
+            kClass, QStringLiteral("ReadData"),
+            QCoreApplication::translate("TArrangementQuery", "The sum of %1 is too large: %2.").arg(AField).arg(sum));
     return int(sum);
 }
 

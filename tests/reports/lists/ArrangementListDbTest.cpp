@@ -334,6 +334,20 @@ TEST_F(ArrangementList, ACoursesSubReservationsMergeUnderTheMainReservation)
     }
 }
 
+TEST_F(ArrangementList, AMergedSumBeyondTheWholeNumbersRaises)
+{
+    Set(QStringLiteral("UPDATE ArrangementLines SET Pieces = 2147483647 WHERE ArrangementLineNumber IN (5, 6)"));
+    TArrangementQuery list;
+    Period(list);
+    list.SortByMainCourseRef = true;
+    try {
+        list.DoIt();
+        ADD_FAILURE() << "two sub reservations' pieces merged beyond the whole numbers";
+    } catch (const EOrvantaException& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("The sum of Pieces is too large"))) << e.Message().toStdString();
+    }
+}
+
 TEST_F(ArrangementList, TheTimeWindowAndTheDayStart)
 {
     struct Case {
