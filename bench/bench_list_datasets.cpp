@@ -1,7 +1,9 @@
 // The name list of a group as the bill reads it against the same statement read
 // raw into rows, in turns (NameList200VsRaw, whose counter Ratio is ours over raw):
 // a group of 200 persons, two to a room line (the head with the first), among 2,000 other reservations of a
-// head and a person each.
+// head and a person each. ArrangementList2000VsRaw: the arrangement list of a month
+// of 2,000 lines of those reservations (in two halls, with departments and notes)
+// against its statement read raw.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -12,10 +14,26 @@
 #include "app/CompositionRoot.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "conference/procedures/ArrangementObjects.h"
+#include "reports/lists/ArrangementQuery.h"
+#include "reports/lists/ArrangementQueryFX.h"
 #include "reports/lists/MemQueryTableFX.h"
 #include "reports/lists/ReceiptNameLists.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/AllotmentsDef.h"
+#include "schema/defs/ArrangementLineDepartmentXTabDef.h"
+#include "schema/defs/ArrangementLinesDef.h"
+#include "schema/defs/ArrangementLinesDeletedDef.h"
+#include "schema/defs/ArrangementLinesDepDeletedDef.h"
+#include "schema/defs/ArrangementReservationConferenceLineXtabDef.h"
+#include "schema/defs/ArrangementReservationsXtabDef.h"
+#include "schema/defs/ArrangementRoomXtabDef.h"
+#include "schema/defs/ConferenceRoomTypesDef.h"
+#include "schema/defs/ConferenceRoomsDef.h"
+#include "schema/defs/ConferenceroomTablesDef.h"
+#include "schema/defs/ReservationConferenceLineDef.h"
+#include "schema/defs/ReservationReservationXtabDef.h"
+#include "schema/defs/WaregroupsDef.h"
 #include "schema/defs/CustomerDef.h"
 #include "schema/defs/DepartmentsDef.h"
 #include "schema/defs/GuestTypesDef.h"
@@ -51,6 +69,7 @@ namespace {
 constexpr int kGroup = 1;
 constexpr int kPersons = 200;
 constexpr int kOthers = 2000;
+constexpr int kArrangementLines = 2000;
 
 void Fill()
 {
@@ -84,7 +103,47 @@ void Fill()
                           &c.PersonelAccess(),
                           &c.PersonelDepartmentsXtab(),
                           &c.Departments(),
-                          &c.Terminals()});
+                          &c.Terminals(),
+                          &c.ArrangementLines(),
+                          &c.ArrangementReservationsXtab(),
+                          &c.ArrangementRoomXtab(),
+                          &c.ArrangementLineDepartmentXTab(),
+                          &c.ArrangementReservationConferenceLineXtab(),
+                          &c.ArrangementLinesDeleted(),
+                          &c.ArrangementLinesDepDeleted(),
+                          &c.ConferenceRooms(),
+                          &c.ConferenceRoomTypes(),
+                          &c.ConferenceroomTables(),
+                          &c.ReservationConferenceLine(),
+                          &c.ReservationReservationXtab(),
+                          &c.Waregroups()});
+    CreateArrangementObjects(*s);
+    // A month of arrangement lines: line i of reservation i % 2000 + 2's head on
+    // day i % 28 + 1, a ware of three, in one of two halls (every third in none),
+    // every other line of a department.
+    s->Execute(
+        QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Text, SortNumber, Payment) VALUES (5, 'Food', 1,"
+                       " 0)"));
+    s->Execute(BenchNumbers(3)
+               + QStringLiteral("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, SortNumber, Payment,"
+                                " Arrangement) SELECT 49 + i, 'Ware' || i, 5, i, 0, 1 FROM n"));
+    s->Execute(QStringLiteral("INSERT INTO Departments (PK_Department, DepartmentNumber, Name) VALUES (1, '1',"
+                              " 'Kitchen')"));
+    s->Execute(BenchNumbers(2)
+               + QStringLiteral("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, Name, Istable) SELECT i,"
+                                " 10 + i, 'Hall' || i, 0 FROM n"));
+    s->Execute(BenchNumbers(kArrangementLines)
+               + QStringLiteral("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber, WareText,"
+                                " HallNumber, FK_ExDepartment, Price, Pieces, TotalPrice, PacketItemNumber, Note)"
+                                " SELECT i, '202606' || CASE WHEN i % 28 < 9 THEN '0' ELSE '' END || (i % 28 + 1),"
+                                " CASE WHEN i % 24 < 10 THEN '0' ELSE '' END || (i % 24) || ':30', 50 + i % 3,"
+                                " 'Line' || i, i % 3, 1, 25, 4, 100, i % 2, 'Note' || i FROM n"));
+    s->Execute(BenchNumbers(kArrangementLines)
+               + QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber,"
+                                " GuestNumber, PlusProductLineNumber) SELECT i, i % 2000 + 2, 0, 0 FROM n"));
+    s->Execute(BenchNumbers(kArrangementLines / 2)
+               + QStringLiteral("INSERT INTO ArrangementLineDepartmentXTab (FK_ArrangementLineNumber,"
+                                " FK_DepartmentNumber) SELECT 2 * i, 1 FROM n"));
     // The list is made by a signed-in user.
     s->Execute(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (41, 'U41', '', 'U41',"
@@ -132,6 +191,33 @@ void Fill()
         throw std::runtime_error("the bench user could not sign in");
 }
 
+// The raw row: the statement prepared once on the program's read connection with
+// its values bound.
+void PrepareRaw(QSqlQuery& ARaw, TBaseQuery& AStatement)
+{
+    Prepare(ARaw, AStatement.Command());
+    for (const auto& [name, value] : AStatement.CommandParams())
+        ARaw.bindValue(QLatin1Char(':') + name, value);
+}
+
+// Runs it and reads every column of every row into memory; stops the run for
+// another number of rows than ARows.
+void ReadRaw(QSqlQuery& ARaw, std::vector<QVariantList>& ARowsRead, size_t ARows)
+{
+    ARowsRead.clear();
+    Run(ARaw);
+    const int columns = ARaw.record().count();
+    while (ARaw.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row << ARaw.value(i);
+        ARowsRead.push_back(std::move(row));
+    }
+    if (ARowsRead.size() != ARows)
+        throw std::runtime_error("the raw statement read another number of rows");
+}
+
 void NameList200VsRaw(benchmark::State& ABench)
 {
     Fill();
@@ -146,25 +232,9 @@ void NameList200VsRaw(benchmark::State& ABench)
     criteria.IncludeNotes = true;
     statement.InitializeQuery(criteria);
     QSqlQuery raw(TXState::GetDefaultState()->Database());
-    Prepare(raw, statement.Command());
-    for (const auto& [name, value] : statement.CommandParams())
-        raw.bindValue(QLatin1Char(':') + name, value);
+    PrepareRaw(raw, statement);
     std::vector<QVariantList> rows;
-    const TBenchSide rawSide{[&] {
-                                 rows.clear();
-                                 Run(raw);
-                                 const int columns = raw.record().count();
-                                 while (raw.next()) {
-                                     QVariantList row;
-                                     row.reserve(columns);
-                                     for (int i = 0; i < columns; ++i)
-                                         row << raw.value(i);
-                                     rows.push_back(std::move(row));
-                                 }
-                                 if (rows.size() != kPersons + 1)
-                                     throw std::runtime_error("the raw statement read another number of rows");
-                             },
-                             {}};
+    const TBenchSide rawSide{[&] { ReadRaw(raw, rows, kPersons + 1); }, {}};
     const TBenchSide ours{[&] {
                               const std::shared_ptr<TRowSet> list = lists.RoomNameList(kGroup, QDate(2026, 5, 15),
                                                                                        QDate(2026, 5, 17));
@@ -180,8 +250,45 @@ void NameList200VsRaw(benchmark::State& ABench)
     raw.finish();
 }
 
+void ArrangementList2000VsRaw(benchmark::State& ABench)
+{
+    Fill();
+    const auto period = [](TArrangementQuery& AList) {
+        AList.FromDate = QDate(2026, 6, 1).startOfDay();
+        AList.ToDate = QDate(2026, 6, 30).startOfDay();
+        AList.ReservationTypes = TReservationTypeSet{rtGroup};
+        AList.SetWareGroupStr(QStringLiteral("5"));
+    };
+    // The raw rows: the statement the list runs, prepared once on the program's
+    // read connection, every column of every row read into memory.
+    TArrangementCriteria criteria;
+    criteria.FromDate = QStringLiteral("20260601");
+    criteria.ToDate = QStringLiteral("20260630");
+    criteria.ReservationTypes = TReservationTypeSet{rtGroup};
+    criteria.WareGroupsSet = true;
+    criteria.WareGroups = {5, -1};
+    criteria.IncludeNotes = true;
+    TArrangementQueryFX statement;
+    statement.CreateQuery(criteria, false);
+    QSqlQuery raw(TXState::GetDefaultState()->Database());
+    PrepareRaw(raw, statement);
+    std::vector<QVariantList> rows;
+    const TBenchSide rawSide{[&] { ReadRaw(raw, rows, kArrangementLines); }, {}};
+    const TBenchSide ours{[&] {
+                              TArrangementQuery list;
+                              period(list);
+                              list.DoIt();
+                              if (list.RecordCount() != kArrangementLines)
+                                  throw std::runtime_error("the arrangement list is not the month's lines");
+                          },
+                          {}};
+    Alternate(ABench, rawSide, ours);
+    raw.finish();
+}
+
 [[maybe_unused]] const bool kPairs = [] {
     RegisterAlternating("NameList200VsRaw", NameList200VsRaw, 100);
+    RegisterAlternating("ArrangementList2000VsRaw", ArrangementList2000VsRaw, 20);
     return true;
 }();
 

@@ -21993,6 +21993,17 @@ Ikke alle er nedadgående links</translation>
     </message>
 </context>
 <context>
+    <name>TArrangementQuery</name>
+    <message>
+        <source>%1 must be a time of day (hh:mm), not &quot;%2&quot;.</source>
+        <translation>%1 skal være et klokkeslæt (tt:mm), ikke &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The sum of %1 is too large: %2.</source>
+        <translation>Summen af %1 er for stor: %2.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TBWCorporateLookup</name>
     <message>
         <source>Zavu Vizidiv Corporate lookup</source>

@@ -21866,6 +21866,17 @@ Not all of them are DownLinks</source>
     </message>
 </context>
 <context>
+    <name>TArrangementQuery</name>
+    <message>
+        <source>%1 must be a time of day (hh:mm), not &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sum of %1 is too large: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TBWCorporateLookup</name>
     <message>
         <source>Zavu Vizidiv Corporate lookup</source>

@@ -21993,6 +21993,17 @@ Alla är inte nedåtgående länkar</translation>
     </message>
 </context>
 <context>
+    <name>TArrangementQuery</name>
+    <message>
+        <source>%1 must be a time of day (hh:mm), not &quot;%2&quot;.</source>
+        <translation>%1 måste vara en tid på dygnet (tt:mm), inte &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The sum of %1 is too large: %2.</source>
+        <translation>Summan av %1 är för stor: %2.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TBWCorporateLookup</name>
     <message>
         <source>Zavu Vizidiv Corporate lookup</source>

@@ -21993,6 +21993,17 @@ Hepsi alt bağlantı değil</translation>
     </message>
 </context>
 <context>
+    <name>TArrangementQuery</name>
+    <message>
+        <source>%1 must be a time of day (hh:mm), not &quot;%2&quot;.</source>
+        <translation>%1 günün bir saati (ss:dd) olmalıdır, &quot;%2&quot; değil.</translation>
+    </message>
+    <message>
+        <source>The sum of %1 is too large: %2.</source>
+        <translation>%1 toplamı çok büyük: %2.</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TBWCorporateLookup</name>
     <message>
         <source>Zavu Vizidiv Corporate lookup</source>

@@ -51,13 +51,14 @@ void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& ADb)
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
     // Text columns compare with this collation: without it no table can be read.
     if (!TCaselessText::InstallOnSQLite(connection))
-        throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
-                                QStringLiteral("SQLite refused the collation %1: %2")
-                                    .arg(TCaselessText::CollationName(), QString::fromUtf8(sqlite3_errmsg(connection))));
+        throw EOrvantaException(
+            cls, QStringLiteral("InstallOnSQLite"),
+            QStringLiteral("SQLite refused the collation %1: %2")
+                .arg(TCaselessText::CollationName(), QString::fromUtf8(sqlite3_errmsg(connection))));
     // The audit triggers read the unit of work's user, cash box and time: every
     // connection of the program can answer them, whatever areas registered.
-    if (sqlite3_create_function_v2(connection, "AuditContextValue", 1, SQLITE_UTF8, nullptr, &TAuditContext::SQLiteValue,
-                                   nullptr, nullptr, nullptr)
+    if (sqlite3_create_function_v2(connection, "AuditContextValue", 1, SQLITE_UTF8, nullptr,
+                                   &TAuditContext::SQLiteValue, nullptr, nullptr, nullptr)
         != SQLITE_OK)
         throw EOrvantaException(cls, QStringLiteral("InstallOnSQLite"),
                                 QStringLiteral("SQLite refused the function AuditContextValue: %1")
@@ -73,6 +74,28 @@ void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& ADb)
                                     QStringLiteral("SQLite refused the function %1: %2")
                                         .arg(function.Name, QString::fromUtf8(sqlite3_errstr(rc))));
     }
+}
+
+void SQLiteTextOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv)
+{
+    sqlite3* db = sqlite3_context_db_handle(AContext);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, AStatement, -1, &statement, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < AArgc; ++i)
+        rc = sqlite3_bind_value(statement, i + 1, AArgv[i]);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* value = sqlite3_column_text(statement, 0);
+        sqlite3_result_text(AContext, value ? reinterpret_cast<const char*>(value) : "", -1, SQLITE_TRANSIENT);
+    } else if (rc == SQLITE_DONE) {
+        sqlite3_result_text(AContext, "", 0, SQLITE_STATIC);
+    } else {
+        // The statement that called the function fails with this one's error.
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, rc);
+    }
+    sqlite3_finalize(statement);
 }
 
 } // namespace vendrix

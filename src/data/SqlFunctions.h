@@ -33,4 +33,11 @@ public:
     static void InstallOnSQLite(QSqlDatabase& ADb);
 };
 
+// The body of a SQLite text function that answers with its statement: AStatement
+// is run on the calling connection with the function's AArgc arguments bound to
+// ?1, ?2, ...; the answer is the first column of the first row as text, '' when
+// there is no row (or the column is NULL). A failing statement fails the
+// statement that called the function with its error.
+void SQLiteTextOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv);
+
 } // namespace vendrix

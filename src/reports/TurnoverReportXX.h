@@ -9,6 +9,7 @@
 #include "reports/ReportCheckList.h"
 #include "reports/ReportFormXX.h"
 #include "reports/TransactionReportFX.h"
+#include "reports/SubReportTL.h"
 
 #include <functional>
 
@@ -18,9 +19,6 @@ class TReport;
 struct TReportBand;
 struct TReportLayout;
 enum class TBandKind;
-
-// The kinds of the per-hour report.
-enum TSubReportType { srtTurnoverPerHour = 37, srtTurnoverPerTimeInterval = 38 };
 
 // A run-time column of a grid: the dataset field it shows, its heading and where
 // it stands on the report (millimetres).

@@ -8,6 +8,7 @@
 #include "customers/CustomerFX.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "reports/engine/ListFieldDefs.h"
+#include "reports/lists/ListSql.h"
 #include "reports/lists/MemQueryTableFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
 #include "session/LoginSMX.h"
@@ -22,31 +23,9 @@ namespace {
 
 const QString kClass = QStringLiteral("TMemQueryTable");
 
-// The whole numbers of a comma list; raises, naming the property, when an item
-// is not one (nothing then reaches a statement).
 QList<int> NumberList(const QString& AProperty, const QString& AValue)
 {
-    QList<int> numbers;
-    if (AValue.trimmed().isEmpty())
-        return numbers;
-    // "-1" alone: the list that selects nothing.
-    if (AValue.trimmed() == QLatin1String("-1"))
-        return {-1};
-    const std::optional<QStringList> items = TTStrings::GetNumbersStringList(AValue);
-    bool valid = items && !items->isEmpty();
-    if (valid)
-        for (const QString& item : *items) {
-            bool ok = false;
-            const int number = item.toInt(&ok);
-            valid = valid && ok;
-            numbers << number;
-        }
-    if (!valid)
-        throw EOrvantaException(
-            kClass, QStringLiteral("DoIt"),
-            QCoreApplication::translate("TMemQueryTable", "%1 must be a list of whole numbers, not \"%2\".")
-                .arg(AProperty, AValue));
-    return numbers;
+    return ListNumbers(kClass, AProperty, AValue);
 }
 
 // "-1" and the number of each switch that is on.
@@ -63,7 +42,7 @@ QString SwitchList(std::initializer_list<bool> ASwitches)
     return list;
 }
 
-QList<int> ListNumbers(const QString& AList)
+QList<int> SwitchNumbers(const QString& AList)
 {
     QList<int> numbers;
     for (const QString& item : AList.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -93,16 +72,6 @@ QDateTime StoredDateTime(const QString& ADate, const QString& ATime)
         return {};
     const QTime time = QTime::fromString(ATime.trimmed(), QStringLiteral("HH:mm"));
     return QDateTime(date, time.isValid() ? time : QTime(0, 0));
-}
-
-// An amount of a list row: times the factor, or in thousands (rounded to a whole
-// number of thousands, an exact half to even).
-TCurrency ListAmount(const QVariant& AValue, const TCurrency& AFactor, bool AThousands)
-{
-    const TCurrency amount = TCurrency::VarToCurrencyDef(AValue, TCurrency());
-    if (AThousands)
-        return TCurrency::FromUnits(amount.Units()).Div(TDecimal(1000), rmHalfEven).Round(0, rmHalfEven);
-    return amount.Mul(TDecimal::FromParts(AFactor.Units(), 4), rmHalfEven);
 }
 
 } // namespace
@@ -218,8 +187,8 @@ void TMemQueryTable::InitializeQuery()
     criteria.HotelNumbers = NumberList(QStringLiteral("HotelNumbers"), HotelNumbers);
     FStatuses = BuildStatusesList();
     FTypes = BuildTypesList();
-    criteria.Statuses = ListNumbers(FStatuses);
-    criteria.Types = ListNumbers(FTypes);
+    criteria.Statuses = SwitchNumbers(FStatuses);
+    criteria.Types = SwitchNumbers(FTypes);
     criteria.FromDate = FromDate.date().toString(QStringLiteral("yyyyMMdd"));
     criteria.ToDate = ToDate.date().toString(QStringLiteral("yyyyMMdd"));
     criteria.PerDay = PerDay;

@@ -1,27 +1,13 @@
 #include "reports/lists/MemQueryTableFX.h"
 
 #include "data/SqlDialect.h"
+#include "reports/lists/ListSql.h"
 
 #include <QStringList>
 
 namespace vendrix {
 
 namespace {
-
-// ":<APrefix>0, :<APrefix>1, ..." bound to the numbers; "-1" for an empty list
-// (no key is negative, so it selects nothing).
-QString BindList(TSqlParams& AParams, const QString& APrefix, const QList<int>& ANumbers)
-{
-    if (ANumbers.isEmpty())
-        return QStringLiteral("-1");
-    QStringList names;
-    for (int i = 0; i < ANumbers.size(); ++i) {
-        const QString name = APrefix + QString::number(i);
-        AParams.Set(name, ANumbers[i]);
-        names << QLatin1Char(':') + name;
-    }
-    return names.join(QStringLiteral(", "));
-}
 
 // The first address of that type of the row's guest.
 QString AddressOf(const TSqlDialect& ADialect, const QString& AColumn, const QString& AGuest, int AType)

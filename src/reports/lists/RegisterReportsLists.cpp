@@ -1,6 +1,7 @@
 #include "reports/lists/RegisterReportsLists.h"
 
 #include "reports/lists/ReceiptNameLists.h"
+#include "reports/lists/procedures/ListFunctions.h"
 
 #include <memory>
 
@@ -8,6 +9,8 @@ namespace vendrix {
 
 void RegisterReportsLists()
 {
+    for (const TSqlFunction& function : ListFunctions())
+        TSqlFunctionRegistry::Register(function);
     TReceiptNameLists::Install(std::make_shared<TListReceiptNameLists>());
 }
 

@@ -1,0 +1,63 @@
+// The room of a hall booker as the hall lists show it: the name and shown number
+// of the room of the person's first room booking line that has one, '' without.
+
+#include "ListFixture.h"
+#include "reports/lists/RegisterReportsLists.h"
+#include "reports/lists/procedures/ListFunctions.h"
+
+namespace vendrix {
+
+namespace {
+
+class ListFunctions : public TListTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        TFolioReservationTest::SetUpTestSuite();
+        RegisterReportsLists();
+    }
+
+    void SetUp() override
+    {
+        TListTest::SetUp();
+        if (TTestDatabase::UsePostgres())
+            for (const TSqlFunction& function : vendrix::ListFunctions())
+                db.Exec(function.PostgreSQLCreate);
+    }
+
+    QString RoomOf(int AReference, int AGuest)
+    {
+        QSqlQuery q = db.Exec("SELECT GetRoomNameFromRefNo(:r, :g), GetRoomNumberFromRefNo(:r, :g)",
+                              P({{"r", AReference}, {"g", AGuest}}));
+        EXPECT_TRUE(q.next());
+        return q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+    }
+};
+
+} // namespace
+
+TEST_F(ListFunctions, APersonsRoomIsTheRoomOfItsFirstLineThatHasOne)
+{
+    Group();
+    // Person 4 has a line without a room before one on room 102; person 5 only a
+    // line without a room; person 6 no line at all.
+    Line({3, QStringLiteral("20240610"), QStringLiteral("20240612"), 0, 1});
+    Line({4, QStringLiteral("20240610"), QStringLiteral("20240612"), 2, 1});
+    Person(42, 4, 3, QStringLiteral("Di"), QStringLiteral("Eng"), QStringLiteral("20240610"));
+    Link(42, 4, 4);
+    Person(42, 5, 3, QStringLiteral("Ed"), QStringLiteral("Fink"), QStringLiteral("20240610"));
+    const struct {
+        int Reference, Guest;
+        const char* Room;
+    } cases[] = {{42, 0, "Sea view/101"},
+                 {42, 2, "Sea view/101"},
+                 {42, 3, "Garden/102"},
+                 {42, 4, "Garden/102"},
+                 {42, 5, "/"},
+                 {42, 6, "/"},
+                 {43, 0, "/"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoomOf(c.Reference, c.Guest), QLatin1String(c.Room)) << c.Reference << "/" << c.Guest;
+}
+
+} // namespace vendrix
