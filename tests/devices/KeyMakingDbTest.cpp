@@ -12,9 +12,15 @@
 #include "core/Win32CL.h"
 #include "data/framework/RoomInterfaces.h"
 #include "devices/RegisterDevices.h"
+#include "devices/cards/procedures/StripCharacters.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeyCardDll.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
+#include "schema/defs/CardDef.h"
+#include "schema/defs/CardTypeDef.h"
+#include "schema/defs/CardTypeExtDef.h"
+#include "schema/defs/CardTypeXTabDef.h"
+#include "schema/defs/ReservationCardXTabDef.h"
 #include "session/LoginSMX.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingPrompter.h"
@@ -32,6 +38,8 @@ class KeyMaking : public TRoomHousekeepingTest {
 protected:
     void SetUp() override
     {
+        // Before any state opens: SQLite connections take the function then.
+        TSqlFunctionRegistry::Register(StripCharactersFunction());
         TRoomHousekeepingTest::SetUp();
         CreateLeaseTables(
             {QStringLiteral("LockedReservations"), QStringLiteral("ReservationMain"), QStringLiteral("IdentityFields"),
@@ -57,6 +65,18 @@ protected:
         TLoginSMX* login = GetLoginSMX();
         db.Exec("INSERT INTO Terminals (Name, KeyPuncherNumber) VALUES (:n, '3'), ('DESK-2', '8')",
                 P({{"n", TWin32CL::GetTerminal(login ? login->Terminal() : QString(), true)}}));
+        // Guest 500/1 holds Roger card 4711 (card string "RG-4711").
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.Card(), &c.CardType(), &c.CardTypeXTab(),
+                                                                            &c.CardTypeExt(), &c.ReservationCardXTab()})
+            db.CreateTable(*def);
+        if (TTestDatabase::UsePostgres())
+            db.Exec(StripCharactersFunction().PostgreSQLCreate);
+        db.Exec("INSERT INTO Card (PK_Card, CardString, LogNumber) VALUES (1, 'RG-4711', 1)");
+        db.Exec("INSERT INTO CardType (PK_CardType, Name, Type, Enabled) VALUES (1, 'Roger', 13, 1)");
+        db.Exec("INSERT INTO CardTypeXTab (FK_Card, FK_CardType) VALUES (1, 1)");
+        db.Exec("INSERT INTO ReservationCardXTab (FK_Card, ReferenceNumber, GuestNumber, LogNumberCreate)"
+                " VALUES (1, 500, 1, 1)");
         TDialog::SetPrompter(&Boxes);
     }
     void TearDown() override
@@ -318,6 +338,74 @@ TEST_F(KeyMaking, KeyMakingARequestKeepsItsHotelAndRogerCardsComeAndGo)
     EXPECT_EQ(request.ErrorMessage, QStringLiteral("The key encoder has no entry MakeKeyXP"));
     EXPECT_FALSE(RoomInterfaces().FlushRogerKeyQueue(0));
     EXPECT_EQ(Keys(bare).size(), 0);
+}
+
+TEST_F(KeyMaking, KeyMakingAnInterfaceEventMakesTheKeyOfItsRoom)
+{
+    TDeviceSimProcess sim(TDeviceSimProcess::Tcp);
+    Configure(sim.Setting());
+    const int keySystem = StoreGlobal(hsKeySystem, 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime later(kToday.addDays(3), QTime(11, 0));
+    struct TCase {
+        const char* Name;
+        int KeySystem;
+        TSetInterfaceAction Action;
+        TReservationStatus Status;
+        const char* OldRoom;
+        const char* NewRoom;
+        bool ExpiredBefore;
+        bool Created;
+        QStringList Rooms; // the keys the encoder made, in order
+    };
+    const TCase cases[] = {
+        {"a new period remakes the old room's key", 0, iaChangePeriod, rsInhouse, "1", "", false, true, {"1"}},
+        {"the same room makes nothing", 0, iaMoveRoom, rsInhouse, "1", "1", false, false, {}},
+        {"a move makes the new room's key", 0, iaMoveRoom, rsInhouse, "11", "1", false, true, {"1"}},
+        {"a move in house to no room makes nothing", 0, iaMoveRoom, rsInhouse, "1", "", false, false, {}},
+        {"a check-out makes nothing", 0, iaCheckOut, rsOutOfHouse, "1", "", false, false, {}},
+        {"an expiry before the execution is told", 0, iaCheckIn, rsInhouse, "1", "", true, false, {}},
+        {"Roger takes the card from the old room", 1, iaMoveRoom, rsInhouse, "11", "1", false, true, {"-11", "1"}},
+        {"TimeLox makes the old room's key", 3, iaCheckIn, rsConfirmed, "1", "", false, true, {"1"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec(QStringLiteral("UPDATE HotelSetup SET KeyValue = '%1' WHERE HotelSetUpNumber = %2")
+                    .arg(c.KeySystem)
+                    .arg(keySystem));
+        THotelSetupTX::CacheClear(true);
+        db.Exec("UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber = 102");
+        const qsizetype before = Keys(sim).size();
+        TInterfaceParams event;
+        event.SetInterfaceAction = c.Action;
+        event.Status = c.Status;
+        event.OldRoomNumber = QString::fromLatin1(c.OldRoom);
+        event.NewRoomNumber = QString::fromLatin1(c.NewRoom);
+        event.FirstName = QStringLiteral("Ida");
+        event.Lastname = QStringLiteral("Hansen");
+        event.ReferenceNumber = 500;
+        event.GuestNumber = 1;
+        event.Adults = 2;
+        event.HotelNumber = 1;
+        event.ToBeExecuted = now;
+        event.Expires = c.ExpiredBefore ? now.addSecs(-60) : later;
+        KeyCardRoutines().MakeKeyCardForParams(event);
+        EXPECT_EQ(event.KeyCreated, c.Created) << event.KeyError.toStdString();
+        const QJsonArray keys = Keys(sim);
+        QStringList rooms;
+        for (qsizetype i = before; i < keys.size(); ++i) {
+            const QJsonObject key = keys[i].toObject();
+            rooms << key.value(QStringLiteral("room")).toString();
+            EXPECT_EQ(key.value(QStringLiteral("validTo")).toString(),
+                      later.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+            if (c.KeySystem == 1) {
+                EXPECT_EQ(key.value(QStringLiteral("cardCode")).toString(), QStringLiteral("4711"));
+            }
+        }
+        EXPECT_EQ(rooms, c.Rooms);
+        EXPECT_EQ(event.KeyError.startsWith(QStringLiteral("Interface is called with an expire date")), c.ExpiredBefore)
+            << event.KeyError.toStdString();
+    }
 }
 
 TEST_F(KeyMaking, KeyMakingTheLibraryDriverMakesTheKey)
