@@ -22973,4 +22973,23 @@ Indtast en anden mailadresse&#xd;
         <translation>Intet ophold med værelse for gæst %1/%2</translation>
     </message>
 </context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Nøglekort</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
+    </message>
+</context>
 </TS>

@@ -22833,4 +22833,23 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

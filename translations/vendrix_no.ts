@@ -22973,4 +22973,23 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Ingen opphold med rom for gjest %1/%2</translation>
     </message>
 </context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Nøkkelkort</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
+    </message>
+</context>
 </TS>

@@ -22973,4 +22973,23 @@ Ange en annan e-postadress&#xd;
         <translation>Ingen vistelse med rum för gäst %1/%2</translation>
     </message>
 </context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Nyckelkort</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
+    </message>
+</context>
 </TS>

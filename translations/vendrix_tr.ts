@@ -22973,4 +22973,23 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>%1/%2 misafiri için odalı konaklama yok</translation>
     </message>
 </context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Anahtar kartı</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
+    </message>
+</context>
 </TS>

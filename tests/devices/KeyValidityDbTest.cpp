@@ -1,7 +1,11 @@
 // How long a key opens its room, by the hotel's key-card settings for the
-// arrival and the departure, and the extra value a Roger key carries.
+// arrival and the departure, the extra value a Roger key carries, and the list
+// of the hotels' key systems.
 
 #include "devices/keys/InterfaceRoutines.h"
+#include "devices/keys/KeySystemFX.h"
+#include "schema/defs/KeySystemDef.h"
+#include "schema/defs/KeySystemHotelXTABDef.h"
 #include "rooms/KeyCardCL.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/SettingsFixture.h"
@@ -87,6 +91,35 @@ TEST_F(KeyValidity, KeyValidityTheRogerExtraValueFollowsTheHotelsChoice)
         Set(hsRogerKeyCardInfo, QString::number(c.Info));
         EXPECT_EQ(TCardXX::GetKeyCardExtraParam(11, 12, 13, 14, 10), c.Expected);
     }
+}
+
+TEST_F(KeyValidity, KeySystemsAreListedWithTheirNamesAndTheirHotels)
+{
+    db.CreateTable(OrvantaDef().KeySystem());
+    db.CreateTable(OrvantaDef().KeySystemHotelXTAB());
+    db.Exec("INSERT INTO KeySystem (KeySystemID, Number, SystemName) VALUES (1, 0, 'Front desk encoder'),"
+            " (2, 1, 'Roger locks'), (3, 3, 'Annex')");
+    db.Exec("INSERT INTO KeySystemHotelXTAB (FK_KeySystemID, HotelCustomerNumber) VALUES (2, 10), (2, 20), (3, 30)");
+    const auto rows = [](TRowSet& ARows, bool AWithHotel) {
+        QStringList lines;
+        for (ARows.First(); !ARows.Eof(); ARows.Next())
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(ARows.FieldByName(QStringLiteral("KeySystemID")).toInt())
+                         .arg(ARows.FieldByName(QStringLiteral("KeyName")).toString(),
+                              AWithHotel ? ARows.FieldByName(QStringLiteral("HotelNumber")).toString()
+                                         : ARows.FieldByName(QStringLiteral("SystemName")).toString());
+        return lines;
+    };
+    EXPECT_EQ(
+        rows(TKeySystemFX::Shared({eqastNone}).Rows(), false),
+        (QStringList{"-1 <None> <None>", "1 Key card Front desk encoder", "2 Roger Roger locks", "3 TimeLox Annex"}));
+    TKeySystemFX systems;
+    EXPECT_EQ(rows(systems.LoadForDropdown(), true), (QStringList{"2 Roger 1", "2 Roger 2", "3 TimeLox 3"}));
+    TRowSet& setup = systems.SelectForSetup();
+    EXPECT_EQ(setup.RecordCount(), 3);
+    EXPECT_EQ(setup.FieldByName(QStringLiteral("HotelCustomerNumberCSV")).toString(), QString());
+    EXPECT_EQ(TKeySystemFX::KeyName(2), QStringLiteral("Tesa"));
+    EXPECT_EQ(TKeySystemFX::KeyName(7), QString());
 }
 
 } // namespace vendrix
