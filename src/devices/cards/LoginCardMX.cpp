@@ -1,19 +1,16 @@
 #include "devices/cards/LoginCardMX.h"
 
 #include "core/OrvantaException.h"
-#include "data/sets/BaseQuery.h"
 #include "devices/cards/CardLinksFX.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "session/LoginSMX.h"
+#include "session/PersonnelFX.h"
 #include "settings/HotelSetupMX.h"
 
 namespace vendrix {
 
 namespace {
-
-const QString kUserName = QStringLiteral(
-    "/*TLoginCardMX.GetUserFullName*/SELECT FirstName, LastName FROM Personel WHERE UserIDNumber = :User");
 
 // The change-log row of a card change: the signed-in user, the system date with
 // the time of day.
@@ -69,15 +66,8 @@ bool TLoginCardMX::CardAssigned(const QString& ACardString, int& AFK_Card, int& 
 
 bool TLoginCardMX::GetUserFullName(int AUserIDNumber, QString& AUserFullname)
 {
-    AUserFullname.clear();
-    TBaseQuery q;
-    q.SetCommand(kUserName);
-    q.CommandParams().Set(QStringLiteral("User"), AUserIDNumber);
-    q.Open();
-    if (q.Eof())
-        return false;
-    AUserFullname = q.FieldValue(0).toString().trimmed() + QLatin1Char(' ') + q.FieldValue(1).toString().trimmed();
-    return true;
+    AUserFullname = TPersonnelFX::GetPersonnelFullNameFromLogin(AUserIDNumber).trimmed();
+    return !AUserFullname.isEmpty();
 }
 
 } // namespace vendrix

@@ -560,19 +560,19 @@ bool TDeviceKeyCardRoutines::LibraryInstalled() const
     return InterfaceRoutines::KeyCardDLLExists();
 }
 
-int TCardXX::GetKeyCardExtraParam(int aSegment, int aPOS, int aGuestType, int aPurpose, int aHotelCustomerNumber)
+int TCardXX::GetKeyCardExtraParam(int ASegment, int APOS, int AGuestType, int APurpose, int AHotelCustomerNumber)
 {
-    if (THotelSetupTX::SettingInt(hsKeySystem, aHotelCustomerNumber) != ksRogerSystem)
+    if (THotelSetupTX::SettingInt(hsKeySystem, AHotelCustomerNumber) != ksRogerSystem)
         return -1;
-    switch (THotelSetupTX::SettingInt(hsRogerKeyCardInfo, aHotelCustomerNumber)) {
+    switch (THotelSetupTX::SettingInt(hsRogerKeyCardInfo, AHotelCustomerNumber)) {
     case 0:
-        return aGuestType;
+        return AGuestType;
     case 1:
-        return aPOS;
+        return APOS;
     case 2:
-        return aPurpose;
+        return APurpose;
     case 3:
-        return aSegment;
+        return ASegment;
     default:
         return -1;
     }

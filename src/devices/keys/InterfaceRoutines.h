@@ -54,7 +54,7 @@ public:
 // not on Roger or another setting.
 class TCardXX {
 public:
-    static int GetKeyCardExtraParam(int aSegment, int aPOS, int aGuestType, int aPurpose, int aHotelCustomerNumber);
+    static int GetKeyCardExtraParam(int ASegment, int APOS, int AGuestType, int APurpose, int AHotelCustomerNumber);
 };
 
 } // namespace vendrix
