@@ -14408,6 +14408,10 @@ fordi reservationen er booket på en allotment!</translation>
         <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
         <translation>Orvanta kan ikke danne en pinkode<byte value="xd"/><byte value="xd"/>Korttypen %1 skal være slået til i hotelopsætningen</translation>
     </message>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Der er ikke opsat en nøglekoder på denne arbejdsstation</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -23032,6 +23036,76 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>Text</source>
         <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceRoutines</name>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Der er ikke opsat en nøglekoder på denne arbejdsstation</translation>
+    </message>
+    <message>
+        <source>The key encoder has no entry %1</source>
+        <translation>Nøglekoderen har intet indgangspunkt %1</translation>
+    </message>
+    <message>
+        <source>This workstation has no key puncher</source>
+        <translation>Denne arbejdsstation har ingen nøglekortskriver</translation>
+    </message>
+    <message>
+        <source>Room %1 has no key puncher</source>
+        <translation>Værelse %1 har ingen nøglekortskriver</translation>
+    </message>
+    <message>
+        <source>The key encoder made no key for room %1</source>
+        <translation>Nøglekoderen lavede ingen nøgle til værelse %1</translation>
+    </message>
+    <message>
+        <source>You cannot create keys in a demo system! Change hotelsetting if you need to test.</source>
+        <translation>Du kan ikke lave nøgler i et demosystem! Ret hotelopsætningen, hvis du skal teste.</translation>
+    </message>
+    <message>
+        <source>Interface is called with an expire date which is before the execute date! (%1&lt;%2)</source>
+        <translation>Grænsefladen kaldes med en udløbsdato, der ligger før udførelsesdatoen! (%1&lt;%2)</translation>
+    </message>
+    <message>
+        <source>Room %1 is not on the %2 key system</source>
+        <translation>Værelse %1 er ikke på nøglesystemet %2</translation>
+    </message>
+    <message>
+        <source>Method 'MakeKeyWithRetMsg_Addon' doesn't exists in DLLKeycard.dll. Please update dll to latest version</source>
+        <translation>Metoden 'MakeKeyWithRetMsg_Addon' findes ikke i DLLKeycard.dll. Opdater dll'en til den nyeste version</translation>
+    </message>
+    <message>
+        <source>Error code: %1. Error message: %2</source>
+        <translation>Fejlkode: %1. Fejlmeddelelse: %2</translation>
+    </message>
+    <message>
+        <source>Interface errorcode: %1</source>
+        <translation>Grænsefladens fejlkode: %1</translation>
+    </message>
+    <message>
+        <source>No stay with a room for guest %1/%2</source>
+        <translation>Intet ophold med værelse for gæst %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Nøglekort</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
     </message>
 </context>
 </TS>

@@ -14327,6 +14327,10 @@ because Reservation is booked against an Allotment!</source>
         <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -22889,6 +22893,76 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceRoutines</name>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key encoder has no entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This workstation has no key puncher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1 has no key puncher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key encoder made no key for room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot create keys in a demo system! Change hotelsetting if you need to test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface is called with an expire date which is before the execute date! (%1&lt;%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room %1 is not on the %2 key system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method 'MakeKeyWithRetMsg_Addon' doesn't exists in DLLKeycard.dll. Please update dll to latest version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code: %1. Error message: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface errorcode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stay with a room for guest %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14408,6 +14408,10 @@ fordi reservasjonen er booket mot en allotment!</translation>
         <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
         <translation>Orvanta kan ikke lage en PIN-kode<byte value="xd"/><byte value="xd"/>Korttypen %1 må være slått på i hotelloppsettet</translation>
     </message>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Det er ikke satt opp en nøkkelkoder på denne arbeidsstasjonen</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -23032,6 +23036,76 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>Text</source>
         <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceRoutines</name>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Det er ikke satt opp en nøkkelkoder på denne arbeidsstasjonen</translation>
+    </message>
+    <message>
+        <source>The key encoder has no entry %1</source>
+        <translation>Nøkkelkoderen har ikke inngangspunktet %1</translation>
+    </message>
+    <message>
+        <source>This workstation has no key puncher</source>
+        <translation>Denne arbeidsstasjonen har ingen nøkkelkortskriver</translation>
+    </message>
+    <message>
+        <source>Room %1 has no key puncher</source>
+        <translation>Rom %1 har ingen nøkkelkortskriver</translation>
+    </message>
+    <message>
+        <source>The key encoder made no key for room %1</source>
+        <translation>Nøkkelkoderen laget ingen nøkkel til rom %1</translation>
+    </message>
+    <message>
+        <source>You cannot create keys in a demo system! Change hotelsetting if you need to test.</source>
+        <translation>Du kan ikke lage nøkler i et demosystem! Endre hotelloppsettet hvis du trenger å teste.</translation>
+    </message>
+    <message>
+        <source>Interface is called with an expire date which is before the execute date! (%1&lt;%2)</source>
+        <translation>Grensesnittet kalles med en utløpsdato som er før utførelsesdatoen! (%1&lt;%2)</translation>
+    </message>
+    <message>
+        <source>Room %1 is not on the %2 key system</source>
+        <translation>Rom %1 er ikke på nøkkelsystemet %2</translation>
+    </message>
+    <message>
+        <source>Method 'MakeKeyWithRetMsg_Addon' doesn't exists in DLLKeycard.dll. Please update dll to latest version</source>
+        <translation>Metoden 'MakeKeyWithRetMsg_Addon' finnes ikke i DLLKeycard.dll. Oppdater dll-en til nyeste versjon</translation>
+    </message>
+    <message>
+        <source>Error code: %1. Error message: %2</source>
+        <translation>Feilkode: %1. Feilmelding: %2</translation>
+    </message>
+    <message>
+        <source>Interface errorcode: %1</source>
+        <translation>Grensesnittets feilkode: %1</translation>
+    </message>
+    <message>
+        <source>No stay with a room for guest %1/%2</source>
+        <translation>Ingen opphold med rom for gjest %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Nøkkelkort</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
     </message>
 </context>
 </TS>

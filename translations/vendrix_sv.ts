@@ -14408,6 +14408,10 @@ eftersom bokningen är gjord mot en allotment!</translation>
         <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
         <translation>Orvanta kan inte skapa en pinkod<byte value="xd"/><byte value="xd"/>Korttypen %1 måste vara aktiverad i hotellinställningarna</translation>
     </message>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Ingen nyckelkodare är konfigurerad på den här arbetsstationen</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -23032,6 +23036,76 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceRoutines</name>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Ingen nyckelkodare är konfigurerad på den här arbetsstationen</translation>
+    </message>
+    <message>
+        <source>The key encoder has no entry %1</source>
+        <translation>Nyckelkodaren saknar ingångspunkten %1</translation>
+    </message>
+    <message>
+        <source>This workstation has no key puncher</source>
+        <translation>Den här arbetsstationen har ingen nyckelkortsskrivare</translation>
+    </message>
+    <message>
+        <source>Room %1 has no key puncher</source>
+        <translation>Rum %1 har ingen nyckelkortsskrivare</translation>
+    </message>
+    <message>
+        <source>The key encoder made no key for room %1</source>
+        <translation>Nyckelkodaren gjorde ingen nyckel till rum %1</translation>
+    </message>
+    <message>
+        <source>You cannot create keys in a demo system! Change hotelsetting if you need to test.</source>
+        <translation>Du kan inte skapa nycklar i ett demosystem! Ändra hotellinställningen om du behöver testa.</translation>
+    </message>
+    <message>
+        <source>Interface is called with an expire date which is before the execute date! (%1&lt;%2)</source>
+        <translation>Gränssnittet anropas med ett utgångsdatum som ligger före utförandedatumet! (%1&lt;%2)</translation>
+    </message>
+    <message>
+        <source>Room %1 is not on the %2 key system</source>
+        <translation>Rum %1 är inte anslutet till nyckelsystemet %2</translation>
+    </message>
+    <message>
+        <source>Method 'MakeKeyWithRetMsg_Addon' doesn't exists in DLLKeycard.dll. Please update dll to latest version</source>
+        <translation>Metoden 'MakeKeyWithRetMsg_Addon' finns inte i DLLKeycard.dll. Uppdatera dll-filen till den senaste versionen</translation>
+    </message>
+    <message>
+        <source>Error code: %1. Error message: %2</source>
+        <translation>Felkod: %1. Felmeddelande: %2</translation>
+    </message>
+    <message>
+        <source>Interface errorcode: %1</source>
+        <translation>Gränssnittets felkod: %1</translation>
+    </message>
+    <message>
+        <source>No stay with a room for guest %1/%2</source>
+        <translation>Ingen vistelse med rum för gäst %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Nyckelkort</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
     </message>
 </context>
 </TS>

@@ -14408,6 +14408,10 @@ because Reservation is booked against an Allotment!</source>
         <source>It is not possible for Orvanta to generate pin code<byte value="xd"/><byte value="xd"/>Card type %1 has to be enabled in Hotel setup</source>
         <translation>Orvanta PIN kodu oluşturamıyor<byte value="xd"/><byte value="xd"/>%1 kart türü otel ayarlarında etkinleştirilmelidir</translation>
     </message>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Bu iş istasyonunda yapılandırılmış bir anahtar kodlayıcı yok</translation>
+    </message>
 </context>
 <context>
     <name>TGiftCertificateReportForm</name>
@@ -23032,6 +23036,76 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>Text</source>
         <translation>Metin</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceRoutines</name>
+    <message>
+        <source>No key encoder is configured on this workstation</source>
+        <translation>Bu iş istasyonunda yapılandırılmış bir anahtar kodlayıcı yok</translation>
+    </message>
+    <message>
+        <source>The key encoder has no entry %1</source>
+        <translation>Anahtar kodlayıcıda %1 giriş noktası yok</translation>
+    </message>
+    <message>
+        <source>This workstation has no key puncher</source>
+        <translation>Bu iş istasyonunun anahtar kartı yazıcısı yok</translation>
+    </message>
+    <message>
+        <source>Room %1 has no key puncher</source>
+        <translation>%1 numaralı odanın anahtar kartı yazıcısı yok</translation>
+    </message>
+    <message>
+        <source>The key encoder made no key for room %1</source>
+        <translation>Anahtar kodlayıcı %1 numaralı oda için anahtar yapmadı</translation>
+    </message>
+    <message>
+        <source>You cannot create keys in a demo system! Change hotelsetting if you need to test.</source>
+        <translation>Demo sistemde anahtar oluşturamazsınız! Test etmeniz gerekiyorsa otel ayarını değiştirin.</translation>
+    </message>
+    <message>
+        <source>Interface is called with an expire date which is before the execute date! (%1&lt;%2)</source>
+        <translation>Arayüz, yürütme tarihinden önceki bir bitiş tarihiyle çağrıldı! (%1&lt;%2)</translation>
+    </message>
+    <message>
+        <source>Room %1 is not on the %2 key system</source>
+        <translation>%1 numaralı oda %2 anahtar sisteminde değil</translation>
+    </message>
+    <message>
+        <source>Method 'MakeKeyWithRetMsg_Addon' doesn't exists in DLLKeycard.dll. Please update dll to latest version</source>
+        <translation>'MakeKeyWithRetMsg_Addon' yöntemi DLLKeycard.dll içinde yok. Lütfen dll'yi en son sürüme güncelleyin</translation>
+    </message>
+    <message>
+        <source>Error code: %1. Error message: %2</source>
+        <translation>Hata kodu: %1. Hata mesajı: %2</translation>
+    </message>
+    <message>
+        <source>Interface errorcode: %1</source>
+        <translation>Arayüz hata kodu: %1</translation>
+    </message>
+    <message>
+        <source>No stay with a room for guest %1/%2</source>
+        <translation>%1/%2 misafiri için odalı konaklama yok</translation>
+    </message>
+</context>
+<context>
+    <name>TKeySystemFX</name>
+    <message>
+        <source>Key card</source>
+        <translation>Anahtar kartı</translation>
+    </message>
+    <message>
+        <source>Roger</source>
+        <translation>Roger</translation>
+    </message>
+    <message>
+        <source>Tesa</source>
+        <translation>Tesa</translation>
+    </message>
+    <message>
+        <source>TimeLox</source>
+        <translation>TimeLox</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,7 @@ void TMakeKeyParams::Clear()
     Children1 = 0;
     KeyNeeded = true;
     KeyGenerated = false;
+    ErrorMessage.clear();
 }
 
 void TMakeTimeloxKeyParams::Clear()
@@ -85,6 +86,7 @@ void TInterfaceParams::Clear()
     KeyCreated = false;
     KeyNeeded = true;
     CreateKey = true;
+    KeyError.clear();
 }
 
 } // namespace vendrix

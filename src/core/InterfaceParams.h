@@ -49,6 +49,8 @@ struct TMakeKeyParams {
     int Children1;
     bool KeyNeeded;
     bool KeyGenerated;
+    // Out: why no key was made (empty when one was).
+    QString ErrorMessage;
 
     TMakeKeyParams() { Clear(); }
     void Clear();
@@ -107,6 +109,8 @@ struct TInterfaceParams {
     bool KeyCreated;
     bool KeyNeeded;
     bool CreateKey;
+    // Out: why no key was made (empty when one was).
+    QString KeyError;
 
     TInterfaceParams() { Clear(); }
     void Clear();

@@ -1,12 +1,15 @@
 #include "devices/RegisterDevices.h"
 
 #include "cashbox/cards/CardTerminal.h"
+#include "core/LibraryCall.h"
 #include "core/Log.h"
 #include "data/framework/RoomInterfaces.h"
 #include "devices/cards/CardLinksFX.h"
 #include "devices/cards/procedures/StripCharacters.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/cards/CardTemplateFX.h"
+#include "devices/keys/InterfaceRoutines.h"
+#include "devices/keys/KeyCardDll.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
 #include "devices/libraries/CreditCardLibrary.h"
 #include "devices/libraries/SmallLibraries.h"
@@ -22,6 +25,20 @@ namespace {
 // The room interfaces this area answers; the others stay without a device.
 class TDeviceRoomInterfaces : public TNoRoomInterfaces {
 public:
+    // A request without its stay is made from the guest's stay in the database.
+    bool MakeKeyFromParams(TMakeKeyParams& AParams) override
+    {
+        if (!AParams.Expires.isValid() && AParams.ReferenceNumber > 0) {
+            const TLibraryCall announced(QStringLiteral("InterfaceRoutinesDBX.MakeKey"), true);
+            if (!InterfaceRoutines::ReadStay(AParams, AParams.ReferenceNumber, AParams.GuestNumber))
+                return false;
+        }
+        return InterfaceRoutines::MakeKey(AParams);
+    }
+    bool FlushRogerKeyQueue(int AHotelCustomerNumber) override
+    {
+        return InterfaceRoutines::RogerKeyFlushQueue(AHotelCustomerNumber);
+    }
     int ReadRoomKey(int AHotelNumber) override
     {
         TReadKeyCardDll& reader = SmallLibraries::KeyCardReader();
@@ -76,6 +93,9 @@ void RegisterDevices()
         TCreditCardDLL::Install(std::move(terminal));
     TExternalPmsLibrary::Install(std::make_shared<TXpmsDLL>(TDeviceSetting::Configured(QStringLiteral("ExternalPms"))));
     SMSLibraryPoint().Install([] { return std::static_pointer_cast<ISMSLibrary>(SmallLibraries::SmsLibrary()); });
+    KeyEncoder::Forget();
+    static TDeviceKeyCardRoutines keyCardRoutines;
+    SetKeyCardRoutines(&keyCardRoutines);
     static TDeviceRoomInterfaces roomInterfaces;
     SetRoomInterfaces(&roomInterfaces);
 }

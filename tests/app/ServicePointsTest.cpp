@@ -83,10 +83,10 @@ const QMap<QString, QString>& NotFilledYet()
                         "log goes to files until the writer is safe on its own thread")},
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
-        {QStringLiteral("customers card: card register"), QStringLiteral("the card register is not built yet")},
+        {QStringLiteral("customers card: card register"),
+         QStringLiteral("the card register is built, but the bonus and member cards that answer for a customer's "
+                        "card (its track, points and links) are not built yet")},
         {QStringLiteral("data: key batch form"), QStringLiteral("the key-card making windows are not built yet")},
-        {QStringLiteral("data: key-card routines"),
-         QStringLiteral("the key systems and key-card making are not built yet")},
         {QStringLiteral("folio/controller: bonus card system"),
          QStringLiteral("the bonus and member cards are not built yet")},
         {QStringLiteral("folio/controller: room meters"), QStringLiteral("the room meter readings are not built yet")},

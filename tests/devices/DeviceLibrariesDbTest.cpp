@@ -39,12 +39,7 @@ protected:
     // program registers its devices from it.
     void Configure(const QString& ADriver)
     {
-        QFile file(FHome.filePath(QStringLiteral("UserID.sys")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[Devices]\nExternalPms=%1\nKeyCardReader=%1\nNotPosted=%1\n").arg(ADriver).toUtf8());
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        qputenv("ORVANTA_HOME", FHome.path().toUtf8());
+        UseDeviceSettings(FHome, QStringLiteral("ExternalPms=%1\nKeyCardReader=%1\nNotPosted=%1\n").arg(ADriver));
         SmallLibraries::Forget();
         TXpmsSMX::Singleton().ForgetHotels();
         RegisterDevices();

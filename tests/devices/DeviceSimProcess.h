@@ -68,4 +68,16 @@ private:
     QString FAddress;
 };
 
+// The workstation's settings file in AHome holds ADevices as its [Devices]
+// section ("Kind=driver" lines) and is the one the program reads.
+inline void UseDeviceSettings(const QTemporaryDir& AHome, const QString& ADevices)
+{
+    QFile file(AHome.filePath(QStringLiteral("UserID.sys")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((QStringLiteral("[Devices]\n") + ADevices).toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qputenv("ORVANTA_HOME", AHome.path().toUtf8());
+}
+
 } // namespace vendrix

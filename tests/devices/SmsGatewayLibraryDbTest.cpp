@@ -64,12 +64,7 @@ protected:
     // program registers its devices from it.
     void Configure(const QString& ADriver)
     {
-        QFile file(FHome.filePath(QStringLiteral("UserID.sys")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[Devices]\nSms=%1\n").arg(ADriver).toUtf8());
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        qputenv("ORVANTA_HOME", FHome.path().toUtf8());
+        UseDeviceSettings(FHome, QStringLiteral("Sms=%1\n").arg(ADriver));
         SmallLibraries::Forget();
         RegisterDevices();
     }

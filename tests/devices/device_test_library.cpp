@@ -1,7 +1,8 @@
 // A shared library with the entries of the small outside libraries, loaded by
 // the library driver in the tests: an external PMS that knows room 101 and
 // reservation 4711, a key card reader that reads room 214, and a not-posted
-// viewer. It keeps the last posting for the test to read.
+// viewer, and a key encoder with the plain key entry. It keeps the last posting
+// and the last key for the test to read.
 
 #include <cstdint>
 #include <cstring>
@@ -26,6 +27,13 @@ struct TPost {
 } lastPost;
 
 int views = 0;
+
+struct TKey {
+    char Room[32] = {};
+    std::int32_t Persons = 0;
+    double Expires = 0;
+    int Count = 0;
+} lastKey;
 
 const TGuest* Find(const char* ANumber, bool AIsRefNo)
 {
@@ -112,5 +120,25 @@ __attribute__((visibility("default"))) int TestLibraryLastPost(char* ANumber, st
 __attribute__((visibility("default"))) int TestLibraryViews()
 {
     return views;
+}
+
+__attribute__((visibility("default"))) bool MakeKeyRN(std::uintptr_t, std::int32_t, std::int32_t, const char* ARoom,
+                                                      const char*, const char*, double, double AExpires, std::int32_t,
+                                                      std::int32_t APersons, std::int32_t, std::int32_t, std::int32_t)
+{
+    std::strncpy(lastKey.Room, ARoom, sizeof(lastKey.Room) - 1);
+    lastKey.Persons = APersons;
+    lastKey.Expires = AExpires;
+    ++lastKey.Count;
+    return true;
+}
+
+// For the test: the last key and how many were made.
+__attribute__((visibility("default"))) int TestLibraryLastKey(char* ARoom, std::int32_t* APersons, double* AExpires)
+{
+    std::strcpy(ARoom, lastKey.Room);
+    *APersons = lastKey.Persons;
+    *AExpires = lastKey.Expires;
+    return lastKey.Count;
 }
 }

@@ -201,9 +201,15 @@ TEST_F(CheckinKeyCommand, CheckinKeyCommandWithoutAKeyWantedCallsNothingAndLogsW
         Setting(hsNoKeyAtCheckin, c.NoKeyAtCheckin != 0);
         SetKeyCardRoutines(c.Library ? &Library : nullptr);
         db.Exec(QStringLiteral("UPDATE Rooms SET KeyPuncher = %1 WHERE RoomNumber = 101").arg(c.Puncher));
+        Errors.clear();
         auto command = Command(500, 1);
         command->MakeKey = c.MakeKey;
-        EXPECT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+        // A key asked for in a room with a key puncher and no encoder is told.
+        EXPECT_EQ(command->Execute(), c.Library) << command->ErrorMessage().toStdString();
+        EXPECT_EQ(Errors, c.Library ? QStringList()
+                                    : QStringList{QStringLiteral("%1: Not possible to create key: No key encoder is"
+                                                                 " configured on this workstation")
+                                                      .arg(int(cioecKeyNotCreated))});
         EXPECT_EQ(Calls, QStringList());
         EXPECT_EQ(RoomKey(500, 1), 0);
         const qsizetype header = Logged.indexOf(QStringLiteral("Key methods not called because of:"));

@@ -42,8 +42,10 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // company account and circulars and the switch that allows the clear (on the
     // licence page), and the SMS gateways' switch that allows plain HTTP (on the SMS
     // page), and the channel service's namespace, the channels' default posting
-    // address and the days the channel logs are kept (not shown), which are our own.
-    ASSERT_EQ(SettingCount, 2246);
+    // address and the days the channel logs are kept (not shown), and the switches
+    // of a demonstration database and of its keys (on the licence and key system
+    // pages), which are our own.
+    ASSERT_EQ(SettingCount, 2248);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -53,7 +55,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnEvents, 41},      {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
         {tpnEconomy, 90},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 23},
         {tpnGDPR, 81},        {tpnHalls, 70},         {tpnHallScheduler, 1}, {tpnHeaderNames, 20},
-        {tpnInterface, 96},   {tpnKeySystems, 17},    {tpnLetters, 10},      {tpnLicenses, 147},
+        {tpnInterface, 96},   {tpnKeySystems, 18},    {tpnLetters, 10},      {tpnLicenses, 148},
         {tpnMaintenance, 6},  {tpnMisc, 32},          {tpnVesk, 55},         {tpnNameAddress, 36},
         {tpnNameList, 13},    {tpnNightAudit, 35},    {tpnOnline, 215},      {tpnOrderBookAndBudget, 18},
         {tpnOwner, 60},       {tpnPictures, 0},       {tpnPackets, 2},       {tpnPlans, 17},

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace devicesim {
 
@@ -129,6 +130,8 @@ QJsonObject TSimulator::Answer(const QString& AOp, const QJsonObject& ARequest)
     QJsonObject answer = CardTerminal(AOp, ARequest, known);
     if (!known)
         answer = Others(AOp, ARequest, known);
+    if (!known)
+        answer = KeyEncoder(AOp, ARequest, known);
     if (!known)
         return {{QStringLiteral("error"), QStringLiteral("unknown operation ") + AOp}};
     return answer;
@@ -317,6 +320,87 @@ QJsonObject TSimulator::Others(const QString& AOp, const QJsonObject& ARequest, 
     } else {
         AKnown = false;
     }
+    return answer;
+}
+
+QJsonObject TSimulator::KeyEncoder(const QString& AOp, const QJsonObject& ARequest, bool& AKnown)
+{
+    static const QStringList entries{QStringLiteral("MakeKeyRN"),
+                                     QStringLiteral("MakeKey"),
+                                     QStringLiteral("MakeKeyHN"),
+                                     QStringLiteral("MakeRogerQueuedKey"),
+                                     QStringLiteral("MakeKeyXP"),
+                                     QStringLiteral("MakeKeyWithRetMsgXP"),
+                                     QStringLiteral("MakeKeyWithRetMsg_Addon"),
+                                     QStringLiteral("RogerFlushQueued")};
+    AKnown = true;
+    QJsonObject encoder = FState.value(QStringLiteral("keyEncoder")).toObject();
+    if (AOp == QLatin1String("Entries"))
+        return {{QStringLiteral("entries"), encoder.contains(QStringLiteral("entries"))
+                                                ? encoder.value(QStringLiteral("entries")).toArray()
+                                                : QJsonArray::fromStringList(entries)}};
+    if (!entries.contains(AOp) || AOp == QLatin1String("MakeKeyXP") || AOp == QLatin1String("MakeKeyWithRetMsgXP")) {
+        AKnown = false;
+        return {};
+    }
+    const bool busy = encoder.value(QStringLiteral("busy")).toBool();
+    QJsonObject answer{{QStringLiteral("result"), !busy}};
+    const auto save = [this, &encoder] { FState.insert(QStringLiteral("keyEncoder"), encoder); };
+    if (AOp == QLatin1String("RogerFlushQueued")) {
+        if (!busy) {
+            QJsonArray keys = encoder.value(QStringLiteral("keys")).toArray();
+            for (const QJsonValue& queued : encoder.value(QStringLiteral("queue")).toArray())
+                keys.append(queued);
+            encoder.insert(QStringLiteral("keys"), keys);
+            encoder.insert(QStringLiteral("queue"), QJsonArray());
+            encoder.insert(QStringLiteral("flushes"), Int(encoder, "flushes") + 1);
+            save();
+        }
+        return answer;
+    }
+    const bool addon = AOp == QLatin1String("MakeKeyWithRetMsg_Addon");
+    const int puncher = ARequest.value(QStringLiteral("keyPuncher")).toInt();
+    QString system = QStringLiteral("Key card");
+    if (AOp == QLatin1String("MakeRogerQueuedKey"))
+        system = QStringLiteral("Roger");
+    else if (addon)
+        system = puncher < 0 ? QStringLiteral("Tesa") : QStringLiteral("TimeLox");
+    if (busy) {
+        if (addon)
+            answer = {{QStringLiteral("resultCode"), 3}, {QStringLiteral("message"), QStringLiteral("Encoder busy")}};
+        return answer;
+    }
+    QJsonObject key{{QStringLiteral("entry"), AOp}, {QStringLiteral("system"), system}};
+    for (const char* field : {"room", "validFrom", "validTo", "persons", "keyType", "keyPuncher", "hotel", "reference",
+                              "guest", "name", "firstName", "lastName", "addOns"})
+        key.insert(QLatin1String(field), ARequest.value(QLatin1String(field)));
+    if (system == QLatin1String("Roger")) {
+        key.insert(QStringLiteral("cardCode"), ARequest.value(QStringLiteral("keyCode")));
+        key.insert(QStringLiteral("extraParam"), ARequest.value(QStringLiteral("extraParam")));
+        if (ARequest.value(QStringLiteral("room")).toString().toInt() < 0)
+            key.insert(QStringLiteral("removed"), true);
+        if (ARequest.value(QStringLiteral("addToQueue")).toBool()) {
+            QJsonArray queue = encoder.value(QStringLiteral("queue")).toArray();
+            queue.append(key);
+            encoder.insert(QStringLiteral("queue"), queue);
+            save();
+            return answer;
+        }
+    }
+    if (addon) {
+        const QString pin = system == QLatin1String("Tesa")
+                                ? encoder.value(QStringLiteral("pin")).toString(QStringLiteral("4711"))
+                                : QString();
+        if (!pin.isEmpty())
+            key.insert(QStringLiteral("pin"), pin);
+        key.insert(QStringLiteral("keyCode"), ARequest.value(QStringLiteral("keyCode")));
+        answer = {{QStringLiteral("resultCode"), 1},
+                  {QStringLiteral("message"), pin.isEmpty() ? QStringLiteral("OK") : QStringLiteral("PIN:") + pin}};
+    }
+    QJsonArray keys = encoder.value(QStringLiteral("keys")).toArray();
+    keys.append(key);
+    encoder.insert(QStringLiteral("keys"), keys);
+    save();
     return answer;
 }
 

@@ -12,6 +12,18 @@
 //   external PMS   ExtPMSConnectionExists ExtPMS_GetGuest ExtPMS_Post ("externalPms")
 //   key card       ReadRoomKey                                        ("keyCardReader")
 //   not posted     ViewNotPosted                                      ("notPosted")
+//   key encoder    Entries MakeKeyRN MakeKey MakeKeyHN MakeRogerQueuedKey
+//                  MakeKeyWithRetMsg_Addon RogerFlushQueued            ("keyEncoder")
+//
+// The key encoder plays the four key systems of DllKeyCard.dll: each key it
+// makes is kept in "keys" (entry, system, room, validFrom, validTo, persons,
+// keyType, keyPuncher, hotel, reference, guest, name, cardCode, pin); a Roger
+// card sent with a negative room is taken from that room ("removed"), a queued
+// one waits in "queue" until RogerFlushQueued. MakeKeyWithRetMsg_Addon is Tesa
+// with a negative key puncher (the answer carries "PIN:" and the state's "pin",
+// default "4711") and TimeLox otherwise. Its state may list the "entries" the
+// library has (default all) and set "busy": then no key is made (result false,
+// result code 3).
 //
 // The fault script (a JSON file) lists what the devices do wrong, each entry used
 // once (or "times" times) by the first request of its "op" ("*": any):
@@ -48,6 +60,7 @@ private:
     QJsonObject Answer(const QString& AOp, const QJsonObject& ARequest);
     QJsonObject CardTerminal(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
     QJsonObject Others(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
+    QJsonObject KeyEncoder(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
     void Save() const;
 
     QString FStateFile;

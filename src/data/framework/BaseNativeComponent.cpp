@@ -199,7 +199,8 @@ void SetKeyCardRoutines(IKeyCardRoutines* ARoutines)
 
 bool KeyCardLibraryInstalled()
 {
-    return installedRoutines.Get() != nullptr;
+    const IKeyCardRoutines* routines = installedRoutines.Get();
+    return routines && routines->LibraryInstalled();
 }
 
 IKeyCardRoutines& KeyCardRoutines()

@@ -231,6 +231,8 @@ public:
     virtual bool KeyCardRequestPincode(TMakeTimeloxKeyParams& AParams) = 0;
     // Sends the request to the terminal's key puncher; true when a key was made.
     virtual bool KeyCardSendToKeyPuncher(TMakeTimeloxKeyParams& AParams) = 0;
+    // Whether the library behind the routines is there on this workstation.
+    virtual bool LibraryInstalled() const { return true; }
 };
 // The routines stay the caller's; nullptr goes back to "library missing".
 void SetKeyCardRoutines(IKeyCardRoutines* ARoutines);

@@ -200,6 +200,17 @@ const QString kPersAssigned = QStringLiteral(
     "/*TPersonnelCardXTabFX.PersonnelCardAssigned*/SELECT UserIDNumber FROM PersonnelCardXTab WHERE FK_Card = :Card"
     " AND COALESCE(LogNumberDelete, 0) = 0 ORDER BY LogNumberCreate DESC");
 
+const QString kPersExists = QStringLiteral(
+    "/*TPersonnelCardXTabFX.PersonnelCardExists*/SELECT FK_Card FROM PersonnelCardXTab WHERE UserIDNumber = :User"
+    " AND COALESCE(LogNumberDelete, 0) = 0 ORDER BY LogNumberCreate, FK_Card");
+
+const QString kPersUserOfCard = QStringLiteral(
+    "/*TPersonnelCardXTabFX.GetUserInfoFromCard*/SELECT P.UserIDCode FROM Personel P"
+    " INNER JOIN PersonnelCardXTab X ON X.UserIDNumber = P.UserIDNumber AND COALESCE(X.LogNumberDelete, 0) = 0"
+    " INNER JOIN Card C ON C.PK_Card = X.FK_Card INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE X.FK_Card = :Card AND CT.Type = :Type ORDER BY X.LogNumberCreate DESC");
+
 const QString kPersByCard = QStringLiteral(
     "/*TPersonnelCardXTabFX.FindByCardString*/SELECT X.UserIDNumber, CT.Type FROM PersonnelCardXTab X"
     " INNER JOIN Card C ON C.PK_Card = X.FK_Card LEFT JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
@@ -638,6 +649,21 @@ bool TPersonnelCardXTabFX::PersonnelCardAssigned(int AFK_Card, int& AUserIDNumbe
     const QVariant user = Value(nullptr, kPersAssigned, {{QStringLiteral("Card"), AFK_Card}});
     AUserIDNumber = user.isNull() ? 0 : user.toInt();
     return !user.isNull();
+}
+
+bool TPersonnelCardXTabFX::PersonnelCardExists(int AUserIDNumber, int& AFK_Card)
+{
+    const QVariant card = Value(nullptr, kPersExists, {{QStringLiteral("User"), AUserIDNumber}});
+    AFK_Card = card.isNull() ? 0 : card.toInt();
+    return !card.isNull();
+}
+
+bool TPersonnelCardXTabFX::GetUserInfoFromCard(int AFK_Card, TCardType ACardType, QString& AUserIDCode)
+{
+    const QVariant code = Value(nullptr, kPersUserOfCard,
+                                {{QStringLiteral("Card"), AFK_Card}, {QStringLiteral("Type"), int(ACardType)}});
+    AUserIDCode = code.isNull() ? QString() : code.toString().trimmed();
+    return !AUserIDCode.isEmpty();
 }
 
 } // namespace vendrix

@@ -177,6 +177,11 @@ public:
     static bool PersonnelCardDelete(TDbState* AState, int AUserIDNumber, int AFK_Card, int ALogNumberDelete);
     // The user of the card's active link.
     static bool PersonnelCardAssigned(int AFK_Card, int& AUserIDNumber);
+    // The card of the user's first active link.
+    static bool PersonnelCardExists(int AUserIDNumber, int& AFK_Card);
+    // The user code of the card's active link when the card carries the enabled
+    // kind ACardType; a card stands for its user, so no password hash is read.
+    static bool GetUserInfoFromCard(int AFK_Card, TCardType ACardType, QString& AUserIDCode);
 };
 
 } // namespace vendrix

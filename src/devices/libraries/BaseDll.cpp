@@ -86,6 +86,13 @@ QFunctionPointer TBaseDLL::GetProcAddress(const QString& AName)
     return entry;
 }
 
+bool TBaseDLL::Exports(const QString& AName)
+{
+    if (!IsLoaded())
+        LoadLibrary();
+    return IsLoaded() && FLibrary->resolve(AName.toLatin1().constData()) != nullptr;
+}
+
 void TBaseDLL::BeforeCall(const QString& AMethodName)
 {
     LibraryCall::Before(GetDLLName() + QLatin1Char('.') + AMethodName);

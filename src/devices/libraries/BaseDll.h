@@ -46,6 +46,8 @@ public:
     // doesn't exists." for a missing entry, "<file> isn't loaded." when the
     // library is not enabled. Never returns null.
     QFunctionPointer GetProcAddress(const QString& AName);
+    // Whether the library exports AName (loaded first); raises only as LoadLibrary.
+    bool Exports(const QString& AName);
 
     // The announcement of a call of the entry AMethodName ("<library>.<entry>").
     virtual void BeforeCall(const QString& AMethodName);

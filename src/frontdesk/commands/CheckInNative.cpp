@@ -54,6 +54,7 @@ void TBaseCheckInNative::Clear()
     TBaseCheckInOutNative::Clear();
     FKeyCreated = false;
     FKeyDue = false;
+    FNoEncoder = false;
     FKeySystem = -1;
     FRoomID = 0;
     FLineNumber = 0;
@@ -93,6 +94,8 @@ bool TBaseCheckInNative::KeyWanted()
     const bool puncher = TRoomFX::KeyPuncherIsSet(FRoomID);
     if (!noKeyAtCheckin && MakeKey && library && puncher)
         return FMakeKeysAnswer < 0 || FMakeKeysAnswer == 1;
+    // A key asked for in a room with a key puncher, and no encoder to make it.
+    FNoEncoder = !noKeyAtCheckin && MakeKey && KeyIsMandatory && !library && puncher;
     WriteLog(letInfo, FMethodName, QStringLiteral("Key methods not called because of:"));
     if (!MakeKey)
         WriteLog(letInfo, FMethodName, QStringLiteral("Make key property not set"));
@@ -171,6 +174,12 @@ void TBaseCheckInNative::FillKeyParams(TMakeTimeloxKeyParams& AParams)
 
 bool TBaseCheckInNative::MakeKeys()
 {
+    if (FNoEncoder) {
+        Step(QStringLiteral("DoMakeKey"));
+        Fail(cioecKeyNotCreated,
+             Tr("Not possible to create key: ") + Tr("No key encoder is configured on this workstation"));
+        return false;
+    }
     if (!FKeyDue)
         return true;
     Step(QStringLiteral("DoMakeKey"));
@@ -244,6 +253,9 @@ bool TBaseCheckInNative::MakeKeyByInterface(bool& AKeyCreated)
         }
     }
     AKeyCreated = request.KeyCreated;
+    // The key system's reason reaches the user through the command's error.
+    if (!request.KeyCreated && request.KeyNeeded && !request.KeyError.isEmpty())
+        SetErrorMessage(request.KeyError);
     return request.KeyCreated || !request.KeyNeeded;
 }
 

@@ -85,6 +85,8 @@ private:
     int FMakeKeysAnswer = -1;
     // What the run's unit decided for the key systems.
     bool FKeyDue = false;
+    // A key was asked for and no key encoder is there to make it.
+    bool FNoEncoder = false;
     int FLineNumber = 0;
     TRoomDataList FRoomNumberList;
     TInterfaceParams FInterfaceRequest;

@@ -134,6 +134,8 @@ void TBaseCheckInOutNative::FillInterfaceParams(TInterfaceParams& AParams)
         AParams.Children2 = person.Children2();
     }
     AParams.Status = person.Status();
+    AParams.FirstName = person.Address().FirstName();
+    AParams.Lastname = person.Address().LastName();
     const int room = line ? line->RoomNumber() : 0;
     AParams.OldRoomNumber = room > 0 ? QString::number(TRoomFX::GetRoomNumberFromRoomID(room)) : QString();
     AParams.ToBeExecuted = QDateTime::currentDateTime();
