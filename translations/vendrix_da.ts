@@ -6184,6 +6184,22 @@ Før batchudskrivningen kan du ikke åbne filen direkte</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Gem ændringer i regneark?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Automatisk bekræftelse</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Ikke bekræftet</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Bekræftelsesfejl</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6272,22 @@ Luk filen, eller vælg et andet filnavn</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Vil du gemme bilaget på harddisken, før det slettes?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>Tilføj &amp;signatur</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>Vedhæft mailtekst</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Velkomstbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Send igen</translation>
     </message>
 </context>
 <context>
@@ -22916,6 +22948,17 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>Kanalkoden &quot;%1&quot; er tilknyttet mere end én gang</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Denne slags dokument kan ikke konverteres til PDF: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Der er ingen printer installeret</translation>
     </message>
 </context>
 </TS>

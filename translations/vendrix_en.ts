@@ -6149,6 +6149,22 @@ Before batch printing you cannot access this file directly</source>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6219,6 +6235,22 @@ Please close the file or choose another filename</source>
     </message>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22773,6 +22805,17 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

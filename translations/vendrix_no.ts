@@ -6184,6 +6184,22 @@ Før batchutskriften kan du ikke åpne filen direkte</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Lagre endringer i regneark?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Automatisk bekreftelse</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Ikke bekreftet</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Bekreftelsesfeil</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6272,22 @@ Lukk filen eller velg et annet filnavn</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Vil du lagre vedlegget på harddisken før det slettes?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>Legg til &amp;signatur</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>Legg ved e-posttekst</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Velkomstbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Send på nytt</translation>
     </message>
 </context>
 <context>
@@ -22916,6 +22948,17 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>Kanalkoden &quot;%1&quot; er tilordnet mer enn én gang</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Denne typen dokument kan ikke konverteres til PDF: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Ingen skriver er installert</translation>
     </message>
 </context>
 </TS>

@@ -6184,6 +6184,22 @@ Före batchutskriften kan du inte öppna filen direkt</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Spara ändringar i kalkylblad?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Automatisk bekräftelse</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Inte bekräftad</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Bekräftelsefel</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6272,22 @@ Stäng filen eller välj ett annat filnamn</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Vill du spara bilagan på hårddisken innan den tas bort?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>Lägg till &amp;signatur</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>Bifoga e-posttext</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Välkomstbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Skicka igen</translation>
     </message>
 </context>
 <context>
@@ -22916,6 +22948,17 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>Kanalkoden &quot;%1&quot; är mappad mer än en gång</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Den här typen av dokument kan inte konverteras till PDF: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Ingen skrivare är installerad</translation>
     </message>
 </context>
 </TS>

@@ -6184,6 +6184,22 @@ Toplu yazdırmadan önce bu dosyaya doğrudan erişemezsiniz</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Elektronik tablolarda yapılan değişiklikler kaydedilsin mi?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Otomatik onay</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Onaylanmadı</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylandı</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Onay hatası</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6272,22 @@ Lütfen dosyayı kapatın veya başka bir dosya adı seçin</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Silmeden önce eki sabit diske kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>&amp;İmza ekle</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>E-posta metni ekle</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Hoş geldiniz mektubu</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Yeniden gönder</translation>
     </message>
 </context>
 <context>
@@ -22916,6 +22948,17 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>&quot;%1&quot; kanal kodu birden fazla kez eşlenmiş</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Bu tür belge PDF&apos;ye dönüştürülemez: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Yüklü yazıcı yok</translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,13 @@
 #include "core/DomainCheck.h"
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
+#include "customers/CustomerFX.h"
 #include "customers/services/AttachmentKinds.h"
 #include "data/sets/RowSetModel.h"
 #include "documents/AttachmentContent.h"
 #include "documents/AttachmentFX.h"
 #include "documents/AttachmentMX.h"
+#include "documents/letters/LetterPdf.h"
 #include "messaging/MailSend.h"
 #include "settings/HotelSetupTX.h"
 
@@ -18,10 +20,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +37,9 @@ namespace {
 
 const QString kDocumentFilter = QStringLiteral(
     "Document files (*.doc)|*.doc|Text files (*.txt)|*.txt|All files (*.*)|*.*");
+const QString kMailBodyFilter = QStringLiteral("Rich text files (*.rtf)|*.rtf");
+const QString kSignatureFilter = QStringLiteral(
+    "JPEG files (*.jpg)|*.jpg|Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
 
 TServicePoint<TfrmAttachments::TFileOpener> fileOpener("documents/letters: attachment opener",
                                                        TServicePoints::kStandInAnswers, [](const QString& AFileName) {
@@ -46,6 +54,13 @@ QString QtFilter(const QString& AFilter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         entries << parts[i];
     return entries.join(QStringLiteral(";;"));
+}
+
+// The filter entry a dialog starts on: the first one, the third of the document filter.
+QString SelectedFilter(const QString& AFilter)
+{
+    const QStringList entries = QtFilter(AFilter).split(QStringLiteral(";;"));
+    return entries.value(AFilter == kDocumentFilter ? 2 : 0);
 }
 
 bool HasContent(int AFileGroup)
@@ -63,6 +78,8 @@ QString ProposedName(const QString& AName)
 
 // The documents opened for editing and written back from the desk.
 const QStringList kSpreadsheetTypes{"xls", "xlsx", "xlsb", "odt"};
+// The documents printed from the list.
+const QStringList kPrintableTypes{"doc", "docx", "rtf", "txt", "xls", "xlsx", "xlsb", "odt"};
 
 } // namespace
 
@@ -70,12 +87,14 @@ TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParen
 {
     setObjectName(QStringLiteral("frmBaseAttachments"));
     setWindowTitle(tr("Attachments"));
-    ChooseFilesToAttach = [](QWidget* AOwner) {
-        return QFileDialog::getOpenFileNames(AOwner, tr("Select file(s) to be attached"), QString(),
-                                             QtFilter(kDocumentFilter));
+    ChooseFilesToAttach = [](QWidget* AOwner, const QString& AFilter) {
+        QString selected = SelectedFilter(AFilter);
+        return QFileDialog::getOpenFileNames(AOwner, tr("Select file(s) to be attached"), QString(), QtFilter(AFilter),
+                                             &selected);
     };
     ChooseSaveFile = [](QWidget* AOwner, const QString& AProposed) {
-        return QFileDialog::getSaveFileName(AOwner, QString(), AProposed, QtFilter(kDocumentFilter));
+        QString selected = SelectedFilter(kDocumentFilter);
+        return QFileDialog::getSaveFileName(AOwner, QString(), AProposed, QtFilter(kDocumentFilter), &selected);
     };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,8 +111,14 @@ TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParen
     bbAttachFile->setObjectName(QStringLiteral("bbAttachFile"));
     bbDetach = new QPushButton(tr("&Detach File"), this);
     bbDetach->setObjectName(QStringLiteral("bbDetach"));
-    buttons->addWidget(bbAttachFile);
-    buttons->addWidget(bbDetach);
+    bbAttachSignatureFile = new QPushButton(tr("Add &Signature"), this);
+    bbAttachSignatureFile->setObjectName(QStringLiteral("bbAttachSignatureFile"));
+    bbAddMailBodyFile = new QPushButton(tr("Attach MailBody"), this);
+    bbAddMailBodyFile->setObjectName(QStringLiteral("bbAddMailBodyFile"));
+    bbWelcomeLetter = new QPushButton(tr("Welcome Letter"), this);
+    bbWelcomeLetter->setObjectName(QStringLiteral("bbWelcomeLetter"));
+    for (QPushButton* button : {bbAttachFile, bbDetach, bbAttachSignatureFile, bbAddMailBodyFile, bbWelcomeLetter})
+        buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -101,8 +126,12 @@ TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParen
     mnuAttachFile = PopupMenu->addAction(tr("&Attach file(s)"));
     mnuDetachFile = PopupMenu->addAction(tr("&Detach file"));
     mnuGetFile = PopupMenu->addAction(tr("Get file from database"));
+    mnuResend = PopupMenu->addAction(tr("&Resend"));
+    mnuResend->setEnabled(false);
     mnuOpenWith = PopupMenu->addAction(tr("Open with (read only)"));
     connect(bbAttachFile, &QPushButton::clicked, this, [this] { AttachFiles(); });
+    connect(bbAttachSignatureFile, &QPushButton::clicked, this, [this] { AttachFiles(true, false); });
+    connect(bbAddMailBodyFile, &QPushButton::clicked, this, [this] { AttachFiles(false, true); });
     connect(mnuAttachFile, &QAction::triggered, this, [this] { AttachFiles(); });
     connect(bbDetach, &QPushButton::clicked, this, [this] { Detach(); });
     connect(mnuDetachFile, &QAction::triggered, this, [this] { Detach(); });
@@ -138,6 +167,9 @@ void TfrmBaseAttachments::showEvent(QShowEvent* AEvent)
     TFormOrvanta::showEvent(AEvent);
     bbAttachFile->setVisible(!ViewOnly);
     bbDetach->setVisible(!ViewOnly);
+    bbAttachSignatureFile->setVisible(!ViewOnly && SignatureAccess());
+    bbAddMailBodyFile->setVisible(false);
+    bbWelcomeLetter->setVisible(false);
     if (!FModel && (ReferenceNumber >= 1 || CustomerNumber >= 1))
         RefreshData();
 }
@@ -204,20 +236,25 @@ void TfrmBaseAttachments::UpdateActions()
     const bool current = HasCurrent();
     const int group = current ? Current("FileGroup").toInt() : fgNone;
     const bool detachable = current && !ViewOnly && group != fgFax && group != fgEmail && group != fgPrinted
-                            && group != fgSignatureFile;
+                            && (group != fgSignatureFile || SignatureAccess());
     bbDetach->setEnabled(detachable);
     mnuDetachFile->setEnabled(detachable);
     mnuGetFile->setEnabled(current && !ViewOnly && HasContent(group));
     mnuOpenWith->setEnabled(current);
 }
 
-void TfrmBaseAttachments::AttachFiles()
+void TfrmBaseAttachments::AttachFiles(bool ASignature, bool AMailBody)
 {
     Attachments();
-    const QStringList files = ChooseFilesToAttach(this);
-    for (const QString& file : files)
+    const QStringList files = ChooseFilesToAttach(this, AMailBody    ? kMailBodyFilter
+                                                        : ASignature ? kSignatureFilter
+                                                                     : kDocumentFilter);
+    const int group = AMailBody ? fgMailBodyFile : ASignature ? fgSignatureFile : fgFile;
+    if (!files.isEmpty() && group != fgFile)
+        TAttachmentMX::DeleteChosenAttachments(nullptr, CustomerNumber, group);
+    for (const QString& file : group == fgFile ? files : files.mid(0, 1))
         TAttachmentMX::SaveToDatabase(QString(), file, atNone, dtNone, ReferenceNumber, GuestNumber, CustomerNumber,
-                                      fgFile, -1, false);
+                                      group, -1, false);
     RefreshData();
 }
 
@@ -244,7 +281,8 @@ void TfrmBaseAttachments::Detach()
         return;
     const int number = Current("AttachmentNumber").toInt();
     const int group = Current("FileGroup").toInt();
-    if (number <= 0 || group == fgFax || group == fgEmail || group == fgPrinted || group == fgSignatureFile)
+    if (number <= 0 || group == fgFax || group == fgEmail || group == fgPrinted
+        || (group == fgSignatureFile && !SignatureAccess()))
         return;
     // A document another owner links too stays.
     if (TAttachmentMX::LinksToAttachment(number) > 1)
@@ -320,17 +358,21 @@ TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewO
     ViewOnly = AViewOnly;
     CustomerNumber = ACustomerNumber;
     HotelCustomerNumber = AHotelCustomerNumber;
+    if (AHotelCustomerNumber > 0)
+        TCustomerFX::GetHotelNumberFromCustomerNumber(AHotelCustomerNumber, HotelNumber);
     Build(APDFChecked);
 }
 
-TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int AReferenceNumber,
-                                 int AGuestNumber, int AHotelCustomerNumber)
+TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, TAutoConfirmed AAutoConfirmed,
+                                 int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber, int AHotelNumber)
     : TfrmBaseAttachments(AParent)
 {
     ViewOnly = AViewOnly;
     ReferenceNumber = AReferenceNumber;
     GuestNumber = AGuestNumber;
     HotelCustomerNumber = AHotelCustomerNumber;
+    HotelNumber = AHotelNumber;
+    FAutoConfirmed = AAutoConfirmed;
     Build(APDFChecked);
 }
 
@@ -340,7 +382,19 @@ void TfrmAttachments::Build(bool APDFChecked)
     FPDFChecked = APDFChecked;
     cbxPDFConversion = new QCheckBox(tr("Mail as PDF"), this);
     cbxPDFConversion->setObjectName(QStringLiteral("cbxPDFConversion"));
-    static_cast<QVBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, cbxPDFConversion);
+    auto* buttons = static_cast<QVBoxLayout*>(layout()->itemAt(1)->layout());
+    buttons->insertWidget(buttons->count() - 1, cbxPDFConversion);
+    // The reservation's confirmation state, kept for the owner; not shown.
+    rgAutoConfirmed = new QGroupBox(tr("AutoConfirmation"), this);
+    rgAutoConfirmed->setObjectName(QStringLiteral("rgAutoConfirmed"));
+    auto* states = new QVBoxLayout(rgAutoConfirmed);
+    const char* const texts[] = {QT_TR_NOOP("Not confirmed"), QT_TR_NOOP("Confirmed"),
+                                 QT_TR_NOOP("Confirmation error")};
+    for (int item = 0; item < 3; ++item) {
+        rbAutoConfirmed[item] = new QRadioButton(tr(texts[item]), rgAutoConfirmed);
+        states->addWidget(rbAutoConfirmed[item]);
+    }
+    buttons->insertWidget(buttons->count() - 1, rgAutoConfirmed);
     mnuReloadFromDesk = PopupMenu->addAction(tr("Get file from desk"));
     mnuReloadFromDesk->setEnabled(false);
     connect(mnuReloadFromDesk, &QAction::triggered, this, [this] { ReloadFromDesk(); });
@@ -353,6 +407,13 @@ void TfrmAttachments::showEvent(QShowEvent* AEvent)
     TfrmBaseAttachments::showEvent(AEvent);
     cbxPDFConversion->setVisible(THotelSetupTX::SettingBool(hsPDFConversion, HotelCustomerNumber) && !ViewOnly);
     cbxPDFConversion->setChecked(FPDFChecked);
+    rgAutoConfirmed->setVisible(false);
+    rbAutoConfirmed[FAutoConfirmed]->setChecked(true);
+}
+
+bool TfrmAttachments::MailAsPdf() const
+{
+    return cbxPDFConversion->isVisible() && cbxPDFConversion->isChecked();
 }
 
 void TfrmAttachments::OpenFocusedAttachment()
@@ -392,8 +453,7 @@ bool TfrmAttachments::MayOpen(const QString& APath, bool ALinked)
 
 void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert)
 {
-    Q_UNUSED(AConvert);
-    if (!HasCurrent() || ALetterType == gtPrint)
+    if (!HasCurrent())
         return;
     if (Current("Batch").toInt() != 0) {
         TDialog::MessageDLGCenter(this,
@@ -411,15 +471,27 @@ void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QS
     QString path;
     try {
         path = ExtractFocusedFile();
+        const bool printable = kPrintableTypes.contains(QFileInfo(path).suffix().toLower());
+        if (ALetterType == gtPrint && !printable) {
+            if (!linked && !path.isEmpty())
+                QFile::remove(path);
+            return;
+        }
         if (path.isEmpty() || !QFileInfo::exists(path)) {
             TDialog::MessageDLGCenter(this, tr("The system cannot find the file specified"), mtInformation,
                                       TMsgDlgButtons{mbOK});
             return;
         }
         if (ALetterType == gtEmail) {
-            Mail(path, AMailAddress);
+            Mail(path, AMailAddress, AConvert);
             QFile::remove(path);
             RefreshData();
+            return;
+        }
+        if (ALetterType == gtPrint) {
+            Print(path);
+            if (!linked)
+                QFile::remove(path);
             return;
         }
         if (!MayOpen(path, linked)) {
@@ -512,14 +584,32 @@ void TfrmAttachments::SaveSpreadSheets()
     }
 }
 
-void TfrmAttachments::Mail(const QString& APath, const QString& AMailAddress)
+void TfrmAttachments::Print(const QString& APath)
 {
+    if (QString error; !TLetterPdf::PrintFile(APath, error))
+        throw Exception(error);
+}
+
+void TfrmAttachments::Mail(const QString& APath, const QString& AMailAddress, bool AConvert)
+{
+    // A document the converter reads is mailed as our PDF of it; another kind as it was stored.
+    QString document = APath;
+    if (AConvert && TLetterPdf::Converts(APath)) {
+        QString error;
+        document = TLetterPdf::ConvertFile(APath, error);
+        if (document.isEmpty())
+            throw Exception(error);
+    }
+    const auto removeConverted = qScopeGuard([&] {
+        if (document != APath)
+            QFile::remove(document);
+    });
     TMailSender sender;
     sender.HotelCustomerNumber = HotelCustomerNumber;
     sender.ToAddress = AMailAddress;
     sender.BccToAddress = TDomainCheck::SecurityMail(dtConfirmation, HotelCustomerNumber);
-    sender.Subject = QFileInfo(APath).fileName();
-    sender.AttachmentFileName = QLatin1Char('"') + APath + QLatin1Char('"');
+    sender.Subject = QFileInfo(document).fileName();
+    sender.AttachmentFileName = QLatin1Char('"') + document + QLatin1Char('"');
     QString error;
     if (!sender.SendEmail(error, mltConfirmation))
         throw Exception(error);

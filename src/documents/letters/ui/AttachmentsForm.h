@@ -12,6 +12,7 @@
 // refused, a linked file likewise; nothing is ever run.
 
 #include "forms/FormOrvanta.h"
+#include "reservations/ReservationTL.h"
 
 #include <QDateTime>
 #include <QList>
@@ -21,6 +22,8 @@
 
 class QAction;
 class QCheckBox;
+class QGroupBox;
+class QRadioButton;
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -42,6 +45,7 @@ public:
     int GuestNumber = 0;
     int CustomerNumber = 0;
     int HotelCustomerNumber = 0;
+    int HotelNumber = 0;
     bool ViewOnly = false;
     // Set after every refresh of the list.
     bool DataChanged = false;
@@ -50,8 +54,11 @@ public:
     // is 1 or more, else the customer's; raises without either.
     TAttachmentFX* Attachments();
     virtual void RefreshData();
-    // Asks for files and stores each as a document of the owner (one unit each).
-    void AttachFiles();
+    // Asks for files and stores each as a document of the owner (one unit each);
+    // a signature or a mail body is one file, and replaces the customer's former one.
+    void AttachFiles(bool ASignature = false, bool AMailBody = false);
+    // Signature files are kept by the marketing windows: never attached, detached or opened here.
+    static bool SignatureAccess() { return false; }
     // Removes the focused document (asking whether to save a copy first when it
     // has content); a document another owner links too stays.
     void Detach();
@@ -61,17 +68,22 @@ public:
     // work folder under a safe name; a file link's path; "" without a row.
     QString ExtractFocusedFile();
 
-    // The dialogs, replaceable for tests: the files to attach, the file a copy goes to.
-    std::function<QStringList(QWidget*)> ChooseFilesToAttach;
+    // The dialogs, replaceable for tests: the files to attach (by the filter
+    // "Name (*.ext)|*.ext|..."), the file a copy goes to.
+    std::function<QStringList(QWidget*, const QString& AFilter)> ChooseFilesToAttach;
     std::function<QString(QWidget*, const QString& AProposed)> ChooseSaveFile;
 
     QPushButton* bbAttachFile;
     QPushButton* bbDetach;
+    QPushButton* bbAttachSignatureFile;
+    QPushButton* bbAddMailBodyFile;
+    QPushButton* bbWelcomeLetter;
     QTableView* cxGrid1;
     QMenu* PopupMenu;
     QAction* mnuAttachFile;
     QAction* mnuDetachFile;
     QAction* mnuGetFile;
+    QAction* mnuResend;
     QAction* mnuOpenWith;
 
 protected:
@@ -102,11 +114,13 @@ public:
     // Customer mode.
     TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int ACustomerNumber, int AHotelCustomerNumber);
     // Reservation-guest mode.
-    TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int AReferenceNumber, int AGuestNumber,
-                    int AHotelCustomerNumber);
+    TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, TAutoConfirmed AAutoConfirmed,
+                    int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber, int AHotelNumber);
 
-    // Opens (gtPreview, gtOpen) or mails (gtEmail, to AMailAddress) the focused
-    // document; gtPrint is not offered here.
+    // Opens (gtPreview, gtOpen), prints (gtPrint) or mails (gtEmail, to
+    // AMailAddress; as PDF when AConvert) the focused document. Printing sends our
+    // own PDF of an RTF or text document to the printer; no stored file is handed
+    // to another program to print.
     void ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert);
     void OpenFocusedAttachment();
     void OpenWith();
@@ -117,7 +131,12 @@ public:
     void SaveSpreadSheets();
     void UpdateReloadFromDeskMenu();
 
+    // Whether "Mail as PDF" is ticked; the owner passes it as AConvert.
+    bool MailAsPdf() const;
+
     QCheckBox* cbxPDFConversion;
+    QGroupBox* rgAutoConfirmed;
+    QRadioButton* rbAutoConfirmed[3];
     QAction* mnuReloadFromDesk;
 
 protected:
@@ -128,7 +147,8 @@ private:
     void Build(bool APDFChecked);
     // Whether APath is a document the list may open; the refusal shown otherwise.
     bool MayOpen(const QString& APath, bool ALinked);
-    void Mail(const QString& APath, const QString& AMailAddress);
+    void Mail(const QString& APath, const QString& AMailAddress, bool AConvert);
+    void Print(const QString& APath);
     void KeepWorkingCopy(const QString& APath);
     struct TWorkingCopy {
         int AttachmentNumber = 0;
@@ -139,6 +159,7 @@ private:
     TWorkingCopy* WorkingCopyOfCurrent();
     QList<TWorkingCopy> FWorkingCopies;
     bool FPDFChecked = false;
+    TAutoConfirmed FAutoConfirmed = acConfirmed;
 };
 
 } // namespace vendrix

@@ -12,7 +12,7 @@ void RegisterLettersForms()
                             [](QWidget* parent) { return new TfrmAttachments(parent, false, false, 0, 0); });
     CardJournalMaker().Install([](QWidget* AParent, int ACustomerNumber, bool AReadOnly) {
         auto* list = new TfrmAttachments(AParent, false, AReadOnly, ACustomerNumber, 0);
-        return TCardJournal{list, [list] { list->RefreshData(); }};
+        return TCardJournal{list, [list] { list->RefreshData(); }, [list] { list->SaveSpreadSheets(); }};
     });
 }
 

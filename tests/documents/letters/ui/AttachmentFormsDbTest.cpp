@@ -20,13 +20,18 @@
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsFixture.h"
+#include "support/RecordingPrintSpooler.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,6 +48,27 @@ constexpr int kReference = 1200;
 constexpr char kPdfBytes[] = "%PDF-1.4\n\x00\x01\xfe\xff scanned letter\n%%EOF\n";
 const QByteArray kPdf(kPdfBytes, sizeof kPdfBytes - 1);
 const QByteArray kText("Arrival 14:00, two nights\r\n");
+const QByteArray kRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear Mrs Lund,\\par Your room is ready.\\par}");
+
+// The text of a PDF as pdftotext reads it, lines trimmed, empty lines left out.
+QStringList PdfText(const QByteArray& APdf)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("read.pdf"));
+    QFile out(file);
+    if (!APdf.startsWith("%PDF-") || !out.open(QIODevice::WriteOnly) || out.write(APdf) != APdf.size())
+        return {QStringLiteral("<no pdf>")};
+    out.close();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {QStringLiteral("<pdftotext failed>")};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
 
 class AttachmentForms : public TSettingsTest {
 protected:
@@ -79,7 +105,10 @@ protected:
     std::unique_ptr<TfrmAttachments> List(int ACustomer, const QStringList& AChosen = {})
     {
         auto form = std::make_unique<TfrmAttachments>(nullptr, false, false, ACustomer, 0);
-        form->ChooseFilesToAttach = [AChosen](QWidget*) { return AChosen; };
+        form->ChooseFilesToAttach = [this, AChosen](QWidget*, const QString& AFilter) {
+            filters << AFilter;
+            return AChosen;
+        };
         form->show();
         return form;
     }
@@ -111,12 +140,29 @@ protected:
         return q.next() ? q.value(0).toInt() : -1;
     }
 
+    // The hotel's mail goes to the test mail server.
+    static void MailThrough(TSmtpSink& ASink)
+    {
+        THotelSetupTX::SetSettingInt(hsMAPIType, 2, 0);
+        THotelSetupTX::SetSetting(hsHost, QStringLiteral("127.0.0.1"), 0);
+        THotelSetupTX::SetSettingInt(hsSMTPPort, ASink.Port("starttls"), 0);
+        THotelSetupTX::SetSettingInt(hsEMailTLS, 0, 0);
+        THotelSetupTX::SetSettingBool(hsAuthentication, true, 0);
+        THotelSetupTX::SetSetting(hsUserId, QLatin1String(TSmtpSink::kUser), 0);
+        THotelSetupTX::SetSetting(hsPassword, QLatin1String(TSmtpSink::kPassword), 0);
+        THotelSetupTX::SetSetting(hsEmailFrom, QStringLiteral("booking@hotel.test"), 0);
+        auto config = std::make_shared<TDiagnosticsConfig>();
+        config->MailCAFile = ASink.CAFile();
+        SetDiagnosticsConfig(config);
+    }
+
     struct TOpened {
         QString Path;
         QByteArray Content;
         bool Writable = false;
     };
     QList<TOpened> opened;
+    QStringList filters;
     TScriptedPrompter prompter;
     QTemporaryDir files;
 };
@@ -197,8 +243,10 @@ TEST_F(AttachmentForms, AttachedFilesAreListedOpenedAsPrivateCopiesAndDetached)
 
 TEST_F(AttachmentForms, AReservationGuestsListHoldsThatGuestsDocuments)
 {
-    TfrmAttachments guest(nullptr, false, false, kReference, 1, 0);
-    guest.ChooseFilesToAttach = [this](QWidget*) { return QStringList{File(QStringLiteral("voucher.pdf"), kPdf)}; };
+    TfrmAttachments guest(nullptr, false, false, acConfirmed, kReference, 1, 0, 0);
+    guest.ChooseFilesToAttach = [this](QWidget*, const QString&) {
+        return QStringList{File(QStringLiteral("voucher.pdf"), kPdf)};
+    };
     guest.show();
     guest.AttachFiles();
     EXPECT_EQ(Shown(guest), QStringList({"voucher.pdf"}));
@@ -207,7 +255,7 @@ TEST_F(AttachmentForms, AReservationGuestsListHoldsThatGuestsDocuments)
                          .arg(kReference)),
               1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM CustomerAttachmentXTab")), 0);
-    TfrmAttachments other(nullptr, false, true, kReference, 2, 0);
+    TfrmAttachments other(nullptr, false, true, acNotConfirmed, kReference, 2, 0, 0);
     other.show();
     EXPECT_EQ(Shown(other), QStringList());
     EXPECT_FALSE(other.bbAttachFile->isVisible());
@@ -303,17 +351,7 @@ TEST_F(AttachmentForms, CopiesAreSavedWhereChosenAndOnlyAUsersOwnDocumentsAreDet
 TEST_F(AttachmentForms, AStoredDocumentIsMailedAgainAsItWasStored)
 {
     TSmtpSink sink;
-    THotelSetupTX::SetSettingInt(hsMAPIType, 2, 0);
-    THotelSetupTX::SetSetting(hsHost, QStringLiteral("127.0.0.1"), 0);
-    THotelSetupTX::SetSettingInt(hsSMTPPort, sink.Port("starttls"), 0);
-    THotelSetupTX::SetSettingInt(hsEMailTLS, 0, 0);
-    THotelSetupTX::SetSettingBool(hsAuthentication, true, 0);
-    THotelSetupTX::SetSetting(hsUserId, QLatin1String(TSmtpSink::kUser), 0);
-    THotelSetupTX::SetSetting(hsPassword, QLatin1String(TSmtpSink::kPassword), 0);
-    THotelSetupTX::SetSetting(hsEmailFrom, QStringLiteral("booking@hotel.test"), 0);
-    auto config = std::make_shared<TDiagnosticsConfig>();
-    config->MailCAFile = sink.CAFile();
-    SetDiagnosticsConfig(config);
+    MailThrough(sink);
     const QString link = File(QStringLiteral("lies-elsewhere.pdf"), kPdf);
     TAttachmentMX::SaveToDatabase(link, link, atNone, dtNone, 0, 0, kCustomer, fgFileLink, -1, false);
 
@@ -336,6 +374,94 @@ TEST_F(AttachmentForms, AStoredDocumentIsMailedAgainAsItWasStored)
     form->ReviveAttachment(gtEmail, QStringLiteral("guest@example.org"), false);
     EXPECT_EQ(prompter.Messages, QStringList({"Linked file attachments cannot be mailed"}));
     EXPECT_EQ(sink.Mails().size(), 1);
+}
+
+TEST_F(AttachmentForms, MailAsPdfSendsOurPdfOfTheLetterAndLeavesOtherKindsAsStored)
+{
+    TSmtpSink sink;
+    MailThrough(sink);
+    THotelSetupTX::SetSettingBool(hsPDFConversion, true, 0);
+
+    auto form = std::make_unique<TfrmAttachments>(nullptr, true, false, kCustomer, 0);
+    const QStringList chosen{File(QStringLiteral("letter.rtf"), kRtf), File(QStringLiteral("rates.xlsx"), kText)};
+    form->ChooseFilesToAttach = [chosen](QWidget*, const QString&) { return chosen; };
+    form->show();
+    form->AttachFiles();
+    EXPECT_TRUE(form->cbxPDFConversion->isVisible());
+    EXPECT_TRUE(form->MailAsPdf());
+    for (const char* name : {"letter.rtf", "rates.xlsx"}) {
+        ASSERT_TRUE(Focus(*form, QLatin1String(name)));
+        form->ReviveAttachment(gtEmail, QStringLiteral("guest@example.org"), form->MailAsPdf());
+    }
+    EXPECT_EQ(prompter.Messages, QStringList());
+    const QList<TSunkMail> mails = sink.Mails();
+    ASSERT_EQ(mails.size(), 2);
+    const auto attached = [](const TSunkMail& AMail) {
+        QMap<QString, QByteArray> parts;
+        for (const QJsonValue& part : AMail.Parts())
+            if (const QString name = part.toObject().value(QStringLiteral("filename")).toString(); !name.isEmpty())
+                parts.insert(
+                    name, QByteArray::fromBase64(part.toObject().value(QStringLiteral("data")).toString().toLatin1()));
+        return parts;
+    };
+    const QMap<QString, QByteArray> letter = attached(mails[0]);
+    ASSERT_EQ(letter.keys(), QStringList({"letter.pdf"}));
+    EXPECT_EQ(PdfText(letter.first()), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    EXPECT_EQ(attached(mails[1]).value(QStringLiteral("rates.xlsx")), kText);
+}
+
+TEST_F(AttachmentForms, PrintingSendsOurPdfOfALetterToThePrinterAndNothingElse)
+{
+    TRecordingPrintSpooler spooler({QStringLiteral("Reception")});
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf), File(QStringLiteral("notes.txt"), kText),
+                                 File(QStringLiteral("scan.pdf"), kPdf), File(QStringLiteral("rates.xlsx"), kText)});
+    form->AttachFiles();
+    for (const char* name : {"letter.rtf", "notes.txt", "scan.pdf", "rates.xlsx"}) {
+        ASSERT_TRUE(Focus(*form, QLatin1String(name)));
+        form->ReviveAttachment(gtPrint, QString(), false);
+    }
+    ASSERT_EQ(spooler.Jobs.size(), 2u);
+    EXPECT_EQ(spooler.Jobs[0].Printer, QStringLiteral("Reception"));
+    EXPECT_EQ(PdfText(spooler.Jobs[0].Data), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    EXPECT_EQ(PdfText(spooler.Jobs[1].Data), QStringList({"Arrival 14:00, two nights"}));
+    // A spreadsheet is printable but not ours to lay out: refused, never handed on.
+    EXPECT_EQ(prompter.Messages, QStringList({"Could not revive the saved document\r\nThis kind of document cannot be "
+                                              "converted to PDF: rates.xlsx"}));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AttachmentForms, ACustomerKeepsOneMailBodyAndTheSignatureStaysWithMarketing)
+{
+    auto form = List(kCustomer);
+    EXPECT_FALSE(form->bbAttachSignatureFile->isVisible());
+    EXPECT_FALSE(form->bbAddMailBodyFile->isVisible());
+    EXPECT_FALSE(form->bbWelcomeLetter->isVisible());
+    EXPECT_FALSE(form->rgAutoConfirmed->isVisible());
+    EXPECT_TRUE(form->rbAutoConfirmed[acConfirmed]->isChecked());
+    EXPECT_FALSE(form->mnuResend->isEnabled());
+    for (const char* name : {"body-2024.rtf", "body-2025.rtf"}) {
+        form->ChooseFilesToAttach = [this, name](QWidget*, const QString& AFilter) {
+            filters << AFilter;
+            return QStringList{File(QLatin1String(name), kRtf), File(QStringLiteral("extra.rtf"), kRtf)};
+        };
+        form->bbAddMailBodyFile->click();
+    }
+    EXPECT_EQ(Shown(*form), QStringList({"body-2025.rtf"}));
+    EXPECT_EQ(filters, QStringList({"Rich text files (*.rtf)|*.rtf", "Rich text files (*.rtf)|*.rtf"}));
+
+    // A signature stored by marketing is neither detached nor opened here.
+    TAttachmentMX::SaveToDatabase(QString(), File(QStringLiteral("signature.jpg"), kPdf), atNone, dtNone, 0, 0,
+                                  kCustomer, fgSignatureFile, -1, false);
+    form->RefreshData();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("signature.jpg")));
+    EXPECT_FALSE(form->bbDetach->isEnabled());
+    form->Detach();
+    form->OpenFocusedAttachment();
+    EXPECT_EQ(prompter.Messages,
+              QStringList({"Signatures can only be accessed from Marketing - with a read/write permission for "
+                           "signatures"}));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(Shown(*form), QStringList({"body-2025.rtf", "signature.jpg"}));
 }
 
 TEST_F(AttachmentForms, OpeningLeavesTheOwnersPendingEditUncommitted)
@@ -370,6 +496,31 @@ TEST_F(AttachmentForms, TheCustomerCardsJournalIsTheCustomersList)
     EXPECT_TRUE(list->ViewOnly);
     journal.RefreshData();
     EXPECT_EQ(Shown(*list), QStringList({"letter.pdf"}));
+
+    // A spreadsheet edited on the desk is written back when the card closes.
+    TAttachmentMX::SaveToDatabase(QString(), File(QStringLiteral("rates.xlsx"), kText), atNone, dtNone, 0, 0, kCustomer,
+                                  fgFile, -1, false);
+    const TCardJournal editable = CardJournalMaker().Get()(&page, kCustomer, false);
+    auto* edited = qobject_cast<TfrmAttachments*>(editable.List);
+    editable.RefreshData();
+    ASSERT_TRUE(Focus(*edited, QStringLiteral("rates.xlsx")));
+    edited->OpenFocusedAttachment();
+    ASSERT_EQ(opened.size(), 1);
+    {
+        QFile out(opened[0].Path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("PK edited");
+        out.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    }
+    prompter.Answers = {mrYes};
+    editable.SaveBeforeClose();
+    TAttachmentFX rows(nullptr, kCustomer);
+    rows.Open();
+    const QString out = files.filePath(QStringLiteral("stored"));
+    ASSERT_TRUE(rows.Locate(QStringLiteral("Name"), {QStringLiteral("rates.xlsx")}) && rows.SaveAttachmentToFile(out));
+    QFile in(out);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("PK edited"));
 }
 
 } // namespace
