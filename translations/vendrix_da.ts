@@ -6200,6 +6200,10 @@ Før batchudskrivningen kan du ikke åbne filen direkte</translation>
         <source>Confirmation error</source>
         <translation>Bekræftelsesfejl</translation>
     </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Gem denne fil, som den ser ud nu?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -22959,6 +22963,81 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>No printer is installed</source>
         <translation>Der er ingen printer installeret</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Skabelonen passer ikke til Orvanta-data</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Skabelonen passer ikke til reservationsdata</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekræftelsesbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Ingen tekst at udskrive</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Dokumentet har intet filnavn</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Brevet kunne ikke gemmes: %1&#xd;
+Vinduet forbliver åbent, så ændringerne ikke går tabt</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Brevredigeringen kunne ikke åbne dokumentet</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunne ikke kopieres til arbejdsmappen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Skabelonen til Zavu Vizidiv-velkomstbrevet findes ikke&#xd;
+&#xd;
+Kontakt Lumivert inden for kontortid</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Fejl ved kopiering af skabelonen til Zavu Vizidiv-velkomstbrevet til arbejdsmappen</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes&#xd;
+Zavu Vizidiv-data for denne kunde er ikke gemt i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes&#xd;
+Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
     </message>
 </context>
 </TS>

@@ -6167,6 +6167,10 @@ Before batch printing you cannot access this file directly</source>
         <source>Confirmation error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -22818,6 +22822,76 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>No printer is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

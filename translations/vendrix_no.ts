@@ -6200,6 +6200,10 @@ Før batchutskriften kan du ikke åpne filen direkte</translation>
         <source>Confirmation error</source>
         <translation>Bekreftelsesfeil</translation>
     </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Lagre denne filen slik den ser ut nå?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -22959,6 +22963,81 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>No printer is installed</source>
         <translation>Ingen skriver er installert</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Malen passer ikke til Orvanta-data</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Malen passer ikke til reservasjonsdata</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekreftelsesbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Ingen tekst å skrive ut</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Dokumentet har ikke noe filnavn</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Brevet kunne ikke lagres: %1&#xd;
+Vinduet forblir åpent slik at endringene ikke går tapt</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Brevredigeringen kunne ikke åpne dokumentet</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunne ikke kopieres til arbeidsmappen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Malen for Zavu Vizidiv-velkomstbrevet finnes ikke&#xd;
+&#xd;
+Kontakt Lumivert i kontortiden</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Feil ved kopiering av malen for Zavu Vizidiv-velkomstbrevet til arbeidsmappen</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages&#xd;
+Zavu Vizidiv-data for denne kunden er ikke lagret i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages&#xd;
+Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
     </message>
 </context>
 </TS>

@@ -6200,6 +6200,10 @@ Före batchutskriften kan du inte öppna filen direkt</translation>
         <source>Confirmation error</source>
         <translation>Bekräftelsefel</translation>
     </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Spara filen som den ser ut nu?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -22959,6 +22963,81 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>No printer is installed</source>
         <translation>Ingen skrivare är installerad</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Mallen passar inte till Orvanta-data</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Mallen passar inte till bokningsdata</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekräftelsebrev</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Skriv &amp;ut</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Ingen text att skriva ut</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Dokumentet har inget filnamn</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Brevet kunde inte sparas: %1&#xd;
+Fönstret förblir öppet så att ändringarna inte går förlorade</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Brevredigeraren kunde inte öppna dokumentet</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunde inte kopieras till arbetsmappen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Mallen för Zavu Vizidiv-välkomstbrevet finns inte&#xd;
+&#xd;
+Kontakta Lumivert under kontorstid</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Fel vid kopiering av mallen för Zavu Vizidiv-välkomstbrevet till arbetsmappen</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas&#xd;
+Zavu Vizidiv-data för den här kunden finns inte i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas&#xd;
+Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
     </message>
 </context>
 </TS>

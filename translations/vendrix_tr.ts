@@ -6200,6 +6200,10 @@ Toplu yazdırmadan önce bu dosyaya doğrudan erişemezsiniz</translation>
         <source>Confirmation error</source>
         <translation>Onay hatası</translation>
     </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Bu dosya göründüğü haliyle kaydedilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -22959,6 +22963,81 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>No printer is installed</source>
         <translation>Yüklü yazıcı yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Şablon Orvanta verilerine uymuyor</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Şablon rezervasyon verilerine uymuyor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Onay mektubu</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Yazdır</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Yazdırılacak metin yok</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Belgenin dosya adı yok</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Mektup kaydedilemedi: %1&#xd;
+Değişiklikler kaybolmasın diye pencere açık kalıyor</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Mektup düzenleyicisi belgeyi açamadı</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Belge çalışma klasörüne kopyalanamadı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu şablonu yok&#xd;
+&#xd;
+Lütfen mesai saatlerinde Lumivert ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu şablonu çalışma klasörüne kopyalanırken hata oluştu</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu oluşturulamadı&#xd;
+Bu müşterinin Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu oluşturulamadı&#xd;
+Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</translation>
     </message>
 </context>
 </TS>

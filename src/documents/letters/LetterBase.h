@@ -64,6 +64,14 @@ public:
     // OutFile is named and may be (re)written; an earlier one is deleted.
     bool ValidateFiles();
     void MergeForMail();
+    // The loyalty welcome letter: the installation's template
+    // "Templates/bwr_WelcomeLetter.rtf" (under the current folder) as Infile,
+    // merged with the one row of "BW": the member's name, address and loyalty
+    // data of a customer, or of a reservation guest's address. False (through
+    // HandleError) without the member's row or the template.
+    bool Prepare_bwr_Template(const QString& AExtension);
+    bool InitWelcomeLetter(int ACustomerNumber);
+    bool InitWelcomeLetter(int ACustomerNumber, int AReferenceNumber, int AGuestNumber);
     virtual void HandleError(const QString& AText);
 
     // The merge dataset of that name, made with its fields on first use; nullptr
@@ -132,6 +140,7 @@ protected:
 
 private:
     bool PrepareTemplateFile();
+    bool FillWelcomeLetter(TDataSet& AMember, const QString& ATag, bool AGuest);
 
     TRtfMerge FEngine;
     bool FTranslate = false;

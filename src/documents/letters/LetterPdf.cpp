@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <memory>
 
 namespace vendrix {
 
@@ -74,6 +75,12 @@ QByteArray TLetterPdf::FromText(const QString& AText, const QString& ATitle)
     return Print(document, ATitle);
 }
 
+QByteArray TLetterPdf::FromDocument(const QTextDocument& ADocument, const QString& ATitle)
+{
+    const std::unique_ptr<QTextDocument> copy(ADocument.clone());
+    return Print(*copy, ATitle);
+}
+
 QByteArray TLetterPdf::FromFile(const QString& AFileName, QString& AError)
 {
     QFile in(AFileName);
@@ -116,8 +123,11 @@ QString TLetterPdf::ConvertFile(const QString& AFileName, QString& AError)
 bool TLetterPdf::PrintFile(const QString& AFileName, QString& AError)
 {
     const QByteArray pdf = FromFile(AFileName, AError);
-    if (pdf.isEmpty())
-        return false;
+    return !pdf.isEmpty() && PrintPdf(pdf, QFileInfo(AFileName).fileName(), AError);
+}
+
+bool TLetterPdf::PrintPdf(const QByteArray& APdf, const QString& ADocumentName, QString& AError)
+{
     TPrintSpooler& spooler = GetPrintSpooler();
     TPrintJobTime job;
     const QString printer = spooler.Printers().value(0);
@@ -125,7 +135,7 @@ bool TLetterPdf::PrintFile(const QString& AFileName, QString& AError)
         AError = Tr("No printer is installed");
         return false;
     }
-    if (!spooler.PrintPdf(printer, QFileInfo(AFileName).fileName(), pdf, TPrintJobOptions())) {
+    if (!spooler.PrintPdf(printer, ADocumentName, APdf, TPrintJobOptions())) {
         AError = spooler.LastError();
         return false;
     }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextDocument;
+
 namespace vendrix {
 
 namespace TLetterPdf {
@@ -17,6 +19,8 @@ bool Converts(const QString& AFileName);
 // ARtf laid out as PDF pages; empty with AError when the text is no RTF document.
 QByteArray FromRtf(const QString& ARtf, const QString& ATitle, QString& AError);
 QByteArray FromText(const QString& AText, const QString& ATitle);
+// A document as it stands in an editor (the editor's document is left as it is).
+QByteArray FromDocument(const QTextDocument& ADocument, const QString& ATitle);
 // The PDF of the file AFileName (RTF or text; a PDF as it is); empty with AError
 // when the file cannot be read or is of another kind.
 QByteArray FromFile(const QString& AFileName, QString& AError);
@@ -26,6 +30,7 @@ QString ConvertFile(const QString& AFileName, QString& AError);
 // The PDF of AFileName as one job on the workstation's first printer (the
 // installed spooler's); false with AError when it cannot be made or printed.
 bool PrintFile(const QString& AFileName, QString& AError);
+bool PrintPdf(const QByteArray& APdf, const QString& ADocumentName, QString& AError);
 
 } // namespace TLetterPdf
 

@@ -10,6 +10,7 @@
 #include "documents/AttachmentContent.h"
 #include "documents/AttachmentFX.h"
 #include "documents/AttachmentMX.h"
+#include "documents/letters/Letter.h"
 #include "documents/letters/LetterPdf.h"
 #include "messaging/MailSend.h"
 #include "settings/HotelSetupTX.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -499,6 +501,11 @@ void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QS
                 QFile::remove(path);
             return;
         }
+        // A letter or a text opens in the letter editor and comes back when it closes.
+        if (ALetterType == gtPreview && QStringList({"rtf", "txt"}).contains(QFileInfo(path).suffix().toLower())) {
+            PreviewLetter(path, CurrentEdited());
+            return;
+        }
         // A spreadsheet is a working copy to be written back; any other document
         // a copy the viewer may read, not change.
         if (!linked && kSpreadsheetTypes.contains(QFileInfo(path).suffix().toLower()))
@@ -582,6 +589,62 @@ void TfrmAttachments::SaveSpreadSheets()
         TAttachmentMX::UpdateAttachment(copy.WorkingFile, copy.AttachmentNumber, copy.FileGroup, false);
         copy.WorkingFileStamp = QFileInfo(copy.WorkingFile).lastModified();
     }
+}
+
+TfrmAttachments::TEdited TfrmAttachments::CurrentEdited()
+{
+    if (!HasCurrent())
+        return {};
+    return {Current("AttachmentNumber").toInt(), Current("Name").toString(), Current("Readonly").toBool(),
+            Current("FileGroup").toInt() == fgFileLink};
+}
+
+void TfrmAttachments::PreviewLetter(const QString& APath, const TEdited& AEdited)
+{
+    TLetter letter(window(), nullptr, HotelNumber, HotelCustomerNumber);
+    QPointer<TfrmAttachments> self(this);
+    letter.OnClose = [self, AEdited](const QString& AFileName, bool AFileModified, bool, int AReferenceNumber,
+                                     int AGuestNumber, int, TAddressType AAddressType, const QString& AFullName) {
+        if (self)
+            self->LetterClosed(AFileName, AFileModified, AReferenceNumber, AGuestNumber, AAddressType, AFullName,
+                               AEdited);
+    };
+    letter.PreviewDocument(ReferenceNumber, GuestNumber, CustomerNumber, ViewOnly, APath);
+    // The work file stays for the editor: the closing decides about it.
+    letter.OutFile.clear();
+}
+
+void TfrmAttachments::LetterClose(const QString& AFileName, bool AFileModified, bool AInvoice, int AReferenceNumber,
+                                  int AGuestNumber, int AAddressNumber, TAddressType AAddressType,
+                                  const QString& AFullName)
+{
+    Q_UNUSED(AInvoice)
+    Q_UNUSED(AAddressNumber)
+    LetterClosed(AFileName, AFileModified, AReferenceNumber, AGuestNumber, AAddressType, AFullName, CurrentEdited());
+}
+
+void TfrmAttachments::LetterClosed(const QString& AFileName, bool AFileModified, int AReferenceNumber, int AGuestNumber,
+                                   TAddressType AAddressType, const QString& AFullName, const TEdited& AEdited)
+{
+    if (!AFileModified || ViewOnly)
+        return;
+    // A linked file was edited where it lies.
+    if (!AEdited.Linked) {
+        if (TDialog::MessageDLGCenter(this, tr("Save this file as it appears?"), mtConfirmation,
+                                      TMsgDlgButtons{mbYes, mbNo})
+            == mrYes) {
+            const bool sameName = QFileInfo(AFileName).completeBaseName().compare(
+                                      QFileInfo(AEdited.Name).completeBaseName(), Qt::CaseInsensitive)
+                                  == 0;
+            if (AEdited.AttachmentNumber > 0 && !AEdited.ReadOnly && sameName)
+                TAttachmentMX::UpdateAttachment(AFileName, AEdited.AttachmentNumber, fgFile, false);
+            else
+                TAttachmentMX::SaveToDatabase(AFullName, AFileName, AAddressType, dtNone, AReferenceNumber,
+                                              AGuestNumber, CustomerNumber, fgFile, -1, false);
+        }
+        QFile::remove(AFileName);
+    }
+    RefreshData();
 }
 
 void TfrmAttachments::Print(const QString& APath)

@@ -13,6 +13,7 @@
 
 #include "forms/FormOrvanta.h"
 #include "reservations/ReservationTL.h"
+#include "types/AddressType.h"
 
 #include <QDateTime>
 #include <QList>
@@ -124,6 +125,11 @@ public:
     void ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert);
     void OpenFocusedAttachment();
     void OpenWith();
+    // An editor opened from the list closed with its saved file: after "Save this
+    // file as it appears?" the file replaces the focused document (same name, not
+    // read-only) or becomes a new one; the work file goes either way.
+    void LetterClose(const QString& AFileName, bool AFileModified, bool AInvoice, int AReferenceNumber,
+                     int AGuestNumber, int AAddressNumber, TAddressType AAddressType, const QString& AFullName);
     // A spreadsheet opened from the list is an editable copy the list keeps track
     // of: "Get file from desk" writes the focused one back, SaveSpreadSheets (the
     // owner calls it before it closes) every one, after asking when one changed.
@@ -149,6 +155,18 @@ private:
     bool MayOpen(const QString& APath, bool ALinked);
     void Mail(const QString& APath, const QString& AMailAddress, bool AConvert);
     void Print(const QString& APath);
+    // The document an editor was opened for: it, not the row focused when the
+    // editor closes, is the one written back.
+    struct TEdited {
+        int AttachmentNumber = 0;
+        QString Name;
+        bool ReadOnly = false;
+        bool Linked = false;
+    };
+    TEdited CurrentEdited();
+    void PreviewLetter(const QString& APath, const TEdited& AEdited);
+    void LetterClosed(const QString& AFileName, bool AFileModified, int AReferenceNumber, int AGuestNumber,
+                      TAddressType AAddressType, const QString& AFullName, const TEdited& AEdited);
     void KeepWorkingCopy(const QString& APath);
     struct TWorkingCopy {
         int AttachmentNumber = 0;

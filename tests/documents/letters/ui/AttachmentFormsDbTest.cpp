@@ -17,6 +17,7 @@
 #include "documents/AttachmentMX.h"
 #include "documents/letters/ui/AttachmentsForm.h"
 #include "documents/letters/ui/RegisterLettersForms.h"
+#include "documents/letters/ui/RichEditLettersForm.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsFixture.h"
@@ -27,13 +28,16 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -49,6 +53,33 @@ constexpr char kPdfBytes[] = "%PDF-1.4\n\x00\x01\xfe\xff scanned letter\n%%EOF\n
 const QByteArray kPdf(kPdfBytes, sizeof kPdfBytes - 1);
 const QByteArray kText("Arrival 14:00, two nights\r\n");
 const QByteArray kRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear Mrs Lund,\\par Your room is ready.\\par}");
+
+// The text of an RTF document as unrtf reads it, lines trimmed, empty lines and unrtf's comments left out.
+QStringList RtfText(const QByteArray& ARtf)
+{
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text")});
+    unrtf.write(ARtf);
+    unrtf.closeWriteChannel();
+    if (!unrtf.waitForFinished(30000) || unrtf.exitCode() != 0)
+        return {QStringLiteral("<unrtf failed>")};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(unrtf.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1String("###"))
+            && line != QLatin1String("-----------------"))
+            lines << line.trimmed();
+    return lines;
+}
+
+// The letter editors open now.
+QList<TfrmRichEditLetters*> Editors()
+{
+    QList<TfrmRichEditLetters*> editors;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<TfrmRichEditLetters*>(window); editor && editor->isVisible())
+            editors << editor;
+    return editors;
+}
 
 // The text of a PDF as pdftotext reads it, lines trimmed, empty lines left out.
 QStringList PdfText(const QByteArray& APdf)
@@ -138,6 +169,20 @@ protected:
     {
         QSqlQuery q = db.Exec(ASql);
         return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    // The stored document of that name and number (the first of the name without one).
+    QByteArray Stored(const QString& AName, int ANumber = 0)
+    {
+        TAttachmentFX rows(nullptr, kCustomer);
+        rows.Open();
+        const QString out = files.filePath(QStringLiteral("stored"));
+        const bool found = ANumber > 0 ? rows.Locate(QStringLiteral("AttachmentNumber"), {ANumber})
+                                       : rows.Locate(QStringLiteral("Name"), {AName});
+        if (!found || !rows.SaveAttachmentToFile(out))
+            return QByteArray("<none>");
+        QFile in(out);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
     }
 
     // The hotel's mail goes to the test mail server.
@@ -291,6 +336,7 @@ TEST_F(AttachmentForms, AnEditedSpreadsheetIsWrittenBackAndAPdfNever)
         QFile out(opened[1].Path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(AContent);
+        out.flush();
         out.setFileTime(QDateTime::currentDateTime().addSecs(ASeconds), QFileDevice::FileModificationTime);
     };
     edit("PK\x03\x04 rates 2025", 10);
@@ -510,6 +556,7 @@ TEST_F(AttachmentForms, TheCustomerCardsJournalIsTheCustomersList)
         QFile out(opened[0].Path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write("PK edited");
+        out.flush();
         out.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
     }
     prompter.Answers = {mrYes};
@@ -521,6 +568,104 @@ TEST_F(AttachmentForms, TheCustomerCardsJournalIsTheCustomersList)
     QFile in(out);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), QByteArray("PK edited"));
+}
+
+} // namespace
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+TEST_F(AttachmentForms, AnEditedLetterReplacesItsDocumentOrBecomesANewOneAndAFailedSaveKeepsTheEditor)
+{
+    THotelSetupTX::SetSettingInt(hsDocumentHandling, lemRichEditLetters, 0);
+    RegisterLettersForms();
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf)});
+    form->AttachFiles();
+    const auto edit = [&](const QString& AName, const QString& AAdded) -> TfrmRichEditLetters* {
+        if (!Focus(*form, AName))
+            return nullptr;
+        form->OpenFocusedAttachment();
+        const QList<TfrmRichEditLetters*> editors = Editors();
+        if (editors.size() != 1)
+            return nullptr;
+        editors[0]->dxRichEditControl1->append(AAdded);
+        return editors[0];
+    };
+
+    // Opened in the editor, not handed to a viewer; kept unchanged, closing stores nothing.
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.rtf")));
+    form->OpenFocusedAttachment();
+    ASSERT_EQ(Editors().size(), 1);
+    EXPECT_EQ(Editors()[0]->dxRichEditControl1->toPlainText().trimmed(),
+              QStringLiteral("Dear Mrs Lund,\nYour room is ready."));
+    Editors()[0]->close();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(prompter.Messages, QStringList());
+
+    // Saved as it appears: the document itself takes the edit.
+    TfrmRichEditLetters* editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("See you soon."));
+    ASSERT_NE(editor, nullptr);
+    const QString workFile = editor->FileName();
+    prompter.Answers = {mrYes};
+    editor->close();
+    EXPECT_EQ(prompter.Messages, QStringList({"Save this file as it appears?"}));
+    EXPECT_EQ(RtfText(Stored(QStringLiteral("letter.rtf"))),
+              QStringList({"Dear Mrs Lund,", "Your room is ready.", "See you soon."}));
+    EXPECT_EQ(Shown(*form), QStringList({"letter.rtf"}));
+    EXPECT_FALSE(QFileInfo::exists(workFile));
+
+    // "No" keeps the stored one.
+    editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("Not this."));
+    ASSERT_NE(editor, nullptr);
+    prompter.Answers = {mrNo};
+    editor->close();
+    EXPECT_EQ(RtfText(Stored(QStringLiteral("letter.rtf"))).size(), 3);
+
+    // A read-only document stays as it is: the edit becomes a document of its own.
+    const int number = Scalar(QStringLiteral("SELECT MAX(AttachmentNumber) FROM Attachment"));
+    TAttachmentMX::UpdateAttachment(File(QStringLiteral("letter.rtf"), kRtf), number, fgFile, true);
+    form->RefreshData();
+    editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("Signed."));
+    ASSERT_NE(editor, nullptr);
+    prompter.Answers = {mrYes};
+    editor->close();
+    EXPECT_EQ(Shown(*form).size(), 2);
+    EXPECT_EQ(RtfText(Stored(QString(), number)), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Attachment")), 2);
+
+    // A file that cannot be written: said so, and the editor with its edit stays.
+    prompter.Messages.clear();
+    form->RefreshData();
+    editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("Kept."));
+    ASSERT_NE(editor, nullptr);
+    const QString blocked = editor->FileName();
+    ASSERT_TRUE(QFile::remove(blocked) && QDir().mkdir(blocked));
+    editor->close();
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(prompter.Messages[0].startsWith(QStringLiteral("The letter could not be saved: ")));
+    ASSERT_EQ(Editors().size(), 1);
+    EXPECT_TRUE(editor->dxRichEditControl1->toPlainText().endsWith(QStringLiteral("Kept.")));
+    ASSERT_TRUE(QDir().rmdir(blocked));
+    prompter.Answers = {mrNo};
+    editor->close();
+    EXPECT_TRUE(Editors().isEmpty());
+}
+
+TEST_F(AttachmentForms, TheLetterEditorPrintsOurPdfAndAnEmptyLetterNot)
+{
+    TRecordingPrintSpooler spooler({QStringLiteral("Reception")});
+    TfrmRichEditLetters editor(nullptr, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
+    EXPECT_FALSE(editor.Print(false));
+    EXPECT_EQ(prompter.Messages, QStringList({"No text to print"}));
+    editor.LoadFile(File(QStringLiteral("letter.rtf"), kRtf));
+    editor.actPrint->trigger();
+    ASSERT_EQ(spooler.Jobs.size(), 1u);
+    EXPECT_EQ(spooler.Jobs[0].DocumentName, QStringLiteral("letter.rtf"));
+    EXPECT_EQ(PdfText(spooler.Jobs[0].Data), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    EXPECT_EQ(editor.DocumentType, dtLetter);
 }
 
 } // namespace
