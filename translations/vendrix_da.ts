@@ -6204,6 +6204,10 @@ Før batchudskrivningen kan du ikke åbne filen direkte</translation>
         <source>Save this file as it appears?</source>
         <translation>Gem denne fil, som den ser ud nu?</translation>
     </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>Åbn med WPTools</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

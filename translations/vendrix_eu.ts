@@ -6171,6 +6171,10 @@ Before batch printing you cannot access this file directly</source>
         <source>Save this file as it appears?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

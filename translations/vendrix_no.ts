@@ -6204,6 +6204,10 @@ Før batchutskriften kan du ikke åpne filen direkte</translation>
         <source>Save this file as it appears?</source>
         <translation>Lagre denne filen slik den ser ut nå?</translation>
     </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>Åpne med WPTools</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

@@ -6204,6 +6204,10 @@ Före batchutskriften kan du inte öppna filen direkt</translation>
         <source>Save this file as it appears?</source>
         <translation>Spara filen som den ser ut nu?</translation>
     </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>Öppna med WPTools</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

@@ -6204,6 +6204,10 @@ Toplu yazdırmadan önce bu dosyaya doğrudan erişemezsiniz</translation>
         <source>Save this file as it appears?</source>
         <translation>Bu dosya göründüğü haliyle kaydedilsin mi?</translation>
     </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>WPTools ile aç</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>

@@ -138,6 +138,14 @@ TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParen
     connect(bbDetach, &QPushButton::clicked, this, [this] { Detach(); });
     connect(mnuDetachFile, &QAction::triggered, this, [this] { Detach(); });
     connect(mnuGetFile, &QAction::triggered, this, [this] { GetFile(); });
+    connect(mnuResend, &QAction::triggered, this, [this] {
+        if (RightClickMailEvent)
+            RightClickMailEvent();
+    });
+    connect(mnuOpenWith, &QAction::triggered, this, [this] {
+        if (RightClickOpenEvent)
+            RightClickOpenEvent();
+    });
     connect(cxGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& APoint) { PopupMenu->popup(cxGrid1->viewport()->mapToGlobal(APoint)); });
 }
@@ -184,7 +192,11 @@ void TfrmBaseAttachments::RefreshData()
     if (!FModel) {
         FModel = new TRowSetModel(&rows, this);
         cxGrid1->setModel(FModel);
-        connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateActions(); });
+        connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+            UpdateActions();
+            if (AttachmentFocusedEvent)
+                AttachmentFocusedEvent();
+        });
         static const struct {
             const char* Field;
             const char* Caption;
@@ -210,10 +222,35 @@ void TfrmBaseAttachments::RefreshData()
     } else {
         FModel->Reload();
     }
+    if (ModifyEvent) {
+        TAddressType addressType = TAddressType(0);
+        int templateNumber = 0;
+        PendingBatch(addressType, templateNumber);
+        ModifyEvent(addressType, templateNumber);
+    }
     cxGrid1->clearSelection();
     cxGrid1->setCurrentIndex(QModelIndex());
     DataChanged = true;
     UpdateActions();
+}
+
+void TfrmBaseAttachments::PendingBatch(TAddressType& AAddressType, int& ATemplateNumber)
+{
+    if (!FAttachments)
+        return;
+    TBasicClient& rows = FAttachments->Client();
+    const int focused = rows.RecNo();
+    for (int row = 0; row < rows.RecordCount(); ++row) {
+        rows.SetRecNo(row);
+        if (rows.FieldByName(QStringLiteral("Batch")).toInt() == 1
+            && rows.FieldByName(QStringLiteral("FileGroup")).toInt() == fgConfirmation) {
+            AAddressType = TAddressType(rows.FieldByName(QStringLiteral("AddressTypeNumber")).toInt());
+            ATemplateNumber = rows.FieldByName(QStringLiteral("TemplateNumber")).toInt();
+            break;
+        }
+    }
+    if (focused >= 0 && focused < rows.RecordCount())
+        rows.SetRecNo(focused);
 }
 
 bool TfrmBaseAttachments::HasCurrent()
@@ -242,7 +279,7 @@ void TfrmBaseAttachments::UpdateActions()
     bbDetach->setEnabled(detachable);
     mnuDetachFile->setEnabled(detachable);
     mnuGetFile->setEnabled(current && !ViewOnly && HasContent(group));
-    mnuOpenWith->setEnabled(current);
+    mnuOpenWith->setEnabled(current && RightClickOpenEvent);
 }
 
 void TfrmBaseAttachments::AttachFiles(bool ASignature, bool AMailBody)
@@ -400,7 +437,9 @@ void TfrmAttachments::Build(bool APDFChecked)
     mnuReloadFromDesk = PopupMenu->addAction(tr("Get file from desk"));
     mnuReloadFromDesk->setEnabled(false);
     connect(mnuReloadFromDesk, &QAction::triggered, this, [this] { ReloadFromDesk(); });
-    connect(mnuOpenWith, &QAction::triggered, this, [this] { OpenWith(); });
+    mnuOpenWithWPT = PopupMenu->addAction(tr("Open with WPTools"));
+    connect(mnuOpenWithWPT, &QAction::triggered, this, [this] { OpenWithWPT(); });
+    RightClickOpenEvent = [this] { OpenWith(); };
     connect(cxGrid1, &QAbstractItemView::doubleClicked, this, [this] { OpenFocusedAttachment(); });
 }
 
@@ -429,6 +468,16 @@ void TfrmAttachments::OpenFocusedAttachment()
         return;
     }
     ViewOnly = false;
+    ReviveAttachment(gtPreview, QString(), false);
+}
+
+void TfrmAttachments::OpenWithWPT()
+{
+    if (!HasCurrent())
+        return;
+    ViewOnly = false;
+    FForceWPTools = true;
+    const auto reset = qScopeGuard([this] { FForceWPTools = false; });
     ReviveAttachment(gtPreview, QString(), false);
 }
 
@@ -550,6 +599,7 @@ void TfrmAttachments::UpdateActions()
 {
     TfrmBaseAttachments::UpdateActions();
     UpdateReloadFromDeskMenu();
+    mnuOpenWithWPT->setEnabled(HasCurrent());
 }
 
 void TfrmAttachments::UpdateReloadFromDeskMenu()
@@ -602,6 +652,7 @@ TfrmAttachments::TEdited TfrmAttachments::CurrentEdited()
 void TfrmAttachments::PreviewLetter(const QString& APath, const TEdited& AEdited)
 {
     TLetter letter(window(), nullptr, HotelNumber, HotelCustomerNumber);
+    letter.ForceWPTools = FForceWPTools;
     QPointer<TfrmAttachments> self(this);
     letter.OnClose = [self, AEdited](const QString& AFileName, bool AFileModified, bool, int AReferenceNumber,
                                      int AGuestNumber, int, TAddressType AAddressType, const QString& AFullName) {

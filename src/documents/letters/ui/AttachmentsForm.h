@@ -14,6 +14,7 @@
 #include "forms/FormOrvanta.h"
 #include "reservations/ReservationTL.h"
 #include "types/AddressType.h"
+#include "types/ChosenType.h"
 
 #include <QDateTime>
 #include <QList>
@@ -45,11 +46,24 @@ public:
     int ReferenceNumber = 0;
     int GuestNumber = 0;
     int CustomerNumber = 0;
+    TChosenType CustomerType = ctDummy;
     int HotelCustomerNumber = 0;
     int HotelNumber = 0;
     bool ViewOnly = false;
     // Set after every refresh of the list.
     bool DataChanged = false;
+
+    // The owner's handlers: the focused row changed; "&Resend"; "Open with (read
+    // only)" (the menu item is enabled only with one); after every refresh, the
+    // pending batch confirmation (PendingBatch).
+    std::function<void()> AttachmentFocusedEvent;
+    std::function<void()> RightClickMailEvent;
+    std::function<void()> RightClickOpenEvent;
+    std::function<void(TAddressType AAddressType, int ATemplateNumber)> ModifyEvent;
+
+    // The address type and template of the first confirmation waiting for batch
+    // printing; the arguments stay as they were without one.
+    void PendingBatch(TAddressType& AAddressType, int& ATemplateNumber);
 
     // The list, made on first use: the reservation guest's when ReferenceNumber
     // is 1 or more, else the customer's; raises without either.
@@ -125,6 +139,8 @@ public:
     void ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert);
     void OpenFocusedAttachment();
     void OpenWith();
+    // Opens the focused letter in the hotel's own letter editor whatever the document handling.
+    void OpenWithWPT();
     // An editor opened from the list closed with its saved file: after "Save this
     // file as it appears?" the file replaces the focused document (same name, not
     // read-only) or becomes a new one; the work file goes either way.
@@ -144,6 +160,7 @@ public:
     QGroupBox* rgAutoConfirmed;
     QRadioButton* rbAutoConfirmed[3];
     QAction* mnuReloadFromDesk;
+    QAction* mnuOpenWithWPT;
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -178,6 +195,8 @@ private:
     QList<TWorkingCopy> FWorkingCopies;
     bool FPDFChecked = false;
     TAutoConfirmed FAutoConfirmed = acConfirmed;
+    // Set while a document is opened by "Open with WPTools".
+    bool FForceWPTools = false;
 };
 
 } // namespace vendrix

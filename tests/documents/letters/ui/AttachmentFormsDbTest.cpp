@@ -671,3 +671,51 @@ TEST_F(AttachmentForms, TheLetterEditorPrintsOurPdfAndAnEmptyLetterNot)
 } // namespace
 
 } // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+TEST_F(AttachmentForms, ABatchConfirmationIsReportedToTheOwnerAndWaitsForItsPrinting)
+{
+    TAttachmentMX::SaveToDatabase(QStringLiteral("confirmation.rtf"), File(QStringLiteral("confirmation.rtf"), kRtf),
+                                  TAddressType(2), dtConfirmation, 0, 0, kCustomer, fgConfirmation, 9, true);
+    auto form = std::make_unique<TfrmAttachments>(nullptr, false, false, kCustomer, 0);
+    QList<std::pair<int, int>> pending;
+    form->ModifyEvent = [&pending](TAddressType AAddressType, int ATemplateNumber) {
+        pending << std::pair{int(AAddressType), ATemplateNumber};
+    };
+    int focused = 0;
+    form->AttachmentFocusedEvent = [&focused] { ++focused; };
+    form->show();
+    EXPECT_EQ(pending, (QList<std::pair<int, int>>{{2, 9}}));
+    ASSERT_TRUE(Focus(*form, QStringLiteral("confirmation.rtf")));
+    EXPECT_EQ(focused, 1);
+    EXPECT_TRUE(form->mnuOpenWith->isEnabled());
+    form->OpenFocusedAttachment();
+    EXPECT_EQ(prompter.Messages,
+              QStringList({"The content of this file is not yet generated\r\nIt's a batch file waiting "
+                           "for batch printing\r\nBefore batch printing you cannot access this file "
+                           "directly"}));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AttachmentForms, OpenWithWPToolsTakesTheLettersOwnEditorWhateverTheHotelsDocumentHandling)
+{
+    THotelSetupTX::SetSettingInt(hsDocumentHandling, 3, 0);
+    RegisterLettersForms();
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf)});
+    form->AttachFiles();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.rtf")));
+    form->OpenFocusedAttachment();
+    EXPECT_TRUE(Editors().isEmpty());
+    form->mnuOpenWithWPT->trigger();
+    ASSERT_EQ(Editors().size(), 1);
+    Editors()[0]->close();
+    EXPECT_TRUE(Editors().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+} // namespace
+
+} // namespace vendrix
