@@ -108,3 +108,50 @@ TEST_F(WelcomeLetter, NoLetterWithoutTheMembersDataOrTheTemplate)
 } // namespace
 
 } // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+TEST_F(WelcomeLetter, TheMembersLinesAreMadeAsTheLetterShowsThem)
+{
+    const struct {
+        const char* Columns;
+        const char* Values;
+        const char* NameLine;
+        const char* AddressLine;
+        const char* Status;
+    } cases[] = {
+        {"GENDERTITLE, FIRSTNAME, LASTNAME, Suffix, ADDRESS1", "'3', 'Bo', 'Lund', 'Jr.', 'Strandvej 4'",
+         "Mr. Bo Lund, Jr.", "Strandvej 4", "Active"},
+        {"LASTNAME, ADDRESS2", "'Holm', 'Baghuset'", "Holm", "\r\nBaghuset", "Active"},
+        {"GENDERTITLE, FIRSTNAME, MiddleName, LASTNAME", "'Fru', 'Anna', 'K.', 'Berg'", "Fru Anna K. Berg", "", ""},
+    };
+    int customer = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.NameLine);
+        ++customer;
+        const int status = QString::fromLatin1(c.Status).isEmpty() ? 3 : 4;
+        db.Exec(
+            QStringLiteral("INSERT INTO BestWestern (BWR_ID, BWR_Status) VALUES (%1, %2)").arg(customer).arg(status));
+        db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, BestWestern, %1)"
+                               " VALUES (%2, 1, %2, %3)")
+                    .arg(QLatin1String(c.Columns))
+                    .arg(customer)
+                    .arg(QLatin1String(c.Values)));
+        TLetterBase letter(0, 1, nullptr);
+        ASSERT_TRUE(letter.InitWelcomeLetter(customer));
+        EXPECT_TRUE(letter.Infile.endsWith(QStringLiteral("/bwr_WelcomeLetter-%1Tmp.rtf").arg(customer)));
+        EXPECT_TRUE(letter.OutFile.endsWith(QStringLiteral("/bwr_WelcomeLetter-%1.rtf").arg(customer)));
+        TLetterDataSet& bw = *letter.DataSet(QStringLiteral("BW"));
+        ASSERT_EQ(bw.RecordCount(), 1);
+        EXPECT_EQ(bw.FieldByName(QStringLiteral("NameLine")).toString(), QLatin1String(c.NameLine));
+        EXPECT_EQ(bw.FieldByName(QStringLiteral("AddressLine")).toString(), QLatin1String(c.AddressLine));
+        EXPECT_EQ(bw.FieldByName(QStringLiteral("Status")).toString(), QLatin1String(c.Status));
+        EXPECT_TRUE(letter.GenerateDocument());
+    }
+}
+
+} // namespace
+
+} // namespace vendrix
