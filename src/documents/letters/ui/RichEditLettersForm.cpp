@@ -112,7 +112,7 @@ bool TfrmRichEditLetters::Print(bool ADisplayPrintDialog)
     }
     QString error;
     const QString name = QFileInfo(FFileName).fileName();
-    if (!TLetterPdf::PrintPdf(TLetterPdf::FromDocument(*dxRichEditControl1->document(), name), name, error))
+    if (!TLetterPdf::PrintOnTrays(*dxRichEditControl1->document(), name, DocumentType, error))
         throw Exception(error);
     return true;
 }

@@ -657,6 +657,22 @@ TEST_F(AttachmentForms, AnEditedLetterReplacesItsDocumentOrBecomesANewOneAndAFai
 TEST_F(AttachmentForms, TheLetterEditorPrintsOurPdfAndAnEmptyLetterNot)
 {
     TRecordingPrintSpooler spooler({QStringLiteral("Reception")});
+    {
+        TXStateGuard work(QStringLiteral("AttachmentForms.Trays"));
+        TDatabaseSchema::CreateTables(work.State(),
+                                      {"PrinterTypes", "Terminals", "Printers", "PrinterSetupXTab", "PaperTraySetup"});
+        work.Commit();
+    }
+    db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (20, %1,"
+                           " 'Letter')")
+                .arg(int(dtLetter)));
+    db.Exec("INSERT INTO Terminals (TerminalNumber, Name) VALUES (1, 'DESK1')");
+    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (3, 'Reception', 'Reception')");
+    db.Exec("INSERT INTO PrinterSetupXTab (PkOutputRule, PrinterNumber, PrinterTypeNumber, TerminalNumber)"
+            " VALUES (1, 3, 20, 1)");
+    db.Exec("INSERT INTO PaperTraySetup (DocTypeNumber, DocumentPart, PrinterNumber, Tray)"
+            " VALUES (20, 1, 3, 2), (20, 3, 3, 1)");
+    spooler.Trays = {QStringLiteral("main"), QStringLiteral("manual")};
     TfrmRichEditLetters editor(nullptr, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
     EXPECT_FALSE(editor.Print(false));
     EXPECT_EQ(prompter.Messages, QStringList({"No text to print"}));
@@ -665,7 +681,28 @@ TEST_F(AttachmentForms, TheLetterEditorPrintsOurPdfAndAnEmptyLetterNot)
     ASSERT_EQ(spooler.Jobs.size(), 1u);
     EXPECT_EQ(spooler.Jobs[0].DocumentName, QStringLiteral("letter.rtf"));
     EXPECT_EQ(PdfText(spooler.Jobs[0].Data), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    // The terminal's trays for letters: a letter of one page on the letterhead
+    // tray; a longer one's other pages as a job of their own on the plain one.
+    EXPECT_EQ(spooler.Jobs[0].MediaSource, QStringLiteral("manual"));
     EXPECT_EQ(editor.DocumentType, dtLetter);
+    QByteArray longLetter("{\\rtf1\\ansi ");
+    QStringList lines;
+    for (int line = 1; line <= 120; ++line) {
+        lines << QStringLiteral("Line %1").arg(line);
+        longLetter += "Line " + QByteArray::number(line) + "\\par ";
+    }
+    editor.LoadFile(File(QStringLiteral("long.rtf"), longLetter + "}"));
+    spooler.Jobs.clear();
+    editor.actPrint->trigger();
+    EXPECT_EQ(prompter.Messages, QStringList({"No text to print"}));
+    ASSERT_EQ(spooler.Jobs.size(), 2u);
+    EXPECT_EQ(spooler.Jobs[0].Printer, QStringLiteral("Reception"));
+    EXPECT_EQ(spooler.Jobs[0].MediaSource, QStringLiteral("manual"));
+    EXPECT_EQ(spooler.Jobs[1].MediaSource, QStringLiteral("main"));
+    const QStringList first = PdfText(spooler.Jobs[0].Data);
+    EXPECT_EQ(first.value(0), QStringLiteral("Line 1"));
+    EXPECT_LT(first.size(), 120);
+    EXPECT_EQ(first + PdfText(spooler.Jobs[1].Data), lines);
 }
 
 } // namespace
