@@ -23032,6 +23032,22 @@ Kontakt Lumivert inden for kontortid</translation>
         <translation>Fejl ved kopiering af skabelonen til Zavu Vizidiv-velkomstbrevet til arbejdsmappen</translation>
     </message>
     <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Der findes ingen skabelon til GDPR-mailtekst i denne database&#xd;
+&#xd;
+Kontakt Lumivert inden for kontortid</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>Generel fejl ved klargøring af skabelonen %1</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Der findes ingen filmappe med bekræftelsesskabeloner</translation>
+    </message>
+    <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
         <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes&#xd;

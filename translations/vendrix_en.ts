@@ -22887,6 +22887,20 @@ Please contact Lumivert within office hours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
         <translation type="unfinished"></translation>

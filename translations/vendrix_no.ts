@@ -23032,6 +23032,22 @@ Kontakt Lumivert i kontortiden</translation>
         <translation>Feil ved kopiering av malen for Zavu Vizidiv-velkomstbrevet til arbeidsmappen</translation>
     </message>
     <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Ingen mal for GDPR-e-posttekst finnes i denne databasen&#xd;
+&#xd;
+Kontakt Lumivert innenfor kontortid</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>Generell feil ved klargjøring av malen %1</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Det finnes ingen filmappe med bekreftelsesmaler</translation>
+    </message>
+    <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
         <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages&#xd;

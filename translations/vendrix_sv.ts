@@ -23032,6 +23032,22 @@ Kontakta Lumivert under kontorstid</translation>
         <translation>Fel vid kopiering av mallen för Zavu Vizidiv-välkomstbrevet till arbetsmappen</translation>
     </message>
     <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Ingen mall för GDPR-e-posttext finns i den här databasen&#xd;
+&#xd;
+Kontakta Lumivert under kontorstid</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>Allmänt fel vid förberedelse av mallen %1</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Det finns ingen filkatalog med bekräftelsemallar</translation>
+    </message>
+    <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
         <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas&#xd;

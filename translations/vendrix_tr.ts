@@ -23032,6 +23032,22 @@ Lütfen mesai saatlerinde Lumivert ile iletişime geçin</translation>
         <translation>Zavu Vizidiv hoş geldiniz mektubu şablonu çalışma klasörüne kopyalanırken hata oluştu</translation>
     </message>
     <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Bu veritabanında GDPR e-posta gövdesi şablonu bulunamadı&#xd;
+&#xd;
+Lütfen mesai saatleri içinde Lumivert ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>%1 şablonu hazırlanırken genel hata</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Onay şablonlarını içeren bir dosya dizini yok</translation>
+    </message>
+    <message>
         <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
 Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
         <translation>Zavu Vizidiv hoş geldiniz mektubu oluşturulamadı&#xd;
