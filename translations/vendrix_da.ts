@@ -23060,4 +23060,11 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
 Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation>ingen mailtekst</translation>
+    </message>
+</context>
 </TS>

@@ -22913,4 +22913,11 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -23060,4 +23060,11 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
 Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation>ingen e-posttekst</translation>
+    </message>
+</context>
 </TS>

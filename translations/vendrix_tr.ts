@@ -23060,4 +23060,11 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
 Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation>e-posta gövdesi yok</translation>
+    </message>
+</context>
 </TS>

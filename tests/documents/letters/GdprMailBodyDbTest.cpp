@@ -9,6 +9,7 @@
 #include "data/PoolFixture.h"
 #include "documents/TemplateFX.h"
 #include "documents/letters/LetterBase.h"
+#include "messaging/MailBodyMerge.h"
 #include "messaging/RegisterMessaging.h"
 #include "schema/DatabaseSchema.h"
 
@@ -111,6 +112,30 @@ TEST_F(GdprMailBody, TheBodyCarriesTheReceiverTheLinkAndTheHotel)
     const QByteArray text = UnrtfText(letter.OutFile);
     EXPECT_EQ(text.mid(text.indexOf("Consent")),
               QByteArray("Consent: Bo Lund https://x.example/g?id=A1 Fjordhotellet Bergen\n"));
+}
+
+TEST_F(GdprMailBody, TheMailGetsTheBodyAsHtmlWithItsImage)
+{
+    AddMailBody(QStringLiteral("Consent Mark1 https://x.example/logo.png Mark2"), kDenmark, 1);
+    TMailBodyRequest request;
+    request.HotelCustomerNumber = 101;
+    request.HotelNumber = 1;
+    request.GuestCountry = kDenmark;
+    request.ExtID = QStringLiteral("ext-2");
+    request.Receiver = QStringLiteral("Bo Lund");
+    request.Link = QStringLiteral("https://x.example/g?id=B2");
+    QString html;
+    QString error;
+    ASSERT_TRUE(TMailBodyMerge::Get()->Merge(request, html, error)) << error.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Consent <img src=\"https://x.example/logo.png\">: Bo Lund "
+                                             "https://x.example/g?id=B2 Fjordhotellet Bergen")))
+        << html.toStdString();
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE HTML")));
+
+    db.Exec("UPDATE Templates SET Active = 0");
+    TTemplateFX::TemplatesChanged();
+    EXPECT_FALSE(TMailBodyMerge::Get()->Merge(request, html, error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No GDPR mail body template found")));
 }
 
 TEST_F(GdprMailBody, WithoutATemplateNothingIsPrepared)
