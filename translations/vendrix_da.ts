@@ -6184,6 +6184,30 @@ Før batchudskrivningen kan du ikke åbne filen direkte</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Gem ændringer i regneark?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Automatisk bekræftelse</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Ikke bekræftet</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekræftet</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Bekræftelsesfejl</translation>
+    </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Gem denne fil, som den ser ud nu?</translation>
+    </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>Åbn med WPTools</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6280,22 @@ Luk filen, eller vælg et andet filnavn</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Vil du gemme bilaget på harddisken, før det slettes?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>Tilføj &amp;signatur</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>Vedhæft mailtekst</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Velkomstbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Send igen</translation>
     </message>
 </context>
 <context>
@@ -23106,6 +23146,115 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>TimeLox</source>
         <translation>TimeLox</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Denne slags dokument kan ikke konverteres til PDF: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Der er ingen printer installeret</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Skabelonen passer ikke til Orvanta-data</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Skabelonen passer ikke til reservationsdata</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekræftelsesbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Udskriv</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Ingen tekst at udskrive</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Dokumentet har intet filnavn</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Brevet kunne ikke gemmes: %1&#xd;
+Vinduet forbliver åbent, så ændringerne ikke går tabt</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Brevredigeringen kunne ikke åbne dokumentet</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunne ikke kopieres til arbejdsmappen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Skabelonen til Zavu Vizidiv-velkomstbrevet findes ikke&#xd;
+&#xd;
+Kontakt Lumivert inden for kontortid</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Fejl ved kopiering af skabelonen til Zavu Vizidiv-velkomstbrevet til arbejdsmappen</translation>
+    </message>
+    <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Der findes ingen skabelon til GDPR-mailtekst i denne database&#xd;
+&#xd;
+Kontakt Lumivert inden for kontortid</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>Generel fejl ved klargøring af skabelonen %1</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Der findes ingen filmappe med bekræftelsesskabeloner</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes&#xd;
+Zavu Vizidiv-data for denne kunde er ikke gemt i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke dannes&#xd;
+Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation>ingen mailtekst</translation>
     </message>
 </context>
 </TS>

@@ -6151,6 +6151,30 @@ Before batch printing you cannot access this file directly</source>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6221,6 +6245,22 @@ Please close the file or choose another filename</source>
     </message>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22965,6 +23005,108 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>TimeLox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6184,6 +6184,30 @@ Før batchutskriften kan du ikke åpne filen direkte</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Lagre endringer i regneark?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Automatisk bekreftelse</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Ikke bekreftet</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekreftet</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Bekreftelsesfeil</translation>
+    </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Lagre denne filen slik den ser ut nå?</translation>
+    </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>Åpne med WPTools</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6280,22 @@ Lukk filen eller velg et annet filnavn</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Vil du lagre vedlegget på harddisken før det slettes?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>Legg til &amp;signatur</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>Legg ved e-posttekst</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Velkomstbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Send på nytt</translation>
     </message>
 </context>
 <context>
@@ -23106,6 +23146,115 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>TimeLox</source>
         <translation>TimeLox</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Denne typen dokument kan ikke konverteres til PDF: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Ingen skriver er installert</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Malen passer ikke til Orvanta-data</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Malen passer ikke til reservasjonsdata</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekreftelsesbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Skriv ut</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Ingen tekst å skrive ut</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Dokumentet har ikke noe filnavn</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Brevet kunne ikke lagres: %1&#xd;
+Vinduet forblir åpent slik at endringene ikke går tapt</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Brevredigeringen kunne ikke åpne dokumentet</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunne ikke kopieres til arbeidsmappen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Malen for Zavu Vizidiv-velkomstbrevet finnes ikke&#xd;
+&#xd;
+Kontakt Lumivert i kontortiden</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Feil ved kopiering av malen for Zavu Vizidiv-velkomstbrevet til arbeidsmappen</translation>
+    </message>
+    <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Ingen mal for GDPR-e-posttekst finnes i denne databasen&#xd;
+&#xd;
+Kontakt Lumivert innenfor kontortid</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>Generell feil ved klargjøring av malen %1</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Det finnes ingen filmappe med bekreftelsesmaler</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages&#xd;
+Zavu Vizidiv-data for denne kunden er ikke lagret i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-velkomstbrevet kunne ikke lages&#xd;
+Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation>ingen e-posttekst</translation>
     </message>
 </context>
 </TS>

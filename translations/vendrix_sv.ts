@@ -6184,6 +6184,30 @@ Före batchutskriften kan du inte öppna filen direkt</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Spara ändringar i kalkylblad?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Automatisk bekräftelse</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Inte bekräftad</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bekräftad</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Bekräftelsefel</translation>
+    </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Spara filen som den ser ut nu?</translation>
+    </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>Öppna med WPTools</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6280,22 @@ Stäng filen eller välj ett annat filnamn</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Vill du spara bilagan på hårddisken innan den tas bort?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>Lägg till &amp;signatur</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>Bifoga e-posttext</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Välkomstbrev</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Skicka igen</translation>
     </message>
 </context>
 <context>
@@ -23106,6 +23146,115 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>TimeLox</source>
         <translation>TimeLox</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Den här typen av dokument kan inte konverteras till PDF: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Ingen skrivare är installerad</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Mallen passar inte till Orvanta-data</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Mallen passar inte till bokningsdata</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekräftelsebrev</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Skriv &amp;ut</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Ingen text att skriva ut</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Dokumentet har inget filnamn</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Brevet kunde inte sparas: %1&#xd;
+Fönstret förblir öppet så att ändringarna inte går förlorade</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Brevredigeraren kunde inte öppna dokumentet</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunde inte kopieras till arbetsmappen</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Mallen för Zavu Vizidiv-välkomstbrevet finns inte&#xd;
+&#xd;
+Kontakta Lumivert under kontorstid</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Fel vid kopiering av mallen för Zavu Vizidiv-välkomstbrevet till arbetsmappen</translation>
+    </message>
+    <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Ingen mall för GDPR-e-posttext finns i den här databasen&#xd;
+&#xd;
+Kontakta Lumivert under kontorstid</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>Allmänt fel vid förberedelse av mallen %1</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Det finns ingen filkatalog med bekräftelsemallar</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas&#xd;
+Zavu Vizidiv-data för den här kunden finns inte i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv-välkomstbrevet kunde inte skapas&#xd;
+Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation>ingen e-posttext</translation>
     </message>
 </context>
 </TS>

@@ -6184,6 +6184,30 @@ Toplu yazdırmadan önce bu dosyaya doğrudan erişemezsiniz</translation>
         <source>Save changes made in spreadsheet(s)?</source>
         <translation>Elektronik tablolarda yapılan değişiklikler kaydedilsin mi?</translation>
     </message>
+    <message>
+        <source>AutoConfirmation</source>
+        <translation>Otomatik onay</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Onaylanmadı</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Onaylandı</translation>
+    </message>
+    <message>
+        <source>Confirmation error</source>
+        <translation>Onay hatası</translation>
+    </message>
+    <message>
+        <source>Save this file as it appears?</source>
+        <translation>Bu dosya göründüğü haliyle kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Open with WPTools</source>
+        <translation>WPTools ile aç</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmBaseAttachments</name>
@@ -6256,6 +6280,22 @@ Lütfen dosyayı kapatın veya başka bir dosya adı seçin</translation>
     <message>
         <source>Do you wish to save the attachment to hard disk before deletion?</source>
         <translation>Silmeden önce eki sabit diske kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Signature</source>
+        <translation>&amp;İmza ekle</translation>
+    </message>
+    <message>
+        <source>Attach MailBody</source>
+        <translation>E-posta metni ekle</translation>
+    </message>
+    <message>
+        <source>Welcome Letter</source>
+        <translation>Hoş geldiniz mektubu</translation>
+    </message>
+    <message>
+        <source>&amp;Resend</source>
+        <translation>&amp;Yeniden gönder</translation>
     </message>
 </context>
 <context>
@@ -23106,6 +23146,115 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>TimeLox</source>
         <translation>TimeLox</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterPdf</name>
+    <message>
+        <source>This kind of document cannot be converted to PDF: %1</source>
+        <translation>Bu tür belge PDF&apos;ye dönüştürülemez: %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Yüklü yazıcı yok</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetter</name>
+    <message>
+        <source>Template doesn&apos;t fit Orvanta data</source>
+        <translation>Şablon Orvanta verilerine uymuyor</translation>
+    </message>
+    <message>
+        <source>Template doesn&apos;t fit reservation data</source>
+        <translation>Şablon rezervasyon verilerine uymuyor</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmRichEditLetters</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Onay mektubu</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Yazdır</translation>
+    </message>
+    <message>
+        <source>No text to print</source>
+        <translation>Yazdırılacak metin yok</translation>
+    </message>
+    <message>
+        <source>The document has no file name</source>
+        <translation>Belgenin dosya adı yok</translation>
+    </message>
+    <message>
+        <source>The letter could not be saved: %1<byte value="xd"/>
+The window stays open so that the changes are not lost</source>
+        <translation>Mektup kaydedilemedi: %1&#xd;
+Değişiklikler kaybolmasın diye pencere açık kalıyor</translation>
+    </message>
+    <message>
+        <source>The letter editor could not open the document</source>
+        <translation>Mektup düzenleyicisi belgeyi açamadı</translation>
+    </message>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Belge çalışma klasörüne kopyalanamadı</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterBase</name>
+    <message>
+        <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu şablonu yok&#xd;
+&#xd;
+Lütfen mesai saatlerinde Lumivert ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>Error copying Zavu Vizidiv Welcome Letter template into working folder</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu şablonu çalışma klasörüne kopyalanırken hata oluştu</translation>
+    </message>
+    <message>
+        <source>No GDPR mail body template found in this database<byte value="xd"/>
+<byte value="xd"/>
+Please contact Lumivert within office hours</source>
+        <translation>Bu veritabanında GDPR e-posta gövdesi şablonu bulunamadı&#xd;
+&#xd;
+Lütfen mesai saatleri içinde Lumivert ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>Generel error initializing template %1</source>
+        <translation>%1 şablonu hazırlanırken genel hata</translation>
+    </message>
+    <message>
+        <source>A file directory with confirmation templates does not exist</source>
+        <translation>Onay şablonlarını içeren bir dosya dizini yok</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Customer is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu oluşturulamadı&#xd;
+Bu müşterinin Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</translation>
+    </message>
+    <message>
+        <source>Could not generate Zavu Vizidiv Welcome Letter<byte value="xd"/>
+Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
+        <translation>Zavu Vizidiv hoş geldiniz mektubu oluşturulamadı&#xd;
+Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TMailBodyMerge</name>
+    <message>
+        <source>no mail body</source>
+        <translation>e-posta gövdesi yok</translation>
     </message>
 </context>
 </TS>

@@ -133,7 +133,7 @@ public:
 class TNoCardLetters : public ICardLetters {
 public:
     static constexpr const char* kServiceName = "customers card: letters";
-    static constexpr const char* kServiceOwner = "reports/forms";
+    static constexpr const char* kServiceOwner = "documents/letters";
     bool Available() const override { return false; }
     bool WelcomeLetter(int, int, int, const QString&) override { return false; }
 };

@@ -11,10 +11,12 @@ class QWidget;
 
 namespace vendrix {
 
-// The list and its refresh.
+// The list, its refresh, and what it keeps to be written back before the card
+// closes (documents edited on the desk).
 struct TCardJournal {
     QWidget* List = nullptr;
     std::function<void()> RefreshData;
+    std::function<void()> SaveBeforeClose;
 };
 using TCardJournalMaker = std::function<TCardJournal(QWidget* AParent, int ACustomerNumber, bool AReadOnly)>;
 

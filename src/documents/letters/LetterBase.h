@@ -64,6 +64,23 @@ public:
     // OutFile is named and may be (re)written; an earlier one is deleted.
     bool ValidateFiles();
     void MergeForMail();
+    // The loyalty welcome letter: the installation's template
+    // "Templates/bwr_WelcomeLetter.rtf" (under the current folder) as Infile,
+    // merged with the one row of "BW": the member's name, address and loyalty
+    // data of a customer, or of a reservation guest's address. False (through
+    // HandleError) without the member's row or the template.
+    bool Prepare_bwr_Template(const QString& AExtension);
+    bool InitWelcomeLetter(int ACustomerNumber);
+    bool InitWelcomeLetter(int ACustomerNumber, int AReferenceNumber, int AGuestNumber);
+    // The GDPR consent mail's body: the active mail-body template of the guest's
+    // country (with AForceEnglish: of English first), else of English, else any,
+    // one of the letter's hotel or of no hotel before one of another hotel, as
+    // Infile, OutFile named after it and AExtID; merged with the one row of "MB":
+    // receiver, sender, the consent link with its date and the hotel's data.
+    // False (through HandleError) without a template.
+    bool Prepare_MailBodyTemplate(bool AForceEnglish, int AGuestCountry, const QString& AExtID);
+    virtual bool InitGDPRMailBody(bool AForceEnglish, int AGuestCountry, const QString& AExtID, const QString& AReciver,
+                                  const QString& ASender, const QString& ALink, const QDateTime& ALinkDate);
     virtual void HandleError(const QString& AText);
 
     // The merge dataset of that name, made with its fields on first use; nullptr
@@ -132,6 +149,7 @@ protected:
 
 private:
     bool PrepareTemplateFile();
+    bool FillWelcomeLetter(TDataSet& AMember, const QString& ATag, bool AGuest);
 
     TRtfMerge FEngine;
     bool FTranslate = false;

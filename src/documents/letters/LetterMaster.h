@@ -75,9 +75,12 @@ public:
     // A product or quotient to four decimals, an exact half to the even step.
     static TCurrency Money(double AValue);
 
+    // The hotel's name, address, contacts, numbers and notes (the letter's hotel);
+    // nothing when the hotel is not found.
+    void FillHotel(TRowSet& AMaster);
+
 private:
     void FillUserFields(TRowSet& AMaster);
-    void FillHotel(TRowSet& AMaster);
     void FillBalances(TDataSet& AReservation, TRowSet& AMaster, TCurrency APayments);
     void FillRidIzavudPayments(int AReferenceNumber, int AGuestNumber);
     void FillVATSpec(int AReferenceNumber, int AGuestNumber);

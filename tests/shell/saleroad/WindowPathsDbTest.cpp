@@ -135,6 +135,7 @@ const TInside kInside[] = {
     {"TShowPictureForm", "aliTKunde", "the card's picture › View"},
     {"TFrmPictureImport", "aliTKunde", "the card's picture page"},
     {"TfrmAttachments", "aliTKunde", "the card's Journal"},
+    {"TfrmRichEditLetters", "aliTKunde", "the card's Journal › a letter's Open"},
     {"TfrmCustomerRooms", "aliTKunde", "the card's rooms page"},
     {"TfrmAvailableCustomerRooms", "aliTKunde", "the card's rooms page › Add"},
     {"TFormNotes", "aliTKunde", "the card's notes"},

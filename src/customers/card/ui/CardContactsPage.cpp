@@ -464,6 +464,12 @@ void TCardContactsPage::RefreshJournal()
         FJournal.RefreshData();
 }
 
+void TCardContactsPage::SaveJournal()
+{
+    if (FJournal.List && FJournal.SaveBeforeClose)
+        FJournal.SaveBeforeClose();
+}
+
 void TCardContactsPage::bbtnZoomClick()
 {
     if (FZoomed) {

@@ -47,6 +47,8 @@ public:
     bool Save2File(const QString& AFileName, int AKind);
     // Refreshes the journal's attachment list once it was made.
     void RefreshJournal();
+    // Writes back what the journal holds edited on the desk; the card calls it before it closes.
+    void SaveJournal();
     // The journal's list, made on the first showing of the page (none without
     // the letters).
     QWidget* frmAttachments() const { return FJournal.List; }

@@ -960,6 +960,7 @@ void TKunde::cbxCountryCloseUp()
 
 void TKunde::closeEvent(QCloseEvent* AEvent)
 {
+    FContactsPage->SaveJournal();
     UnsubscribeCardReads();
     if (!FClosing) {
         FClosing = true;

@@ -4,11 +4,14 @@
 #include "core/DomainCheck.h"
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
+#include "customers/CustomerFX.h"
 #include "customers/services/AttachmentKinds.h"
 #include "data/sets/RowSetModel.h"
 #include "documents/AttachmentContent.h"
 #include "documents/AttachmentFX.h"
 #include "documents/AttachmentMX.h"
+#include "documents/letters/Letter.h"
+#include "documents/letters/LetterPdf.h"
 #include "messaging/MailSend.h"
 #include "settings/HotelSetupTX.h"
 
@@ -18,10 +21,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +39,9 @@ namespace {
 
 const QString kDocumentFilter = QStringLiteral(
     "Document files (*.doc)|*.doc|Text files (*.txt)|*.txt|All files (*.*)|*.*");
+const QString kMailBodyFilter = QStringLiteral("Rich text files (*.rtf)|*.rtf");
+const QString kSignatureFilter = QStringLiteral(
+    "JPEG files (*.jpg)|*.jpg|Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
 
 TServicePoint<TfrmAttachments::TFileOpener> fileOpener("documents/letters: attachment opener",
                                                        TServicePoints::kStandInAnswers, [](const QString& AFileName) {
@@ -46,6 +56,13 @@ QString QtFilter(const QString& AFilter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         entries << parts[i];
     return entries.join(QStringLiteral(";;"));
+}
+
+// The filter entry a dialog starts on: the first one, the third of the document filter.
+QString SelectedFilter(const QString& AFilter)
+{
+    const QStringList entries = QtFilter(AFilter).split(QStringLiteral(";;"));
+    return entries.value(AFilter == kDocumentFilter ? 2 : 0);
 }
 
 bool HasContent(int AFileGroup)
@@ -63,6 +80,8 @@ QString ProposedName(const QString& AName)
 
 // The documents opened for editing and written back from the desk.
 const QStringList kSpreadsheetTypes{"xls", "xlsx", "xlsb", "odt"};
+// The documents printed from the list.
+const QStringList kPrintableTypes{"doc", "docx", "rtf", "txt", "xls", "xlsx", "xlsb", "odt"};
 
 } // namespace
 
@@ -70,12 +89,14 @@ TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParen
 {
     setObjectName(QStringLiteral("frmBaseAttachments"));
     setWindowTitle(tr("Attachments"));
-    ChooseFilesToAttach = [](QWidget* AOwner) {
-        return QFileDialog::getOpenFileNames(AOwner, tr("Select file(s) to be attached"), QString(),
-                                             QtFilter(kDocumentFilter));
+    ChooseFilesToAttach = [](QWidget* AOwner, const QString& AFilter) {
+        QString selected = SelectedFilter(AFilter);
+        return QFileDialog::getOpenFileNames(AOwner, tr("Select file(s) to be attached"), QString(), QtFilter(AFilter),
+                                             &selected);
     };
     ChooseSaveFile = [](QWidget* AOwner, const QString& AProposed) {
-        return QFileDialog::getSaveFileName(AOwner, QString(), AProposed, QtFilter(kDocumentFilter));
+        QString selected = SelectedFilter(kDocumentFilter);
+        return QFileDialog::getSaveFileName(AOwner, QString(), AProposed, QtFilter(kDocumentFilter), &selected);
     };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,8 +113,14 @@ TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParen
     bbAttachFile->setObjectName(QStringLiteral("bbAttachFile"));
     bbDetach = new QPushButton(tr("&Detach File"), this);
     bbDetach->setObjectName(QStringLiteral("bbDetach"));
-    buttons->addWidget(bbAttachFile);
-    buttons->addWidget(bbDetach);
+    bbAttachSignatureFile = new QPushButton(tr("Add &Signature"), this);
+    bbAttachSignatureFile->setObjectName(QStringLiteral("bbAttachSignatureFile"));
+    bbAddMailBodyFile = new QPushButton(tr("Attach MailBody"), this);
+    bbAddMailBodyFile->setObjectName(QStringLiteral("bbAddMailBodyFile"));
+    bbWelcomeLetter = new QPushButton(tr("Welcome Letter"), this);
+    bbWelcomeLetter->setObjectName(QStringLiteral("bbWelcomeLetter"));
+    for (QPushButton* button : {bbAttachFile, bbDetach, bbAttachSignatureFile, bbAddMailBodyFile, bbWelcomeLetter})
+        buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -101,12 +128,24 @@ TfrmBaseAttachments::TfrmBaseAttachments(QWidget* AParent) : TFormOrvanta(AParen
     mnuAttachFile = PopupMenu->addAction(tr("&Attach file(s)"));
     mnuDetachFile = PopupMenu->addAction(tr("&Detach file"));
     mnuGetFile = PopupMenu->addAction(tr("Get file from database"));
+    mnuResend = PopupMenu->addAction(tr("&Resend"));
+    mnuResend->setEnabled(false);
     mnuOpenWith = PopupMenu->addAction(tr("Open with (read only)"));
     connect(bbAttachFile, &QPushButton::clicked, this, [this] { AttachFiles(); });
+    connect(bbAttachSignatureFile, &QPushButton::clicked, this, [this] { AttachFiles(true, false); });
+    connect(bbAddMailBodyFile, &QPushButton::clicked, this, [this] { AttachFiles(false, true); });
     connect(mnuAttachFile, &QAction::triggered, this, [this] { AttachFiles(); });
     connect(bbDetach, &QPushButton::clicked, this, [this] { Detach(); });
     connect(mnuDetachFile, &QAction::triggered, this, [this] { Detach(); });
     connect(mnuGetFile, &QAction::triggered, this, [this] { GetFile(); });
+    connect(mnuResend, &QAction::triggered, this, [this] {
+        if (RightClickMailEvent)
+            RightClickMailEvent();
+    });
+    connect(mnuOpenWith, &QAction::triggered, this, [this] {
+        if (RightClickOpenEvent)
+            RightClickOpenEvent();
+    });
     connect(cxGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& APoint) { PopupMenu->popup(cxGrid1->viewport()->mapToGlobal(APoint)); });
 }
@@ -138,6 +177,9 @@ void TfrmBaseAttachments::showEvent(QShowEvent* AEvent)
     TFormOrvanta::showEvent(AEvent);
     bbAttachFile->setVisible(!ViewOnly);
     bbDetach->setVisible(!ViewOnly);
+    bbAttachSignatureFile->setVisible(!ViewOnly && SignatureAccess());
+    bbAddMailBodyFile->setVisible(false);
+    bbWelcomeLetter->setVisible(false);
     if (!FModel && (ReferenceNumber >= 1 || CustomerNumber >= 1))
         RefreshData();
 }
@@ -150,7 +192,11 @@ void TfrmBaseAttachments::RefreshData()
     if (!FModel) {
         FModel = new TRowSetModel(&rows, this);
         cxGrid1->setModel(FModel);
-        connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateActions(); });
+        connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+            UpdateActions();
+            if (AttachmentFocusedEvent)
+                AttachmentFocusedEvent();
+        });
         static const struct {
             const char* Field;
             const char* Caption;
@@ -176,10 +222,35 @@ void TfrmBaseAttachments::RefreshData()
     } else {
         FModel->Reload();
     }
+    if (ModifyEvent) {
+        TAddressType addressType = TAddressType(0);
+        int templateNumber = 0;
+        PendingBatch(addressType, templateNumber);
+        ModifyEvent(addressType, templateNumber);
+    }
     cxGrid1->clearSelection();
     cxGrid1->setCurrentIndex(QModelIndex());
     DataChanged = true;
     UpdateActions();
+}
+
+void TfrmBaseAttachments::PendingBatch(TAddressType& AAddressType, int& ATemplateNumber)
+{
+    if (!FAttachments)
+        return;
+    TBasicClient& rows = FAttachments->Client();
+    const int focused = rows.RecNo();
+    for (int row = 0; row < rows.RecordCount(); ++row) {
+        rows.SetRecNo(row);
+        if (rows.FieldByName(QStringLiteral("Batch")).toInt() == 1
+            && rows.FieldByName(QStringLiteral("FileGroup")).toInt() == fgConfirmation) {
+            AAddressType = TAddressType(rows.FieldByName(QStringLiteral("AddressTypeNumber")).toInt());
+            ATemplateNumber = rows.FieldByName(QStringLiteral("TemplateNumber")).toInt();
+            break;
+        }
+    }
+    if (focused >= 0 && focused < rows.RecordCount())
+        rows.SetRecNo(focused);
 }
 
 bool TfrmBaseAttachments::HasCurrent()
@@ -204,20 +275,25 @@ void TfrmBaseAttachments::UpdateActions()
     const bool current = HasCurrent();
     const int group = current ? Current("FileGroup").toInt() : fgNone;
     const bool detachable = current && !ViewOnly && group != fgFax && group != fgEmail && group != fgPrinted
-                            && group != fgSignatureFile;
+                            && (group != fgSignatureFile || SignatureAccess());
     bbDetach->setEnabled(detachable);
     mnuDetachFile->setEnabled(detachable);
     mnuGetFile->setEnabled(current && !ViewOnly && HasContent(group));
-    mnuOpenWith->setEnabled(current);
+    mnuOpenWith->setEnabled(current && RightClickOpenEvent);
 }
 
-void TfrmBaseAttachments::AttachFiles()
+void TfrmBaseAttachments::AttachFiles(bool ASignature, bool AMailBody)
 {
     Attachments();
-    const QStringList files = ChooseFilesToAttach(this);
-    for (const QString& file : files)
+    const QStringList files = ChooseFilesToAttach(this, AMailBody    ? kMailBodyFilter
+                                                        : ASignature ? kSignatureFilter
+                                                                     : kDocumentFilter);
+    const int group = AMailBody ? fgMailBodyFile : ASignature ? fgSignatureFile : fgFile;
+    if (!files.isEmpty() && group != fgFile)
+        TAttachmentMX::DeleteChosenAttachments(nullptr, CustomerNumber, group);
+    for (const QString& file : group == fgFile ? files : files.mid(0, 1))
         TAttachmentMX::SaveToDatabase(QString(), file, atNone, dtNone, ReferenceNumber, GuestNumber, CustomerNumber,
-                                      fgFile, -1, false);
+                                      group, -1, false);
     RefreshData();
 }
 
@@ -244,7 +320,8 @@ void TfrmBaseAttachments::Detach()
         return;
     const int number = Current("AttachmentNumber").toInt();
     const int group = Current("FileGroup").toInt();
-    if (number <= 0 || group == fgFax || group == fgEmail || group == fgPrinted || group == fgSignatureFile)
+    if (number <= 0 || group == fgFax || group == fgEmail || group == fgPrinted
+        || (group == fgSignatureFile && !SignatureAccess()))
         return;
     // A document another owner links too stays.
     if (TAttachmentMX::LinksToAttachment(number) > 1)
@@ -320,17 +397,21 @@ TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewO
     ViewOnly = AViewOnly;
     CustomerNumber = ACustomerNumber;
     HotelCustomerNumber = AHotelCustomerNumber;
+    if (AHotelCustomerNumber > 0)
+        TCustomerFX::GetHotelNumberFromCustomerNumber(AHotelCustomerNumber, HotelNumber);
     Build(APDFChecked);
 }
 
-TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, int AReferenceNumber,
-                                 int AGuestNumber, int AHotelCustomerNumber)
+TfrmAttachments::TfrmAttachments(QWidget* AParent, bool APDFChecked, bool AViewOnly, TAutoConfirmed AAutoConfirmed,
+                                 int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber, int AHotelNumber)
     : TfrmBaseAttachments(AParent)
 {
     ViewOnly = AViewOnly;
     ReferenceNumber = AReferenceNumber;
     GuestNumber = AGuestNumber;
     HotelCustomerNumber = AHotelCustomerNumber;
+    HotelNumber = AHotelNumber;
+    FAutoConfirmed = AAutoConfirmed;
     Build(APDFChecked);
 }
 
@@ -340,11 +421,25 @@ void TfrmAttachments::Build(bool APDFChecked)
     FPDFChecked = APDFChecked;
     cbxPDFConversion = new QCheckBox(tr("Mail as PDF"), this);
     cbxPDFConversion->setObjectName(QStringLiteral("cbxPDFConversion"));
-    static_cast<QVBoxLayout*>(layout()->itemAt(1)->layout())->insertWidget(2, cbxPDFConversion);
+    auto* buttons = static_cast<QVBoxLayout*>(layout()->itemAt(1)->layout());
+    buttons->insertWidget(buttons->count() - 1, cbxPDFConversion);
+    // The reservation's confirmation state, kept for the owner; not shown.
+    rgAutoConfirmed = new QGroupBox(tr("AutoConfirmation"), this);
+    rgAutoConfirmed->setObjectName(QStringLiteral("rgAutoConfirmed"));
+    auto* states = new QVBoxLayout(rgAutoConfirmed);
+    const char* const texts[] = {QT_TR_NOOP("Not confirmed"), QT_TR_NOOP("Confirmed"),
+                                 QT_TR_NOOP("Confirmation error")};
+    for (int item = 0; item < 3; ++item) {
+        rbAutoConfirmed[item] = new QRadioButton(tr(texts[item]), rgAutoConfirmed);
+        states->addWidget(rbAutoConfirmed[item]);
+    }
+    buttons->insertWidget(buttons->count() - 1, rgAutoConfirmed);
     mnuReloadFromDesk = PopupMenu->addAction(tr("Get file from desk"));
     mnuReloadFromDesk->setEnabled(false);
     connect(mnuReloadFromDesk, &QAction::triggered, this, [this] { ReloadFromDesk(); });
-    connect(mnuOpenWith, &QAction::triggered, this, [this] { OpenWith(); });
+    mnuOpenWithWPT = PopupMenu->addAction(tr("Open with WPTools"));
+    connect(mnuOpenWithWPT, &QAction::triggered, this, [this] { OpenWithWPT(); });
+    RightClickOpenEvent = [this] { OpenWith(); };
     connect(cxGrid1, &QAbstractItemView::doubleClicked, this, [this] { OpenFocusedAttachment(); });
 }
 
@@ -353,6 +448,13 @@ void TfrmAttachments::showEvent(QShowEvent* AEvent)
     TfrmBaseAttachments::showEvent(AEvent);
     cbxPDFConversion->setVisible(THotelSetupTX::SettingBool(hsPDFConversion, HotelCustomerNumber) && !ViewOnly);
     cbxPDFConversion->setChecked(FPDFChecked);
+    rgAutoConfirmed->setVisible(false);
+    rbAutoConfirmed[FAutoConfirmed]->setChecked(true);
+}
+
+bool TfrmAttachments::MailAsPdf() const
+{
+    return cbxPDFConversion->isVisible() && cbxPDFConversion->isChecked();
 }
 
 void TfrmAttachments::OpenFocusedAttachment()
@@ -366,6 +468,16 @@ void TfrmAttachments::OpenFocusedAttachment()
         return;
     }
     ViewOnly = false;
+    ReviveAttachment(gtPreview, QString(), false);
+}
+
+void TfrmAttachments::OpenWithWPT()
+{
+    if (!HasCurrent())
+        return;
+    ViewOnly = false;
+    FForceWPTools = true;
+    const auto reset = qScopeGuard([this] { FForceWPTools = false; });
     ReviveAttachment(gtPreview, QString(), false);
 }
 
@@ -392,8 +504,7 @@ bool TfrmAttachments::MayOpen(const QString& APath, bool ALinked)
 
 void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QString& AMailAddress, bool AConvert)
 {
-    Q_UNUSED(AConvert);
-    if (!HasCurrent() || ALetterType == gtPrint)
+    if (!HasCurrent())
         return;
     if (Current("Batch").toInt() != 0) {
         TDialog::MessageDLGCenter(this,
@@ -411,20 +522,37 @@ void TfrmAttachments::ReviveAttachment(TGenerateLetterType ALetterType, const QS
     QString path;
     try {
         path = ExtractFocusedFile();
+        const bool printable = kPrintableTypes.contains(QFileInfo(path).suffix().toLower());
+        if (ALetterType == gtPrint && !printable) {
+            if (!linked && !path.isEmpty())
+                QFile::remove(path);
+            return;
+        }
         if (path.isEmpty() || !QFileInfo::exists(path)) {
             TDialog::MessageDLGCenter(this, tr("The system cannot find the file specified"), mtInformation,
                                       TMsgDlgButtons{mbOK});
             return;
         }
         if (ALetterType == gtEmail) {
-            Mail(path, AMailAddress);
+            Mail(path, AMailAddress, AConvert);
             QFile::remove(path);
             RefreshData();
+            return;
+        }
+        if (ALetterType == gtPrint) {
+            Print(path);
+            if (!linked)
+                QFile::remove(path);
             return;
         }
         if (!MayOpen(path, linked)) {
             if (!linked)
                 QFile::remove(path);
+            return;
+        }
+        // A letter or a text opens in the letter editor and comes back when it closes.
+        if (ALetterType == gtPreview && QStringList({"rtf", "txt"}).contains(QFileInfo(path).suffix().toLower())) {
+            PreviewLetter(path, CurrentEdited());
             return;
         }
         // A spreadsheet is a working copy to be written back; any other document
@@ -471,6 +599,7 @@ void TfrmAttachments::UpdateActions()
 {
     TfrmBaseAttachments::UpdateActions();
     UpdateReloadFromDeskMenu();
+    mnuOpenWithWPT->setEnabled(HasCurrent());
 }
 
 void TfrmAttachments::UpdateReloadFromDeskMenu()
@@ -512,14 +641,89 @@ void TfrmAttachments::SaveSpreadSheets()
     }
 }
 
-void TfrmAttachments::Mail(const QString& APath, const QString& AMailAddress)
+TfrmAttachments::TEdited TfrmAttachments::CurrentEdited()
 {
+    if (!HasCurrent())
+        return {};
+    return {Current("AttachmentNumber").toInt(), Current("Name").toString(), Current("Readonly").toBool(),
+            Current("FileGroup").toInt() == fgFileLink};
+}
+
+void TfrmAttachments::PreviewLetter(const QString& APath, const TEdited& AEdited)
+{
+    TLetter letter(window(), nullptr, HotelNumber, HotelCustomerNumber);
+    letter.ForceWPTools = FForceWPTools;
+    QPointer<TfrmAttachments> self(this);
+    letter.OnClose = [self, AEdited](const QString& AFileName, bool AFileModified, bool, int AReferenceNumber,
+                                     int AGuestNumber, int, TAddressType AAddressType, const QString& AFullName) {
+        if (self)
+            self->LetterClosed(AFileName, AFileModified, AReferenceNumber, AGuestNumber, AAddressType, AFullName,
+                               AEdited);
+    };
+    letter.PreviewDocument(ReferenceNumber, GuestNumber, CustomerNumber, ViewOnly, APath);
+    // The work file stays for the editor: the closing decides about it.
+    letter.OutFile.clear();
+}
+
+void TfrmAttachments::LetterClose(const QString& AFileName, bool AFileModified, bool AInvoice, int AReferenceNumber,
+                                  int AGuestNumber, int AAddressNumber, TAddressType AAddressType,
+                                  const QString& AFullName)
+{
+    Q_UNUSED(AInvoice)
+    Q_UNUSED(AAddressNumber)
+    LetterClosed(AFileName, AFileModified, AReferenceNumber, AGuestNumber, AAddressType, AFullName, CurrentEdited());
+}
+
+void TfrmAttachments::LetterClosed(const QString& AFileName, bool AFileModified, int AReferenceNumber, int AGuestNumber,
+                                   TAddressType AAddressType, const QString& AFullName, const TEdited& AEdited)
+{
+    if (!AFileModified || ViewOnly)
+        return;
+    // A linked file was edited where it lies.
+    if (!AEdited.Linked) {
+        if (TDialog::MessageDLGCenter(this, tr("Save this file as it appears?"), mtConfirmation,
+                                      TMsgDlgButtons{mbYes, mbNo})
+            == mrYes) {
+            const bool sameName = QFileInfo(AFileName).completeBaseName().compare(
+                                      QFileInfo(AEdited.Name).completeBaseName(), Qt::CaseInsensitive)
+                                  == 0;
+            if (AEdited.AttachmentNumber > 0 && !AEdited.ReadOnly && sameName)
+                TAttachmentMX::UpdateAttachment(AFileName, AEdited.AttachmentNumber, fgFile, false);
+            else
+                TAttachmentMX::SaveToDatabase(AFullName, AFileName, AAddressType, dtNone, AReferenceNumber,
+                                              AGuestNumber, CustomerNumber, fgFile, -1, false);
+        }
+        QFile::remove(AFileName);
+    }
+    RefreshData();
+}
+
+void TfrmAttachments::Print(const QString& APath)
+{
+    if (QString error; !TLetterPdf::PrintFile(APath, error))
+        throw Exception(error);
+}
+
+void TfrmAttachments::Mail(const QString& APath, const QString& AMailAddress, bool AConvert)
+{
+    // A document the converter reads is mailed as our PDF of it; another kind as it was stored.
+    QString document = APath;
+    if (AConvert && TLetterPdf::Converts(APath)) {
+        QString error;
+        document = TLetterPdf::ConvertFile(APath, error);
+        if (document.isEmpty())
+            throw Exception(error);
+    }
+    const auto removeConverted = qScopeGuard([&] {
+        if (document != APath)
+            QFile::remove(document);
+    });
     TMailSender sender;
     sender.HotelCustomerNumber = HotelCustomerNumber;
     sender.ToAddress = AMailAddress;
     sender.BccToAddress = TDomainCheck::SecurityMail(dtConfirmation, HotelCustomerNumber);
-    sender.Subject = QFileInfo(APath).fileName();
-    sender.AttachmentFileName = QLatin1Char('"') + APath + QLatin1Char('"');
+    sender.Subject = QFileInfo(document).fileName();
+    sender.AttachmentFileName = QLatin1Char('"') + document + QLatin1Char('"');
     QString error;
     if (!sender.SendEmail(error, mltConfirmation))
         throw Exception(error);

@@ -1,18 +1,47 @@
 #include "documents/letters/ui/RegisterLettersForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "customers/card/CardChannel.h"
 #include "customers/card/CardJournal.h"
 #include "documents/letters/ui/AttachmentsForm.h"
+#include "documents/letters/ui/RichEditLettersForm.h"
+
+#include <QApplication>
 
 namespace vendrix {
+
+namespace {
+
+// The customer card's welcome letter: merged and shown in the letter editor.
+class TWelcomeLetters : public ICardLetters {
+public:
+    bool Available() const override { return true; }
+    bool WelcomeLetter(int AHotelNumber, int AHotelCustomerNumber, int ACustomerNumber, const QString& ATitle) override
+    {
+        QObject* owner = QApplication::activeWindow();
+        TLetter letter(owner ? owner : qApp, nullptr, AHotelNumber, AHotelCustomerNumber);
+        letter.Title = ATitle;
+        if (!letter.InitWelcomeLetter(ACustomerNumber))
+            return false;
+        letter.Preview();
+        return letter.ErrorMsg.isEmpty();
+    }
+};
+
+} // namespace
 
 void RegisterLettersForms()
 {
     TFormRegistry::Register(QStringLiteral("TfrmAttachments"),
                             [](QWidget* parent) { return new TfrmAttachments(parent, false, false, 0, 0); });
+    TFormRegistry::Register(QStringLiteral("TfrmRichEditLetters"), [](QWidget* parent) {
+        return new TfrmRichEditLetters(parent, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
+    });
+    TLetter::EditorOpener().Install(OpenLetterEditor);
+    TCardLetters::Install(std::make_shared<TWelcomeLetters>());
     CardJournalMaker().Install([](QWidget* AParent, int ACustomerNumber, bool AReadOnly) {
         auto* list = new TfrmAttachments(AParent, false, AReadOnly, ACustomerNumber, 0);
-        return TCardJournal{list, [list] { list->RefreshData(); }};
+        return TCardJournal{list, [list] { list->RefreshData(); }, [list] { list->SaveSpreadSheets(); }};
     });
 }
 

@@ -281,10 +281,12 @@ TEST_F(CardContactsToDo, TheJournalShowsTheLettersListWhenThereIsOneAndTheCardRe
     int made = 0;
     int customer = 0;
     int refreshed = 0;
+    int saved = 0;
     TCardContactsPage::JournalMaker().Install([&](QWidget* AParent, int ACustomer, bool) {
         ++made;
         customer = ACustomer;
-        return TCardJournal{new QLabel(QStringLiteral("Letters"), AParent), [&refreshed] { ++refreshed; }};
+        return TCardJournal{new QLabel(QStringLiteral("Letters"), AParent), [&refreshed] { ++refreshed; },
+                            [&saved] { ++saved; }};
     });
     auto card = OpenCard();
     ASSERT_NE(card, nullptr);
@@ -304,6 +306,10 @@ TEST_F(CardContactsToDo, TheJournalShowsTheLettersListWhenThereIsOneAndTheCardRe
     EXPECT_EQ(page.frmAttachments()->size(), QSize(742, 542));
     QTest::mouseClick(page.bbtnZoom, Qt::LeftButton);
     EXPECT_EQ(page.frmAttachments()->parentWidget(), card->pcCustomer->widget(ctbJournal));
+    // What the journal holds edited on the desk is written back as the card closes.
+    EXPECT_EQ(saved, 0);
+    card->close();
+    EXPECT_EQ(saved, 1);
 }
 
 } // namespace vendrix

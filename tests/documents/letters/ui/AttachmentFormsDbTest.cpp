@@ -17,18 +17,27 @@
 #include "documents/AttachmentMX.h"
 #include "documents/letters/ui/AttachmentsForm.h"
 #include "documents/letters/ui/RegisterLettersForms.h"
+#include "documents/letters/ui/RichEditLettersForm.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsFixture.h"
+#include "support/RecordingPrintSpooler.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -43,6 +52,54 @@ constexpr int kReference = 1200;
 constexpr char kPdfBytes[] = "%PDF-1.4\n\x00\x01\xfe\xff scanned letter\n%%EOF\n";
 const QByteArray kPdf(kPdfBytes, sizeof kPdfBytes - 1);
 const QByteArray kText("Arrival 14:00, two nights\r\n");
+const QByteArray kRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear Mrs Lund,\\par Your room is ready.\\par}");
+
+// The text of an RTF document as unrtf reads it, lines trimmed, empty lines and unrtf's comments left out.
+QStringList RtfText(const QByteArray& ARtf)
+{
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text")});
+    unrtf.write(ARtf);
+    unrtf.closeWriteChannel();
+    if (!unrtf.waitForFinished(30000) || unrtf.exitCode() != 0)
+        return {QStringLiteral("<unrtf failed>")};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(unrtf.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1String("###"))
+            && line != QLatin1String("-----------------"))
+            lines << line.trimmed();
+    return lines;
+}
+
+// The letter editors open now.
+QList<TfrmRichEditLetters*> Editors()
+{
+    QList<TfrmRichEditLetters*> editors;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<TfrmRichEditLetters*>(window); editor && editor->isVisible())
+            editors << editor;
+    return editors;
+}
+
+// The text of a PDF as pdftotext reads it, lines trimmed, empty lines left out.
+QStringList PdfText(const QByteArray& APdf)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("read.pdf"));
+    QFile out(file);
+    if (!APdf.startsWith("%PDF-") || !out.open(QIODevice::WriteOnly) || out.write(APdf) != APdf.size())
+        return {QStringLiteral("<no pdf>")};
+    out.close();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {QStringLiteral("<pdftotext failed>")};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
 
 class AttachmentForms : public TSettingsTest {
 protected:
@@ -79,7 +136,10 @@ protected:
     std::unique_ptr<TfrmAttachments> List(int ACustomer, const QStringList& AChosen = {})
     {
         auto form = std::make_unique<TfrmAttachments>(nullptr, false, false, ACustomer, 0);
-        form->ChooseFilesToAttach = [AChosen](QWidget*) { return AChosen; };
+        form->ChooseFilesToAttach = [this, AChosen](QWidget*, const QString& AFilter) {
+            filters << AFilter;
+            return AChosen;
+        };
         form->show();
         return form;
     }
@@ -111,12 +171,43 @@ protected:
         return q.next() ? q.value(0).toInt() : -1;
     }
 
+    // The stored document of that name and number (the first of the name without one).
+    QByteArray Stored(const QString& AName, int ANumber = 0)
+    {
+        TAttachmentFX rows(nullptr, kCustomer);
+        rows.Open();
+        const QString out = files.filePath(QStringLiteral("stored"));
+        const bool found = ANumber > 0 ? rows.Locate(QStringLiteral("AttachmentNumber"), {ANumber})
+                                       : rows.Locate(QStringLiteral("Name"), {AName});
+        if (!found || !rows.SaveAttachmentToFile(out))
+            return QByteArray("<none>");
+        QFile in(out);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+    }
+
+    // The hotel's mail goes to the test mail server.
+    static void MailThrough(TSmtpSink& ASink)
+    {
+        THotelSetupTX::SetSettingInt(hsMAPIType, 2, 0);
+        THotelSetupTX::SetSetting(hsHost, QStringLiteral("127.0.0.1"), 0);
+        THotelSetupTX::SetSettingInt(hsSMTPPort, ASink.Port("starttls"), 0);
+        THotelSetupTX::SetSettingInt(hsEMailTLS, 0, 0);
+        THotelSetupTX::SetSettingBool(hsAuthentication, true, 0);
+        THotelSetupTX::SetSetting(hsUserId, QLatin1String(TSmtpSink::kUser), 0);
+        THotelSetupTX::SetSetting(hsPassword, QLatin1String(TSmtpSink::kPassword), 0);
+        THotelSetupTX::SetSetting(hsEmailFrom, QStringLiteral("booking@hotel.test"), 0);
+        auto config = std::make_shared<TDiagnosticsConfig>();
+        config->MailCAFile = ASink.CAFile();
+        SetDiagnosticsConfig(config);
+    }
+
     struct TOpened {
         QString Path;
         QByteArray Content;
         bool Writable = false;
     };
     QList<TOpened> opened;
+    QStringList filters;
     TScriptedPrompter prompter;
     QTemporaryDir files;
 };
@@ -197,8 +288,10 @@ TEST_F(AttachmentForms, AttachedFilesAreListedOpenedAsPrivateCopiesAndDetached)
 
 TEST_F(AttachmentForms, AReservationGuestsListHoldsThatGuestsDocuments)
 {
-    TfrmAttachments guest(nullptr, false, false, kReference, 1, 0);
-    guest.ChooseFilesToAttach = [this](QWidget*) { return QStringList{File(QStringLiteral("voucher.pdf"), kPdf)}; };
+    TfrmAttachments guest(nullptr, false, false, acConfirmed, kReference, 1, 0, 0);
+    guest.ChooseFilesToAttach = [this](QWidget*, const QString&) {
+        return QStringList{File(QStringLiteral("voucher.pdf"), kPdf)};
+    };
     guest.show();
     guest.AttachFiles();
     EXPECT_EQ(Shown(guest), QStringList({"voucher.pdf"}));
@@ -207,7 +300,7 @@ TEST_F(AttachmentForms, AReservationGuestsListHoldsThatGuestsDocuments)
                          .arg(kReference)),
               1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM CustomerAttachmentXTab")), 0);
-    TfrmAttachments other(nullptr, false, true, kReference, 2, 0);
+    TfrmAttachments other(nullptr, false, true, acNotConfirmed, kReference, 2, 0, 0);
     other.show();
     EXPECT_EQ(Shown(other), QStringList());
     EXPECT_FALSE(other.bbAttachFile->isVisible());
@@ -243,6 +336,7 @@ TEST_F(AttachmentForms, AnEditedSpreadsheetIsWrittenBackAndAPdfNever)
         QFile out(opened[1].Path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(AContent);
+        out.flush();
         out.setFileTime(QDateTime::currentDateTime().addSecs(ASeconds), QFileDevice::FileModificationTime);
     };
     edit("PK\x03\x04 rates 2025", 10);
@@ -303,17 +397,7 @@ TEST_F(AttachmentForms, CopiesAreSavedWhereChosenAndOnlyAUsersOwnDocumentsAreDet
 TEST_F(AttachmentForms, AStoredDocumentIsMailedAgainAsItWasStored)
 {
     TSmtpSink sink;
-    THotelSetupTX::SetSettingInt(hsMAPIType, 2, 0);
-    THotelSetupTX::SetSetting(hsHost, QStringLiteral("127.0.0.1"), 0);
-    THotelSetupTX::SetSettingInt(hsSMTPPort, sink.Port("starttls"), 0);
-    THotelSetupTX::SetSettingInt(hsEMailTLS, 0, 0);
-    THotelSetupTX::SetSettingBool(hsAuthentication, true, 0);
-    THotelSetupTX::SetSetting(hsUserId, QLatin1String(TSmtpSink::kUser), 0);
-    THotelSetupTX::SetSetting(hsPassword, QLatin1String(TSmtpSink::kPassword), 0);
-    THotelSetupTX::SetSetting(hsEmailFrom, QStringLiteral("booking@hotel.test"), 0);
-    auto config = std::make_shared<TDiagnosticsConfig>();
-    config->MailCAFile = sink.CAFile();
-    SetDiagnosticsConfig(config);
+    MailThrough(sink);
     const QString link = File(QStringLiteral("lies-elsewhere.pdf"), kPdf);
     TAttachmentMX::SaveToDatabase(link, link, atNone, dtNone, 0, 0, kCustomer, fgFileLink, -1, false);
 
@@ -336,6 +420,94 @@ TEST_F(AttachmentForms, AStoredDocumentIsMailedAgainAsItWasStored)
     form->ReviveAttachment(gtEmail, QStringLiteral("guest@example.org"), false);
     EXPECT_EQ(prompter.Messages, QStringList({"Linked file attachments cannot be mailed"}));
     EXPECT_EQ(sink.Mails().size(), 1);
+}
+
+TEST_F(AttachmentForms, MailAsPdfSendsOurPdfOfTheLetterAndLeavesOtherKindsAsStored)
+{
+    TSmtpSink sink;
+    MailThrough(sink);
+    THotelSetupTX::SetSettingBool(hsPDFConversion, true, 0);
+
+    auto form = std::make_unique<TfrmAttachments>(nullptr, true, false, kCustomer, 0);
+    const QStringList chosen{File(QStringLiteral("letter.rtf"), kRtf), File(QStringLiteral("rates.xlsx"), kText)};
+    form->ChooseFilesToAttach = [chosen](QWidget*, const QString&) { return chosen; };
+    form->show();
+    form->AttachFiles();
+    EXPECT_TRUE(form->cbxPDFConversion->isVisible());
+    EXPECT_TRUE(form->MailAsPdf());
+    for (const char* name : {"letter.rtf", "rates.xlsx"}) {
+        ASSERT_TRUE(Focus(*form, QLatin1String(name)));
+        form->ReviveAttachment(gtEmail, QStringLiteral("guest@example.org"), form->MailAsPdf());
+    }
+    EXPECT_EQ(prompter.Messages, QStringList());
+    const QList<TSunkMail> mails = sink.Mails();
+    ASSERT_EQ(mails.size(), 2);
+    const auto attached = [](const TSunkMail& AMail) {
+        QMap<QString, QByteArray> parts;
+        for (const QJsonValue& part : AMail.Parts())
+            if (const QString name = part.toObject().value(QStringLiteral("filename")).toString(); !name.isEmpty())
+                parts.insert(
+                    name, QByteArray::fromBase64(part.toObject().value(QStringLiteral("data")).toString().toLatin1()));
+        return parts;
+    };
+    const QMap<QString, QByteArray> letter = attached(mails[0]);
+    ASSERT_EQ(letter.keys(), QStringList({"letter.pdf"}));
+    EXPECT_EQ(PdfText(letter.first()), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    EXPECT_EQ(attached(mails[1]).value(QStringLiteral("rates.xlsx")), kText);
+}
+
+TEST_F(AttachmentForms, PrintingSendsOurPdfOfALetterToThePrinterAndNothingElse)
+{
+    TRecordingPrintSpooler spooler({QStringLiteral("Reception")});
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf), File(QStringLiteral("notes.txt"), kText),
+                                 File(QStringLiteral("scan.pdf"), kPdf), File(QStringLiteral("rates.xlsx"), kText)});
+    form->AttachFiles();
+    for (const char* name : {"letter.rtf", "notes.txt", "scan.pdf", "rates.xlsx"}) {
+        ASSERT_TRUE(Focus(*form, QLatin1String(name)));
+        form->ReviveAttachment(gtPrint, QString(), false);
+    }
+    ASSERT_EQ(spooler.Jobs.size(), 2u);
+    EXPECT_EQ(spooler.Jobs[0].Printer, QStringLiteral("Reception"));
+    EXPECT_EQ(PdfText(spooler.Jobs[0].Data), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    EXPECT_EQ(PdfText(spooler.Jobs[1].Data), QStringList({"Arrival 14:00, two nights"}));
+    // A spreadsheet is printable but not ours to lay out: refused, never handed on.
+    EXPECT_EQ(prompter.Messages, QStringList({"Could not revive the saved document\r\nThis kind of document cannot be "
+                                              "converted to PDF: rates.xlsx"}));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AttachmentForms, ACustomerKeepsOneMailBodyAndTheSignatureStaysWithMarketing)
+{
+    auto form = List(kCustomer);
+    EXPECT_FALSE(form->bbAttachSignatureFile->isVisible());
+    EXPECT_FALSE(form->bbAddMailBodyFile->isVisible());
+    EXPECT_FALSE(form->bbWelcomeLetter->isVisible());
+    EXPECT_FALSE(form->rgAutoConfirmed->isVisible());
+    EXPECT_TRUE(form->rbAutoConfirmed[acConfirmed]->isChecked());
+    EXPECT_FALSE(form->mnuResend->isEnabled());
+    for (const char* name : {"body-2024.rtf", "body-2025.rtf"}) {
+        form->ChooseFilesToAttach = [this, name](QWidget*, const QString& AFilter) {
+            filters << AFilter;
+            return QStringList{File(QLatin1String(name), kRtf), File(QStringLiteral("extra.rtf"), kRtf)};
+        };
+        form->bbAddMailBodyFile->click();
+    }
+    EXPECT_EQ(Shown(*form), QStringList({"body-2025.rtf"}));
+    EXPECT_EQ(filters, QStringList({"Rich text files (*.rtf)|*.rtf", "Rich text files (*.rtf)|*.rtf"}));
+
+    // A signature stored by marketing is neither detached nor opened here.
+    TAttachmentMX::SaveToDatabase(QString(), File(QStringLiteral("signature.jpg"), kPdf), atNone, dtNone, 0, 0,
+                                  kCustomer, fgSignatureFile, -1, false);
+    form->RefreshData();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("signature.jpg")));
+    EXPECT_FALSE(form->bbDetach->isEnabled());
+    form->Detach();
+    form->OpenFocusedAttachment();
+    EXPECT_EQ(prompter.Messages,
+              QStringList({"Signatures can only be accessed from Marketing - with a read/write permission for "
+                           "signatures"}));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(Shown(*form), QStringList({"body-2025.rtf", "signature.jpg"}));
 }
 
 TEST_F(AttachmentForms, OpeningLeavesTheOwnersPendingEditUncommitted)
@@ -370,6 +542,215 @@ TEST_F(AttachmentForms, TheCustomerCardsJournalIsTheCustomersList)
     EXPECT_TRUE(list->ViewOnly);
     journal.RefreshData();
     EXPECT_EQ(Shown(*list), QStringList({"letter.pdf"}));
+
+    // A spreadsheet edited on the desk is written back when the card closes.
+    TAttachmentMX::SaveToDatabase(QString(), File(QStringLiteral("rates.xlsx"), kText), atNone, dtNone, 0, 0, kCustomer,
+                                  fgFile, -1, false);
+    const TCardJournal editable = CardJournalMaker().Get()(&page, kCustomer, false);
+    auto* edited = qobject_cast<TfrmAttachments*>(editable.List);
+    editable.RefreshData();
+    ASSERT_TRUE(Focus(*edited, QStringLiteral("rates.xlsx")));
+    edited->OpenFocusedAttachment();
+    ASSERT_EQ(opened.size(), 1);
+    {
+        QFile out(opened[0].Path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("PK edited");
+        out.flush();
+        out.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    }
+    prompter.Answers = {mrYes};
+    editable.SaveBeforeClose();
+    TAttachmentFX rows(nullptr, kCustomer);
+    rows.Open();
+    const QString out = files.filePath(QStringLiteral("stored"));
+    ASSERT_TRUE(rows.Locate(QStringLiteral("Name"), {QStringLiteral("rates.xlsx")}) && rows.SaveAttachmentToFile(out));
+    QFile in(out);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("PK edited"));
+}
+
+} // namespace
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+TEST_F(AttachmentForms, AnEditedLetterReplacesItsDocumentOrBecomesANewOneAndAFailedSaveKeepsTheEditor)
+{
+    THotelSetupTX::SetSettingInt(hsDocumentHandling, lemRichEditLetters, 0);
+    RegisterLettersForms();
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf)});
+    form->AttachFiles();
+    const auto edit = [&](const QString& AName, const QString& AAdded) -> TfrmRichEditLetters* {
+        if (!Focus(*form, AName))
+            return nullptr;
+        form->OpenFocusedAttachment();
+        const QList<TfrmRichEditLetters*> editors = Editors();
+        if (editors.size() != 1)
+            return nullptr;
+        editors[0]->dxRichEditControl1->append(AAdded);
+        return editors[0];
+    };
+
+    // Opened in the editor, not handed to a viewer; kept unchanged, closing stores nothing.
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.rtf")));
+    form->OpenFocusedAttachment();
+    ASSERT_EQ(Editors().size(), 1);
+    EXPECT_EQ(Editors()[0]->dxRichEditControl1->toPlainText().trimmed(),
+              QStringLiteral("Dear Mrs Lund,\nYour room is ready."));
+    Editors()[0]->close();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(prompter.Messages, QStringList());
+
+    // Saved as it appears: the document itself takes the edit.
+    TfrmRichEditLetters* editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("See you soon."));
+    ASSERT_NE(editor, nullptr);
+    const QString workFile = editor->FileName();
+    prompter.Answers = {mrYes};
+    editor->close();
+    EXPECT_EQ(prompter.Messages, QStringList({"Save this file as it appears?"}));
+    EXPECT_EQ(RtfText(Stored(QStringLiteral("letter.rtf"))),
+              QStringList({"Dear Mrs Lund,", "Your room is ready.", "See you soon."}));
+    EXPECT_EQ(Shown(*form), QStringList({"letter.rtf"}));
+    EXPECT_FALSE(QFileInfo::exists(workFile));
+
+    // "No" keeps the stored one.
+    editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("Not this."));
+    ASSERT_NE(editor, nullptr);
+    prompter.Answers = {mrNo};
+    editor->close();
+    EXPECT_EQ(RtfText(Stored(QStringLiteral("letter.rtf"))).size(), 3);
+
+    // A read-only document stays as it is: the edit becomes a document of its own.
+    const int number = Scalar(QStringLiteral("SELECT MAX(AttachmentNumber) FROM Attachment"));
+    TAttachmentMX::UpdateAttachment(File(QStringLiteral("letter.rtf"), kRtf), number, fgFile, true);
+    form->RefreshData();
+    editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("Signed."));
+    ASSERT_NE(editor, nullptr);
+    prompter.Answers = {mrYes};
+    editor->close();
+    EXPECT_EQ(Shown(*form).size(), 2);
+    EXPECT_EQ(RtfText(Stored(QString(), number)), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Attachment")), 2);
+
+    // A file that cannot be written: said so, and the editor with its edit stays.
+    prompter.Messages.clear();
+    form->RefreshData();
+    editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("Kept."));
+    ASSERT_NE(editor, nullptr);
+    const QString blocked = editor->FileName();
+    ASSERT_TRUE(QFile::remove(blocked) && QDir().mkdir(blocked));
+    editor->close();
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(prompter.Messages[0].startsWith(QStringLiteral("The letter could not be saved: ")));
+    ASSERT_EQ(Editors().size(), 1);
+    EXPECT_TRUE(editor->dxRichEditControl1->toPlainText().endsWith(QStringLiteral("Kept.")));
+    ASSERT_TRUE(QDir().rmdir(blocked));
+    prompter.Answers = {mrNo};
+    editor->close();
+    EXPECT_TRUE(Editors().isEmpty());
+}
+
+TEST_F(AttachmentForms, TheLetterEditorPrintsOurPdfAndAnEmptyLetterNot)
+{
+    TRecordingPrintSpooler spooler({QStringLiteral("Reception")});
+    {
+        TXStateGuard work(QStringLiteral("AttachmentForms.Trays"));
+        TDatabaseSchema::CreateTables(work.State(),
+                                      {"PrinterTypes", "Terminals", "Printers", "PrinterSetupXTab", "PaperTraySetup"});
+        work.Commit();
+    }
+    db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (20, %1,"
+                           " 'Letter')")
+                .arg(int(dtLetter)));
+    db.Exec("INSERT INTO Terminals (TerminalNumber, Name) VALUES (1, 'DESK1')");
+    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (3, 'Reception', 'Reception')");
+    db.Exec("INSERT INTO PrinterSetupXTab (PkOutputRule, PrinterNumber, PrinterTypeNumber, TerminalNumber)"
+            " VALUES (1, 3, 20, 1)");
+    db.Exec("INSERT INTO PaperTraySetup (DocTypeNumber, DocumentPart, PrinterNumber, Tray)"
+            " VALUES (20, 1, 3, 2), (20, 3, 3, 1)");
+    spooler.Trays = {QStringLiteral("main"), QStringLiteral("manual")};
+    TfrmRichEditLetters editor(nullptr, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
+    EXPECT_FALSE(editor.Print(false));
+    EXPECT_EQ(prompter.Messages, QStringList({"No text to print"}));
+    editor.LoadFile(File(QStringLiteral("letter.rtf"), kRtf));
+    editor.actPrint->trigger();
+    ASSERT_EQ(spooler.Jobs.size(), 1u);
+    EXPECT_EQ(spooler.Jobs[0].DocumentName, QStringLiteral("letter.rtf"));
+    EXPECT_EQ(PdfText(spooler.Jobs[0].Data), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
+    // The terminal's trays for letters: a letter of one page on the letterhead
+    // tray; a longer one's other pages as a job of their own on the plain one.
+    EXPECT_EQ(spooler.Jobs[0].MediaSource, QStringLiteral("manual"));
+    EXPECT_EQ(editor.DocumentType, dtLetter);
+    QByteArray longLetter("{\\rtf1\\ansi ");
+    QStringList lines;
+    for (int line = 1; line <= 120; ++line) {
+        lines << QStringLiteral("Line %1").arg(line);
+        longLetter += "Line " + QByteArray::number(line) + "\\par ";
+    }
+    editor.LoadFile(File(QStringLiteral("long.rtf"), longLetter + "}"));
+    spooler.Jobs.clear();
+    editor.actPrint->trigger();
+    EXPECT_EQ(prompter.Messages, QStringList({"No text to print"}));
+    ASSERT_EQ(spooler.Jobs.size(), 2u);
+    EXPECT_EQ(spooler.Jobs[0].Printer, QStringLiteral("Reception"));
+    EXPECT_EQ(spooler.Jobs[0].MediaSource, QStringLiteral("manual"));
+    EXPECT_EQ(spooler.Jobs[1].MediaSource, QStringLiteral("main"));
+    const QStringList first = PdfText(spooler.Jobs[0].Data);
+    EXPECT_EQ(first.value(0), QStringLiteral("Line 1"));
+    EXPECT_LT(first.size(), 120);
+    EXPECT_EQ(first + PdfText(spooler.Jobs[1].Data), lines);
+}
+
+} // namespace
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+TEST_F(AttachmentForms, ABatchConfirmationIsReportedToTheOwnerAndWaitsForItsPrinting)
+{
+    TAttachmentMX::SaveToDatabase(QStringLiteral("confirmation.rtf"), File(QStringLiteral("confirmation.rtf"), kRtf),
+                                  TAddressType(2), dtConfirmation, 0, 0, kCustomer, fgConfirmation, 9, true);
+    auto form = std::make_unique<TfrmAttachments>(nullptr, false, false, kCustomer, 0);
+    QList<std::pair<int, int>> pending;
+    form->ModifyEvent = [&pending](TAddressType AAddressType, int ATemplateNumber) {
+        pending << std::pair{int(AAddressType), ATemplateNumber};
+    };
+    int focused = 0;
+    form->AttachmentFocusedEvent = [&focused] { ++focused; };
+    form->show();
+    EXPECT_EQ(pending, (QList<std::pair<int, int>>{{2, 9}}));
+    ASSERT_TRUE(Focus(*form, QStringLiteral("confirmation.rtf")));
+    EXPECT_EQ(focused, 1);
+    EXPECT_TRUE(form->mnuOpenWith->isEnabled());
+    form->OpenFocusedAttachment();
+    EXPECT_EQ(prompter.Messages,
+              QStringList({"The content of this file is not yet generated\r\nIt's a batch file waiting "
+                           "for batch printing\r\nBefore batch printing you cannot access this file "
+                           "directly"}));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AttachmentForms, OpenWithWPToolsTakesTheLettersOwnEditorWhateverTheHotelsDocumentHandling)
+{
+    THotelSetupTX::SetSettingInt(hsDocumentHandling, 3, 0);
+    RegisterLettersForms();
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf)});
+    form->AttachFiles();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("letter.rtf")));
+    form->OpenFocusedAttachment();
+    EXPECT_TRUE(Editors().isEmpty());
+    form->mnuOpenWithWPT->trigger();
+    ASSERT_EQ(Editors().size(), 1);
+    Editors()[0]->close();
+    EXPECT_TRUE(Editors().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 } // namespace
