@@ -23257,4 +23257,311 @@ Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
         <translation>ingen mailtekst</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReportAutomationSelectFrm</name>
+    <message>
+        <source>Select Digital Report</source>
+        <translation>Vælg digital rapport</translation>
+    </message>
+    <message>
+        <source>Digital Report</source>
+        <translation>Digital rapport</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFTPFrm</name>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Remote Directory</source>
+        <translation>Fjernmappe</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Passiv tilstand</translation>
+    </message>
+    <message>
+        <source>SSL/SSH Mode</source>
+        <translation>SSL/SSH-tilstand</translation>
+    </message>
+    <message>
+        <source>TLS Mode</source>
+        <translation>TLS-tilstand</translation>
+    </message>
+    <message>
+        <source>Report Automation</source>
+        <translation>Rapportautomatik</translation>
+    </message>
+    <message>
+        <source>FTP Setup</source>
+        <translation>FTP-opsætning</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 skal udfyldes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Vært</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brugernavn</translation>
+    </message>
+    <message>
+        <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
+        <translation>Ugyldig port. Porten skal være en værdi fra 1 til 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFrm</name>
+    <message>
+        <source>Digital Reports Setup</source>
+        <translation>Opsætning af digitale rapporter</translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation>Baseret på rapport</translation>
+    </message>
+    <message>
+        <source>Send confirmation mail to this mail adress when report is generated</source>
+        <translation>Send bekræftelsesmail til denne mailadresse, når rapporten er dannet</translation>
+    </message>
+    <message>
+        <source>Backup file location</source>
+        <translation>Placering af backupfil</translation>
+    </message>
+    <message>
+        <source>Create/edit FTP settings for report automation</source>
+        <translation>Opret/ret FTP-indstillinger til rapportautomatik</translation>
+    </message>
+    <message>
+        <source>Delete ftp settings for report automation</source>
+        <translation>Slet FTP-indstillinger til rapportautomatik</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Setup schedule for report generate</source>
+        <translation>Opsæt tidsplan for dannelse af rapport</translation>
+    </message>
+    <message>
+        <source>Create/edit schedule for report automation</source>
+        <translation>Opret/ret tidsplan til rapportautomatik</translation>
+    </message>
+    <message>
+        <source>Delete schedule for report automation</source>
+        <translation>Slet tidsplan til rapportautomatik</translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation>Datotype</translation>
+    </message>
+    <message>
+        <source>Days back</source>
+        <translation>Dage tilbage</translation>
+    </message>
+    <message>
+        <source>Days forward</source>
+        <translation>Dage frem</translation>
+    </message>
+    <message>
+        <source>Date type (Create/Modify/Cancel)</source>
+        <translation>Datotype (oprettet/ændret/annulleret)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbejdsliste</translation>
+    </message>
+    <message>
+        <source>Show on worklist overview</source>
+        <translation>Vis i arbejdslisteoversigten</translation>
+    </message>
+    <message>
+        <source>Allow overwrite of existing file</source>
+        <translation>Tillad overskrivning af eksisterende fil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Gem/L&amp;uk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Select a Directory for File Location</source>
+        <translation>Vælg en mappe til filplacering</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tidsplan</translation>
+    </message>
+    <message>
+        <source>&lt;NEW&gt;</source>
+        <translation>&lt;NY&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 skal udfyldes.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Confirmation main adress</source>
+        <translation>Mailadresse til bekræftelse</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mønster</translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation>Eksporttype</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Printernavn</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Mailadresse</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Mappenavn</translation>
+    </message>
+    <message>
+        <source>FTP Setting</source>
+        <translation>FTP-indstilling</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Bruger-id</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Filtype</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledelse</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation>Digital eksport</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Digital Report Setup - [%1]</source>
+        <translation>Opsætning af digital rapport - [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a valid mail address<byte value="xd"/>
+ - or remove mail address</source>
+        <translation>Indtast en gyldig mailadresse<byte value="xd"/>
+ - eller fjern mailadressen</translation>
+    </message>
+    <message>
+        <source>Not possible to use File type Text when Export type is Print</source>
+        <translation>Filtypen Tekst kan ikke bruges, når eksporttypen er Udskriv</translation>
+    </message>
+    <message>
+        <source>No hotels selected</source>
+        <translation>Ingen hoteller valgt</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to report: %2.</source>
+        <translation>Bruger %1 har ikke adgang til rapporten: %2.</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to hotel: %2</source>
+        <translation>Bruger %1 har ikke adgang til hotellet: %2</translation>
+    </message>
+    <message>
+        <source>Not possible to use XML File type for selected Base on report</source>
+        <translation>Filtypen XML kan ikke bruges til den valgte rapport</translation>
+    </message>
+    <message>
+        <source>Not possible to use XLS Data File type for selected Base on report</source>
+        <translation>Filtypen XLS-data kan ikke bruges til den valgte rapport</translation>
+    </message>
+    <message>
+        <source>Not possible to print report for  XLS Data File type</source>
+        <translation>Rapporten kan ikke udskrives med filtypen XLS-data</translation>
+    </message>
+    <message>
+        <source>Schedule can not be deleted. It is used for %1.</source>
+        <translation>Tidsplanen kan ikke slettes. Den bruges til %1.</translation>
+    </message>
+    <message>
+        <source>FTP setting can not be deleted. It is used for %1.</source>
+        <translation>FTP-indstillingen kan ikke slettes. Den bruges til %1.</translation>
+    </message>
+</context>
 </TS>

@@ -23110,4 +23110,310 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReportAutomationSelectFrm</name>
+    <message>
+        <source>Select Digital Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFTPFrm</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL/SSH Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFrm</name>
+    <message>
+        <source>Digital Reports Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send confirmation mail to this mail adress when report is generated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup file location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create/edit FTP settings for report automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete ftp settings for report automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup schedule for report generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create/edit schedule for report automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete schedule for report automation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date type (Create/Modify/Cancel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on worklist overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow overwrite of existing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Directory for File Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;NEW&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation main adress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Report Setup - [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid mail address<byte value="xd"/>
+ - or remove mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not possible to use File type Text when Export type is Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hotels selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No access for user %1 to report: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No access for user %1 to hotel: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not possible to use XML File type for selected Base on report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not possible to use XLS Data File type for selected Base on report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not possible to print report for  XLS Data File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule can not be deleted. It is used for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP setting can not be deleted. It is used for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

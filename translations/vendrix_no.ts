@@ -23257,4 +23257,311 @@ Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
         <translation>ingen e-posttekst</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReportAutomationSelectFrm</name>
+    <message>
+        <source>Select Digital Report</source>
+        <translation>Velg digital rapport</translation>
+    </message>
+    <message>
+        <source>Digital Report</source>
+        <translation>Digital rapport</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFTPFrm</name>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Remote Directory</source>
+        <translation>Ekstern mappe</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Passiv modus</translation>
+    </message>
+    <message>
+        <source>SSL/SSH Mode</source>
+        <translation>SSL/SSH-modus</translation>
+    </message>
+    <message>
+        <source>TLS Mode</source>
+        <translation>TLS-modus</translation>
+    </message>
+    <message>
+        <source>Report Automation</source>
+        <translation>Rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>FTP Setup</source>
+        <translation>FTP-oppsett</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 må fylles ut</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brukernavn</translation>
+    </message>
+    <message>
+        <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
+        <translation>Ugyldig port. Porten må være en verdi fra 1 til 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFrm</name>
+    <message>
+        <source>Digital Reports Setup</source>
+        <translation>Oppsett av digitale rapporter</translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation>Basert på rapport</translation>
+    </message>
+    <message>
+        <source>Send confirmation mail to this mail adress when report is generated</source>
+        <translation>Send bekreftelsesmail til denne e-postadressen når rapporten er laget</translation>
+    </message>
+    <message>
+        <source>Backup file location</source>
+        <translation>Plassering av sikkerhetskopi</translation>
+    </message>
+    <message>
+        <source>Create/edit FTP settings for report automation</source>
+        <translation>Opprett/endre FTP-innstillinger for rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Delete ftp settings for report automation</source>
+        <translation>Slett FTP-innstillinger for rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Setup schedule for report generate</source>
+        <translation>Sett opp tidsplan for rapportlaging</translation>
+    </message>
+    <message>
+        <source>Create/edit schedule for report automation</source>
+        <translation>Opprett/endre tidsplan for rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Delete schedule for report automation</source>
+        <translation>Slett tidsplan for rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation>Datotype</translation>
+    </message>
+    <message>
+        <source>Days back</source>
+        <translation>Dager tilbake</translation>
+    </message>
+    <message>
+        <source>Days forward</source>
+        <translation>Dager fram</translation>
+    </message>
+    <message>
+        <source>Date type (Create/Modify/Cancel)</source>
+        <translation>Datotype (opprettet/endret/kansellert)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbeidsliste</translation>
+    </message>
+    <message>
+        <source>Show on worklist overview</source>
+        <translation>Vis i arbeidslisteoversikten</translation>
+    </message>
+    <message>
+        <source>Allow overwrite of existing file</source>
+        <translation>Tillat overskriving av eksisterende fil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Lagre/L&amp;ukk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Select a Directory for File Location</source>
+        <translation>Velg en mappe for filplassering</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tidsplan</translation>
+    </message>
+    <message>
+        <source>&lt;NEW&gt;</source>
+        <translation>&lt;NY&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 må fylles ut.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Confirmation main adress</source>
+        <translation>E-postadresse for bekreftelse</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mønster</translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation>Eksporttype</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Skrivernavn</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Mappenavn</translation>
+    </message>
+    <message>
+        <source>FTP Setting</source>
+        <translation>FTP-innstilling</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Bruker-ID</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Filtype</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Markedsføring</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledelse</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation>Digital eksport</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Digital Report Setup - [%1]</source>
+        <translation>Oppsett av digital rapport - [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a valid mail address<byte value="xd"/>
+ - or remove mail address</source>
+        <translation>Skriv inn en gyldig e-postadresse<byte value="xd"/>
+ - eller fjern e-postadressen</translation>
+    </message>
+    <message>
+        <source>Not possible to use File type Text when Export type is Print</source>
+        <translation>Filtypen Tekst kan ikke brukes når eksporttypen er Skriv ut</translation>
+    </message>
+    <message>
+        <source>No hotels selected</source>
+        <translation>Ingen hoteller valgt</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to report: %2.</source>
+        <translation>Bruker %1 har ikke tilgang til rapporten: %2.</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to hotel: %2</source>
+        <translation>Bruker %1 har ikke tilgang til hotellet: %2</translation>
+    </message>
+    <message>
+        <source>Not possible to use XML File type for selected Base on report</source>
+        <translation>Filtypen XML kan ikke brukes for den valgte rapporten</translation>
+    </message>
+    <message>
+        <source>Not possible to use XLS Data File type for selected Base on report</source>
+        <translation>Filtypen XLS-data kan ikke brukes for den valgte rapporten</translation>
+    </message>
+    <message>
+        <source>Not possible to print report for  XLS Data File type</source>
+        <translation>Rapporten kan ikke skrives ut med filtypen XLS-data</translation>
+    </message>
+    <message>
+        <source>Schedule can not be deleted. It is used for %1.</source>
+        <translation>Tidsplanen kan ikke slettes. Den brukes for %1.</translation>
+    </message>
+    <message>
+        <source>FTP setting can not be deleted. It is used for %1.</source>
+        <translation>FTP-innstillingen kan ikke slettes. Den brukes for %1.</translation>
+    </message>
+</context>
 </TS>

@@ -23257,4 +23257,311 @@ Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
         <translation>ingen e-posttext</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReportAutomationSelectFrm</name>
+    <message>
+        <source>Select Digital Report</source>
+        <translation>Välj digital rapport</translation>
+    </message>
+    <message>
+        <source>Digital Report</source>
+        <translation>Digital rapport</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFTPFrm</name>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message>
+        <source>Remote Directory</source>
+        <translation>Fjärrmapp</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Passivt läge</translation>
+    </message>
+    <message>
+        <source>SSL/SSH Mode</source>
+        <translation>SSL/SSH-läge</translation>
+    </message>
+    <message>
+        <source>TLS Mode</source>
+        <translation>TLS-läge</translation>
+    </message>
+    <message>
+        <source>Report Automation</source>
+        <translation>Rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>FTP Setup</source>
+        <translation>FTP-inställning</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 måste anges</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Värd</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Användarnamn</translation>
+    </message>
+    <message>
+        <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
+        <translation>Ogiltig port. Porten måste vara ett värde från 1 till 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFrm</name>
+    <message>
+        <source>Digital Reports Setup</source>
+        <translation>Inställning av digitala rapporter</translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation>Baserad på rapport</translation>
+    </message>
+    <message>
+        <source>Send confirmation mail to this mail adress when report is generated</source>
+        <translation>Skicka bekräftelsemejl till denna e-postadress när rapporten har skapats</translation>
+    </message>
+    <message>
+        <source>Backup file location</source>
+        <translation>Plats för säkerhetskopia</translation>
+    </message>
+    <message>
+        <source>Create/edit FTP settings for report automation</source>
+        <translation>Skapa/ändra FTP-inställningar för rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Delete ftp settings for report automation</source>
+        <translation>Ta bort FTP-inställningar för rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Setup schedule for report generate</source>
+        <translation>Ställ in schema för rapportskapande</translation>
+    </message>
+    <message>
+        <source>Create/edit schedule for report automation</source>
+        <translation>Skapa/ändra schema för rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Delete schedule for report automation</source>
+        <translation>Ta bort schema för rapportautomatisering</translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation>Datumtyp</translation>
+    </message>
+    <message>
+        <source>Days back</source>
+        <translation>Dagar bakåt</translation>
+    </message>
+    <message>
+        <source>Days forward</source>
+        <translation>Dagar framåt</translation>
+    </message>
+    <message>
+        <source>Date type (Create/Modify/Cancel)</source>
+        <translation>Datumtyp (skapad/ändrad/avbokad)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbetslista</translation>
+    </message>
+    <message>
+        <source>Show on worklist overview</source>
+        <translation>Visa i arbetslisteöversikten</translation>
+    </message>
+    <message>
+        <source>Allow overwrite of existing file</source>
+        <translation>Tillåt överskrivning av befintlig fil</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Spara/St&amp;äng</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Select a Directory for File Location</source>
+        <translation>Välj en mapp för filplats</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>&lt;NEW&gt;</source>
+        <translation>&lt;NY&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 måste anges.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Confirmation main adress</source>
+        <translation>E-postadress för bekräftelse</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation>Exporttyp</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Skrivarnamn</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-postadress</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Mappnamn</translation>
+    </message>
+    <message>
+        <source>FTP Setting</source>
+        <translation>FTP-inställning</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Användar-id</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Filtyp</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marknadsföring</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledning</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation>Digital export</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Digital Report Setup - [%1]</source>
+        <translation>Inställning av digital rapport - [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a valid mail address<byte value="xd"/>
+ - or remove mail address</source>
+        <translation>Ange en giltig e-postadress<byte value="xd"/>
+ - eller ta bort e-postadressen</translation>
+    </message>
+    <message>
+        <source>Not possible to use File type Text when Export type is Print</source>
+        <translation>Filtypen Text kan inte användas när exporttypen är Skriv ut</translation>
+    </message>
+    <message>
+        <source>No hotels selected</source>
+        <translation>Inga hotell valda</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to report: %2.</source>
+        <translation>Användare %1 har inte åtkomst till rapporten: %2.</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to hotel: %2</source>
+        <translation>Användare %1 har inte åtkomst till hotellet: %2</translation>
+    </message>
+    <message>
+        <source>Not possible to use XML File type for selected Base on report</source>
+        <translation>Filtypen XML kan inte användas för den valda rapporten</translation>
+    </message>
+    <message>
+        <source>Not possible to use XLS Data File type for selected Base on report</source>
+        <translation>Filtypen XLS-data kan inte användas för den valda rapporten</translation>
+    </message>
+    <message>
+        <source>Not possible to print report for  XLS Data File type</source>
+        <translation>Rapporten kan inte skrivas ut med filtypen XLS-data</translation>
+    </message>
+    <message>
+        <source>Schedule can not be deleted. It is used for %1.</source>
+        <translation>Schemat kan inte tas bort. Det används för %1.</translation>
+    </message>
+    <message>
+        <source>FTP setting can not be deleted. It is used for %1.</source>
+        <translation>FTP-inställningen kan inte tas bort. Den används för %1.</translation>
+    </message>
+</context>
 </TS>

@@ -23257,4 +23257,311 @@ Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</transla
         <translation>e-posta gövdesi yok</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReportAutomationSelectFrm</name>
+    <message>
+        <source>Select Digital Report</source>
+        <translation>Dijital rapor seç</translation>
+    </message>
+    <message>
+        <source>Digital Report</source>
+        <translation>Dijital rapor</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFTPFrm</name>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Remote Directory</source>
+        <translation>Uzak dizin</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Pasif mod</translation>
+    </message>
+    <message>
+        <source>SSL/SSH Mode</source>
+        <translation>SSL/SSH modu</translation>
+    </message>
+    <message>
+        <source>TLS Mode</source>
+        <translation>TLS modu</translation>
+    </message>
+    <message>
+        <source>Report Automation</source>
+        <translation>Rapor otomasyonu</translation>
+    </message>
+    <message>
+        <source>FTP Setup</source>
+        <translation>FTP ayarları</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 gerekli</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Sunucu</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
+        <translation>Geçersiz bağlantı noktası. Değer 1 ile 65535 arasında olmalıdır.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutomationSetupFrm</name>
+    <message>
+        <source>Digital Reports Setup</source>
+        <translation>Dijital rapor ayarları</translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation>Temel alınan rapor</translation>
+    </message>
+    <message>
+        <source>Send confirmation mail to this mail adress when report is generated</source>
+        <translation>Rapor oluşturulduğunda bu adrese onay e-postası gönder</translation>
+    </message>
+    <message>
+        <source>Backup file location</source>
+        <translation>Yedek dosya konumu</translation>
+    </message>
+    <message>
+        <source>Create/edit FTP settings for report automation</source>
+        <translation>Rapor otomasyonu için FTP ayarı oluştur/düzenle</translation>
+    </message>
+    <message>
+        <source>Delete ftp settings for report automation</source>
+        <translation>Rapor otomasyonu için FTP ayarını sil</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Setup schedule for report generate</source>
+        <translation>Rapor oluşturma zamanlamasını ayarla</translation>
+    </message>
+    <message>
+        <source>Create/edit schedule for report automation</source>
+        <translation>Rapor otomasyonu için zamanlama oluştur/düzenle</translation>
+    </message>
+    <message>
+        <source>Delete schedule for report automation</source>
+        <translation>Rapor otomasyonu için zamanlamayı sil</translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation>Tarih türü</translation>
+    </message>
+    <message>
+        <source>Days back</source>
+        <translation>Geri gün</translation>
+    </message>
+    <message>
+        <source>Days forward</source>
+        <translation>İleri gün</translation>
+    </message>
+    <message>
+        <source>Date type (Create/Modify/Cancel)</source>
+        <translation>Tarih türü (oluşturma/değiştirme/iptal)</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>İş listesi</translation>
+    </message>
+    <message>
+        <source>Show on worklist overview</source>
+        <translation>İş listesi özetinde göster</translation>
+    </message>
+    <message>
+        <source>Allow overwrite of existing file</source>
+        <translation>Var olan dosyanın üzerine yazmaya izin ver</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Kaydet/Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Select a Directory for File Location</source>
+        <translation>Dosya konumu için bir dizin seçin</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zamanlama</translation>
+    </message>
+    <message>
+        <source>&lt;NEW&gt;</source>
+        <translation>&lt;YENİ&gt;</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 gerekli.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Confirmation main adress</source>
+        <translation>Onay e-posta adresi</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Desen</translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation>Dışa aktarma türü</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Yazıcı adı</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Klasör adı</translation>
+    </message>
+    <message>
+        <source>FTP Setting</source>
+        <translation>FTP ayarı</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Kullanıcı kimliği</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dosya türü</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Pazarlama</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Yönetim</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation>Dijital dışa aktarma</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Digital Report Setup - [%1]</source>
+        <translation>Dijital rapor ayarı - [%1]</translation>
+    </message>
+    <message>
+        <source>Please enter a valid mail address<byte value="xd"/>
+ - or remove mail address</source>
+        <translation>Geçerli bir e-posta adresi girin<byte value="xd"/>
+ - veya e-posta adresini kaldırın</translation>
+    </message>
+    <message>
+        <source>Not possible to use File type Text when Export type is Print</source>
+        <translation>Dışa aktarma türü Yazdır iken Metin dosya türü kullanılamaz</translation>
+    </message>
+    <message>
+        <source>No hotels selected</source>
+        <translation>Otel seçilmedi</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to report: %2.</source>
+        <translation>%1 kullanıcısının rapora erişimi yok: %2.</translation>
+    </message>
+    <message>
+        <source>No access for user %1 to hotel: %2</source>
+        <translation>%1 kullanıcısının otele erişimi yok: %2</translation>
+    </message>
+    <message>
+        <source>Not possible to use XML File type for selected Base on report</source>
+        <translation>Seçilen rapor için XML dosya türü kullanılamaz</translation>
+    </message>
+    <message>
+        <source>Not possible to use XLS Data File type for selected Base on report</source>
+        <translation>Seçilen rapor için XLS veri dosya türü kullanılamaz</translation>
+    </message>
+    <message>
+        <source>Not possible to print report for  XLS Data File type</source>
+        <translation>XLS veri dosya türü için rapor yazdırılamaz</translation>
+    </message>
+    <message>
+        <source>Schedule can not be deleted. It is used for %1.</source>
+        <translation>Zamanlama silinemez. %1 için kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>FTP setting can not be deleted. It is used for %1.</source>
+        <translation>FTP ayarı silinemez. %1 için kullanılıyor.</translation>
+    </message>
+</context>
 </TS>

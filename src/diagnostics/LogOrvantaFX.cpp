@@ -1,5 +1,6 @@
 #include "diagnostics/LogOrvantaFX.h"
 
+#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "schema/defs/LogOrvantaDef.h"
 
@@ -30,6 +31,17 @@ int TLogOrvantaFX::Log(TDbState* AState, const QDateTime& ADateTime, int AUserID
     if (!log.GetIdentity(identity))
         throw EOrvantaException(FXName, QStringLiteral("Log"), QStringLiteral("The new log number was not returned"));
     return int(identity);
+}
+
+void TLogOrvantaFX::DeleteLogNumbers(TDbState* AState, const QList<int>& ALogNumbers)
+{
+    for (int number : ALogNumbers) {
+        TBaseQuery remove(AState);
+        remove.SetCommand(
+            QStringLiteral("/*TLogOrvantaFX.DeleteLogNumbers*/DELETE FROM LogOrvanta WHERE LogNumber = :Number"));
+        remove.CommandParams().Set(QStringLiteral("Number"), number);
+        remove.ExecSQL();
+    }
 }
 
 void TLogOrvantaFX::Select4ViewLog1()

@@ -7,6 +7,8 @@
 
 #include "data/sets/ExtQuery.h"
 
+#include <QList>
+
 namespace vendrix {
 
 class TLogOrvantaFX : public TExtQuery {
@@ -17,6 +19,8 @@ public:
     // Writes one row on AState and gives its LogNumber. Failures pass to the caller,
     // whose transaction then rolls back.
     static int Log(TDbState* AState, const QDateTime& ADateTime, int AUserIDNumber, const QString& AText);
+    // Removes the rows of the numbers on AState (whose owner drops what pointed at them).
+    static void DeleteLogNumbers(TDbState* AState, const QList<int>& ALogNumbers);
 
     // Reads the log rows with their ViewLog1 rows (the joined column ViewId is typed
     // like UserIdNumber).

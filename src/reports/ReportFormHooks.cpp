@@ -11,6 +11,8 @@ namespace {
 
 TServicePoint<TReportFormHooks::TSplash> splash("reports: progress window of a report", "reports");
 TServicePoint<TReportFormHooks::TPrinterDialog> printerDialog("reports: printer dialog of a report", "reports");
+TServicePoint<TReportFormHooks::TAutomationSetup> automationSetup("reports/ui: automation set-up of a report window",
+                                                                  "reports/automation");
 TServicePoint<TReportFormHooks::TFileDialog> fileDialog("reports: file dialog of a report", "reports");
 TServicePoint<TReportFormHooks::TFileOpener> fileOpener("reports: report file opener", TServicePoints::kStandInAnswers,
                                                         [](const QString& AFileName) {
@@ -57,6 +59,22 @@ TReportFileChoice ChooseFile(const QString& AProposal, const QString& ADeviceTyp
 void SetFileOpener(TFileOpener AOpener)
 {
     fileOpener.Install(std::move(AOpener));
+}
+
+void SetAutomationSetup(TAutomationSetup ASetup)
+{
+    automationSetup.Install(std::move(ASetup));
+}
+
+bool AutomationSetupInstalled()
+{
+    return automationSetup.Installed();
+}
+
+void EditReportAutomation(QObject* AForm, TReportAutomationReportType AType)
+{
+    if (const TAutomationSetup setup = automationSetup.Get())
+        setup(AForm, AType);
 }
 
 void OpenFile(const QString& AFileName)

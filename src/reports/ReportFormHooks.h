@@ -1,12 +1,17 @@
 #pragma once
 // What the report windows' logic asks of their windows: the progress window shown
 // while a report is prepared, the printer dialog, the dialog that names the file
-// of a file output, and what opens a finished file. The report windows (reports/ui)
-// fill the first three; the file opener's stand-in hands the file to the desktop.
+// of a file output, what opens a finished file, and the set-up of a report's
+// automation. The report windows (reports/ui) fill the first three; the file
+// opener's stand-in hands the file to the desktop; report automation fills the last.
+
+#include "core/ReportAutomationTexts.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+
+class QObject;
 
 namespace vendrix {
 
@@ -38,6 +43,13 @@ TReportFileChoice ChooseFile(const QString& AProposal, const QString& ADeviceTyp
 using TFileOpener = std::function<void(const QString& AFileName)>;
 void SetFileOpener(TFileOpener AOpener);
 void OpenFile(const QString& AFileName);
+
+// Opens the automation set-up of the report type over the report window AForm
+// (the "Digital reports" button); nothing while none is installed.
+using TAutomationSetup = std::function<void(QObject* AForm, TReportAutomationReportType AType)>;
+void SetAutomationSetup(TAutomationSetup ASetup);
+bool AutomationSetupInstalled();
+void EditReportAutomation(QObject* AForm, TReportAutomationReportType AType);
 } // namespace TReportFormHooks
 
 } // namespace vendrix

@@ -654,7 +654,7 @@ TEST_F(ReportForm, StatusShowsItsPanelAtTheTopAndAllStacksItUnderThePeriod)
 
     // Once report automation can open a set-up, "Digital reports" shows.
     int opened = 0;
-    TStandardReportModulForm_W10::SetAutomationSetup([&](QWidget*, TReportAutomationReportType AType) {
+    TReportFormHooks::SetAutomationSetup([&](QObject*, TReportAutomationReportType AType) {
         EXPECT_EQ(AType, rartTurnover);
         ++opened;
     });

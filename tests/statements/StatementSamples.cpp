@@ -68,6 +68,9 @@
 #include "products/procedures/DifferentialProcedures.h"
 #include "reports/MISTableFX.h"
 #include "reports/ReportArchiveFX.h"
+#include "reports/automation/ReportAutomationFTPSettingFX.h"
+#include "reports/automation/ReportAutomationFX.h"
+#include "reports/automation/ReportAutomationLogFX.h"
 #include "reports/StatisticLeadsFX.h"
 #include "restaurant/HallTypeDepartmentXTabFX.h"
 #include "restaurant/KitchenStatementFX.h"
@@ -1853,6 +1856,27 @@ QList<TStatementSample> StatementSamples()
     Add<TReportArchiveFX>(all, {
                                    [](TReportArchiveFX& q) { q.SelectForReport(QDate(2024, 5, 1), 1); },
                                });
+    Add<TReportAutomationFX>(all, {
+                                      [](TReportAutomationFX& q) {
+                                          q.SelectForReportAutomationView({rartDebtor, rartCashBox}, 1, true);
+                                      },
+                                      [](TReportAutomationFX& q) { q.SelectForReportAutomationView({}, 0, false); },
+                                      [](TReportAutomationFX& q) {
+                                          q.SelectForHotel(1);
+                                          q.SelectOnlyActive();
+                                      },
+                                      [](TReportAutomationFX& q) { q.SelectForHotel(0); },
+                                      [](TReportAutomationFX& q) { q.SelectById(1); },
+                                      [](TReportAutomationFX& q) {
+                                          q.SelectForReportGenerateSchedule({rarptPattern, rarptSecurity}, kDay, kDay);
+                                      },
+                                  });
+    Add<TReportAutomationLogFX>(all, {
+                                         [](TReportAutomationLogFX& q) { q.SelectForReportAutomation(); },
+                                     });
+    Add<TReportAutomationFTPSettingFX>(all, {
+                                                [](TReportAutomationFTPSettingFX& q) { q.SelectAllByName(); },
+                                            });
     {
         // The report lines of each kind, plain and with every list and choice.
         const auto args = [](TChosenChildFormType AKind, bool AEverything) {

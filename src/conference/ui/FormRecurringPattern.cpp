@@ -404,6 +404,19 @@ void TFormRecurringPattern::FillRules()
     FShowing = false;
 }
 
+void TFormRecurringPattern::SetupPattern(const QString& ACaption, int APatternId, int AWareNumber,
+                                         const TRecurringRuleSet& ARuleSet, TRecurringPeriodSet APeriodSet)
+{
+    setWindowTitle(ACaption);
+    FTitle->SetTitleCaption(ACaption);
+    RecurrencePatternId = APatternId;
+    WareNumber = AWareNumber;
+    SetRecurringRuleSet(ARuleSet);
+    if (APeriodSet != 0)
+        SetRecurringPeriodSet(APeriodSet);
+    LoadSettings();
+}
+
 bool TFormRecurringPattern::LoadSettings()
 {
     QString wareName;

@@ -6,6 +6,7 @@
 // and on OK reads RecurringPatternRecord and RecurringValue, then saves through
 // TRecurringPatternMX; the window writes nothing.
 
+#include "conference/recurrence/RecurringPatternDialog.h"
 #include "conference/recurrence/RecurringPatternXX.h"
 #include "forms/FormOrvanta.h"
 
@@ -31,7 +32,7 @@ namespace vendrix {
 class TDbState;
 class TTitleLabel;
 
-class TFormRecurringPattern : public TFormOrvanta {
+class TFormRecurringPattern : public TFormOrvanta, public IRecurringPatternDialog {
     Q_OBJECT
 public:
     explicit TFormRecurringPattern(QWidget* AOwner = nullptr);
@@ -48,6 +49,11 @@ public:
     // The values of the picked rule kinds.
     QList<TRecurringRuleValue> RecurringValue() const { return FController->RecurringValue(); }
     TRecurringPatternXX& Controller() { return *FController; }
+
+    void SetupPattern(const QString& ACaption, int APatternId, int AWareNumber, const TRecurringRuleSet& ARuleSet,
+                      TRecurringPeriodSet APeriodSet) override;
+    TRecurringPatternRecord PatternRecord() const override { return RecurringPatternRecord(); }
+    QList<TRecurringRuleValue> PatternRuleValues() const override { return RecurringValue(); }
 
     // The handlers, also for the caller's tests.
     void btnSaveCloseClick();

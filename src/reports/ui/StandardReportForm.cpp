@@ -1,6 +1,6 @@
 #include "reports/ui/StandardReportForm.h"
 
-#include "core/ServicePoint.h"
+#include "reports/ReportFormHooks.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,9 +19,6 @@
 namespace vendrix {
 
 namespace {
-
-TServicePoint<TStandardReportModulForm_W10::TAutomationSetup>
-    automationSetup("reports/ui: automation set-up of a report window", "reports/automation");
 
 constexpr const char* kSelectedProperty = "selected";
 constexpr int kPanelWidth = 150;
@@ -122,7 +119,7 @@ void TStandardReportModulForm_W10::FormCreate()
     outer->setSpacing(0);
     auto* menu = new QWidget(this);
     menu->setObjectName(QStringLiteral("pnlMenu"));
-    menu->setFixedWidth(120);
+    menu->setFixedWidth(132);
     ButtonPanel = new QFrame(menu);
     ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     auto* buttons = new QVBoxLayout(ButtonPanel);
@@ -176,7 +173,7 @@ void TStandardReportModulForm_W10::FormCreate()
 
     resize(743, 592);
     // The button stays hidden until report automation can open a set-up.
-    pnlReportAutomationB->setVisible(AutomationSetupInstalled());
+    pnlReportAutomationB->setVisible(TReportFormHooks::AutomationSetupInstalled());
     const bool allowed = TReportFormXX::ReportAutomationAllowed();
     pnlReportAutomationB->setEnabled(allowed);
     bbtnReportAutomationb->setEnabled(allowed);
@@ -239,18 +236,7 @@ void TStandardReportModulForm_W10::SetReportAutomationType(TReportAutomationRepo
 
 void TStandardReportModulForm_W10::EditReportAutomation(TReportAutomationReportType AType)
 {
-    if (const TAutomationSetup setup = automationSetup.Get())
-        setup(this, AType);
-}
-
-void TStandardReportModulForm_W10::SetAutomationSetup(TAutomationSetup ASetup)
-{
-    automationSetup.Install(std::move(ASetup));
-}
-
-bool TStandardReportModulForm_W10::AutomationSetupInstalled()
-{
-    return automationSetup.Installed();
+    TReportFormHooks::EditReportAutomation(this, AType);
 }
 
 void TStandardReportModulForm_W10::MenuButton_AllClick(QToolButton* ASender)

@@ -54,11 +54,8 @@ public:
 
     // The report type whose automation set-up "Digital reports" opens.
     void SetReportAutomationType(TReportAutomationReportType AType);
+    // Through TReportFormHooks::EditReportAutomation, which report automation fills.
     void EditReportAutomation(TReportAutomationReportType AType);
-    // What opens a report's automation set-up: report automation installs it.
-    using TAutomationSetup = std::function<void(QWidget* AForm, TReportAutomationReportType AType)>;
-    static void SetAutomationSetup(TAutomationSetup ASetup);
-    static bool AutomationSetupInstalled();
 
     QScrollArea* PeriodPanel = nullptr;
     QScrollArea* StatusPanel = nullptr;

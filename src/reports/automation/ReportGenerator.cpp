@@ -1,0 +1,245 @@
+#include "reports/automation/ReportGenerator.h"
+
+#include "core/StringLists.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace vendrix {
+
+namespace {
+
+// The whole range of radtAll: day 0 and day 999999 of the suite's day count.
+const QDate kFirstDay(1899, 12, 30);
+const QDate kLastDay = kFirstDay.addDays(999999);
+
+QDate QuarterStart(int AYear, int AQuarter)
+{
+    return QDate(AYear, 3 * AQuarter - 2, 1);
+}
+
+// The days of the previous-N and next-N rules.
+int RuleDays(TReportAutomationDateType ADateType)
+{
+    switch (ADateType) {
+    case radtPre2:
+    case radtNext2:
+        return 2;
+    case radtPre3:
+    case radtNext3:
+        return 3;
+    case radtPre4:
+    case radtNext4:
+        return 4;
+    case radtPre5:
+    case radtNext5:
+        return 5;
+    case radtPre6:
+    case radtNext6:
+        return 6;
+    case radtPre7:
+    case radtNext7:
+        return 7;
+    case radtPre8:
+    case radtNext8:
+        return 8;
+    case radtPre14:
+    case radtNext14:
+        return 14;
+    case radtPre30:
+    case radtNext30:
+        return 30;
+    case radtPre40:
+    case radtNext40:
+        return 40;
+    case radtPre60:
+    case radtNext60:
+        return 60;
+    case radtPre90:
+    case radtNext90:
+        return 90;
+    case radtPre180:
+    case radtNext180:
+        return 180;
+    case radtPre365:
+    case radtNext365:
+        return 365;
+    case radtPre730:
+    case radtNext730:
+        return 730;
+    default:
+        return 0;
+    }
+}
+
+bool IsPrevious(TReportAutomationDateType ADateType)
+{
+    return (ADateType >= radtPre2 && ADateType <= radtPre730) || ADateType == radtPre60 || ADateType == radtPre8
+           || ADateType == radtPre14;
+}
+
+bool IsNext(TReportAutomationDateType ADateType)
+{
+    return (ADateType >= radtNext2 && ADateType <= radtNext730) || ADateType == radtNext60 || ADateType == radtNext8
+           || ADateType == radtNext14;
+}
+
+// A folder named by a drive, a share or from the root stands as it is; any other
+// name is a folder of the current one, without the characters a name may not hold.
+QString ExportFolder(const QString& AExportName)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    const bool rooted = AExportName.startsWith(QLatin1String("\\\\")) || drive.match(AExportName).hasMatch()
+                        || QDir::isAbsolutePath(AExportName);
+    if (rooted)
+        return AExportName.endsWith(u'/') || AExportName.endsWith(u'\\') ? AExportName : AExportName + QLatin1Char('/');
+    static const QRegularExpression invalid(QStringLiteral("[<>:\"/\\\\|?*\\x00-\\x1f]"));
+    return QDir::currentPath() + QLatin1Char('/') + QString(AExportName).remove(invalid) + QLatin1Char('/');
+}
+
+} // namespace
+
+TReportGenerator::TReportGenerator(int APK_ReportAutomationId, const QString& AHotelNumberCSV,
+                                   const QString& AHotelCustomerNumberCSV)
+    : FPK_ReportAutomationId(APK_ReportAutomationId), FHotelNumberCSV(AHotelNumberCSV),
+      FHotelCustomerNumberCSV(AHotelCustomerNumberCSV)
+{
+    const std::optional<QStringList> numbers = TTStrings::GetNumbersStringList(AHotelCustomerNumberCSV);
+    bool ok = false;
+    const int first = numbers && !numbers->isEmpty() ? numbers->first().toInt(&ok) : 0;
+    FHotelCustomerNumber = !numbers || numbers->isEmpty() ? 0 : ok ? first : -1;
+    if (FHotelCustomerNumber < 1 && FHotelCustomerNumber != -1) {
+        TLoginSMX* login = GetLoginSMX();
+        FHotelCustomerNumber = login && login->SignedIn() ? login->HotelCustomerNumber() : FHotelCustomerNumber;
+    }
+}
+
+bool TReportGenerator::LoadTheAutomationSettings()
+{
+    if (!TReportAutomationFX::Read(nullptr, FPK_ReportAutomationId, FRecord)) {
+        FErrMsg = QStringLiteral("TReportGenerator.LoadTheAutomationSettings: ReportAutomation does not exists.");
+        return false;
+    }
+    FReportName = FRecord.BasedOnReport == rartPriceYourRoom
+                      ? QStringLiteral("PMS_Auto_%1_%2_1.csv")
+                            .arg(THotelSetupTX::Setting(hsPriceYourRoomHotelCode, FHotelCustomerNumber),
+                                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))
+                      : FRecord.Name;
+    FExportNameFile = ExportFolder(FRecord.ExportName);
+    FFTP = TReportAutomationFTPSettingRecord();
+    if (FRecord.ExportType == raetFTP)
+        TReportAutomationFTPSettingFX::Read(nullptr, FRecord.FTPSettingId, FFTP);
+    return true;
+}
+
+void TReportGenerator::CalcPeriod()
+{
+    if (FFromDate.isValid())
+        return;
+    CalcPeriod(TReportAutomationReportType(FRecord.BasedOnReport), TReportAutomationDateType(FRecord.DateType),
+               FRecord.DaysBackward, FRecord.DaysForward, THotelSetupTX::SystemDateGet(), FFromDate, FToDate);
+}
+
+void TReportGenerator::CalcPeriod(TReportAutomationReportType AType, TReportAutomationDateType ADateType,
+                                  int ADaysBackward, int ADaysForward, const QDate& ASystemDate, QDate& AFromDate,
+                                  QDate& AToDate)
+{
+    const QDate s = ASystemDate;
+    AFromDate = AToDate = QDate();
+    if (AType == rartXeloBookings) {
+        if (ADateType == radtAll) {
+            AFromDate = kFirstDay;
+            AToDate = kLastDay;
+        } else {
+            AFromDate = s.addDays(-7);
+            AToDate = s.addYears(1);
+        }
+        return;
+    }
+    if (AType == rartPriceYourRoom) {
+        AFromDate = s.addDays(-2);
+        AToDate = s.addYears(1);
+        return;
+    }
+    const QDate monday = s.addDays(1 - s.dayOfWeek());
+    const QDate month(s.year(), s.month(), 1);
+    const int quarter = (s.month() - 1) / 3 + 1;
+    const auto quarterOf = [&](int AShift) {
+        int year = s.year();
+        int q = quarter + AShift;
+        if (q < 1) {
+            q = 4;
+            --year;
+        } else if (q > 4) {
+            q = 1;
+            ++year;
+        }
+        AFromDate = QuarterStart(year, q);
+        AToDate = AFromDate.addMonths(3).addDays(-1);
+    };
+    switch (ADateType) {
+    case radtAll:
+        AFromDate = kFirstDay;
+        AToDate = kLastDay;
+        return;
+    case radtToday:
+        AFromDate = AToDate = s;
+        return;
+    case radtYesterDay:
+        AFromDate = AToDate = s.addDays(-1);
+        return;
+    case radtTomorrow:
+        AFromDate = AToDate = s.addDays(1);
+        return;
+    case radtThisWeek:
+    case radtLastWeek:
+    case radtNextWeek: {
+        const int shift = ADateType == radtLastWeek ? -7 : ADateType == radtNextWeek ? 7 : 0;
+        AFromDate = monday.addDays(shift);
+        AToDate = AFromDate.addDays(6);
+        return;
+    }
+    case radtThisMonth:
+    case radtLastMonth:
+    case radtNextMonth: {
+        const int shift = ADateType == radtLastMonth ? -1 : ADateType == radtNextMonth ? 1 : 0;
+        AFromDate = month.addMonths(shift);
+        AToDate = AFromDate.addMonths(1).addDays(-1);
+        return;
+    }
+    case radtThisYear:
+    case radtLastYear:
+    case radtNextYear: {
+        const int year = s.year() + (ADateType == radtLastYear ? -1 : ADateType == radtNextYear ? 1 : 0);
+        AFromDate = QDate(year, 1, 1);
+        AToDate = QDate(year, 12, 31);
+        return;
+    }
+    case radtThisQuater:
+        quarterOf(0);
+        return;
+    case radtLastQuater:
+        quarterOf(-1);
+        return;
+    case radtNextQuater:
+        quarterOf(1);
+        return;
+    case radtCustom:
+        AFromDate = s.addDays(-ADaysBackward);
+        AToDate = s.addDays(ADaysForward);
+        return;
+    default:
+        break;
+    }
+    if (IsPrevious(ADateType)) {
+        AFromDate = s.addDays(-RuleDays(ADateType));
+        AToDate = s.addDays(-1);
+    } else if (IsNext(ADateType)) {
+        AFromDate = s.addDays(1);
+        AToDate = s.addDays(RuleDays(ADateType));
+    }
+}
+
+} // namespace vendrix

@@ -1,0 +1,62 @@
+#pragma once
+// Runs one report automation for a set of hotels. Built so far: reading the
+// automation (LoadTheAutomationSettings) and working out its report period from
+// the hotel's system date (CalcPeriod); producing and delivering the output is
+// not built yet, so nothing here runs a report.
+
+#include "core/ReportAutomationTexts.h"
+#include "reports/automation/ReportAutomationFTPSettingFX.h"
+#include "reports/automation/ReportAutomationFX.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vendrix {
+
+class TReportGenerator {
+public:
+    // The run of the automation for the hotels (numbers and customer numbers, ","
+    // separated, "-" for ranges). The first customer number is the run's hotel: -1
+    // when it is not a number, the login's hotel when it is below 1.
+    TReportGenerator(int APK_ReportAutomationId, const QString& AHotelNumberCSV,
+                     const QString& AHotelCustomerNumberCSV);
+
+    // Reads the automation and its FTP setting; false with the error text when the
+    // automation does not exist.
+    bool LoadTheAutomationSettings();
+    // The period of the automation's rule, unless the caller fixed one (a FromDate
+    // that is valid).
+    void CalcPeriod();
+    // The period of a rule on the system date ASystemDate: both dates null for a
+    // rule that gives none.
+    static void CalcPeriod(TReportAutomationReportType AType, TReportAutomationDateType ADateType, int ADaysBackward,
+                           int ADaysForward, const QDate& ASystemDate, QDate& AFromDate, QDate& AToDate);
+
+    const QString& ErrMsg() const { return FErrMsg; }
+    const QString& ReportName() const { return FReportName; }
+    int FK_DSLUserIdNumber() const { return FRecord.UserIdNumber; }
+    int HotelCustomerNumber() const { return FHotelCustomerNumber; }
+    const TReportAutomationRecord& Automation() const { return FRecord; }
+    const TReportAutomationFTPSettingRecord& FTPSetting() const { return FFTP; }
+    // The export folder with a trailing separator.
+    const QString& ExportNameFile() const { return FExportNameFile; }
+    QDate FromDate() const { return FFromDate; }
+    QDate ToDate() const { return FToDate; }
+    void SetFromDate(const QDate& AValue) { FFromDate = AValue; }
+    void SetToDate(const QDate& AValue) { FToDate = AValue; }
+
+private:
+    int FPK_ReportAutomationId;
+    QString FHotelNumberCSV;
+    QString FHotelCustomerNumberCSV;
+    int FHotelCustomerNumber = 0;
+    QString FErrMsg;
+    QString FReportName;
+    QString FExportNameFile;
+    TReportAutomationRecord FRecord;
+    TReportAutomationFTPSettingRecord FFTP;
+    QDate FFromDate;
+    QDate FToDate;
+};
+
+} // namespace vendrix
