@@ -41,14 +41,22 @@ psql_in() { "${as_pg[@]}" /usr/lib/postgresql/15/bin/psql -X -q -A -t -h 127.0.0
 export QT_QPA_PLATFORM=offscreen
 failed=0
 
-# The most connections of the server while the pid $1 runs, into file $2.
+# The most connections of the server into file $1 while any of the pids after it
+# runs (a look every 0.2 s, so that the sampling itself takes little of the machine).
+any_alive() {
+  local p
+  for p in "$@"; do kill -0 "$p" 2>/dev/null && return 0; done
+  return 1
+}
 sample_connections() {
-  local most=0 now
-  while kill -0 "$1" 2>/dev/null; do
-    now=$(psql_in postgres "SELECT COUNT(*) FROM pg_stat_activity WHERE backend_type = 'client backend'" \
+  local file=$1 most=0 now
+  shift
+  while any_alive "$@"; do
+    now=$(psql_in postgres "SELECT COUNT(*) FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()" \
       2>/dev/null || echo 0)
     [ "$now" -gt "$most" ] && most=$now
-    echo "$most" >"$2"
+    echo "$most" >"$file"
+    sleep 0.2
   done
 }
 
@@ -62,7 +70,7 @@ run_side() {
   # Both sides start from the database and sample bar a first start makes.
   # The side's tills share one data folder, as the tills of one installation do.
   local home="$out/home-$db"
-  setup=$(ORVANTA_HOME="$home" "$till_program" setup "$conn" 2>"$out/$db-setup.err")
+  setup=$(ORVANTA_HOME="$home" "$till_program" setup "$conn" 2>"$out/$db.setup-err")
   read -r login pin department hotel beer cash hotel_customer <<<"$setup"
   if [ "$side" = raw ]; then
     # The series the program makes on its first posting and first bill.
@@ -84,9 +92,10 @@ run_side() {
     fi
     pids+=($!)
   done
-  sample_connections "${pids[0]}" "$out/$db.connections" &
+  sample_connections "$out/$db.connections" "${pids[@]}" &
   local sampler=$!
-  for p in "${pids[@]}"; do wait "$p" || true; done
+  local ended_badly=0
+  for p in "${pids[@]}"; do wait "$p" || ended_badly=$((ended_badly + 1)); done
   end=$(date +%s.%N)
   wait "$sampler" 2>/dev/null || true
   cat "$out/$db"-*.txt >"$out/$db.all"
@@ -114,15 +123,20 @@ run_side() {
   fi
   numbers=$(psql_in "$db" "SELECT COUNT(*) || ' ' || COUNT(DISTINCT BillNumber) || ' ' || COALESCE(MAX(BillNumber) - MIN(BillNumber) + 1, 0) FROM Invoice")
   read -r stored distinct span <<<"$numbers"
+  # Folios whose shown lines are on no bill: sales given up after their posting.
+  local unbilled
+  unbilled=$(psql_in "$db" "SELECT COUNT(DISTINCT FolioNumber) FROM Transactions T WHERE ShowOnBillFlag = 1
+    AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab X WHERE X.FkTransaction = T.TransactionNumber)")
   local check=ok
   if [ "$missing" != 0 ] || [ "$stored" != "$distinct" ] || [ "$stored" != "$span" ]; then
     check="FAILED (missing $missing, bills $stored, distinct numbers $distinct, span $span)"
     failed=1
   fi
-  printf '%-4s round %s: %s tills x %s: %s bills/s, bill p50/p95/p99 %s/%s/%s ms, acknowledged %s, give-ups %s, connections %s, check %s\n' \
-    "$side" "$round" "$tills" "$bills" "$rate" "$p50" "$p95" "$p99" "$acknowledged" "$giveups" \
+  printf '%-4s round %s: %s tills x %s: %s bills/s, bill p50/p95/p99 %s/%s/%s ms, acknowledged %s, give-ups %s, tills that ended in failure %s, folios with lines on no bill %s, connections %s, check %s\n' \
+    "$side" "$round" "$tills" "$bills" "$rate" "$p50" "$p95" "$p99" "$acknowledged" "$giveups" "$ended_badly" "$unbilled" \
     "$(cat "$out/$db.connections" 2>/dev/null || echo 0)" "$check"
-  grep '^giveup ' "$out/$db.all" | sort | uniq -c | sort -rn | head -5 | sed 's/^/      /' || true
+  { grep -h '^giveup ' "$out/$db.all"; cat "$out/$db"-*.err; } | cut -c1-160 | sort | uniq -c | sort -rn | head -5 |
+    sed 's/^/      /' || true
 }
 
 echo "server: PostgreSQL $(psql_in postgres 'SHOW server_version'), max_connections $(psql_in postgres 'SHOW max_connections'), jit $(psql_in postgres 'SHOW jit'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
