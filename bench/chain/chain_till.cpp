@@ -103,6 +103,8 @@ QString Sale(TWareFX& AWares, int ABeer, int ACash, int& APkInvoice)
     // The lease is taken in the background; until then the folio is read only.
     while (manager.PendingLockProbes() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (manager.FolioLockUnchecked())
+        return QStringLiteral("the new folio's lease could not be read");
     if (manager.FolioLocked())
         return QStringLiteral("own new folio held");
     manager.DepartmentWareList = &AWares;
