@@ -5,7 +5,9 @@
 //   and compressed piece by piece, the row and the customer's link inserted)
 //   against its raw row, in turns: the same file read whole, compressed by
 //   zlib's one-call compress2 at the default level, and the same two rows
-//   inserted by statements prepared through the driver
+//   inserted by statements prepared through the driver (on PostgreSQL the
+//   document's row through libpq with the blob as a binary value, the least a
+//   client sends)
 //   Store5MiB, Raw5MiB: each side alone, with the counter "held/doc": the most
 //   heap memory the program held during one store beyond what it held before,
 //   over the document's size
@@ -31,10 +33,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <malloc.h>
 #include <zlib.h>
 
@@ -170,17 +174,45 @@ QByteArray CompressWhole(const QByteArray& ADocument)
     return out;
 }
 
+// The document's row through libpq, the blob a binary value; 0 off PostgreSQL.
+int InsertRawPostgres(TDbState* AState, const QByteArray& ABlob)
+{
+    const QVariant handle = AState->Database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        return 0;
+    PGconn* conn = *static_cast<PGconn* const*>(handle.constData());
+    const char* values[] = {ABlob.constData()};
+    const int lengths[] = {int(ABlob.size())};
+    const int formats[] = {1};
+    PGresult* result = PQexecParams(
+        conn,
+        "INSERT INTO Attachment (AddressTypeNumber, Batch, Blob, DateStamp, FileGroup, Name, Readonly,"
+        " TemplateNumber) VALUES (0, 0, $1, '2030-01-01 09:00:00', 2, 'scan.pdf', 0, -1)"
+        " RETURNING AttachmentNumber",
+        1, nullptr, values, lengths, formats, 0);
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+    const int number = ok ? atoi(PQgetvalue(result, 0, 0)) : 0;
+    PQclear(result);
+    if (!ok)
+        throw std::runtime_error(PQerrorMessage(conn));
+    return number;
+}
+
 void InsertRaw(TDbState* AState, const QByteArray& ABlob)
 {
-    QSqlQuery row(AState->Database());
-    Prepare(row, QStringLiteral("INSERT INTO Attachment (AddressTypeNumber, Batch, Blob, DateStamp, FileGroup, Name,"
-                                " Readonly, TemplateNumber) VALUES (0, 0, :B, :D, 2, 'scan.pdf', 0, -1)"
-                                " RETURNING AttachmentNumber"));
-    row.bindValue(QStringLiteral(":B"), ABlob);
-    row.bindValue(QStringLiteral(":D"), AState->Dialect().DateTimeParam(QDateTime(QDate(2030, 1, 1), QTime(9, 0))));
-    Run(row);
-    const int number = row.next() ? row.value(0).toInt() : 0;
-    row.finish();
+    int number = InsertRawPostgres(AState, ABlob);
+    if (number == 0) {
+        QSqlQuery row(AState->Database());
+        Prepare(row,
+                QStringLiteral("INSERT INTO Attachment (AddressTypeNumber, Batch, Blob, DateStamp, FileGroup, Name,"
+                               " Readonly, TemplateNumber) VALUES (0, 0, :B, :D, 2, 'scan.pdf', 0, -1)"
+                               " RETURNING AttachmentNumber"));
+        row.bindValue(QStringLiteral(":B"), ABlob);
+        row.bindValue(QStringLiteral(":D"), AState->Dialect().DateTimeParam(QDateTime(QDate(2030, 1, 1), QTime(9, 0))));
+        Run(row);
+        number = row.next() ? row.value(0).toInt() : 0;
+        row.finish();
+    }
     QSqlQuery link(AState->Database());
     Prepare(link,
             QStringLiteral("INSERT INTO CustomerAttachmentXTab (AttachmentNumber, CustomerNumber) VALUES (:A, :C)"));

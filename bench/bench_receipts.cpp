@@ -15,6 +15,12 @@
 // has written over the years. MakeReceipt20VsRaw runs both in turns on each
 // store (BenchRegister.h's Alternate): its counter Ratio is ours over raw.
 //
+//   MakeReceiptWithTax20VsRaw: the same pair, each side also reading the new
+//   bill's VAT summary in the bill's unit of work, as the printed bill does: ours
+//   through the folio store's tax query (TTransactionFX::SelectTax), raw the
+//   summary's statement prepared once. At 10^4 and 10^5 stored bills: the
+//   summary reads the bill's own lines, whatever the store holds.
+//
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the database is made by the schema code.
 
@@ -193,12 +199,22 @@ public:
         FFolio.Open();
         FManager.Folio = &FFolio;
     }
-    void Run()
+    void Run(bool AWithTax = false)
     {
         TXStateGuard work(QStringLiteral("Bench.MakeReceipt"));
         FManager.SetState(work.State());
         if (!FManager.MakeReceipt(1, 0))
             throw std::runtime_error("no bill was made");
+        if (AWithTax) {
+            TTransactionFX tax(work.State());
+            tax.SelectTax(kFolio, 0, FManager.Receipt().CurrentPkInvoice());
+            tax.Open();
+            int rows = 0;
+            for (TDataSet& summary = tax.ActiveDataset(); !summary.Eof(); summary.Next())
+                ++rows;
+            if (rows == 0)
+                throw std::runtime_error("the bill has no VAT summary");
+        }
         work.Commit();
     }
 
@@ -214,7 +230,7 @@ public:
     TRawReceipt()
         : FPaymentTypes(TXState::GetDefaultState()->Database()), FLines(TXState::GetDefaultState()->Database()),
           FWrite(TXState::Get(QStringLiteral("Bench.RawReceipt"), nullptr, false)), FDb(FWrite->Database()), FDraw(FDb),
-          FInvoice(FDb), FLink(FDb)
+          FInvoice(FDb), FLink(FDb), FTax(FDb)
     {
         TTransactionFX payments(TXState::GetDefaultState());
         payments.SelectPaymentTypes();
@@ -242,12 +258,15 @@ public:
                     " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType <> 0)"
                     " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab OWN"
                     " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)"));
+        Prepare(FTax, TTransactionFX::TaxSpecReceiptSQL(FWrite->Dialect(), QStringLiteral(":FolioNumber"),
+                                                        QStringLiteral(":PkInvoice"), true)
+                          + QStringLiteral(" ORDER BY Tax, TaxPercent"));
     }
     ~TRawReceipt() { TXState::Drop(FWrite, false); }
     TRawReceipt(const TRawReceipt&) = delete;
     TRawReceipt& operator=(const TRawReceipt&) = delete;
 
-    void Run()
+    void Run(bool AWithTax = false)
     {
         FPaymentTypes.bindValue(QStringLiteral(":FolioNumber"), kFolio);
         FPaymentTypes.bindValue(QStringLiteral(":PkInvoice"), 0);
@@ -285,6 +304,16 @@ public:
         vendrix::Run(FLink);
         if (FLink.numRowsAffected() < kPostings)
             throw std::runtime_error("the raw receipt linked too few lines");
+        if (AWithTax) {
+            FTax.bindValue(QStringLiteral(":PkInvoice"), key);
+            vendrix::Run(FTax);
+            int rows = 0;
+            while (FTax.next())
+                ++rows;
+            FTax.finish();
+            if (rows == 0)
+                throw std::runtime_error("the raw bill has no VAT summary");
+        }
         if (!FDb.commit())
             throw std::runtime_error("no commit");
     }
@@ -297,6 +326,7 @@ private:
     QSqlQuery FDraw;
     QSqlQuery FInvoice;
     QSqlQuery FLink;
+    QSqlQuery FTax;
 };
 
 void MakeReceipt20(benchmark::State& ABench)
@@ -332,6 +362,17 @@ void MakeReceipt20VsRaw(benchmark::State& ABench)
     ForgetBills();
 }
 
+// The pair with the new bill's VAT summary read on each side.
+void MakeReceiptWithTax20VsRaw(benchmark::State& ABench)
+{
+    InitDatabase();
+    SeedStoredBills(static_cast<int>(ABench.range(0)));
+    TOurReceipt ours;
+    TRawReceipt raw;
+    Alternate(ABench, {[&raw] { raw.Run(true); }, ForgetBills}, {[&ours] { ours.Run(true); }, ForgetBills});
+    ForgetBills();
+}
+
 } // namespace
 
 } // namespace vendrix
@@ -352,6 +393,8 @@ int main(int argc, char** argv)
                 ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMicrosecond);
         RegisterAlternating("MakeReceipt20VsRaw", MakeReceipt20VsRaw, 100)->Arg(stored);
+        if (stored == 10000 || stored == 100000)
+            RegisterAlternating("MakeReceiptWithTax20VsRaw", MakeReceiptWithTax20VsRaw, 100)->Arg(stored);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,8 @@
 #
 # The server runs with PG_CLUSTER_OPTIONS (default: no flushes to disk, which a
 # throw-away cluster for tests does not need) and takes the connections as
-# $pguser. Sourced by test.sh and bench-ratios.sh.
+# $pguser, at most PG_MAX_CONNECTIONS (default 1000) at once. Sourced by test.sh,
+# bench-ratios.sh and chain-load.sh.
 
 pgbin=/usr/lib/postgresql/15/bin
 pgdir=$(mktemp -d /tmp/vendrix-pg.XXXXXX)
@@ -35,6 +36,6 @@ start_cluster() {
   while port_in_use "$port"; do port=$(( port + 1 )); done
   "${as_pg[@]}" "$pgbin/initdb" -D "$data" -U "$pguser" -A trust -E UTF8 --no-sync "$@" >/dev/null
   "${as_pg[@]}" "$pgbin/pg_ctl" -D "$data" -l "$data.log" -w start \
-    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir $PG_CLUSTER_OPTIONS -c max_connections=1000" >/dev/null
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir $PG_CLUSTER_OPTIONS -c max_connections=${PG_MAX_CONNECTIONS:-1000}" >/dev/null
   echo "$port"
 }

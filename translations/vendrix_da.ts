@@ -2615,6 +2615,10 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <translation>Orvanta er stødt på en lås.</translation>
     </message>
     <message>
+        <source>Could not check whether another user has the folio open: the database did not answer. The folio is opened read only.</source>
+        <translation>Det kunne ikke kontrolleres, om en anden bruger har folioen åben: databasen svarede ikke. Folioen åbnes skrivebeskyttet.</translation>
+    </message>
+    <message>
         <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
         <translation>Bekræft venligst tilbagebetaling?<byte value="xd"/>Ja - Tilbagebetal via onlinebetalingsmodulet og opret en modpostering i Orvanta<byte value="xd"/>Nej - Slet kun den valgte betalingstransaktion i Orvanta<byte value="xd"/>Annuller - annuller begge dele af handlingen.</translation>
     </message>

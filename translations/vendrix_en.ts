@@ -2578,6 +2578,10 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Could not check whether another user has the folio open: the database did not answer. The folio is opened read only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2615,6 +2615,10 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <translation>Orvanta har støtt på en lås.</translation>
     </message>
     <message>
+        <source>Could not check whether another user has the folio open: the database did not answer. The folio is opened read only.</source>
+        <translation>Kunne ikke kontrollere om en annen bruker har folioen åpen: databasen svarte ikke. Folioen åpnes skrivebeskyttet.</translation>
+    </message>
+    <message>
         <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
         <translation>Vennligst bekreft tilbakebetaling?<byte value="xd"/>Ja - Tilbakebetal via nettbetalingsmodulen og opprett en motpostering i Orvanta<byte value="xd"/>Nei - Slett bare den valgte betalingstransaksjonen i Orvanta<byte value="xd"/>Avbryt - avbryt begge deler av handlingen.</translation>
     </message>

@@ -2615,6 +2615,10 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <translation>Orvanta har stött på ett lås.</translation>
     </message>
     <message>
+        <source>Could not check whether another user has the folio open: the database did not answer. The folio is opened read only.</source>
+        <translation>Det gick inte att kontrollera om en annan användare har folion öppen: databasen svarade inte. Folion öppnas skrivskyddad.</translation>
+    </message>
+    <message>
         <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
         <translation>Bekräfta återbetalning?<byte value="xd"/>Ja - Återbetala via onlinebetalningsmodulen och skapa en motpostering i Orvanta<byte value="xd"/>Nej - Ta bara bort den valda betalningstransaktionen i Orvanta<byte value="xd"/>Avbryt - avbryt båda delarna av åtgärden.</translation>
     </message>

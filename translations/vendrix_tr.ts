@@ -2615,6 +2615,10 @@ You have to create the namelist before precharge!</source>
         <translation>Orvanta bir kilitle karşılaştı.</translation>
     </message>
     <message>
+        <source>Could not check whether another user has the folio open: the database did not answer. The folio is opened read only.</source>
+        <translation>Folyonun başka bir kullanıcı tarafından açık olup olmadığı denetlenemedi: veritabanı yanıt vermedi. Folyo salt okunur açılıyor.</translation>
+    </message>
+    <message>
         <source>Please cofirm Refund?<byte value="xd"/>Yes - Do refund using online payment module and create counter post in Orvanta<byte value="xd"/>No - Delete selected payment transaction in Orvanta only<byte value="xd"/>Cancel - cancel both parts of action.</source>
         <translation>İade onaylansın mı?<byte value="xd"/>Evet - Çevrimiçi ödeme modülüyle iade et ve Orvanta&apos;da karşı kayıt oluştur<byte value="xd"/>Hayır - Seçili ödeme işlemini yalnızca Orvanta&apos;da sil<byte value="xd"/>İptal - işlemin iki bölümünü de iptal et.</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "core/OrvantaException.h"
 #include "core/NumberList.h"
+#include "data/BytesStatement.h"
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/TableDef.h"
@@ -207,9 +208,8 @@ void TAttachmentFX::AddFileGroupLookupField()
 int TAttachmentFX::AddFileFX(const QDateTime& ASystemDateTime, const QString& AName, QIODevice* AStream, int AFileGroup,
                              int AAddressType, int ATemplateNumber, bool ABatch)
 {
-    TBaseQuery q(State());
-    q.SetCommand(kInsert);
-    TSqlParams& params = q.CommandParams();
+    // The blob goes to the server as it is, not as escaped text.
+    TSqlParams params;
     params.Set(QStringLiteral("pAddressType"), AAddressType);
     params.Set(QStringLiteral("pBatch"), ABatch ? 1 : 0);
     params.Set(QStringLiteral("pBlob"), !ABatch && AStream ? TAttachmentContent::Compress(*AStream) : QByteArray(""));
@@ -218,8 +218,9 @@ int TAttachmentFX::AddFileFX(const QDateTime& ASystemDateTime, const QString& AN
     params.Set(QStringLiteral("pName"), AName);
     params.Set(QStringLiteral("pReadonly"), AFileGroup != fgFile ? 1 : 0);
     params.Set(QStringLiteral("pTemplateNumber"), ATemplateNumber);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+    QVariant number;
+    ExecWithBytes(State(), kInsert, params, &number);
+    return number.toInt();
 }
 
 int TAttachmentFX::AddFileFX(const QDateTime& ASystemDateTime, const QString& AName, const QString& AFileName,
@@ -248,15 +249,13 @@ bool TAttachmentFX::UpdateFileFX(const QDateTime& ASystemDateTime, int AAttachme
     QFile file(AFileName);
     if (AAttachmentNumber < 1 || !OpenShared(file))
         return false;
-    TBaseQuery q(State());
-    q.SetCommand(kUpdate);
-    TSqlParams& params = q.CommandParams();
+    TSqlParams params;
     params.Set(QStringLiteral("pDateStamp"), State()->Dialect().DateTimeParam(ASystemDateTime));
     params.Set(QStringLiteral("pFileGroup"), AFileGroup);
     params.Set(QStringLiteral("pReadonly"), AReadOnly ? 1 : 0);
     params.Set(QStringLiteral("pBlob"), TAttachmentContent::Compress(file));
     params.Set(QStringLiteral("pAttachmentNumber"), AAttachmentNumber);
-    return q.ExecSQL() == 1;
+    return ExecWithBytes(State(), kUpdate, params) == 1;
 }
 
 bool TAttachmentFX::SaveAttachmentToFile(const QString& AFileName)

@@ -2,7 +2,7 @@
 // names the holder within half a second, a release or a killed holder frees the
 // folio at once, an expired lease is taken over and a live one never is, two
 // takers at once never both win, and a probe holds nothing and answers "locked"
-// when it cannot read.
+// when it cannot read, saying that it failed.
 
 #include "folio/LeasePeer.h"
 #include "core/platform/SessionFiles.h"
@@ -40,6 +40,7 @@ struct TProbe {
     TLeaseHolder Holder;
     qint64 Ms = -1;
     int Reports = 0;
+    bool Failed = false;
 };
 
 class FolioLock : public TPoolTest {
@@ -88,6 +89,7 @@ protected:
                 ++probe.Reports;
                 probe.Locked = ALocked;
                 probe.Holder = AHolder;
+                probe.Failed = thread.Failed();
             });
         QElapsedTimer clock;
         clock.start();
@@ -126,6 +128,7 @@ TEST_F(FolioLock, AnotherTillsProbeNamesTheHolderAndAReleaseFreesTheFolioAtOnce)
     EXPECT_EQ(probe.Holder.UserName, "ANNA");
     EXPECT_EQ(probe.Holder.TerminalName, "TILL-2");
     EXPECT_TRUE(probe.Holder.Since.isValid());
+    EXPECT_FALSE(probe.Failed);
 
     TFolioFX folios;
     EXPECT_FALSE(folios.Lock(7, Owner("BOB", "TILL-1")));
@@ -187,6 +190,7 @@ TEST_F(FolioLock, TheProbeOfAFreeFolioAnswersNoAndHoldsNothing)
     EXPECT_EQ(probe.Locked, ynNo);
     EXPECT_EQ(probe.Reports, 1);
     EXPECT_FALSE(probe.Holder.Held);
+    EXPECT_FALSE(probe.Failed);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ObjectLocks"), 0);
     auto anna = Peer("ANNA", "TILL-2");
     QElapsedTimer clock;
@@ -206,13 +210,14 @@ TEST_F(FolioLock, FoliosOpenedOneAfterAnotherAreProbedOverOneConnection)
     }
 }
 
-TEST_F(FolioLock, AProbeThatCannotReadAnswersLocked)
+TEST_F(FolioLock, AProbeThatCannotReadAnswersLockedAndSaysItFailed)
 {
     db.Exec(QStringLiteral("DROP TABLE ObjectLocks"));
     const TProbe probe = Probe(9);
     EXPECT_EQ(probe.Locked, ynYes);
     EXPECT_EQ(probe.Reports, 1);
     EXPECT_FALSE(probe.Holder.Held);
+    EXPECT_TRUE(probe.Failed) << "told apart from a folio somebody holds";
 }
 
 TEST_F(FolioLock, OfTwoRacingTakersExactlyOneWins)

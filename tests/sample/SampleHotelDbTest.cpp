@@ -64,6 +64,7 @@ protected:
         stays = TSampleHotel::WriteStays(bar, hotel);
         rates = TSampleHotel::WriteRates(bar, hotel);
         tableBooking = TSampleHotel::WriteTableBooking(bar, hotel);
+        TSampleHotel::RefreshStatistics();
     }
     // The person rows of the hotel in a status, with their stay's dates.
     struct TStayRow {
@@ -112,6 +113,12 @@ protected:
     TSampleHotel::TRatesWritten rates;
     TSampleHotel::TTableBookingWritten tableBooking;
 };
+
+TEST_F(SampleHotel, TheLoadedSampleHasThePlannersStatistics)
+{
+    for (const char* table : {"Ware", "Rooms", "Transactions", "Reservations"})
+        EXPECT_GT(db.PlannerStatistics(QLatin1String(table)), 0) << table;
+}
 
 TEST_F(SampleHotel, HoldsFourRoomTypesAndTwentyRoomsWithTheFamilyRoomAParentOfItsBeds)
 {

@@ -530,6 +530,9 @@ TEST_F(DatabaseSchema, ANewDatabaseGetsNoUpgradesAndAStartReadsItsColumnsOnlyAft
     // Up to date: a start reads no column.
     EXPECT_TRUE(TDatabaseSchema::CheckColumnsAtStart().isEmpty());
     EXPECT_EQ(TDatabaseSchema::ColumnInspections(), before);
+    // The tables the creation filled have the planner's statistics at once.
+    for (const char* table : {"Customer", "Personel"})
+        EXPECT_GT(db.PlannerStatistics(QLatin1String(table)), 0) << table;
     // A catalogue whose columns changed since (its record is another): the first
     // start checks them, the next does not.
     db.Exec(
@@ -593,6 +596,8 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
         " CURRENT_TIMESTAMP, 1, 1, 1, 7, 0, 7, 0, 1, 12.34565, CURRENT_TIMESTAMP, 1, 'x', 1, 1)");
 
     TDatabaseSchema::Update();
+    // The upgrade leaves the planner's statistics of the postings it kept.
+    EXPECT_GT(db.PlannerStatistics("Transactions"), 0);
     if (TTestDatabase::UsePostgres())
         EXPECT_EQ(Text("SELECT data_type FROM information_schema.columns WHERE table_name = 'transactions'"
                        " AND column_name = 'priceoverwrite'"),

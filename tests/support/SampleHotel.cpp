@@ -15,6 +15,7 @@
 #include "folio/store/CurrencyFX.h"
 #include "folio/store/CurrencyRateFX.h"
 #include "schema/DatabaseSchema.h"
+#include "schema/RDBFX.h"
 #include "schema/fx/BaseCancellationCodesFX.h"
 #include "schema/fx/BaseCountriesFX.h"
 #include "schema/fx/BaseCountryCurrencyXTabFX.h"
@@ -642,6 +643,13 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     // The settings this process read before are read again.
     THotelSetupTX::CacheClear(false);
     return written;
+}
+
+void TSampleHotel::RefreshStatistics()
+{
+    TXStateGuard work(QStringLiteral("TSampleHotel.RefreshStatistics"));
+    TMSSQLRDBFX::UpdateStatistics(work.State());
+    work.Commit();
 }
 
 void TSampleHotel::AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel)

@@ -164,6 +164,10 @@ public:
     static constexpr int BookedTable = 5;
     static constexpr int TableGuests = 4;
     static TTableBookingWritten WriteTableBooking(const TWritten& ABar, const THotelWritten& AHotel);
+    // The planner's statistics of every table, refreshed in a short unit of work
+    // of their own once the sample is loaded: a young database's plans otherwise
+    // read whole tables until the server's own analysis comes round.
+    static void RefreshStatistics();
     // Bills of the document kind AKind (a room's, an invoice's) go to PDF files
     // as the bar's do, at the terminal of AHotel, in the caller's unit of work.
     static void AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel);

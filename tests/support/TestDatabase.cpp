@@ -131,6 +131,19 @@ void TTestDatabase::Admin(const QString& ASql) const
     PgAdmin(FCluster, ASql);
 }
 
+int TTestDatabase::PlannerStatistics(const QString& ATable)
+{
+    // A test's own table name, never an input.
+    const QString sql = UsePostgres()
+                            ? QStringLiteral("SELECT COUNT(*) FROM pg_stats WHERE schemaname = current_schema()"
+                                             " AND tablename = '%1'")
+                                  .arg(ATable.toLower())
+                            : QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = '%1' COLLATE NOCASE")
+                                  .arg(ATable);
+    QSqlQuery q = Exec(sql);
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
 void TTestDatabase::CreateTable(const TTableDef& ADef)
 {
     if (!Dialect().TextTypeSetupSQL().isEmpty())

@@ -44,6 +44,9 @@ public:
     QString ConnectionString() const;
     // Creates a table from a definition through the dialect.
     void CreateTable(const TTableDef& ADef);
+    // The planner's statistics rows the engine holds for a table: its columns'
+    // in pg_stats, its indexes' in sqlite_stat1. None before the table was analysed.
+    int PlannerStatistics(const QString& ATable);
 
     // The cluster's settings given by an environment variable ("" when unset).
     static bool ClusterGiven(const char* AClusterVariable) { return !qEnvironmentVariableIsEmpty(AClusterVariable); }

@@ -57,6 +57,7 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
     const TSampleHotel::TStaysWritten stays = TSampleHotel::WriteStays(*written, hotel);
     const TSampleHotel::TRatesWritten rates = TSampleHotel::WriteRates(*written, hotel);
     const TSampleHotel::TTableBookingWritten table = TSampleHotel::WriteTableBooking(*written, hotel);
+    TSampleHotel::RefreshStatistics();
     AOut << "The sample hotel is written: department \"" << TSampleHotel::DepartmentName() << "\", "
          << TSampleHotel::WareCount << " wares, the payments cash, card, euro and transfer.\n"
          << hotel.RoomTypes << " room types and " << hotel.Rooms

@@ -285,9 +285,15 @@ void TFolioCX::DoFolioMessage(TFolioXX* ASender, TFolioXX::TViewMessage AMessage
         }
     }
     if (ASender && AMessage == TFolioXX::vmFolioLock && ASender->FolioMX().FolioLocked()) {
-        TDialog::MessageDLGCenter(
-            nullptr, Translated(QT_TRANSLATE_NOOP("vendrix::TFolioCX", "Orvanta have encountered a lock.")),
-            mtInformation, TMsgDlgButtons{mbOK});
+        // A probe that could not read the lease says so: nobody may hold the folio.
+        const QString text = ASender->FolioMX().FolioLockUnchecked()
+                                 ? Translated(QT_TRANSLATE_NOOP("vendrix::TFolioCX",
+                                                                "Could not check whether another user has the folio "
+                                                                "open: the database did not answer. The folio is "
+                                                                "opened read only."))
+                                 : Translated(
+                                     QT_TRANSLATE_NOOP("vendrix::TFolioCX", "Orvanta have encountered a lock."));
+        TDialog::MessageDLGCenter(nullptr, text, mtInformation, TMsgDlgButtons{mbOK});
         return;
     }
     if (AMessage == TFolioXX::vmNoteChanged && !AText.isEmpty()) {

@@ -399,6 +399,7 @@ void TFolioMX::LockFolioStart(int AFolioNumber)
 void TFolioMX::HandleProbe(TFolioLockThread* AThread, int AFolioNumber, TYesNo ALocked)
 {
     if (AFolioNumber == FolioId()) {
+        FLockProbeFailed = AThread->Failed();
         if (ALocked == ynNo)
             LockFolio(AFolioNumber);
         else

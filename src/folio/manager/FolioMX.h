@@ -145,6 +145,9 @@ public:
     bool ReportingLockProbe() const { return FReportingLockProbe; }
     TLockEntrySet LockEntrySet;
     bool FolioLocked() const { return LockEntrySet.Contains(leFolio); }
+    // The folio is read only because its lock probe could not read the lease
+    // (the server did not answer), not because somebody holds it.
+    bool FolioLockUnchecked() const { return FolioLocked() && FLockProbeFailed; }
     // The folio whose lease this manager holds; 0 when none.
     int LockedFolio() const { return FLockedFolio; }
     bool ReservationLocked() const { return LockEntrySet.Contains(leReservation); }
@@ -504,6 +507,7 @@ private:
     std::unique_ptr<TFolioFX> FFolioLock;
     int FLockedFolio = 0;
     bool FReportingLockProbe = false;
+    bool FLockProbeFailed = false;
     std::unique_ptr<TTransactionFX> FTransaction;
     TFolioReservation FReservation;
     TFolioDeviceList FDeviceList;

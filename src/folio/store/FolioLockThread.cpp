@@ -42,6 +42,7 @@ QThreadPool& ProbeThreads()
 struct TProbeAnswer {
     TYesNo Locked = ynYes;
     TLeaseHolder Holder;
+    bool Failed = true;
 };
 
 TProbeAnswer ProbeFolio(int AFolioNumber)
@@ -58,6 +59,7 @@ TProbeAnswer ProbeFolio(int AFolioNumber)
         }
         TXState::Drop(state, false);
         answer.Locked = answer.Holder.Held ? ynYes : ynNo;
+        answer.Failed = false;
     } catch (const std::exception& e) {
         // An unanswered probe counts as locked: the till then opens the folio read only.
         answer.Holder = {};
@@ -81,6 +83,7 @@ void TFolioLockThread::run()
         [this, answer] {
             FLocked = answer.Locked;
             FHolder = answer.Holder;
+            FFailed = answer.Failed;
             emit Probed(FFolioNumber, answer.Locked, answer.Holder);
         },
         Qt::QueuedConnection);

@@ -4,7 +4,8 @@
 // of the thread's own, outside any transaction, with the holder's liveness (see
 // session/LeaseService.h). The answer reaches the creating (GUI) thread by a
 // queued call: Locked changes once, from ynUndefined to ynYes (held by a live
-// holder, or the probe failed) or ynNo, and Probed is emitted there. The probe
+// holder, or the probe failed: Failed tells which) or ynNo, and Probed is
+// emitted there. The probe
 // takes nothing, so nothing is held after it; the folio manager takes the lease
 // itself with TFolioFX::Lock when the folio is free.
 
@@ -28,6 +29,9 @@ public:
     TYesNo Locked() const { return FLocked; }
     // Who holds the folio when Locked is ynYes by a holder (empty after a failure).
     const TLeaseHolder& Holder() const { return FHolder; }
+    // The lease row could not be read (Locked is then ynYes, by nobody); set
+    // before Probed is emitted.
+    bool Failed() const { return FFailed; }
 
 signals:
     void Probed(int AFolioNumber, TYesNo ALocked, const TLeaseHolder& AHolder);
@@ -39,6 +43,7 @@ private:
     const int FFolioNumber;
     TYesNo FLocked = ynUndefined;
     TLeaseHolder FHolder;
+    bool FFailed = false;
 };
 
 } // namespace vendrix

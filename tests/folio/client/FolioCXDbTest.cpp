@@ -8,6 +8,7 @@
 #include "FakeFolioClientHost.h"
 #include "FolioManagerFixture.h"
 #include "MessageRecorder.h"
+#include "folio/LeasePeer.h"
 #include "folio/client/FolioCX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/QtPrinters.h"
@@ -316,6 +317,38 @@ TEST_F(FolioCXDb, KeysFillTheFolioWindowsBarcodeBufferOnlyWhileSignedIn)
     GetLoginSMX()->Logout(false, false);
     type(other, QStringLiteral("5702"));
     EXPECT_EQ(read.size(), 1) << "nobody signed in: nothing happens";
+}
+
+// A folio opened read only because its lock probe could not read the lease is
+// not reported as held by somebody: the user is told the check failed.
+TEST_F(FolioCXDb, AFolioLockProbeThatFailedIsToldApartFromAHeldFolio)
+{
+    const QString held = QStringLiteral("Orvanta have encountered a lock.");
+    const QString unchecked = QStringLiteral("Could not check whether another user has the folio open: the database "
+                                             "did not answer. The folio is opened read only.");
+    TPeer other(db.ConnectionString(), QStringLiteral("ANNA"), QStringLiteral("BAR1"));
+    ASSERT_EQ(other.Ask(QStringLiteral("lock 1")), QStringLiteral("locked"));
+    const struct {
+        const char* Case;
+        bool DropLeases;
+        bool Locked;
+        QString Told;
+    } cases[] = {
+        {"another till holds it", false, true, held},
+        {"the lease cannot be read", true, true, unchecked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        if (c.DropLeases)
+            db.Exec(QStringLiteral("DROP TABLE ObjectLocks"));
+        auto controller = Loaded(Item(ftSales, 0, 0, 1));
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->FolioMX().FolioLocked(), c.Locked);
+        EXPECT_EQ(controller->FolioMX().FolioLockUnchecked(), c.DropLeases);
+        Prompter.Messages.clear();
+        Client->DoFolioMessage(controller.get(), TFolioXX::vmFolioLock, {});
+        EXPECT_EQ(Prompter.Messages, QStringList{c.Told});
+    }
 }
 
 TEST_F(FolioCXDb, NotesAndTheRefundQuestionGoThroughTheHostAndThePrompter)

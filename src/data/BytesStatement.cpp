@@ -1,0 +1,192 @@
+#include "data/BytesStatement.h"
+
+#include "data/DbState.h"
+#include "data/SqlParams.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <libpq-fe.h>
+#include <memory>
+#include <vector>
+
+namespace vendrix {
+
+namespace {
+
+bool IsNameStart(QChar AChar)
+{
+    return AChar.isLetter() || AChar == QLatin1Char('_');
+}
+
+bool IsNamePart(QChar AChar)
+{
+    return AChar.isLetterOrNumber() || AChar == QLatin1Char('_');
+}
+
+// ASql with each ":name" outside quotes and comments replaced by "$n", the same
+// name by the same number; ANames receives the names in the order of n. A "::"
+// cast is no placeholder.
+QString PositionalSQL(const QString& ASql, QStringList& ANames)
+{
+    QString out;
+    out.reserve(ASql.size());
+    const qsizetype n = ASql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = ASql[i];
+        const QChar next = i + 1 < n ? ASql[i + 1] : QChar();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // To the closing quote; a doubled quote stays inside.
+            qsizetype end = i + 1;
+            while (end < n && (ASql[end] != c || (end + 1 < n && ASql[end + 1] == c && ++end)))
+                ++end;
+            out += ASql.mid(i, end - i + 1);
+            i = end;
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            const qsizetype end = ASql.indexOf(QLatin1Char('\n'), i);
+            out += ASql.mid(i, end < 0 ? -1 : end - i + 1);
+            i = end < 0 ? n : end;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = ASql.indexOf(QLatin1String("*/"), i + 2);
+            out += ASql.mid(i, end < 0 ? -1 : end - i + 2);
+            i = end < 0 ? n : end + 1;
+        } else if (c == QLatin1Char(':') && next == QLatin1Char(':')) {
+            out += QLatin1String("::");
+            ++i;
+        } else if (c == QLatin1Char(':') && IsNameStart(next)) {
+            qsizetype end = i + 1;
+            while (end < n && IsNamePart(ASql[end]))
+                ++end;
+            const QString name = ASql.mid(i + 1, end - i - 1);
+            qsizetype index = ANames.indexOf(name);
+            if (index < 0) {
+                index = ANames.size();
+                ANames << name;
+            }
+            out += QLatin1Char('$') + QString::number(index + 1);
+            i = end - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A value as the server reads its text form; a null text for NULL.
+QByteArray PostgresText(const QVariant& AValue)
+{
+    switch (AValue.typeId()) {
+    case QMetaType::Bool:
+        return AValue.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(AValue.toDouble(), 'g', 17);
+    case QMetaType::QDateTime:
+        return AValue.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    case QMetaType::QDate:
+        return AValue.toDate().toString(Qt::ISODate).toUtf8();
+    case QMetaType::QTime:
+        return AValue.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
+    default:
+        return AValue.toString().toUtf8();
+    }
+}
+
+struct TResultFree {
+    void operator()(PGresult* AResult) const { PQclear(AResult); }
+};
+
+[[noreturn]] void RaiseDriverError(TDbState* AState, const QSqlError& AError, const QString& ASql)
+{
+    throw EDbError(QStringLiteral("%1.ExecWithBytes: %2\r%3").arg(AState->ClassName(), AError.text(), ASql),
+                   AError.nativeErrorCode());
+}
+
+} // namespace
+
+int ExecWithBytes(TDbState* AState, const QString& ASql, const TSqlParams& AParams, QVariant* AFirst)
+{
+    if (AFirst)
+        *AFirst = QVariant();
+    for (const auto& [name, value] : AParams)
+        CheckBindableValue(name, value);
+    // Both engines refuse a statement short of a value alike.
+    QStringList names;
+    const QString positional = PositionalSQL(ASql, names);
+    for (const QString& name : names)
+        if (!AParams.Contains(name))
+            throw EDbError(QStringLiteral("%1.ExecWithBytes: no value for the parameter %2\r%3")
+                               .arg(AState->ClassName(), name, ASql),
+                           QString());
+    QSqlDatabase& db = AState->Database(); // refused from another thread
+    const QVariant handle = db.driver()->handle();
+    const bool libpq = AState->Dialect().Provider() == TDbProvider::PostgreSQL
+                       && (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0);
+    PGconn* conn = libpq ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
+    // A result of the driver's still being read keeps libpq busy: the driver then
+    // sends this statement itself.
+    if (!conn || PQtransactionStatus(conn) == PQTRANS_ACTIVE) {
+        // Kept prepared on the connection, as the query layer keeps its statements.
+        QSqlQuery& q = AState->PreparedQuery(ASql);
+        const auto done = qScopeGuard([&q] { q.finish(); });
+        for (const QString& name : names)
+            q.bindValue(QLatin1Char(':') + name, AParams.Value(name));
+        if (!q.exec()) {
+            const QSqlError error = q.lastError();
+            AState->ForgetPrepared(ASql);
+            RaiseDriverError(AState, error, ASql);
+        }
+        if (!q.isSelect()) {
+            AState->LastRowCount = q.numRowsAffected();
+            return AState->LastRowCount;
+        }
+        // A statement with RETURNING touched the rows it returns; it ends with
+        // its last row.
+        int rows = 0;
+        for (; q.next(); ++rows)
+            if (rows == 0 && AFirst)
+                *AFirst = q.value(0);
+        AState->LastRowCount = rows;
+        return rows;
+    }
+    const QByteArray sql = positional.toUtf8();
+    std::vector<QVariant> values;
+    values.reserve(size_t(names.size()));
+    std::vector<QByteArray> texts(names.size());
+    std::vector<const char*> data(names.size(), nullptr);
+    std::vector<int> lengths(names.size(), 0);
+    std::vector<int> formats(names.size(), 0);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QVariant value = AParams.Value(names[i]);
+        if (!value.isValid() || value.isNull())
+            continue;
+        if (value.typeId() == QMetaType::QByteArray) {
+            // Sent from the caller's own bytes: AParams holds them while libpq sends.
+            values.push_back(value);
+            const QByteArray& bytes = *static_cast<const QByteArray*>(values.back().constData());
+            data[size_t(i)] = bytes.constData();
+            lengths[size_t(i)] = int(bytes.size());
+            formats[size_t(i)] = 1;
+        } else {
+            texts[size_t(i)] = PostgresText(value);
+            data[size_t(i)] = texts[size_t(i)].constData();
+        }
+    }
+    const std::unique_ptr<PGresult, TResultFree> result(PQexecParams(conn, sql.constData(), int(names.size()), nullptr,
+                                                                     data.data(), lengths.data(), formats.data(), 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const char* code = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        throw EDbError(QStringLiteral("%1.ExecWithBytes: %2\r%3")
+                           .arg(AState->ClassName(), QString::fromUtf8(PQerrorMessage(conn)).trimmed(), ASql),
+                       code ? QString::fromLatin1(code) : QString(), PQstatus(conn) == CONNECTION_OK ? 0 : 1200);
+    }
+    if (AFirst && status == PGRES_TUPLES_OK && PQntuples(result.get()) > 0 && PQnfields(result.get()) > 0
+        && !PQgetisnull(result.get(), 0, 0))
+        *AFirst = QString::fromUtf8(PQgetvalue(result.get(), 0, 0));
+    AState->LastRowCount = QByteArray(PQcmdTuples(result.get())).toInt();
+    return AState->LastRowCount;
+}
+
+} // namespace vendrix
