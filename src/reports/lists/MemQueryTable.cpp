@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <utility>
 
 namespace vendrix {
 
@@ -153,26 +154,166 @@ void TMemQueryTable::GoActive(bool AValue)
 void TMemQueryTable::DoIt()
 {
     FAnyData = false;
+    if (BookingType == btRooms && QueryType == qtArrivalDate && !NCCReport && !RoomFiltersUnbuilt()) {
+        CreateFields(true);
+        InitializeQueryRooms();
+        OpenQueryData();
+        ReadDataRooms();
+        FAnyData = Active() && (RecordCount() > 0 || NumberOfBlankRegistrationCards > 0);
+        return;
+    }
     if (QueryType != qtNameList)
         throw EOrvantaException(kClass, QStringLiteral("DoIt"),
                                 BookingType == btRooms ? QStringLiteral("The room list is not available.")
                                                        : QStringLiteral("The hall list is not available."));
-    CreateFieldsNameList();
+    CreateFields(false);
     InitializeQuery();
     OpenQueryData();
     ReadDataNameList();
     FAnyData = Active() && (RecordCount() > 0 || NumberOfBlankRegistrationCards > 0);
 }
 
-void TMemQueryTable::CreateFieldsNameList()
+void TMemQueryTable::CreateFields(bool ARooms)
 {
     if (FieldCount() == 0) {
         QList<TFieldDef> fields;
-        DefineNameListFields(fields);
+        if (ARooms)
+            DefineRoomListFields(fields, IncludeBravikaInfo);
+        else
+            DefineNameListFields(fields);
         SetFields(fields);
     } else if (Active()) {
         EmptyDataSet();
     }
+}
+
+bool TMemQueryTable::RoomFiltersUnbuilt() const
+{
+    // A filter the arrival list does not apply yet refuses the list rather than
+    // listing rows it would leave out.
+    for (const QString* list :
+         {&ReferenceNumberStr, &GuestNumberCSV, &CustomerNumbers, &Products, &SpecifyRoomNumbers, &SerialNumbers,
+          &SegmentCSV, &GuestTypeCSV, &PointOfSaleCSV, &RoomTypeCSV, &CampaignCodeCSV, &AllotmentCSV, &ProjectCodeCSV,
+          &PaymentTypeCSV, &BWRTier, &BWRMemberIdCSV})
+        if (!list->trimmed().isEmpty())
+            return true;
+    return NameList || GroupList || includeDeposit || IncludeYield || IncludeNotes || IncludeBWRInfo
+           || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded) || !IncludeOwnerReservations
+           || ReportOwnerReservation != rorIncluded || ExcludeOwnerTypeSet != TExcludeOwnerTypeSet{};
+}
+
+void TMemQueryTable::SelectBy(TListSelection& ASelection)
+{
+    FStatuses = BuildStatusesList();
+    FTypes = BuildTypesList();
+    ASelection.Statuses = SwitchNumbers(FStatuses);
+    ASelection.Types = SwitchNumbers(FTypes);
+    ASelection.FromDate = FromDate.date().toString(QStringLiteral("yyyyMMdd"));
+    ASelection.ToDate = ToDate.date().toString(QStringLiteral("yyyyMMdd"));
+    ASelection.ArrivalTimeBefore = ArrivalTimeLimit();
+    ASelection.ArrivalTimeAfter = ArrivalTimeAfterLimit();
+    ASelection.IncludeOutOfOrder = IncludeOutOfOrder;
+}
+
+void TMemQueryTable::InitializeQueryRooms()
+{
+    TRoomListCriteria criteria;
+    // A bad list stops the list before anything runs; "-1" names no hotel.
+    if (HotelNumbers.trimmed() != QStringLiteral("-1"))
+        criteria.HotelNumbers = NumberList(QStringLiteral("HotelNumbers"), HotelNumbers);
+    SelectBy(criteria);
+    criteria.IncludeDayReservations = IncludeDayReservations;
+    criteria.BlankCards = NumberOfBlankRegistrationCards > 0;
+    QReservations = std::make_unique<TMemQueryTableFX>();
+    QReservations->InitializeQueryRooms(criteria);
+}
+
+void TMemQueryTable::ReadDataRooms()
+{
+    if (FromDate > ToDate)
+        std::swap(FromDate, ToDate);
+    const QString index = IndexName();
+    SetIndexName(QString());
+    EmptyDataSet();
+    FCountedLines.clear();
+    TMemQueryTableFX& staged = *QReservations;
+    const int count = staged.RecordCount();
+    int row = 0;
+    // An arrival list has one day: the rows carry the day after the from date.
+    for (staged.First(); !staged.Eof(); staged.Next()) {
+        AddRoomListRow(1);
+        TellProgress(++row, count);
+    }
+    SetIndexName(index);
+    First();
+}
+
+void TMemQueryTable::AddRoomListRow(int ADayIndex)
+{
+    TMemQueryTableFX& s = *QReservations;
+    const auto text = [&](const char* AName) { return s.FieldByName(QLatin1String(AName)).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return s.FieldByName(QLatin1String(AName)).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { SetFieldByName(QLatin1String(AName), AValue); };
+    const auto amount = [&](const char* AName) {
+        return QVariant::fromValue(ListAmount(s.FieldByName(QLatin1String(AName)), VATFactor, FAmountIn1000));
+    };
+    const int guest = number("GuestNumber");
+    const bool head = guest <= 0;
+    const int line = number("LineNumber");
+    const int rooms = number("SpecNumberOfRooms");
+    Append();
+    // A room line's rooms count once on the day.
+    set("NumberOfRooms", FCountedLines.contains(line) ? 0 : rooms);
+    FCountedLines.insert(line);
+    set("LineNumber", line);
+    set("ReferenceNumber", number("ReferenceNumber"));
+    set("GuestNumber", guest);
+    set("DateStamp", FromDate.date().addDays(ADayIndex).toString(QStringLiteral("yyyyMMdd")));
+    if (ShowPrices) {
+        set("Price", amount(head ? "SpecPrice" : "Price"));
+        set("TotalPrice", amount(head ? "SpecTotalPrice" : "TotalPrice"));
+    }
+    set("TagNumber", head ? 1 : 2);
+    const QString company = text("CompanyName");
+    set("Company", company.isEmpty() ? text("AgencyName") : company);
+    set("Agency", text("AgencyName"));
+    const QString first = text("FirstName");
+    const QString last = text("LastName");
+    const QString fullName = FullNameOf(first, last);
+    set("FullName", fullName);
+    set("NameToPrint", fullName);
+    const QString sortLast = last.section(QLatin1Char('/'), 0, 0);
+    set("SortNameToPrint", first.isEmpty()  ? sortLast
+                           : SwitchFullName ? first + QLatin1Char(' ') + last
+                                            : sortLast + QStringLiteral(", ") + first);
+    set("NameList", number("MaxGuestNumber") > 0);
+    const auto [arrival, departure] = SetRowDates(head);
+    set("Days", arrival.isValid() && departure.isValid() ? int(arrival.date().daysTo(departure.date())) : 0);
+    set("Adults", number("Adults"));
+    set("Children1", number("Children1"));
+    set("Children2", number("Children2"));
+    set("BookingStatus", QString::number(number("Status")));
+    set("RoomTypeBooked", text(head ? "SpecBookedType" : "BookedType"));
+    const QString allocated = text("AllocatedType");
+    set("RoomType", !allocated.isEmpty() ? allocated : text(head ? "SpecBookedType" : "BookedType"));
+    set("RoomTypeId", number(!allocated.isEmpty() ? "AllocatedRoomTypeNumber" : "SpecBookedRoomTypeNumber"));
+    const QString roomName = text("SpecRoomName");
+    const QString roomNumber = text("SpecRoomNumber");
+    set("RoomNumber", ShowRoomName && !roomName.isEmpty() ? roomName : roomNumber);
+    set("RoomName", roomName);
+    set("RoomNumberSort", roomNumber.toInt());
+    set("RoomNumberId", number("SpecRoomNumberID"));
+    set("AltResNo", text("AltResNo"));
+    set("CreditMax",
+        QVariant::fromValue(TCurrency::VarToCurrencyDef(s.FieldByName(QStringLiteral("CreditMax")), TCurrency())));
+    set("AllotmentName", text("AllotmentName"));
+    set("ReservationType", QString::number(number("ReservationType")));
+    const int pax = head ? number("SpecAdults") + number("SpecChildren1") + number("SpecChildren2")
+                         : number("Adults") + number("Children1") + number("Children2");
+    set("Pax", pax * rooms);
+    set("MethodOfPayment", number("MethodOfPayment"));
+    set("SplitBill", number("SplitBill"));
+    Post();
 }
 
 void TMemQueryTable::InitializeQuery()
@@ -185,21 +326,13 @@ void TMemQueryTable::InitializeQuery()
         && TCentralOfficeSMX::CentralBookingType() == cotMPMS)
         HotelNumbers = QStringLiteral("-1");
     criteria.HotelNumbers = NumberList(QStringLiteral("HotelNumbers"), HotelNumbers);
-    FStatuses = BuildStatusesList();
-    FTypes = BuildTypesList();
-    criteria.Statuses = SwitchNumbers(FStatuses);
-    criteria.Types = SwitchNumbers(FTypes);
-    criteria.FromDate = FromDate.date().toString(QStringLiteral("yyyyMMdd"));
-    criteria.ToDate = ToDate.date().toString(QStringLiteral("yyyyMMdd"));
+    SelectBy(criteria);
     criteria.PerDay = PerDay;
     criteria.GroupByHotel = GroupByHotel;
-    criteria.ArrivalTimeBefore = ArrivalTimeLimit();
-    criteria.ArrivalTimeAfter = ArrivalTimeAfterLimit();
     criteria.DayRoomLaterThan = FDayRoomLaterThan.isValid() ? FDayRoomLaterThan.toString(QStringLiteral("HH:mm"))
                                                             : QString();
     criteria.IncludeNotes = IncludeNotes;
     criteria.IncludeNameAutoGenerated = IncludeNameAutoGenerated;
-    criteria.IncludeOutOfOrder = IncludeOutOfOrder;
     criteria.OwnerRule = int(ReportOwnerReservation);
     criteria.MixedResources = THotelSetupTX::SettingBool(hsBookMixedResourcesEnabled, 0);
     // Made anew for each run, on the read state of the moment: a dataset kept
@@ -252,6 +385,32 @@ void TMemQueryTable::ReadDataNameList()
     First();
 }
 
+QString TMemQueryTable::FullNameOf(const QString& AFirst, const QString& ALast) const
+{
+    return AFirst.isEmpty() ? ALast
+           : SwitchFullName ? AFirst + QLatin1Char(' ') + ALast
+                            : ALast + QStringLiteral(", ") + AFirst;
+}
+
+std::pair<QDateTime, QDateTime> TMemQueryTable::SetRowDates(bool AHead)
+{
+    TMemQueryTableFX& s = *QReservations;
+    const auto text = [&](const QString& AName) { return s.FieldByName(AName).toString().trimmed(); };
+    // A head's dates and times are its room line's where the line has them.
+    QStringList values;
+    for (const QString& name : {QStringLiteral("ArrivalDate"), QStringLiteral("ArrivalTime"),
+                                QStringLiteral("DepartureDate"), QStringLiteral("DepartureTime")}) {
+        const QString lineValue = text(QStringLiteral("Spec") + name);
+        values << (AHead && !lineValue.isEmpty() ? lineValue : text(name));
+        SetFieldByName(name, values.last());
+    }
+    const QDateTime arrival = StoredDateTime(values[0], values[1]);
+    const QDateTime departure = StoredDateTime(values[2], values[3]);
+    SetFieldByName(QStringLiteral("ArrivalDateTime"), arrival.isValid() ? QVariant(arrival) : QVariant());
+    SetFieldByName(QStringLiteral("DepartureDateTime"), departure.isValid() ? QVariant(departure) : QVariant());
+    return {arrival, departure};
+}
+
 void TMemQueryTable::AddNameListRow()
 {
     TMemQueryTableFX& s = *QReservations;
@@ -271,30 +430,12 @@ void TMemQueryTable::AddNameListRow()
     SetFieldByName(QStringLiteral("Company"), company.isEmpty() ? text("AgencyName") : company);
     const QString first = text("FirstName");
     const QString last = text("LastName");
-    const QString fullName = first.isEmpty()  ? last
-                             : SwitchFullName ? first + QLatin1Char(' ') + last
-                                              : last + QStringLiteral(", ") + first;
+    const QString fullName = FullNameOf(first, last);
     SetFieldByName(QStringLiteral("FullName"), fullName);
     for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
         if (s.FieldExists(QLatin1String(note)))
             SetFieldByName(QLatin1String(note), s.FieldByName(QLatin1String(note)));
-    // A head's dates and times are its room line's where the line has them.
-    const auto dated = [&](const char* AOwn, const char* ALine) {
-        const QString line = text(ALine);
-        return head && !line.isEmpty() ? line : text(AOwn);
-    };
-    const QString arrivalDate = dated("ArrivalDate", "SpecArrivalDate");
-    const QString arrivalTime = dated("ArrivalTime", "SpecArrivalTime");
-    const QString departureDate = dated("DepartureDate", "SpecDepartureDate");
-    const QString departureTime = dated("DepartureTime", "SpecDepartureTime");
-    SetFieldByName(QStringLiteral("ArrivalDate"), arrivalDate);
-    SetFieldByName(QStringLiteral("ArrivalTime"), arrivalTime);
-    SetFieldByName(QStringLiteral("DepartureDate"), departureDate);
-    SetFieldByName(QStringLiteral("DepartureTime"), departureTime);
-    const QDateTime arrival = StoredDateTime(arrivalDate, arrivalTime);
-    const QDateTime departure = StoredDateTime(departureDate, departureTime);
-    SetFieldByName(QStringLiteral("ArrivalDateTime"), arrival.isValid() ? QVariant(arrival) : QVariant());
-    SetFieldByName(QStringLiteral("DepartureDateTime"), departure.isValid() ? QVariant(departure) : QVariant());
+    SetRowDates(head);
     SetFieldByName(QStringLiteral("BookingStatus"), QString::number(number("Status")));
     const int line = number("LineNumber");
     SetFieldByName(QStringLiteral("LineNumber"), line);

@@ -6,9 +6,12 @@
 // stage the whole result of one statement in memory (TMemQueryTableFX), then walk
 // the staged rows and append rows of its own.
 //
-// Built: the name list of one or more reservations (QueryType qtNameList). The
-// room and hall lists have their properties here but no statement yet: DoIt
-// raises for them.
+// Built: the name list of one or more reservations (QueryType qtNameList) and
+// the arrival list of rooms (BookingType btRooms, QueryType qtArrivalDate: its
+// statuses, kinds, hotels, period, arrival times, day stays, blank cards and
+// shown prices). The other room lists and the hall lists have their properties
+// here but no statement yet: DoIt raises for them, and for an arrival list
+// with a filter it does not apply yet.
 
 #include "core/Currency.h"
 #include "core/EnumSet.h"
@@ -16,14 +19,17 @@
 #include "data/sets/DataSet.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vendrix {
 
 class TMemQueryTableFX;
+struct TListSelection;
 
 enum TQueryType { qtNone, qtArrivalDate, qtDepartureDate, qtInHouse, qtNameList };
 enum TBookingType { btRooms, btHalls };
@@ -159,8 +165,19 @@ public:
     int NumberOfBlankRegistrationCards = 0;
 
 private:
-    void CreateFieldsNameList();
+    // The room or the name list's fields, once for the dataset's life.
+    void CreateFields(bool ARooms);
     void InitializeQuery();
+    void InitializeQueryRooms();
+    bool RoomFiltersUnbuilt() const;
+    // The statuses, kinds, period, arrival times and out-of-order rule.
+    void SelectBy(TListSelection& ASelection);
+    void ReadDataRooms();
+    void AddRoomListRow(int ADayIndex);
+    QString FullNameOf(const QString& AFirst, const QString& ALast) const;
+    // The current row's dates and times from the staged row; returns the
+    // arrival and departure (invalid without a date).
+    std::pair<QDateTime, QDateTime> SetRowDates(bool AHead);
     void OpenQueryData();
     void ReadDataNameList();
     void AddNameListRow();
@@ -173,6 +190,8 @@ private:
     bool FFullInclude = true;
     bool FAnyData = false;
     int fLastLineNumber = 0;
+    // The room lines already counted on the list's day.
+    QSet<int> FCountedLines;
     QTime FDayRoomLaterThan;
     bool FAmountIn1000 = false;
 };

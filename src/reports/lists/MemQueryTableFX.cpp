@@ -4,6 +4,7 @@
 #include "reports/lists/ListSql.h"
 
 #include <QStringList>
+#include <tuple>
 
 namespace vendrix {
 
@@ -182,6 +183,73 @@ void TMemQueryTableFX::InitializeQuery(const TNameListCriteria& ACriteria)
     if (!ACriteria.IncludeOutOfOrder)
         sql += QStringLiteral(" AND R.ReferenceNumber > 0");
     sql += QStringLiteral(" ORDER BY RL.LINENUMBER, R.GuestNumber");
+    SetCommand(sql);
+}
+
+void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
+{
+    Close();
+    const TSqlDialect& dialect = StateDialect();
+    TSqlParams& params = CommandParams();
+    params.Clear();
+    QString sql = QStringLiteral(
+        "/*TMemQueryTableFX.InitializeQueryRooms*/SELECT R.GuestNumber, RM.HOTELNUMBER AS HotelNumber, R.Status,"
+        " R.ReferenceNumber, (SELECT MAX(R3.GuestNumber) FROM Reservations R3 WHERE R3.ReferenceNumber ="
+        " R.ReferenceNumber) AS MaxGuestNumber, RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName, ");
+    sql += AddressOf(dialect, QStringLiteral("CompanyName"), QStringLiteral("R.GuestNumber"), 2) + QStringLiteral(", ");
+    sql += AddressOf(dialect, QStringLiteral("AgencyName"), QStringLiteral("R.GuestNumber"), 3);
+    sql += QStringLiteral(
+        ", RT.Type AS BookedType, RT.Type AS SpecBookedType, RT.RoomTypeNumber AS SpecBookedRoomTypeNumber,"
+        " RO.Number AS SpecRoomNumber, RO.Name AS SpecRoomName, RT1.Type AS AllocatedType, RT1.RoomTypeNumber AS"
+        " AllocatedRoomTypeNumber, AL.Name AS AllotmentName, R.AltResNo, R.ArrivalDate, R.ArrivalTime,"
+        " R.CREDITMAX AS CreditMax, R.DepartureDate, R.DepartureTime, R.SPLITBILL AS SplitBill, R.Adults,"
+        " R.Children1, R.Children2, RL.NumberOfRooms AS SpecNumberOfRooms, R.Price, R.TotalPrice,"
+        " RL.ArrivalDate AS SpecArrivalDate, RL.ArrivalTime AS SpecArrivalTime, RL.DepartureDate AS"
+        " SpecDepartureDate, RL.DepartureTime AS SpecDepartureTime, RL.Adults AS SpecAdults, RL.Children1 AS"
+        " SpecChildren1, RL.Children2 AS SpecChildren2, RL.LINENUMBER AS LineNumber, RM.ReservationType,"
+        " RL.Price AS SpecPrice, RL.TotalPrice AS SpecTotalPrice, RL.RoomNumber AS SpecRoomNumberID,"
+        " R.METHODOFPAYMENT AS MethodOfPayment"
+        " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LINENUMBER = RL.LINENUMBER"
+        " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
+        " INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER = R.ReferenceNumber"
+        " INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+        " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
+        " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
+        " LEFT JOIN Allotments AL ON AL.AllotmentNumber = RM.AllotmentNumber"
+        " LEFT JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
+        " LEFT JOIN RoomTypes RT1 ON RT1.RoomTypeNumber = RO.RoomTypeNumber"
+        " LEFT JOIN RoomTypes RT ON RT.RoomTypeNumber = RL.BookedTypeNumber");
+    sql += ACriteria.BlankCards ? QStringLiteral(" WHERE (1=2)") : QStringLiteral(" WHERE (1=1)");
+    params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
+    params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
+    // A head arrives by its room line, a person by its own row.
+    sql += QStringLiteral(" AND ((R.GuestNumber = 0 AND RL.ArrivalDate BETWEEN :FromDate AND :ToDate)"
+                          " OR (R.GuestNumber > 0 AND R.ArrivalDate BETWEEN :FromDate AND :ToDate))");
+    sql += QStringLiteral(" AND RM.ReservationType IN (%1) AND R.Status IN (%2)")
+               .arg(BindList(params, QStringLiteral("Type"), ACriteria.Types),
+                    BindList(params, QStringLiteral("Status"), ACriteria.Statuses));
+    if (!ACriteria.HotelNumbers.isEmpty())
+        sql += QStringLiteral(" AND RM.HOTELNUMBER IN (%1)")
+                   .arg(BindList(params, QStringLiteral("Hotel"), ACriteria.HotelNumbers));
+    // Stored times are "HH:mm" texts, the limits bound in the same form; an
+    // empty time is the date alone.
+    const auto arrivalTime = [](const char* ATable) {
+        return QStringLiteral("COALESCE(NULLIF(%1.ArrivalTime, ''), '00:00')").arg(QLatin1String(ATable));
+    };
+    for (const auto& [limit, name, comparison] :
+         {std::tuple{ACriteria.ArrivalTimeBefore, QStringLiteral("TimeBefore"), QStringLiteral("<=")},
+          std::tuple{ACriteria.ArrivalTimeAfter, QStringLiteral("TimeAfter"), QStringLiteral(">=")}}) {
+        if (limit.isEmpty())
+            continue;
+        params.Set(name, limit);
+        sql += QStringLiteral(" AND ((R.GuestNumber = 0 AND %1 %3 :%4) OR (R.GuestNumber > 0 AND %2 %3 :%4))")
+                   .arg(arrivalTime("RL"), arrivalTime("R"), comparison, name);
+    }
+    if (!ACriteria.IncludeOutOfOrder)
+        sql += QStringLiteral(" AND R.ReferenceNumber > 0");
+    if (!ACriteria.IncludeDayReservations)
+        sql += QStringLiteral(" AND R.DepartureDate > R.ArrivalDate");
+    sql += QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");
     SetCommand(sql);
 }
 
