@@ -1,21 +1,27 @@
 // The bill sum report on bills of beers around the 17th: the sums per bill and the
 // account totals against a recount of what was sold, the payment ware filter,
 // the empty choice and the empty period refused, the one- and two-day mail
-// subjects, the automation type and the page.
+// subjects, the automation type and the page; an automation that runs the report
+// to the export folder and to a loopback FTP server, writing its run log.
 
 #include "core/Dialog.h"
+#include "data/XState.h"
 #include "data/sets/DataSet.h"
 #include "receipts/ReceiptFixture.h"
 #include "ReportEngineFixture.h"
 #include "reports/ReportBillSumXX.h"
 #include "reports/ReportFormRegistry.h"
+#include "reports/automation/ReportGenerator.h"
 #include "reports/engine/Report.h"
 #include "schema/defs/PrinterTypeTemplateXtabDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/TemplatesDef.h"
+#include "schema/DatabaseSchema.h"
+#include "support/FtpTestServer.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingPrompter.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -169,6 +175,112 @@ TEST_F(BillSumReportDb, TheLayoutPrintsItsPage)
     pages.SaveToPdf(pdf);
     const TGoldenCase golden(QStringLiteral("reports"), QStringLiteral("bills"));
     EXPECT_TRUE(golden.Matches(test::PdfText(pdf), QStringLiteral("billsum.pdf.txt")));
+}
+
+// An automation on the bill sum report for the day before to the day after the
+// system date, delivered as a PDF to the export folder and to an FTP server: the
+// delivered pages hold the sums of a recount, and each run leaves one log row that
+// names the delivery or the failure and never the password.
+TEST_F(BillSumReportDb, AnAutomationDeliversTheReportToTheExportFolderAndByFtp)
+{
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Automation"));
+        TDatabaseSchema::CreateCatalogueTables(work.State());
+        work.Commit();
+    }
+    const QString password = QStringLiteral("s3cret;x");
+    const QString serverRoot = folder.filePath(QStringLiteral("server"));
+    ASSERT_TRUE(QDir().mkpath(serverRoot + QStringLiteral("/reports")));
+    TFtpTestServer server(serverRoot, QStringLiteral("anna"), password);
+    TReportAutomationFTPSettingRecord ftp;
+    ftp.Name = QStringLiteral("Accounting");
+    ftp.Host = QStringLiteral("127.0.0.1");
+    ftp.Port = QString::number(server.Port());
+    ftp.UserName = QStringLiteral("anna");
+    ftp.Password = password;
+    ftp.RemoteDir = QStringLiteral("reports");
+    ftp.PassiveMode = true;
+    TReportAutomationRecord automation;
+    automation.Name = QStringLiteral("Bill sums");
+    automation.BasedOnReport = rartBillSum;
+    automation.MailType = ramtPDF;
+    automation.DateType = radtCustom;
+    automation.DaysBackward = 1;
+    automation.DaysForward = 1;
+    automation.Active = true;
+    automation.ExportName = folder.filePath(QStringLiteral("export"));
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Automation"));
+        TReportAutomationFTPSettingFX::Save(work.State(), ftp, false);
+        automation.FTPSettingId = ftp.Id;
+        work.Commit();
+    }
+    // The figures of a recount of the bills on account from the 16th to the 18th.
+    const QMap<int, qint64> sums = Recount(16, 18);
+    qint64 net = 0;
+    for (const qint64 sum : sums)
+        net += sum;
+    const auto money = [](qint64 AValue) { return QStringLiteral("%1.00").arg(AValue); };
+    const auto expectRecount = [&](const QString& APdf) {
+        const QString text = QString::fromUtf8(test::PdfText(APdf));
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            EXPECT_TRUE(text.contains(
+                QRegularExpression(QStringLiteral("\\b%1 .*\\s%2\\s+%3\\s+%4\\n")
+                                       .arg(it.key())
+                                       .arg(money(it.value()), money(it.value() / 4), money(it.value() * 5 / 4)))))
+                << "bill " << it.key() << "\n"
+                << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(
+            QStringLiteral("Grand Total\\s+%1\\s+%2\\s+%3").arg(money(net), money(net / 4), money(net * 5 / 4)))))
+            << text.toStdString();
+    };
+    const auto logTexts = [&] {
+        QStringList texts;
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT l.Text FROM ReportAutomationLog r JOIN LogOrvanta l"
+                                             " ON l.LogNumber = r.FK_LogOrvantaId WHERE r.FK_ReportAutomationId = %1"
+                                             " ORDER BY l.LogNumber")
+                                  .arg(automation.Id));
+        while (q.next())
+            texts << q.value(0).toString();
+        return texts;
+    };
+    const auto run = [&](int AExportType) {
+        automation.ExportType = AExportType;
+        {
+            TXStateGuard work(QStringLiteral("BillSumReportDb.Automation"));
+            TReportAutomationFX::Save(work.State(), automation);
+            work.Commit();
+        }
+        TReportGenerator generator(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+        const bool done = generator.GenerateTheReport();
+        EXPECT_FALSE(generator.ErrMsg().contains(password));
+        return done;
+    };
+
+    ASSERT_TRUE(run(raetFile));
+    expectRecount(folder.filePath(QStringLiteral("export/Bill sums.pdf")));
+
+    ASSERT_TRUE(run(raetFTP));
+    expectRecount(serverRoot + QStringLiteral("/reports/Bill sums.pdf"));
+
+    // A refused login is a failed run with the server's answer in the log.
+    ftp.Password = QStringLiteral("wrong;x");
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Automation"));
+        TReportAutomationFTPSettingFX::Save(work.State(), ftp, false);
+        work.Commit();
+    }
+    EXPECT_FALSE(run(raetFTP));
+
+    const QStringList texts = logTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(texts[0], QStringLiteral("Bill sums: ") + folder.filePath(QStringLiteral("export/Bill sums.pdf")));
+    EXPECT_EQ(texts[1], QStringLiteral("Bill sums: Bill sums.pdf"));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Bill sums: Error"))) << texts[2].toStdString();
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(password));
+        EXPECT_FALSE(text.contains(QStringLiteral("wrong;x")));
+    }
 }
 
 } // namespace vendrix

@@ -1,10 +1,21 @@
 #include "reports/automation/ReportGenerator.h"
 
 #include "core/StringLists.h"
+#include "core/net/FTPCL.h"
+#include "data/XState.h"
+#include "diagnostics/LogOrvantaFX.h"
+#include "reports/ReportFormRegistry.h"
+#include "reports/automation/ReportAutomationLogFX.h"
+#include "reports/engine/EmailInfo.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportWriters.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace vendrix {
@@ -97,6 +108,25 @@ QString ExportFolder(const QString& AExportName)
         return AExportName.endsWith(u'/') || AExportName.endsWith(u'\\') ? AExportName : AExportName + QLatin1Char('/');
     static const QRegularExpression invalid(QStringLiteral("[<>:\"/\\\\|?*\\x00-\\x1f]"));
     return QDir::currentPath() + QLatin1Char('/') + QString(AExportName).remove(invalid) + QLatin1Char('/');
+}
+
+// The file kind of a mail type; PDF for the types no writer makes.
+TReportFileKind FileKindOfMailType(int AMailType)
+{
+    switch (AMailType) {
+    case ramtHTML:
+        return rfkHtml;
+    case ramtExcel:
+        return rfkXlsx;
+    case ramtXLSData:
+        return rfkXlsxData;
+    case ramtTxt:
+        return rfkCsv;
+    case ramtXML:
+        return rfkXml;
+    default:
+        return rfkPdf;
+    }
 }
 
 } // namespace
@@ -240,6 +270,78 @@ void TReportGenerator::CalcPeriod(TReportAutomationReportType AType, TReportAuto
         AFromDate = s.addDays(1);
         AToDate = s.addDays(RuleDays(ADateType));
     }
+}
+
+bool TReportGenerator::GenerateTheReport(int ARPSId)
+{
+    FErrMsg.clear();
+    FDeliveredFile.clear();
+    if (!LoadTheAutomationSettings())
+        return false;
+    CalcPeriod();
+    bool done = false;
+    try {
+        done = DoGenerateReport();
+    } catch (const std::exception& e) {
+        FErrMsg = QString::fromUtf8(e.what());
+    }
+    WriteRunLog(ARPSId, done ? FDeliveredFile : FErrMsg);
+    return done;
+}
+
+bool TReportGenerator::DoGenerateReport()
+{
+    const auto type = TReportAutomationReportType(FRecord.BasedOnReport);
+    const std::unique_ptr<TReportFormXX> form = TReportFormRegistry::Create(type);
+    if (!form || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP)) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
+                                 " is not supported.")
+                      .arg(FRecord.BasedOnReport)
+                      .arg(FRecord.ExportType);
+        return false;
+    }
+    form->LoadDefaultSetting();
+    form->SetFromDate(FFromDate);
+    form->SetToDate(FToDate);
+    form->SetHotelNumberCSV(FHotelNumberCSV);
+    form->ReportOutputType = rotFile;
+    const std::optional<TReportJob> job = form->PrepareNew();
+    if (!job || !job->Report)
+        return true; // nothing to report: success without output
+    const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
+    const QString name = ValidFileName(FReportName) + ReportFileExtension(kind);
+    if (FRecord.ExportType == raetFile) {
+        if (!QDir().mkpath(FExportNameFile)) {
+            FErrMsg = QStringLiteral("Cannot create the folder %1").arg(FExportNameFile);
+            return false;
+        }
+        const QString file = FExportNameFile + name;
+        WriteReportFile(*job->Report, kind, file);
+        FDeliveredFile = file;
+        return true;
+    }
+    // The upload's file lives in a private folder removed afterwards, also on failure.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        FErrMsg = folder.errorString();
+        return false;
+    }
+    const QString file = folder.filePath(name);
+    WriteReportFile(*job->Report, kind, file);
+    if (!TFTPCL::UploadFile(file, FFTP.RemoteDir, FFTP.Host, FFTP.UserName, FFTP.Password, name, FFTP.PortNumber(),
+                            FFTP.PassiveMode, FFTP.SSLMode, FFTP.TLSMode, FErrMsg))
+        return false;
+    FDeliveredFile = name;
+    return true;
+}
+
+void TReportGenerator::WriteRunLog(int ARPSId, const QString& AText)
+{
+    TXStateGuard work(QStringLiteral("TReportGenerator.WriteRunLog"));
+    const int logNumber = TLogOrvantaFX::Log(work.State(), QDateTime::currentDateTime(), FRecord.UserIdNumber,
+                                             FReportName + QStringLiteral(": ") + AText);
+    TReportAutomationLogFX::Insert(work.State(), FPK_ReportAutomationId, logNumber, ARPSId);
+    work.Commit();
 }
 
 } // namespace vendrix

@@ -1,8 +1,11 @@
 #pragma once
-// Runs one report automation for a set of hotels. Built so far: reading the
-// automation (LoadTheAutomationSettings) and working out its report period from
-// the hotel's system date (CalcPeriod); producing and delivering the output is
-// not built yet, so nothing here runs a report.
+// Runs one report automation for a set of hotels: reads the automation
+// (LoadTheAutomationSettings), works out its report period from the hotel's
+// system date (CalcPeriod), and for a report window's type (TReportFormRegistry)
+// makes the report with the settings of the signed-in user and delivers it as a
+// file in the export folder or by FTP (GenerateTheReport), writing the run log.
+// Not built yet: the digital exports, print and mail delivery, the confirmation
+// mail and the run's own sign-in as the automation's user.
 
 #include "core/ReportAutomationTexts.h"
 #include "reports/automation/ReportAutomationFTPSettingFX.h"
@@ -32,6 +35,15 @@ public:
     static void CalcPeriod(TReportAutomationReportType AType, TReportAutomationDateType ADateType, int ADaysBackward,
                            int ADaysForward, const QDate& ASystemDate, QDate& AFromDate, QDate& AToDate);
 
+    // Loads the automation, works out the period, makes the report and delivers
+    // it; writes one run log row (the delivered file's name, or the error text)
+    // for the schedule occurrence ARPSId. True when the output was delivered or
+    // the report had nothing to show.
+    bool GenerateTheReport(int ARPSId = -1);
+    // The file the last run delivered (its name on the FTP server, or the path in
+    // the export folder); empty when none.
+    const QString& DeliveredFile() const { return FDeliveredFile; }
+
     const QString& ErrMsg() const { return FErrMsg; }
     const QString& ReportName() const { return FReportName; }
     int FK_DSLUserIdNumber() const { return FRecord.UserIdNumber; }
@@ -46,6 +58,9 @@ public:
     void SetToDate(const QDate& AValue) { FToDate = AValue; }
 
 private:
+    bool DoGenerateReport();
+    void WriteRunLog(int ARPSId, const QString& AText);
+
     int FPK_ReportAutomationId;
     QString FHotelNumberCSV;
     QString FHotelCustomerNumberCSV;
@@ -53,6 +68,7 @@ private:
     QString FErrMsg;
     QString FReportName;
     QString FExportNameFile;
+    QString FDeliveredFile;
     TReportAutomationRecord FRecord;
     TReportAutomationFTPSettingRecord FFTP;
     QDate FFromDate;
