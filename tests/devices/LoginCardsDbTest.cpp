@@ -1,17 +1,22 @@
 // Login cards on both engines over the whole schema: a card assigned to a user in
 // the user administration logs that user in, a deleted card or a disabled kind
 // no longer does, a card given back to the same user reopens its link, and the
-// ordinary login refuses the stored hash typed as a password.
+// ordinary login refuses the stored hash typed as a password. A login card swiped
+// at a card reader on a serial line (the simulator's pseudo-terminal) logs its
+// user in; an unreadable swipe, a garbled line and an absent reader log nobody in.
 
+#include "DeviceSimProcess.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"
 #include "core/Passwords.h"
 #include "devices/cards/CardLinksFX.h"
 #include "devices/cards/CardRegisterFX.h"
+#include "devices/cards/LineCardReader.h"
 #include "devices/cards/LoginCardMX.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "session/LoginThrottle.h"
+#include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QSqlQuery>
@@ -63,7 +68,66 @@ protected:
     QString hash;
 };
 
+// The card reads broadcast while it listens: "start", "done <track>", "error".
+class TCardReads : public TNotifySubscriberBase {
+public:
+    TCardReads() { GetNotificationSMX()->Add(this, {ntCardReadStart, ntCardReadDone, ntCardReadError}); }
+    ~TCardReads() override { GetNotificationSMX()->Remove(this); }
+    QString ClassName() const override { return QStringLiteral("TCardReads"); }
+    void NotifyHandler(void*, TNotificationType AEvent, void* AData, bool&) override
+    {
+        if (AEvent == ntCardReadStart)
+            Reads << QStringLiteral("start");
+        else if (AEvent == ntCardReadDone)
+            Reads << QStringLiteral("done ") + *static_cast<const QString*>(AData);
+        else
+            Reads << QStringLiteral("error");
+    }
+    QStringList Reads;
+};
+
 } // namespace
+
+TEST_F(LoginCards, LoginCardsSwipedAtALineReaderLogTheirUserIn)
+{
+    Work([](TDbState* AState) { TLoginCardMX::AssignCard(AState, QStringLiteral("LC-1001"), 100); });
+    TDeviceSimProcess sim(
+        TDeviceSimProcess::Pty,
+        {{QStringLiteral("cardReader"),
+          QJsonObject{{QStringLiteral("swipes"), QJsonArray{QStringLiteral("LC-1001"), false}}}}},
+        QJsonArray{QJsonObject{{QStringLiteral("op"), QStringLiteral("CardReaderPoll")},
+                               {QStringLiteral("action"), QStringLiteral("event")},
+                               {QStringLiteral("event"), QJsonObject{{QStringLiteral("event"), QStringLiteral("card")},
+                                                                     {QStringLiteral("track"), QString()}}}},
+                   QJsonObject{{QStringLiteral("op"), QStringLiteral("CardReaderPoll")},
+                               {QStringLiteral("action"), QStringLiteral("garbled")}}});
+    ASSERT_TRUE(sim.Address().startsWith(QStringLiteral("pty:")));
+    TLineCardReader reader(sim.Address());
+    TCardReads reads;
+    // The queued swipes, an empty track and an unreadable one come with the first poll.
+    ASSERT_EQ(reader.Poll(), 3);
+    EXPECT_TRUE(reader.Present());
+    ASSERT_EQ(reads.Reads,
+              (QStringList{QStringLiteral("start"), QStringLiteral("error"), QStringLiteral("start"),
+                           QStringLiteral("done LC-1001"), QStringLiteral("start"), QStringLiteral("error")}));
+    EXPECT_EQ(sim.State().value(QStringLiteral("cardReader")).toObject().value(QStringLiteral("read")).toArray().size(),
+              2);
+    EXPECT_EQ(CardLogin(reads.Reads[3].mid(5)), erNone);
+
+    // A garbled line is no read: the reader is not present until it answers again.
+    reads.Reads.clear();
+    EXPECT_EQ(reader.Poll(), -1);
+    EXPECT_FALSE(reader.Present());
+    EXPECT_EQ(reader.Poll(), 0);
+    EXPECT_TRUE(reader.Present());
+    EXPECT_TRUE(reads.Reads.isEmpty());
+
+    // A reader that is not there reads nothing.
+    TLineCardReader absent(QStringLiteral("pty:") + sim.StateFile() + QStringLiteral(".none"));
+    EXPECT_EQ(absent.Poll(), -1);
+    EXPECT_FALSE(absent.Present());
+    EXPECT_TRUE(reads.Reads.isEmpty());
+}
 
 TEST_F(LoginCards, LoginCardsLogTheirUserInAndTheStoredHashIsNoPassword)
 {

@@ -116,6 +116,9 @@ TReply TSimulator::Handle(const QByteArray& ALine)
     }
     QJsonObject answer = Answer(op, request);
     answer.insert(QStringLiteral("id"), id);
+    for (const QJsonObject& event : FEvents)
+        reply.Lines += Line(event);
+    FEvents.clear();
     reply.Lines += Line(answer);
     Save();
     return reply;
@@ -132,6 +135,8 @@ QJsonObject TSimulator::Answer(const QString& AOp, const QJsonObject& ARequest)
         answer = Others(AOp, ARequest, known);
     if (!known)
         answer = KeyEncoder(AOp, ARequest, known);
+    if (!known)
+        answer = CardReader(AOp, known);
     if (!known)
         return {{QStringLiteral("error"), QStringLiteral("unknown operation ") + AOp}};
     return answer;
@@ -247,6 +252,27 @@ QJsonObject TSimulator::CardTerminal(const QString& AOp, const QJsonObject& AReq
     terminal.insert(QStringLiteral("charges"), charges);
     FState.insert(QStringLiteral("cardTerminal"), terminal);
     return answer;
+}
+
+QJsonObject TSimulator::CardReader(const QString& AOp, bool& AKnown)
+{
+    AKnown = AOp == QLatin1String("CardReaderPoll");
+    if (!AKnown)
+        return {};
+    QJsonObject reader = FState.value(QStringLiteral("cardReader")).toObject();
+    QJsonArray read = reader.value(QStringLiteral("read")).toArray();
+    for (const QJsonValue& swipe : reader.value(QStringLiteral("swipes")).toArray()) {
+        if (swipe.isString())
+            FEvents.append({{QStringLiteral("event"), QStringLiteral("card")}, {QStringLiteral("track"), swipe}});
+        else
+            FEvents.append({{QStringLiteral("event"), QStringLiteral("card")},
+                            {QStringLiteral("error"), QStringLiteral("unreadable track")}});
+        read.append(swipe);
+    }
+    reader.insert(QStringLiteral("swipes"), QJsonArray());
+    reader.insert(QStringLiteral("read"), read);
+    FState.insert(QStringLiteral("cardReader"), reader);
+    return {{QStringLiteral("result"), true}};
 }
 
 QJsonObject TSimulator::Others(const QString& AOp, const QJsonObject& ARequest, bool& AKnown)

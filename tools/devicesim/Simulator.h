@@ -14,6 +14,7 @@
 //   not posted     ViewNotPosted                                      ("notPosted")
 //   key encoder    Entries MakeKeyRN MakeKey MakeKeyHN MakeRogerQueuedKey
 //                  MakeKeyWithRetMsg_Addon RogerFlushQueued            ("keyEncoder")
+//   card reader    CardReaderPoll                                     ("cardReader")
 //
 // The key encoder plays the four key systems of DllKeyCard.dll: each key it
 // makes is kept in "keys" (entry, system, room, validFrom, validTo, persons,
@@ -24,6 +25,11 @@
 // default "4711") and TimeLox otherwise. Its state may list the "entries" the
 // library has (default all) and set "busy": then no key is made (result false,
 // result code 3).
+//
+// The card reader sends each of its state's "swipes" as a "card" event before the
+// answer to the next CardReaderPoll, and moves it to "read": a string is the
+// track swiped ({"event": "card", "track": "..."}), anything else a swipe the
+// reader could not read ({"event": "card", "error": "unreadable track"}).
 //
 // The fault script (a JSON file) lists what the devices do wrong, each entry used
 // once (or "times" times) by the first request of its "op" ("*": any):
@@ -61,11 +67,14 @@ private:
     QJsonObject CardTerminal(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
     QJsonObject Others(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
     QJsonObject KeyEncoder(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
+    QJsonObject CardReader(const QString& AOp, bool& AKnown);
     void Save() const;
 
     QString FStateFile;
     QJsonObject FState;
     QList<QJsonObject> FFaultList;
+    // The events to send before the answer being made.
+    QList<QJsonObject> FEvents;
 };
 
 } // namespace devicesim
