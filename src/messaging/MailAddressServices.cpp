@@ -1,9 +1,11 @@
 #include "messaging/MailAddressServices.h"
 
 #include "core/DomainCheck.h"
+#include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
 #include "messaging/AddressMailFX.h"
 #include "messaging/MailAddressesFX.h"
+#include "messaging/MailMX.h"
 
 namespace vendrix {
 
@@ -57,6 +59,13 @@ int TMessagingCardMail::DuplicateHolder(const QString& AMailAddress, int ACustom
         ALastName = customer.Properties().LASTNAME();
     }
     return holder;
+}
+
+void TMessagingCardMail::SendGDPRMail(int ACustomerNumber, int AHotelNumber, int AOnlineHotelID)
+{
+    QString error;
+    if (!TMailMX::SendGDPRMail(nullptr, true, ACustomerNumber, AHotelNumber, AOnlineHotelID, error))
+        throw EOrvantaException(QStringLiteral("TMailMX"), QStringLiteral("SendGDPRMail"), error);
 }
 
 void RegisterMailAddresses()

@@ -22,14 +22,15 @@ public:
     std::unique_ptr<TAddressMailListFX> NewAddressMails(TDbState* AState) override;
 };
 
-// The GDPR mail keeps the stand-in's answer until the consent mails are built.
-class TMessagingCardMail : public TNoCardMail {
+class TMessagingCardMail : public ICardMail {
 public:
     // Every address of the ";"-list has a domain with a mail exchanger (the
     // look-up "core: mail exchanger lookup").
     bool DomainValid(const QString& AMailAddress) override;
     int DuplicateHolder(const QString& AMailAddress, int ACustomerNumber, QString& AFirstName,
                         QString& ALastName) override;
+    // The consent mail of TMailMX in a unit of work of its own; its failure raised.
+    void SendGDPRMail(int ACustomerNumber, int AHotelNumber, int AOnlineHotelID) override;
 };
 
 // Installs both services.

@@ -1,0 +1,342 @@
+#include "messaging/MailMX.h"
+
+#include "core/OrvantaException.h"
+#include "customers/CustomerFX.h"
+#include "customers/LockedCustomersFX.h"
+#include "customers/UniversalLogMX.h"
+#include "customers/followup/FollowUpMX.h"
+#include "data/DbState.h"
+#include "data/XState.h"
+#include "messaging/GDPRMailFX.h"
+#include "messaging/MailAddressesFX.h"
+#include "messaging/MailBodyMerge.h"
+#include "messaging/MailCL.h"
+#include "messaging/MailSend.h"
+#include "reservations/ReservationTL.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "settings/MailServer.h"
+#include "types/ChosenType.h"
+
+#include <QUuid>
+
+namespace vendrix {
+
+namespace {
+
+constexpr int kLockTimeOut = 5000;
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTwoLines = QStringLiteral("\r\n\r\n");
+
+// What one consent mail says and where it goes.
+struct TConsentMail {
+    int HotelCustomerNumber = 0;
+    int HotelNumber = 0;
+    bool ForceEnglish = false;
+    bool Template = false;
+    QDateTime LinkDate;
+    int GuestCountry = 0;
+    QString ExtID;
+    QString Closing;
+    QString Link;
+    QString Notice;
+    QString Text;
+    QString Greeting;
+    QString Subject;
+    QString Address;
+    QString Name;
+};
+
+// The server and login for the trace; the send itself reads them from the settings.
+QString Trace(const char* AFormat, const TMailSender& AMail)
+{
+    const TMailServerAuth server = THotelSetupTX::GetMailServer().NoGui();
+    return QStringLiteral("Calling SendSMTPMail with parameters: Body text format: %1, Host: %2, UseAuthentication: %3,"
+                          " UserId: %4, FromName: %5, FromAddress: %6, ToAddress: %7")
+        .arg(QLatin1String(AFormat), server.Host, server.UseAuthentication ? QStringLiteral("-1") : QStringLiteral("0"),
+             server.UserId, AMail.FromName, AMail.FromAddress, AMail.ToAddress);
+}
+
+// Sends the consent mail; false with the reason in AErrMsg.
+bool SendMail(const TConsentMail& AMail, QString& AErrMsg)
+{
+    QString smtpError;
+    try {
+        TMailSender sender;
+        sender.HotelCustomerNumber = AMail.HotelCustomerNumber;
+        sender.FromName = TMailCL::GetMailFromName(AMail.HotelCustomerNumber);
+        sender.FromAddress = TMailCL::GetMailFromAddress(AMail.HotelCustomerNumber);
+        sender.ToAddress = AMail.Address;
+        sender.Subject = AMail.Subject;
+        TRwMAPIBodyFormat format = bfPlainText;
+        const char* formatName = "PlainText";
+        if (AMail.Template) {
+            TMailBodyRequest request;
+            request.HotelCustomerNumber = AMail.HotelCustomerNumber;
+            request.HotelNumber = AMail.HotelNumber;
+            request.ForceEnglish = AMail.ForceEnglish;
+            request.GuestCountry = AMail.GuestCountry;
+            request.ExtID = AMail.ExtID;
+            request.Receiver = AMail.Name;
+            request.Sender = sender.FromName;
+            request.Link = AMail.Link;
+            request.LinkDate = AMail.LinkDate;
+            if (!TMailBodyMerge::Get()->Merge(request, sender.Body, AErrMsg))
+                return false;
+            format = bfHTML;
+            formatName = "HTML";
+        } else if (THotelSetupTX::SettingInt(hsMAPIFormat, 0) == 1) {
+            sender.Body = TMailSender::HTMLEncode(AMail.Greeting + QLatin1Char(' ') + AMail.Name + kTwoLines
+                                                  + AMail.Text + kTwoLines)
+                          + QStringLiteral("<a href=\"") + AMail.Link + QStringLiteral("\">")
+                          + TMailSender::HTMLEncode(AMail.Link) + QStringLiteral("</a>")
+                          + TMailSender::HTMLEncode(kTwoLines + AMail.Notice + kTwoLines + AMail.Closing + kTwoLines
+                                                    + sender.FromName);
+            format = bfHTML;
+        } else {
+            sender.Body = AMail.Greeting + QLatin1Char(' ') + AMail.Name + kTwoLines + AMail.Text + kTwoLines
+                          + AMail.Link + kTwoLines + AMail.Notice + kTwoLines + AMail.Closing + kTwoLines
+                          + sender.FromName;
+        }
+        AErrMsg = Trace(formatName, sender);
+        if (sender.SendSMTPMail(smtpError, mltGDPR, false, format))
+            return true;
+        AErrMsg += QStringLiteral(" - ") + smtpError;
+        return false;
+    } catch (const std::exception& e) {
+        AErrMsg = QStringLiteral(" Procedure TMailMX.SendMail failed - ") + AErrMsg + QStringLiteral(" - ") + smtpError
+                  + QStringLiteral(" - ") + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+// The texts, the link and the notice of the hotel's settings, in English or in the hotel's language.
+void FillTexts(TConsentMail& AMail, const TGDPRMailHotelSettings& P, bool AEnglish, const QString& AGUID)
+{
+    AMail.HotelCustomerNumber = P.HotelCustomerNumber;
+    AMail.HotelNumber = P.HotelNumber;
+    AMail.ForceEnglish = P.ForceEnglish;
+    AMail.Template = P.AdvancedBody;
+    AMail.LinkDate = P.PeriodEnd;
+    AMail.Link = TMailMX::BuildConsentLink(P.HotelCustomerNumber, P.OnlineHotelID, AGUID,
+                                           AEnglish ? QStringLiteral("en") : P.HotelLanguage);
+    AMail.Closing = AEnglish ? P.SenderE : P.Sender;
+    AMail.Notice = (AEnglish ? P.NoticeE : P.Notice) + QLatin1Char(' ')
+                   + P.PeriodEnd.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.');
+    AMail.Text = AEnglish ? P.BodyE : P.Body;
+    AMail.Greeting = AEnglish ? P.AddressE : P.Address;
+    AMail.Subject = AEnglish ? P.SubjectE : P.Subject;
+}
+
+QString Note(const QString& AUser, const QString& AAddress, const QString& ALanguage, const QString& AGUID)
+{
+    return QStringLiteral("Sending GDPR mail by %1 to %2. The language was '%3', the GUID was: %4")
+        .arg(AUser, AAddress, ALanguage, AGUID);
+}
+
+// The rows of a sent mail in the caller's state, or in a short unit of work of its own.
+template <typename TWrite>
+void Record(TDbState* AState, const QString& AUnitName, TWrite AWrite)
+{
+    if (AState) {
+        AWrite(AState);
+        return;
+    }
+    TXStateGuard work(AUnitName);
+    work.State()->SetLockTimeOut(kLockTimeOut);
+    AWrite(work.State());
+    work.Commit();
+}
+
+QString UserName()
+{
+    return GetLoginSMX()->SignedIn() ? GetLoginSMX()->UserName() : QString();
+}
+
+} // namespace
+
+QString TMailMX::BuildConsentLink(int AHotelCustomerNumber, int AOnlineHotelID, const QString& AGUID,
+                                  const QString& ALanguage)
+{
+    QString guid = AGUID;
+    guid.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    QString link = THotelSetupTX::Setting(hsOnlineURL_ConsentList, AHotelCustomerNumber).trimmed();
+    if (link.isEmpty())
+        link = THotelSetupTX::Setting(hsEmailConsentLink, AHotelCustomerNumber).trimmed()
+               + QStringLiteral("ConsentList?hotelid=") + QString::number(AOnlineHotelID);
+    link += link.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    return link + QStringLiteral("lang=") + ALanguage + QStringLiteral("&gdpr=") + guid;
+}
+
+bool TMailMX::GetGDPRMailHotelSettings(int AHotelCustomerNumber, int AHotelNumber, int AOnlineHotelID,
+                                       TGDPRMailHotelSettings& P, QString& AErrMsg)
+{
+    try {
+        const int h = AHotelCustomerNumber;
+        P.HotelNumber = AHotelNumber;
+        P.OnlineHotelID = AOnlineHotelID;
+        P.HotelCustomerNumber = h;
+        int country = -1;
+        P.HotelLanguage = h > 0 ? TCustomerFX::GetLanguage(h, country) : QString();
+        P.HotelCountryNumber = country > 0 ? country : -1;
+        P.ForceEnglish = THotelSetupTX::SettingBool(hsGDPRLanguageAlwaysEnglish, h);
+        P.PeriodEnd = QDateTime(QDate::currentDate().addDays(THotelSetupTX::SettingInt(hsGDPRMailDays, h)), QTime());
+        P.AdvancedBody = THotelSetupTX::SettingBool(hsUseGDPRMailTemplateEditor, h);
+        P.Subject = THotelSetupTX::Setting(hsEmailConsentSubject, h);
+        P.Address = THotelSetupTX::Setting(hsEmailConsentAddress, h);
+        P.Body = THotelSetupTX::Setting(hsEmailConsentBody, h);
+        P.Notice = THotelSetupTX::Setting(hsEmailConsentNotice, h);
+        P.Sender = THotelSetupTX::Setting(hsEmailConsentSender, h);
+        P.SubjectE = THotelSetupTX::Setting(hsEmailConsentSubjectE, h);
+        P.AddressE = THotelSetupTX::Setting(hsEmailConsentAddressE, h);
+        P.BodyE = THotelSetupTX::Setting(hsEmailConsentBodyE, h);
+        P.NoticeE = THotelSetupTX::Setting(hsEmailConsentNoticeE, h);
+        P.SenderE = THotelSetupTX::Setting(hsEmailConsentSenderE, h);
+        return true;
+    } catch (const std::exception& e) {
+        AErrMsg = QStringLiteral("Could not send GDPR mail based on reservation /, the external exception was:") + kCrLf
+                  + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TMailMX::SendGDPRMail(TDbState* AState, bool AValidateLock, int ACustomerNumber, int AHotelNumber,
+                           int AOnlineHotelID, QString& AErrMsg)
+{
+    AErrMsg.clear();
+    const QString number = QString::number(ACustomerNumber);
+    auto fail = [&](const char* AText) {
+        if (AErrMsg.isEmpty())
+            AErrMsg = QString::fromLatin1(AText).arg(number);
+        return false;
+    };
+    QString note;
+    try {
+        int hotelCustomer = -1;
+        try {
+            TCustomerFX::GetCustomerNumberFromHotelNumber(AHotelNumber, hotelCustomer);
+        } catch (const std::exception&) {
+            AErrMsg = QStringLiteral("Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a "
+                                     "connection to the database at all?");
+        }
+        if (AState && AState->LockTimeOut() < kLockTimeOut)
+            AState->SetLockTimeOut(kLockTimeOut);
+
+        if (TCustomerFX::IsAnonymized(ACustomerNumber))
+            return fail("Could not send GDPR mail to customernumber %1, who is anonymized");
+        if (AValidateLock && TLockedCustomersFX::Exists(ACustomerNumber))
+            return fail("Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user");
+        const TChosenType type = TCustomerFX::GetChosenType(ACustomerNumber);
+        QString name;
+        TCustomerFX::GetCustomerFullName(ACustomerNumber, name, false);
+        if (type != ctGuest && type != ctContactPerson)
+            return fail("Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons");
+        const QString address = TMailAddressesFX::GetMailAddress(ACustomerNumber, maDefaultMail).trimmed();
+        if (address.isEmpty())
+            return fail("Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta");
+        int country = 0;
+        const QString language = TCustomerFX::GetLanguage(ACustomerNumber, country);
+        TGDPRMailHotelSettings p;
+        if (hotelCustomer < 1 || !GetGDPRMailHotelSettings(hotelCustomer, AHotelNumber, AOnlineHotelID, p, AErrMsg)
+            || language.isEmpty() || p.HotelLanguage.isEmpty())
+            return fail("Could not send GDPR mail to customernumber %1 due to Orvanta problems on language "
+                        "definitions or hotel settings");
+        const QUuid guid = QUuid::createUuid();
+        if (guid.isNull())
+            return fail("Could not send GDPR mail to customernumber %1, could not create external Guid");
+        if (!AErrMsg.isEmpty())
+            return false;
+        const QString guidText = guid.toString(QUuid::WithBraces).toUpper();
+
+        TConsentMail mail;
+        FillTexts(mail, p, language != p.HotelLanguage || p.ForceEnglish, guidText);
+        mail.GuestCountry = country;
+        mail.ExtID = number;
+        mail.Address = address;
+        mail.Name = name;
+
+        const QString user = UserName();
+        note = Note(user, address, language, guidText);
+        if (!SendMail(mail, AErrMsg)) {
+            AErrMsg += QStringLiteral(" - ")
+                       + QStringLiteral("Could not send GDPR mail to customernumber %1, unspecified mail error")
+                             .arg(number)
+                       + QStringLiteral(" - ") + note;
+            return false;
+        }
+        Record(AState, QStringLiteral("TMailMX.SendGDPRMail"), [&](TDbState* AInState) {
+            TGDPRMailFX::GDPRMailSent(AInState, address, ACustomerNumber, 0, 0, guid);
+            TUniversalLogMX::GDPRMailSend(AInState, user, address, ACustomerNumber);
+        });
+        return true;
+    } catch (const std::exception& e) {
+        AErrMsg = QStringLiteral("Could not send GDPR mail to customernumber %1, the external exception was:")
+                      .arg(number)
+                  + kCrLf + note + kCrLf + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TMailMX::SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ACountryNumber,
+                           const QString& AFirstName, const QString& ALastName, const QString& AMailAddress,
+                           const QString& ALanguage, int ACustomerNumber, const TGDPRMailHotelSettings& P,
+                           QString& AErrMsg)
+{
+    auto text = [&](const char* AText) { return QString::fromLatin1(AText).arg(AReferenceNumber).arg(AGuestNumber); };
+    // A hotel without a language stops here, with its reason.
+    if (P.HotelLanguage.isEmpty()) {
+        AErrMsg = text("Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language "
+                       "definitions or hotel settings");
+        return false;
+    }
+    AErrMsg.clear();
+    QString note;
+    try {
+        const QString name = AFirstName.trimmed() + QLatin1Char(' ') + ALastName.trimmed();
+        const QString language = ALanguage.isEmpty() ? QStringLiteral("en") : ALanguage;
+        const QUuid guid = QUuid::createUuid();
+        if (guid.isNull()) {
+            AErrMsg = text("Could not send GDPR mail based on reservation %1/%2, could not create external Guid");
+            return false;
+        }
+        const QString guidText = guid.toString(QUuid::WithBraces).toUpper();
+        TConsentMail mail;
+        FillTexts(mail, P, language != P.HotelLanguage || P.ForceEnglish, guidText);
+        mail.GuestCountry = ACountryNumber;
+        mail.ExtID = QString::number(AReferenceNumber);
+        mail.Address = AMailAddress.trimmed();
+        mail.Name = name;
+        const QString user = UserName();
+        note = Note(user, mail.Address, ALanguage, guidText);
+        if (!SendMail(mail, AErrMsg)) {
+            AErrMsg += QStringLiteral(" - ")
+                       + text("Could not send GDPR mail based on reservation %1/%2 unspecified "
+                              "mail error");
+            return false;
+        }
+        Record(AState, QStringLiteral("TMailMX.SendGDPRMail"), [&](TDbState* AInState) {
+            TGDPRMailFX::GDPRMailSent(AInState, mail.Address, ACustomerNumber, AReferenceNumber, AGuestNumber, guid);
+            if (AReferenceNumber > 0) {
+                TCreateResFollowupParams follow;
+                follow.AState = AInState;
+                follow.AReferenceNumber = AReferenceNumber;
+                follow.AGuestNumber = AGuestNumber;
+                follow.AReservationAction = raChange;
+                follow.ANote = note;
+                follow.AFollowupType = futLogReservation;
+                follow.AFollowupSubType = fustChanged;
+                follow.AAddDetailedLog = true;
+                follow.AAllLinked = true;
+                follow.AFollowupSubType2 = fst2GDPRMailSend;
+                TFollowUpMX::CreateReservationFollowUp(follow);
+            }
+        });
+        return true;
+    } catch (const std::exception& e) {
+        AErrMsg = text("Could not send GDPR mail based on reservation %1/%2, the external exception was:") + kCrLf
+                  + note + kCrLf + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+} // namespace vendrix
