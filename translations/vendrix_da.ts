@@ -23568,4 +23568,63 @@ Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
         <translation>FTP-indstillingen kan ikke slettes. Den bruges til %1.</translation>
     </message>
 </context>
+<context>
+    <name>TMailMX</name>
+    <message>
+        <source>Could not send GDPR mail based on reservation /, the external exception was:</source>
+        <translation>Kunne ikke sende GDPR-mail ud fra reservation /, den eksterne fejl var:</translation>
+    </message>
+    <message>
+        <source>Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a connection to the database at all?</source>
+        <translation>Fejl ved kald af TCustomerFX.GetCustomerNumberFromHotelNumber. Er der overhovedet forbindelse til databasen?</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is anonymized</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1, som er anonymiseret</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1, som er låst af en anden Orvanta-bruger</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1, som ikke er gæst eller kontaktperson</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1, som ikke har en mailadresse i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1 på grund af problemer i Orvanta med sprogopsætning eller hotelindstillinger</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, could not create external Guid</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1, kunne ikke danne ekstern Guid</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, unspecified mail error</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1, uspecificeret mailfejl</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, the external exception was:</source>
+        <translation>Kunne ikke sende GDPR-mail til kundenummer %1, den eksterne fejl var:</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>Kunne ikke sende GDPR-mail ud fra reservation %1/%2 på grund af problemer i Orvanta med sprogopsætning eller hotelindstillinger</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, could not create external Guid</source>
+        <translation>Kunne ikke sende GDPR-mail ud fra reservation %1/%2, kunne ikke danne ekstern Guid</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 unspecified mail error</source>
+        <translation>Kunne ikke sende GDPR-mail ud fra reservation %1/%2, uspecificeret mailfejl</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, the external exception was:</source>
+        <translation>Kunne ikke sende GDPR-mail ud fra reservation %1/%2, den eksterne fejl var:</translation>
+    </message>
+</context>
 </TS>

@@ -23420,4 +23420,63 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TMailMX</name>
+    <message>
+        <source>Could not send GDPR mail based on reservation /, the external exception was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a connection to the database at all?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is anonymized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, could not create external Guid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, unspecified mail error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, the external exception was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, could not create external Guid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 unspecified mail error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, the external exception was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -23568,4 +23568,63 @@ Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
         <translation>FTP-innstillingen kan ikke slettes. Den brukes for %1.</translation>
     </message>
 </context>
+<context>
+    <name>TMailMX</name>
+    <message>
+        <source>Could not send GDPR mail based on reservation /, the external exception was:</source>
+        <translation>Kunne ikke sende GDPR-e-post ut fra reservasjon /, den eksterne feilen var:</translation>
+    </message>
+    <message>
+        <source>Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a connection to the database at all?</source>
+        <translation>Feil ved kall av TCustomerFX.GetCustomerNumberFromHotelNumber. Er det i det hele tatt forbindelse til databasen?</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is anonymized</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1, som er anonymisert</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1, som er låst av en annen Orvanta-bruker</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1, som ikke er gjest eller kontaktperson</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1, som ikke har en e-postadresse i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1 på grunn av problemer i Orvanta med språkoppsett eller hotellinnstillinger</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, could not create external Guid</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1, kunne ikke lage ekstern Guid</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, unspecified mail error</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1, uspesifisert e-postfeil</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, the external exception was:</source>
+        <translation>Kunne ikke sende GDPR-e-post til kundenummer %1, den eksterne feilen var:</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>Kunne ikke sende GDPR-e-post ut fra reservasjon %1/%2 på grunn av problemer i Orvanta med språkoppsett eller hotellinnstillinger</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, could not create external Guid</source>
+        <translation>Kunne ikke sende GDPR-e-post ut fra reservasjon %1/%2, kunne ikke lage ekstern Guid</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 unspecified mail error</source>
+        <translation>Kunne ikke sende GDPR-e-post ut fra reservasjon %1/%2, uspesifisert e-postfeil</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, the external exception was:</source>
+        <translation>Kunne ikke sende GDPR-e-post ut fra reservasjon %1/%2, den eksterne feilen var:</translation>
+    </message>
+</context>
 </TS>

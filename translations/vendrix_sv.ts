@@ -23568,4 +23568,63 @@ Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
         <translation>FTP-inställningen kan inte tas bort. Den används för %1.</translation>
     </message>
 </context>
+<context>
+    <name>TMailMX</name>
+    <message>
+        <source>Could not send GDPR mail based on reservation /, the external exception was:</source>
+        <translation>Kunde inte skicka GDPR-mejl utifrån bokning /, det externa felet var:</translation>
+    </message>
+    <message>
+        <source>Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a connection to the database at all?</source>
+        <translation>Fel vid anrop av TCustomerFX.GetCustomerNumberFromHotelNumber. Finns det över huvud taget någon anslutning till databasen?</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is anonymized</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1, som är anonymiserad</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1, som är låst av en annan Orvanta-användare</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1, som inte är gäst eller kontaktperson</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1, som inte har någon e-postadress i Orvanta</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1 på grund av problem i Orvanta med språkinställningar eller hotellinställningar</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, could not create external Guid</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1, kunde inte skapa extern Guid</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, unspecified mail error</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1, ospecificerat e-postfel</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, the external exception was:</source>
+        <translation>Kunde inte skicka GDPR-mejl till kundnummer %1, det externa felet var:</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>Kunde inte skicka GDPR-mejl utifrån bokning %1/%2 på grund av problem i Orvanta med språkinställningar eller hotellinställningar</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, could not create external Guid</source>
+        <translation>Kunde inte skicka GDPR-mejl utifrån bokning %1/%2, kunde inte skapa extern Guid</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 unspecified mail error</source>
+        <translation>Kunde inte skicka GDPR-mejl utifrån bokning %1/%2, ospecificerat e-postfel</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, the external exception was:</source>
+        <translation>Kunde inte skicka GDPR-mejl utifrån bokning %1/%2, det externa felet var:</translation>
+    </message>
+</context>
 </TS>

@@ -23568,4 +23568,63 @@ Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</transla
         <translation>FTP ayarı silinemez. %1 için kullanılıyor.</translation>
     </message>
 </context>
+<context>
+    <name>TMailMX</name>
+    <message>
+        <source>Could not send GDPR mail based on reservation /, the external exception was:</source>
+        <translation>/ rezervasyonuna göre GDPR e-postası gönderilemedi, dış hata şuydu:</translation>
+    </message>
+    <message>
+        <source>Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a connection to the database at all?</source>
+        <translation>TCustomerFX.GetCustomerNumberFromHotelNumber çağrılırken hata oluştu. Veritabanına bağlantı var mı?</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is anonymized</source>
+        <translation>%1 numaralı müşteriye GDPR e-postası gönderilemedi: müşteri anonimleştirilmiş</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user</source>
+        <translation>%1 numaralı müşteriye GDPR e-postası gönderilemedi: müşteri başka bir Orvanta kullanıcısı tarafından kilitlenmiş</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons</source>
+        <translation>%1 numaralı müşteriye GDPR e-postası gönderilemedi: müşteri konuk veya ilgili kişi değil</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta</source>
+        <translation>%1 numaralı müşteriye GDPR e-postası gönderilemedi: müşterinin Orvanta&apos;da e-posta adresi yok</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>%1 numaralı müşteriye Orvanta&apos;daki dil tanımları veya otel ayarları sorunları nedeniyle GDPR e-postası gönderilemedi</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, could not create external Guid</source>
+        <translation>%1 numaralı müşteriye GDPR e-postası gönderilemedi: dış Guid oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, unspecified mail error</source>
+        <translation>%1 numaralı müşteriye GDPR e-postası gönderilemedi: belirtilmemiş e-posta hatası</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail to customernumber %1, the external exception was:</source>
+        <translation>%1 numaralı müşteriye GDPR e-postası gönderilemedi, dış hata şuydu:</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language definitions or hotel settings</source>
+        <translation>%1/%2 rezervasyonuna göre Orvanta&apos;daki dil tanımları veya otel ayarları sorunları nedeniyle GDPR e-postası gönderilemedi</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, could not create external Guid</source>
+        <translation>%1/%2 rezervasyonuna göre GDPR e-postası gönderilemedi: dış Guid oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2 unspecified mail error</source>
+        <translation>%1/%2 rezervasyonuna göre GDPR e-postası gönderilemedi: belirtilmemiş e-posta hatası</translation>
+    </message>
+    <message>
+        <source>Could not send GDPR mail based on reservation %1/%2, the external exception was:</source>
+        <translation>%1/%2 rezervasyonuna göre GDPR e-postası gönderilemedi, dış hata şuydu:</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "messaging/MailMX.h"
 
+#include <QCoreApplication>
+
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
 #include "customers/LockedCustomersFX.h"
@@ -194,8 +196,9 @@ bool TMailMX::GetGDPRMailHotelSettings(int AHotelCustomerNumber, int AHotelNumbe
         P.SenderE = THotelSetupTX::Setting(hsEmailConsentSenderE, h);
         return true;
     } catch (const std::exception& e) {
-        AErrMsg = QStringLiteral("Could not send GDPR mail based on reservation /, the external exception was:") + kCrLf
-                  + QString::fromUtf8(e.what());
+        AErrMsg = QCoreApplication::translate(
+                      "TMailMX", "Could not send GDPR mail based on reservation /, the external exception was:")
+                  + kCrLf + QString::fromUtf8(e.what());
         return false;
     }
 }
@@ -207,7 +210,7 @@ bool TMailMX::SendGDPRMail(TDbState* AState, bool AValidateLock, int ACustomerNu
     const QString number = QString::number(ACustomerNumber);
     auto fail = [&](const char* AText) {
         if (AErrMsg.isEmpty())
-            AErrMsg = QString::fromLatin1(AText).arg(number);
+            AErrMsg = QCoreApplication::translate("TMailMX", AText).arg(number);
         return false;
     };
     QString note;
@@ -216,34 +219,42 @@ bool TMailMX::SendGDPRMail(TDbState* AState, bool AValidateLock, int ACustomerNu
         try {
             TCustomerFX::GetCustomerNumberFromHotelNumber(AHotelNumber, hotelCustomer);
         } catch (const std::exception&) {
-            AErrMsg = QStringLiteral("Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a "
-                                     "connection to the database at all?");
+            AErrMsg = QCoreApplication::translate(
+                "TMailMX", "Error calling TCustomerFX.GetCustomerNumberFromHotelNumber. Is there a "
+                           "connection to the database at all?");
         }
         if (AState && AState->LockTimeOut() < kLockTimeOut)
             AState->SetLockTimeOut(kLockTimeOut);
 
         if (TCustomerFX::IsAnonymized(ACustomerNumber))
-            return fail("Could not send GDPR mail to customernumber %1, who is anonymized");
+            return fail(
+                QT_TRANSLATE_NOOP("TMailMX", "Could not send GDPR mail to customernumber %1, who is anonymized"));
         if (AValidateLock && TLockedCustomersFX::Exists(ACustomerNumber))
-            return fail("Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user");
+            return fail(QT_TRANSLATE_NOOP(
+                "TMailMX", "Could not send GDPR mail to customernumber %1, who is locked by another Orvanta user"));
         const TChosenType type = TCustomerFX::GetChosenType(ACustomerNumber);
         QString name;
         TCustomerFX::GetCustomerFullName(ACustomerNumber, name, false);
         if (type != ctGuest && type != ctContactPerson)
-            return fail("Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons");
+            return fail(QT_TRANSLATE_NOOP(
+                "TMailMX", "Could not send GDPR mail to customernumber %1, who is not a guest or a contact persons"));
         const QString address = TMailAddressesFX::GetMailAddress(ACustomerNumber, maDefaultMail).trimmed();
         if (address.isEmpty())
-            return fail("Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta");
+            return fail(QT_TRANSLATE_NOOP(
+                "TMailMX",
+                "Could not send GDPR mail to customernumber %1, who does not have a mail address in Orvanta"));
         int country = 0;
         const QString language = TCustomerFX::GetLanguage(ACustomerNumber, country);
         TGDPRMailHotelSettings p;
         if (hotelCustomer < 1 || !GetGDPRMailHotelSettings(hotelCustomer, AHotelNumber, AOnlineHotelID, p, AErrMsg)
             || language.isEmpty() || p.HotelLanguage.isEmpty())
-            return fail("Could not send GDPR mail to customernumber %1 due to Orvanta problems on language "
-                        "definitions or hotel settings");
+            return fail(QT_TRANSLATE_NOOP(
+                "TMailMX", "Could not send GDPR mail to customernumber %1 due to Orvanta problems on language "
+                           "definitions or hotel settings"));
         const QUuid guid = QUuid::createUuid();
         if (guid.isNull())
-            return fail("Could not send GDPR mail to customernumber %1, could not create external Guid");
+            return fail(QT_TRANSLATE_NOOP(
+                "TMailMX", "Could not send GDPR mail to customernumber %1, could not create external Guid"));
         if (!AErrMsg.isEmpty())
             return false;
         const QString guidText = guid.toString(QUuid::WithBraces).toUpper();
@@ -259,7 +270,8 @@ bool TMailMX::SendGDPRMail(TDbState* AState, bool AValidateLock, int ACustomerNu
         note = Note(user, address, language, guidText);
         if (!SendMail(mail, AErrMsg)) {
             AErrMsg += QStringLiteral(" - ")
-                       + QStringLiteral("Could not send GDPR mail to customernumber %1, unspecified mail error")
+                       + QCoreApplication::translate(
+                             "TMailMX", "Could not send GDPR mail to customernumber %1, unspecified mail error")
                              .arg(number)
                        + QStringLiteral(" - ") + note;
             return false;
@@ -270,7 +282,8 @@ bool TMailMX::SendGDPRMail(TDbState* AState, bool AValidateLock, int ACustomerNu
         });
         return true;
     } catch (const std::exception& e) {
-        AErrMsg = QStringLiteral("Could not send GDPR mail to customernumber %1, the external exception was:")
+        AErrMsg = QCoreApplication::translate(
+                      "TMailMX", "Could not send GDPR mail to customernumber %1, the external exception was:")
                       .arg(number)
                   + kCrLf + note + kCrLf + QString::fromUtf8(e.what());
         return false;
@@ -282,11 +295,14 @@ bool TMailMX::SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNum
                            const QString& ALanguage, int ACustomerNumber, const TGDPRMailHotelSettings& P,
                            QString& AErrMsg)
 {
-    auto text = [&](const char* AText) { return QString::fromLatin1(AText).arg(AReferenceNumber).arg(AGuestNumber); };
+    auto text = [&](const char* AText) {
+        return QCoreApplication::translate("TMailMX", AText).arg(AReferenceNumber).arg(AGuestNumber);
+    };
     // A hotel without a language stops here, with its reason.
     if (P.HotelLanguage.isEmpty()) {
-        AErrMsg = text("Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language "
-                       "definitions or hotel settings");
+        AErrMsg = text(QT_TRANSLATE_NOOP(
+            "TMailMX", "Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language "
+                       "definitions or hotel settings"));
         return false;
     }
     AErrMsg.clear();
@@ -296,7 +312,8 @@ bool TMailMX::SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNum
         const QString language = ALanguage.isEmpty() ? QStringLiteral("en") : ALanguage;
         const QUuid guid = QUuid::createUuid();
         if (guid.isNull()) {
-            AErrMsg = text("Could not send GDPR mail based on reservation %1/%2, could not create external Guid");
+            AErrMsg = text(QT_TRANSLATE_NOOP(
+                "TMailMX", "Could not send GDPR mail based on reservation %1/%2, could not create external Guid"));
             return false;
         }
         const QString guidText = guid.toString(QUuid::WithBraces).toUpper();
@@ -310,8 +327,9 @@ bool TMailMX::SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNum
         note = Note(user, mail.Address, ALanguage, guidText);
         if (!SendMail(mail, AErrMsg)) {
             AErrMsg += QStringLiteral(" - ")
-                       + text("Could not send GDPR mail based on reservation %1/%2 unspecified "
-                              "mail error");
+                       + text(QT_TRANSLATE_NOOP("TMailMX",
+                                                "Could not send GDPR mail based on reservation %1/%2 unspecified "
+                                                "mail error"));
             return false;
         }
         Record(AState, QStringLiteral("TMailMX.SendGDPRMail"), [&](TDbState* AInState) {
@@ -333,8 +351,9 @@ bool TMailMX::SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNum
         });
         return true;
     } catch (const std::exception& e) {
-        AErrMsg = text("Could not send GDPR mail based on reservation %1/%2, the external exception was:") + kCrLf
-                  + note + kCrLf + QString::fromUtf8(e.what());
+        AErrMsg = text(QT_TRANSLATE_NOOP(
+                      "TMailMX", "Could not send GDPR mail based on reservation %1/%2, the external exception was:"))
+                  + kCrLf + note + kCrLf + QString::fromUtf8(e.what());
         return false;
     }
 }
