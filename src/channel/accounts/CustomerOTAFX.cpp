@@ -50,26 +50,6 @@ TChosenType CustomerTypeOf(int ACustomerNumber)
 
 } // namespace
 
-TAddressType TCustomerOTAKeys::AddressTypeOf(TChosenType AType)
-{
-    switch (AType) {
-    case ctGuest:
-        return atGuest;
-    case ctCompany:
-        return atCompany;
-    case ctAgency:
-        return atAgency;
-    case ctCompanyCorp:
-        return atCompanyCorp;
-    case ctAgent:
-        return atAgent;
-    case ctSalesChannel:
-        return atSalesChannel;
-    default:
-        return atNone;
-    }
-}
-
 QString TCustomerOTAKeys::PlainPassword() const
 {
     return Password.isEmpty() ? QString() : DecryptText(Password, TCipherKeys::Installed().Current);

@@ -129,9 +129,8 @@ struct TCustomerOTAKeys {
     int HotelCountryID = 0;
     QString AltResNoPostfix;
 
-    TAddressType CustomerAddressType() const { return AddressTypeOf(CustomerType); }
-    TAddressType AttentionAddressType() const { return AddressTypeOf(AttentionType); }
-    static TAddressType AddressTypeOf(TChosenType AType);
+    TAddressType CustomerAddressType() const { return OwnAddressType(CustomerType); }
+    TAddressType AttentionAddressType() const { return OwnAddressType(AttentionType); }
     // The password deciphered with the installation's key; only the sender asks.
     QString PlainPassword() const;
     // Stores APassword enciphered; empty stays empty.
