@@ -1,0 +1,341 @@
+// The channel account dialog from the customer card of a hotel's channel
+// customer, on both engines: Insert opens it for a new account that the card's
+// save writes with its switches, its "send on" actions, an enciphered password and
+// two mapping pages; an empty channel code keeps the page with "Alias is
+// required"; Settings... edits an account whose changed address the next channel
+// message goes to; "Test connection" pings vendrix-channelsim and says how it went.
+
+#include "../ChannelSimulator.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "channel/accounts/OTATypeMappingMX.h"
+#include "channel/accounts/OTATypeMappingXX.h"
+#include "channel/link/OTAOrvantaDirectWS.h"
+#include "channel/ui/CustomerOTADialog.h"
+#include "channel/ui/RegisterChannelForms.h"
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
+#include "customers/LockedCustomersFX.h"
+#include "customers/card/ui/CardOnlinePages.h"
+#include "customers/card/ui/CustomerCardForm.h"
+#include "customers/card/ui/RegisterCardForms.h"
+#include "data/XState.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/RowSetModel.h"
+#include "dialogs/cxGridDBTableViewCL.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "support/ChainDatabase.h"
+#include "support/CustomerCardSignIn.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace vendrix {
+
+namespace {
+
+const QString kNamespace = QStringLiteral("http://vendrix-chain.net/channel");
+
+class ChannelAccountDialog : public TChainDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TChainDatabaseTest::SetUp();
+        TDialog::SetPrompter(&Answering);
+        RegisterCardForms();
+        RegisterChannelForms();
+        SignInWithGuestCardAccess(db, alReadWrite);
+        WithDenmark(db);
+        db.Exec("UPDATE Countries SET CurrencyCode = 'DKK' WHERE CountryNumber = 45");
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsDirectServiceNamespace, kNamespace, 0));
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
+                " MarkAsDeleted, CurrencyNumber) VALUES (800, 7, 'Fjord Channel', 45, 310, 0, 45)");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
+                " MarkAsDeleted) VALUES (810, 3, 'Booker Agency', 45, 310, 0)");
+        db.Exec("INSERT INTO OTARequestor (RequestorID, CompanyName, ID) VALUES (5, 'Booker', 'BK5'),"
+                " (6, 'Evolution', 'EVO')");
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text) VALUES (31, 'DBL', 'Double room')");
+        TCustomerOTAFX::InvalidateSharedKeys();
+    }
+    void TearDown() override
+    {
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(QString());
+        TCustomerOTAFX::InvalidateSharedKeys();
+        TLockedCustomersFX::Unlock(800);
+        GetLoginSMX()->Logout();
+        TDialog::SetPrompter(nullptr);
+        TChainDatabaseTest::TearDown();
+    }
+
+    // The card of the channel customer on its OTA page.
+    std::unique_ptr<TKunde> Card()
+    {
+        std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+        EXPECT_NE(card, nullptr);
+        card->SetNewCustomer(false);
+        card->SetCustomerNumber(800);
+        card->SetAccessLevel(alReadWrite);
+        card->show();
+        card->pcCustomer->setCurrentIndex(ctbOTA);
+        QApplication::processEvents();
+        return card;
+    }
+
+    // Presses AButton of the card and works the dialog it opens with AWork, which
+    // ends it (false when no dialog opened).
+    bool InDialog(QPushButton* AButton, const std::function<void(TCustomerOTADialog&)>& AWork)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            TCustomerOTADialog* dialog = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        for (QWidget* w : QApplication::topLevelWidgets())
+                            if ((dialog = qobject_cast<TCustomerOTADialog*>(w)) && dialog->isVisible())
+                                return true;
+                        return false;
+                    },
+                    5000))
+                return;
+            opened = true;
+            AWork(*dialog);
+            if (dialog->isVisible())
+                dialog->btnCancelClick();
+        });
+        QTest::mouseClick(AButton, Qt::LeftButton);
+        return opened;
+    }
+
+    // Types AText into the cell of the field in the grid's current row set row.
+    static void SetCell(TOTATypeMappingForm& AForm, int ARow, const QString& AField, const QVariant& AValue)
+    {
+        QTableView* grid = AForm.Grid();
+        const QModelIndex cell = grid->model()->index(ARow, TcxGridDBTableViewCL::ColumnOfField(grid, AField));
+        ASSERT_TRUE(cell.isValid()) << AField.toStdString();
+        ASSERT_TRUE(grid->model()->setData(cell, AValue));
+    }
+
+    QString Rows(const char* ASql)
+    {
+        QStringList rows;
+        QSqlQuery q = db.Exec(QString::fromLatin1(ASql));
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString().trimmed();
+            rows << values.join(QLatin1Char('/'));
+        }
+        return rows.join(QLatin1Char(' '));
+    }
+
+    TScriptedPrompter Answering;
+};
+
+} // namespace
+
+// Insert: OK waits for the hotel code and the requestor; the switches, the "send
+// on" items, the password and two mapping pages are read back after the card's
+// save, the password only enciphered. A row without channel code keeps its page
+// with "Alias is required" and writes nothing of that page.
+TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings)
+{
+    auto card = Card();
+    TCardOnlinePages& pages = card->OnlinePages();
+    ASSERT_TRUE(pages.OTARequestorInsertButton->isEnabled());
+    const bool opened = InDialog(pages.OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("OTA Requestor"));
+        EXPECT_FALSE(d.btnOK->isEnabled()) << "no hotel code, no requestor";
+        d.edHotelCode->setText(QStringLiteral("FJ9"));
+        EXPECT_FALSE(d.btnOK->isEnabled()) << "no requestor";
+        EXPECT_TRUE(d.btnTestConnection->isEnabled());
+        d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
+        EXPECT_TRUE(d.btnOK->isEnabled());
+        d.SetCustomerID(810);
+        d.edPassword->setText(QStringLiteral("Pa55-fjord"));
+        EXPECT_EQ(d.edPassword->echoMode(), QLineEdit::Password);
+        d.chkSendRoomTypeAvailability->setChecked(true);
+        EXPECT_FALSE(d.chkSendRoomTypeAvailability->isChecked()) << "only the Evolution channel";
+        d.chkSendOn[0]->setChecked(true);
+        d.pcSettings->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tsSend")));
+        ASSERT_EQ(d.lbSendOn[0]->count(), 12);
+        EXPECT_EQ(d.lbSendOn[0]->item(6)->text(), QStringLiteral("CheckIn"));
+        d.lbSendOn[0]->item(0)->setCheckState(Qt::Checked);
+        d.lbSendOn[0]->item(6)->setCheckState(Qt::Checked);
+        EXPECT_FALSE(d.lbSendOn[1]->isEnabled()) << "its switch is off";
+
+        // The room types: one row typed, with its local room type.
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRoomType));
+        TOTATypeMappingForm* rooms = d.MappingForm(oakRoomType);
+        ASSERT_NE(rooms, nullptr);
+        rooms->bbInsertClick();
+        SetCell(*rooms, 0, QStringLiteral("FK_LookupID"), 31);
+        SetCell(*rooms, 0, QStringLiteral("Alias"), QStringLiteral("DBL-OTA"));
+        // The products: a row without channel code keeps the page.
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRate));
+        TOTATypeMappingForm* rates = d.MappingForm(oakRate);
+        ASSERT_NE(rates, nullptr);
+        rates->bbInsertClick();
+        SetCell(*rates, 0, QStringLiteral("FK_LookupID"), 11);
+        d.pcMain->setCurrentIndex(0);
+        EXPECT_EQ(d.pcMain->currentIndex(), d.PageOfKind(oakRate)) << "the failing page stays";
+        QApplication::processEvents();
+        EXPECT_EQ(Answering.Messages, QStringList{QStringLiteral("Alias is required")});
+        d.btnOKClick();
+        EXPECT_TRUE(d.isVisible()) << "OK keeps the dialog on the failing page";
+        QApplication::processEvents();
+        EXPECT_EQ(Answering.Messages.size(), 2);
+        SetCell(*rates, 0, QStringLiteral("Alias"), QStringLiteral("BAR"));
+        d.btnOKClick();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(pages.OTACustomerGrid->rowCount(), 1);
+    EXPECT_TRUE(card->XX().SomethingChange());
+    EXPECT_EQ(Rows("SELECT Alias, FK_LookupID, Kind, FK_RequestorID FROM OTAAliases ORDER BY Kind"),
+              QStringLiteral("DBL-OTA/31/0/5 BAR/11/1/5"))
+        << "a mapping page saves alone";
+    EXPECT_EQ(Rows("SELECT HotelCode FROM CustomerOTA"), QString()) << "the account waits for the card's save";
+
+    Answering.Messages.clear();
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Rows("SELECT CustomerNumber, CustomerID, RequestorID, HotelCode, HotelResNotifSend,"
+                   " SendRoomTypeAvailability FROM CustomerOTA"),
+              QStringLiteral("800/810/5/FJ9/1/0"));
+    EXPECT_EQ(Rows("SELECT ActionGroup, ActionType FROM CustomerOTAAction WHERE FKCustomerNumber = 800"
+                   " AND FKCustomerId = 810 AND FKRequestorId = 5 ORDER BY ActionType"),
+              QStringLiteral("0/0 0/6"));
+    const QString stored = Rows("SELECT Password FROM CustomerOTA");
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains(QStringLiteral("Pa55"))) << "never in the clear";
+    TCustomerOTAKeys keys = TCustomerOTAFX::CustomerByOTAHotelCode(QStringLiteral("FJ9"), QString());
+    EXPECT_EQ(keys.PlainPassword(), QStringLiteral("Pa55-fjord"));
+    card->close();
+}
+
+// Settings...: the stored password is never shown and an empty field keeps it;
+// after the card's save the next channel message goes to the changed address.
+TEST_F(ChannelAccountDialog, AfterTheSaveTheNextMessageGoesToTheChangedAddress)
+{
+    TChannelSimulator before(kNamespace);
+    TChannelSimulator after(kNamespace);
+    // The two simulators' authorities in one file.
+    QTemporaryDir dir;
+    const QString authorities = dir.filePath(QStringLiteral("authorities.pem"));
+    {
+        QFile out(authorities);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (const QString& file : {before.CaFile(), after.CaFile()}) {
+            QFile in(file);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            out.write(in.readAll());
+        }
+    }
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(authorities);
+    TCustomerOTAKeys account;
+    account.HotelCustomerNumber = 800;
+    account.CustomerID = 810;
+    account.RequestorID = 5;
+    account.HotelCode = QStringLiteral("FJ1");
+    account.OrvantaDirectServiceURL = before.BaseAddress();
+    account.SetPlainPassword(QStringLiteral("Old-secret"));
+    {
+        TXStateGuard work(QStringLiteral("ChannelAccountDialog.Account"));
+        TCustomerOTAFX::Save(work.State(), account);
+        work.Commit();
+    }
+    const auto ping = [] { return TOTAOrvantaDirectWS(QStringLiteral("FJ1"), false).OTA_Ping(); };
+    before.Script(QStringLiteral("OTA_UserPing"), TChannelSimulator::sfText, QStringLiteral("true"));
+    EXPECT_TRUE(ping());
+    ASSERT_EQ(before.RequestCount(), 1);
+
+    auto card = Card();
+    TCardOnlinePages& pages = card->OnlinePages();
+    ASSERT_EQ(pages.OTACustomerGrid->rowCount(), 1);
+    pages.OTACustomerGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(InDialog(pages.OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        EXPECT_EQ(d.edHotelCode->text(), QStringLiteral("FJ1"));
+        EXPECT_TRUE(d.edPassword->text().isEmpty()) << "the stored password is never shown";
+        d.edDirectServiceURL->setText(after.BaseAddress());
+        d.btnOKClick();
+    }));
+    EXPECT_TRUE(ping()) << "the old address until the card is saved";
+    EXPECT_EQ(before.RequestCount(), 2);
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
+    after.Script(QStringLiteral("OTA_UserPing"), TChannelSimulator::sfText, QStringLiteral("true"));
+    EXPECT_TRUE(ping());
+    EXPECT_EQ(before.RequestCount(), 2);
+    EXPECT_EQ(after.RequestCount(), 1) << "the next message uses the changed address";
+    EXPECT_EQ(TCustomerOTAFX::CustomerByOTAHotelCode(QStringLiteral("FJ1"), QString()).PlainPassword(),
+              QStringLiteral("Old-secret"))
+        << "an empty field keeps the stored password";
+    card->close();
+}
+
+// "Test connection" pings the address shown for the hotel code shown and says how
+// it went, naming the host and the user but never the password; every button of
+// the settings page is pressed once.
+TEST_F(ChannelAccountDialog, TestConnectionSaysHowThePingWentAndEveryButtonAnswers)
+{
+    TChannelSimulator sim(kNamespace);
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim.CaFile());
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        d.edHotelCode->setText(QStringLiteral("FJ7"));
+        d.edDirectServiceURL->setText(sim.BaseAddress());
+        d.edUserName->setText(QStringLiteral("fjord"));
+        d.edPassword->setText(QStringLiteral("Top-secret"));
+        struct Case {
+            const char* Name;
+            TChannelSimulator::TFault Fault;
+            const char* Answer;
+            const char* Starts;
+        } const cases[] = {
+            {"the service agrees", TChannelSimulator::sfText, "true", "The connection is OK."},
+            {"the service refuses", TChannelSimulator::sfText, "false", "The connection failed: "},
+            {"a SOAP fault", TChannelSimulator::sfSoapFault, "Hotel unknown", "The connection failed: "},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            Answering.Messages.clear();
+            sim.Script(QStringLiteral("OTA_UserPing"), c.Fault, QString::fromLatin1(c.Answer));
+            QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+            ASSERT_EQ(Answering.Messages.size(), 1);
+            const QString text = Answering.Messages.first();
+            EXPECT_TRUE(text.startsWith(QLatin1String(c.Starts))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("fjord"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("Top-secret")));
+            EXPECT_EQ(sim.LastRequest().Arguments.value(QStringLiteral("hotelCode")).toString(), QStringLiteral("FJ7"));
+        }
+        // Every other button: the mapping grid's, then Cancel.
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakSegment));
+        TOTATypeMappingForm* segments = d.MappingForm(oakSegment);
+        ASSERT_NE(segments, nullptr);
+        QTest::mouseClick(segments->bbInsert, Qt::LeftButton);
+        EXPECT_EQ(segments->Grid()->model()->rowCount(), 1);
+        QTest::mouseClick(segments->bbDelete, Qt::LeftButton);
+        EXPECT_EQ(segments->Grid()->model()->rowCount(), 0);
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(card->OnlinePages().OTACustomerGrid->rowCount(), 0) << "Cancel adds no account";
+    EXPECT_FALSE(card->XX().SomethingChange());
+    card->close();
+}
+
+} // namespace vendrix
