@@ -23293,7 +23293,7 @@ Hotelkode: %4</translation>
         <translation>Saltype</translation>
     </message>
     <message>
-        <source>BookingStatus</source>
+        <source>Booking status</source>
         <translation>Bookingstatus</translation>
     </message>
     <message>

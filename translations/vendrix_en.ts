@@ -23145,7 +23145,7 @@ Hotel code: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BookingStatus</source>
+        <source>Booking status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -23147,7 +23147,7 @@ Hotel code: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BookingStatus</source>
+        <source>Booking status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -23293,7 +23293,7 @@ Hotellkod: %4</translation>
         <translation>Salstyp</translation>
     </message>
     <message>
-        <source>BookingStatus</source>
+        <source>Booking status</source>
         <translation>Bokningsstatus</translation>
     </message>
     <message>

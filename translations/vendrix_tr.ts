@@ -23293,7 +23293,7 @@ Otel kodu: %4</translation>
         <translation>Salon tipi</translation>
     </message>
     <message>
-        <source>BookingStatus</source>
+        <source>Booking status</source>
         <translation>Rezervasyon durumu</translation>
     </message>
     <message>

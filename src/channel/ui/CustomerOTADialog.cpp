@@ -62,7 +62,7 @@ const TMappingPage kPages[TCustomerOTADialog::kMappingPages] = {
     {QT_TRANSLATE_NOOP("vendrix::TCustomerOTADialog", "Payment Type"), oakPaymentType},
     {QT_TRANSLATE_NOOP("vendrix::TCustomerOTADialog", "Card type"), oakCardType},
     {QT_TRANSLATE_NOOP("vendrix::TCustomerOTADialog", "Hall type"), oakHallType},
-    {QT_TRANSLATE_NOOP("vendrix::TCustomerOTADialog", "BookingStatus"), oakBookStatusType},
+    {QT_TRANSLATE_NOOP("vendrix::TCustomerOTADialog", "Booking status"), oakBookStatusType},
     {QT_TRANSLATE_NOOP("vendrix::TCustomerOTADialog", "Table type"), oakTable},
     {QT_TRANSLATE_NOOP("vendrix::TCustomerOTADialog", "Planday"), oakNoType},
 };

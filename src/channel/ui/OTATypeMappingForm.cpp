@@ -23,13 +23,6 @@ namespace {
 const QString kLookup = QStringLiteral("FK_LookupID");
 const QString kAlias = QStringLiteral("Alias");
 
-// A column shown and not typed into.
-class TShownOnlyDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
-};
-
 // The channel code typed or picked from the channel's own codes.
 class TChannelCodeDelegate : public QStyledItemDelegate {
 public:
@@ -227,8 +220,7 @@ void TOTATypeMappingForm::LayoutColumns()
     // The description of the local row, as the list joined it in.
     if (!list.Description.isEmpty() && TcxGridDBTableViewCL::ColumnOfField(FGrid, list.Description) >= 0) {
         TcxGridDBTableViewCL::ColumnSetup(FGrid, list.Description, column++, 150, tr("Description"));
-        const int at = TcxGridDBTableViewCL::ColumnOfField(FGrid, list.Description);
-        FGrid->setItemDelegateForColumn(at, new TShownOnlyDelegate(FGrid));
+        TcxGridDBTableViewCL::ShownOnlyColumn(FGrid, list.Description);
     }
     TcxGridDBTableViewCL::ColumnSetup(FGrid, kAlias, column++, 150, tr("Alias"));
     if (!FChannelList.isEmpty())
