@@ -23065,6 +23065,30 @@ Indtast en anden mailadresse&#xd;
         <translation>Målnavnerum</translation>
     </message>
     <message>
+        <source>Attention</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Standardprod. værelse / dag</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Standard %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Standardværelsestype</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Værelsestypedifferentiale</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Standardekstra</translation>
+    </message>
+    <message>
         <source>Days to send</source>
         <translation>Dage at sende</translation>
     </message>

@@ -22925,6 +22925,30 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Days to send</source>
         <translation type="unfinished"></translation>
     </message>

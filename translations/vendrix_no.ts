@@ -23065,6 +23065,30 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Målnavnerom</translation>
     </message>
     <message>
+        <source>Attention</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Standardprod. rom / dag</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Standard %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Standard romtype</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Romtypedifferensial</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Standard ekstra</translation>
+    </message>
+    <message>
         <source>Days to send</source>
         <translation>Dager å sende</translation>
     </message>

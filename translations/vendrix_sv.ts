@@ -23065,6 +23065,30 @@ Ange en annan e-postadress&#xd;
         <translation>Målnamnrymd</translation>
     </message>
     <message>
+        <source>Attention</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Standardprod. rum / dag</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Standard %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Standardrumstyp</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Rumstypsdifferential</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Standardextra</translation>
+    </message>
+    <message>
         <source>Days to send</source>
         <translation>Dagar att skicka</translation>
     </message>

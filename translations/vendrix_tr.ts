@@ -23065,6 +23065,30 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>Hedef ad alanı</translation>
     </message>
     <message>
+        <source>Attention</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Varsayılan ürün oda / gün</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Varsayılan %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Varsayılan oda tipi</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Oda tipi farkı</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Varsayılan ekstra</translation>
+    </message>
+    <message>
         <source>Days to send</source>
         <translation>Gönderilecek gün</translation>
     </message>

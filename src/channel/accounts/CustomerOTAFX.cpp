@@ -491,4 +491,30 @@ void TCustomerOTAFX::Delete(TDbState* AState, int AHotelCustomerNumber, int ACus
     InvalidateSharedKeys();
 }
 
+QString TCustomerOTAFX::ListStatement(TAccountList AList)
+{
+    switch (AList) {
+    case alProducts:
+        return QStringLiteral(
+            "/*TCustomerOTAFX.ProductList*/SELECT P.ProductNumber, P.ProductName FROM Products P"
+            " INNER JOIN ProductHotelXTAB H ON H.ProductNumber = P.ProductNumber AND H.HotelCustomerNumber = :Owner"
+            " WHERE COALESCE(P.MarkAsDeleted, 0) = 0"
+            " AND NOT EXISTS (SELECT 1 FROM Allotments A WHERE A.FK_ProductNumber = P.ProductNumber)"
+            " ORDER BY P.ProductName");
+    case alTurnawayCodes:
+        return QStringLiteral("/*TCustomerOTAFX.TurnawayCodeList*/SELECT Number, Text FROM CancellationCodes"
+                              " WHERE COALESCE(MarkAsDeleted, 0) = 0 ORDER BY SortNumber, Text");
+    case alRoomTypes:
+        return QStringLiteral("/*TCustomerOTAFX.RoomTypeList*/SELECT RoomTypeNumber, Type FROM RoomTypes"
+                              " WHERE HotelNumber = :Owner ORDER BY SortNumber, Type");
+    case alContactPersons:
+        return QStringLiteral("/*TCustomerOTAFX.ContactPersonList*/SELECT C.CustomerNumber,"
+                              " COALESCE(C.FirstName, '') || ' ' || COALESCE(C.LastName, '') FROM Customer C"
+                              " INNER JOIN CustomerLinks L ON L.CustomerLinkNumber = C.CustomerNumber"
+                              " AND L.CustomerNumber = :Owner AND L.LinkTypeNumber = 1"
+                              " WHERE COALESCE(C.MarkAsDeleted, 0) = 0 ORDER BY C.LastName, C.FirstName");
+    }
+    return QString();
+}
+
 } // namespace vendrix

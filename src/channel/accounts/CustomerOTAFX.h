@@ -173,6 +173,13 @@ public:
     static void Save(TDbState* AState, const TCustomerOTAKeys& AKeys);
     static void Delete(TDbState* AState, int AHotelCustomerNumber, int ACustomerID, int ARequestorID);
 
+    // The account's drop-down lists, each of number and text, binding :Owner:
+    // the hotel's live products without the groups' (owner: the hotel's customer
+    // number), the live turn-away codes (no owner), the hotel's room types
+    // (owner: the hotel number) and the live contact persons of a customer.
+    enum TAccountList { alProducts, alTurnawayCodes, alRoomTypes, alContactPersons };
+    static QString ListStatement(TAccountList AList);
+
 private:
     // The "not found" record: the fields every reader tests, set to their
     // neutral values; AKeys' other fields stay.

@@ -2,6 +2,7 @@
 
 #include "channel/accounts/CustomerOTAFX.h"
 #include "channel/accounts/OTARequestorFX.h"
+#include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/accounts/OTATypeMappingXX.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "core/ClassNameKey.h"
@@ -9,9 +10,11 @@
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerMX.h"
 #include "data/XState.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "schema/fx/BaseCustomerOTAActionFX.h"
 #include "settings/HotelSetupTX.h"
+#include "wares/WareFX.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +38,7 @@ namespace {
 
 const QString kHotelCode = QStringLiteral("HotelCode");
 const QString kCustomerID = QStringLiteral("CustomerID");
+const QString kAttentionLinkID = QStringLiteral("AttentionLinkID");
 const QString kRequestorID = QStringLiteral("RequestorID");
 const QString kPassword = QStringLiteral("Password");
 
@@ -118,6 +122,19 @@ const std::vector<TSendOnGroup>& SendOnGroups()
 QString Tr(const char* AText)
 {
     return TCustomerOTADialog::tr(AText);
+}
+
+// Fills a drop-down with none (0) and the rows of one of the account's lists.
+void FillList(QComboBox* ABox, TCustomerOTAFX::TAccountList AList, int AOwner = 0)
+{
+    ABox->clear();
+    ABox->addItem(QString(), 0);
+    TBaseQuery q;
+    q.SetCommand(TCustomerOTAFX::ListStatement(AList));
+    if (AList != TCustomerOTAFX::alTurnawayCodes)
+        q.CommandParams().Set(QStringLiteral("Owner"), AOwner);
+    for (q.Open(); !q.Eof(); q.Next())
+        ABox->addItem(q.FieldValue(1).toString().trimmed(), q.FieldValue(0).toInt());
 }
 
 } // namespace
@@ -233,6 +250,14 @@ QComboBox* TCustomerOTADialog::ChoiceEditor(const QString& AField, const QString
     return box;
 }
 
+QComboBox* TCustomerOTADialog::ListEditor(const QString& AField)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("cb") + AField);
+    FBindings.push_back({AField, box});
+    return box;
+}
+
 QWidget* TCustomerOTADialog::AddPage(QTabWidget* ATabs, const QString& ACaption,
                                      const std::vector<std::pair<QString, QWidget*>>& ARows)
 {
@@ -265,6 +290,8 @@ QWidget* TCustomerOTADialog::SettingsPage()
     connect(btnCustomer, &QPushButton::clicked, this, [this] { ChooseCustomer(); });
     cbRequestor = new QComboBox(page);
     cbRequestor->setObjectName(QStringLiteral("cbRequestor"));
+    cbAttention = new QComboBox(page);
+    cbAttention->setObjectName(QStringLiteral("cbAttention"));
     edPostingURL = TextEditor(QStringLiteral("PostingURL"));
     chkUpdateRealTime = BoolEditor(QStringLiteral("UpdateRealTime"));
     chkUpdateRealTime->setText(tr("Update real time"));
@@ -294,7 +321,9 @@ QWidget* TCustomerOTADialog::SettingsPage()
         upper->addWidget(editor, row++, 1);
     }
     upper->addWidget(new QLabel(tr("Customer"), page), row, 0);
-    upper->addLayout(customer, row, 1);
+    upper->addLayout(customer, row++, 1);
+    upper->addWidget(new QLabel(tr("Attention"), page), row, 0);
+    upper->addWidget(cbAttention, row, 1);
     row = 1;
     for (const auto& [caption, editor] : right) {
         upper->addWidget(new QLabel(caption, page), row, 2);
@@ -312,15 +341,35 @@ QWidget* TCustomerOTADialog::SettingsPage()
     edPassword->setObjectName(QStringLiteral("edPassword"));
     edPassword->setEchoMode(QLineEdit::Password);
     seDaysToSend = NumberEditor(QStringLiteral("DaysToSend"), 9999);
-    AddPage(pcSettings, tr("OTA Settings"),
-            {{tr("Hotel name"), edHotelName},
-             {tr("User name"), edUserName},
-             {tr("Password"), edPassword},
-             {tr("From system ID"), TextEditor(QStringLiteral("HTNGFromSystemID"))},
-             {tr("To system ID"), TextEditor(QStringLiteral("HTNGToSystemID"))},
-             {tr("HTNG Header"), BoolEditor(QStringLiteral("HTNGHeaderActive"))},
-             {tr("Target name space"), TextEditor(QStringLiteral("XMLTargetNameSpace"))},
-             {tr("Days to send"), seDaysToSend}});
+    cbDefaultProduct = ListEditor(QStringLiteral("FK_DefaultProductNumber"));
+    cbDefaultDayProduct = ListEditor(QStringLiteral("FK_DefaultDayProductNumber"));
+    auto* products = new QWidget(page);
+    auto* productsLayout = new QHBoxLayout(products);
+    productsLayout->setContentsMargins(0, 0, 0, 0);
+    productsLayout->addWidget(cbDefaultProduct, 1);
+    productsLayout->addWidget(cbDefaultDayProduct, 1);
+    cbDefaultTurnaway = ListEditor(QStringLiteral("FK_DefaultTurnawayCode"));
+    cbDefaultRoomType = ListEditor(QStringLiteral("FK_DefaultRoomType"));
+    cbRoomTypeDifferential = ListEditor(QStringLiteral("FK_RoomTypeDifferential"));
+    cbDefaultExtra = ListEditor(QStringLiteral("FK_DefaultExtra"));
+    QWidget* otaSettings = AddPage(pcSettings, tr("OTA Settings"),
+                                   {{tr("Hotel name"), edHotelName},
+                                    {tr("User name"), edUserName},
+                                    {tr("Password"), edPassword},
+                                    {tr("From system ID"), TextEditor(QStringLiteral("HTNGFromSystemID"))},
+                                    {tr("To system ID"), TextEditor(QStringLiteral("HTNGToSystemID"))},
+                                    {tr("HTNG Header"), BoolEditor(QStringLiteral("HTNGHeaderActive"))},
+                                    {tr("Target name space"), TextEditor(QStringLiteral("XMLTargetNameSpace"))},
+                                    {tr("Default prod. room / day"), products},
+                                    {tr("Default %1"), cbDefaultTurnaway},
+                                    {tr("Default roomtype"), cbDefaultRoomType},
+                                    {tr("Room type differential"), cbRoomTypeDifferential},
+                                    {tr("Default Extra"), cbDefaultExtra},
+                                    {tr("Days to send"), seDaysToSend}});
+    // The turn-away code's caption is the hotel's own word for a turn-away.
+    lblDefaultTurnaway = qobject_cast<QLabel*>(
+        static_cast<QFormLayout*>(otaSettings->layout())->labelForField(cbDefaultTurnaway));
+    lblDefaultTurnaway->setObjectName(QStringLiteral("lblDefaultTurnaway"));
     chkRateElementPerPax = BoolEditor(QStringLiteral("RateElementPerPax"));
     chkChildRelative = BoolEditor(QStringLiteral("RateChildRelativeToAdult"));
     chkAdultChildSynchronous = BoolEditor(QStringLiteral("AdultChildSynchronous"));
@@ -395,6 +444,33 @@ QWidget* TCustomerOTADialog::SettingsPage()
     return page;
 }
 
+void TCustomerOTADialog::FillLists()
+{
+    lblDefaultTurnaway->setText(
+        tr("Default %1").arg(THotelSetupTX::Setting(hsTurnawayCaption, FHotelCustomerNumber).trimmed()));
+    FillList(cbDefaultProduct, TCustomerOTAFX::alProducts, FHotelCustomerNumber);
+    FillList(cbDefaultDayProduct, TCustomerOTAFX::alProducts, FHotelCustomerNumber);
+    FillList(cbDefaultTurnaway, TCustomerOTAFX::alTurnawayCodes);
+    FillList(cbDefaultRoomType, TCustomerOTAFX::alRoomTypes, FHotelNumber);
+    cbRoomTypeDifferential->clear();
+    cbRoomTypeDifferential->addItem(QString(), 0);
+    for (const TRoomTypeDifferentialItem& item : TRoomTypeDifferentialFX::DifferentialList(FHotelCustomerNumber))
+        cbRoomTypeDifferential->addItem(item.Name.trimmed(), item.Id);
+    // The extras of every hotel: a channel may book any of them.
+    cbDefaultExtra->clear();
+    cbDefaultExtra->addItem(QString(), 0);
+    TWareFX extras;
+    extras.SelectExtras(-1);
+    for (extras.Open(); !extras.Eof(); extras.Next())
+        cbDefaultExtra->addItem(extras.FieldByName(QStringLiteral("WareName")).toString().trimmed(),
+                                extras.FieldByName(QStringLiteral("WareNumber")).toInt());
+}
+
+void TCustomerOTADialog::FillAttention()
+{
+    FillList(cbAttention, TCustomerOTAFX::alContactPersons, FCustomerID);
+}
+
 void TCustomerOTADialog::changeEvent(QEvent* AEvent)
 {
     if (AEvent->type() == QEvent::LanguageChange) {
@@ -424,6 +500,7 @@ void TCustomerOTADialog::SetMX(TCustomer2MX* AValue)
                                  + QStringLiteral(" (")
                                  + requestors.FieldByName(QStringLiteral("ID")).toString().trimmed() + QLatin1Char(')'),
                              requestors.FieldByName(kRequestorID).toInt());
+    FillLists();
     ReadRow();
 }
 
@@ -449,6 +526,7 @@ void TCustomerOTADialog::ReadRow()
     cbRequestor->setCurrentIndex(qMax(0, cbRequestor->findData(row.FieldByName(kRequestorID).toInt())));
     FCustomerID = row.FieldByName(kCustomerID).toInt();
     ShowCustomer();
+    cbAttention->setCurrentIndex(qMax(0, cbAttention->findData(row.FieldByName(kAttentionLinkID).toInt())));
     UpdateButtons();
     ApplyCheckRules();
 }
@@ -472,6 +550,8 @@ void TCustomerOTADialog::WriteRow()
     }
     row.SetFieldByName(kRequestorID, cbRequestor->currentData().toInt());
     row.SetFieldByName(kCustomerID, FCustomerID);
+    row.SetFieldByName(kAttentionLinkID, cbAttention->currentData().toInt());
+    row.SetFieldByName(QStringLiteral("AttentionName"), cbAttention->currentText());
     row.SetFieldByName(QStringLiteral("CustomerNumber"), FHotelCustomerNumber);
     // A typed password replaces the stored one, enciphered; an empty field keeps it.
     if (!edPassword->text().isEmpty()) {
@@ -487,6 +567,7 @@ void TCustomerOTADialog::ShowCustomer()
     if (FCustomerID == FShownCustomer)
         return;
     FShownCustomer = FCustomerID;
+    FillAttention();
     if (FCustomerID < 1) {
         lblCustomer->clear();
         return;
@@ -518,6 +599,7 @@ void TCustomerOTADialog::SetCustomerID(int AValue)
 {
     FCustomerID = AValue;
     FShownCustomer = AValue;
+    FillAttention();
     lblCustomer->setText(AValue > 0 ? QString::number(AValue) : QString());
 }
 

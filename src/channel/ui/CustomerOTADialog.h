@@ -80,6 +80,7 @@ public:
     QLineEdit* edHotelCode;
     QLabel* lblCustomer;
     QPushButton* btnCustomer;
+    QComboBox* cbAttention;
     QComboBox* cbRequestor;
     QLineEdit* edPostingURL;
     QCheckBox* chkUpdateRealTime;
@@ -92,6 +93,13 @@ public:
     QLineEdit* edUserName;
     QLineEdit* edPassword;
     QSpinBox* seDaysToSend;
+    QComboBox* cbDefaultProduct;
+    QComboBox* cbDefaultDayProduct;
+    QLabel* lblDefaultTurnaway;
+    QComboBox* cbDefaultTurnaway;
+    QComboBox* cbDefaultRoomType;
+    QComboBox* cbRoomTypeDifferential;
+    QComboBox* cbDefaultExtra;
     QCheckBox* chkRateElementPerPax;
     QCheckBox* chkChildRelative;
     QCheckBox* chkAdultChildSynchronous;
@@ -123,6 +131,12 @@ private:
     QLineEdit* TextEditor(const QString& AField);
     QSpinBox* NumberEditor(const QString& AField, int AMaximum);
     QComboBox* ChoiceEditor(const QString& AField, const QStringList& ATexts);
+    // A drop-down of rows of the hotel, filled by FillLists; its first item is
+    // none (0).
+    QComboBox* ListEditor(const QString& AField);
+    void FillLists();
+    // The contact persons of the channel's customer.
+    void FillAttention();
     void ReadRow();
     void WriteRow();
     void ShowCustomer();

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,12 +64,31 @@ protected:
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0));
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsDirectServiceNamespace, kNamespace, 0));
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
-                " MarkAsDeleted, CurrencyNumber) VALUES (800, 7, 'Fjord Channel', 45, 310, 0, 45)");
+                " MarkAsDeleted, CurrencyNumber, HotelNumber) VALUES (800, 7, 'Fjord Channel', 45, 310, 0, 45, 1)");
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
                 " MarkAsDeleted) VALUES (810, 3, 'Booker Agency', 45, 310, 0)");
+        // The agency's contact persons: one live, one deleted.
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, FirstName, LastName, CountryNumber,"
+                " SalesmanNumber, MarkAsDeleted) VALUES (820, 8, 'Anna', 'Berg', 45, 310, 0),"
+                " (821, 8, 'Old', 'Contact', 45, 310, 1)");
+        db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES"
+                " (810, 820, 1), (810, 821, 1)");
         db.Exec("INSERT INTO OTARequestor (RequestorID, CompanyName, ID) VALUES (5, 'Booker', 'BK5'),"
                 " (6, 'Evolution', 'EVO')");
-        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text) VALUES (31, 'DBL', 'Double room')");
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, SortNumber) VALUES"
+                " (31, 'DBL', 'Double room', 1, 2), (32, 'SGL', 'Single room', 1, 1), (33, 'TWN', 'Twin', 2, 0)");
+        // The hotel's products: a live one, a deleted one, a group's one and another hotel's.
+        db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted,"
+                " PriceOverWrite) VALUES (11, 'Room only', 0, 0, 0, 0), (12, 'Bed and breakfast', 0, 0, 0, 0),"
+                " (13, 'Old rate', 0, 0, 1, 0), (14, 'Group rate', 0, 0, 0, 0), (15, 'Other hotel', 0, 0, 0, 0)");
+        db.Exec("INSERT INTO ProductHotelXTAB (HotelCustomerNumber, ProductNumber) VALUES (800, 11), (800, 12),"
+                " (800, 13), (800, 14), (900, 15)");
+        db.Exec("INSERT INTO Allotments (AllotmentNumber, FK_ProductNumber) VALUES (1, 14)");
+        db.Exec("INSERT INTO CancellationCodes (Number, CancellationCodeType, Text, SortNumber, MarkAsDeleted)"
+                " VALUES (4, 0, 'Too dear', 2, 0), (5, 0, 'Full', 1, 0), (6, 0, 'Gone', 0, 1)");
+        db.Exec("INSERT INTO RoomTypeDifferential (Id, Name, DifferentialType, FKHotelCustomerNumber)"
+                " VALUES (21, 'Weekend', 0, 800), (22, 'Grid', 1, 800)");
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsTurnawayCaption, QStringLiteral("Refusal"), 800));
         TCustomerOTAFX::InvalidateSharedKeys();
     }
     void TearDown() override
@@ -129,6 +149,13 @@ protected:
         ASSERT_TRUE(grid->model()->setData(cell, AValue));
     }
 
+    static QString Items(const QComboBox& ABox)
+    {
+        QStringList items;
+        for (int i = 0; i < ABox.count(); ++i)
+            items << ABox.itemText(i);
+        return items.join(u'|');
+    }
     QString Rows(const char* ASql)
     {
         QStringList rows;
@@ -164,7 +191,22 @@ TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings
         EXPECT_TRUE(d.btnTestConnection->isEnabled());
         d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
         EXPECT_TRUE(d.btnOK->isEnabled());
+        EXPECT_EQ(Items(*d.cbAttention), QString()) << "no customer, no contact persons";
         d.SetCustomerID(810);
+        EXPECT_EQ(Items(*d.cbAttention), QStringLiteral("|Anna Berg"));
+        d.cbAttention->setCurrentIndex(1);
+        // The reservation defaults are chosen from the hotel's own lists, none first.
+        EXPECT_EQ(Items(*d.cbDefaultProduct), QStringLiteral("|Bed and breakfast|Room only"));
+        EXPECT_EQ(Items(*d.cbDefaultDayProduct), Items(*d.cbDefaultProduct));
+        EXPECT_EQ(Items(*d.cbDefaultRoomType), QStringLiteral("|SGL|DBL"));
+        EXPECT_EQ(Items(*d.cbDefaultTurnaway), QStringLiteral("|Full|Too dear"));
+        EXPECT_EQ(d.lblDefaultTurnaway->text(), QStringLiteral("Default Refusal"));
+        EXPECT_EQ(Items(*d.cbRoomTypeDifferential), QStringLiteral("|Weekend"));
+        d.cbDefaultProduct->setCurrentIndex(d.cbDefaultProduct->findData(12));
+        d.cbDefaultDayProduct->setCurrentIndex(d.cbDefaultDayProduct->findData(11));
+        d.cbDefaultRoomType->setCurrentIndex(d.cbDefaultRoomType->findData(31));
+        d.cbDefaultTurnaway->setCurrentIndex(d.cbDefaultTurnaway->findData(4));
+        d.cbRoomTypeDifferential->setCurrentIndex(d.cbRoomTypeDifferential->findData(21));
         d.edPassword->setText(QStringLiteral("Pa55-fjord"));
         EXPECT_EQ(d.edPassword->echoMode(), QLineEdit::Password);
         d.chkSendRoomTypeAvailability->setChecked(true);
@@ -216,6 +258,10 @@ TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings
     EXPECT_EQ(Rows("SELECT CustomerNumber, CustomerID, RequestorID, HotelCode, HotelResNotifSend,"
                    " SendRoomTypeAvailability FROM CustomerOTA"),
               QStringLiteral("800/810/5/FJ9/1/0"));
+    EXPECT_EQ(Rows("SELECT FK_DefaultProductNumber, FK_DefaultDayProductNumber, FK_DefaultRoomType,"
+                   " FK_DefaultTurnawayCode, FK_RoomTypeDifferential, FK_DefaultExtra FROM CustomerOTA"),
+              QStringLiteral("12/11/31/4/21/0"));
+    EXPECT_EQ(Rows("SELECT AttentionLinkID, AttentionName FROM CustomerOTA"), QStringLiteral("820/Anna Berg"));
     EXPECT_EQ(Rows("SELECT ActionGroup, ActionType FROM CustomerOTAAction WHERE FKCustomerNumber = 800"
                    " AND FKCustomerId = 810 AND FKRequestorId = 5 ORDER BY ActionType"),
               QStringLiteral("0/0 0/6"));
