@@ -23432,6 +23432,46 @@ Hotelkode: %4</translation>
         <source>Service</source>
         <translation>Service</translation>
     </message>
+    <message>
+        <source>Send data per day</source>
+        <translation>Send data pr. dag</translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation>Orvanta Executer</translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation>Send check ud-SMS</translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation>Indgående betaling</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation>Betaling inhouse</translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation>Bonussystem</translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation>Pointforhold</translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation>Intet negativt beløb</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Hent</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

@@ -23284,6 +23284,46 @@ Hotel code: %4</source>
         <source>Service</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Send data per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

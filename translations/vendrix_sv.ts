@@ -23432,6 +23432,46 @@ Hotellkod: %4</translation>
         <source>Service</source>
         <translation>Tjänst</translation>
     </message>
+    <message>
+        <source>Send data per day</source>
+        <translation>Skicka data per dag</translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation>Orvanta Executer</translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation>Skicka utcheckning-SMS</translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation>Inkommande betalning</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation>Betalning inhouse</translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation>Bonussystem</translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation>Poängförhållande</translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation>Inget negativt belopp</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Hämta</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

@@ -23432,6 +23432,46 @@ Otel kodu: %4</translation>
         <source>Service</source>
         <translation>Hizmet</translation>
     </message>
+    <message>
+        <source>Send data per day</source>
+        <translation>Verileri gün bazında gönder</translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation>Orvanta Executer</translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation>Çıkış SMS&apos;i gönder</translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation>Gelen ödeme</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation>Konaklama içi ödeme</translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation>Bonus sistemi</translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation>Puan oranı</translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation>Negatif tutar yok</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Çek</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,6 +136,32 @@ void FillList(QComboBox* ABox, TCustomerOTAFX::TAccountList AList, int AOwner = 
         q.CommandParams().Set(QStringLiteral("Owner"), AOwner);
     for (q.Open(); !q.Eof(); q.Next())
         ABox->addItem(q.FieldValue(1).toString().trimmed(), q.FieldValue(0).toInt());
+}
+
+// One row per editor: a check box carries its caption, the others stand beside it.
+void AddRows(QFormLayout* AForm, const std::vector<std::pair<QString, QWidget*>>& ARows)
+{
+    for (const auto& [caption, editor] : ARows) {
+        if (auto* box = qobject_cast<QCheckBox*>(editor)) {
+            box->setText(caption);
+            AForm->addRow(box);
+        } else {
+            AForm->addRow(caption, editor);
+        }
+    }
+}
+
+// Fills a drop-down with none (0) and the payment wares of the given payment types.
+void FillPayments(QComboBox* ABox, TSetOfPaymentTypes ATypes)
+{
+    ABox->clear();
+    ABox->addItem(QString(), 0);
+    TWareFX wares;
+    wares.SelectByWareGroupType({wgtpayment});
+    wares.SearchByPaymentTypes(ATypes);
+    for (wares.Open(); !wares.Eof(); wares.Next())
+        ABox->addItem(wares.FieldByName(QStringLiteral("WareName")).toString().trimmed(),
+                      wares.FieldByName(QStringLiteral("WareNumber")).toInt());
 }
 
 } // namespace
@@ -262,15 +289,7 @@ QWidget* TCustomerOTADialog::AddPage(QTabWidget* ATabs, const QString& ACaption,
                                      const std::vector<std::pair<QString, QWidget*>>& ARows)
 {
     auto* page = new QWidget(ATabs);
-    auto* form = new QFormLayout(page);
-    for (const auto& [caption, editor] : ARows) {
-        if (auto* box = qobject_cast<QCheckBox*>(editor)) {
-            box->setText(caption);
-            form->addRow(box);
-        } else {
-            form->addRow(caption, editor);
-        }
-    }
+    AddRows(new QFormLayout(page), ARows);
     ATabs->addTab(page, ACaption);
     return page;
 }
@@ -429,9 +448,7 @@ QWidget* TCustomerOTADialog::SettingsPage()
         {"ProfileCreateNotifSend", tr("ProfileCreate (Cust. Sync)")},
         {"ProfileReadNotifSend", tr("ProfileRead (Cust. search)")},
         {"PurchaseItemSend", tr("PurchaseItem (Folio content)")},
-        {"StatsNotifSend", tr("HotelStatsNotif (Revenue)")},
-        {"PullReservationSend", tr("Reservations")},
-        {"PullRateSend", tr("Rates")}};
+        {"StatsNotifSend", tr("HotelStatsNotif (Revenue)")}};
     for (const auto& [field, caption] : switches) {
         QCheckBox* box = BoolEditor(QLatin1String(field));
         box->setText(caption);
@@ -440,8 +457,42 @@ QWidget* TCustomerOTADialog::SettingsPage()
     others->addStretch();
     grid->addLayout(others, 0, 2, kActionGroups + 1, 1);
     pcSettings->addTab(send, tr("Send"));
+    pcSettings->addTab(CommonPage(), tr("Common"));
     layout->addWidget(pcSettings);
     return page;
+}
+
+QWidget* TCustomerOTADialog::CommonPage()
+{
+    auto* common = new QWidget(pcSettings);
+    common->setObjectName(QStringLiteral("tsCommon"));
+    auto* layout = new QVBoxLayout(common);
+    QCheckBox* perDay = BoolEditor(QStringLiteral("OutboundPerDay"));
+    perDay->setText(tr("Send data per day"));
+    layout->addWidget(perDay);
+    cbPayment = ListEditor(QStringLiteral("FK_Payment"));
+    cbPaymentInhouse = ListEditor(QStringLiteral("FK_PaymentInhouse"));
+    seBonusPointRatio = new QDoubleSpinBox(common);
+    seBonusPointRatio->setObjectName(QStringLiteral("seBonusPointRatio"));
+    seBonusPointRatio->setDecimals(2);
+    seBonusPointRatio->setRange(0, 999999);
+    FBindings.push_back({QStringLiteral("BonusPointRatio"), seBonusPointRatio});
+    const std::vector<std::pair<QString, std::vector<std::pair<QString, QWidget*>>>> groups{
+        {tr("Orvanta Executer"), {{tr("Send check out SMS"), BoolEditor(QStringLiteral("OrvantaDirectCheckoutSMS"))}}},
+        {tr("Inbound payment"), {{tr("Payment"), cbPayment}, {tr("Payment inhouse"), cbPaymentInhouse}}},
+        {tr("Bonus system"),
+         {{tr("Point Ratio"), seBonusPointRatio},
+          {tr("No negative amount"), BoolEditor(QStringLiteral("LoyaltyCertificateRedemptionNoNegativ"))}}},
+        {tr("Pull"),
+         {{tr("Reservations"), BoolEditor(QStringLiteral("PullReservationSend"))},
+          {tr("Rates"), BoolEditor(QStringLiteral("PullRateSend"))}}}};
+    for (const auto& [caption, rows] : groups) {
+        auto* group = new QGroupBox(caption, common);
+        AddRows(new QFormLayout(group), rows);
+        layout->addWidget(group);
+    }
+    layout->addStretch();
+    return common;
 }
 
 void TCustomerOTADialog::FillLists()
@@ -464,6 +515,9 @@ void TCustomerOTADialog::FillLists()
     for (extras.Open(); !extras.Eof(); extras.Next())
         cbDefaultExtra->addItem(extras.FieldByName(QStringLiteral("WareName")).toString().trimmed(),
                                 extras.FieldByName(QStringLiteral("WareNumber")).toInt());
+    // An in-house payment is never a deposit.
+    FillPayments(cbPayment, {ptCash, ptCreditCard, ptOther, ptReceivedDeposit});
+    FillPayments(cbPaymentInhouse, {ptCash, ptCreditCard, ptOther});
 }
 
 void TCustomerOTADialog::FillAttention()
@@ -520,6 +574,8 @@ void TCustomerOTADialog::ReadRow()
             edit->setText(value.toString());
         else if (auto* number = qobject_cast<QSpinBox*>(binding.Editor))
             number->setValue(value.toInt());
+        else if (auto* ratio = qobject_cast<QDoubleSpinBox*>(binding.Editor))
+            ratio->setValue(value.toDouble());
         else if (auto* choice = qobject_cast<QComboBox*>(binding.Editor))
             choice->setCurrentIndex(qMax(0, choice->findData(value.toInt())));
     }
@@ -544,6 +600,8 @@ void TCustomerOTADialog::WriteRow()
             value = edit->text().trimmed();
         else if (auto* number = qobject_cast<QSpinBox*>(binding.Editor))
             value = number->value();
+        else if (auto* ratio = qobject_cast<QDoubleSpinBox*>(binding.Editor))
+            value = ratio->value();
         else if (auto* choice = qobject_cast<QComboBox*>(binding.Editor))
             value = qMax(0, choice->currentData().toInt());
         row.SetFieldByName(binding.Field, value);

@@ -31,6 +31,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QDoubleSpinBox;
 class QTabWidget;
 
 namespace vendrix {
@@ -100,6 +101,9 @@ public:
     QComboBox* cbDefaultRoomType;
     QComboBox* cbRoomTypeDifferential;
     QComboBox* cbDefaultExtra;
+    QComboBox* cbPayment;
+    QComboBox* cbPaymentInhouse;
+    QDoubleSpinBox* seBonusPointRatio;
     QCheckBox* chkRateElementPerPax;
     QCheckBox* chkChildRelative;
     QCheckBox* chkAdultChildSynchronous;
@@ -135,6 +139,8 @@ private:
     // none (0).
     QComboBox* ListEditor(const QString& AField);
     void FillLists();
+    // The "Common" sub-page: data per day, check-out SMS, payments, bonus and pull.
+    QWidget* CommonPage();
     // The contact persons of the channel's customer.
     void FillAttention();
     void ReadRow();

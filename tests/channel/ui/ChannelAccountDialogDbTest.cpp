@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,11 @@ protected:
         db.Exec("INSERT INTO RoomTypeDifferential (Id, Name, DifferentialType, FKHotelCustomerNumber)"
                 " VALUES (21, 'Weekend', 0, 800), (22, 'Grid', 1, 800)");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsTurnawayCaption, QStringLiteral("Refusal"), 800));
+        // Payment wares: cash, card, other, a received deposit, and a voucher.
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (70, 1, 70, 'Payments')");
+        db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement) VALUES"
+                " (41, 'Cash', 3, 1, 70, 0), (42, 'Card', 4, 2, 70, 0), (43, 'Invoice', 7, 3, 70, 0),"
+                " (44, 'Deposit', 12, 4, 70, 0), (45, 'Voucher', 2, 5, 70, 0)");
         TCustomerOTAFX::InvalidateSharedKeys();
     }
     void TearDown() override
@@ -218,6 +224,19 @@ TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings
         d.lbSendOn[0]->item(0)->setCheckState(Qt::Checked);
         d.lbSendOn[0]->item(6)->setCheckState(Qt::Checked);
         EXPECT_FALSE(d.lbSendOn[1]->isEnabled()) << "its switch is off";
+        // "Common": payments from the live payment wares, an in-house one never a deposit.
+        d.pcSettings->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tsCommon")));
+        EXPECT_EQ(Items(*d.cbPayment), QStringLiteral("|Cash|Card|Invoice|Deposit"));
+        EXPECT_EQ(Items(*d.cbPaymentInhouse), QStringLiteral("|Cash|Card|Invoice"));
+        d.cbPayment->setCurrentIndex(d.cbPayment->findData(44));
+        d.cbPaymentInhouse->setCurrentIndex(d.cbPaymentInhouse->findData(42));
+        d.seBonusPointRatio->setValue(2.5);
+        for (const char* name : {"chkOutboundPerDay", "chkOrvantaDirectCheckoutSMS",
+                                 "chkLoyaltyCertificateRedemptionNoNegativ", "chkPullRateSend"}) {
+            auto* box = d.findChild<QCheckBox*>(QLatin1String(name));
+            ASSERT_NE(box, nullptr) << name;
+            box->setChecked(true);
+        }
 
         // The room types: one row typed, with its local room type.
         d.pcMain->setCurrentIndex(d.PageOfKind(oakRoomType));
@@ -262,6 +281,9 @@ TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings
                    " FK_DefaultTurnawayCode, FK_RoomTypeDifferential, FK_DefaultExtra FROM CustomerOTA"),
               QStringLiteral("12/11/31/4/21/0"));
     EXPECT_EQ(Rows("SELECT AttentionLinkID, AttentionName FROM CustomerOTA"), QStringLiteral("820/Anna Berg"));
+    EXPECT_EQ(Rows("SELECT FK_Payment, FK_PaymentInhouse, OutboundPerDay, OrvantaDirectCheckoutSMS,"
+                   " LoyaltyCertificateRedemptionNoNegativ, PullReservationSend, PullRateSend FROM CustomerOTA"),
+              QStringLiteral("44/42/1/1/1/0/1"));
     EXPECT_EQ(Rows("SELECT ActionGroup, ActionType FROM CustomerOTAAction WHERE FKCustomerNumber = 800"
                    " AND FKCustomerId = 810 AND FKRequestorId = 5 ORDER BY ActionType"),
               QStringLiteral("0/0 0/6"));
@@ -270,6 +292,7 @@ TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings
     EXPECT_FALSE(stored.contains(QStringLiteral("Pa55"))) << "never in the clear";
     TCustomerOTAKeys keys = TCustomerOTAFX::CustomerByOTAHotelCode(QStringLiteral("FJ9"), QString());
     EXPECT_EQ(keys.PlainPassword(), QStringLiteral("Pa55-fjord"));
+    EXPECT_DOUBLE_EQ(keys.BonusPointRatio, 2.5);
     card->close();
 }
 
