@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -58,6 +59,53 @@ public:
 private:
     TOTATypeMappingForm::TChannelList FCodes;
 };
+
+// A switch kept as text: "1" checked, "0" unchecked, empty shown unchecked. A
+// click or the space key turns it over.
+class TFlagDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+    bool editorEvent(QEvent* AEvent, QAbstractItemModel* AModel, const QStyleOptionViewItem&,
+                     const QModelIndex& AIndex) override
+    {
+        const bool press = AEvent->type() == QEvent::MouseButtonRelease
+                           || (AEvent->type() == QEvent::KeyPress
+                               && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Space);
+        if (!press || !(AModel->flags(AIndex) & Qt::ItemIsEditable))
+            return false;
+        return AModel->setData(AIndex, Checked(AIndex) ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        AOption->features |= QStyleOptionViewItem::HasCheckIndicator;
+        AOption->checkState = Checked(AIndex) ? Qt::Checked : Qt::Unchecked;
+        AOption->text.clear();
+    }
+
+private:
+    static bool Checked(const QModelIndex& AIndex)
+    {
+        return AIndex.data(Qt::EditRole).toString().trimmed() == QLatin1String("1");
+    }
+};
+
+// The attribute columns of a kind that are switches.
+QStringList FlagColumns(TOTAAliasKind AKind)
+{
+    switch (AKind) {
+    case oakRate:
+        return {QStringLiteral("Aux1")};
+    case oakBookingChannel:
+        return {QStringLiteral("Aux2"), QStringLiteral("Aux3"), QStringLiteral("Aux4"), QStringLiteral("Aux5"),
+                QStringLiteral("Aux6")};
+    default:
+        return {};
+    }
+}
 
 // The attribute columns a kind shows, by their field, with their captions.
 QList<QPair<QString, const char*>> AuxColumns(TOTAAliasKind AKind)
@@ -226,8 +274,13 @@ void TOTATypeMappingForm::LayoutColumns()
     if (!FChannelList.isEmpty())
         FGrid->setItemDelegateForColumn(TcxGridDBTableViewCL::ColumnOfField(FGrid, kAlias),
                                         new TChannelCodeDelegate(FChannelList, FGrid));
-    for (const auto& [field, caption] : AuxColumns(FKind))
+    const QStringList flags = FlagColumns(FKind);
+    for (const auto& [field, caption] : AuxColumns(FKind)) {
         TcxGridDBTableViewCL::ColumnSetup(FGrid, field, column++, 80, tr(caption));
+        if (flags.contains(field))
+            FGrid->setItemDelegateForColumn(TcxGridDBTableViewCL::ColumnOfField(FGrid, field),
+                                            new TFlagDelegate(FGrid));
+    }
     const bool editable = xx && xx->Editable();
     FGrid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                           | QAbstractItemView::AnyKeyPressed

@@ -407,4 +407,40 @@ TEST_F(ChannelAccountDialog, TestConnectionSaysHowThePingWentAndEveryButtonAnswe
     card->close();
 }
 
+// A switch column of a mapping grid turns over with a click, an empty value
+// counting as unchecked, and stores "1" or "0".
+TEST_F(ChannelAccountDialog, ASwitchColumnOfAMappingGridTurnsOverWithAClick)
+{
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        const std::tuple<TOTAAliasKind, int, const char*> cases[] = {
+            {oakRate, 11, "Aux1"}, {oakBookingChannel, 810, "Aux3"}, {oakBookingChannel, 810, "Aux6"}};
+        for (const auto& [kind, local, field] : cases) {
+            SCOPED_TRACE(field);
+            d.pcMain->setCurrentIndex(d.PageOfKind(kind));
+            TOTATypeMappingForm* form = d.MappingForm(kind);
+            ASSERT_NE(form, nullptr);
+            if (form->Grid()->model()->rowCount() == 0) {
+                form->bbInsertClick();
+                SetCell(*form, 0, QStringLiteral("FK_LookupID"), local);
+                SetCell(*form, 0, QStringLiteral("Alias"), QStringLiteral("CH-%1").arg(int(kind)));
+            }
+            QTableView* grid = form->Grid();
+            const QModelIndex cell = grid->model()->index(
+                0, TcxGridDBTableViewCL::ColumnOfField(grid, QLatin1String(field)));
+            ASSERT_TRUE(cell.isValid());
+            EXPECT_EQ(cell.data(Qt::EditRole).toString().trimmed(), QString());
+            const QPoint at = grid->visualRect(cell).center();
+            for (const char* expected : {"1", "0", "1"}) {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                EXPECT_EQ(grid->model()->index(0, cell.column()).data(Qt::EditRole).toString(),
+                          QLatin1String(expected));
+            }
+        }
+        d.btnCancelClick();
+    }));
+    EXPECT_EQ(Rows("SELECT Aux1 FROM OTAAliases WHERE Kind = 1"), QStringLiteral("1")) << "the page saved alone";
+    card->close();
+}
+
 } // namespace vendrix
