@@ -18,6 +18,8 @@
 #include "customers/card/ui/CardOnlinePages.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
+#include "customers/lookup/ui/CustomerSearchForms.h"
+#include "customers/lookup/ui/RegisterLookupForms.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/RowSetModel.h"
@@ -440,6 +442,51 @@ TEST_F(ChannelAccountDialog, ASwitchColumnOfAMappingGridTurnsOverWithAClick)
         d.btnCancelClick();
     }));
     EXPECT_EQ(Rows("SELECT Aux1 FROM OTAAliases WHERE Kind = 1"), QStringLiteral("1")) << "the page saved alone";
+    card->close();
+}
+
+// The customer button opens the customer search: a chosen customer becomes the
+// channel's customer with its contact persons; a closed search keeps the one shown.
+TEST_F(ChannelAccountDialog, TheCustomerButtonChoosesTheChannelsCustomerFromTheSearch)
+{
+    RegisterLookupForms();
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        const struct {
+            const char* Case;
+            bool Choose;
+            const char* Shown;
+        } cases[] = {{"a customer chosen", true, "810"}, {"the search closed", false, "810"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Case);
+            bool searched = false;
+            QTimer::singleShot(0, [&] {
+                TCustomerSearchForm* search = nullptr;
+                if (!QTest::qWaitFor(
+                        [&] {
+                            search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
+                            return search != nullptr;
+                        },
+                        5000))
+                    return;
+                searched = true;
+                EXPECT_FALSE(search->findChild<QPushButton*>(QStringLiteral("NewButton"))->isVisible())
+                    << "no new customer from here";
+                if (!c.Choose) {
+                    search->close();
+                    return;
+                }
+                search->Field(sfCustomerNo)->setText(QStringLiteral("810"));
+                search->OKButton()->click();
+            });
+            QTest::mouseClick(d.btnCustomer, Qt::LeftButton);
+            EXPECT_TRUE(searched);
+            EXPECT_TRUE(d.lblCustomer->text().startsWith(QLatin1String(c.Shown)))
+                << d.lblCustomer->text().toStdString();
+            EXPECT_EQ(Items(*d.cbAttention), QStringLiteral("|Anna Berg"));
+        }
+        d.btnCancelClick();
+    }));
     card->close();
 }
 
