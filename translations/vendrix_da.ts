@@ -23627,4 +23627,682 @@ Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
         <translation>Kunne ikke sende GDPR-mail ud fra reservation %1/%2, den eksterne fejl var:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerOTADialog</name>
+    <message>
+        <source>OTA Requestor</source>
+        <translation>OTA-anmoder</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test forbindelse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Orvanta setings</source>
+        <translation>Orvanta-indstillinger</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Update real time</source>
+        <translation>Opdater i realtid</translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation>Dalvor</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv</source>
+        <translation>Zavu Vizidiv</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Fælles</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Begge</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Værelsestype</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Allow overbooking</source>
+        <translation>Tillad overbooking</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Prioriteret</translation>
+    </message>
+    <message>
+        <source>This field can only be changed by the development department.</source>
+        <translation>Dette felt kan kun ændres af udviklingsafdelingen.</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Hotelkode</translation>
+    </message>
+    <message>
+        <source>Requestor</source>
+        <translation>Anmoder</translation>
+    </message>
+    <message>
+        <source>Posting URL</source>
+        <translation>Posterings-URL</translation>
+    </message>
+    <message>
+        <source>OrvantaDirect URL</source>
+        <translation>OrvantaDirect-URL</translation>
+    </message>
+    <message>
+        <source>Alt.Res.No postfix</source>
+        <translation>Alt. res.nr.-endelse</translation>
+    </message>
+    <message>
+        <source>OTA Functionality</source>
+        <translation>OTA-funktionalitet</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Provision</translation>
+    </message>
+    <message>
+        <source>Availability type</source>
+        <translation>Tilgængelighedstype</translation>
+    </message>
+    <message>
+        <source>OTA Settings</source>
+        <translation>OTA-indstillinger</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotelnavn</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brugernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>From system ID</source>
+        <translation>Fra system-ID</translation>
+    </message>
+    <message>
+        <source>To system ID</source>
+        <translation>Til system-ID</translation>
+    </message>
+    <message>
+        <source>HTNG Header</source>
+        <translation>HTNG-hoved</translation>
+    </message>
+    <message>
+        <source>Target name space</source>
+        <translation>Målnavnerum</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Standardprod. værelse / dag</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Standard %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Standardværelsestype</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Værelsestypedifferentiale</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Standardekstra</translation>
+    </message>
+    <message>
+        <source>Days to send</source>
+        <translation>Dage at sende</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Number of adult prices</source>
+        <translation>Antal voksenpriser</translation>
+    </message>
+    <message>
+        <source>Number of child1 prices</source>
+        <translation>Antal barn1-priser</translation>
+    </message>
+    <message>
+        <source>Number of child2 prices</source>
+        <translation>Antal barn2-priser</translation>
+    </message>
+    <message>
+        <source>Rate element per Pax</source>
+        <translation>Priselement pr. person</translation>
+    </message>
+    <message>
+        <source>Child rate relative to Adult price</source>
+        <translation>Børnepris i forhold til voksenpris</translation>
+    </message>
+    <message>
+        <source>Adult and Child element Synchronous</source>
+        <translation>Voksen- og børneelement synkrone</translation>
+    </message>
+    <message>
+        <source>Adult price to send</source>
+        <translation>Voksenpris at sende</translation>
+    </message>
+    <message>
+        <source>Rate amount as Rate plan</source>
+        <translation>Prisbeløb som prisplan</translation>
+    </message>
+    <message>
+        <source>Include related rateplans</source>
+        <translation>Medtag relaterede prisplaner</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Beholdning</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Allokeret</translation>
+    </message>
+    <message>
+        <source>Overbooking</source>
+        <translation>Overbooking</translation>
+    </message>
+    <message>
+        <source>Centralized</source>
+        <translation>Centraliseret</translation>
+    </message>
+    <message>
+        <source>Inventory per type</source>
+        <translation>Beholdning pr. type</translation>
+    </message>
+    <message>
+        <source>Use SetSingleRate when avail rooms is less than</source>
+        <translation>Brug SetSingleRate når ledige værelser er færre end</translation>
+    </message>
+    <message>
+        <source>Send availability per room type</source>
+        <translation>Send tilgængelighed pr. værelsestype</translation>
+    </message>
+    <message>
+        <source>Always send HotelInvCountNotif</source>
+        <translation>Send altid HotelInvCountNotif</translation>
+    </message>
+    <message>
+        <source>Outbound send Overbooking allotment</source>
+        <translation>Send overbooking-allotment udgående</translation>
+    </message>
+    <message>
+        <source>Incl. Halls</source>
+        <translation>Inkl. sale</translation>
+    </message>
+    <message>
+        <source>Days before arrival</source>
+        <translation>Dage før ankomst</translation>
+    </message>
+    <message>
+        <source>HotelBookingRule</source>
+        <translation>HotelBookingRule</translation>
+    </message>
+    <message>
+        <source>HotelInvAdjust</source>
+        <translation>HotelInvAdjust</translation>
+    </message>
+    <message>
+        <source>HotelGetMsg</source>
+        <translation>HotelGetMsg</translation>
+    </message>
+    <message>
+        <source>Allow sync messages</source>
+        <translation>Tillad synkroniseringsbeskeder</translation>
+    </message>
+    <message>
+        <source>ProfileModify (Newsletter+Cust. Sync)</source>
+        <translation>ProfileModify (nyhedsbrev+kundesynk.)</translation>
+    </message>
+    <message>
+        <source>ProfileCreate (Cust. Sync)</source>
+        <translation>ProfileCreate (kundesynk.)</translation>
+    </message>
+    <message>
+        <source>ProfileRead (Cust. search)</source>
+        <translation>ProfileRead (kundesøgning)</translation>
+    </message>
+    <message>
+        <source>PurchaseItem (Folio content)</source>
+        <translation>PurchaseItem (folioindhold)</translation>
+    </message>
+    <message>
+        <source>HotelStatsNotif (Revenue)</source>
+        <translation>HotelStatsNotif (omsætning)</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservationer</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Priser</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Afsendelse</translation>
+    </message>
+    <message>
+        <source>The service did not answer the ping</source>
+        <translation>Tjenesten svarede ikke på ping</translation>
+    </message>
+    <message>
+        <source>The connection is OK.
+Host: %1
+User name: %2
+Hotel code: %3</source>
+        <translation>Forbindelsen er i orden.
+Vært: %1
+Brugernavn: %2
+Hotelkode: %3</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1
+Host: %2
+User name: %3
+Hotel code: %4</source>
+        <translation>Forbindelsen mislykkedes: %1
+Vært: %2
+Brugernavn: %3
+Hotelkode: %4</translation>
+    </message>
+    <message>
+        <source>Room Type Mapping</source>
+        <translation>Værelsestype-tilknytning</translation>
+    </message>
+    <message>
+        <source>Room Mapping</source>
+        <translation>Værelsestilknytning</translation>
+    </message>
+    <message>
+        <source>Product Mapping</source>
+        <translation>Produkttilknytning</translation>
+    </message>
+    <message>
+        <source>Country Mapping</source>
+        <translation>Landetilknytning</translation>
+    </message>
+    <message>
+        <source>Split Bill Mapping</source>
+        <translation>Delregning-tilknytning</translation>
+    </message>
+    <message>
+        <source>Segment Mapping</source>
+        <translation>Segmenttilknytning</translation>
+    </message>
+    <message>
+        <source>POS Mapping</source>
+        <translation>Salgsstedstilknytning</translation>
+    </message>
+    <message>
+        <source>Cancellation Code Mapping</source>
+        <translation>Afbestillingskode-tilknytning</translation>
+    </message>
+    <message>
+        <source>Booking Channel</source>
+        <translation>Bookingkanal</translation>
+    </message>
+    <message>
+        <source>Currency mapping</source>
+        <translation>Valutatilknytning</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gæstetype</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkort</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Nyhedsbrev</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Betalingstype</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Korttype</translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation>Saltype</translation>
+    </message>
+    <message>
+        <source>Booking status</source>
+        <translation>Bookingstatus</translation>
+    </message>
+    <message>
+        <source>Table type</source>
+        <translation>Bordtype</translation>
+    </message>
+    <message>
+        <source>Planday</source>
+        <translation>Planday</translation>
+    </message>
+    <message>
+        <source>HotelResNotif</source>
+        <translation>HotelResNotif</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>ReBook</source>
+        <translation>Ombook</translation>
+    </message>
+    <message>
+        <source>Reinstate</source>
+        <translation>Genoptag</translation>
+    </message>
+    <message>
+        <source>NoShow</source>
+        <translation>Udeblevet</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ændr</translation>
+    </message>
+    <message>
+        <source>CheckIn</source>
+        <translation>Indtjekning</translation>
+    </message>
+    <message>
+        <source>CheckOut</source>
+        <translation>Udtjekning</translation>
+    </message>
+    <message>
+        <source>CheckOut Folio</source>
+        <translation>Udtjekning af folio</translation>
+    </message>
+    <message>
+        <source>Pre Checkin</source>
+        <translation>Forhåndsindtjekning</translation>
+    </message>
+    <message>
+        <source>Modify inhouse</source>
+        <translation>Ændr indlogeret</translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation>Ud af værelse</translation>
+    </message>
+    <message>
+        <source>HotelRateAmountNotif</source>
+        <translation>HotelRateAmountNotif</translation>
+    </message>
+    <message>
+        <source>Orvanta changes</source>
+        <translation>Orvanta-ændringer</translation>
+    </message>
+    <message>
+        <source>Rev. man. changes</source>
+        <translation>Rev.-styringsændringer</translation>
+    </message>
+    <message>
+        <source>HotelInvCountNotif</source>
+        <translation>HotelInvCountNotif</translation>
+    </message>
+    <message>
+        <source>Multiple rate levels</source>
+        <translation>Flere prisniveauer</translation>
+    </message>
+    <message>
+        <source>One rate level</source>
+        <translation>Ét prisniveau</translation>
+    </message>
+    <message>
+        <source>HotelAvailNotif</source>
+        <translation>HotelAvailNotif</translation>
+    </message>
+    <message>
+        <source>Summer house portal</source>
+        <translation>Sommerhusportal</translation>
+    </message>
+    <message>
+        <source>Accommodation</source>
+        <translation>Indkvartering</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Tilgængelighed</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Facilitet</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Send data per day</source>
+        <translation>Send data pr. dag</translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation>Orvanta Executer</translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation>Send check ud-SMS</translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation>Indgående betaling</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation>Betaling inhouse</translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation>Bonussystem</translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation>Pointforhold</translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation>Intet negativt beløb</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Hent</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTATypeMappingForm</name>
+    <message>
+        <source>Allow rate update</source>
+        <translation>Tillad prisopdatering</translation>
+    </message>
+    <message>
+        <source>AltResNoPostfix</source>
+        <translation>Alt. res.nr.-endelse</translation>
+    </message>
+    <message>
+        <source>Pre payment</source>
+        <translation>Forudbetaling</translation>
+    </message>
+    <message>
+        <source>Use Email</source>
+        <translation>Brug e-mail</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Splitbill</source>
+        <translation>Delregning</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhed</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Leverandør</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>House type</source>
+        <translation>Hustype</translation>
+    </message>
+    <message>
+        <source>LOS</source>
+        <translation>Opholdslængde</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>SlotId</source>
+        <translation>Slot-ID</translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation>Kontonr.</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
+    </message>
+    <message>
+        <source>Type mapping</source>
+        <translation>Typetilknytning</translation>
+    </message>
+    <message>
+        <source> Type mapping</source>
+        <translation> Typetilknytning</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Res. Status</source>
+        <translation>Res.-status</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Værelsesnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+</context>
 </TS>

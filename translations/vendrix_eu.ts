@@ -23479,4 +23479,676 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerOTADialog</name>
+    <message>
+        <source>OTA Requestor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta setings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update real time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow overbooking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field can only be changed by the development department.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requestor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posting URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrvantaDirect URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt.Res.No postfix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OTA Functionality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OTA Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From system ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To system ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTNG Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target name space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of adult prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of child1 prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of child2 prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate element per Pax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child rate relative to Adult price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adult and Child element Synchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adult price to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate amount as Rate plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include related rateplans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbooking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centralized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory per type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SetSingleRate when avail rooms is less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send availability per room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always send HotelInvCountNotif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outbound send Overbooking allotment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incl. Halls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days before arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelBookingRule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelInvAdjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelGetMsg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow sync messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProfileModify (Newsletter+Cust. Sync)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProfileCreate (Cust. Sync)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProfileRead (Cust. search)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PurchaseItem (Folio content)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelStatsNotif (Revenue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service did not answer the ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is OK.
+Host: %1
+User name: %2
+Hotel code: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection failed: %1
+Host: %2
+User name: %3
+Hotel code: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Type Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bill Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POS Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation Code Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Booking status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelResNotif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReBook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinstate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CheckOut Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Checkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelRateAmountNotif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rev. man. changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelInvCountNotif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple rate levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One rate level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotelAvailNotif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summer house portal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accommodation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send data per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTATypeMappingForm</name>
+    <message>
+        <source>Allow rate update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AltResNoPostfix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splitbill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SlotId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Type mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res. Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

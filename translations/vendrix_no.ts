@@ -23627,4 +23627,682 @@ Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
         <translation>Kunne ikke sende GDPR-e-post ut fra reservasjon %1/%2, den eksterne feilen var:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerOTADialog</name>
+    <message>
+        <source>OTA Requestor</source>
+        <translation>OTA-forespørrer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test tilkobling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Orvanta setings</source>
+        <translation>Orvanta-innstillinger</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Update real time</source>
+        <translation>Oppdater i sanntid</translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation>Dalvor</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv</source>
+        <translation>Zavu Vizidiv</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Felles</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Begge</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Romtype</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Kontingent</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Allow overbooking</source>
+        <translation>Tillat overbooking</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Prioritert</translation>
+    </message>
+    <message>
+        <source>This field can only be changed by the development department.</source>
+        <translation>Dette feltet kan bare endres av utviklingsavdelingen.</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Hotellkode</translation>
+    </message>
+    <message>
+        <source>Requestor</source>
+        <translation>Forespørrer</translation>
+    </message>
+    <message>
+        <source>Posting URL</source>
+        <translation>Posterings-URL</translation>
+    </message>
+    <message>
+        <source>OrvantaDirect URL</source>
+        <translation>OrvantaDirect-URL</translation>
+    </message>
+    <message>
+        <source>Alt.Res.No postfix</source>
+        <translation>Alt. res.nr.-endelse</translation>
+    </message>
+    <message>
+        <source>OTA Functionality</source>
+        <translation>OTA-funksjonalitet</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Provisjon</translation>
+    </message>
+    <message>
+        <source>Availability type</source>
+        <translation>Tilgjengelighetstype</translation>
+    </message>
+    <message>
+        <source>OTA Settings</source>
+        <translation>OTA-innstillinger</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnavn</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brukernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>From system ID</source>
+        <translation>Fra system-ID</translation>
+    </message>
+    <message>
+        <source>To system ID</source>
+        <translation>Til system-ID</translation>
+    </message>
+    <message>
+        <source>HTNG Header</source>
+        <translation>HTNG-hode</translation>
+    </message>
+    <message>
+        <source>Target name space</source>
+        <translation>Målnavnerom</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Standardprod. rom / dag</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Standard %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Standard romtype</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Romtypedifferensial</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Standard ekstra</translation>
+    </message>
+    <message>
+        <source>Days to send</source>
+        <translation>Dager å sende</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Number of adult prices</source>
+        <translation>Antall voksenpriser</translation>
+    </message>
+    <message>
+        <source>Number of child1 prices</source>
+        <translation>Antall barn1-priser</translation>
+    </message>
+    <message>
+        <source>Number of child2 prices</source>
+        <translation>Antall barn2-priser</translation>
+    </message>
+    <message>
+        <source>Rate element per Pax</source>
+        <translation>Priselement per person</translation>
+    </message>
+    <message>
+        <source>Child rate relative to Adult price</source>
+        <translation>Barnepris i forhold til voksenpris</translation>
+    </message>
+    <message>
+        <source>Adult and Child element Synchronous</source>
+        <translation>Voksen- og barneelement synkrone</translation>
+    </message>
+    <message>
+        <source>Adult price to send</source>
+        <translation>Voksenpris å sende</translation>
+    </message>
+    <message>
+        <source>Rate amount as Rate plan</source>
+        <translation>Prisbeløp som prisplan</translation>
+    </message>
+    <message>
+        <source>Include related rateplans</source>
+        <translation>Ta med relaterte prisplaner</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Beholdning</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Allokert</translation>
+    </message>
+    <message>
+        <source>Overbooking</source>
+        <translation>Overbooking</translation>
+    </message>
+    <message>
+        <source>Centralized</source>
+        <translation>Sentralisert</translation>
+    </message>
+    <message>
+        <source>Inventory per type</source>
+        <translation>Beholdning per type</translation>
+    </message>
+    <message>
+        <source>Use SetSingleRate when avail rooms is less than</source>
+        <translation>Bruk SetSingleRate når ledige rom er færre enn</translation>
+    </message>
+    <message>
+        <source>Send availability per room type</source>
+        <translation>Send tilgjengelighet per romtype</translation>
+    </message>
+    <message>
+        <source>Always send HotelInvCountNotif</source>
+        <translation>Send alltid HotelInvCountNotif</translation>
+    </message>
+    <message>
+        <source>Outbound send Overbooking allotment</source>
+        <translation>Send overbooking-kontingent utgående</translation>
+    </message>
+    <message>
+        <source>Incl. Halls</source>
+        <translation>Inkl. saler</translation>
+    </message>
+    <message>
+        <source>Days before arrival</source>
+        <translation>Dager før ankomst</translation>
+    </message>
+    <message>
+        <source>HotelBookingRule</source>
+        <translation>HotelBookingRule</translation>
+    </message>
+    <message>
+        <source>HotelInvAdjust</source>
+        <translation>HotelInvAdjust</translation>
+    </message>
+    <message>
+        <source>HotelGetMsg</source>
+        <translation>HotelGetMsg</translation>
+    </message>
+    <message>
+        <source>Allow sync messages</source>
+        <translation>Tillat synkroniseringsmeldinger</translation>
+    </message>
+    <message>
+        <source>ProfileModify (Newsletter+Cust. Sync)</source>
+        <translation>ProfileModify (nyhetsbrev+kundesynk.)</translation>
+    </message>
+    <message>
+        <source>ProfileCreate (Cust. Sync)</source>
+        <translation>ProfileCreate (kundesynk.)</translation>
+    </message>
+    <message>
+        <source>ProfileRead (Cust. search)</source>
+        <translation>ProfileRead (kundesøk)</translation>
+    </message>
+    <message>
+        <source>PurchaseItem (Folio content)</source>
+        <translation>PurchaseItem (folioinnhold)</translation>
+    </message>
+    <message>
+        <source>HotelStatsNotif (Revenue)</source>
+        <translation>HotelStatsNotif (omsetning)</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Reservasjoner</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Priser</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>The service did not answer the ping</source>
+        <translation>Tjenesten svarte ikke på ping</translation>
+    </message>
+    <message>
+        <source>The connection is OK.
+Host: %1
+User name: %2
+Hotel code: %3</source>
+        <translation>Tilkoblingen er i orden.
+Vert: %1
+Brukernavn: %2
+Hotellkode: %3</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1
+Host: %2
+User name: %3
+Hotel code: %4</source>
+        <translation>Tilkoblingen mislyktes: %1
+Vert: %2
+Brukernavn: %3
+Hotellkode: %4</translation>
+    </message>
+    <message>
+        <source>Room Type Mapping</source>
+        <translation>Romtypetilknytning</translation>
+    </message>
+    <message>
+        <source>Room Mapping</source>
+        <translation>Romtilknytning</translation>
+    </message>
+    <message>
+        <source>Product Mapping</source>
+        <translation>Produkttilknytning</translation>
+    </message>
+    <message>
+        <source>Country Mapping</source>
+        <translation>Landtilknytning</translation>
+    </message>
+    <message>
+        <source>Split Bill Mapping</source>
+        <translation>Delregningstilknytning</translation>
+    </message>
+    <message>
+        <source>Segment Mapping</source>
+        <translation>Segmenttilknytning</translation>
+    </message>
+    <message>
+        <source>POS Mapping</source>
+        <translation>Salgsstedtilknytning</translation>
+    </message>
+    <message>
+        <source>Cancellation Code Mapping</source>
+        <translation>Avbestillingskodetilknytning</translation>
+    </message>
+    <message>
+        <source>Booking Channel</source>
+        <translation>Bookingkanal</translation>
+    </message>
+    <message>
+        <source>Currency mapping</source>
+        <translation>Valutatilknytning</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gjestetype</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vare</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kredittkort</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Nyhetsbrev</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Betalingstype</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Korttype</translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation>Saltype</translation>
+    </message>
+    <message>
+        <source>Booking status</source>
+        <translation>Bookingstatus</translation>
+    </message>
+    <message>
+        <source>Table type</source>
+        <translation>Bordtype</translation>
+    </message>
+    <message>
+        <source>Planday</source>
+        <translation>Planday</translation>
+    </message>
+    <message>
+        <source>HotelResNotif</source>
+        <translation>HotelResNotif</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opprett</translation>
+    </message>
+    <message>
+        <source>ReBook</source>
+        <translation>Ombook</translation>
+    </message>
+    <message>
+        <source>Reinstate</source>
+        <translation>Gjenopprett</translation>
+    </message>
+    <message>
+        <source>NoShow</source>
+        <translation>Ikke møtt</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Endre</translation>
+    </message>
+    <message>
+        <source>CheckIn</source>
+        <translation>Innsjekking</translation>
+    </message>
+    <message>
+        <source>CheckOut</source>
+        <translation>Utsjekking</translation>
+    </message>
+    <message>
+        <source>CheckOut Folio</source>
+        <translation>Utsjekking av folio</translation>
+    </message>
+    <message>
+        <source>Pre Checkin</source>
+        <translation>Forhåndsinnsjekking</translation>
+    </message>
+    <message>
+        <source>Modify inhouse</source>
+        <translation>Endre innlosjert</translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation>Ut av rom</translation>
+    </message>
+    <message>
+        <source>HotelRateAmountNotif</source>
+        <translation>HotelRateAmountNotif</translation>
+    </message>
+    <message>
+        <source>Orvanta changes</source>
+        <translation>Orvanta-endringer</translation>
+    </message>
+    <message>
+        <source>Rev. man. changes</source>
+        <translation>Rev.-styringsendringer</translation>
+    </message>
+    <message>
+        <source>HotelInvCountNotif</source>
+        <translation>HotelInvCountNotif</translation>
+    </message>
+    <message>
+        <source>Multiple rate levels</source>
+        <translation>Flere prisnivåer</translation>
+    </message>
+    <message>
+        <source>One rate level</source>
+        <translation>Ett prisnivå</translation>
+    </message>
+    <message>
+        <source>HotelAvailNotif</source>
+        <translation>HotelAvailNotif</translation>
+    </message>
+    <message>
+        <source>Summer house portal</source>
+        <translation>Hytteportal</translation>
+    </message>
+    <message>
+        <source>Accommodation</source>
+        <translation>Overnatting</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Tilgjengelighet</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Fasilitet</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Tjeneste</translation>
+    </message>
+    <message>
+        <source>Send data per day</source>
+        <translation>Send data per dag</translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation>Orvanta Executer</translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation>Send utsjekkings-SMS</translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation>Innkommende betaling</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation>Betaling inhouse</translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation>Bonussystem</translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation>Poengforhold</translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation>Ingen negativt beløp</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Hent</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTATypeMappingForm</name>
+    <message>
+        <source>Allow rate update</source>
+        <translation>Tillat prisoppdatering</translation>
+    </message>
+    <message>
+        <source>AltResNoPostfix</source>
+        <translation>Alt. res.nr.-endelse</translation>
+    </message>
+    <message>
+        <source>Pre payment</source>
+        <translation>Forhåndsbetaling</translation>
+    </message>
+    <message>
+        <source>Use Email</source>
+        <translation>Bruk e-post</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Splitbill</source>
+        <translation>Delregning</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Leverandør</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>House type</source>
+        <translation>Hustype</translation>
+    </message>
+    <message>
+        <source>LOS</source>
+        <translation>Oppholdslengde</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>SlotId</source>
+        <translation>Slot-ID</translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation>Kontonr.</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
+    </message>
+    <message>
+        <source>Type mapping</source>
+        <translation>Typetilknytning</translation>
+    </message>
+    <message>
+        <source> Type mapping</source>
+        <translation> Typetilknytning</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Res. Status</source>
+        <translation>Res.-status</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+</context>
 </TS>

@@ -23627,4 +23627,682 @@ Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
         <translation>Kunde inte skicka GDPR-mejl utifrån bokning %1/%2, det externa felet var:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerOTADialog</name>
+    <message>
+        <source>OTA Requestor</source>
+        <translation>OTA-beställare</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Testa anslutning</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Orvanta setings</source>
+        <translation>Orvanta-inställningar</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Update real time</source>
+        <translation>Uppdatera i realtid</translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation>Dalvor</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv</source>
+        <translation>Zavu Vizidiv</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Gemensam</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Båda</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Rumstyp</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Allotment</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Allow overbooking</source>
+        <translation>Tillåt överbokning</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Prioriterad</translation>
+    </message>
+    <message>
+        <source>This field can only be changed by the development department.</source>
+        <translation>Detta fält kan bara ändras av utvecklingsavdelningen.</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Hotellkod</translation>
+    </message>
+    <message>
+        <source>Requestor</source>
+        <translation>Beställare</translation>
+    </message>
+    <message>
+        <source>Posting URL</source>
+        <translation>Postnings-URL</translation>
+    </message>
+    <message>
+        <source>OrvantaDirect URL</source>
+        <translation>OrvantaDirect-URL</translation>
+    </message>
+    <message>
+        <source>Alt.Res.No postfix</source>
+        <translation>Alt. res.nr-suffix</translation>
+    </message>
+    <message>
+        <source>OTA Functionality</source>
+        <translation>OTA-funktionalitet</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Provision</translation>
+    </message>
+    <message>
+        <source>Availability type</source>
+        <translation>Tillgänglighetstyp</translation>
+    </message>
+    <message>
+        <source>OTA Settings</source>
+        <translation>OTA-inställningar</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Hotellnamn</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Användarnamn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message>
+        <source>From system ID</source>
+        <translation>Från system-ID</translation>
+    </message>
+    <message>
+        <source>To system ID</source>
+        <translation>Till system-ID</translation>
+    </message>
+    <message>
+        <source>HTNG Header</source>
+        <translation>HTNG-huvud</translation>
+    </message>
+    <message>
+        <source>Target name space</source>
+        <translation>Målnamnrymd</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Standardprod. rum / dag</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Standard %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Standardrumstyp</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Rumstypsdifferential</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Standardextra</translation>
+    </message>
+    <message>
+        <source>Days to send</source>
+        <translation>Dagar att skicka</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Number of adult prices</source>
+        <translation>Antal vuxenpriser</translation>
+    </message>
+    <message>
+        <source>Number of child1 prices</source>
+        <translation>Antal barn1-priser</translation>
+    </message>
+    <message>
+        <source>Number of child2 prices</source>
+        <translation>Antal barn2-priser</translation>
+    </message>
+    <message>
+        <source>Rate element per Pax</source>
+        <translation>Priselement per person</translation>
+    </message>
+    <message>
+        <source>Child rate relative to Adult price</source>
+        <translation>Barnpris i förhållande till vuxenpris</translation>
+    </message>
+    <message>
+        <source>Adult and Child element Synchronous</source>
+        <translation>Vuxen- och barnelement synkrona</translation>
+    </message>
+    <message>
+        <source>Adult price to send</source>
+        <translation>Vuxenpris att skicka</translation>
+    </message>
+    <message>
+        <source>Rate amount as Rate plan</source>
+        <translation>Prisbelopp som prisplan</translation>
+    </message>
+    <message>
+        <source>Include related rateplans</source>
+        <translation>Ta med relaterade prisplaner</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Allokerad</translation>
+    </message>
+    <message>
+        <source>Overbooking</source>
+        <translation>Överbokning</translation>
+    </message>
+    <message>
+        <source>Centralized</source>
+        <translation>Centraliserad</translation>
+    </message>
+    <message>
+        <source>Inventory per type</source>
+        <translation>Lager per typ</translation>
+    </message>
+    <message>
+        <source>Use SetSingleRate when avail rooms is less than</source>
+        <translation>Använd SetSingleRate när lediga rum är färre än</translation>
+    </message>
+    <message>
+        <source>Send availability per room type</source>
+        <translation>Skicka tillgänglighet per rumstyp</translation>
+    </message>
+    <message>
+        <source>Always send HotelInvCountNotif</source>
+        <translation>Skicka alltid HotelInvCountNotif</translation>
+    </message>
+    <message>
+        <source>Outbound send Overbooking allotment</source>
+        <translation>Skicka överbokningsallotment utgående</translation>
+    </message>
+    <message>
+        <source>Incl. Halls</source>
+        <translation>Inkl. salar</translation>
+    </message>
+    <message>
+        <source>Days before arrival</source>
+        <translation>Dagar före ankomst</translation>
+    </message>
+    <message>
+        <source>HotelBookingRule</source>
+        <translation>HotelBookingRule</translation>
+    </message>
+    <message>
+        <source>HotelInvAdjust</source>
+        <translation>HotelInvAdjust</translation>
+    </message>
+    <message>
+        <source>HotelGetMsg</source>
+        <translation>HotelGetMsg</translation>
+    </message>
+    <message>
+        <source>Allow sync messages</source>
+        <translation>Tillåt synkroniseringsmeddelanden</translation>
+    </message>
+    <message>
+        <source>ProfileModify (Newsletter+Cust. Sync)</source>
+        <translation>ProfileModify (nyhetsbrev+kundsynk.)</translation>
+    </message>
+    <message>
+        <source>ProfileCreate (Cust. Sync)</source>
+        <translation>ProfileCreate (kundsynk.)</translation>
+    </message>
+    <message>
+        <source>ProfileRead (Cust. search)</source>
+        <translation>ProfileRead (kundsökning)</translation>
+    </message>
+    <message>
+        <source>PurchaseItem (Folio content)</source>
+        <translation>PurchaseItem (folioinnehåll)</translation>
+    </message>
+    <message>
+        <source>HotelStatsNotif (Revenue)</source>
+        <translation>HotelStatsNotif (omsättning)</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Bokningar</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Priser</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Sändning</translation>
+    </message>
+    <message>
+        <source>The service did not answer the ping</source>
+        <translation>Tjänsten svarade inte på ping</translation>
+    </message>
+    <message>
+        <source>The connection is OK.
+Host: %1
+User name: %2
+Hotel code: %3</source>
+        <translation>Anslutningen fungerar.
+Värd: %1
+Användarnamn: %2
+Hotellkod: %3</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1
+Host: %2
+User name: %3
+Hotel code: %4</source>
+        <translation>Anslutningen misslyckades: %1
+Värd: %2
+Användarnamn: %3
+Hotellkod: %4</translation>
+    </message>
+    <message>
+        <source>Room Type Mapping</source>
+        <translation>Rumstypsmappning</translation>
+    </message>
+    <message>
+        <source>Room Mapping</source>
+        <translation>Rumsmappning</translation>
+    </message>
+    <message>
+        <source>Product Mapping</source>
+        <translation>Produktmappning</translation>
+    </message>
+    <message>
+        <source>Country Mapping</source>
+        <translation>Landsmappning</translation>
+    </message>
+    <message>
+        <source>Split Bill Mapping</source>
+        <translation>Delnotamappning</translation>
+    </message>
+    <message>
+        <source>Segment Mapping</source>
+        <translation>Segmentmappning</translation>
+    </message>
+    <message>
+        <source>POS Mapping</source>
+        <translation>Försäljningsställemappning</translation>
+    </message>
+    <message>
+        <source>Cancellation Code Mapping</source>
+        <translation>Avbokningskodsmappning</translation>
+    </message>
+    <message>
+        <source>Booking Channel</source>
+        <translation>Bokningskanal</translation>
+    </message>
+    <message>
+        <source>Currency mapping</source>
+        <translation>Valutamappning</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Gästtyp</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkort</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Nyhetsbrev</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Betalningstyp</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Korttyp</translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation>Salstyp</translation>
+    </message>
+    <message>
+        <source>Booking status</source>
+        <translation>Bokningsstatus</translation>
+    </message>
+    <message>
+        <source>Table type</source>
+        <translation>Bordstyp</translation>
+    </message>
+    <message>
+        <source>Planday</source>
+        <translation>Planday</translation>
+    </message>
+    <message>
+        <source>HotelResNotif</source>
+        <translation>HotelResNotif</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>ReBook</source>
+        <translation>Omboka</translation>
+    </message>
+    <message>
+        <source>Reinstate</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>NoShow</source>
+        <translation>Utebliven</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>CheckIn</source>
+        <translation>Incheckning</translation>
+    </message>
+    <message>
+        <source>CheckOut</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>CheckOut Folio</source>
+        <translation>Utcheckning av folio</translation>
+    </message>
+    <message>
+        <source>Pre Checkin</source>
+        <translation>Förincheckning</translation>
+    </message>
+    <message>
+        <source>Modify inhouse</source>
+        <translation>Ändra inskriven</translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation>Ut ur rum</translation>
+    </message>
+    <message>
+        <source>HotelRateAmountNotif</source>
+        <translation>HotelRateAmountNotif</translation>
+    </message>
+    <message>
+        <source>Orvanta changes</source>
+        <translation>Orvanta-ändringar</translation>
+    </message>
+    <message>
+        <source>Rev. man. changes</source>
+        <translation>Intäktsstyrningsändringar</translation>
+    </message>
+    <message>
+        <source>HotelInvCountNotif</source>
+        <translation>HotelInvCountNotif</translation>
+    </message>
+    <message>
+        <source>Multiple rate levels</source>
+        <translation>Flera prisnivåer</translation>
+    </message>
+    <message>
+        <source>One rate level</source>
+        <translation>En prisnivå</translation>
+    </message>
+    <message>
+        <source>HotelAvailNotif</source>
+        <translation>HotelAvailNotif</translation>
+    </message>
+    <message>
+        <source>Summer house portal</source>
+        <translation>Sommarstugeportal</translation>
+    </message>
+    <message>
+        <source>Accommodation</source>
+        <translation>Boende</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Tillgänglighet</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Anläggning</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Tjänst</translation>
+    </message>
+    <message>
+        <source>Send data per day</source>
+        <translation>Skicka data per dag</translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation>Orvanta Executer</translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation>Skicka utcheckning-SMS</translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation>Inkommande betalning</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation>Betalning inhouse</translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation>Bonussystem</translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation>Poängförhållande</translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation>Inget negativt belopp</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Hämta</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTATypeMappingForm</name>
+    <message>
+        <source>Allow rate update</source>
+        <translation>Tillåt prisuppdatering</translation>
+    </message>
+    <message>
+        <source>AltResNoPostfix</source>
+        <translation>Alt. res.nr-suffix</translation>
+    </message>
+    <message>
+        <source>Pre payment</source>
+        <translation>Förskottsbetalning</translation>
+    </message>
+    <message>
+        <source>Use Email</source>
+        <translation>Använd e-post</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Byrå</translation>
+    </message>
+    <message>
+        <source>Splitbill</source>
+        <translation>Delnota</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Leverantör</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
+    <message>
+        <source>House type</source>
+        <translation>Hustyp</translation>
+    </message>
+    <message>
+        <source>LOS</source>
+        <translation>Vistelselängd</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>SlotId</source>
+        <translation>Slot-ID</translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation>Kontonr</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source>Type mapping</source>
+        <translation>Typmappning</translation>
+    </message>
+    <message>
+        <source> Type mapping</source>
+        <translation> Typmappning</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Res. Status</source>
+        <translation>Bokn.status</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Rumsnummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+</context>
 </TS>

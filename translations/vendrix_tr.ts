@@ -23627,4 +23627,682 @@ Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</transla
         <translation>%1/%2 rezervasyonuna göre GDPR e-postası gönderilemedi, dış hata şuydu:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TCustomerOTADialog</name>
+    <message>
+        <source>OTA Requestor</source>
+        <translation>OTA Talep Eden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Bağlantıyı test et</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Orvanta setings</source>
+        <translation>Orvanta ayarları</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Update real time</source>
+        <translation>Gerçek zamanlı güncelle</translation>
+    </message>
+    <message>
+        <source>Dalvor</source>
+        <translation>Dalvor</translation>
+    </message>
+    <message>
+        <source>Zavu Vizidiv</source>
+        <translation>Zavu Vizidiv</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Ortak</translation>
+    </message>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Her ikisi</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Oda tipi</translation>
+    </message>
+    <message>
+        <source>Allotment</source>
+        <translation>Kontenjan</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Allow overbooking</source>
+        <translation>Fazla rezervasyona izin ver</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Öncelikli</translation>
+    </message>
+    <message>
+        <source>This field can only be changed by the development department.</source>
+        <translation>Bu alan yalnızca geliştirme bölümü tarafından değiştirilebilir.</translation>
+    </message>
+    <message>
+        <source>Hotel code</source>
+        <translation>Otel kodu</translation>
+    </message>
+    <message>
+        <source>Requestor</source>
+        <translation>Talep eden</translation>
+    </message>
+    <message>
+        <source>Posting URL</source>
+        <translation>Gönderim URL&apos;si</translation>
+    </message>
+    <message>
+        <source>OrvantaDirect URL</source>
+        <translation>OrvantaDirect URL&apos;si</translation>
+    </message>
+    <message>
+        <source>Alt.Res.No postfix</source>
+        <translation>Alt. rez. no soneki</translation>
+    </message>
+    <message>
+        <source>OTA Functionality</source>
+        <translation>OTA işlevi</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Komisyon</translation>
+    </message>
+    <message>
+        <source>Availability type</source>
+        <translation>Müsaitlik tipi</translation>
+    </message>
+    <message>
+        <source>OTA Settings</source>
+        <translation>OTA ayarları</translation>
+    </message>
+    <message>
+        <source>Hotel name</source>
+        <translation>Otel adı</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>From system ID</source>
+        <translation>Gönderen sistem kimliği</translation>
+    </message>
+    <message>
+        <source>To system ID</source>
+        <translation>Alıcı sistem kimliği</translation>
+    </message>
+    <message>
+        <source>HTNG Header</source>
+        <translation>HTNG başlığı</translation>
+    </message>
+    <message>
+        <source>Target name space</source>
+        <translation>Hedef ad alanı</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>İlgili kişi</translation>
+    </message>
+    <message>
+        <source>Default prod. room / day</source>
+        <translation>Varsayılan ürün oda / gün</translation>
+    </message>
+    <message>
+        <source>Default %1</source>
+        <translation>Varsayılan %1</translation>
+    </message>
+    <message>
+        <source>Default roomtype</source>
+        <translation>Varsayılan oda tipi</translation>
+    </message>
+    <message>
+        <source>Room type differential</source>
+        <translation>Oda tipi farkı</translation>
+    </message>
+    <message>
+        <source>Default Extra</source>
+        <translation>Varsayılan ekstra</translation>
+    </message>
+    <message>
+        <source>Days to send</source>
+        <translation>Gönderilecek gün</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Number of adult prices</source>
+        <translation>Yetişkin fiyatı sayısı</translation>
+    </message>
+    <message>
+        <source>Number of child1 prices</source>
+        <translation>Çocuk1 fiyatı sayısı</translation>
+    </message>
+    <message>
+        <source>Number of child2 prices</source>
+        <translation>Çocuk2 fiyatı sayısı</translation>
+    </message>
+    <message>
+        <source>Rate element per Pax</source>
+        <translation>Kişi başına fiyat öğesi</translation>
+    </message>
+    <message>
+        <source>Child rate relative to Adult price</source>
+        <translation>Yetişkin fiyatına göre çocuk fiyatı</translation>
+    </message>
+    <message>
+        <source>Adult and Child element Synchronous</source>
+        <translation>Yetişkin ve çocuk öğesi eşzamanlı</translation>
+    </message>
+    <message>
+        <source>Adult price to send</source>
+        <translation>Gönderilecek yetişkin fiyatı</translation>
+    </message>
+    <message>
+        <source>Rate amount as Rate plan</source>
+        <translation>Fiyat tutarı fiyat planı olarak</translation>
+    </message>
+    <message>
+        <source>Include related rateplans</source>
+        <translation>İlgili fiyat planlarını dahil et</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Envanter</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Tahsis edilmiş</translation>
+    </message>
+    <message>
+        <source>Overbooking</source>
+        <translation>Fazla rezervasyon</translation>
+    </message>
+    <message>
+        <source>Centralized</source>
+        <translation>Merkezi</translation>
+    </message>
+    <message>
+        <source>Inventory per type</source>
+        <translation>Tipe göre envanter</translation>
+    </message>
+    <message>
+        <source>Use SetSingleRate when avail rooms is less than</source>
+        <translation>Boş oda sayısı şundan azsa SetSingleRate kullan</translation>
+    </message>
+    <message>
+        <source>Send availability per room type</source>
+        <translation>Oda tipine göre müsaitlik gönder</translation>
+    </message>
+    <message>
+        <source>Always send HotelInvCountNotif</source>
+        <translation>HotelInvCountNotif her zaman gönder</translation>
+    </message>
+    <message>
+        <source>Outbound send Overbooking allotment</source>
+        <translation>Fazla rezervasyon kontenjanını dışarı gönder</translation>
+    </message>
+    <message>
+        <source>Incl. Halls</source>
+        <translation>Salonlar dahil</translation>
+    </message>
+    <message>
+        <source>Days before arrival</source>
+        <translation>Varıştan önceki gün</translation>
+    </message>
+    <message>
+        <source>HotelBookingRule</source>
+        <translation>HotelBookingRule</translation>
+    </message>
+    <message>
+        <source>HotelInvAdjust</source>
+        <translation>HotelInvAdjust</translation>
+    </message>
+    <message>
+        <source>HotelGetMsg</source>
+        <translation>HotelGetMsg</translation>
+    </message>
+    <message>
+        <source>Allow sync messages</source>
+        <translation>Eşitleme iletilerine izin ver</translation>
+    </message>
+    <message>
+        <source>ProfileModify (Newsletter+Cust. Sync)</source>
+        <translation>ProfileModify (bülten+müşteri eşitleme)</translation>
+    </message>
+    <message>
+        <source>ProfileCreate (Cust. Sync)</source>
+        <translation>ProfileCreate (müşteri eşitleme)</translation>
+    </message>
+    <message>
+        <source>ProfileRead (Cust. search)</source>
+        <translation>ProfileRead (müşteri arama)</translation>
+    </message>
+    <message>
+        <source>PurchaseItem (Folio content)</source>
+        <translation>PurchaseItem (folyo içeriği)</translation>
+    </message>
+    <message>
+        <source>HotelStatsNotif (Revenue)</source>
+        <translation>HotelStatsNotif (gelir)</translation>
+    </message>
+    <message>
+        <source>Reservations</source>
+        <translation>Rezervasyonlar</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Fiyatlar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>The service did not answer the ping</source>
+        <translation>Hizmet ping&apos;e yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>The connection is OK.
+Host: %1
+User name: %2
+Hotel code: %3</source>
+        <translation>Bağlantı sorunsuz.
+Sunucu: %1
+Kullanıcı adı: %2
+Otel kodu: %3</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1
+Host: %2
+User name: %3
+Hotel code: %4</source>
+        <translation>Bağlantı başarısız: %1
+Sunucu: %2
+Kullanıcı adı: %3
+Otel kodu: %4</translation>
+    </message>
+    <message>
+        <source>Room Type Mapping</source>
+        <translation>Oda tipi eşleme</translation>
+    </message>
+    <message>
+        <source>Room Mapping</source>
+        <translation>Oda eşleme</translation>
+    </message>
+    <message>
+        <source>Product Mapping</source>
+        <translation>Ürün eşleme</translation>
+    </message>
+    <message>
+        <source>Country Mapping</source>
+        <translation>Ülke eşleme</translation>
+    </message>
+    <message>
+        <source>Split Bill Mapping</source>
+        <translation>Bölünmüş fatura eşleme</translation>
+    </message>
+    <message>
+        <source>Segment Mapping</source>
+        <translation>Segment eşleme</translation>
+    </message>
+    <message>
+        <source>POS Mapping</source>
+        <translation>Satış noktası eşleme</translation>
+    </message>
+    <message>
+        <source>Cancellation Code Mapping</source>
+        <translation>İptal kodu eşleme</translation>
+    </message>
+    <message>
+        <source>Booking Channel</source>
+        <translation>Rezervasyon kanalı</translation>
+    </message>
+    <message>
+        <source>Currency mapping</source>
+        <translation>Para birimi eşleme</translation>
+    </message>
+    <message>
+        <source>Guest type</source>
+        <translation>Misafir tipi</translation>
+    </message>
+    <message>
+        <source>Ware</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kredi kartı</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Bülten</translation>
+    </message>
+    <message>
+        <source>Payment Type</source>
+        <translation>Ödeme tipi</translation>
+    </message>
+    <message>
+        <source>Card type</source>
+        <translation>Kart tipi</translation>
+    </message>
+    <message>
+        <source>Hall type</source>
+        <translation>Salon tipi</translation>
+    </message>
+    <message>
+        <source>Booking status</source>
+        <translation>Rezervasyon durumu</translation>
+    </message>
+    <message>
+        <source>Table type</source>
+        <translation>Masa tipi</translation>
+    </message>
+    <message>
+        <source>Planday</source>
+        <translation>Planday</translation>
+    </message>
+    <message>
+        <source>HotelResNotif</source>
+        <translation>HotelResNotif</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Oluştur</translation>
+    </message>
+    <message>
+        <source>ReBook</source>
+        <translation>Yeniden rezerve et</translation>
+    </message>
+    <message>
+        <source>Reinstate</source>
+        <translation>Eski haline getir</translation>
+    </message>
+    <message>
+        <source>NoShow</source>
+        <translation>Gelmedi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>CheckIn</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>CheckOut</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>CheckOut Folio</source>
+        <translation>Folyo çıkışı</translation>
+    </message>
+    <message>
+        <source>Pre Checkin</source>
+        <translation>Ön giriş</translation>
+    </message>
+    <message>
+        <source>Modify inhouse</source>
+        <translation>Konaklayanı değiştir</translation>
+    </message>
+    <message>
+        <source>Out Room</source>
+        <translation>Odadan çıkış</translation>
+    </message>
+    <message>
+        <source>HotelRateAmountNotif</source>
+        <translation>HotelRateAmountNotif</translation>
+    </message>
+    <message>
+        <source>Orvanta changes</source>
+        <translation>Orvanta değişiklikleri</translation>
+    </message>
+    <message>
+        <source>Rev. man. changes</source>
+        <translation>Gelir yön. değişiklikleri</translation>
+    </message>
+    <message>
+        <source>HotelInvCountNotif</source>
+        <translation>HotelInvCountNotif</translation>
+    </message>
+    <message>
+        <source>Multiple rate levels</source>
+        <translation>Birden çok fiyat düzeyi</translation>
+    </message>
+    <message>
+        <source>One rate level</source>
+        <translation>Tek fiyat düzeyi</translation>
+    </message>
+    <message>
+        <source>HotelAvailNotif</source>
+        <translation>HotelAvailNotif</translation>
+    </message>
+    <message>
+        <source>Summer house portal</source>
+        <translation>Yazlık portalı</translation>
+    </message>
+    <message>
+        <source>Accommodation</source>
+        <translation>Konaklama</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Müsaitlik</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Tesis</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Hizmet</translation>
+    </message>
+    <message>
+        <source>Send data per day</source>
+        <translation>Verileri gün bazında gönder</translation>
+    </message>
+    <message>
+        <source>Orvanta Executer</source>
+        <translation>Orvanta Executer</translation>
+    </message>
+    <message>
+        <source>Send check out SMS</source>
+        <translation>Çıkış SMS&apos;i gönder</translation>
+    </message>
+    <message>
+        <source>Inbound payment</source>
+        <translation>Gelen ödeme</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>Payment inhouse</source>
+        <translation>Konaklama içi ödeme</translation>
+    </message>
+    <message>
+        <source>Bonus system</source>
+        <translation>Bonus sistemi</translation>
+    </message>
+    <message>
+        <source>Point Ratio</source>
+        <translation>Puan oranı</translation>
+    </message>
+    <message>
+        <source>No negative amount</source>
+        <translation>Negatif tutar yok</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Çek</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTATypeMappingForm</name>
+    <message>
+        <source>Allow rate update</source>
+        <translation>Fiyat güncellemesine izin ver</translation>
+    </message>
+    <message>
+        <source>AltResNoPostfix</source>
+        <translation>Alt. rez. no soneki</translation>
+    </message>
+    <message>
+        <source>Pre payment</source>
+        <translation>Ön ödeme</translation>
+    </message>
+    <message>
+        <source>Use Email</source>
+        <translation>E-posta kullan</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Şirket</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Acente temsilcisi</translation>
+    </message>
+    <message>
+        <source>Agency</source>
+        <translation>Acente</translation>
+    </message>
+    <message>
+        <source>Splitbill</source>
+        <translation>Bölünmüş fatura</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Birim</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Sağlayıcı</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>En az</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>En çok</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>House type</source>
+        <translation>Ev tipi</translation>
+    </message>
+    <message>
+        <source>LOS</source>
+        <translation>Konaklama süresi</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Ürün</translation>
+    </message>
+    <message>
+        <source>SlotId</source>
+        <translation>Dilim kimliği</translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation>Hesap no.</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Bölümler</translation>
+    </message>
+    <message>
+        <source>Type mapping</source>
+        <translation>Tip eşleme</translation>
+    </message>
+    <message>
+        <source> Type mapping</source>
+        <translation> Tip eşleme</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message>
+        <source>Res. Status</source>
+        <translation>Rez. durumu</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Oda numarası</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Takma ad</translation>
+    </message>
+</context>
 </TS>

@@ -32,8 +32,8 @@ QString RowText(const TDataSet& ADataSet, const QString& AFieldNames)
 class TLookupComboDelegate : public QStyledItemDelegate {
 public:
     TLookupComboDelegate(QObject* AParent, const QString& AKeyField, const QString& AListFields, TDataSet* AList)
-        : QStyledItemDelegate(AParent), FKeyField(AKeyField.section(QLatin1Char(';'), 0, 0)),
-          FListFields(AListFields), FList(AList)
+        : QStyledItemDelegate(AParent), FKeyField(AKeyField.section(QLatin1Char(';'), 0, 0)), FListFields(AListFields),
+          FList(AList)
     {
     }
 
@@ -109,6 +109,13 @@ private:
     Qt::Alignment FAlignment;
 };
 
+// A column shown and not typed into.
+class TShownOnlyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
+
 // Replaces a column's own delegate, freeing the one it had.
 void SetColumnDelegate(QTableView* AView, int AColumn, QAbstractItemDelegate* ADelegate)
 {
@@ -119,6 +126,13 @@ void SetColumnDelegate(QTableView* AView, int AColumn, QAbstractItemDelegate* AD
 }
 
 } // namespace
+
+void TcxGridDBTableViewCL::ShownOnlyColumn(QTableView* AView, const QString& AFieldName)
+{
+    const int column = ColumnOfField(AView, AFieldName);
+    if (column >= 0)
+        SetColumnDelegate(AView, column, new TShownOnlyDelegate(AView));
+}
 
 TRowSetModel* TcxGridDBTableViewCL::Model(const QTableView* AView)
 {
@@ -253,8 +267,7 @@ QString TcxGridDBTableViewCL::GetGridText(const QTableView* AView, int ARowIndex
 {
     TRowSetModel* model = Model(AView);
     const int column = ColumnOfField(AView, AFieldName);
-    return model && column >= 0 ? model->data(model->index(ARowIndex, column), Qt::DisplayRole).toString()
-                                : QString();
+    return model && column >= 0 ? model->data(model->index(ARowIndex, column), Qt::DisplayRole).toString() : QString();
 }
 
 int TcxGridDBTableViewCL::SelectedCount(const QTableView* AView)
@@ -396,9 +409,9 @@ int TcxGridDBTableViewCL::GetDropRecSortNumberValue(QObject* ASender, int AX, in
         *AFromDataSet = rows;
     const int column = ColumnOfField(view, ASortOrderFieldName);
     if (!rows->FieldExists(ASortOrderFieldName) || column < 0)
-        throw EOrvantaException(QStringLiteral("TcxGridDBTableViewCL"), QStringLiteral("MoveBySortNumber"),
-                                QStringLiteral("Field/column '%1' not found (in dataset / in cxGridTableView)")
-                                    .arg(ASortOrderFieldName));
+        throw EOrvantaException(
+            QStringLiteral("TcxGridDBTableViewCL"), QStringLiteral("MoveBySortNumber"),
+            QStringLiteral("Field/column '%1' not found (in dataset / in cxGridTableView)").arg(ASortOrderFieldName));
     return record < 0 ? 0 : model->index(record, column).data(Qt::EditRole).toInt();
 }
 
@@ -455,8 +468,8 @@ void TcxGridDBTableViewCL::TocxImageComboItems(TDataSet* ADataSet, const QString
     }
 }
 
-bool TcxGridDBTableViewCL::StarKeyHandler(QTableView* AView, int AColumn, const QString& AFieldName,
-                                          QWidget* AEditor, int AKey, Qt::KeyboardModifiers AModifiers)
+bool TcxGridDBTableViewCL::StarKeyHandler(QTableView* AView, int AColumn, const QString& AFieldName, QWidget* AEditor,
+                                          int AKey, Qt::KeyboardModifiers AModifiers)
 {
     if (!IsStarKey(AKey, AModifiers) || AColumn < 0 || AColumn != ColumnOfField(AView, AFieldName))
         return false;

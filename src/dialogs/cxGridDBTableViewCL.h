@@ -34,6 +34,8 @@ public:
     static int ColumnOfField(const QTableView* AView, const QString& AFieldName);
     // Shows or hides a field's column; an empty field name hides every column.
     static void HideColumn(QTableView* AView, const QString& AFieldName, bool AHide);
+    // A field's column is shown and never typed into.
+    static void ShownOnlyColumn(QTableView* AView, const QString& AFieldName);
     // Shows a field's column at AIndex (when 0 or more) with a caption and width
     // (when above 0).
     static void ColumnSetup(QTableView* AView, const QString& AFieldName, int AIndex, int AWidth,
@@ -55,8 +57,8 @@ public:
     static void lcbColumnSetup(QTableView* AView, const QString& AFieldName, int AIndex, int AWidth,
                                const QString& ACaption);
     static void lcbColumnSetup(QTableView* AView, const QString& AFieldName, int AIndex, int AWidth,
-                               const QString& ACaption, const QString& AKeyFieldNames,
-                               const QString& AListFieldNames, TDataSet* AListSource);
+                               const QString& ACaption, const QString& AKeyFieldNames, const QString& AListFieldNames,
+                               TDataSet* AListSource);
     // The field's column with its caption and width (when above 0); -1 when none.
     static int FormatColumn(QTableView* AView, const QString& AFieldName, const QString& ACaption, int AWidth);
     // The same, its cells shown and edited with the given horizontal alignment.
@@ -83,10 +85,9 @@ public:
     // Fills an image combo from rows: a null item when allowed, the pseudo entries
     // asked for, then one item per row (the result fields joined by blanks, the
     // key as value, the tag field's number as tag).
-    static void TocxImageComboItems(TDataSet* ADataSet, const QString& AKeyFieldName,
-                                    const QString& AResultFieldNames, QComboBox* AItems,
-                                    const QString& ATagFieldName, const QList<TExtQueryAsStringsType>& ATypes,
-                                    bool AAllowNull);
+    static void TocxImageComboItems(TDataSet* ADataSet, const QString& AKeyFieldName, const QString& AResultFieldNames,
+                                    QComboBox* AItems, const QString& ATagFieldName,
+                                    const QList<TExtQueryAsStringsType>& ATypes, bool AAllowNull);
     // The star key on the field's column: the open editor's value is posted and
     // the key is handled (true).
     static bool StarKeyHandler(QTableView* AView, int AColumn, const QString& AFieldName, QWidget* AEditor, int AKey,

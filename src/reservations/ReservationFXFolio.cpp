@@ -7,6 +7,7 @@
 #include "data/Nexus.h"
 #include "data/sets/BaseQuery.h"
 #include "reservations/procedures/ReservationFunctions.h"
+#include "types/AddressType.h"
 
 #include <optional>
 
@@ -25,27 +26,6 @@ QString PersonAndHead(const QString& ABody, const QString& AAlias)
                           " AND :GuestNumber > 0 UNION ALL %1 WHERE %2ReferenceNumber = :ReferenceNumber"
                           " AND %2GuestNumber = 0")
         .arg(ABody, AAlias);
-}
-
-// The address type a customer kind is compared with.
-int AddressTypeOf(TChosenType AType)
-{
-    switch (AType) {
-    case ctGuest:
-        return 1;
-    case ctCompany:
-        return 2;
-    case ctAgency:
-        return 3;
-    case ctCompanyCorp:
-        return 5;
-    case ctAgent:
-        return 4;
-    case ctSalesChannel:
-        return 7;
-    default:
-        return 0;
-    }
 }
 
 // The order last asked about and the reservation row it was made for (none when
@@ -212,7 +192,7 @@ void TReservationFX::SelectForCustomer(int ACustomer, TChosenType ACustomerType)
                                        .arg(ACustomer)
                                  : QStringLiteral(" AND RA.LINK = %1 AND RA.ADDRESSTYPE = %2")
                                        .arg(ACustomer)
-                                       .arg(AddressTypeOf(ACustomerType));
+                                       .arg(int(OwnAddressType(ACustomerType)));
     const QString address = QStringLiteral(" INNER JOIN ReservationAddressXTAB RAX") + hint
                             + QStringLiteral(" ON RAX.REFERENCENUMBER = R.ReferenceNumber"
                                              " AND RAX.GUESTNUMBER = R.GuestNumber INNER JOIN ReservationAddress RA")

@@ -6,6 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/EnumSet.h"
+#include "types/ChosenType.h"
 
 #include <QString>
 
@@ -32,6 +33,14 @@ using TAddressTypeSet = TEnumSet<TAddressType>;
 // called "Enter " and this name.
 extern const char* const AddressTypeNames[AddressTypeLast + 1];
 QString AddressTypeName(int AAddressType);
+
+// The address type of a customer kind's own: guest, company, agency, corporate
+// company, agent and sales channel each have one; every other kind (corporate
+// agency, contact person, none) has atNone. The channel accounts and the
+// reservations found for a customer use it; a folio's billing address uses the
+// customers' own table (TAddressML::CustomerToAddressType), which bills a
+// corporate agency as an agency and anyone else as a guest.
+TAddressType OwnAddressType(TChosenType AKind);
 
 enum TProvisionType { ptNone, ptNetto, ptBill, ptAccount, ptRestaurant };
 

@@ -99,8 +99,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},
-        {QStringLiteral("customers card: channel accounts"),
-         QStringLiteral("the channel account dialog is not built yet")},
         {QStringLiteral("customers card: profile changes"),
          QStringLiteral("the channel outbox and the profile producers are not built yet")},
         {QStringLiteral("customers: channel profiles"),

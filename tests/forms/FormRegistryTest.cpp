@@ -397,6 +397,7 @@ const QSet<QString>& Names()
                                      QStringLiteral("Orvanta"),
                                      QStringLiteral("Lumivert"),
                                      QStringLiteral("Lumivert Orvanta"),
+                                     QStringLiteral("Planday"),
                                      QStringLiteral("E-mail"),
                                      QStringLiteral("Bo Lund"),
                                      QStringLiteral("Harbour Hotel"),

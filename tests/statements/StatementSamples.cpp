@@ -1347,6 +1347,13 @@ QList<TStatementSample> StatementSamples()
                     {[](TBaseQuery& q) { TOTAAliasesFX::SelectPrioritizedRoomTypes(q, 2, QStringLiteral("DBL")); }});
     AddText(all, {[](TDbState&) { return TOTAAliasesFX::LookupStatement(oakRoomType); },
                   [](TDbState&) { return TOTAAliasesFX::LookupStatement(oakBookingChannel); }});
+    AddText(all, {[](TDbState&) { return TCustomerOTAFX::ListStatement(TCustomerOTAFX::alProducts); },
+                  [](TDbState&) { return TCustomerOTAFX::ListStatement(TCustomerOTAFX::alTurnawayCodes); },
+                  [](TDbState&) { return TCustomerOTAFX::ListStatement(TCustomerOTAFX::alRoomTypes); },
+                  [](TDbState&) { return TCustomerOTAFX::ListStatement(TCustomerOTAFX::alContactPersons); }});
+    AddText(all, {[](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakRoomType, 1); },
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakRate, -1); },
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakNewsletter, -1); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
     AddText(all, {[](TDbState&) { return TUniversalLogFX::InsertRowsSQL(3); }});

@@ -19,15 +19,38 @@ TEST(SharedTypes, StoredOrdinalsAreKept)
         int Value;
         int Stored;
     } cases[] = {
-        {ptNotDefined, 0}, {ptTransfer, 5}, {ptCurrency, 6}, {ptAccountReceivable, 19}, {ptBonus, 21},
-        {ftNotDefined, 0}, {ftSales, 1}, {ftInvalidReservation, 7},
-        {rsConfirmed, 0}, {rsOutOfHouse, 6}, {rsNone, 9},
-        {ctDummy, 0}, {ctSalesChannel, 7}, {ctContactPerson, 8}, {ctNotDefined, 9},
-        {rcfNone, 0}, {rcfAccess, 17}, {rcfPaymentLedgerAddress, 56}, {rcfPaymentLedgerZipCode, 59},
-        {rcfTransactionCreateValidation, 85}, {rcfGeneral, 101},
-        {ctUnknown, 0}, {ctBonus, 2}, {ctGiftCertificate, 8}, {ctChargeCard, 9}, {ctRidizavud, 12},
-        {ctRidizavudReward, 14}, {ctDSBPlus, 23},
-        {atNone, 0}, {atGuest, 1}, {atAgent, 4}, {atSalesChannel, 7},
+        {ptNotDefined, 0},
+        {ptTransfer, 5},
+        {ptCurrency, 6},
+        {ptAccountReceivable, 19},
+        {ptBonus, 21},
+        {ftNotDefined, 0},
+        {ftSales, 1},
+        {ftInvalidReservation, 7},
+        {rsConfirmed, 0},
+        {rsOutOfHouse, 6},
+        {rsNone, 9},
+        {ctDummy, 0},
+        {ctSalesChannel, 7},
+        {ctContactPerson, 8},
+        {ctNotDefined, 9},
+        {rcfNone, 0},
+        {rcfAccess, 17},
+        {rcfPaymentLedgerAddress, 56},
+        {rcfPaymentLedgerZipCode, 59},
+        {rcfTransactionCreateValidation, 85},
+        {rcfGeneral, 101},
+        {ctUnknown, 0},
+        {ctBonus, 2},
+        {ctGiftCertificate, 8},
+        {ctChargeCard, 9},
+        {ctRidizavud, 12},
+        {ctRidizavudReward, 14},
+        {ctDSBPlus, 23},
+        {atNone, 0},
+        {atGuest, 1},
+        {atAgent, 4},
+        {atSalesChannel, 7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.Value, c.Stored);
@@ -83,6 +106,27 @@ TEST(SharedTypes, AddressTypesAreNamedAndNoneHasNoName)
     TAddressInfo copy = info;
     copy.LastName += QStringLiteral("er");
     EXPECT_EQ(info.LastName, "Berg") << "a copy owns its texts";
+}
+
+// A kind without an address type of its own has none; the customers' billing table
+// differs on purpose (corporate agency as agency, contact person as guest).
+TEST(SharedTypes, EachCustomerKindHasItsOwnAddressTypeOrNone)
+{
+    const std::pair<TChosenType, TAddressType> cases[] = {
+        {ctDummy, atNone},
+        {ctGuest, atGuest},
+        {ctCompany, atCompany},
+        {ctAgency, atAgency},
+        {ctCompanyCorp, atCompanyCorp},
+        {ctAgencyCorp, atNone},
+        {ctAgent, atAgent},
+        {ctSalesChannel, atSalesChannel},
+        {ctContactPerson, atNone},
+        {ctNotDefined, atNone},
+        {TChosenType(12), atNone},
+    };
+    for (const auto& [kind, type] : cases)
+        EXPECT_EQ(OwnAddressType(kind), type) << int(kind);
 }
 
 } // namespace vendrix

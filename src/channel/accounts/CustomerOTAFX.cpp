@@ -50,26 +50,6 @@ TChosenType CustomerTypeOf(int ACustomerNumber)
 
 } // namespace
 
-TAddressType TCustomerOTAKeys::AddressTypeOf(TChosenType AType)
-{
-    switch (AType) {
-    case ctGuest:
-        return atGuest;
-    case ctCompany:
-        return atCompany;
-    case ctAgency:
-        return atAgency;
-    case ctCompanyCorp:
-        return atCompanyCorp;
-    case ctAgent:
-        return atAgent;
-    case ctSalesChannel:
-        return atSalesChannel;
-    default:
-        return atNone;
-    }
-}
-
 QString TCustomerOTAKeys::PlainPassword() const
 {
     return Password.isEmpty() ? QString() : DecryptText(Password, TCipherKeys::Installed().Current);
@@ -509,6 +489,32 @@ void TCustomerOTAFX::Delete(TDbState* AState, int AHotelCustomerNumber, int ACus
     row.TExtQuery::Delete();
     row.ExecSQL();
     InvalidateSharedKeys();
+}
+
+QString TCustomerOTAFX::ListStatement(TAccountList AList)
+{
+    switch (AList) {
+    case alProducts:
+        return QStringLiteral(
+            "/*TCustomerOTAFX.ProductList*/SELECT P.ProductNumber, P.ProductName FROM Products P"
+            " INNER JOIN ProductHotelXTAB H ON H.ProductNumber = P.ProductNumber AND H.HotelCustomerNumber = :Owner"
+            " WHERE COALESCE(P.MarkAsDeleted, 0) = 0"
+            " AND NOT EXISTS (SELECT 1 FROM Allotments A WHERE A.FK_ProductNumber = P.ProductNumber)"
+            " ORDER BY P.ProductName");
+    case alTurnawayCodes:
+        return QStringLiteral("/*TCustomerOTAFX.TurnawayCodeList*/SELECT Number, Text FROM CancellationCodes"
+                              " WHERE COALESCE(MarkAsDeleted, 0) = 0 ORDER BY SortNumber, Text");
+    case alRoomTypes:
+        return QStringLiteral("/*TCustomerOTAFX.RoomTypeList*/SELECT RoomTypeNumber, Type FROM RoomTypes"
+                              " WHERE HotelNumber = :Owner ORDER BY SortNumber, Type");
+    case alContactPersons:
+        return QStringLiteral("/*TCustomerOTAFX.ContactPersonList*/SELECT C.CustomerNumber,"
+                              " COALESCE(C.FirstName, '') || ' ' || COALESCE(C.LastName, '') FROM Customer C"
+                              " INNER JOIN CustomerLinks L ON L.CustomerLinkNumber = C.CustomerNumber"
+                              " AND L.CustomerNumber = :Owner AND L.LinkTypeNumber = 1"
+                              " WHERE COALESCE(C.MarkAsDeleted, 0) = 0 ORDER BY C.LastName, C.FirstName");
+    }
+    return QString();
 }
 
 } // namespace vendrix

@@ -129,9 +129,8 @@ struct TCustomerOTAKeys {
     int HotelCountryID = 0;
     QString AltResNoPostfix;
 
-    TAddressType CustomerAddressType() const { return AddressTypeOf(CustomerType); }
-    TAddressType AttentionAddressType() const { return AddressTypeOf(AttentionType); }
-    static TAddressType AddressTypeOf(TChosenType AType);
+    TAddressType CustomerAddressType() const { return OwnAddressType(CustomerType); }
+    TAddressType AttentionAddressType() const { return OwnAddressType(AttentionType); }
     // The password deciphered with the installation's key; only the sender asks.
     QString PlainPassword() const;
     // Stores APassword enciphered; empty stays empty.
@@ -173,6 +172,13 @@ public:
     // is emptied.
     static void Save(TDbState* AState, const TCustomerOTAKeys& AKeys);
     static void Delete(TDbState* AState, int AHotelCustomerNumber, int ACustomerID, int ARequestorID);
+
+    // The account's drop-down lists, each of number and text, binding :Owner:
+    // the hotel's live products without the groups' (owner: the hotel's customer
+    // number), the live turn-away codes (no owner), the hotel's room types
+    // (owner: the hotel number) and the live contact persons of a customer.
+    enum TAccountList { alProducts, alTurnawayCodes, alRoomTypes, alContactPersons };
+    static QString ListStatement(TAccountList AList);
 
 private:
     // The "not found" record: the fields every reader tests, set to their

@@ -48,6 +48,38 @@ constexpr TAliasTable kTables[] = {
 };
 static_assert(std::size(kTables) == oakNoType + 1);
 
+// The columns of the local list of a kind, by kind: the name and the
+// description; a table whose rows can be marked deleted lists only live rows.
+struct TListColumns {
+    const char* Name;
+    const char* Description;
+    bool MarkAsDeleted;
+};
+
+constexpr TListColumns kListColumns[] = {
+    {"Type", "Text", false},
+    {"ProductName", "Description", true},
+    {"CountryName", "CountryCode", true},
+    {"Name", "Text", true},
+    {"Text", "Description", true},
+    {"Text", "Description", true},
+    {"LastName", "FirstName", false},
+    {"CurrencyCode", "CurrencyName", true},
+    {"Text", "", true},
+    {"WareName", "Note", true},
+    {"Text", "Description", true},
+    {"WareName", "Note", true},
+    {"Text", "", false},
+    {"Name", "", false},
+    {"Name", "", false},
+    {"Type", "Text", false},
+    {"", "", false},
+    {"Number", "Name", false},
+    {"Type", "Text", false},
+    {"", "", false},
+};
+static_assert(std::size(kListColumns) == oakNoType + 1);
+
 const TAliasTable& TableOf(TOTAAliasKind AKind)
 {
     return kTables[AKind];
@@ -138,6 +170,33 @@ QString TOTAAliasesFX::LookupStatement(TOTAAliasKind AKind)
         return {};
     return QStringLiteral("/*TOTAAliasesFX.GetLookup*/SELECT %1 FROM %2 WHERE %3 = :Number")
         .arg(QLatin1String(table.LookupColumn), QLatin1String(table.Table), QLatin1String(table.Key));
+}
+
+TOTAAliasesFX::TLocalList TOTAAliasesFX::LocalListOf(TOTAAliasKind AKind)
+{
+    const TListColumns& columns = kListColumns[AKind];
+    return {QLatin1String(TableOf(AKind).Key), QLatin1String(columns.Name), QLatin1String(columns.Description)};
+}
+
+QString TOTAAliasesFX::LocalListStatement(TOTAAliasKind AKind, int AHotelNumber)
+{
+    const TAliasTable& table = TableOf(AKind);
+    const TListColumns& columns = kListColumns[AKind];
+    if (!*table.Table || !*columns.Name)
+        return {};
+    QString select = QStringLiteral("/*TOTAAliasesFX.LocalList*/SELECT %1, %2")
+                         .arg(QLatin1String(table.Key), QLatin1String(columns.Name));
+    if (*columns.Description)
+        select += QStringLiteral(", ") + QLatin1String(columns.Description);
+    QStringList where;
+    if (columns.MarkAsDeleted)
+        where << QStringLiteral("COALESCE(MarkAsDeleted, 0) = 0");
+    if (AKind == oakRoomType && AHotelNumber >= 0)
+        where << QStringLiteral("HotelNumber = %1").arg(AHotelNumber);
+    select += QStringLiteral(" FROM ") + QLatin1String(table.Table);
+    if (!where.isEmpty())
+        select += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return select + QStringLiteral(" ORDER BY ") + QLatin1String(columns.Name);
 }
 
 TOTAAliasesFX::TAuxes TOTAAliasesFX::GetAuxes(int ARequestorID, int ALookupID, TOTAAliasKind AKind)

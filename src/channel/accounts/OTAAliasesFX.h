@@ -42,6 +42,18 @@ public:
     // The statement GetLookup runs for the kind (parameter Number); empty for a
     // kind without display text.
     static QString LookupStatement(TOTAAliasKind AKind);
+    // The local list a mapping's key is picked from: the key, the column that
+    // names a row and the column that describes it (empty when the list has none).
+    struct TLocalList {
+        QString Key;
+        QString Name;
+        QString Description;
+    };
+    static TLocalList LocalListOf(TOTAAliasKind AKind);
+    // The statement of the kind's local list (live rows; the hotel's room types when
+    // AHotelNumber is 0 or more), ordered by name; empty for the kinds whose list
+    // is not a table (booking statuses, the kind without local key).
+    static QString LocalListStatement(TOTAAliasKind AKind, int AHotelNumber);
     // The attributes of the mapping of the local key; all empty when unmapped.
     static TAuxes GetAuxes(int ARequestorID, int ALookupID, TOTAAliasKind AKind);
     // The same, only of the mapping with that channel code.

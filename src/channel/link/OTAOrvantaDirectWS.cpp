@@ -10,12 +10,22 @@
 
 #include <QXmlStreamWriter>
 #include <cmath>
+#include <mutex>
 
 namespace vendrix {
 
 namespace {
 
 const QString kClass = QStringLiteral("TOTAOrvantaDirectWS");
+
+std::mutex gAuthoritiesLock;
+QString gAuthorities;
+
+QString DefaultAuthorities()
+{
+    std::lock_guard lock(gAuthoritiesLock);
+    return gAuthorities;
+}
 
 QString Text(int AValue)
 {
@@ -41,18 +51,39 @@ QString Text(double AValue)
 } // namespace
 
 TOTAOrvantaDirectWS::TOTAOrvantaDirectWS(const QString& AHotelCode, bool ABatch)
-    : FHotelCode(AHotelCode), FBatch(ABatch)
+    : TOTAOrvantaDirectWS(
+        [&AHotelCode] {
+            TCustomerOTAKeys keys;
+            TCustomerOTAFX::SharedOTAKeys(AHotelCode, keys);
+            return keys;
+        }(),
+        ABatch)
 {
-    TCustomerOTAFX::SharedOTAKeys(FHotelCode, FKeys);
+    FHotelCode = AHotelCode;
+}
+
+TOTAOrvantaDirectWS::TOTAOrvantaDirectWS(const TCustomerOTAKeys& AKeys, bool ABatch)
+    : FHotelCode(AKeys.HotelCode), FBatch(ABatch), FKeys(AKeys)
+{
     FNamespace = THotelSetupTX::Setting(hsDirectServiceNamespace, 0);
     FDoLog = THotelSetupTX::SettingBool(hsDirectServiceDoLog, 0);
     const long connect = THotelSetupTX::SettingInt(hsDirectServiceConnectTimeOut, 0);
     const long receive = THotelSetupTX::SettingInt(hsDirectServiceReceiveTimeout, 0);
     const QString endpoint = Endpoint(FKeys.OrvantaDirectServiceURL);
     // An account without an address fails at its first call, not here.
-    if (TSoapTransport::IsServiceAddress(endpoint))
+    if (TSoapTransport::IsServiceAddress(endpoint)) {
         FTransport = std::make_unique<TSoapTransport>(kClass, endpoint, connect, connect + receive,
                                                       TSoapClient::MaxAnswerBytes);
+        const QString authorities = DefaultAuthorities();
+        if (!authorities.isEmpty())
+            FTransport->SetCertificateAuthorities(authorities);
+    }
+}
+
+void TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(const QString& AFile)
+{
+    std::lock_guard lock(gAuthoritiesLock);
+    gAuthorities = AFile;
 }
 
 TOTAOrvantaDirectWS::~TOTAOrvantaDirectWS() = default;

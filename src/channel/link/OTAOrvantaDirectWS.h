@@ -33,6 +33,9 @@ public:
     using TArguments = QList<std::pair<QString, QString>>;
 
     TOTAOrvantaDirectWS(const QString& AHotelCode, bool ABatch);
+    // A client for an account as given (the account dialog tests an address not
+    // saved yet).
+    TOTAOrvantaDirectWS(const TCustomerOTAKeys& AKeys, bool ABatch);
     ~TOTAOrvantaDirectWS();
     TOTAOrvantaDirectWS(const TOTAOrvantaDirectWS&) = delete;
     TOTAOrvantaDirectWS& operator=(const TOTAOrvantaDirectWS&) = delete;
@@ -44,6 +47,10 @@ public:
     // A PEM file of the authorities the service's certificate is checked against;
     // empty: the system's.
     void SetCertificateAuthorities(const QString& AFile);
+    // The PEM file of the authorities every client made afterwards checks the
+    // service's certificate against (an installation's own authority); empty: the
+    // system's.
+    static void SetDefaultCertificateAuthorities(const QString& AFile);
     // The service's error text of the last text answer that was not empty.
     QString LastErrorText() const { return FLastErrorText; }
 

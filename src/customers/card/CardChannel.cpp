@@ -4,6 +4,7 @@
 #include "customers/CustomerMX.h"
 #include "session/CardReadCursor.h"
 #include "customers/card/CustomerCardXX.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "schema/fx/BaseCustomerOTAActionFX.h"
 #include "customers/CustomerComponent.h"
@@ -43,6 +44,7 @@ void TCardChannelAccountsXX::Load(TDbState* AState)
     FMX2 = std::make_unique<TCustomer2MX>(AState, FCard.NewCustomer ? 0 : FCard.CustomerNumber);
     FMX2->RefreshData();
     FDeleted.clear();
+    FWrites.clear();
     FEdited = false;
 }
 
@@ -112,8 +114,11 @@ bool TCardChannelAccountsXX::OTARequestorDialog(bool ANew, int ARow)
 {
     if (!CanEdit() || (!ANew && !Seek(ARow)))
         return false;
-    const bool ok = TCardChannelAccounts::Get()->OTARequestorDialog(*FMX2, ANew);
+    TCardAccountWrite write;
+    const bool ok = TCardChannelAccounts::Get()->OTARequestorDialog(*FMX2, ANew, write);
     if (ok) {
+        if (write)
+            FWrites.push_back(std::move(write));
         FMX2->OTARequestorLookup()->Client().Refresh();
         FEdited = true;
         FCard.SetSomethingChange(true);
@@ -160,6 +165,9 @@ void TCardChannelAccountsXX::Save(TCardSaveContext& AContext)
         ~TBack() { MX.SetState(State); }
     } back{*FMX2, reading};
     FMX2->CustomerOTA()->Client().ApplyUpdates(0);
+    for (const TCardAccountWrite& write : std::as_const(FWrites))
+        write(AContext.State);
+    AContext.State->AfterCommit([] { TCardChannelAccounts::Get()->AccountsSaved(); });
 }
 
 QString WelcomeLetterTemplatePath()

@@ -7,7 +7,8 @@
 // the point "customers card: channel accounts"; without the channel area the
 // accounts are shown and no dialog opens. An account deleted on the page leaves
 // the list at once; the card's save removes it with its send actions, in the
-// save's unit of work.
+// save's unit of work, and writes what the dialogs confirmed; once it committed,
+// the channel area hears of it.
 
 #include "core/ServicePoint.h"
 
@@ -35,14 +36,21 @@ public:
     virtual void Execute(int AObjectNumber, int AHotelNumber) = 0;
 };
 
+// What a confirmed requestor dialog leaves for the card's save to write in its
+// unit of work, after the accounts (none: nothing).
+using TCardAccountWrite = std::function<void(TDbState* AState)>;
+
 class ICardChannelAccounts {
 public:
     virtual ~ICardChannelAccounts() = default;
     // Whether the channel's requestor dialog and image selector are there.
     virtual bool Available() const = 0;
     // The requestor dialog over the accounts of AMX (ANew: on a new account
-    // inserted first). True when it closed with OK; its edits wait in AMX.
-    virtual bool OTARequestorDialog(TCustomer2MX& AMX, bool ANew) = 0;
+    // inserted first). True when it closed with OK; its edits of the account wait
+    // in AMX, the rest in AWrite.
+    virtual bool OTARequestorDialog(TCustomer2MX& AMX, bool ANew, TCardAccountWrite& AWrite) = 0;
+    // The card's save of changed accounts committed.
+    virtual void AccountsSaved() {}
     // The image selector of the hotel images (AOwner its owner) for the hotel;
     // none without the channel area.
     virtual std::unique_ptr<ICardImageSelector> HotelImageSelector(QWidget* AOwner, int AHotelNumber) = 0;
@@ -53,7 +61,7 @@ public:
     static constexpr const char* kServiceName = "customers card: channel accounts";
     static constexpr const char* kServiceOwner = "channel";
     bool Available() const override { return false; }
-    bool OTARequestorDialog(TCustomer2MX&, bool) override { return false; }
+    bool OTARequestorDialog(TCustomer2MX&, bool, TCardAccountWrite&) override { return false; }
     std::unique_ptr<ICardImageSelector> HotelImageSelector(QWidget*, int) override { return nullptr; }
 };
 using TCardChannelAccounts = TServiceInterface<ICardChannelAccounts, TNoCardChannelAccounts>;
@@ -96,6 +104,7 @@ private:
     TCustomerCardXX& FCard;
     std::unique_ptr<TCustomer2MX> FMX2;
     QList<TCardChannelAccount> FDeleted;
+    QList<TCardAccountWrite> FWrites;
     bool FEdited = false;
 };
 

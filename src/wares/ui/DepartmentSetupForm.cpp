@@ -18,12 +18,6 @@ namespace vendrix {
 namespace {
 const QString fName = QStringLiteral("Name");
 
-// A column shown and not typed into.
-class TShownOnlyDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
-};
 } // namespace
 
 TDepartmentSetupForm::TDepartmentSetupForm(QWidget* AOwner) : TFormChild(AOwner)
@@ -96,11 +90,7 @@ void TDepartmentSetupForm::SetupColumns()
     TcxGridDBTableViewCL::ColumnSetup(FGrid, QStringLiteral("SortNumber"), 2, 90, tr("Sort number"));
     // The character and the order are the set-up's to hand out.
     for (const char* field : {"DepartmentNumber", "SortNumber"})
-        if (const int column = TcxGridDBTableViewCL::ColumnOfField(FGrid, QString::fromLatin1(field)); column >= 0) {
-            QAbstractItemDelegate* old = FGrid->itemDelegateForColumn(column);
-            FGrid->setItemDelegateForColumn(column, new TShownOnlyDelegate(FGrid));
-            delete old;
-        }
+        TcxGridDBTableViewCL::ShownOnlyColumn(FGrid, QString::fromLatin1(field));
 }
 
 void TDepartmentSetupForm::NewDepartment()

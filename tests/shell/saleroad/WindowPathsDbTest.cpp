@@ -142,6 +142,8 @@ const TInside kInside[] = {
     {"TfrmCustomerRooms", "aliTKunde", "the card's rooms page"},
     {"TfrmAvailableCustomerRooms", "aliTKunde", "the card's rooms page › Add"},
     {"TFormNotes", "aliTKunde", "the card's notes"},
+    {"TCustomerOTADialog", "aliTKunde", "the card's OTA page › Insert"},
+    {"TOTATypeMappingForm", "aliTKunde", "the card's OTA page › Insert › a mapping page"},
 };
 
 // A registered window with no road from the main window, and why.

@@ -693,7 +693,7 @@ public:
         }
     };
     bool Available() const override { return true; }
-    bool OTARequestorDialog(TCustomer2MX&, bool) override { return false; }
+    bool OTARequestorDialog(TCustomer2MX&, bool, TCardAccountWrite&) override { return false; }
     std::unique_ptr<ICardImageSelector> HotelImageSelector(QWidget* AOwner, int AHotelNumber) override
     {
         Made << QStringLiteral("%1 over %2").arg(AHotelNumber).arg(AOwner ? AOwner->objectName() : QString());

@@ -1,0 +1,321 @@
+#include "channel/ui/OTATypeMappingForm.h"
+
+#include "channel/accounts/OTATypeMappingXX.h"
+#include "controls/ui/TitleLabel.h"
+#include "core/Dialog.h"
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/RowSetModel.h"
+#include "dialogs/cxGridDBTableViewCL.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vendrix {
+
+namespace {
+
+const QString kLookup = QStringLiteral("FK_LookupID");
+const QString kAlias = QStringLiteral("Alias");
+
+// The channel code typed or picked from the channel's own codes.
+class TChannelCodeDelegate : public QStyledItemDelegate {
+public:
+    TChannelCodeDelegate(const TOTATypeMappingForm::TChannelList& ACodes, QObject* AParent)
+        : QStyledItemDelegate(AParent), FCodes(ACodes)
+    {
+    }
+    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(AParent);
+        box->setEditable(true);
+        for (const auto& [code, name] : FCodes)
+            box->addItem(name.isEmpty() ? code : code + QStringLiteral(" - ") + name, code);
+        return box;
+    }
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override
+    {
+        auto* box = static_cast<QComboBox*>(AEditor);
+        const QString code = AIndex.data(Qt::EditRole).toString();
+        const int at = box->findData(code);
+        if (at >= 0)
+            box->setCurrentIndex(at);
+        else
+            box->setEditText(code);
+    }
+    void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override
+    {
+        auto* box = static_cast<QComboBox*>(AEditor);
+        const int at = box->findText(box->currentText());
+        AModel->setData(AIndex, at >= 0 ? box->itemData(at).toString() : box->currentText().trimmed());
+    }
+
+private:
+    TOTATypeMappingForm::TChannelList FCodes;
+};
+
+// A switch kept as text: "1" checked, "0" unchecked, empty shown unchecked. A
+// click or the space key turns it over.
+class TFlagDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+    bool editorEvent(QEvent* AEvent, QAbstractItemModel* AModel, const QStyleOptionViewItem&,
+                     const QModelIndex& AIndex) override
+    {
+        const bool press = AEvent->type() == QEvent::MouseButtonRelease
+                           || (AEvent->type() == QEvent::KeyPress
+                               && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Space);
+        if (!press || !(AModel->flags(AIndex) & Qt::ItemIsEditable))
+            return false;
+        return AModel->setData(AIndex, Checked(AIndex) ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        AOption->features |= QStyleOptionViewItem::HasCheckIndicator;
+        AOption->checkState = Checked(AIndex) ? Qt::Checked : Qt::Unchecked;
+        AOption->text.clear();
+    }
+
+private:
+    static bool Checked(const QModelIndex& AIndex)
+    {
+        return AIndex.data(Qt::EditRole).toString().trimmed() == QLatin1String("1");
+    }
+};
+
+// The attribute columns of a kind that are switches.
+QStringList FlagColumns(TOTAAliasKind AKind)
+{
+    switch (AKind) {
+    case oakRate:
+        return {QStringLiteral("Aux1")};
+    case oakBookingChannel:
+        return {QStringLiteral("Aux2"), QStringLiteral("Aux3"), QStringLiteral("Aux4"), QStringLiteral("Aux5"),
+                QStringLiteral("Aux6")};
+    default:
+        return {};
+    }
+}
+
+// The attribute columns a kind shows, by their field, with their captions.
+QList<QPair<QString, const char*>> AuxColumns(TOTAAliasKind AKind)
+{
+    switch (AKind) {
+    case oakRate:
+        return {{QStringLiteral("Aux1"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Allow rate update")}};
+    case oakBookingChannel:
+        return {{QStringLiteral("Aux1"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "AltResNoPostfix")},
+                {QStringLiteral("Aux2"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Pre payment")},
+                {QStringLiteral("Aux3"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Use Email")},
+                {QStringLiteral("Aux4"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Company")},
+                {QStringLiteral("Aux5"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Agent")},
+                {QStringLiteral("Aux6"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Agency")}};
+    case oakPaymentType:
+        return {{QStringLiteral("Aux4"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Splitbill")}};
+    case oakWare:
+        return {{QStringLiteral("Aux2"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Category")},
+                {QStringLiteral("Aux3"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Unit")},
+                {QStringLiteral("Aux4"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Provider")},
+                {QStringLiteral("Aux5"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Minimum")},
+                {QStringLiteral("Aux6"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Maximum")}};
+    case oakBookStatusType:
+        return {{QStringLiteral("Aux1"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Payment")}};
+    case oakRoom:
+        return {{QStringLiteral("Aux2"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "House type")},
+                {QStringLiteral("Aux3"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "LOS")},
+                {QStringLiteral("Aux4"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Product")},
+                {QStringLiteral("Aux5"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "SlotId")}};
+    case oakNoType:
+        return {{QStringLiteral("Aux1"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Account No.")},
+                {QStringLiteral("Aux2"), QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Departments")}};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TOTATypeMappingForm::TOTATypeMappingForm(QWidget* AOwner) : TFormChild(AOwner)
+{
+    setObjectName(QStringLiteral("OTATypeMappingForm"));
+    setWindowTitle(tr("Type mapping"));
+    lblTitle->SetTitleCaption(tr(" Type mapping"));
+    auto* main = new QVBoxLayout(PanelMain);
+    main->setContentsMargins(0, 0, 0, 0);
+    FGrid = new QTableView(this);
+    FGrid->setObjectName(QStringLiteral("cxGrid"));
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                           | QAbstractItemView::AnyKeyPressed);
+    FGrid->verticalHeader()->hide();
+    main->addWidget(FGrid);
+    // Insert and Delete of the bottom panel; the dialog saves.
+    PanelSaveClose->hide();
+    PanelZoom->hide();
+    bbEdit->hide();
+    connect(bbInsert, &QPushButton::clicked, this, [this] { bbInsertClick(); });
+    connect(bbDelete, &QPushButton::clicked, this, [this] { bbDeleteClick(); });
+    resize(560, 320);
+}
+
+TOTATypeMappingForm::~TOTATypeMappingForm()
+{
+    FGrid->setModel(nullptr);
+}
+
+TOTATypeMappingXX* TOTATypeMappingForm::OTATypeMappingXX() const
+{
+    return dynamic_cast<TOTATypeMappingXX*>(XX());
+}
+
+void TOTATypeMappingForm::SetOTATypeMappingXX(TOTATypeMappingXX* AValue)
+{
+    SetXX(AValue);
+    if (AValue)
+        AValue->SetHandleInvalidData([this](TDataSet*, TValidateDataSet*) { return ShowInvalidData(); });
+}
+
+QString TOTATypeMappingForm::LookupCaption(TOTAAliasKind AKind)
+{
+    switch (AKind) {
+    case oakRoomType:
+    case oakHallType:
+    case oakTable:
+        return tr("Type");
+    case oakBookingChannel:
+        return tr("Last name");
+    case oakCurrency:
+        return tr("Currency");
+    case oakBookStatusType:
+        return tr("Res. Status");
+    case oakRoom:
+        return tr("Room Number");
+    default:
+        return tr("Name");
+    }
+}
+
+bool TOTATypeMappingForm::ShowInvalidData()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    if (!xx)
+        return true;
+    const QStringList messages = xx->MX().Messages();
+    // Told once the save's unit of work is over, with nothing written.
+    if (!messages.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, messages] {
+                for (const QString& message : messages)
+                    TDialog::MessageDLGCenter(this, message, mtError, {mbOK});
+            },
+            Qt::QueuedConnection);
+    return messages.isEmpty();
+}
+
+void TOTATypeMappingForm::Refresh()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    FGrid->setModel(nullptr);
+    FModel.reset();
+    if (!xx)
+        return;
+    // The local list the key is picked from, read anew.
+    FLocalList.reset();
+    const QString statement = TOTAAliasesFX::LocalListStatement(FKind, xx->HotelNumber);
+    if (!statement.isEmpty()) {
+        FLocalList = std::make_unique<TBaseQuery>(xx->MyState() ? xx->MyState() : TXState::GetDefaultState());
+        FLocalList->SetCommand(statement);
+        FLocalList->Open();
+    }
+    TBasicClient* rows = xx->MX().GetMasterDataset();
+    if (!rows)
+        return;
+    FModel = std::make_unique<TRowSetModel>(rows);
+    FGrid->setModel(FModel.get());
+    LayoutColumns();
+}
+
+void TOTATypeMappingForm::LayoutColumns()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TcxGridDBTableViewCL::SetupOrvantaStyleSheet(FGrid, ppVendrix);
+    TcxGridDBTableViewCL::HideColumn(FGrid, QString(), true);
+    int column = 0;
+    const TOTAAliasesFX::TLocalList list = TOTAAliasesFX::LocalListOf(FKind);
+    if (FKind != oakNoType) {
+        if (FLocalList) {
+            QString shown = list.Name;
+            if (!list.Description.isEmpty())
+                shown += QLatin1Char(';') + list.Description;
+            TcxGridDBTableViewCL::lcbColumnSetup(FGrid, kLookup, column++, 120, LookupCaption(FKind), list.Key, shown,
+                                                 FLocalList.get());
+        } else {
+            TcxGridDBTableViewCL::ColumnSetup(FGrid, kLookup, column++, 120, LookupCaption(FKind));
+        }
+    }
+    // The description of the local row, as the list joined it in.
+    if (!list.Description.isEmpty() && TcxGridDBTableViewCL::ColumnOfField(FGrid, list.Description) >= 0) {
+        TcxGridDBTableViewCL::ColumnSetup(FGrid, list.Description, column++, 150, tr("Description"));
+        TcxGridDBTableViewCL::ShownOnlyColumn(FGrid, list.Description);
+    }
+    TcxGridDBTableViewCL::ColumnSetup(FGrid, kAlias, column++, 150, tr("Alias"));
+    if (!FChannelList.isEmpty())
+        FGrid->setItemDelegateForColumn(TcxGridDBTableViewCL::ColumnOfField(FGrid, kAlias),
+                                        new TChannelCodeDelegate(FChannelList, FGrid));
+    const QStringList flags = FlagColumns(FKind);
+    for (const auto& [field, caption] : AuxColumns(FKind)) {
+        TcxGridDBTableViewCL::ColumnSetup(FGrid, field, column++, 80, tr(caption));
+        if (flags.contains(field))
+            FGrid->setItemDelegateForColumn(TcxGridDBTableViewCL::ColumnOfField(FGrid, field),
+                                            new TFlagDelegate(FGrid));
+    }
+    const bool editable = xx && xx->Editable();
+    FGrid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                          | QAbstractItemView::AnyKeyPressed
+                                    : QAbstractItemView::NoEditTriggers);
+    bbInsert->setEnabled(editable);
+    bbDelete->setEnabled(editable);
+}
+
+void TOTATypeMappingForm::bbInsertClick()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TBasicClient* rows = xx ? xx->MX().GetMasterDataset() : nullptr;
+    if (!rows || !xx->Editable())
+        return;
+    rows->Append();
+    rows->SetFieldByName(QStringLiteral("Kind"), int(FKind));
+    rows->SetFieldByName(QStringLiteral("FK_RequestorID"), xx->RequestorID);
+    if (FKind == oakBookingChannel)
+        rows->SetFieldByName(QStringLiteral("Aux2"), QStringLiteral("0"));
+    rows->Post();
+    const QModelIndex alias = FModel->index(rows->RecNo(), TcxGridDBTableViewCL::ColumnOfField(FGrid, kAlias));
+    FGrid->setFocus();
+    FGrid->setCurrentIndex(alias);
+}
+
+void TOTATypeMappingForm::bbDeleteClick()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TBasicClient* rows = xx ? xx->MX().GetMasterDataset() : nullptr;
+    if (!rows || !xx->Editable() || rows->IsEmpty())
+        return;
+    const QModelIndex current = FGrid->currentIndex();
+    if (current.isValid())
+        rows->SetRecNo(current.row());
+    rows->Delete();
+}
+
+} // namespace vendrix

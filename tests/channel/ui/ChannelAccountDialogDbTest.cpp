@@ -1,0 +1,493 @@
+// The channel account dialog from the customer card of a hotel's channel
+// customer, on both engines: Insert opens it for a new account that the card's
+// save writes with its switches, its "send on" actions, an enciphered password and
+// two mapping pages; an empty channel code keeps the page with "Alias is
+// required"; Settings... edits an account whose changed address the next channel
+// message goes to; "Test connection" pings vendrix-channelsim and says how it went.
+
+#include "../ChannelSimulator.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "channel/accounts/OTATypeMappingMX.h"
+#include "channel/accounts/OTATypeMappingXX.h"
+#include "channel/link/OTAOrvantaDirectWS.h"
+#include "channel/ui/CustomerOTADialog.h"
+#include "channel/ui/RegisterChannelForms.h"
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
+#include "customers/LockedCustomersFX.h"
+#include "customers/card/ui/CardOnlinePages.h"
+#include "customers/card/ui/CustomerCardForm.h"
+#include "customers/card/ui/RegisterCardForms.h"
+#include "customers/lookup/ui/CustomerSearchForms.h"
+#include "customers/lookup/ui/RegisterLookupForms.h"
+#include "data/XState.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/RowSetModel.h"
+#include "dialogs/cxGridDBTableViewCL.h"
+#include "session/LoginSMX.h"
+#include "settings/HotelSetupTX.h"
+#include "support/ChainDatabase.h"
+#include "support/CustomerCardSignIn.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace vendrix {
+
+namespace {
+
+const QString kNamespace = QStringLiteral("http://vendrix-chain.net/channel");
+
+class ChannelAccountDialog : public TChainDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TChainDatabaseTest::SetUp();
+        TDialog::SetPrompter(&Answering);
+        RegisterCardForms();
+        RegisterChannelForms();
+        SignInWithGuestCardAccess(db, alReadWrite);
+        WithDenmark(db);
+        db.Exec("UPDATE Countries SET CurrencyCode = 'DKK' WHERE CountryNumber = 45");
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsDirectServiceNamespace, kNamespace, 0));
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
+                " MarkAsDeleted, CurrencyNumber, HotelNumber) VALUES (800, 7, 'Fjord Channel', 45, 310, 0, 45, 1)");
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
+                " MarkAsDeleted) VALUES (810, 3, 'Booker Agency', 45, 310, 0)");
+        // The agency's contact persons: one live, one deleted.
+        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, FirstName, LastName, CountryNumber,"
+                " SalesmanNumber, MarkAsDeleted) VALUES (820, 8, 'Anna', 'Berg', 45, 310, 0),"
+                " (821, 8, 'Old', 'Contact', 45, 310, 1)");
+        db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES"
+                " (810, 820, 1), (810, 821, 1)");
+        db.Exec("INSERT INTO OTARequestor (RequestorID, CompanyName, ID) VALUES (5, 'Booker', 'BK5'),"
+                " (6, 'Evolution', 'EVO')");
+        db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, SortNumber) VALUES"
+                " (31, 'DBL', 'Double room', 1, 2), (32, 'SGL', 'Single room', 1, 1), (33, 'TWN', 'Twin', 2, 0)");
+        // The hotel's products: a live one, a deleted one, a group's one and another hotel's.
+        db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted,"
+                " PriceOverWrite) VALUES (11, 'Room only', 0, 0, 0, 0), (12, 'Bed and breakfast', 0, 0, 0, 0),"
+                " (13, 'Old rate', 0, 0, 1, 0), (14, 'Group rate', 0, 0, 0, 0), (15, 'Other hotel', 0, 0, 0, 0)");
+        db.Exec("INSERT INTO ProductHotelXTAB (HotelCustomerNumber, ProductNumber) VALUES (800, 11), (800, 12),"
+                " (800, 13), (800, 14), (900, 15)");
+        db.Exec("INSERT INTO Allotments (AllotmentNumber, FK_ProductNumber) VALUES (1, 14)");
+        db.Exec("INSERT INTO CancellationCodes (Number, CancellationCodeType, Text, SortNumber, MarkAsDeleted)"
+                " VALUES (4, 0, 'Too dear', 2, 0), (5, 0, 'Full', 1, 0), (6, 0, 'Gone', 0, 1)");
+        db.Exec("INSERT INTO RoomTypeDifferential (Id, Name, DifferentialType, FKHotelCustomerNumber)"
+                " VALUES (21, 'Weekend', 0, 800), (22, 'Grid', 1, 800)");
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsTurnawayCaption, QStringLiteral("Refusal"), 800));
+        // Payment wares: cash, card, other, a received deposit, and a voucher.
+        db.Exec("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (70, 1, 70, 'Payments')");
+        db.Exec("INSERT INTO Ware (WareNumber, WareName, Payment, SortNumber, WareGroupNumber, Arrangement) VALUES"
+                " (41, 'Cash', 3, 1, 70, 0), (42, 'Card', 4, 2, 70, 0), (43, 'Invoice', 7, 3, 70, 0),"
+                " (44, 'Deposit', 12, 4, 70, 0), (45, 'Voucher', 2, 5, 70, 0)");
+        TCustomerOTAFX::InvalidateSharedKeys();
+    }
+    void TearDown() override
+    {
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(QString());
+        TCustomerOTAFX::InvalidateSharedKeys();
+        TLockedCustomersFX::Unlock(800);
+        GetLoginSMX()->Logout();
+        TDialog::SetPrompter(nullptr);
+        TChainDatabaseTest::TearDown();
+    }
+
+    // The card of the channel customer on its OTA page.
+    std::unique_ptr<TKunde> Card()
+    {
+        std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
+        EXPECT_NE(card, nullptr);
+        card->SetNewCustomer(false);
+        card->SetCustomerNumber(800);
+        card->SetAccessLevel(alReadWrite);
+        card->show();
+        card->pcCustomer->setCurrentIndex(ctbOTA);
+        QApplication::processEvents();
+        return card;
+    }
+
+    // Presses AButton of the card and works the dialog it opens with AWork, which
+    // ends it (false when no dialog opened).
+    bool InDialog(QPushButton* AButton, const std::function<void(TCustomerOTADialog&)>& AWork)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            TCustomerOTADialog* dialog = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        for (QWidget* w : QApplication::topLevelWidgets())
+                            if ((dialog = qobject_cast<TCustomerOTADialog*>(w)) && dialog->isVisible())
+                                return true;
+                        return false;
+                    },
+                    5000))
+                return;
+            opened = true;
+            AWork(*dialog);
+            if (dialog->isVisible())
+                dialog->btnCancelClick();
+        });
+        QTest::mouseClick(AButton, Qt::LeftButton);
+        return opened;
+    }
+
+    // Types AText into the cell of the field in the grid's current row set row.
+    static void SetCell(TOTATypeMappingForm& AForm, int ARow, const QString& AField, const QVariant& AValue)
+    {
+        QTableView* grid = AForm.Grid();
+        const QModelIndex cell = grid->model()->index(ARow, TcxGridDBTableViewCL::ColumnOfField(grid, AField));
+        ASSERT_TRUE(cell.isValid()) << AField.toStdString();
+        ASSERT_TRUE(grid->model()->setData(cell, AValue));
+    }
+
+    static QString Items(const QComboBox& ABox)
+    {
+        QStringList items;
+        for (int i = 0; i < ABox.count(); ++i)
+            items << ABox.itemText(i);
+        return items.join(u'|');
+    }
+    QString Rows(const char* ASql)
+    {
+        QStringList rows;
+        QSqlQuery q = db.Exec(QString::fromLatin1(ASql));
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString().trimmed();
+            rows << values.join(QLatin1Char('/'));
+        }
+        return rows.join(QLatin1Char(' '));
+    }
+
+    TScriptedPrompter Answering;
+};
+
+} // namespace
+
+// Insert: OK waits for the hotel code and the requestor; the switches, the "send
+// on" items, the password and two mapping pages are read back after the card's
+// save, the password only enciphered. A row without channel code keeps its page
+// with "Alias is required" and writes nothing of that page.
+TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings)
+{
+    auto card = Card();
+    TCardOnlinePages& pages = card->OnlinePages();
+    ASSERT_TRUE(pages.OTARequestorInsertButton->isEnabled());
+    const bool opened = InDialog(pages.OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("OTA Requestor"));
+        EXPECT_FALSE(d.btnOK->isEnabled()) << "no hotel code, no requestor";
+        d.edHotelCode->setText(QStringLiteral("FJ9"));
+        EXPECT_FALSE(d.btnOK->isEnabled()) << "no requestor";
+        EXPECT_TRUE(d.btnTestConnection->isEnabled());
+        d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
+        EXPECT_TRUE(d.btnOK->isEnabled());
+        EXPECT_EQ(Items(*d.cbAttention), QString()) << "no customer, no contact persons";
+        d.SetCustomerID(810);
+        EXPECT_EQ(Items(*d.cbAttention), QStringLiteral("|Anna Berg"));
+        d.cbAttention->setCurrentIndex(1);
+        // The reservation defaults are chosen from the hotel's own lists, none first.
+        EXPECT_EQ(Items(*d.cbDefaultProduct), QStringLiteral("|Bed and breakfast|Room only"));
+        EXPECT_EQ(Items(*d.cbDefaultDayProduct), Items(*d.cbDefaultProduct));
+        EXPECT_EQ(Items(*d.cbDefaultRoomType), QStringLiteral("|SGL|DBL"));
+        EXPECT_EQ(Items(*d.cbDefaultTurnaway), QStringLiteral("|Full|Too dear"));
+        EXPECT_EQ(d.lblDefaultTurnaway->text(), QStringLiteral("Default Refusal"));
+        EXPECT_EQ(Items(*d.cbRoomTypeDifferential), QStringLiteral("|Weekend"));
+        d.cbDefaultProduct->setCurrentIndex(d.cbDefaultProduct->findData(12));
+        d.cbDefaultDayProduct->setCurrentIndex(d.cbDefaultDayProduct->findData(11));
+        d.cbDefaultRoomType->setCurrentIndex(d.cbDefaultRoomType->findData(31));
+        d.cbDefaultTurnaway->setCurrentIndex(d.cbDefaultTurnaway->findData(4));
+        d.cbRoomTypeDifferential->setCurrentIndex(d.cbRoomTypeDifferential->findData(21));
+        d.edPassword->setText(QStringLiteral("Pa55-fjord"));
+        EXPECT_EQ(d.edPassword->echoMode(), QLineEdit::Password);
+        d.chkSendRoomTypeAvailability->setChecked(true);
+        EXPECT_FALSE(d.chkSendRoomTypeAvailability->isChecked()) << "only the Evolution channel";
+        d.chkSendOn[0]->setChecked(true);
+        d.pcSettings->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tsSend")));
+        ASSERT_EQ(d.lbSendOn[0]->count(), 12);
+        EXPECT_EQ(d.lbSendOn[0]->item(6)->text(), QStringLiteral("CheckIn"));
+        d.lbSendOn[0]->item(0)->setCheckState(Qt::Checked);
+        d.lbSendOn[0]->item(6)->setCheckState(Qt::Checked);
+        EXPECT_FALSE(d.lbSendOn[1]->isEnabled()) << "its switch is off";
+        // "Common": payments from the live payment wares, an in-house one never a deposit.
+        d.pcSettings->setCurrentWidget(d.findChild<QWidget*>(QStringLiteral("tsCommon")));
+        EXPECT_EQ(Items(*d.cbPayment), QStringLiteral("|Cash|Card|Invoice|Deposit"));
+        EXPECT_EQ(Items(*d.cbPaymentInhouse), QStringLiteral("|Cash|Card|Invoice"));
+        d.cbPayment->setCurrentIndex(d.cbPayment->findData(44));
+        d.cbPaymentInhouse->setCurrentIndex(d.cbPaymentInhouse->findData(42));
+        d.seBonusPointRatio->setValue(2.5);
+        for (const char* name : {"chkOutboundPerDay", "chkOrvantaDirectCheckoutSMS",
+                                 "chkLoyaltyCertificateRedemptionNoNegativ", "chkPullRateSend"}) {
+            auto* box = d.findChild<QCheckBox*>(QLatin1String(name));
+            ASSERT_NE(box, nullptr) << name;
+            box->setChecked(true);
+        }
+
+        // The room types: one row typed, with its local room type.
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRoomType));
+        TOTATypeMappingForm* rooms = d.MappingForm(oakRoomType);
+        ASSERT_NE(rooms, nullptr);
+        rooms->bbInsertClick();
+        SetCell(*rooms, 0, QStringLiteral("FK_LookupID"), 31);
+        SetCell(*rooms, 0, QStringLiteral("Alias"), QStringLiteral("DBL-OTA"));
+        // The products: a row without channel code keeps the page.
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRate));
+        TOTATypeMappingForm* rates = d.MappingForm(oakRate);
+        ASSERT_NE(rates, nullptr);
+        rates->bbInsertClick();
+        SetCell(*rates, 0, QStringLiteral("FK_LookupID"), 11);
+        d.pcMain->setCurrentIndex(0);
+        EXPECT_EQ(d.pcMain->currentIndex(), d.PageOfKind(oakRate)) << "the failing page stays";
+        QApplication::processEvents();
+        EXPECT_EQ(Answering.Messages, QStringList{QStringLiteral("Alias is required")});
+        d.btnOKClick();
+        EXPECT_TRUE(d.isVisible()) << "OK keeps the dialog on the failing page";
+        QApplication::processEvents();
+        EXPECT_EQ(Answering.Messages.size(), 2);
+        SetCell(*rates, 0, QStringLiteral("Alias"), QStringLiteral("BAR"));
+        d.btnOKClick();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(pages.OTACustomerGrid->rowCount(), 1);
+    EXPECT_TRUE(card->XX().SomethingChange());
+    EXPECT_EQ(Rows("SELECT Alias, FK_LookupID, Kind, FK_RequestorID FROM OTAAliases ORDER BY Kind"),
+              QStringLiteral("DBL-OTA/31/0/5 BAR/11/1/5"))
+        << "a mapping page saves alone";
+    EXPECT_EQ(Rows("SELECT HotelCode FROM CustomerOTA"), QString()) << "the account waits for the card's save";
+
+    Answering.Messages.clear();
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Rows("SELECT CustomerNumber, CustomerID, RequestorID, HotelCode, HotelResNotifSend,"
+                   " SendRoomTypeAvailability FROM CustomerOTA"),
+              QStringLiteral("800/810/5/FJ9/1/0"));
+    EXPECT_EQ(Rows("SELECT FK_DefaultProductNumber, FK_DefaultDayProductNumber, FK_DefaultRoomType,"
+                   " FK_DefaultTurnawayCode, FK_RoomTypeDifferential, FK_DefaultExtra FROM CustomerOTA"),
+              QStringLiteral("12/11/31/4/21/0"));
+    EXPECT_EQ(Rows("SELECT AttentionLinkID, AttentionName FROM CustomerOTA"), QStringLiteral("820/Anna Berg"));
+    EXPECT_EQ(Rows("SELECT FK_Payment, FK_PaymentInhouse, OutboundPerDay, OrvantaDirectCheckoutSMS,"
+                   " LoyaltyCertificateRedemptionNoNegativ, PullReservationSend, PullRateSend FROM CustomerOTA"),
+              QStringLiteral("44/42/1/1/1/0/1"));
+    EXPECT_EQ(Rows("SELECT ActionGroup, ActionType FROM CustomerOTAAction WHERE FKCustomerNumber = 800"
+                   " AND FKCustomerId = 810 AND FKRequestorId = 5 ORDER BY ActionType"),
+              QStringLiteral("0/0 0/6"));
+    const QString stored = Rows("SELECT Password FROM CustomerOTA");
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains(QStringLiteral("Pa55"))) << "never in the clear";
+    TCustomerOTAKeys keys = TCustomerOTAFX::CustomerByOTAHotelCode(QStringLiteral("FJ9"), QString());
+    EXPECT_EQ(keys.PlainPassword(), QStringLiteral("Pa55-fjord"));
+    EXPECT_DOUBLE_EQ(keys.BonusPointRatio, 2.5);
+    card->close();
+}
+
+// Settings...: the stored password is never shown and an empty field keeps it;
+// after the card's save the next channel message goes to the changed address.
+TEST_F(ChannelAccountDialog, AfterTheSaveTheNextMessageGoesToTheChangedAddress)
+{
+    TChannelSimulator before(kNamespace);
+    TChannelSimulator after(kNamespace);
+    // The two simulators' authorities in one file.
+    QTemporaryDir dir;
+    const QString authorities = dir.filePath(QStringLiteral("authorities.pem"));
+    {
+        QFile out(authorities);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (const QString& file : {before.CaFile(), after.CaFile()}) {
+            QFile in(file);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            out.write(in.readAll());
+        }
+    }
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(authorities);
+    TCustomerOTAKeys account;
+    account.HotelCustomerNumber = 800;
+    account.CustomerID = 810;
+    account.RequestorID = 5;
+    account.HotelCode = QStringLiteral("FJ1");
+    account.OrvantaDirectServiceURL = before.BaseAddress();
+    account.SetPlainPassword(QStringLiteral("Old-secret"));
+    {
+        TXStateGuard work(QStringLiteral("ChannelAccountDialog.Account"));
+        TCustomerOTAFX::Save(work.State(), account);
+        work.Commit();
+    }
+    const auto ping = [] { return TOTAOrvantaDirectWS(QStringLiteral("FJ1"), false).OTA_Ping(); };
+    before.Script(QStringLiteral("OTA_UserPing"), TChannelSimulator::sfText, QStringLiteral("true"));
+    EXPECT_TRUE(ping());
+    ASSERT_EQ(before.RequestCount(), 1);
+
+    auto card = Card();
+    TCardOnlinePages& pages = card->OnlinePages();
+    ASSERT_EQ(pages.OTACustomerGrid->rowCount(), 1);
+    pages.OTACustomerGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(InDialog(pages.OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        EXPECT_EQ(d.edHotelCode->text(), QStringLiteral("FJ1"));
+        EXPECT_TRUE(d.edPassword->text().isEmpty()) << "the stored password is never shown";
+        d.edDirectServiceURL->setText(after.BaseAddress());
+        d.btnOKClick();
+    }));
+    EXPECT_TRUE(ping()) << "the old address until the card is saved";
+    EXPECT_EQ(before.RequestCount(), 2);
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
+    after.Script(QStringLiteral("OTA_UserPing"), TChannelSimulator::sfText, QStringLiteral("true"));
+    EXPECT_TRUE(ping());
+    EXPECT_EQ(before.RequestCount(), 2);
+    EXPECT_EQ(after.RequestCount(), 1) << "the next message uses the changed address";
+    EXPECT_EQ(TCustomerOTAFX::CustomerByOTAHotelCode(QStringLiteral("FJ1"), QString()).PlainPassword(),
+              QStringLiteral("Old-secret"))
+        << "an empty field keeps the stored password";
+    card->close();
+}
+
+// "Test connection" pings the address shown for the hotel code shown and says how
+// it went, naming the host and the user but never the password; every button of
+// the settings page is pressed once.
+TEST_F(ChannelAccountDialog, TestConnectionSaysHowThePingWentAndEveryButtonAnswers)
+{
+    TChannelSimulator sim(kNamespace);
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim.CaFile());
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        d.edHotelCode->setText(QStringLiteral("FJ7"));
+        d.edDirectServiceURL->setText(sim.BaseAddress());
+        d.edUserName->setText(QStringLiteral("fjord"));
+        d.edPassword->setText(QStringLiteral("Top-secret"));
+        struct Case {
+            const char* Name;
+            TChannelSimulator::TFault Fault;
+            const char* Answer;
+            const char* Starts;
+        } const cases[] = {
+            {"the service agrees", TChannelSimulator::sfText, "true", "The connection is OK."},
+            {"the service refuses", TChannelSimulator::sfText, "false", "The connection failed: "},
+            {"a SOAP fault", TChannelSimulator::sfSoapFault, "Hotel unknown", "The connection failed: "},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            Answering.Messages.clear();
+            sim.Script(QStringLiteral("OTA_UserPing"), c.Fault, QString::fromLatin1(c.Answer));
+            QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+            ASSERT_EQ(Answering.Messages.size(), 1);
+            const QString text = Answering.Messages.first();
+            EXPECT_TRUE(text.startsWith(QLatin1String(c.Starts))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("fjord"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("Top-secret")));
+            EXPECT_EQ(sim.LastRequest().Arguments.value(QStringLiteral("hotelCode")).toString(), QStringLiteral("FJ7"));
+        }
+        // Every other button: the mapping grid's, then Cancel.
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakSegment));
+        TOTATypeMappingForm* segments = d.MappingForm(oakSegment);
+        ASSERT_NE(segments, nullptr);
+        QTest::mouseClick(segments->bbInsert, Qt::LeftButton);
+        EXPECT_EQ(segments->Grid()->model()->rowCount(), 1);
+        QTest::mouseClick(segments->bbDelete, Qt::LeftButton);
+        EXPECT_EQ(segments->Grid()->model()->rowCount(), 0);
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(card->OnlinePages().OTACustomerGrid->rowCount(), 0) << "Cancel adds no account";
+    EXPECT_FALSE(card->XX().SomethingChange());
+    card->close();
+}
+
+// A switch column of a mapping grid turns over with a click, an empty value
+// counting as unchecked, and stores "1" or "0".
+TEST_F(ChannelAccountDialog, ASwitchColumnOfAMappingGridTurnsOverWithAClick)
+{
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        const std::tuple<TOTAAliasKind, int, const char*> cases[] = {
+            {oakRate, 11, "Aux1"}, {oakBookingChannel, 810, "Aux3"}, {oakBookingChannel, 810, "Aux6"}};
+        for (const auto& [kind, local, field] : cases) {
+            SCOPED_TRACE(field);
+            d.pcMain->setCurrentIndex(d.PageOfKind(kind));
+            TOTATypeMappingForm* form = d.MappingForm(kind);
+            ASSERT_NE(form, nullptr);
+            if (form->Grid()->model()->rowCount() == 0) {
+                form->bbInsertClick();
+                SetCell(*form, 0, QStringLiteral("FK_LookupID"), local);
+                SetCell(*form, 0, QStringLiteral("Alias"), QStringLiteral("CH-%1").arg(int(kind)));
+            }
+            QTableView* grid = form->Grid();
+            const QModelIndex cell = grid->model()->index(
+                0, TcxGridDBTableViewCL::ColumnOfField(grid, QLatin1String(field)));
+            ASSERT_TRUE(cell.isValid());
+            EXPECT_EQ(cell.data(Qt::EditRole).toString().trimmed(), QString());
+            const QPoint at = grid->visualRect(cell).center();
+            for (const char* expected : {"1", "0", "1"}) {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                EXPECT_EQ(grid->model()->index(0, cell.column()).data(Qt::EditRole).toString(),
+                          QLatin1String(expected));
+            }
+        }
+        d.btnCancelClick();
+    }));
+    EXPECT_EQ(Rows("SELECT Aux1 FROM OTAAliases WHERE Kind = 1"), QStringLiteral("1")) << "the page saved alone";
+    card->close();
+}
+
+// The customer button opens the customer search: a chosen customer becomes the
+// channel's customer with its contact persons; a closed search keeps the one shown.
+TEST_F(ChannelAccountDialog, TheCustomerButtonChoosesTheChannelsCustomerFromTheSearch)
+{
+    RegisterLookupForms();
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        const struct {
+            const char* Case;
+            bool Choose;
+            const char* Shown;
+        } cases[] = {{"a customer chosen", true, "810"}, {"the search closed", false, "810"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Case);
+            bool searched = false;
+            QTimer::singleShot(0, [&] {
+                TCustomerSearchForm* search = nullptr;
+                if (!QTest::qWaitFor(
+                        [&] {
+                            search = qobject_cast<TCustomerSearchForm*>(QApplication::activeModalWidget());
+                            return search != nullptr;
+                        },
+                        5000))
+                    return;
+                searched = true;
+                EXPECT_FALSE(search->findChild<QPushButton*>(QStringLiteral("NewButton"))->isVisible())
+                    << "no new customer from here";
+                if (!c.Choose) {
+                    search->close();
+                    return;
+                }
+                search->Field(sfCustomerNo)->setText(QStringLiteral("810"));
+                search->OKButton()->click();
+            });
+            QTest::mouseClick(d.btnCustomer, Qt::LeftButton);
+            EXPECT_TRUE(searched);
+            EXPECT_TRUE(d.lblCustomer->text().startsWith(QLatin1String(c.Shown)))
+                << d.lblCustomer->text().toStdString();
+            EXPECT_EQ(Items(*d.cbAttention), QStringLiteral("|Anna Berg"));
+        }
+        d.btnCancelClick();
+    }));
+    card->close();
+}
+
+} // namespace vendrix
