@@ -22973,6 +22973,10 @@ Indtast en anden mailadresse&#xd;
         <translation>Alias er påkrævet</translation>
     </message>
     <message>
+        <source>Local code is required</source>
+        <translation>Lokal kode er påkrævet</translation>
+    </message>
+    <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>Kanalkoden &quot;%1&quot; er tilknyttet mere end én gang</translation>
     </message>

@@ -22831,6 +22831,10 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Local code is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation type="unfinished"></translation>
     </message>

@@ -22973,6 +22973,10 @@ Skriv inn en annen e-postadresse&#xd;
         <translation>Alias er påkrevd</translation>
     </message>
     <message>
+        <source>Local code is required</source>
+        <translation>Lokal kode er påkrevd</translation>
+    </message>
+    <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>Kanalkoden &quot;%1&quot; er tilordnet mer enn én gang</translation>
     </message>

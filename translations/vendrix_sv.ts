@@ -22973,6 +22973,10 @@ Ange en annan e-postadress&#xd;
         <translation>Alias krävs</translation>
     </message>
     <message>
+        <source>Local code is required</source>
+        <translation>Lokal kod krävs</translation>
+    </message>
+    <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>Kanalkoden &quot;%1&quot; är mappad mer än en gång</translation>
     </message>

@@ -22973,6 +22973,10 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <translation>Takma ad gereklidir</translation>
     </message>
     <message>
+        <source>Local code is required</source>
+        <translation>Yerel kod gereklidir</translation>
+    </message>
+    <message>
         <source>The channel code &quot;%1&quot; is mapped more than once</source>
         <translation>&quot;%1&quot; kanal kodu birden fazla kez eşlenmiş</translation>
     </message>

@@ -160,7 +160,7 @@ TEST_F(ChannelMapping, TheSetupListsAndThePrioritisedRoomTypes)
     EXPECT_TRUE(Rows(other, {QStringLiteral("Alias")}).isEmpty());
 }
 
-TEST_F(ChannelMapping, TheGridRefusesAMissingOrDuplicateCodeAndSavesTheRest)
+TEST_F(ChannelMapping, TheGridRefusesAMissingOrDuplicateCodeOrAMissingLocalCodeAndSavesTheRest)
 {
     const auto count = [this] { return Scalar(QStringLiteral("SELECT COUNT(*) FROM OTAAliases")); };
     const int before = count();
@@ -191,6 +191,15 @@ TEST_F(ChannelMapping, TheGridRefusesAMissingOrDuplicateCodeAndSavesTheRest)
     rows->Last();
     rows->Edit();
     rows->SetFieldByName(QStringLiteral("Alias"), QStringLiteral("FLEX-BAR"));
+    rows->SetFieldByName(QStringLiteral("FK_LookupID"), QVariant());
+    rows->Post();
+    EXPECT_FALSE(manager.ValidateData());
+    EXPECT_EQ(manager.Messages(), QStringList{TOTATypeMappingMX::LookupRequiredText()});
+    EXPECT_EQ(TOTATypeMappingMX::LookupRequiredText(), QStringLiteral("Local code is required"));
+
+    rows->Last();
+    rows->Edit();
+    rows->SetFieldByName(QStringLiteral("FK_LookupID"), 301);
     rows->Post();
     ASSERT_TRUE(manager.ValidateData());
     ASSERT_TRUE(manager.ApplyData());

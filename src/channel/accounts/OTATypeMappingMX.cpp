@@ -10,6 +10,7 @@ namespace vendrix {
 namespace {
 const QString kTableName = QStringLiteral("OTAAliases");
 const QString kAlias = QStringLiteral("Alias");
+const QString kLookupID = QStringLiteral("FK_LookupID");
 } // namespace
 
 TOTATypeMappingMX::TOTATypeMappingMX(TDbState* AState) : TBaseMX(AState) {}
@@ -19,6 +20,11 @@ TOTATypeMappingMX::~TOTATypeMappingMX() = default;
 QString TOTATypeMappingMX::AliasRequiredText()
 {
     return QCoreApplication::translate("TOTATypeMappingMX", "Alias is required");
+}
+
+QString TOTATypeMappingMX::LookupRequiredText()
+{
+    return QCoreApplication::translate("TOTATypeMappingMX", "Local code is required");
 }
 
 QString TOTATypeMappingMX::AliasDuplicateText(const QString& AAlias)
@@ -77,6 +83,11 @@ void TOTATypeMappingMX::ValidateRowData(TDataSet* ADataSet)
         ValidateDataSet().ErrorAdd(kTableName, record, kAliasRequired, kAlias);
         FMessages << AliasRequiredText();
     }
+    // The kind without local table gets its local key on the save.
+    if (FKind != oakNoType && ADataSet->FieldByName(kLookupID).toString().trimmed().isEmpty()) {
+        ValidateDataSet().ErrorAdd(kTableName, record, kLookupRequired, kLookupID);
+        FMessages << LookupRequiredText();
+    }
 }
 
 bool TOTATypeMappingMX::ValidateData()
@@ -120,7 +131,7 @@ bool TOTATypeMappingMX::ApplyData()
         rows->Edit();
         rows->SetFieldByName(QStringLiteral("FK_RequestorID"), FRequestorID);
         if (FKind == oakNoType)
-            rows->SetFieldByName(QStringLiteral("FK_LookupID"), 1);
+            rows->SetFieldByName(kLookupID, 1);
         rows->Post();
     }
     return rows->ExtApplyUpdates();

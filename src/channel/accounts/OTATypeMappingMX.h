@@ -1,7 +1,8 @@
 #pragma once
 // The manager of one mapping grid: the set-up list of one alias kind for one
 // requestor. A row needs a channel code (error kAliasRequired, "Alias is
-// required"), and a channel code is mapped once per requestor and kind (error
+// required") and, unless its kind has no local table, a local code (error
+// kLookupRequired, "Local code is required"), and a channel code is mapped once per requestor and kind (error
 // kAliasDuplicate, naming the code); with either nothing is written. Saving sets
 // every row's requestor and, for the kind without local table, the local key 1.
 
@@ -17,6 +18,7 @@ class TOTATypeMappingMX : public TBaseMX {
 public:
     static constexpr int kAliasRequired = 21001;
     static constexpr int kAliasDuplicate = 21002;
+    static constexpr int kLookupRequired = 21003;
 
     explicit TOTATypeMappingMX(TDbState* AState = nullptr);
     ~TOTATypeMappingMX() override;
@@ -37,6 +39,7 @@ public:
     // The messages of the last validation, one a broken rule.
     const QStringList& Messages() const { return FMessages; }
     static QString AliasRequiredText();
+    static QString LookupRequiredText();
     static QString AliasDuplicateText(const QString& AAlias);
 
     int RequestorID() const { return FRequestorID; }

@@ -763,7 +763,17 @@ void TCustomerOTADialog::OpenMappingPage(int AIndex)
 
 bool TCustomerOTADialog::SaveMappingPage()
 {
-    return !FCurrentXX || !FCurrentXX->Editable() || FCurrentXX->SaveData();
+    if (!FCurrentXX || !FCurrentXX->Editable())
+        return true;
+    try {
+        return FCurrentXX->SaveData();
+    } catch (const std::exception& e) {
+        // The save has rolled back; the page stays and says why once its unit is over.
+        const QString message = TDialog::UserText(QString::fromUtf8(e.what()));
+        QMetaObject::invokeMethod(
+            this, [this, message] { TDialog::MessageDLGCenter(this, message, mtError, {mbOK}); }, Qt::QueuedConnection);
+        return false;
+    }
 }
 
 void TCustomerOTADialog::btnOKClick()

@@ -184,8 +184,8 @@ protected:
 
 // Insert: OK waits for the hotel code and the requestor; the switches, the "send
 // on" items, the password and two mapping pages are read back after the card's
-// save, the password only enciphered. A row without channel code keeps its page
-// with "Alias is required" and writes nothing of that page.
+// save, the password only enciphered. A row without local code or channel code
+// keeps its page with its message and writes nothing of that page.
 TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings)
 {
     auto card = Card();
@@ -247,20 +247,27 @@ TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings
         rooms->bbInsertClick();
         SetCell(*rooms, 0, QStringLiteral("FK_LookupID"), 31);
         SetCell(*rooms, 0, QStringLiteral("Alias"), QStringLiteral("DBL-OTA"));
-        // The products: a row without channel code keeps the page.
+        // The products: a row without local code, then one without channel code, keeps the page.
         d.pcMain->setCurrentIndex(d.PageOfKind(oakRate));
         TOTATypeMappingForm* rates = d.MappingForm(oakRate);
         ASSERT_NE(rates, nullptr);
         rates->bbInsertClick();
+        SetCell(*rates, 0, QStringLiteral("Alias"), QStringLiteral("BAR"));
+        d.pcMain->setCurrentIndex(0);
+        EXPECT_EQ(d.pcMain->currentIndex(), d.PageOfKind(oakRate)) << "the failing page stays";
+        QApplication::processEvents();
+        EXPECT_EQ(Answering.Messages, QStringList{QStringLiteral("Local code is required")});
+        SetCell(*rates, 0, QStringLiteral("Alias"), QString());
         SetCell(*rates, 0, QStringLiteral("FK_LookupID"), 11);
         d.pcMain->setCurrentIndex(0);
         EXPECT_EQ(d.pcMain->currentIndex(), d.PageOfKind(oakRate)) << "the failing page stays";
         QApplication::processEvents();
-        EXPECT_EQ(Answering.Messages, QStringList{QStringLiteral("Alias is required")});
+        EXPECT_EQ(Answering.Messages,
+                  (QStringList{QStringLiteral("Local code is required"), QStringLiteral("Alias is required")}));
         d.btnOKClick();
         EXPECT_TRUE(d.isVisible()) << "OK keeps the dialog on the failing page";
         QApplication::processEvents();
-        EXPECT_EQ(Answering.Messages.size(), 2);
+        EXPECT_EQ(Answering.Messages.size(), 3);
         SetCell(*rates, 0, QStringLiteral("Alias"), QStringLiteral("BAR"));
         d.btnOKClick();
         EXPECT_FALSE(d.isVisible());
