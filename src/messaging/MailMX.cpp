@@ -113,21 +113,21 @@ bool SendMail(const TConsentMail& AMail, QString& AErrMsg)
 }
 
 // The texts, the link and the notice of the hotel's settings, in English or in the hotel's language.
-void FillTexts(TConsentMail& AMail, const TGDPRMailHotelSettings& P, bool AEnglish, const QString& AGUID)
+void FillTexts(TConsentMail& AMail, const TGDPRMailHotelSettings& ASettings, bool AEnglish, const QString& AGUID)
 {
-    AMail.HotelCustomerNumber = P.HotelCustomerNumber;
-    AMail.HotelNumber = P.HotelNumber;
-    AMail.ForceEnglish = P.ForceEnglish;
-    AMail.Template = P.AdvancedBody;
-    AMail.LinkDate = P.PeriodEnd;
-    AMail.Link = TMailMX::BuildConsentLink(P.HotelCustomerNumber, P.OnlineHotelID, AGUID,
-                                           AEnglish ? QStringLiteral("en") : P.HotelLanguage);
-    AMail.Closing = AEnglish ? P.SenderE : P.Sender;
-    AMail.Notice = (AEnglish ? P.NoticeE : P.Notice) + QLatin1Char(' ')
-                   + P.PeriodEnd.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.');
-    AMail.Text = AEnglish ? P.BodyE : P.Body;
-    AMail.Greeting = AEnglish ? P.AddressE : P.Address;
-    AMail.Subject = AEnglish ? P.SubjectE : P.Subject;
+    AMail.HotelCustomerNumber = ASettings.HotelCustomerNumber;
+    AMail.HotelNumber = ASettings.HotelNumber;
+    AMail.ForceEnglish = ASettings.ForceEnglish;
+    AMail.Template = ASettings.AdvancedBody;
+    AMail.LinkDate = ASettings.PeriodEnd;
+    AMail.Link = TMailMX::BuildConsentLink(ASettings.HotelCustomerNumber, ASettings.OnlineHotelID, AGUID,
+                                           AEnglish ? QStringLiteral("en") : ASettings.HotelLanguage);
+    AMail.Closing = AEnglish ? ASettings.SenderE : ASettings.Sender;
+    AMail.Notice = (AEnglish ? ASettings.NoticeE : ASettings.Notice) + QLatin1Char(' ')
+                   + ASettings.PeriodEnd.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.');
+    AMail.Text = AEnglish ? ASettings.BodyE : ASettings.Body;
+    AMail.Greeting = AEnglish ? ASettings.AddressE : ASettings.Address;
+    AMail.Subject = AEnglish ? ASettings.SubjectE : ASettings.Subject;
 }
 
 QString Note(const QString& AUser, const QString& AAddress, const QString& ALanguage, const QString& AGUID)
@@ -171,29 +171,30 @@ QString TMailMX::BuildConsentLink(int AHotelCustomerNumber, int AOnlineHotelID, 
 }
 
 bool TMailMX::GetGDPRMailHotelSettings(int AHotelCustomerNumber, int AHotelNumber, int AOnlineHotelID,
-                                       TGDPRMailHotelSettings& P, QString& AErrMsg)
+                                       TGDPRMailHotelSettings& ASettings, QString& AErrMsg)
 {
     try {
         const int h = AHotelCustomerNumber;
-        P.HotelNumber = AHotelNumber;
-        P.OnlineHotelID = AOnlineHotelID;
-        P.HotelCustomerNumber = h;
+        ASettings.HotelNumber = AHotelNumber;
+        ASettings.OnlineHotelID = AOnlineHotelID;
+        ASettings.HotelCustomerNumber = h;
         int country = -1;
-        P.HotelLanguage = h > 0 ? TCustomerFX::GetLanguage(h, country) : QString();
-        P.HotelCountryNumber = country > 0 ? country : -1;
-        P.ForceEnglish = THotelSetupTX::SettingBool(hsGDPRLanguageAlwaysEnglish, h);
-        P.PeriodEnd = QDateTime(QDate::currentDate().addDays(THotelSetupTX::SettingInt(hsGDPRMailDays, h)), QTime());
-        P.AdvancedBody = THotelSetupTX::SettingBool(hsUseGDPRMailTemplateEditor, h);
-        P.Subject = THotelSetupTX::Setting(hsEmailConsentSubject, h);
-        P.Address = THotelSetupTX::Setting(hsEmailConsentAddress, h);
-        P.Body = THotelSetupTX::Setting(hsEmailConsentBody, h);
-        P.Notice = THotelSetupTX::Setting(hsEmailConsentNotice, h);
-        P.Sender = THotelSetupTX::Setting(hsEmailConsentSender, h);
-        P.SubjectE = THotelSetupTX::Setting(hsEmailConsentSubjectE, h);
-        P.AddressE = THotelSetupTX::Setting(hsEmailConsentAddressE, h);
-        P.BodyE = THotelSetupTX::Setting(hsEmailConsentBodyE, h);
-        P.NoticeE = THotelSetupTX::Setting(hsEmailConsentNoticeE, h);
-        P.SenderE = THotelSetupTX::Setting(hsEmailConsentSenderE, h);
+        ASettings.HotelLanguage = h > 0 ? TCustomerFX::GetLanguage(h, country) : QString();
+        ASettings.HotelCountryNumber = country > 0 ? country : -1;
+        ASettings.ForceEnglish = THotelSetupTX::SettingBool(hsGDPRLanguageAlwaysEnglish, h);
+        ASettings.PeriodEnd = QDateTime(QDate::currentDate().addDays(THotelSetupTX::SettingInt(hsGDPRMailDays, h)),
+                                        QTime());
+        ASettings.AdvancedBody = THotelSetupTX::SettingBool(hsUseGDPRMailTemplateEditor, h);
+        ASettings.Subject = THotelSetupTX::Setting(hsEmailConsentSubject, h);
+        ASettings.Address = THotelSetupTX::Setting(hsEmailConsentAddress, h);
+        ASettings.Body = THotelSetupTX::Setting(hsEmailConsentBody, h);
+        ASettings.Notice = THotelSetupTX::Setting(hsEmailConsentNotice, h);
+        ASettings.Sender = THotelSetupTX::Setting(hsEmailConsentSender, h);
+        ASettings.SubjectE = THotelSetupTX::Setting(hsEmailConsentSubjectE, h);
+        ASettings.AddressE = THotelSetupTX::Setting(hsEmailConsentAddressE, h);
+        ASettings.BodyE = THotelSetupTX::Setting(hsEmailConsentBodyE, h);
+        ASettings.NoticeE = THotelSetupTX::Setting(hsEmailConsentNoticeE, h);
+        ASettings.SenderE = THotelSetupTX::Setting(hsEmailConsentSenderE, h);
         return true;
     } catch (const std::exception& e) {
         AErrMsg = QCoreApplication::translate(
@@ -292,14 +293,14 @@ bool TMailMX::SendGDPRMail(TDbState* AState, bool AValidateLock, int ACustomerNu
 
 bool TMailMX::SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ACountryNumber,
                            const QString& AFirstName, const QString& ALastName, const QString& AMailAddress,
-                           const QString& ALanguage, int ACustomerNumber, const TGDPRMailHotelSettings& P,
+                           const QString& ALanguage, int ACustomerNumber, const TGDPRMailHotelSettings& ASettings,
                            QString& AErrMsg)
 {
     auto text = [&](const char* AText) {
         return QCoreApplication::translate("TMailMX", AText).arg(AReferenceNumber).arg(AGuestNumber);
     };
     // A hotel without a language stops here, with its reason.
-    if (P.HotelLanguage.isEmpty()) {
+    if (ASettings.HotelLanguage.isEmpty()) {
         AErrMsg = text(QT_TRANSLATE_NOOP(
             "TMailMX", "Could not send GDPR mail based on reservation %1/%2 due to Orvanta problems on language "
                        "definitions or hotel settings"));
@@ -318,7 +319,7 @@ bool TMailMX::SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNum
         }
         const QString guidText = guid.toString(QUuid::WithBraces).toUpper();
         TConsentMail mail;
-        FillTexts(mail, P, language != P.HotelLanguage || P.ForceEnglish, guidText);
+        FillTexts(mail, ASettings, language != ASettings.HotelLanguage || ASettings.ForceEnglish, guidText);
         mail.GuestCountry = ACountryNumber;
         mail.ExtID = QString::number(AReferenceNumber);
         mail.Address = AMailAddress.trimmed();

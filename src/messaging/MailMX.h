@@ -53,11 +53,11 @@ public:
     // sends nothing.
     static bool SendGDPRMail(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ACountryNumber,
                              const QString& AFirstName, const QString& ALastName, const QString& AMailAddress,
-                             const QString& ALanguage, int ACustomerNumber, const TGDPRMailHotelSettings& P,
+                             const QString& ALanguage, int ACustomerNumber, const TGDPRMailHotelSettings& ASettings,
                              QString& AErrMsg);
     // The hotel's consent texts, its language and country and the link's period.
     static bool GetGDPRMailHotelSettings(int AHotelCustomerNumber, int AHotelNumber, int AOnlineHotelID,
-                                         TGDPRMailHotelSettings& P, QString& AErrMsg);
+                                         TGDPRMailHotelSettings& ASettings, QString& AErrMsg);
     // The consent page's address with the language and the GUID (braces removed).
     static QString BuildConsentLink(int AHotelCustomerNumber, int AOnlineHotelID, const QString& AGUID,
                                     const QString& ALanguage);
