@@ -49,7 +49,14 @@ export QT_QPA_PLATFORM=offscreen
 fuzz_pid=
 if [ ${#ctest_args[@]} -eq 0 ] && [ "${VENDRIX_FUZZ_SECONDS:-60}" != 0 ]; then
   mkdir -p build
-  scripts/fuzz.sh >build/fuzz.out 2>&1 &
+  rm -f build/fuzz.status
+  # The fuzz run leaves its status in a file: a shell may forget a background
+  # child's status once its process number has been taken again by then.
+  (
+    status=0
+    scripts/fuzz.sh >build/fuzz.out 2>&1 || status=$?
+    echo "$status" >build/fuzz.status
+  ) &
   fuzz_pid=$!
 fi
 
@@ -101,10 +108,13 @@ fi
 
 if [ -n "$fuzz_pid" ]; then
   fuzz() {
-    local status=0
-    wait "$fuzz_pid" || status=$?
+    wait "$fuzz_pid" 2>/dev/null || true
     cat build/fuzz.out
-    return "$status"
+    if [ ! -s build/fuzz.status ]; then
+      echo "the fuzz run left no status"
+      return 1
+    fi
+    return "$(cat build/fuzz.status)"
   }
   stage "fuzz targets" fuzz
 fi
