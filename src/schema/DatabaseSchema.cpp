@@ -938,6 +938,9 @@ std::vector<TSchemaMigration> MakeMigrations()
         {84, QStringLiteral("CHANNEL_LOG_DATE_INDEXES"), QStringLiteral("the channel logs' indexes by date"),
          [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); }},
+        // A terminal name has one row, letter case and outer spaces aside; rows that
+        // repeat a name are merged into the first with what refers to them.
+        OwnerMigration(86, QStringLiteral("TERMINAL_NAME_UNIQUE"), QStringLiteral("each terminal name once"), true),
     };
 }
 

@@ -5,10 +5,12 @@
 #include "core/platform/SessionFiles.h"
 #include "core/Translation.h"
 #include "data/sets/DbProcess.h"
+#include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
 #include "session/ModuleLoginSMX.h"
 #include "session/Notification.h"
 #include "session/PersonnelFX.h"
+#include "session/TerminalFX.h"
 #include "session/procedures/LeaseTime.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingsTable.h"
@@ -55,6 +57,9 @@ public:
 void RegisterSession()
 {
     TSqlFunctionRegistry::Register(LeaseTimeFunction());
+    TDatabaseSchema::SetMigrationStep(
+        QStringLiteral("TERMINAL_NAME_UNIQUE"),
+        [](TDbState& state, const TSchemaProgress& progress) { TTerminalFX::MakeNamesUnique(state, progress); });
     // The embedded database's session list reads the session files this area keeps.
     TDbProcess::SetLocalSessions(&TSessionFiles::LiveSessions);
     TMadExceptDebugHandler::SetContext(std::make_shared<TLoginContext>());

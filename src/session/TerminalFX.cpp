@@ -3,8 +3,10 @@
 #include "core/OrvantaException.h"
 #include "data/NexusObject.h"
 #include "data/sets/BaseQuery.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace vendrix {
@@ -143,10 +145,18 @@ bool TTerminalFX::SetNightAuditRunning(TDbState* AState, const QString& ATermina
             return true;
         TBaseQuery insert(AState);
         insert.SetCommand(QStringLiteral("/*TTerminalFX.SetNightAuditRunning*/INSERT INTO Terminals (Name,"
-                                         " TerminateOnce, NightAuditRunning) VALUES (:Name, 0, 1)"));
+                                         " TerminateOnce, NightAuditRunning) VALUES (:Name, 0, 1)"
+                                         " ON CONFLICT DO NOTHING"));
         insert.CommandParams().Set(QStringLiteral("Name"), ATerminal);
-        insert.ExecSQL();
-        return true;
+        if (insert.ExecSQL() > 0)
+            return true;
+        // The row came meanwhile, or stands under the name spelt otherwise.
+        const int key = TerminalNumberOfName(AState, ATerminal);
+        TBaseQuery byKey(AState);
+        byKey.SetCommand(QStringLiteral("/*TTerminalFX.SetNightAuditRunning*/UPDATE Terminals SET TerminateOnce = 0,"
+                                        " NightAuditRunning = 1 WHERE TerminalNumber = :TerminalNumber"));
+        byKey.CommandParams().Set(QStringLiteral("TerminalNumber"), key);
+        return byKey.ExecSQL() > 0;
     } catch (const Exception&) {
         return false;
     }
@@ -169,11 +179,76 @@ int TTerminalFX::ConnectTerminal(TDbState* AState, const QString& ATerminalName,
     if (ATerminateOnce)
         q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/UPDATE Terminals SET TerminateOnce = 0"));
     else {
+        // Tills starting at once under one new name all find no row: the name's
+        // unique index keeps the first insert, the others' do nothing (after
+        // waiting for the first to end) and they read the row that stands.
         q.SetCommand(QStringLiteral("/*TTerminalFX.ConnectTerminal*/INSERT INTO Terminals (Name, NightAuditRunning)"
-                                    " VALUES (:Name, 0)"));
+                                    " VALUES (:Name, 0) ON CONFLICT DO NOTHING"));
         q.CommandParams().Set(QStringLiteral("Name"), ATerminalName);
     }
     return q.ExecSQL();
+}
+
+int TTerminalFX::TerminalNumberOfName(TDbState* AState, const QString& ATerminalName)
+{
+    TBaseQuery find(AState);
+    find.SetCommand(QStringLiteral("/*TTerminalFX.TerminalNumberOfName*/SELECT TerminalNumber FROM Terminals"
+                                   " WHERE UPPER(TRIM(Name)) = :Name ORDER BY TerminalNumber"));
+    find.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
+    find.Open();
+    return find.Eof() ? -1 : find.FieldValue(0).toInt();
+}
+
+int TTerminalFX::MakeNamesUnique(TDbState& AState, const TSchemaProgress& AProgress)
+{
+    // Each further row under a name another row (with a lower number) has, letter
+    // case and outer spaces aside, is merged into that row: its cash box links and
+    // output rules go to it, and the row goes.
+    QHash<QString, int> first;
+    QList<std::pair<int, int>> merged; // the row going, the row it goes into
+    {
+        TBaseQuery q(&AState);
+        q.SetCommand(QStringLiteral("/*TTerminalFX.MakeNamesUnique*/SELECT TerminalNumber, UPPER(TRIM(Name))"
+                                    " FROM Terminals ORDER BY TerminalNumber"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const int number = q.FieldValue(0).toInt();
+            const QString name = q.FieldValue(1).toString();
+            const auto at = first.constFind(name);
+            if (at == first.constEnd())
+                first.insert(name, number);
+            else
+                merged.append({number, *at});
+        }
+    }
+    const QStringList statements = {
+        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/UPDATE CashBoxTerminalXTab SET FkTerminal = :Kept"
+                       " WHERE FkTerminal = :Gone AND FkCashBox NOT IN"
+                       " (SELECT FkCashBox FROM CashBoxTerminalXTab WHERE FkTerminal = :Kept)"),
+        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/DELETE FROM CashBoxTerminalXTab WHERE FkTerminal = :Gone"),
+        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/UPDATE PrinterSetupXTab SET TerminalNumber = :Kept"
+                       " WHERE TerminalNumber = :Gone"),
+        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/DELETE FROM Terminals WHERE TerminalNumber = :Gone"),
+    };
+    for (const auto& [gone, kept] : merged) {
+        for (const QString& statement : statements) {
+            TBaseQuery q(&AState);
+            q.SetCommand(statement);
+            q.CommandParams().Set(QStringLiteral("Gone"), gone);
+            if (statement.contains(QLatin1String(":Kept")))
+                q.CommandParams().Set(QStringLiteral("Kept"), kept);
+            q.ExecSQL();
+        }
+        if (AProgress)
+            AProgress(
+                QStringLiteral("Terminal %1 repeated the name of terminal %2: merged into it").arg(gone).arg(kept));
+    }
+    // An index on the folded name, which the schema's index statements (by column)
+    // cannot make; both engines take it as it stands.
+    AState.Execute(QStringLiteral("/*TTerminalFX.MakeNamesUnique*/CREATE UNIQUE INDEX IF NOT EXISTS %1"
+                                  " ON Terminals (UPPER(TRIM(Name)))")
+                       .arg(QStringLiteral("UX_Terminals_Name")));
+    return static_cast<int>(merged.size());
 }
 
 void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
@@ -183,8 +258,8 @@ void TTerminalFX::RegisterTerminal(const QString& ATerminalName)
     if (known && !Flag(shared.Current()->TerminateOnce, false))
         return;
     TXStateGuard work(QStringLiteral("TTerminalFX.Create for Terminal"));
-    if (ConnectTerminal(work.State(), ATerminalName, known) > 0)
-        work.Commit();
+    ConnectTerminal(work.State(), ATerminalName, known);
+    work.Commit();
     shared.Refresh();
 }
 
@@ -260,23 +335,15 @@ void TTerminalFX::SetLastLoginInfo(TDbState* AState, const QString& ATerminalNam
     // The row is found by its name first and written by its key: an update that
     // searches by the folded name reads every terminal's row, and tills logging in
     // at once then wait on each other's rows (and, on PostgreSQL, deadlock).
-    TBaseQuery find(AState);
-    find.SetCommand(QStringLiteral("/*TTerminalFX.TerminalNumberOfName*/SELECT TerminalNumber FROM Terminals"
-                                   " WHERE UPPER(TRIM(Name)) = :Name"));
-    find.CommandParams().Set(QStringLiteral("Name"), ATerminalName.trimmed().toUpper());
-    find.Open();
-    QList<int> keys;
-    for (; !find.Eof(); find.Next())
-        keys << find.FieldValue(0).toInt();
-    find.Close();
-    for (const int key : keys) {
-        TBaseQuery q(AState);
-        q.SetCommand(QStringLiteral("/*TTerminalFX.StoreLastLoginInfo*/UPDATE Terminals SET LastLoginInfo = :Text"
-                                    " WHERE TerminalNumber = :TerminalNumber"));
-        q.CommandParams().Set(QStringLiteral("Text"), AText);
-        q.CommandParams().Set(QStringLiteral("TerminalNumber"), key);
-        q.ExecSQL();
-    }
+    const int key = TerminalNumberOfName(AState, ATerminalName);
+    if (key < 0)
+        return;
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TTerminalFX.StoreLastLoginInfo*/UPDATE Terminals SET LastLoginInfo = :Text"
+                                " WHERE TerminalNumber = :TerminalNumber"));
+    q.CommandParams().Set(QStringLiteral("Text"), AText);
+    q.CommandParams().Set(QStringLiteral("TerminalNumber"), key);
+    q.ExecSQL();
 }
 
 } // namespace vendrix

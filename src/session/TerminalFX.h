@@ -7,11 +7,13 @@
 #include <QList>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 namespace vendrix {
 
 class TDbState;
+using TSchemaProgress = std::function<void(const QString& line)>;
 
 class TTerminalFX {
 public:
@@ -55,6 +57,12 @@ public:
     // otherwise adds the terminal (night audit not running). The number of rows
     // changed.
     static int ConnectTerminal(TDbState* AState, const QString& ATerminalName, bool ATerminateOnce);
+    // The number of the terminal's row, the name folded to capitals and trimmed;
+    // -1 when there is none.
+    static int TerminalNumberOfName(TDbState* AState, const QString& ATerminalName);
+    // Merges the rows that repeat another's name into the first of them and makes
+    // the name unique. The number of rows merged.
+    static int MakeNamesUnique(TDbState& AState, const TSchemaProgress& AProgress);
     // Writes the tablet, payment-bar and calendar switches of the terminal, each
     // only where the new value differs from the old one; False when nothing was
     // written.

@@ -16,11 +16,8 @@
 #include "schema/defs/WareDef.h"
 #include "schema/defs/WaregroupsDef.h"
 #include "schema/fx/BaseReceiptFiscalFX.h"
+#include "support/AtOnce.h"
 #include "support/OwnDataFolder.h"
-
-#include <QThread>
-#include <atomic>
-#include <mutex>
 
 namespace vendrix {
 
@@ -146,27 +143,10 @@ TEST_F(SignatureChain, FourTillsBillingOnOneBoxAtOnceKeepOneUnbrokenChain)
     TXState::Drop(output, true);
     ASSERT_TRUE(TReceiptSignature::CurrentKeyVersion(TXState::GetDefaultState()) > 0) << "the key made before";
 
-    std::atomic<int> ready{0};
-    QStringList failures;
-    std::mutex failuresLock;
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (auto& till : tills) {
-        threads.emplace_back(QThread::create([&, t = till.get()] {
-            ++ready;
-            while (ready.load() < kTills)
-                QThread::yieldCurrentThread();
-            try {
-                for (int b = 0; b < kBills; ++b)
-                    Complete(t->Mx, *t->Bills[b], t->Receipts[b]);
-            } catch (const std::exception& e) {
-                std::lock_guard lock(failuresLock);
-                failures << QString::fromUtf8(e.what());
-            }
-        }));
-        threads.back()->start();
-    }
-    for (auto& thread : threads)
-        ASSERT_TRUE(thread->wait(120000));
+    const QStringList failures = RunAtOnce(kTills, [&](int i) {
+        for (int b = 0; b < kBills; ++b)
+            Complete(tills[i]->Mx, *tills[i]->Bills[b], tills[i]->Receipts[b]);
+    });
     ASSERT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 
     // The box's receipts in cash id order: each one's signature verifies over the

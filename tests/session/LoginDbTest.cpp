@@ -715,8 +715,10 @@ TEST_F(Login, CommandLineOptions)
     db.Exec(QStringLiteral("UPDATE Departments SET UseQuickLogin = 1, QuickUserChangeTablet = 1, OneClickPayment = 1"
                            " WHERE PK_Department = %1")
                 .arg(dep1));
-    db.Exec("INSERT INTO Terminals (Name, IsTablet, NightAuditRunning) VALUES ('TILL-3', 0, 0)");
+    // The login added the terminal's row; it is no tablet.
+    db.Exec("UPDATE Terminals SET IsTablet = 0 WHERE Name = 'TILL-3'");
     TTerminalFX::Shared().Refresh();
+    ASSERT_TRUE(TTerminalFX::Shared().FindName("TILL-3"));
     EXPECT_TRUE(login.QuickLogin());
     EXPECT_FALSE(login.QuickUserChange());
     EXPECT_TRUE(login.GetOneClickPaymentOverride(false));

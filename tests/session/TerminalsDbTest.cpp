@@ -4,6 +4,9 @@
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "session/TerminalFX.h"
+#include "support/AtOnce.h"
+
+#include <vector>
 
 namespace vendrix {
 
@@ -15,8 +18,18 @@ protected:
     {
         TPoolTest::SetUp();
         TXStateGuard work(QStringLiteral("Terminals.SetUp"));
-        TDatabaseSchema::CreateTables(work.State(), {"Terminals", "CashboxTerminalXTab"});
+        TDatabaseSchema::CreateTables(work.State(), {"Terminals", "CashboxTerminalXTab", "PrinterSetupXTab"});
+        TTerminalFX::MakeNamesUnique(*work.State(), {});
         work.Commit();
+    }
+
+    QStringList Rows(const QString& ASql)
+    {
+        QStringList rows;
+        QSqlQuery q = db.Exec(ASql);
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
+        return rows;
     }
 };
 
@@ -82,8 +95,7 @@ TEST_F(Terminals, SwitchesAreWrittenOnlyWhereTheUserChangedThem)
             db.Exec("UPDATE Terminals SET PaymentBarVisible = 0");
         TXStateGuard work(QStringLiteral("Terminals.Switches"));
         EXPECT_EQ(TTerminalFX::UpdateTerminalProperties(work.State(), "till-1", c.Tablet[0], c.Tablet[1],
-                                                        c.PaymentBar[0], c.PaymentBar[1], c.Calendar[0],
-                                                        c.Calendar[1]),
+                                                        c.PaymentBar[0], c.PaymentBar[1], c.Calendar[0], c.Calendar[1]),
                   c.Written)
             << c.What;
         work.Commit();
@@ -104,7 +116,8 @@ TEST_F(Terminals, CloseRequestsRegistrationAndTheRowsToEdit)
     db.Exec("INSERT INTO Terminals (Name, NightAuditRunning, TerminateAll, TerminateMessage) VALUES"
             " ('TILL-2', 0, 1, 'Update at 22:00')");
     const int till2 = Scalar("SELECT TerminalNumber FROM Terminals WHERE Name = 'TILL-2'");
-    db.Exec(QStringLiteral("INSERT INTO CashboxTerminalXTab (FkCashBox, FkTerminal) VALUES (1, %1), (2, %1)").arg(till2));
+    db.Exec(
+        QStringLiteral("INSERT INTO CashboxTerminalXTab (FkCashBox, FkTerminal) VALUES (1, %1), (2, %1)").arg(till2));
     TTerminalFX& t = TTerminalFX::Shared();
     t.Refresh();
     ASSERT_TRUE(t.GotoTerminateAll());
@@ -133,5 +146,69 @@ TEST_F(Terminals, CloseRequestsRegistrationAndTheRowsToEdit)
 }
 
 } // namespace
+
+TEST_F(Terminals, TillsRegisteringOneNewNameAtOnceShareOneRow)
+{
+    // Each till adds the name it starts under and notes its login, as a login does,
+    // each in a unit of work of its own on a connection of its own.
+    constexpr int kTills = 8;
+    std::vector<int> keys(kTills, -1);
+    const QStringList failures = RunAtOnce(kTills, [&](int i) {
+        TXStateGuard work(QStringLiteral("Terminals.Rush"));
+        TTerminalFX::ConnectTerminal(work.State(), i % 2 ? QStringLiteral("RUSH-PC") : QStringLiteral(" rush-pc"),
+                                     false);
+        keys[i] = TTerminalFX::TerminalNumberOfName(work.State(), QStringLiteral("RUSH-PC"));
+        TTerminalFX::SetLastLoginInfo(work.State(), QStringLiteral("rush-pc"),
+                                      QStringLiteral("LastUserName=U%1").arg(i));
+        work.Commit();
+    });
+    ASSERT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Terminals"), 1);
+    const int row = Scalar("SELECT TerminalNumber FROM Terminals");
+    for (int i = 0; i < kTills; ++i)
+        EXPECT_EQ(keys[i], row) << "till " << i;
+    EXPECT_TRUE(TTerminalFX::LastLoginInfo(QStringLiteral("RUSH-PC")).startsWith(QLatin1String("LastUserName=U")));
+    TTerminalFX::RegisterTerminal(QStringLiteral("Rush-PC "));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Terminals"), 1);
+}
+
+TEST_F(Terminals, RowsRepeatingANameAreMergedIntoTheFirstWithWhatRefersToThem)
+{
+    // Rows from before the unique name: 1, 2 and 3 are one terminal.
+    db.Exec("DROP INDEX UX_Terminals_Name");
+    db.Exec("INSERT INTO Terminals (TerminalNumber, Name, LastLoginInfo) VALUES (1, 'TILL-1', 'first'),"
+            " (2, ' till-1 ', 'second'), (3, 'Till-1', NULL), (4, 'OTHER', NULL)");
+    // Box 10 is linked to the first row already, box 20 only to a repeated one.
+    db.Exec("INSERT INTO CashBoxTerminalXTab (FkCashBox, FkTerminal) VALUES (10, 1), (10, 2), (20, 3), (30, 4)");
+    db.Exec("INSERT INTO PrinterSetupXTab (PrinterTypeNumber, TerminalNumber) VALUES (5, 2), (6, 4)");
+    int merged = 0;
+    {
+        TXStateGuard work(QStringLiteral("Terminals.Merge"));
+        merged = TTerminalFX::MakeNamesUnique(*work.State(), {});
+        work.Commit();
+    }
+    EXPECT_EQ(merged, 2);
+    EXPECT_EQ(Rows("SELECT TerminalNumber, LastLoginInfo FROM Terminals ORDER BY TerminalNumber"),
+              QStringList({"1:first", "4:"}));
+    EXPECT_EQ(Rows("SELECT FkCashBox, FkTerminal FROM CashBoxTerminalXTab ORDER BY FkCashBox"),
+              QStringList({"10:1", "20:1", "30:4"}));
+    EXPECT_EQ(Rows("SELECT PrinterTypeNumber, TerminalNumber FROM PrinterSetupXTab ORDER BY PrinterTypeNumber"),
+              QStringList({"5:1", "6:4"}));
+    // The database keeps it so: another row under the name is not added.
+    {
+        TXStateGuard work(QStringLiteral("Terminals.Again"));
+        EXPECT_EQ(TTerminalFX::ConnectTerminal(work.State(), QStringLiteral("till-1"), false), 0);
+        work.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Terminals"), 2);
+    // Writing the last login touches the one row.
+    {
+        TXStateGuard work(QStringLiteral("Terminals.Login"));
+        TTerminalFX::SetLastLoginInfo(work.State(), QStringLiteral(" TILL-1"), QStringLiteral("third"));
+        work.Commit();
+    }
+    EXPECT_EQ(Rows("SELECT TerminalNumber, LastLoginInfo FROM Terminals ORDER BY TerminalNumber"),
+              QStringList({"1:third", "4:"}));
+}
 
 } // namespace vendrix
