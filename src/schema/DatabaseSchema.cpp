@@ -940,7 +940,7 @@ std::vector<TSchemaMigration> MakeMigrations()
          [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); }},
         // A terminal name has one row, letter case and outer spaces aside; rows that
         // repeat a name are merged into the first with what refers to them.
-        OwnerMigration(86, QStringLiteral("TERMINAL_NAME_UNIQUE"), QStringLiteral("each terminal name once"), true),
+        OwnerMigration(85, QStringLiteral("TERMINAL_NAME_UNIQUE"), QStringLiteral("each terminal name once"), true),
     };
 }
 

@@ -285,7 +285,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0082_VAT_SUMMARY_BY_KEY",
                                 "MIGRATION0083_CARD_REGISTER",
                                 "MIGRATION0084_CHANNEL_LOG_DATE_INDEXES",
-                                "MIGRATION0086_TERMINAL_NAME_UNIQUE"}));
+                                "MIGRATION0085_TERMINAL_NAME_UNIQUE"}));
     EXPECT_TRUE(progress.contains("Created 462 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
