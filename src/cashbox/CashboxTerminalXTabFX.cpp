@@ -1,5 +1,7 @@
 #include "cashbox/CashboxTerminalXTabFX.h"
 
+#include "data/sets/BaseQuery.h"
+
 namespace vendrix {
 
 TCashboxTerminalXTabFX::TCashboxTerminalXTabFX(TDbState* AState, const QString& AClassName)
@@ -17,6 +19,22 @@ void TCashboxTerminalXTabFX::SelectWithCashboxInfo(int AFkTerminal, int AFK_Cust
                                    " AND CB.MarkAsDeleted IS NULL"));
     Params().Set(QStringLiteral("FkTerminal"), AFkTerminal);
     Params().Set(QStringLiteral("FK_CustomerHotel"), AFK_CustomerHotel);
+}
+
+void TCashboxTerminalXTabFX::MoveToTerminal(TDbState& AState, int AGone, int AKept)
+{
+    TBaseQuery move(&AState);
+    move.SetCommand(QStringLiteral("/*TCashboxTerminalXTabFX.MoveToTerminal*/UPDATE CashBoxTerminalXTab"
+                                   " SET FkTerminal = :Kept WHERE FkTerminal = :Gone AND FkCashBox NOT IN"
+                                   " (SELECT FkCashBox FROM CashBoxTerminalXTab WHERE FkTerminal = :Kept)"));
+    move.CommandParams().Set(QStringLiteral("Kept"), AKept);
+    move.CommandParams().Set(QStringLiteral("Gone"), AGone);
+    move.ExecSQL();
+    TBaseQuery rest(&AState);
+    rest.SetCommand(QStringLiteral("/*TCashboxTerminalXTabFX.MoveToTerminal*/DELETE FROM CashBoxTerminalXTab"
+                                   " WHERE FkTerminal = :Gone"));
+    rest.CommandParams().Set(QStringLiteral("Gone"), AGone);
+    rest.ExecSQL();
 }
 
 } // namespace vendrix

@@ -13,6 +13,9 @@ public:
     // The terminal's bindings to the hotel's boxes that are not deleted, with the
     // box's number, name, petty cash and marking.
     void SelectWithCashboxInfo(int AFkTerminal, int AFK_CustomerHotel);
+    // Moves the bindings of terminal AGone to terminal AKept, which is merged into
+    // it; a box AKept is bound to already keeps that one binding.
+    static void MoveToTerminal(TDbState& AState, int AGone, int AKept);
 };
 
 } // namespace vendrix

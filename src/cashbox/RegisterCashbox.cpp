@@ -2,6 +2,7 @@
 
 #include "cashbox/CashBoxFX.h"
 #include "cashbox/CashBoxMX.h"
+#include "cashbox/CashboxTerminalXTabFX.h"
 #include "cashbox/cards/BillCardInfoFX.h"
 #include "cashbox/procedures/AuditLogProcedures.h"
 #include "cashbox/cards/CreditCardMX.h"
@@ -14,6 +15,7 @@
 #include "receipts/ReceiptFX.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
+#include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <algorithm>
@@ -72,6 +74,8 @@ void RegisterCashbox()
 {
     // The audit trail's functions and its upkeep.
     RegisterAuditLogProcedures();
+    // A terminal row merged into another takes its cash box links along.
+    TTerminalFX::InstallCashBoxLinkMerge(&TCashboxTerminalXTabFX::MoveToTerminal);
     // The library is chosen when the unit is first used, from the workstation's
     // settings file. A second registration keeps the wrapper and what it learnt.
     if (!TFiscalDLL::GetFCU(0))

@@ -1,6 +1,7 @@
 #include "session/TerminalFX.h"
 
 #include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
 #include "data/NexusObject.h"
 #include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
@@ -199,11 +200,29 @@ int TTerminalFX::TerminalNumberOfName(TDbState* AState, const QString& ATerminal
     return find.Eof() ? -1 : find.FieldValue(0).toInt();
 }
 
+namespace {
+
+TServicePoint<TTerminalFX::TMergeStep> cashBoxLinkMerge("session: terminal merge of cash box links", "cashbox");
+TServicePoint<TTerminalFX::TMergeStep> outputRuleMerge("session: terminal merge of output rules", "session/output");
+
+} // namespace
+
+void TTerminalFX::InstallCashBoxLinkMerge(TMergeStep AStep)
+{
+    cashBoxLinkMerge.Install(std::move(AStep));
+}
+
+void TTerminalFX::InstallOutputRuleMerge(TMergeStep AStep)
+{
+    outputRuleMerge.Install(std::move(AStep));
+}
+
 int TTerminalFX::MakeNamesUnique(TDbState& AState, const TSchemaProgress& AProgress)
 {
     // Each further row under a name another row (with a lower number) has, letter
-    // case and outer spaces aside, is merged into that row: its cash box links and
-    // output rules go to it, and the row goes.
+    // case and outer spaces aside, is merged into that row: the merge steps of the
+    // areas whose tables refer to terminals (cash box links, output rules) move
+    // those rows to it, and the row goes.
     QHash<QString, int> first;
     QList<std::pair<int, int>> merged; // the row going, the row it goes into
     {
@@ -221,24 +240,15 @@ int TTerminalFX::MakeNamesUnique(TDbState& AState, const TSchemaProgress& AProgr
                 merged.append({number, *at});
         }
     }
-    const QStringList statements = {
-        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/UPDATE CashBoxTerminalXTab SET FkTerminal = :Kept"
-                       " WHERE FkTerminal = :Gone AND FkCashBox NOT IN"
-                       " (SELECT FkCashBox FROM CashBoxTerminalXTab WHERE FkTerminal = :Kept)"),
-        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/DELETE FROM CashBoxTerminalXTab WHERE FkTerminal = :Gone"),
-        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/UPDATE PrinterSetupXTab SET TerminalNumber = :Kept"
-                       " WHERE TerminalNumber = :Gone"),
-        QStringLiteral("/*TTerminalFX.MakeNamesUnique*/DELETE FROM Terminals WHERE TerminalNumber = :Gone"),
-    };
     for (const auto& [gone, kept] : merged) {
-        for (const QString& statement : statements) {
-            TBaseQuery q(&AState);
-            q.SetCommand(statement);
-            q.CommandParams().Set(QStringLiteral("Gone"), gone);
-            if (statement.contains(QLatin1String(":Kept")))
-                q.CommandParams().Set(QStringLiteral("Kept"), kept);
-            q.ExecSQL();
-        }
+        for (const TServicePoint<TMergeStep>* point : {&cashBoxLinkMerge, &outputRuleMerge})
+            if (const TMergeStep step = point->Get())
+                step(AState, gone, kept);
+        TBaseQuery drop(&AState);
+        drop.SetCommand(
+            QStringLiteral("/*TTerminalFX.MakeNamesUnique*/DELETE FROM Terminals WHERE TerminalNumber = :Gone"));
+        drop.CommandParams().Set(QStringLiteral("Gone"), gone);
+        drop.ExecSQL();
         if (AProgress)
             AProgress(
                 QStringLiteral("Terminal %1 repeated the name of terminal %2: merged into it").arg(gone).arg(kept));

@@ -63,6 +63,12 @@ public:
     // Merges the rows that repeat another's name into the first of them and makes
     // the name unique. The number of rows merged.
     static int MakeNamesUnique(TDbState& AState, const TSchemaProgress& AProgress);
+    // A step of the merge that moves what refers to terminal AGone to terminal
+    // AKept, installed by the area owning such a table: the cash box links
+    // (cashbox) and the output rules (session/output).
+    using TMergeStep = std::function<void(TDbState& AState, int AGone, int AKept)>;
+    static void InstallCashBoxLinkMerge(TMergeStep AStep);
+    static void InstallOutputRuleMerge(TMergeStep AStep);
     // Writes the tablet, payment-bar and calendar switches of the terminal, each
     // only where the new value differs from the old one; False when nothing was
     // written.

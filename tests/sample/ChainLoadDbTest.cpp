@@ -47,12 +47,6 @@ TEST(ChainLoad, EightTillsBillAtOnceAndEveryAcknowledgedBillIsStoredWithNumbersW
     const QStringList bar = QString::fromUtf8(setup->readAllStandardOutput()).split(QLatin1Char(' '));
     ASSERT_EQ(bar.size(), 7);
 
-    // The workstation's terminal row comes from one first login, before the tills start together.
-    const std::unique_ptr<QProcess> first = run(
-        QStringList{QStringLiteral("till"), db.ConnectionString(), QStringLiteral("0")} + bar.mid(0, 6));
-    ASSERT_TRUE(first->waitForFinished(-1));
-    ASSERT_EQ(first->exitCode(), 0) << first->readAllStandardError().toStdString();
-
     std::vector<std::unique_ptr<QProcess>> tills;
     for (int t = 0; t < kTills; ++t)
         tills.push_back(

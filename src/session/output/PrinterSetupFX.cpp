@@ -1,5 +1,6 @@
 #include "session/output/PrinterSetupFX.h"
 
+#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 
 #include <array>
@@ -9,11 +10,11 @@ namespace vendrix {
 namespace {
 
 // The values a copied rule takes over, in the order they are read.
-const std::array<QString, 10> kCopiedFields = {
-    QStringLiteral("CreatedByApp"), QStringLiteral("FkCountry"),      QStringLiteral("FkInvoiceLayout"),
-    QStringLiteral("FkTemplate"),   QStringLiteral("FkWarePayment"),  QStringLiteral("Name"),
-    QStringLiteral("OutputDevice"), QStringLiteral("PrinterNumber"),  QStringLiteral("PrinterTypeNumber"),
-    QStringLiteral("SortNumber")};
+const std::array<QString, 10> kCopiedFields = {QStringLiteral("CreatedByApp"),      QStringLiteral("FkCountry"),
+                                               QStringLiteral("FkInvoiceLayout"),   QStringLiteral("FkTemplate"),
+                                               QStringLiteral("FkWarePayment"),     QStringLiteral("Name"),
+                                               QStringLiteral("OutputDevice"),      QStringLiteral("PrinterNumber"),
+                                               QStringLiteral("PrinterTypeNumber"), QStringLiteral("SortNumber")};
 
 // An empty text or a number below 1 is no value.
 bool IsSet(const QVariant& AV)
@@ -27,7 +28,9 @@ bool IsSet(const QVariant& AV)
 
 } // namespace
 
-TPrinterSetupFX::TPrinterSetupFX(TDbState* AState) : TBasePrinterSetupXTabFX(AState, QStringLiteral("TPrinterSetupFX")) {}
+TPrinterSetupFX::TPrinterSetupFX(TDbState* AState) : TBasePrinterSetupXTabFX(AState, QStringLiteral("TPrinterSetupFX"))
+{
+}
 
 bool TPrinterSetupFX::DiffNameInList(const QString& AFieldName)
 {
@@ -98,6 +101,17 @@ void TPrinterSetupFX::Copy2Terminal(int ATerminalId, const QList<int>& ARuleList
 void TPrinterSetupFX::OrderByTerminalAndSort()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY TerminalNumber, SortNumber, PkOutputRule, PrinterTypeNumber"));
+}
+
+void TPrinterSetupFX::MoveToTerminal(TDbState& AState, int AGone, int AKept)
+{
+    TBaseQuery move(&AState);
+    move.SetCommand(
+        QStringLiteral("/*TPrinterSetupFX.MoveToTerminal*/UPDATE PrinterSetupXTab SET TerminalNumber = :Kept"
+                       " WHERE TerminalNumber = :Gone"));
+    move.CommandParams().Set(QStringLiteral("Kept"), AKept);
+    move.CommandParams().Set(QStringLiteral("Gone"), AGone);
+    move.ExecSQL();
 }
 
 } // namespace vendrix

@@ -23,6 +23,8 @@ public:
     void Copy2Terminal(int ATerminalId, const QList<int>& ARuleList);
     // Orders the rules by terminal, their sort number, key and output kind.
     void OrderByTerminalAndSort();
+    // Gives the rules of terminal AGone to terminal AKept, which it is merged into.
+    static void MoveToTerminal(TDbState& AState, int AGone, int AKept);
 };
 
 } // namespace vendrix
