@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,47 @@ struct TResultFree {
     void operator()(PGresult* AResult) const { PQclear(AResult); }
 };
 
+// While a large value is stored on SQLite the connection's page cache is held
+// small: the new pages of the value would otherwise stay in the cache (which the
+// connection lets grow to 64 MB for big reads) as a second copy of the document
+// for as long as its unit of work is open, where a small cache writes them on to
+// the write-ahead log. The cache's own size comes back afterwards.
+class TSmallPageCache {
+public:
+    static constexpr qsizetype kLarge = 1 << 20;
+
+    TSmallPageCache(sqlite3* ADb, const TSqlParams& AParams)
+    {
+        if (!ADb)
+            return;
+        for (const auto& [name, value] : AParams)
+            if (value.typeId() == QMetaType::QByteArray && value.toByteArray().size() >= kLarge) {
+                sqlite3_stmt* ask = nullptr;
+                if (sqlite3_prepare_v2(ADb, "PRAGMA cache_size", -1, &ask, nullptr) == SQLITE_OK
+                    && sqlite3_step(ask) == SQLITE_ROW) {
+                    FDb = ADb;
+                    FKept = sqlite3_column_int(ask, 0);
+                }
+                sqlite3_finalize(ask);
+                if (FDb)
+                    sqlite3_exec(FDb, "PRAGMA cache_size=-1024", nullptr, nullptr, nullptr);
+                return;
+            }
+    }
+    ~TSmallPageCache()
+    {
+        if (FDb)
+            sqlite3_exec(FDb, QByteArray("PRAGMA cache_size=" + QByteArray::number(FKept)).constData(), nullptr,
+                         nullptr, nullptr);
+    }
+    TSmallPageCache(const TSmallPageCache&) = delete;
+    TSmallPageCache& operator=(const TSmallPageCache&) = delete;
+
+private:
+    sqlite3* FDb = nullptr;
+    int FKept = 0;
+};
+
 [[noreturn]] void RaiseDriverError(TDbState* AState, const QSqlError& AError, const QString& ASql)
 {
     throw EDbError(QStringLiteral("%1.ExecWithBytes: %2\r%3").arg(AState->ClassName(), AError.text(), ASql),
@@ -127,6 +169,9 @@ int ExecWithBytes(TDbState* AState, const QString& ASql, const TSqlParams& APara
     // A result of the driver's still being read keeps libpq busy: the driver then
     // sends this statement itself.
     if (!conn || PQtransactionStatus(conn) == PQTRANS_ACTIVE) {
+        const TSmallPageCache smallCache(
+            qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr,
+            AParams);
         // Kept prepared on the connection, as the query layer keeps its statements.
         QSqlQuery& q = AState->PreparedQuery(ASql);
         const auto done = qScopeGuard([&q] { q.finish(); });

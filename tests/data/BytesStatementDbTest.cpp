@@ -1,7 +1,8 @@
 // Statements run with their byte arrays as they are (ExecWithBytes): every byte
 // value and size comes back as written beside the statement's other values, the
 // statement's quotes, comments and casts keep their colons, it runs in the
-// state's own unit of work, and a failure is the engine's error.
+// state's own unit of work, and a failure is the engine's error; on SQLite the
+// connection's page cache has its size again after a large value.
 
 #include "PoolFixture.h"
 #include "data/BytesStatement.h"
@@ -118,6 +119,12 @@ TEST_F(BytesStatement, EveryByteAndSizeComesBackAsWrittenBesideTheOtherValues)
     EXPECT_EQ(StoredContent(2), EveryByte());
     EXPECT_EQ(StoredContent(3), EveryByte());
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Stored WHERE Name IS NULL")), 2);
+    if (db.Dialect().Provider() == TDbProvider::SQLite) {
+        // The page cache, held small while the 3 MiB went in, has its own size again.
+        QSqlQuery cache(state->Database());
+        ASSERT_TRUE(cache.exec(QStringLiteral("PRAGMA cache_size")) && cache.next());
+        EXPECT_EQ(cache.value(0).toInt(), -65536);
+    }
     TXState::Drop(state, false);
 }
 
