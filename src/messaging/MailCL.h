@@ -11,6 +11,7 @@
 // Staff mail passwords are read deciphered only for the send that needs them and
 // are never logged.
 
+#include "core/net/FTPCL.h"
 #include "messaging/OnlineImageTL.h"
 #include "reports/engine/ReportMail.h"
 
@@ -25,13 +26,8 @@ enum TOrvantamailAppMessageSet { pmMailCreate, pmMailClose };
 // Where the pictures for mails are kept: a server reached over FTPS or SFTP and the
 // public address its pictures are served from (a path ending in "/pictures/").
 // The password is the enciphered stored form (core/TextCipher.h).
-struct TPictureStore {
-    enum TProtocol { psFTPS, psSFTP };
-    TProtocol Protocol = psFTPS;
-    QString Host;
-    int Port = 2121;
-    QString UserName;
-    QString Password;
+struct TPictureStore : TFTPCL::TServer {
+    TPictureStore() { Port = 2121; }
     QString BaseURL;
 
     // The entries "PictureStoreProtocol" (ftps or sftp), "PictureStoreHost",

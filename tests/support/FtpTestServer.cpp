@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -162,6 +163,27 @@ struct TFtpTestServer::TPrivate {
             } else if (verb == QLatin1String("STOR")) {
                 Store(AS, Resolve(arg), passive.get(), activeHost, activePort, protectData);
                 passive.reset();
+            } else if (verb == QLatin1String("NLST")) {
+                const QDir folder(Resolve(arg));
+                if (!folder.exists() || !folder.absolutePath().startsWith(Root)) {
+                    Reply(AS, "550 no such folder");
+                } else {
+                    QByteArray names;
+                    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+                        names += name.toUtf8() + "\r\n";
+                    Send(AS, names, passive.get(), activeHost, activePort, protectData);
+                }
+                passive.reset();
+            } else if (verb == QLatin1String("RETR")) {
+                QFile file(Resolve(arg));
+                if (!file.open(QIODevice::ReadOnly))
+                    Reply(AS, "550 no such file");
+                else
+                    Send(AS, file.readAll(), passive.get(), activeHost, activePort, protectData);
+                passive.reset();
+            } else if (verb == QLatin1String("SIZE")) {
+                const QFileInfo info(Resolve(arg));
+                Reply(AS, info.isFile() ? "213 " + QByteArray::number(info.size()) : QByteArray("550 no such file"));
             } else if (verb == QLatin1String("DELE")) {
                 Reply(AS, QFile::remove(Resolve(arg)) ? "250 deleted" : "550 no such file");
             } else if (verb == QLatin1String("RNFR")) {
@@ -175,6 +197,33 @@ struct TFtpTestServer::TPrivate {
         }
     }
 
+    // The data connection of the next transfer, passive or active; False when
+    // none came (425 sent).
+    bool OpenData(QSslSocket& AS, QSslSocket& AData, TDescriptorServer* APassive, const QString& AActiveHost,
+                  quint16 AActivePort, bool AProtect)
+    {
+        bool connected = false;
+        if (APassive) {
+            Reply(AS, "150 go ahead");
+            if (APassive->Pending.isEmpty())
+                APassive->waitForNewConnection(5000);
+            connected = !APassive->Pending.isEmpty() && AData.setSocketDescriptor(APassive->Pending.takeFirst());
+        } else {
+            AData.connectToHost(AActiveHost, AActivePort);
+            connected = AData.waitForConnected(5000);
+            Reply(AS, "150 go ahead");
+        }
+        if (connected && AProtect)
+            connected = Encrypt(AData);
+        if (!connected) {
+            Reply(AS, "425 no data connection");
+            return false;
+        }
+        std::lock_guard lock(Lock);
+        DataEncrypted = DataEncrypted && AData.isEncrypted();
+        return true;
+    }
+
     void Store(QSslSocket& AS, const QString& AName, TDescriptorServer* APassive, const QString& AActiveHost,
                quint16 AActivePort, bool AProtect)
     {
@@ -184,27 +233,8 @@ struct TFtpTestServer::TPrivate {
             return;
         }
         QSslSocket data;
-        bool connected = false;
-        if (APassive) {
-            Reply(AS, "150 go ahead");
-            if (APassive->Pending.isEmpty())
-                APassive->waitForNewConnection(5000);
-            connected = !APassive->Pending.isEmpty() && data.setSocketDescriptor(APassive->Pending.takeFirst());
-        } else {
-            data.connectToHost(AActiveHost, AActivePort);
-            connected = data.waitForConnected(5000);
-            Reply(AS, "150 go ahead");
-        }
-        if (connected && AProtect)
-            connected = Encrypt(data);
-        if (!connected) {
-            Reply(AS, "425 no data connection");
+        if (!OpenData(AS, data, APassive, AActiveHost, AActivePort, AProtect))
             return;
-        }
-        {
-            std::lock_guard lock(Lock);
-            DataEncrypted = DataEncrypted && data.isEncrypted();
-        }
         while (data.state() == QAbstractSocket::ConnectedState || data.bytesAvailable() > 0) {
             if (data.bytesAvailable() == 0)
                 data.waitForReadyRead(100);
@@ -213,6 +243,25 @@ struct TFtpTestServer::TPrivate {
         file.write(data.readAll());
         file.close();
         Reply(AS, "226 stored");
+    }
+
+    // Sends ABytes over the data connection (a file's content, a listing).
+    void Send(QSslSocket& AS, const QByteArray& ABytes, TDescriptorServer* APassive, const QString& AActiveHost,
+              quint16 AActivePort, bool AProtect)
+    {
+        QSslSocket data;
+        if (!OpenData(AS, data, APassive, AActiveHost, AActivePort, AProtect))
+            return;
+        data.write(ABytes);
+        while (data.bytesToWrite() > 0 && data.waitForBytesWritten(2000)) {
+        }
+        if (data.isEncrypted())
+            data.disconnectFromHost();
+        else
+            data.close();
+        if (data.state() != QAbstractSocket::UnconnectedState)
+            data.waitForDisconnected(2000);
+        Reply(AS, "226 sent");
     }
 };
 

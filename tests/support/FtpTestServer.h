@@ -2,7 +2,7 @@
 // File servers on the loopback for the upload tests.
 //
 // TFtpTestServer: an FTP server for one client at a time (USER, PASS, PWD, CWD,
-// MKD, TYPE, PASV, EPSV, PORT, EPRT, STOR, DELE, RNFR, RNTO, QUIT). Without TLS it
+// MKD, TYPE, PASV, EPSV, PORT, EPRT, STOR, RETR, SIZE, NLST, DELE, RNFR, RNTO, QUIT). Without TLS it
 // refuses AUTH; with TLS it takes AUTH TLS, PBSZ and PROT P with a certificate made
 // for the run (CAFile() holds it for the client to trust) and encrypts the data
 // connections it is told to. Files go below its root folder; it remembers every

@@ -95,9 +95,164 @@ QString Fill(const char* AFormat, const QString& AHost, const QString& AMessage)
     return FormatText(QString::fromLatin1(AFormat), {AHost, AMessage});
 }
 
+size_t AppendToBytes(char* ABuffer, size_t ASize, size_t ACount, void* ABytes)
+{
+    static_cast<QByteArray*>(ABytes)->append(ABuffer, static_cast<qsizetype>(ASize * ACount));
+    return ASize * ACount;
+}
+
+// The SFTP status "no such file" (SSH_FX_NO_SUCH_FILE).
+constexpr long kSftpNoSuchFile = 2;
+
+// A transfer on AServer at AFileName in AFolder (relative to the login folder),
+// its login and the check of the server set; a name with a control character, or
+// an SFTP server without a known-hosts file, is refused (Error set) before
+// anything is sent.
+struct TStoreTransfer {
+    TCurl Curl;
+    TFTPCL::TResult Result;
+    const TFTPCL::TServer& Server;
+
+    TStoreTransfer(const TFTPCL::TServer& AServer, const QString& AFolder, const QString& AFileName,
+                   bool AFolderListing = false)
+        : Curl(AServer.Protocol == TFTPCL::TServer::psSFTP ? "sftp" : "ftp"), Server(AServer)
+    {
+        if (!SafeForCommand(AFolder) || !SafeForCommand(AFileName)) {
+            Result.Error = QStringLiteral("A file or folder name holds a control character");
+            return;
+        }
+        if (AServer.Protocol == TFTPCL::TServer::psSFTP) {
+            const QString knownHosts = TFTPCL::KnownHostsFile();
+            if (!QFileInfo(knownHosts).isFile()) {
+                Result.Error = QStringLiteral(
+                                   "The known-hosts file %1 does not exist; the server's key cannot be checked")
+                                   .arg(knownHosts);
+                return;
+            }
+            QByteArray path = "~/";
+            for (const QString& part : AFolder.split(u'/', Qt::SkipEmptyParts))
+                path += QUrl::toPercentEncoding(part) + '/';
+            path += QUrl::toPercentEncoding(AFileName);
+            Curl.SetOption(CURLOPT_URL, ServerUrl("sftp", AServer.Host, AServer.Port) + path);
+            Curl.SetOption(CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(knownHosts));
+            Curl.SetOption(CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        } else {
+            QByteArray path = EncodedPath(AFolder, AFileName);
+            if (AFolderListing && !path.isEmpty() && !path.endsWith('/'))
+                path += '/';
+            Curl.SetOption(CURLOPT_URL, ServerUrl("ftp", AServer.Host, AServer.Port) + path);
+            // The whole session, login included, runs under TLS or not at all.
+            Curl.SetOption(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+            if (const QString authorities = TFTPCL::CertificateAuthorities(); !authorities.isEmpty())
+                Curl.SetOption(CURLOPT_CAINFO, QFile::encodeName(authorities));
+        }
+        Curl.SetOption(CURLOPT_USERNAME, AServer.UserName.toUtf8());
+        Curl.SetOption(CURLOPT_PASSWORD, AServer.Password.toUtf8());
+    }
+
+    bool Refused() const { return !Result.Error.isEmpty(); }
+
+    // For commands that name their own paths: the transfer stays in the login folder.
+    void AtLoginFolder()
+    {
+        Curl.SetOption(CURLOPT_URL,
+                       ServerUrl(Server.Protocol == TFTPCL::TServer::psSFTP ? "sftp" : "ftp", Server.Host, Server.Port)
+                           + (Server.Protocol == TFTPCL::TServer::psSFTP ? "~/" : ""));
+    }
+
+    TFTPCL::TResult Run()
+    {
+        if (Refused())
+            return Result;
+        const CURLcode code = Curl.Perform();
+        Result.Ok = code == CURLE_OK;
+        Result.Reply = Curl.ResponseCode();
+        if (!Result.Ok) {
+            Result.Error = Curl.ErrorText();
+            const bool sftp = Server.Protocol == TFTPCL::TServer::psSFTP;
+            Result.NotFound = code == CURLE_REMOTE_FILE_NOT_FOUND
+                              || ((code == CURLE_QUOTE_ERROR || code == CURLE_REMOTE_ACCESS_DENIED)
+                                  && Result.Reply == (sftp ? kSftpNoSuchFile : 550));
+        }
+        return Result;
+    }
+
+    // Runs the commands alone (no transfer): FTP's as they are, SFTP's by the
+    // client's names.
+    TFTPCL::TResult Commands(const QList<QByteArray>& AFtp, const QList<QByteArray>& ASftp)
+    {
+        if (Refused())
+            return Result;
+        Curl.SetList(CURLOPT_QUOTE, Server.Protocol == TFTPCL::TServer::psSFTP ? ASftp : AFtp);
+        Curl.SetOption(CURLOPT_NOBODY, 1L);
+        return Run();
+    }
+};
+
+// A path as an SFTP command's quoted argument.
+QByteArray SftpArgument(const QString& APath)
+{
+    QByteArray quoted = APath.toUtf8();
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + quoted + '"';
+}
+
 } // namespace
 
 namespace TFTPCL {
+
+TResult ListNames(const TServer& AServer, const QString& AFolder, QStringList& ANames)
+{
+    ANames.clear();
+    TStoreTransfer transfer(AServer, AFolder, QString(), true);
+    QByteArray listing;
+    transfer.Curl.SetOption(CURLOPT_DIRLISTONLY, 1L);
+    transfer.Curl.SetOption(CURLOPT_WRITEFUNCTION, reinterpret_cast<void*>(&AppendToBytes));
+    transfer.Curl.SetOption(CURLOPT_WRITEDATA, static_cast<void*>(&listing));
+    const TResult result = transfer.Run();
+    if (result.Ok)
+        for (const QByteArray& line : listing.split('\n')) {
+            const QString name = QString::fromUtf8(line).remove(u'\r');
+            if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String(".."))
+                ANames << name;
+        }
+    return result;
+}
+
+TResult Download(const TServer& AServer, const QString& AFolder, const QString& AFileName, QByteArray& AContent)
+{
+    AContent.clear();
+    TStoreTransfer transfer(AServer, AFolder, AFileName);
+    transfer.Curl.SetOption(CURLOPT_TRANSFERTEXT, 0L);
+    transfer.Curl.SetOption(CURLOPT_WRITEFUNCTION, reinterpret_cast<void*>(&AppendToBytes));
+    transfer.Curl.SetOption(CURLOPT_WRITEDATA, static_cast<void*>(&AContent));
+    const TResult result = transfer.Run();
+    if (!result.Ok)
+        AContent.clear();
+    return result;
+}
+
+TResult Rename(const TServer& AServer, const QString& AFrom, const QString& ATo)
+{
+    TStoreTransfer transfer(AServer, AFrom, ATo);
+    transfer.AtLoginFolder();
+    return transfer.Commands({"RNFR " + AFrom.toUtf8(), "RNTO " + ATo.toUtf8()},
+                             {"rename " + SftpArgument(AFrom) + ' ' + SftpArgument(ATo)});
+}
+
+TResult MakeFolder(const TServer& AServer, const QString& APath)
+{
+    TStoreTransfer transfer(AServer, APath, QString());
+    transfer.AtLoginFolder();
+    return transfer.Commands({"MKD " + APath.toUtf8()}, {"mkdir " + SftpArgument(APath)});
+}
+
+TResult Delete(const TServer& AServer, const QString& APath)
+{
+    TStoreTransfer transfer(AServer, APath, QString());
+    transfer.AtLoginFolder();
+    return transfer.Commands({"DELE " + APath.toUtf8()}, {"rm " + SftpArgument(APath)});
+}
 
 QString KnownHostsFile()
 {

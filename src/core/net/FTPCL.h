@@ -5,11 +5,49 @@
 // known-hosts file: a server that cannot be verified gets nothing, not even the
 // password.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vendrix {
 
 namespace TFTPCL {
+
+// A file server reached over FTP secured with TLS (explicit, the whole session
+// encrypted, the certificate checked) or over SFTP (the host key checked against
+// the known-hosts file); the store operations below never use plain FTP. Paths are
+// relative to the login folder, folders separated by "/".
+struct TServer {
+    enum TProtocol { psFTPS, psSFTP };
+    TProtocol Protocol = psFTPS;
+    QString Host;
+    int Port = 21;
+    QString UserName;
+    QString Password;
+};
+
+// The outcome of one operation: Ok, or Error with the server's last reply (the FTP
+// reply code or the SFTP status) and NotFound when the server said that the file
+// or folder does not exist (FTP 550, SFTP "no such file"), as against a failure
+// that may pass (a time-out, a refused connection, a refused login).
+struct TResult {
+    bool Ok = false;
+    bool NotFound = false;
+    long Reply = 0;
+    QString Error;
+};
+
+// The names of the files in folder AFolder (an empty folder: the login folder), in
+// the server's order; "." and ".." left out.
+TResult ListNames(const TServer& AServer, const QString& AFolder, QStringList& ANames);
+// The content of AFileName in AFolder into AContent (emptied first; also on failure).
+TResult Download(const TServer& AServer, const QString& AFolder, const QString& AFileName, QByteArray& AContent);
+// Renames or moves the file AFrom to ATo (whole paths).
+TResult Rename(const TServer& AServer, const QString& AFrom, const QString& ATo);
+// Makes the folder APath (its parent must exist).
+TResult MakeFolder(const TServer& AServer, const QString& APath);
+// Deletes the file APath.
+TResult Delete(const TServer& AServer, const QString& APath);
 
 // Stores AFileName on AHost:APort. With ATLSMode over FTP with TLS (explicit, the
 // whole session encrypted) under ARealFileName in ARemoteDir; else with ASSLMode
