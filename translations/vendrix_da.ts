@@ -24309,4 +24309,19 @@ Hotelkode: %4</translation>
         <translation>Alias</translation>
     </message>
 </context>
+<context>
+    <name>TOnlineImageFTP</name>
+    <message>
+        <source>Cannot connect to Image server</source>
+        <translation>Kan ikke forbinde til billedserveren</translation>
+    </message>
+    <message>
+        <source>No image path defined in HotelSetup</source>
+        <translation>Der er ikke angivet nogen billedsti i hotelopsætningen</translation>
+    </message>
+    <message>
+        <source>Change directory failed: </source>
+        <translation>Skift af mappe mislykkedes: </translation>
+    </message>
+</context>
 </TS>

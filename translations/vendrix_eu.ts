@@ -24155,4 +24155,19 @@ Hotel code: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TOnlineImageFTP</name>
+    <message>
+        <source>Cannot connect to Image server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image path defined in HotelSetup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change directory failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -24309,4 +24309,19 @@ Hotellkode: %4</translation>
         <translation>Alias</translation>
     </message>
 </context>
+<context>
+    <name>TOnlineImageFTP</name>
+    <message>
+        <source>Cannot connect to Image server</source>
+        <translation>Kan ikke koble til bildeserveren</translation>
+    </message>
+    <message>
+        <source>No image path defined in HotelSetup</source>
+        <translation>Ingen bildebane er angitt i hotelloppsettet</translation>
+    </message>
+    <message>
+        <source>Change directory failed: </source>
+        <translation>Bytte av mappe mislyktes: </translation>
+    </message>
+</context>
 </TS>

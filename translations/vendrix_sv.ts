@@ -24309,4 +24309,19 @@ Hotellkod: %4</translation>
         <translation>Alias</translation>
     </message>
 </context>
+<context>
+    <name>TOnlineImageFTP</name>
+    <message>
+        <source>Cannot connect to Image server</source>
+        <translation>Kan inte ansluta till bildservern</translation>
+    </message>
+    <message>
+        <source>No image path defined in HotelSetup</source>
+        <translation>Ingen bildsökväg har angetts i hotellinställningarna</translation>
+    </message>
+    <message>
+        <source>Change directory failed: </source>
+        <translation>Byte av mapp misslyckades: </translation>
+    </message>
+</context>
 </TS>

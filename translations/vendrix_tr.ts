@@ -24309,4 +24309,19 @@ Otel kodu: %4</translation>
         <translation>Takma ad</translation>
     </message>
 </context>
+<context>
+    <name>TOnlineImageFTP</name>
+    <message>
+        <source>Cannot connect to Image server</source>
+        <translation>Resim sunucusuna bağlanılamıyor</translation>
+    </message>
+    <message>
+        <source>No image path defined in HotelSetup</source>
+        <translation>Otel ayarlarında resim yolu tanımlanmamış</translation>
+    </message>
+    <message>
+        <source>Change directory failed: </source>
+        <translation>Klasör değiştirilemedi: </translation>
+    </message>
+</context>
 </TS>

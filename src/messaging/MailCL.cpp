@@ -243,9 +243,8 @@ void UnsubscribeMailWindowMessages(int ASubscription)
 
 QString GetImageFolder(int AHotelNumber, TOnlineImageType AImageType)
 {
-    QString hotel = TCustomerFX::GetHotelNameFromHotelNumber(AHotelNumber);
-    hotel.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return QStringLiteral("%1/%2").arg(hotel, OnlineImageFolderName(AImageType));
+    return QStringLiteral("%1/%2").arg(OnlineImageHotelFolder(TCustomerFX::GetHotelNameFromHotelNumber(AHotelNumber)),
+                                       OnlineImageFolderName(AImageType));
 }
 
 TPictureStore PictureStore()

@@ -59,8 +59,8 @@ void SendCreateDestroyFormMessage(TOrvantamailAppMessageSet AValue);
 // A subscriber of those messages until it is removed; its number.
 int SubscribeMailWindowMessages(std::function<void(TOrvantamailAppMessageSet)> ASubscriber);
 void UnsubscribeMailWindowMessages(int ASubscription);
-// The hotel's folder in the picture store for a kind of picture: the hotel's name
-// with blanks as "_", "/" and the kind's folder.
+// The hotel's folder in the picture store for a kind of picture: the hotel's
+// folder (OnlineImageHotelFolder), "/" and the kind's folder.
 QString GetImageFolder(int AHotelNumber, TOnlineImageType AImageType);
 // Uploads ASrcFilename as the file-name part of ATargetFilename into the logged-in
 // hotel's folder of that kind; its public address, or empty with AErrMessage.

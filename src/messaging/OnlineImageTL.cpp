@@ -38,6 +38,17 @@ QString OnlineImageFolderName(TOnlineImageType AType)
     return QString::fromLatin1(Kind(AType).Folder);
 }
 
+QString OnlineImageHotelFolder(const QString& AHotelName)
+{
+    QString folder = AHotelName;
+    folder.replace(QLatin1Char(' '), QLatin1Char('_'));
+    folder.remove(QStringLiteral("DEMO_"));
+    for (QChar& c : folder)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    return folder;
+}
+
 QString OnlineImageCaption(TOnlineImageType AType)
 {
     const char* caption = Kind(AType).Caption;

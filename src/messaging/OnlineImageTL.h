@@ -19,6 +19,10 @@ enum TOnlineImageType {
 
 // The kind's folder in the store ("Hotelpictures", ...); empty for oitNone.
 QString OnlineImageFolderName(TOnlineImageType AType);
+// A hotel's folder in the store from its name: blanks as "_", "DEMO_" taken out,
+// and every character but letters, digits, "_" and "-" as "_", so that no "/",
+// ".." or control character reaches the server.
+QString OnlineImageHotelFolder(const QString& AHotelName);
 // The kind's caption, translated ("Hotel", "Room", ...); empty for oitNone.
 QString OnlineImageCaption(TOnlineImageType AType);
 

@@ -169,7 +169,7 @@ struct TFtpTestServer::TPrivate {
                     Reply(AS, "550 no such folder");
                 } else {
                     QByteArray names;
-                    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+                    for (const QString& name : folder.entryList(QDir::Files | QDir::System, QDir::Name))
                         names += name.toUtf8() + "\r\n";
                     Send(AS, names, passive.get(), activeHost, activePort, protectData);
                 }
