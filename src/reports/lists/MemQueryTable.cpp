@@ -215,7 +215,7 @@ bool TMemQueryTable::RoomFiltersUnbuilt() const
 {
     // A filter or figure the room lists do not apply yet refuses the list
     // rather than listing rows it would leave out or figures it would not fill.
-    for (const QString* list : {&CustomerNumbers, &Products, &BWRTier, &BWRMemberIdCSV})
+    for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
         if (!list->trimmed().isEmpty())
             return true;
     return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || GroupList || includeDeposit || IncludeYield
@@ -247,7 +247,9 @@ void TMemQueryTable::InitializeQueryRooms()
         criteria.HotelNumbers = NumberList(QStringLiteral("HotelNumbers"), HotelNumbers);
     criteria.ReferenceNumbers = NumberList(QStringLiteral("ReferenceNumberStr"), ReferenceNumberStr);
     for (const auto& [list, property, value] :
-         {std::tuple{&criteria.GuestNumbers, "GuestNumberCSV", &GuestNumberCSV},
+         {std::tuple{&criteria.Customers, "CustomerNumbers", &CustomerNumbers},
+          std::tuple{&criteria.Products, "Products", &Products},
+          std::tuple{&criteria.GuestNumbers, "GuestNumberCSV", &GuestNumberCSV},
           std::tuple{&criteria.Segments, "SegmentCSV", &SegmentCSV},
           std::tuple{&criteria.GuestTypes, "GuestTypeCSV", &GuestTypeCSV},
           std::tuple{&criteria.PointsOfSale, "PointOfSaleCSV", &PointOfSaleCSV},

@@ -31,6 +31,16 @@ QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn)
         .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn);
 }
 
+// Heads by their line's four products, persons by their own four.
+QString ProductCondition(TSqlParams& AParams, const QList<int>& AProducts)
+{
+    return QStringLiteral(" AND ((R.GuestNumber = 0 AND (RL.ProductNumber IN (%1) OR RL.ProductNumber2 IN (%1)"
+                          " OR RL.ProductNumber3 IN (%1) OR RL.ProductNumber4 IN (%1))) OR (R.GuestNumber > 0"
+                          " AND (R.ProductNumber IN (%1) OR R.ProductNumber2 IN (%1) OR R.ProductNumber3 IN (%1)"
+                          " OR R.ProductNumber4 IN (%1))))")
+        .arg(BindList(AParams, QStringLiteral("Product"), AProducts));
+}
+
 } // namespace
 
 TMemQueryTableFX::TMemQueryTableFX() : TBaseQuery(nullptr) {}
@@ -49,20 +59,27 @@ QList<int> TMemQueryTableFX::SubReservations(int AMainReferenceNumber)
     return subs;
 }
 
+void TMemQueryTableFX::SelectRoomIds(const QStringList& AShownNumbers)
+{
+    Close();
+    CommandParams().Clear();
+    QStringList names;
+    for (int i = 0; i < AShownNumbers.size(); ++i) {
+        CommandParams().Set(QStringLiteral("Number%1").arg(i), AShownNumbers[i]);
+        names << QStringLiteral(":Number%1").arg(i);
+    }
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.RoomIds*/SELECT RoomNumber FROM Rooms WHERE Number IN (%1)"
+                              " ORDER BY RoomNumber")
+                   .arg(names.join(QStringLiteral(", "))));
+}
+
 QList<int> TMemQueryTableFX::RoomIds(const QStringList& AShownNumbers)
 {
     QList<int> ids;
     if (AShownNumbers.isEmpty())
         return ids;
     TMemQueryTableFX q;
-    QStringList names;
-    for (int i = 0; i < AShownNumbers.size(); ++i) {
-        q.CommandParams().Set(QStringLiteral("Number%1").arg(i), AShownNumbers[i]);
-        names << QStringLiteral(":Number%1").arg(i);
-    }
-    q.SetCommand(QStringLiteral("/*TMemQueryTableFX.RoomIds*/SELECT RoomNumber FROM Rooms WHERE Number IN (%1)"
-                                " ORDER BY RoomNumber")
-                     .arg(names.join(QStringLiteral(", "))));
+    q.SelectRoomIds(AShownNumbers);
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         ids << q.FieldByName(QStringLiteral("RoomNumber")).toInt();
@@ -81,16 +98,23 @@ QSet<int> TMemQueryTableFX::OwnerProducts()
     return products;
 }
 
+void TMemQueryTableFX::SelectBalances(const QList<int>& AReferenceNumbers)
+{
+    Close();
+    CommandParams().Clear();
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.Balances*/SELECT F.ReferenceNumber, F.GuestNumber,"
+                              " SUM(GetFolioBalance(F.FolioNumber)) AS Balance FROM Folios F"
+                              " WHERE F.ReferenceNumber IN (%1) GROUP BY F.ReferenceNumber, F.GuestNumber")
+                   .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+}
+
 QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::Balances(const QList<int>& AReferenceNumbers)
 {
     QHash<std::pair<int, int>, TCurrency> balances;
     if (AReferenceNumbers.isEmpty())
         return balances;
     TMemQueryTableFX q;
-    q.SetCommand(QStringLiteral("/*TMemQueryTableFX.Balances*/SELECT F.ReferenceNumber, F.GuestNumber,"
-                                " SUM(GetFolioBalance(F.FolioNumber)) AS Balance FROM Folios F"
-                                " WHERE F.ReferenceNumber IN (%1) GROUP BY F.ReferenceNumber, F.GuestNumber")
-                     .arg(BindList(q.CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+    q.SelectBalances(AReferenceNumbers);
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         balances.insert({q.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
@@ -203,15 +227,8 @@ void TMemQueryTableFX::InitializeQuery(const TNameListCriteria& ACriteria)
                        .arg(ACriteria.MixedResources ? QStringLiteral("RT.HotelNumber")
                                                      : QStringLiteral("RM.HOTELNUMBER"),
                             BindList(params, QStringLiteral("Hotel"), ACriteria.HotelNumbers));
-        if (!ACriteria.Products.isEmpty()) {
-            const QString products = BindList(params, QStringLiteral("Product"), ACriteria.Products);
-            sql += QStringLiteral(
-                       " AND ((R.GuestNumber = 0 AND (RL.ProductNumber IN (%1) OR RL.ProductNumber2 IN (%1)"
-                       " OR RL.ProductNumber3 IN (%1) OR RL.ProductNumber4 IN (%1))) OR (R.GuestNumber > 0"
-                       " AND (R.ProductNumber IN (%1) OR R.ProductNumber2 IN (%1) OR R.ProductNumber3 IN (%1)"
-                       " OR R.ProductNumber4 IN (%1))))")
-                       .arg(products);
-        }
+        if (!ACriteria.Products.isEmpty())
+            sql += ProductCondition(params, ACriteria.Products);
     }
     // The owner of the allocated room: the guest's customer link.
     if (ACriteria.OwnerRule == 1)
@@ -308,6 +325,11 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
             sql += QStringLiteral(" AND %1 IN (%2)").arg(AColumn, BindList(params, APrefix, ANumbers));
     };
     inList(QStringLiteral("R.ReferenceNumber"), QStringLiteral("Reference"), ACriteria.ReferenceNumbers);
+    if (ACriteria.ReferenceNumbers.isEmpty() && !ACriteria.Customers.isEmpty())
+        sql += QStringLiteral(" AND (RA.LINK IN (%1) OR EXISTS (SELECT 1 FROM ReservationAddressXTab CX INNER JOIN"
+                              " ReservationAddress CA ON CA.AddressNumber = CX.ADDRESSNUMBER WHERE CX.REFERENCENUMBER ="
+                              " R.ReferenceNumber AND CX.GUESTNUMBER = R.GuestNumber AND CA.LINK IN (%1)))")
+                   .arg(BindList(params, QStringLiteral("Customer"), ACriteria.Customers));
     inList(QStringLiteral("R.GuestNumber"), QStringLiteral("Guest"), ACriteria.GuestNumbers);
     if (!ACriteria.RoomIds.isEmpty() || ACriteria.NoRoom) {
         const QString rooms = BindList(params, QStringLiteral("Room"), ACriteria.RoomIds);
@@ -315,6 +337,8 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
                    ? QStringLiteral(" AND (RL.RoomNumber IN (%1) OR COALESCE(RL.RoomNumber, 0) <= 0)").arg(rooms)
                    : QStringLiteral(" AND RL.RoomNumber IN (%1)").arg(rooms);
     }
+    if (!ACriteria.Products.isEmpty())
+        sql += ProductCondition(params, ACriteria.Products);
     inList(QStringLiteral("R.MARKETSEGMENT"), QStringLiteral("Segment"), ACriteria.Segments);
     inList(QStringLiteral("R.GUESTTYPE"), QStringLiteral("GuestType"), ACriteria.GuestTypes);
     inList(QStringLiteral("R.POINTOFSALE"), QStringLiteral("PointOfSale"), ACriteria.PointsOfSale);

@@ -59,6 +59,10 @@ struct TRoomListCriteria : TListSelection {
     // Room ids of the lines; NoRoom admits lines without a room as well.
     QList<int> RoomIds;
     bool NoRoom = false;
+    // Customers: the guest address links to one, or any address of the row does.
+    QList<int> Customers;
+    // Products: a head by its line's four, a person by its own four.
+    QList<int> Products;
     QList<int> ReferenceNumbers, GuestNumbers, Segments, GuestTypes, PointsOfSale, CampaignCodes, ProjectCodes,
         RoomTypes, PaymentTypes, Allotments;
     // Group names, compared as texts.
@@ -83,10 +87,12 @@ public:
     // reservation and guest, in-house lists by room line first.
     void InitializeQueryRooms(const TRoomListCriteria& ACriteria);
     // The room ids of these shown room numbers (the ones that exist).
+    void SelectRoomIds(const QStringList& AShownNumbers);
     static QList<int> RoomIds(const QStringList& AShownNumbers);
     // The products owners book.
     static QSet<int> OwnerProducts();
     // The folio balances of these reservations by reservation and guest, read at once.
+    void SelectBalances(const QList<int>& AReferenceNumbers);
     static QHash<std::pair<int, int>, TCurrency> Balances(const QList<int>& AReferenceNumbers);
     // The sub reservations a main course reservation links to.
     static QList<int> SubReservations(int AMainReferenceNumber);

@@ -231,9 +231,9 @@ TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRe
     list.SegmentCSV = QStringLiteral("1;DROP");
     EXPECT_THROW(list.DoIt(), EOrvantaException) << "a segment list that is not numbers stops the list";
     list.SegmentCSV.clear();
-    list.Products = QStringLiteral("7");
+    list.GroupList = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException) << "a filter not applied yet refuses the list";
-    list.Products.clear();
+    list.GroupList = false;
     list.NCCReport = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
 }
@@ -425,6 +425,10 @@ TEST_F(RoomListDays, RoomListFiltersChooseTheirRows)
         {"owner rooms not on an owner product",
          [](TMemQueryTable& L) { L.ExcludeOwnerTypeSet = {eotProduct}; },
          {"42/1", "42/4"}},
+        {"booked on product 7, heads by their line",
+         [](TMemQueryTable& L) { L.Products = QStringLiteral("7"); },
+         {"42/0", "42/2"}},
+        {"customer 500's stays", [](TMemQueryTable& L) { L.CustomerNumbers = QStringLiteral("500"); }, {"42/4"}},
     };
     for (const Case& c : cases) {
         TMemQueryTable list;
