@@ -6,7 +6,8 @@
 // against its statement read raw. InHouse31Days300RoomsVsRaw: the in-house list
 // per day of July 2026 over 300 rooms (a head and a person each, staying the
 // month) against its statement read raw and copied into a row of its own for
-// each day in house.
+// each day in house; its counter MemoryRatio is the heap the list holds over the
+// heap those raw rows hold.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -63,6 +64,7 @@
 #include "session/LoginSMX.h"
 
 #include <QCoreApplication>
+#include <malloc.h>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
@@ -375,6 +377,21 @@ void InHouse31Days300RoomsVsRaw(benchmark::State& ABench)
                           },
                           {}};
     Alternate(ABench, rawSide, ours);
+    // The heap the list holds over the heap of the raw rows of the days.
+    rows = {};
+    days = {};
+    const size_t beforeRaw = mallinfo2().uordblks;
+    rawSide.Run();
+    const size_t rawBytes = mallinfo2().uordblks - beforeRaw;
+    rows = {};
+    days = {};
+    const size_t beforeList = mallinfo2().uordblks;
+    {
+        TMemQueryTable list;
+        period(list);
+        list.DoIt();
+        ABench.counters["MemoryRatio"] = double(mallinfo2().uordblks - beforeList) / double(rawBytes);
+    }
     raw.finish();
 }
 
