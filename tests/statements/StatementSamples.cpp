@@ -1959,6 +1959,7 @@ QList<TStatementSample> StatementSamples()
                                            criteria.PointsOfSale = criteria.CampaignCodes = criteria.ProjectCodes =
                                                criteria.RoomTypes = criteria.PaymentTypes = criteria.Allotments = {1};
                                        criteria.GroupNames = {QStringLiteral("G")};
+                                       criteria.GroupList = true;
                                        criteria.OwnerRule = 0;
                                        criteria.IncludeOwnerReservations = false;
                                        q.InitializeQueryRooms(criteria);

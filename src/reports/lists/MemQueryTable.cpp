@@ -218,8 +218,8 @@ bool TMemQueryTable::RoomFiltersUnbuilt() const
     for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
         if (!list->trimmed().isEmpty())
             return true;
-    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || GroupList || includeDeposit || IncludeYield
-           || IncludeNotes || IncludeBWRInfo || IncludeBravikaInfo
+    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || includeDeposit || IncludeYield || IncludeNotes
+           || IncludeBWRInfo || IncludeBravikaInfo
            || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded)
            // The day prices of an in-house list per day.
            || (QueryType == qtInHouse && PagePerDay && ShowPrices && CalcProductPrice);
@@ -285,6 +285,8 @@ void TMemQueryTable::InitializeQueryRooms()
     criteria.DayRoomLaterThan = FDayRoomLaterThan.isValid() ? FDayRoomLaterThan.toString(QStringLiteral("HH:mm"))
                                                             : QString();
     criteria.BlankCards = NumberOfBlankRegistrationCards > 0;
+    criteria.GroupList = GroupList;
+    criteria.MinRooms = MinRooms;
     criteria.OwnerRule = int(ReportOwnerReservation);
     criteria.IncludeOwnerReservations = IncludeOwnerReservations;
     criteria.OwnerRoomsOnly = ExcludeOwnerTypeSet != TExcludeOwnerTypeSet{};

@@ -337,6 +337,12 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
                    ? QStringLiteral(" AND (RL.RoomNumber IN (%1) OR COALESCE(RL.RoomNumber, 0) <= 0)").arg(rooms)
                    : QStringLiteral(" AND RL.RoomNumber IN (%1)").arg(rooms);
     }
+    if (ACriteria.GroupList) {
+        params.Set(QStringLiteral("MinRooms"), ACriteria.MinRooms);
+        sql += QStringLiteral(" AND GetTotalNumberOfRooms(R.ReferenceNumber) > :MinRooms AND EXISTS (SELECT 1 FROM"
+                              " Reservations GR WHERE GR.ReferenceNumber = R.ReferenceNumber AND GR.ArrivalDate"
+                              " BETWEEN :FromDate AND :ToDate)");
+    }
     if (!ACriteria.Products.isEmpty())
         sql += ProductCondition(params, ACriteria.Products);
     inList(QStringLiteral("R.MARKETSEGMENT"), QStringLiteral("Segment"), ACriteria.Segments);

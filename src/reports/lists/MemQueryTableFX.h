@@ -67,6 +67,10 @@ struct TRoomListCriteria : TListSelection {
         RoomTypes, PaymentTypes, Allotments;
     // Group names, compared as texts.
     QStringList GroupNames;
+    // Group lists: reservations of more than MinRooms rooms in all that have a
+    // row arriving in the period.
+    bool GroupList = false;
+    int MinRooms = 0;
     int OwnerRule = 2; // TReportOwnerReservation: 0 excluded, 1 only, 2 included
     bool IncludeOwnerReservations = true;
     // Owner rooms only; with ExcludeButton not the automatic owner stays, with

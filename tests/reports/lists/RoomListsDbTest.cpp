@@ -8,6 +8,7 @@
 #include "data/SqlFunctions.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/procedures/GetFolioBalance.h"
+#include "reports/lists/procedures/ListFunctions.h"
 #include "schema/defs/AccountsDef.h"
 #include "schema/defs/FoliosDef.h"
 #include "schema/defs/HotelSetupLogDef.h"
@@ -231,9 +232,9 @@ TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRe
     list.SegmentCSV = QStringLiteral("1;DROP");
     EXPECT_THROW(list.DoIt(), EOrvantaException) << "a segment list that is not numbers stops the list";
     list.SegmentCSV.clear();
-    list.GroupList = true;
-    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a filter not applied yet refuses the list";
-    list.GroupList = false;
+    list.IncludeYield = true;
+    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a figure not filled yet refuses the list";
+    list.IncludeYield = false;
     list.NCCReport = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
 }
@@ -247,6 +248,8 @@ protected:
     static void SetUpTestSuite()
     {
         TSqlFunctionRegistry::Register(GetFolioBalanceFunction());
+        for (const TSqlFunction& function : ListFunctions())
+            TSqlFunctionRegistry::Register(function);
         RoomLists::SetUpTestSuite();
     }
 
@@ -257,8 +260,11 @@ protected:
         for (const TTableDef* def :
              std::initializer_list<const TTableDef*>{&c.Folios(), &c.Transactions(), &c.Accounts()})
             db.CreateTable(*def);
-        if (TTestDatabase::UsePostgres())
+        if (TTestDatabase::UsePostgres()) {
             db.Exec(GetFolioBalanceFunction().PostgreSQLCreate);
+            for (const TSqlFunction& function : ListFunctions())
+                db.Exec(function.PostgreSQLCreate);
+        }
         db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (50, 5, 'Debtors')");
     }
 
@@ -429,6 +435,12 @@ TEST_F(RoomListDays, RoomListFiltersChooseTheirRows)
          [](TMemQueryTable& L) { L.Products = QStringLiteral("7"); },
          {"42/0", "42/2"}},
         {"customer 500's stays", [](TMemQueryTable& L) { L.CustomerNumbers = QStringLiteral("500"); }, {"42/4"}},
+        {"groups of more than two rooms",
+         [](TMemQueryTable& L) {
+             L.GroupList = true;
+             L.MinRooms = 2;
+         },
+         {"42/0", "42/1", "42/2", "42/3", "42/4"}},
     };
     for (const Case& c : cases) {
         TMemQueryTable list;
