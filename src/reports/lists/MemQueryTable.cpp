@@ -218,8 +218,8 @@ bool TMemQueryTable::RoomFiltersUnbuilt() const
     for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
         if (!list->trimmed().isEmpty())
             return true;
-    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || includeDeposit || IncludeYield || IncludeNotes
-           || IncludeBWRInfo || IncludeBravikaInfo
+    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || includeDeposit || IncludeYield || IncludeBWRInfo
+           || IncludeBravikaInfo
            || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded)
            // The day prices of an in-house list per day.
            || (QueryType == qtInHouse && PagePerDay && ShowPrices && CalcProductPrice);
@@ -286,6 +286,8 @@ void TMemQueryTable::InitializeQueryRooms()
                                                             : QString();
     criteria.BlankCards = NumberOfBlankRegistrationCards > 0;
     criteria.GroupList = GroupList;
+    criteria.IncludeNotes = IncludeNotes;
+    criteria.NotesPerHotel = IncludeNotes && THotelSetupTX::SettingBool(hsNotesPerHotel, 0);
     criteria.MinRooms = MinRooms;
     criteria.OwnerRule = int(ReportOwnerReservation);
     criteria.IncludeOwnerReservations = IncludeOwnerReservations;
@@ -565,6 +567,9 @@ void TMemQueryTable::FillRoomListRow()
     set("PointOfSaleNumber", number("PointOfSaleNumber"));
     if (!SpecifyRoomNumbers.trimmed().isEmpty())
         set("GroupByRoomNumber", roomNumber);
+    if (IncludeNotes)
+        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
+            set(note, text(note));
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
         set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, guest})), VATFactor,
                                                     FAmountIn1000)));

@@ -21,14 +21,16 @@ QString AddressOf(const TSqlDialect& ADialect, const QString& AColumn, const QSt
         .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn);
 }
 
-// The first note text of the row on that page, cut to 2500 characters.
-QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn)
+// The first note text of the row on that page, cut to 2500 characters; with
+// AHotelCondition only the notes it admits (N the note).
+QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn,
+               const QString& AHotelCondition = QString())
 {
     return QStringLiteral("(SELECT SUBSTR(N.Text, 1, 2500) FROM ReservationNotes N WHERE N.ReferenceNumber ="
-                          " R.ReferenceNumber AND N.GuestNumber = R.GuestNumber AND N.NotePage = %1"
+                          " R.ReferenceNumber AND N.GuestNumber = R.GuestNumber AND N.NotePage = %1%4"
                           " ORDER BY N.FK_HotelCustomerNumber%2) AS %3")
         .arg(APage)
-        .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn);
+        .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn, AHotelCondition);
 }
 
 // Heads by their line's four products, persons by their own four.
@@ -298,6 +300,19 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         sql += QStringLiteral(", %1 AS SpecProduct%2")
                    .arg(productName(own(QStringLiteral("ProductNumber%1").arg(period))))
                    .arg(period);
+    if (ACriteria.IncludeNotes) {
+        // Notes per hotel: those of the hotel of the line's booked room type.
+        const QString hotel =
+            ACriteria.NotesPerHotel
+                ? QStringLiteral(" AND N.FK_HotelCustomerNumber = (SELECT HC.CustomerNumber FROM Customer HC WHERE"
+                                 " HC.CustomerTypeNumber = 7 AND COALESCE(HC.MarkAsDeleted, 0) = 0 AND HC.HotelNumber"
+                                 " = RT.HotelNumber ORDER BY HC.CustomerNumber%1)")
+                      .arg(dialect.RowLimitSQL(QStringLiteral("1")))
+                : QString();
+        sql += QStringLiteral(", ") + NoteOf(dialect, 1, QStringLiteral("ReceptionNote"), hotel) + QStringLiteral(", ")
+               + NoteOf(dialect, 2, QStringLiteral("ArrangementNote"), hotel) + QStringLiteral(", ")
+               + NoteOf(dialect, 3, QStringLiteral("SalesNote"), hotel);
+    }
     if (ACriteria.Period == rlpDeparture) {
         // The last product in use.
         QString last = own(QStringLiteral("ProductNumber"));

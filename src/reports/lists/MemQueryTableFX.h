@@ -71,6 +71,9 @@ struct TRoomListCriteria : TListSelection {
     // row arriving in the period.
     bool GroupList = false;
     int MinRooms = 0;
+    // The row's notes of pages 1 to 3; with NotesPerHotel (setting
+    // hsNotesPerHotel) those of the hotel of the line's booked room type.
+    bool IncludeNotes = false, NotesPerHotel = false;
     int OwnerRule = 2; // TReportOwnerReservation: 0 excluded, 1 only, 2 included
     bool IncludeOwnerReservations = true;
     // Owner rooms only; with ExcludeButton not the automatic owner stays, with

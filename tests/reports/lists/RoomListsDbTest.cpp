@@ -515,3 +515,39 @@ TEST_F(RoomListDays, DepartureListsShowTheBalanceTheLastProductAndInHouseDaysThe
 }
 
 } // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(RoomListDays, NotesAreTheRowsPagesAndPerHotelThoseOfTheBookedTypesHotel)
+{
+    Hotel();
+    Set(QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type, Text) VALUES (11, 1, 'DBL',"
+                       " 'Double')"));
+    Set(QStringLiteral("UPDATE ReservationRoomline SET BookedTypeNumber = 11 WHERE LINENUMBER = 1"));
+    // The head's pages 1 to 3 (of hotel 1's customer 101), and another hotel's
+    // reception note that sorts first.
+    for (const auto& [page, hotel, text] : {std::tuple{1, 101, " Quiet room "}, std::tuple{2, 101, "Dinner 19:00"},
+                                            std::tuple{3, 101, "VIP"}, std::tuple{1, 50, "Other hotel"}})
+        db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+                " VALUES (42, 0, :p, :h, :t)",
+                P({{"p", page}, {"h", hotel}, {"t", QString::fromLatin1(text)}}));
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&OrvantaDef().HotelSetupValue(), &OrvantaDef().HotelSetupValueXTab(),
+                                                 &OrvantaDef().LogOrvanta(), &OrvantaDef().HotelSetupLog()})
+        db.CreateTable(*def);
+    for (const auto& [perHotel, reception] : {std::pair{false, "Other hotel"}, std::pair{true, "Quiet room"}}) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsNotesPerHotel, perHotel, 0));
+        TMemQueryTable list;
+        Select(list, {QStringLiteral("20240610"), QStringLiteral("20240610")});
+        list.IncludeNotes = true;
+        list.DoIt();
+        ASSERT_TRUE(list.Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {42, 0}));
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReceptionNote"), QStringLiteral("ArrangementNote"),
+                              QStringLiteral("SalesNote")})
+                      .first(),
+                  QStringLiteral("%1/Dinner 19:00/VIP").arg(QLatin1String(reception)))
+            << perHotel;
+    }
+}
+
+} // namespace vendrix
