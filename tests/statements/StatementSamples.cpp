@@ -1960,7 +1960,7 @@ QList<TStatementSample> StatementSamples()
                                                criteria.RoomTypes = criteria.PaymentTypes = criteria.Allotments = {1};
                                        criteria.GroupNames = {QStringLiteral("G")};
                                        criteria.GroupList = true;
-                                       criteria.IncludeNotes = criteria.NotesPerHotel = true;
+                                       criteria.IncludeNotes = criteria.NotesPerHotel = criteria.IncludeDeposit = true;
                                        criteria.OwnerRule = 0;
                                        criteria.IncludeOwnerReservations = false;
                                        q.InitializeQueryRooms(criteria);

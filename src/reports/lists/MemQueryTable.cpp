@@ -218,8 +218,8 @@ bool TMemQueryTable::RoomFiltersUnbuilt() const
     for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
         if (!list->trimmed().isEmpty())
             return true;
-    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || includeDeposit || IncludeYield || IncludeBWRInfo
-           || IncludeBravikaInfo
+    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || IncludeGroupSeperator || IncludeYield
+           || IncludeBWRInfo || IncludeBravikaInfo
            || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded)
            // The day prices of an in-house list per day.
            || (QueryType == qtInHouse && PagePerDay && ShowPrices && CalcProductPrice);
@@ -286,6 +286,7 @@ void TMemQueryTable::InitializeQueryRooms()
                                                             : QString();
     criteria.BlankCards = NumberOfBlankRegistrationCards > 0;
     criteria.GroupList = GroupList;
+    criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit;
     criteria.IncludeNotes = IncludeNotes;
     criteria.NotesPerHotel = IncludeNotes && THotelSetupTX::SettingBool(hsNotesPerHotel, 0);
     criteria.MinRooms = MinRooms;
@@ -335,6 +336,7 @@ void TMemQueryTable::ReadDataRooms()
     EmptyDataSet();
     FCountedLines.clear();
     FRowsMade.clear();
+    FGuestsOfDay.clear();
     FBalances.clear();
     FRowFields.Indexes.clear();
     FSystemDate = THotelSetupTX::SystemDateGet();
@@ -483,6 +485,15 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
         FTemplate = FRow;
         FTemplateRow = FStagedRow;
     }
+    // An arrival list's deposit: on the first row of the day of a head (its
+    // other lines show none), on every row of a person.
+    if (QueryType == qtArrivalDate && includeDeposit) {
+        const bool firstOfDay = !FGuestsOfDay.contains({reference, guest});
+        set("DepositAmount",
+            QVariant::fromValue(!firstOfDay && head ? TCurrency()
+                                                    : TCurrency::VarToCurrencyDef(Staged("DepDiff"), TCurrency())));
+        FGuestsOfDay.insert({reference, guest});
+    }
     // A room line's rooms count once on the day.
     set("NumberOfRooms", FCountedLines.contains({ADayIndex, line}) ? 0 : rooms);
     FCountedLines.insert({ADayIndex, line});
@@ -567,6 +578,7 @@ void TMemQueryTable::FillRoomListRow()
     set("PointOfSaleNumber", number("PointOfSaleNumber"));
     if (!SpecifyRoomNumbers.trimmed().isEmpty())
         set("GroupByRoomNumber", roomNumber);
+    set("DepositAmount", QVariant::fromValue(TCurrency()));
     if (IncludeNotes)
         for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
             set(note, text(note));

@@ -212,6 +212,8 @@ private:
     QSet<std::pair<int, int>> FCountedLines;
     // The rows made: reservation, guest, day offset (0 when not per day), line.
     QSet<std::pair<std::pair<int, int>, std::pair<int, int>>> FRowsMade;
+    // The reservation guests that have a row on an arrival list's day.
+    QSet<std::pair<int, int>> FGuestsOfDay;
     // The products owners book (eotProduct).
     QSet<int> FOwnerProducts;
     // Folio balances by reservation and guest.

@@ -313,6 +313,8 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
                + NoteOf(dialect, 2, QStringLiteral("ArrangementNote"), hotel) + QStringLiteral(", ")
                + NoteOf(dialect, 3, QStringLiteral("SalesNote"), hotel);
     }
+    if (ACriteria.IncludeDeposit)
+        sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, R.GuestNumber, 0) AS DepDiff");
     if (ACriteria.Period == rlpDeparture) {
         // The last product in use.
         QString last = own(QStringLiteral("ProductNumber"));

@@ -74,6 +74,8 @@ struct TRoomListCriteria : TListSelection {
     // The row's notes of pages 1 to 3; with NotesPerHotel (setting
     // hsNotesPerHotel) those of the hotel of the line's booked room type.
     bool IncludeNotes = false, NotesPerHotel = false;
+    // The deposit still missing of the row's guest (DepositumDiff) as DepDiff.
+    bool IncludeDeposit = false;
     int OwnerRule = 2; // TReportOwnerReservation: 0 excluded, 1 only, 2 included
     bool IncludeOwnerReservations = true;
     // Owner rooms only; with ExcludeButton not the automatic owner stays, with

@@ -235,6 +235,22 @@ TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRe
     list.IncludeYield = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException) << "a figure not filled yet refuses the list";
     list.IncludeYield = false;
+    list.IncludeGroupSeperator = true;
+    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a column group not filled yet refuses the list";
+    list.IncludeGroupSeperator = false;
+    // Deposits: the missing deposit of each row, as read guest by guest.
+    list.includeDeposit = true;
+    list.DoIt();
+    ASSERT_EQ(list.RecordCount(), 4);
+    for (list.First(); !list.Eof(); list.Next()) {
+        QSqlQuery one = db.Exec("SELECT DepositumDiff(:r, :g, 0)",
+                                P({{"r", list.FieldByName(QStringLiteral("ReferenceNumber"))},
+                                   {"g", list.FieldByName(QStringLiteral("GuestNumber"))}}));
+        ASSERT_TRUE(one.next());
+        EXPECT_EQ(list.FieldByName(QStringLiteral("DepositAmount")).value<TCurrency>(),
+                  TCurrency::VarToCurrencyDef(one.value(0), TCurrency()));
+    }
+    list.includeDeposit = false;
     list.NCCReport = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
 }
