@@ -3,7 +3,11 @@
 // a group of 200 persons, two to a room line (the head with the first), among 2,000 other reservations of a
 // head and a person each. ArrangementList2000VsRaw: the arrangement list of a month
 // of 2,000 lines of those reservations (in two halls, with departments and notes)
-// against its statement read raw.
+// against its statement read raw. InHouse31Days300RoomsVsRaw: the in-house list
+// per day of July 2026 over 300 rooms (a head and a person each, staying the
+// month) against its statement read raw and copied into a row of its own for
+// each day in house; its counter MemoryRatio is the heap the list holds over the
+// heap those raw rows hold.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -17,6 +21,7 @@
 #include "conference/procedures/ArrangementObjects.h"
 #include "reports/lists/ArrangementQuery.h"
 #include "reports/lists/ArrangementQueryFX.h"
+#include "reports/lists/MemQueryTable.h"
 #include "reports/lists/MemQueryTableFX.h"
 #include "reports/lists/ReceiptNameLists.h"
 #include "schema/OrvantaDef.h"
@@ -52,12 +57,14 @@
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/RoomsDef.h"
+#include "schema/defs/SystemDef.h"
 #include "schema/defs/TerminalsDef.h"
 #include "schema/defs/WareDef.h"
 #include "session/LoginInfo.h"
 #include "session/LoginSMX.h"
 
 #include <QCoreApplication>
+#include <malloc.h>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
@@ -70,6 +77,8 @@ constexpr int kGroup = 1;
 constexpr int kPersons = 200;
 constexpr int kOthers = 2000;
 constexpr int kArrangementLines = 2000;
+constexpr int kMonthRooms = 300;
+constexpr int kMonthFirst = 3001; // the first reservation and line of the month's stays
 
 void Fill()
 {
@@ -99,6 +108,7 @@ void Fill()
                           &c.ProjectCodes(),
                           &c.Customer(),
                           &c.HotelSetup(),
+                          &c.System(),
                           &c.Personel(),
                           &c.PersonelAccess(),
                           &c.PersonelDepartmentsXtab(),
@@ -185,6 +195,30 @@ void Fill()
                      .arg(guest, reference));
     s->Execute(BenchNumbers(300)
                + QStringLiteral("INSERT INTO Rooms (RoomNumber, Number, Name) SELECT i, 100 + i, 'Room' FROM n"));
+    s->Execute(QStringLiteral("INSERT INTO System (Number, SystemDate) VALUES (1, '20260701')"));
+    // The month: reservation 3000 + i on line 3000 + i in room i, its head and
+    // one person, from 1 July to 1 August.
+    s->Execute(BenchNumbers(kMonthRooms)
+               + QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER)"
+                                " SELECT 3000 + i, 0, 1 FROM n"));
+    s->Execute(BenchNumbers(2 * kMonthRooms)
+               + QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, ArrivalDate, ArrivalTime,"
+                                " DepartureDate, DepartureTime, Status, Adults, PaysAdults, Price, TotalPrice)"
+                                " SELECT 3000 + (i + 1) / 2, (i + 1) % 2, '20260701', '14:00', '20260801', '11:00',"
+                                " 5, 1, 1, 100, 3100 FROM n"));
+    s->Execute(BenchNumbers(kMonthRooms)
+               + QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, RoomNumber,"
+                                " NumberOfRooms, Adults, TotalPrice) SELECT 3000 + i, '20260701', '20260801', i, 1, 2,"
+                                " 6200 FROM n"));
+    s->Execute(BenchNumbers(2 * kMonthRooms)
+               + QStringLiteral("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER)"
+                                " SELECT 3000 + (i + 1) / 2, (i + 1) % 2, 3000 + (i + 1) / 2 FROM n"));
+    s->Execute(BenchNumbers(2 * kMonthRooms)
+               + QStringLiteral("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME)"
+                                " SELECT 10000 + i, 1, 'First' || i, 'Last' || i FROM n"));
+    s->Execute(BenchNumbers(2 * kMonthRooms)
+               + QStringLiteral("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                                " REFERENCENUMBER) SELECT 10000 + i, 1, (i + 1) % 2, 3000 + (i + 1) / 2 FROM n"));
     s->Execute(s->Dialect().AnalyzeSQL());
     work.Commit();
     if (GetLoginSMX()->LoginByUserIdNumber(41, 1) != erNone)
@@ -286,9 +320,85 @@ void ArrangementList2000VsRaw(benchmark::State& ABench)
     raw.finish();
 }
 
+void InHouse31Days300RoomsVsRaw(benchmark::State& ABench)
+{
+    Fill();
+    const QDate from(2026, 7, 1), to(2026, 7, 31);
+    const size_t listRows = size_t(2 * kMonthRooms) * size_t(from.daysTo(to) + 1);
+    const auto period = [&](TMemQueryTable& AList) {
+        AList.BookingType = btRooms;
+        AList.QueryType = qtInHouse;
+        AList.PagePerDay = true;
+        AList.IncludeSingle = true;
+        AList.IncludeInHouse = true;
+        AList.FromDate = from.startOfDay();
+        AList.ToDate = to.startOfDay();
+    };
+    // The raw rows: the statement the list runs, prepared once on the program's
+    // read connection, every column of every row read into memory and copied
+    // into a row for each day the row is in house.
+    TRoomListCriteria criteria;
+    criteria.Period = rlpInHouse;
+    criteria.FromDate = QStringLiteral("20260701");
+    criteria.ToDate = QStringLiteral("20260731");
+    criteria.Statuses = {-1, 5};
+    criteria.Types = {-1, 0};
+    TMemQueryTableFX statement;
+    statement.InitializeQueryRooms(criteria);
+    QSqlQuery raw(TXState::GetDefaultState()->Database());
+    PrepareRaw(raw, statement);
+    std::vector<QVariantList> rows, days;
+    const TBenchSide rawSide{
+        [&] {
+            ReadRaw(raw, rows, size_t(2 * kMonthRooms));
+            days.clear();
+            const int arrival = raw.record().indexOf(QStringLiteral("ArrivalDate"));
+            const int departure = raw.record().indexOf(QStringLiteral("DepartureDate"));
+            for (const QVariantList& row : rows) {
+                const QDate a = QDate::fromString(row[arrival].toString(), QStringLiteral("yyyyMMdd"));
+                const QDate d = QDate::fromString(row[departure].toString(), QStringLiteral("yyyyMMdd"));
+                // Each day's row holds its own values and its day.
+                for (QDate day = from; day <= to; day = day.addDays(1))
+                    if (a <= day && day < d) {
+                        days.push_back(row);
+                        days.back() << day;
+                    }
+            }
+            if (days.size() != listRows)
+                throw std::runtime_error("the raw rows are not the month's days");
+        },
+        {}};
+    const TBenchSide ours{[&] {
+                              TMemQueryTable list;
+                              period(list);
+                              list.DoIt();
+                              if (size_t(list.RecordCount()) != listRows)
+                                  throw std::runtime_error("the in-house list is not the month's days");
+                          },
+                          {}};
+    Alternate(ABench, rawSide, ours);
+    // The heap the list holds over the heap of the raw rows of the days.
+    rows = {};
+    days = {};
+    const size_t beforeRaw = mallinfo2().uordblks;
+    rawSide.Run();
+    const size_t rawBytes = mallinfo2().uordblks - beforeRaw;
+    rows = {};
+    days = {};
+    const size_t beforeList = mallinfo2().uordblks;
+    {
+        TMemQueryTable list;
+        period(list);
+        list.DoIt();
+        ABench.counters["MemoryRatio"] = double(mallinfo2().uordblks - beforeList) / double(rawBytes);
+    }
+    raw.finish();
+}
+
 [[maybe_unused]] const bool kPairs = [] {
     RegisterAlternating("NameList200VsRaw", NameList200VsRaw, 100);
     RegisterAlternating("ArrangementList2000VsRaw", ArrangementList2000VsRaw, 20);
+    RegisterAlternating("InHouse31Days300RoomsVsRaw", InHouse31Days300RoomsVsRaw, 5);
     return true;
 }();
 

@@ -117,6 +117,7 @@
 #include "types/ChosenType.h"
 #include "wares/DepartmentFX.h"
 #include "wares/ProjectCodesFX.h"
+#include "reports/lists/MemQueryTableFX.h"
 #include "wares/TopWareListFX.h"
 #include "wares/WareCategoryDiscountXTabFX.h"
 #include "wares/WareDepartmentsXtabFX.h"
@@ -1923,6 +1924,65 @@ QList<TStatementSample> StatementSamples()
     Add<TAllocationProfileRoomFX>(all, {
                                            [](TAllocationProfileRoomFX& q) { q.SelectWithRoomAndRoomType(); },
                                        });
+    // The room lists of each period with every filter, and the look-ups they make.
+    const auto roomList = [](TRoomListPeriod APeriod) {
+        TRoomListCriteria criteria;
+        criteria.Period = APeriod;
+        criteria.Statuses = {-1, 0};
+        criteria.Types = {-1, 0};
+        return criteria;
+    };
+    Add<TMemQueryTableFX>(all, {
+                                   [](TMemQueryTableFX& q) {
+                                       TNameListCriteria criteria;
+                                       criteria.Statuses = {-1, 0};
+                                       criteria.Types = {-1, 0};
+                                       criteria.HotelNumbers = {1};
+                                       criteria.Products = {1};
+                                       criteria.IncludeNotes = true;
+                                       criteria.PerDay = true;
+                                       criteria.DayRoomLaterThan = QStringLiteral("18:00");
+                                       criteria.ArrivalTimeBefore = QStringLiteral("18:00");
+                                       criteria.ArrivalTimeAfter = QStringLiteral("08:00");
+                                       q.InitializeQuery(criteria);
+                                   },
+                                   [=](TMemQueryTableFX& q) {
+                                       TRoomListCriteria criteria = roomList(rlpArrival);
+                                       criteria.HotelNumbers = {1};
+                                       criteria.ArrivalTimeBefore = QStringLiteral("18:00");
+                                       criteria.ArrivalTimeAfter = QStringLiteral("08:00");
+                                       criteria.RoomIds = {1};
+                                       criteria.NoRoom = true;
+                                       criteria.Customers = {1};
+                                       criteria.Products = {1};
+                                       criteria.GuestNumbers = criteria.Segments = criteria.GuestTypes =
+                                           criteria.PointsOfSale = criteria.CampaignCodes = criteria.ProjectCodes =
+                                               criteria.RoomTypes = criteria.PaymentTypes = criteria.Allotments = {1};
+                                       criteria.GroupNames = {QStringLiteral("G")};
+                                       criteria.GroupList = true;
+                                       criteria.IncludeNotes = criteria.NotesPerHotel = criteria.IncludeDeposit = true;
+                                       criteria.OwnerRule = 0;
+                                       criteria.IncludeOwnerReservations = false;
+                                       q.InitializeQueryRooms(criteria);
+                                   },
+                                   [=](TMemQueryTableFX& q) {
+                                       TRoomListCriteria criteria = roomList(rlpDeparture);
+                                       criteria.OwnerRule = 1;
+                                       criteria.OwnerRoomsOnly = criteria.ExcludeButton = criteria.ExcludeGuest = true;
+                                       q.InitializeQueryRooms(criteria);
+                                   },
+                                   [=](TMemQueryTableFX& q) {
+                                       TRoomListCriteria criteria = roomList(rlpInHouse);
+                                       criteria.IncludeDayReservations = true;
+                                       criteria.IncludeDepartureOnInhouse = true;
+                                       criteria.DayRoomLaterThan = QStringLiteral("18:00");
+                                       q.InitializeQueryRooms(criteria);
+                                   },
+                                   [](TMemQueryTableFX& q) { q.SelectRoomIds({QStringLiteral("101")}); },
+                                   [](TMemQueryTableFX& q) {
+                                       q.SelectBalances({1, 2});
+                                   },
+                               });
     Add<TReceiptFX>(all, {
                              [](TReceiptFX& q) {
                                  TBillReportRec rec;

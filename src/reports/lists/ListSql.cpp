@@ -48,10 +48,12 @@ QList<int> ListNumbers(const QString& AClass, const QString& AProperty, const QS
 
 TCurrency ListAmount(const QVariant& AValue, const TCurrency& AFactor, bool AThousands)
 {
-    const TCurrency amount = TCurrency::VarToCurrencyDef(AValue, TCurrency());
+    // Scaled first, then in thousands.
+    const TCurrency amount = TCurrency::VarToCurrencyDef(AValue, TCurrency())
+                                 .Mul(TDecimal::FromParts(AFactor.Units(), 4), rmHalfEven);
     if (AThousands)
         return TCurrency::FromUnits(amount.Units()).Div(TDecimal(1000), rmHalfEven).Round(0, rmHalfEven);
-    return amount.Mul(TDecimal::FromParts(AFactor.Units(), 4), rmHalfEven);
+    return amount;
 }
 
 } // namespace vendrix

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace vendrix {
@@ -64,14 +65,36 @@ QTime TimeLimit(const QString& AValue, const QString& ACleared, const TFormatSet
     return time.isValid() && time > QTime(0, 0) ? time : QTime();
 }
 
+// A stored "yyyyMMdd" date; invalid for anything else. Read digit by digit:
+// a list reads several for every row.
+QDate StoredDate(const QString& AText)
+{
+    if (AText.size() != 8)
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int widths[3] = {4, 2, 2};
+    int at = 0;
+    for (int part = 0; part < 3; ++part)
+        for (int i = 0; i < widths[part]; ++i, ++at) {
+            const QChar c = AText.at(at);
+            if (!c.isDigit())
+                return {};
+            parts[part] = parts[part] * 10 + c.digitValue();
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
 // A stored "yyyyMMdd" date and "HH:mm" time; the date at midnight when the time
 // is empty or unreadable; invalid without a date.
 QDateTime StoredDateTime(const QString& ADate, const QString& ATime)
 {
-    const QDate date = QDate::fromString(ADate.trimmed(), QStringLiteral("yyyyMMdd"));
+    const QDate date = StoredDate(ADate.trimmed());
     if (!date.isValid())
         return {};
-    const QTime time = QTime::fromString(ATime.trimmed(), QStringLiteral("HH:mm"));
+    const QString hhmm = ATime.trimmed();
+    const QTime time = hhmm.size() == 5 && hhmm.at(2) == QLatin1Char(':')
+                           ? QTime(hhmm.left(2).toInt(), hhmm.mid(3).toInt())
+                           : QTime::fromString(hhmm, QStringLiteral("HH:mm"));
     return QDateTime(date, time.isValid() ? time : QTime(0, 0));
 }
 
@@ -154,7 +177,8 @@ void TMemQueryTable::GoActive(bool AValue)
 void TMemQueryTable::DoIt()
 {
     FAnyData = false;
-    if (BookingType == btRooms && QueryType == qtArrivalDate && !NCCReport && !RoomFiltersUnbuilt()) {
+    if (BookingType == btRooms && (QueryType == qtArrivalDate || QueryType == qtDepartureDate || QueryType == qtInHouse)
+        && !NCCReport && !RoomFiltersUnbuilt()) {
         CreateFields(true);
         InitializeQueryRooms();
         OpenQueryData();
@@ -189,17 +213,16 @@ void TMemQueryTable::CreateFields(bool ARooms)
 
 bool TMemQueryTable::RoomFiltersUnbuilt() const
 {
-    // A filter the arrival list does not apply yet refuses the list rather than
-    // listing rows it would leave out.
-    for (const QString* list :
-         {&ReferenceNumberStr, &GuestNumberCSV, &CustomerNumbers, &Products, &SpecifyRoomNumbers, &SerialNumbers,
-          &SegmentCSV, &GuestTypeCSV, &PointOfSaleCSV, &RoomTypeCSV, &CampaignCodeCSV, &AllotmentCSV, &ProjectCodeCSV,
-          &PaymentTypeCSV, &BWRTier, &BWRMemberIdCSV})
+    // A filter or figure the room lists do not apply yet refuses the list
+    // rather than listing rows it would leave out or figures it would not fill.
+    for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
         if (!list->trimmed().isEmpty())
             return true;
-    return NameList || GroupList || includeDeposit || IncludeYield || IncludeNotes || IncludeBWRInfo
-           || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded) || !IncludeOwnerReservations
-           || ReportOwnerReservation != rorIncluded || ExcludeOwnerTypeSet != TExcludeOwnerTypeSet{};
+    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || IncludeGroupSeperator || IncludeYield
+           || IncludeBWRInfo || IncludeBravikaInfo
+           || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded)
+           // The day prices of an in-house list per day.
+           || (QueryType == qtInHouse && PagePerDay && ShowPrices && CalcProductPrice);
 }
 
 void TMemQueryTable::SelectBy(TListSelection& ASelection)
@@ -218,14 +241,90 @@ void TMemQueryTable::SelectBy(TListSelection& ASelection)
 void TMemQueryTable::InitializeQueryRooms()
 {
     TRoomListCriteria criteria;
-    // A bad list stops the list before anything runs; "-1" names no hotel.
+    // Every list is read before anything runs: a bad one stops the list here;
+    // "-1" names no hotel.
     if (HotelNumbers.trimmed() != QStringLiteral("-1"))
         criteria.HotelNumbers = NumberList(QStringLiteral("HotelNumbers"), HotelNumbers);
+    criteria.ReferenceNumbers = NumberList(QStringLiteral("ReferenceNumberStr"), ReferenceNumberStr);
+    for (const auto& [list, property, value] :
+         {std::tuple{&criteria.Customers, "CustomerNumbers", &CustomerNumbers},
+          std::tuple{&criteria.Products, "Products", &Products},
+          std::tuple{&criteria.GuestNumbers, "GuestNumberCSV", &GuestNumberCSV},
+          std::tuple{&criteria.Segments, "SegmentCSV", &SegmentCSV},
+          std::tuple{&criteria.GuestTypes, "GuestTypeCSV", &GuestTypeCSV},
+          std::tuple{&criteria.PointsOfSale, "PointOfSaleCSV", &PointOfSaleCSV},
+          std::tuple{&criteria.CampaignCodes, "CampaignCodeCSV", &CampaignCodeCSV},
+          std::tuple{&criteria.ProjectCodes, "ProjectCodeCSV", &ProjectCodeCSV},
+          std::tuple{&criteria.RoomTypes, "RoomTypeCSV", &RoomTypeCSV},
+          std::tuple{&criteria.PaymentTypes, "PaymentTypeCSV", &PaymentTypeCSV},
+          std::tuple{&criteria.Allotments, "AllotmentCSV", &AllotmentCSV}})
+        *list = NumberList(QLatin1String(property), *value);
+    // Shown room numbers; the word "NONE" (its first one) stands for lines
+    // without a room and is kept in the property as "-1". Rooms that do not
+    // exist set no condition.
+    if (!SpecifyRoomNumbers.trimmed().isEmpty()) {
+        const qsizetype none = SpecifyRoomNumbers.indexOf(QStringLiteral("NONE"), 0, Qt::CaseInsensitive);
+        if (none >= 0)
+            SpecifyRoomNumbers.replace(none, 4, QStringLiteral("-1"));
+        QStringList shown;
+        for (const QString& item : SpecifyRoomNumbers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (item.trimmed() == QStringLiteral("-1"))
+                criteria.NoRoom = true;
+            else
+                shown << item.trimmed();
+        }
+        criteria.RoomIds = TMemQueryTableFX::RoomIds(shown);
+    }
+    for (const QString& name : SerialNumbers.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            criteria.GroupNames << name.trimmed();
     SelectBy(criteria);
+    criteria.Period = QueryType == qtInHouse ? rlpInHouse : QueryType == qtDepartureDate ? rlpDeparture : rlpArrival;
     criteria.IncludeDayReservations = IncludeDayReservations;
+    criteria.IncludeDepartureOnInhouse = IncludeDepartureOnInhouse;
+    criteria.DayRoomLaterThan = FDayRoomLaterThan.isValid() ? FDayRoomLaterThan.toString(QStringLiteral("HH:mm"))
+                                                            : QString();
     criteria.BlankCards = NumberOfBlankRegistrationCards > 0;
+    criteria.GroupList = GroupList;
+    criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit;
+    criteria.IncludeNotes = IncludeNotes;
+    criteria.NotesPerHotel = IncludeNotes && THotelSetupTX::SettingBool(hsNotesPerHotel, 0);
+    criteria.MinRooms = MinRooms;
+    criteria.OwnerRule = int(ReportOwnerReservation);
+    criteria.IncludeOwnerReservations = IncludeOwnerReservations;
+    criteria.OwnerRoomsOnly = ExcludeOwnerTypeSet != TExcludeOwnerTypeSet{};
+    criteria.ExcludeButton = ExcludeOwnerTypeSet.Contains(eotButton);
+    criteria.ExcludeGuest = ExcludeOwnerTypeSet.Contains(eotGuest);
+    FOwnerProducts.clear();
+    if (ExcludeOwnerTypeSet.Contains(eotProduct))
+        FOwnerProducts = TMemQueryTableFX::OwnerProducts();
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryRooms(criteria);
+}
+
+bool TMemQueryTable::InHouseOn(const QDate& ADay, const QDate& AArrival, const QDate& ADeparture)
+{
+    const bool head = Staged("GuestNumber").toInt() <= 0;
+    bool in = false;
+    if (IncludeDepartureOnInhouse) {
+        in = AArrival <= ADay && ADay <= ADeparture;
+    } else {
+        in = AArrival <= ADay && ADay < ADeparture;
+        if (!in && IncludeDayReservations)
+            in = AArrival == ADeparture && AArrival == ADay;
+        if (!in && IncludeDayReservations && FDayRoomsSold) {
+            // A day room: left on the day, before the system date, later than the day-room time.
+            const QDate left = StoredDate(Staged(head ? "DepartureDate" : "SpecDepartureDate").toString().trimmed());
+            in = left == ADay && left < FSystemDate
+                 && FDayRoomLaterThanText < Staged(head ? "DepartureTime" : "SpecDepartureTime").toString().trimmed();
+        }
+    }
+    if (in && !(IncludeChildren1 && IncludeChildren2)) {
+        const auto pays = [&](const char* AName) { return Staged(AName).toInt() >= 1; };
+        in = pays("PaysAdults") || (IncludeChildren1 && pays("PaysChildren1"))
+             || (IncludeChildren2 && pays("PaysChildren2"));
+    }
+    return in;
 }
 
 void TMemQueryTable::ReadDataRooms()
@@ -236,42 +335,203 @@ void TMemQueryTable::ReadDataRooms()
     SetIndexName(QString());
     EmptyDataSet();
     FCountedLines.clear();
+    FRowsMade.clear();
+    FGuestsOfDay.clear();
+    FBalances.clear();
+    FRowFields.Indexes.clear();
+    FSystemDate = THotelSetupTX::SystemDateGet();
+    FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
+    FDayRoomsSold = THotelSetupTX::SettingBool(hsIncludeDayroomsInSoldRooms, 0);
     TMemQueryTableFX& staged = *QReservations;
+    if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
+        ReadBalances();
     const int count = staged.RecordCount();
+    const QDate from = FromDate.date(), to = ToDate.date();
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
+    const auto made = [&](int ADay) {
+        return FRowsMade.contains({{number("ReferenceNumber"), number("GuestNumber")}, {ADay, number("LineNumber")}});
+    };
     int row = 0;
-    // An arrival list has one day: the rows carry the day after the from date.
-    for (staged.First(); !staged.Eof(); staged.Next()) {
-        AddRoomListRow(1);
+    FTemplateRow = -1;
+    FStagedRow = 0;
+    for (staged.First(); !staged.Eof(); staged.Next(), ++FStagedRow) {
+        if (QueryType != qtInHouse) {
+            // Arrival and departure lists have one day: the rows carry the day after the from date.
+            AddRoomListRow(1);
+        } else if (PagePerDay) {
+            // A person by its own dates, a head by its line's.
+            const bool head = number("GuestNumber") <= 0;
+            const QDate arrival = date(head ? "SpecArrivalDate" : "ArrivalDate");
+            const QDate departure = date(head ? "SpecDepartureDate" : "DepartureDate");
+            for (QDate day = from; day <= to; day = day.addDays(1)) {
+                if (!InHouseOn(day, arrival, departure))
+                    continue;
+                FCurrentDate = day;
+                const int offset = int(from.daysTo(day));
+                if (!made(offset))
+                    AddRoomListRow(offset);
+            }
+        } else {
+            FCurrentDate = from == to ? from : date("ArrivalDate").addDays(1);
+            if (!made(0))
+                AddRoomListRow(1);
+        }
         TellProgress(++row, count);
     }
     SetIndexName(index);
     First();
 }
 
+void TMemQueryTable::ReadBalances()
+{
+    QSet<int> references;
+    TMemQueryTableFX& staged = *QReservations;
+    for (staged.First(); !staged.Eof(); staged.Next())
+        references.insert(staged.FieldByName(QStringLiteral("ReferenceNumber")).toInt());
+    FBalances = TMemQueryTableFX::Balances(references.values());
+}
+
+void TMemQueryTable::SetDayProduct(const QDate& AArrival)
+{
+    // The columns of periods 1 to 4.
+    static const char* const kProducts[] = {"SpecProduct", "SpecProduct2", "SpecProduct3", "SpecProduct4"};
+    static const char* const kLineOverwritten[] = {"SpecPriceOverwritten", "SpecPriceOverwritten2",
+                                                   "SpecPriceOverwritten3", "SpecPriceOverwritten4"};
+    static const char* const kOverwritten[] = {"PriceOverwritten", "PriceOverwritten2", "PriceOverwritten3",
+                                               "PriceOverwritten4"};
+    static const char* const kLinePrices[] = {"SpecPrice1", "SpecPrice2", "SpecPrice3", "SpecPrice4"};
+    static const char* const kPrices[] = {"Price1", "Price2", "Price3", "Price4"};
+    static const char* const kLineDays[] = {nullptr, "SpecDay2", "SpecDay3", "SpecDay4"};
+    static const char* const kDays[] = {nullptr, "Day2", "Day3", "Day4"};
+    const bool head = Staged("GuestNumber").toInt() <= 0;
+    const auto apply = [&](int APeriod) {
+        const int k = APeriod - 1;
+        Put("Product", Staged(kProducts[k]).toString().trimmed());
+        // An overwritten price of the period is shown as it stands.
+        if (ShowPrices && Staged(head ? kLineOverwritten[k] : kOverwritten[k]).toBool())
+            Put("Price", QVariant::fromValue(ListAmount(Staged(head ? kLinePrices[k] : kPrices[k]), VATFactor, false)));
+    };
+    // Day 1 is the arrival day; a list not per day shows the first period.
+    const int dayNumber = FCurrentDate.isValid() && AArrival.isValid() ? int(AArrival.daysTo(FCurrentDate)) + 1 : 1;
+    apply(1);
+    for (int period = 2; period <= 4; ++period) {
+        const int start = Staged(head ? kLineDays[period - 1] : kDays[period - 1]).toInt();
+        if (start <= 0 || dayNumber < start) {
+            // Without period 2 begun a head looks no further.
+            if (head && period == 2)
+                break;
+            continue;
+        }
+        apply(period);
+    }
+    if (!FCurrentDate.isValid() || FCurrentDate == AArrival)
+        apply(1);
+}
+
+int TMemQueryTable::TLiteralIndexes::Index(const TDataSet& ADataSet, const char* AName)
+{
+    const auto found = Indexes.constFind(AName);
+    if (found != Indexes.constEnd())
+        return *found;
+    const int index = ADataSet.FieldIndex(QLatin1String(AName));
+    Indexes.insert(AName, index);
+    return index;
+}
+
+QVariant TMemQueryTable::Staged(const char* AName)
+{
+    const int index = FStagedColumns.Index(*QReservations, AName);
+    if (index < 0)
+        return QReservations->FieldByName(QLatin1String(AName)); // raises, naming the column
+    return QReservations->FieldValue(index);
+}
+
+void TMemQueryTable::Put(const char* AName, const QVariant& AValue)
+{
+    const int index = FRowFields.Index(*this, AName);
+    if (index < 0)
+        SetFieldByName(QLatin1String(AName), AValue); // raises, naming the field
+    else if (FBuilding)
+        FRow[index] = AValue;
+    else
+        SetFieldValue(index, AValue);
+}
+
 void TMemQueryTable::AddRoomListRow(int ADayIndex)
 {
-    TMemQueryTableFX& s = *QReservations;
-    const auto text = [&](const char* AName) { return s.FieldByName(QLatin1String(AName)).toString().trimmed(); };
-    const auto number = [&](const char* AName) { return s.FieldByName(QLatin1String(AName)).toInt(); };
-    const auto set = [&](const char* AName, const QVariant& AValue) { SetFieldByName(QLatin1String(AName), AValue); };
-    const auto amount = [&](const char* AName) {
-        return QVariant::fromValue(ListAmount(s.FieldByName(QLatin1String(AName)), VATFactor, FAmountIn1000));
-    };
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
     const int guest = number("GuestNumber");
     const bool head = guest <= 0;
     const int line = number("LineNumber");
     const int rooms = number("SpecNumberOfRooms");
-    Append();
+    const int reference = number("ReferenceNumber");
+    // A stay booked on an owner product is left out.
+    if (!FOwnerProducts.isEmpty() && FOwnerProducts.contains(number(head ? "SpecProductNumber" : "ProductNumber")))
+        return;
+    // An in-house list not per day has one row per reservation row and line.
+    FRowsMade.insert({{reference, guest}, {QueryType == qtInHouse && !PagePerDay ? 0 : ADayIndex, line}});
+    // The row is filled in a buffer and loaded whole. The values of the staged
+    // row that do not change from day to day are made once: the next day's row
+    // of the same staged row starts from them.
+    FBuilding = true;
+    if (FTemplateRow == FStagedRow) {
+        FRow = FTemplate;
+    } else {
+        FRow = QVariantList(FieldCount());
+        FillRoomListRow();
+        FTemplate = FRow;
+        FTemplateRow = FStagedRow;
+    }
+    // An arrival list's deposit: on the first row of the day of a head (its
+    // other lines show none), on every row of a person.
+    if (QueryType == qtArrivalDate && includeDeposit) {
+        const bool firstOfDay = !FGuestsOfDay.contains({reference, guest});
+        set("DepositAmount",
+            QVariant::fromValue(!firstOfDay && head ? TCurrency()
+                                                    : TCurrency::VarToCurrencyDef(Staged("DepDiff"), TCurrency())));
+        FGuestsOfDay.insert({reference, guest});
+    }
     // A room line's rooms count once on the day.
-    set("NumberOfRooms", FCountedLines.contains(line) ? 0 : rooms);
-    FCountedLines.insert(line);
-    set("LineNumber", line);
-    set("ReferenceNumber", number("ReferenceNumber"));
-    set("GuestNumber", guest);
+    set("NumberOfRooms", FCountedLines.contains({ADayIndex, line}) ? 0 : rooms);
+    FCountedLines.insert({ADayIndex, line});
     set("DateStamp", FromDate.date().addDays(ADayIndex).toString(QStringLiteral("yyyyMMdd")));
+    // A day room: left on its day after the day-room time, before the system date.
+    const QDate dayOut = StoredDate(text(head ? "ArrivalDate" : "SpecArrivalDate")).addDays(ADayIndex);
+    set("Dayroom", dayOut.isValid() && dayOut == StoredDate(text(head ? "DepartureDate" : "SpecDepartureDate"))
+                       && dayOut < FSystemDate
+                       && FDayRoomLaterThanText < text(head ? "DepartureTime" : "SpecDepartureTime"));
+    SetDayProduct(FLastDates.first.date());
+    if (ShowPrices)
+        set("Price", QVariant::fromValue(
+                         ListAmount(FRow.at(FRowFields.Index(*this, "Price")), TCurrency::FromInt(1), FAmountIn1000)));
+    if (QueryType == qtDepartureDate)
+        set("Product", text("DepartureProduct"));
+    FBuilding = false;
+    LoadRow(FRow);
+}
+
+void TMemQueryTable::FillRoomListRow()
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    const auto amount = [&](const char* AName, const TCurrency& AFactor, bool AThousands) {
+        return QVariant::fromValue(ListAmount(Staged(AName), AFactor, AThousands));
+    };
+    const int guest = number("GuestNumber");
+    const bool head = guest <= 0;
+    const int reference = number("ReferenceNumber");
+    const int rooms = number("SpecNumberOfRooms");
+    set("LineNumber", number("LineNumber"));
+    set("ReferenceNumber", reference);
+    set("GuestNumber", guest);
     if (ShowPrices) {
-        set("Price", amount(head ? "SpecPrice" : "Price"));
-        set("TotalPrice", amount(head ? "SpecTotalPrice" : "TotalPrice"));
+        // In thousands once the day's product and price are chosen.
+        set("Price", amount(head ? "SpecPrice" : "Price", VATFactor, false));
+        set("TotalPrice", amount(head ? "SpecTotalPrice" : "TotalPrice", VATFactor, FAmountIn1000));
     }
     set("TagNumber", head ? 1 : 2);
     const QString company = text("CompanyName");
@@ -304,8 +564,7 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     set("RoomNumberSort", roomNumber.toInt());
     set("RoomNumberId", number("SpecRoomNumberID"));
     set("AltResNo", text("AltResNo"));
-    set("CreditMax",
-        QVariant::fromValue(TCurrency::VarToCurrencyDef(s.FieldByName(QStringLiteral("CreditMax")), TCurrency())));
+    set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));
     set("AllotmentName", text("AllotmentName"));
     set("ReservationType", QString::number(number("ReservationType")));
     const int pax = head ? number("SpecAdults") + number("SpecChildren1") + number("SpecChildren2")
@@ -313,7 +572,19 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     set("Pax", pax * rooms);
     set("MethodOfPayment", number("MethodOfPayment"));
     set("SplitBill", number("SplitBill"));
-    Post();
+    set("SegmentsNumber", number("SegmentsNumber"));
+    set("GuestTypeNumber", number("GuestTypeNumber"));
+    set("GuestType", text("GuestType"));
+    set("PointOfSaleNumber", number("PointOfSaleNumber"));
+    if (!SpecifyRoomNumbers.trimmed().isEmpty())
+        set("GroupByRoomNumber", roomNumber);
+    set("DepositAmount", QVariant::fromValue(TCurrency()));
+    if (IncludeNotes)
+        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
+            set(note, text(note));
+    if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
+        set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, guest})), VATFactor,
+                                                    FAmountIn1000)));
 }
 
 void TMemQueryTable::InitializeQuery()
@@ -347,6 +618,7 @@ void TMemQueryTable::OpenQueryData()
     // code reads only those.
     QReservations->Close();
     QReservations->Open();
+    FStagedColumns.Indexes.clear();
 }
 
 void TMemQueryTable::TellProgress(int ARow, int ACount) const
@@ -394,20 +666,24 @@ QString TMemQueryTable::FullNameOf(const QString& AFirst, const QString& ALast) 
 
 std::pair<QDateTime, QDateTime> TMemQueryTable::SetRowDates(bool AHead)
 {
-    TMemQueryTableFX& s = *QReservations;
-    const auto text = [&](const QString& AName) { return s.FieldByName(AName).toString().trimmed(); };
     // A head's dates and times are its room line's where the line has them.
     QStringList values;
-    for (const QString& name : {QStringLiteral("ArrivalDate"), QStringLiteral("ArrivalTime"),
-                                QStringLiteral("DepartureDate"), QStringLiteral("DepartureTime")}) {
-        const QString lineValue = text(QStringLiteral("Spec") + name);
-        values << (AHead && !lineValue.isEmpty() ? lineValue : text(name));
-        SetFieldByName(name, values.last());
+    for (const auto& [name, lineName] :
+         {std::pair{"ArrivalDate", "SpecArrivalDate"}, std::pair{"ArrivalTime", "SpecArrivalTime"},
+          std::pair{"DepartureDate", "SpecDepartureDate"}, std::pair{"DepartureTime", "SpecDepartureTime"}}) {
+        const QString lineValue = Staged(lineName).toString().trimmed();
+        values << (AHead && !lineValue.isEmpty() ? lineValue : Staged(name).toString().trimmed());
+        Put(name, values.last());
     }
-    const QDateTime arrival = StoredDateTime(values[0], values[1]);
-    const QDateTime departure = StoredDateTime(values[2], values[3]);
-    SetFieldByName(QStringLiteral("ArrivalDateTime"), arrival.isValid() ? QVariant(arrival) : QVariant());
-    SetFieldByName(QStringLiteral("DepartureDateTime"), departure.isValid() ? QVariant(departure) : QVariant());
+    // A local date-time costs a look at the time zone: the staged row of the
+    // last call (an in-house row day after day) is not made again.
+    if (values != FLastDateTexts) {
+        FLastDateTexts = values;
+        FLastDates = {StoredDateTime(values[0], values[1]), StoredDateTime(values[2], values[3])};
+    }
+    const auto& [arrival, departure] = FLastDates;
+    Put("ArrivalDateTime", arrival.isValid() ? QVariant(arrival) : QVariant());
+    Put("DepartureDateTime", departure.isValid() ? QVariant(departure) : QVariant());
     return {arrival, departure};
 }
 

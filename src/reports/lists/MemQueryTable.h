@@ -7,11 +7,10 @@
 // the staged rows and append rows of its own.
 //
 // Built: the name list of one or more reservations (QueryType qtNameList) and
-// the arrival list of rooms (BookingType btRooms, QueryType qtArrivalDate: its
-// statuses, kinds, hotels, period, arrival times, day stays, blank cards and
-// shown prices). The other room lists and the hall lists have their properties
-// here but no statement yet: DoIt raises for them, and for an arrival list
-// with a filter it does not apply yet.
+// the arrival, departure and in-house lists of rooms (BookingType btRooms).
+// The list of new, changed and cancelled reservations and the hall lists have
+// their properties here but no statement yet: DoIt raises for them, and for a
+// room list with a filter or figure it does not apply yet.
 
 #include "core/Currency.h"
 #include "core/EnumSet.h"
@@ -19,6 +18,7 @@
 #include "data/sets/DataSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTime>
@@ -173,7 +173,25 @@ private:
     // The statuses, kinds, period, arrival times and out-of-order rule.
     void SelectBy(TListSelection& ASelection);
     void ReadDataRooms();
+    // Whether the staged row, there from AArrival to ADeparture, is in house on ADay.
+    bool InHouseOn(const QDate& ADay, const QDate& AArrival, const QDate& ADeparture);
     void AddRoomListRow(int ADayIndex);
+    // The values of the room row that are the same on every day of the staged row.
+    void FillRoomListRow();
+    // The product (and with ShowPrices an overwritten price) of the row's
+    // price period on FCurrentDate.
+    void SetDayProduct(const QDate& AArrival);
+    // The balances of the staged reservations' folios, read at once.
+    void ReadBalances();
+    // Column and field indexes by the address of a literal name (every name
+    // the room row code passes is one).
+    struct TLiteralIndexes {
+        QHash<const char*, int> Indexes;
+        int Index(const TDataSet& ADataSet, const char* AName);
+    };
+    QVariant Staged(const char* AName);
+    // Sets a field of the row being built (or of the current row).
+    void Put(const char* AName, const QVariant& AValue);
     QString FullNameOf(const QString& AFirst, const QString& ALast) const;
     // The current row's dates and times from the staged row; returns the
     // arrival and departure (invalid without a date).
@@ -190,8 +208,33 @@ private:
     bool FFullInclude = true;
     bool FAnyData = false;
     int fLastLineNumber = 0;
-    // The room lines already counted on the list's day.
-    QSet<int> FCountedLines;
+    // The room lines already counted on a day of the list (day offset, line).
+    QSet<std::pair<int, int>> FCountedLines;
+    // The rows made: reservation, guest, day offset (0 when not per day), line.
+    QSet<std::pair<std::pair<int, int>, std::pair<int, int>>> FRowsMade;
+    // The reservation guests that have a row on an arrival list's day.
+    QSet<std::pair<int, int>> FGuestsOfDay;
+    // The products owners book (eotProduct).
+    QSet<int> FOwnerProducts;
+    // Folio balances by reservation and guest.
+    QHash<std::pair<int, int>, TCurrency> FBalances;
+    // The day a row is made for; invalid before an in-house list.
+    QDate FCurrentDate;
+    TLiteralIndexes FStagedColumns, FRowFields;
+    // The room row being filled, loaded whole once complete.
+    QVariantList FRow;
+    bool FBuilding = false;
+    // The day-independent values of the staged row FTemplateRow (counted from 0
+    // in the walk); FStagedRow is the walk's current one.
+    QVariantList FTemplate;
+    int FTemplateRow = -1, FStagedRow = 0;
+    // The dates and times of the last SetRowDates and what they were made from.
+    QStringList FLastDateTexts;
+    std::pair<QDateTime, QDateTime> FLastDates;
+    // Read once per list.
+    QDate FSystemDate;
+    QString FDayRoomLaterThanText;
+    bool FDayRoomsSold = false;
     QTime FDayRoomLaterThan;
     bool FAmountIn1000 = false;
 };

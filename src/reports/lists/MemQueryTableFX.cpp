@@ -21,14 +21,26 @@ QString AddressOf(const TSqlDialect& ADialect, const QString& AColumn, const QSt
         .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn);
 }
 
-// The first note text of the row on that page, cut to 2500 characters.
-QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn)
+// The first note text of the row on that page, cut to 2500 characters; with
+// AHotelCondition only the notes it admits (N the note).
+QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn,
+               const QString& AHotelCondition = QString())
 {
     return QStringLiteral("(SELECT SUBSTR(N.Text, 1, 2500) FROM ReservationNotes N WHERE N.ReferenceNumber ="
-                          " R.ReferenceNumber AND N.GuestNumber = R.GuestNumber AND N.NotePage = %1"
+                          " R.ReferenceNumber AND N.GuestNumber = R.GuestNumber AND N.NotePage = %1%4"
                           " ORDER BY N.FK_HotelCustomerNumber%2) AS %3")
         .arg(APage)
-        .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn);
+        .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn, AHotelCondition);
+}
+
+// Heads by their line's four products, persons by their own four.
+QString ProductCondition(TSqlParams& AParams, const QList<int>& AProducts)
+{
+    return QStringLiteral(" AND ((R.GuestNumber = 0 AND (RL.ProductNumber IN (%1) OR RL.ProductNumber2 IN (%1)"
+                          " OR RL.ProductNumber3 IN (%1) OR RL.ProductNumber4 IN (%1))) OR (R.GuestNumber > 0"
+                          " AND (R.ProductNumber IN (%1) OR R.ProductNumber2 IN (%1) OR R.ProductNumber3 IN (%1)"
+                          " OR R.ProductNumber4 IN (%1))))")
+        .arg(BindList(AParams, QStringLiteral("Product"), AProducts));
 }
 
 } // namespace
@@ -47,6 +59,70 @@ QList<int> TMemQueryTableFX::SubReservations(int AMainReferenceNumber)
     for (q.First(); !q.Eof(); q.Next())
         subs << q.FieldByName(QStringLiteral("FK_ReferenceNumberSub")).toInt();
     return subs;
+}
+
+void TMemQueryTableFX::SelectRoomIds(const QStringList& AShownNumbers)
+{
+    Close();
+    CommandParams().Clear();
+    QStringList names;
+    for (int i = 0; i < AShownNumbers.size(); ++i) {
+        CommandParams().Set(QStringLiteral("Number%1").arg(i), AShownNumbers[i]);
+        names << QStringLiteral(":Number%1").arg(i);
+    }
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.RoomIds*/SELECT RoomNumber FROM Rooms WHERE Number IN (%1)"
+                              " ORDER BY RoomNumber")
+                   .arg(names.join(QStringLiteral(", "))));
+}
+
+QList<int> TMemQueryTableFX::RoomIds(const QStringList& AShownNumbers)
+{
+    QList<int> ids;
+    if (AShownNumbers.isEmpty())
+        return ids;
+    TMemQueryTableFX q;
+    q.SelectRoomIds(AShownNumbers);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        ids << q.FieldByName(QStringLiteral("RoomNumber")).toInt();
+    return ids;
+}
+
+QSet<int> TMemQueryTableFX::OwnerProducts()
+{
+    TMemQueryTableFX q;
+    q.SetCommand(QStringLiteral("/*TMemQueryTableFX.OwnerProducts*/SELECT ProductNumber FROM Products"
+                                " WHERE IsOwnerProduct = 1"));
+    q.Open();
+    QSet<int> products;
+    for (q.First(); !q.Eof(); q.Next())
+        products.insert(q.FieldByName(QStringLiteral("ProductNumber")).toInt());
+    return products;
+}
+
+void TMemQueryTableFX::SelectBalances(const QList<int>& AReferenceNumbers)
+{
+    Close();
+    CommandParams().Clear();
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.Balances*/SELECT F.ReferenceNumber, F.GuestNumber,"
+                              " SUM(GetFolioBalance(F.FolioNumber)) AS Balance FROM Folios F"
+                              " WHERE F.ReferenceNumber IN (%1) GROUP BY F.ReferenceNumber, F.GuestNumber")
+                   .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+}
+
+QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::Balances(const QList<int>& AReferenceNumbers)
+{
+    QHash<std::pair<int, int>, TCurrency> balances;
+    if (AReferenceNumbers.isEmpty())
+        return balances;
+    TMemQueryTableFX q;
+    q.SelectBalances(AReferenceNumbers);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        balances.insert({q.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+                         q.FieldByName(QStringLiteral("GuestNumber")).toInt()},
+                        TCurrency::VarToCurrencyDef(q.FieldByName(QStringLiteral("Balance")), TCurrency()));
+    return balances;
 }
 
 void TMemQueryTableFX::InitializeQuery(const TNameListCriteria& ACriteria)
@@ -153,15 +229,8 @@ void TMemQueryTableFX::InitializeQuery(const TNameListCriteria& ACriteria)
                        .arg(ACriteria.MixedResources ? QStringLiteral("RT.HotelNumber")
                                                      : QStringLiteral("RM.HOTELNUMBER"),
                             BindList(params, QStringLiteral("Hotel"), ACriteria.HotelNumbers));
-        if (!ACriteria.Products.isEmpty()) {
-            const QString products = BindList(params, QStringLiteral("Product"), ACriteria.Products);
-            sql += QStringLiteral(
-                       " AND ((R.GuestNumber = 0 AND (RL.ProductNumber IN (%1) OR RL.ProductNumber2 IN (%1)"
-                       " OR RL.ProductNumber3 IN (%1) OR RL.ProductNumber4 IN (%1))) OR (R.GuestNumber > 0"
-                       " AND (R.ProductNumber IN (%1) OR R.ProductNumber2 IN (%1) OR R.ProductNumber3 IN (%1)"
-                       " OR R.ProductNumber4 IN (%1))))")
-                       .arg(products);
-        }
+        if (!ACriteria.Products.isEmpty())
+            sql += ProductCondition(params, ACriteria.Products);
     }
     // The owner of the allocated room: the guest's customer link.
     if (ACriteria.OwnerRule == 1)
@@ -192,6 +261,13 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     const TSqlDialect& dialect = StateDialect();
     TSqlParams& params = CommandParams();
     params.Clear();
+    // A head's value is its room line's, a person's its own.
+    const auto own = [](const QString& AColumn) {
+        return QStringLiteral("CASE WHEN R.GuestNumber = 0 THEN RL.%1 ELSE R.%1 END").arg(AColumn);
+    };
+    const auto productName = [](const QString& ANumber) {
+        return QStringLiteral("(SELECT P.ProductName FROM Products P WHERE P.ProductNumber = %1)").arg(ANumber);
+    };
     QString sql = QStringLiteral(
         "/*TMemQueryTableFX.InitializeQueryRooms*/SELECT R.GuestNumber, RM.HOTELNUMBER AS HotelNumber, R.Status,"
         " R.ReferenceNumber, (SELECT MAX(R3.GuestNumber) FROM Reservations R3 WHERE R3.ReferenceNumber ="
@@ -208,7 +284,47 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         " SpecDepartureDate, RL.DepartureTime AS SpecDepartureTime, RL.Adults AS SpecAdults, RL.Children1 AS"
         " SpecChildren1, RL.Children2 AS SpecChildren2, RL.LINENUMBER AS LineNumber, RM.ReservationType,"
         " RL.Price AS SpecPrice, RL.TotalPrice AS SpecTotalPrice, RL.RoomNumber AS SpecRoomNumberID,"
-        " R.METHODOFPAYMENT AS MethodOfPayment"
+        " R.METHODOFPAYMENT AS MethodOfPayment, R.PaysAdults, R.PaysChildren1, R.PaysChildren2,"
+        " R.MARKETSEGMENT AS SegmentsNumber, R.GUESTTYPE AS GuestTypeNumber, GT.Text AS GuestType,"
+        " R.POINTOFSALE AS PointOfSaleNumber, R.FK_CampaignCode, R.ProductNumber, RL.ProductNumber AS"
+        " SpecProductNumber, R.Day2, R.Day3, R.Day4, RL.Day2 AS SpecDay2, RL.Day3 AS SpecDay3, RL.Day4 AS SpecDay4,"
+        " R.PriceOverwritten, R.PriceOverwritten2, R.PriceOverwritten3, R.PriceOverwritten4, R.FirstPrice1 AS"
+        " Price1, R.FirstPrice2 AS Price2, R.FirstPrice3 AS Price3, R.FirstPrice4 AS Price4, RL.PriceOverwritten AS"
+        " SpecPriceOverwritten, RL.PriceOverwritten2 AS SpecPriceOverwritten2, RL.PriceOverwritten3 AS"
+        " SpecPriceOverwritten3, RL.PriceOverwritten4 AS SpecPriceOverwritten4, RL.FirstPrice1 AS SpecPrice1,"
+        " RL.FirstPrice2 AS SpecPrice2, RL.FirstPrice3 AS SpecPrice3, RL.FirstPrice4 AS SpecPrice4,"
+        " (SELECT COUNT(*) FROM ReservationRoomLineXTab X5 WHERE X5.ReferenceNumber = R.ReferenceNumber)"
+        " AS NumberOfRoomlines");
+    sql += QStringLiteral(", %1 AS SpecProduct").arg(productName(own(QStringLiteral("ProductNumber"))));
+    for (int period = 2; period <= 4; ++period)
+        sql += QStringLiteral(", %1 AS SpecProduct%2")
+                   .arg(productName(own(QStringLiteral("ProductNumber%1").arg(period))))
+                   .arg(period);
+    if (ACriteria.IncludeNotes) {
+        // Notes per hotel: those of the hotel of the line's booked room type.
+        const QString hotel =
+            ACriteria.NotesPerHotel
+                ? QStringLiteral(" AND N.FK_HotelCustomerNumber = (SELECT HC.CustomerNumber FROM Customer HC WHERE"
+                                 " HC.CustomerTypeNumber = 7 AND COALESCE(HC.MarkAsDeleted, 0) = 0 AND HC.HotelNumber"
+                                 " = RT.HotelNumber ORDER BY HC.CustomerNumber%1)")
+                      .arg(dialect.RowLimitSQL(QStringLiteral("1")))
+                : QString();
+        sql += QStringLiteral(", ") + NoteOf(dialect, 1, QStringLiteral("ReceptionNote"), hotel) + QStringLiteral(", ")
+               + NoteOf(dialect, 2, QStringLiteral("ArrangementNote"), hotel) + QStringLiteral(", ")
+               + NoteOf(dialect, 3, QStringLiteral("SalesNote"), hotel);
+    }
+    if (ACriteria.IncludeDeposit)
+        sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, R.GuestNumber, 0) AS DepDiff");
+    if (ACriteria.Period == rlpDeparture) {
+        // The last product in use.
+        QString last = own(QStringLiteral("ProductNumber"));
+        for (int period = 2; period <= 4; ++period) {
+            const QString number = own(QStringLiteral("ProductNumber%1").arg(period));
+            last = QStringLiteral("CASE WHEN %1 > 0 THEN %1 ELSE %2 END").arg(number, last);
+        }
+        sql += QStringLiteral(", %1 AS DepartureProduct").arg(productName(last));
+    }
+    sql += QStringLiteral(
         " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LINENUMBER = RL.LINENUMBER"
         " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
         " INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER = R.ReferenceNumber"
@@ -218,19 +334,108 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         " LEFT JOIN Allotments AL ON AL.AllotmentNumber = RM.AllotmentNumber"
         " LEFT JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
         " LEFT JOIN RoomTypes RT1 ON RT1.RoomTypeNumber = RO.RoomTypeNumber"
-        " LEFT JOIN RoomTypes RT ON RT.RoomTypeNumber = RL.BookedTypeNumber");
+        " LEFT JOIN RoomTypes RT ON RT.RoomTypeNumber = RL.BookedTypeNumber"
+        " LEFT JOIN GuestTypes GT ON GT.TypeNumber = R.GUESTTYPE");
     sql += ACriteria.BlankCards ? QStringLiteral(" WHERE (1=2)") : QStringLiteral(" WHERE (1=1)");
+    const auto inList = [&](const QString& AColumn, const QString& APrefix, const QList<int>& ANumbers) {
+        if (!ANumbers.isEmpty())
+            sql += QStringLiteral(" AND %1 IN (%2)").arg(AColumn, BindList(params, APrefix, ANumbers));
+    };
+    inList(QStringLiteral("R.ReferenceNumber"), QStringLiteral("Reference"), ACriteria.ReferenceNumbers);
+    if (ACriteria.ReferenceNumbers.isEmpty() && !ACriteria.Customers.isEmpty())
+        sql += QStringLiteral(" AND (RA.LINK IN (%1) OR EXISTS (SELECT 1 FROM ReservationAddressXTab CX INNER JOIN"
+                              " ReservationAddress CA ON CA.AddressNumber = CX.ADDRESSNUMBER WHERE CX.REFERENCENUMBER ="
+                              " R.ReferenceNumber AND CX.GUESTNUMBER = R.GuestNumber AND CA.LINK IN (%1)))")
+                   .arg(BindList(params, QStringLiteral("Customer"), ACriteria.Customers));
+    inList(QStringLiteral("R.GuestNumber"), QStringLiteral("Guest"), ACriteria.GuestNumbers);
+    if (!ACriteria.RoomIds.isEmpty() || ACriteria.NoRoom) {
+        const QString rooms = BindList(params, QStringLiteral("Room"), ACriteria.RoomIds);
+        sql += ACriteria.NoRoom
+                   ? QStringLiteral(" AND (RL.RoomNumber IN (%1) OR COALESCE(RL.RoomNumber, 0) <= 0)").arg(rooms)
+                   : QStringLiteral(" AND RL.RoomNumber IN (%1)").arg(rooms);
+    }
+    if (ACriteria.GroupList) {
+        params.Set(QStringLiteral("MinRooms"), ACriteria.MinRooms);
+        sql += QStringLiteral(" AND GetTotalNumberOfRooms(R.ReferenceNumber) > :MinRooms AND EXISTS (SELECT 1 FROM"
+                              " Reservations GR WHERE GR.ReferenceNumber = R.ReferenceNumber AND GR.ArrivalDate"
+                              " BETWEEN :FromDate AND :ToDate)");
+    }
+    if (!ACriteria.Products.isEmpty())
+        sql += ProductCondition(params, ACriteria.Products);
+    inList(QStringLiteral("R.MARKETSEGMENT"), QStringLiteral("Segment"), ACriteria.Segments);
+    inList(QStringLiteral("R.GUESTTYPE"), QStringLiteral("GuestType"), ACriteria.GuestTypes);
+    inList(QStringLiteral("R.POINTOFSALE"), QStringLiteral("PointOfSale"), ACriteria.PointsOfSale);
+    inList(QStringLiteral("R.FK_CampaignCode"), QStringLiteral("Campaign"), ACriteria.CampaignCodes);
+    inList(QStringLiteral("RM.FK_ProjectCode"), QStringLiteral("Project"), ACriteria.ProjectCodes);
+    // The allocated room's type, else the booked one.
+    inList(QStringLiteral("COALESCE(RT1.RoomTypeNumber, RL.BookedTypeNumber)"), QStringLiteral("RoomType"),
+           ACriteria.RoomTypes);
     params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
     params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
-    // A head arrives by its room line, a person by its own row.
-    sql += QStringLiteral(" AND ((R.GuestNumber = 0 AND RL.ArrivalDate BETWEEN :FromDate AND :ToDate)"
-                          " OR (R.GuestNumber > 0 AND R.ArrivalDate BETWEEN :FromDate AND :ToDate))");
+    switch (ACriteria.Period) {
+    case rlpArrival:
+    case rlpDeparture: {
+        // A head by its room line, a person by its own row.
+        const QString date = ACriteria.Period == rlpArrival ? QStringLiteral("ArrivalDate")
+                                                            : QStringLiteral("DepartureDate");
+        sql += QStringLiteral(" AND ((R.GuestNumber = 0 AND RL.%1 BETWEEN :FromDate AND :ToDate)"
+                              " OR (R.GuestNumber > 0 AND R.%1 BETWEEN :FromDate AND :ToDate))")
+                   .arg(date);
+        break;
+    }
+    case rlpInHouse: {
+        const QString departs = ACriteria.IncludeDepartureOnInhouse ? QStringLiteral(">=") : QStringLiteral(">");
+        QString period = QStringLiteral("(R.GuestNumber = 0 AND RL.DepartureDate %1 :FromDate AND RL.ArrivalDate <="
+                                        " :ToDate) OR (R.GuestNumber > 0 AND R.DepartureDate %1 :FromDate"
+                                        " AND R.ArrivalDate <= :ToDate)")
+                             .arg(departs);
+        if (ACriteria.IncludeDayReservations) {
+            period += QStringLiteral(" OR (R.DepartureDate = R.ArrivalDate AND R.ArrivalDate BETWEEN :FromDate AND"
+                                     " :ToDate) OR (RL.DepartureDate = RL.ArrivalDate AND RL.ArrivalDate BETWEEN"
+                                     " :FromDate AND :ToDate)");
+            if (!ACriteria.DayRoomLaterThan.isEmpty()) {
+                params.Set(QStringLiteral("LaterThan"), ACriteria.DayRoomLaterThan);
+                period += QStringLiteral(
+                    " OR (R.GuestNumber = 0 AND R.DepartureDate = :FromDate AND R.DepartureTime > :LaterThan)"
+                    " OR (R.GuestNumber > 0 AND RL.DepartureDate = :FromDate AND RL.DepartureTime > :LaterThan)");
+            }
+            sql += QStringLiteral(" AND (%1)").arg(period);
+        } else {
+            sql += QStringLiteral(" AND (%1) AND ((R.GuestNumber = 0 AND RL.DepartureDate > RL.ArrivalDate)"
+                                  " OR (R.GuestNumber > 0 AND R.DepartureDate > R.ArrivalDate))")
+                       .arg(period);
+        }
+        break;
+    }
+    }
+    inList(QStringLiteral("R.METHODOFPAYMENT"), QStringLiteral("Payment"), ACriteria.PaymentTypes);
     sql += QStringLiteral(" AND RM.ReservationType IN (%1) AND R.Status IN (%2)")
                .arg(BindList(params, QStringLiteral("Type"), ACriteria.Types),
                     BindList(params, QStringLiteral("Status"), ACriteria.Statuses));
-    if (!ACriteria.HotelNumbers.isEmpty())
-        sql += QStringLiteral(" AND RM.HOTELNUMBER IN (%1)")
-                   .arg(BindList(params, QStringLiteral("Hotel"), ACriteria.HotelNumbers));
+    inList(QStringLiteral("RM.HOTELNUMBER"), QStringLiteral("Hotel"), ACriteria.HotelNumbers);
+    // The owner of the line's room is the customer the guest address links to.
+    if (ACriteria.OwnerRule == 1)
+        sql += QStringLiteral(" AND RA.LINK = RO.CustomerNumber");
+    else if (ACriteria.OwnerRule == 0)
+        sql += QStringLiteral(" AND (COALESCE(RA.LINK, -1) <> COALESCE(RO.CustomerNumber, -1)"
+                              " OR COALESCE(RA.LINK, 0) <= 0)");
+    if (!ACriteria.IncludeOwnerReservations)
+        sql += QStringLiteral(" AND COALESCE(RO.CustomerNumber, 0) = 0");
+    if (ACriteria.OwnerRoomsOnly) {
+        sql += QStringLiteral(" AND RO.CustomerNumber > 0");
+        if (ACriteria.ExcludeButton)
+            sql += QStringLiteral(" AND COALESCE(R.ExcludeAutoProfile, 0) = 0");
+        if (ACriteria.ExcludeGuest)
+            sql += QStringLiteral(" AND (COALESCE(RA.LINK, -1) <> RO.CustomerNumber OR COALESCE(RA.LINK, 0) <= 0)");
+    }
+    if (!ACriteria.GroupNames.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < ACriteria.GroupNames.size(); ++i) {
+            params.Set(QStringLiteral("GroupName%1").arg(i), ACriteria.GroupNames[i]);
+            names << QStringLiteral(":GroupName%1").arg(i);
+        }
+        sql += QStringLiteral(" AND R.GroupName IN (%1)").arg(names.join(QStringLiteral(", ")));
+    }
     // Stored times are "HH:mm" texts, the limits bound in the same form; an
     // empty time is the date alone.
     const auto arrivalTime = [](const char* ATable) {
@@ -249,7 +454,10 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         sql += QStringLiteral(" AND R.ReferenceNumber > 0");
     if (!ACriteria.IncludeDayReservations)
         sql += QStringLiteral(" AND R.DepartureDate > R.ArrivalDate");
-    sql += QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");
+    inList(QStringLiteral("RM.AllotmentNumber"), QStringLiteral("Allotment"), ACriteria.Allotments);
+    sql += ACriteria.Period == rlpInHouse
+               ? QStringLiteral(" ORDER BY RL.LINENUMBER, R.ReferenceNumber, R.GuestNumber, R.ArrivalDate")
+               : QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");
     SetCommand(sql);
 }
 

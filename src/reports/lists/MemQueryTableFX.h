@@ -3,9 +3,14 @@
 // whole result staged in memory by opening the query. Every value is bound; the
 // number lists come in as whole numbers and are bound one placeholder each.
 
+#include "core/Currency.h"
 #include "data/sets/BaseQuery.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace vendrix {
@@ -36,12 +41,46 @@ struct TNameListCriteria : TListSelection {
     bool MixedResources = false;
 };
 
-// What the arrival list's statement selects by.
+// Which dates choose the rows of a room list.
+enum TRoomListPeriod { rlpArrival, rlpDeparture, rlpInHouse };
+
+// What the room lists' statement selects by.
 // A row without an arrival time arrives at midnight of its date.
 struct TRoomListCriteria : TListSelection {
+    TRoomListPeriod Period = rlpArrival;
     bool IncludeDayReservations = false;
+    // In-house lists: a stay departing on the from date counts.
+    bool IncludeDepartureOnInhouse = false;
+    // In-house lists with day stays: a stay departing on the from date after
+    // this time ("HH:mm") counts; empty for none.
+    QString DayRoomLaterThan;
     // Blank registration cards only: the statement returns no rows.
     bool BlankCards = false;
+    // Room ids of the lines; NoRoom admits lines without a room as well.
+    QList<int> RoomIds;
+    bool NoRoom = false;
+    // Customers: the guest address links to one, or any address of the row does.
+    QList<int> Customers;
+    // Products: a head by its line's four, a person by its own four.
+    QList<int> Products;
+    QList<int> ReferenceNumbers, GuestNumbers, Segments, GuestTypes, PointsOfSale, CampaignCodes, ProjectCodes,
+        RoomTypes, PaymentTypes, Allotments;
+    // Group names, compared as texts.
+    QStringList GroupNames;
+    // Group lists: reservations of more than MinRooms rooms in all that have a
+    // row arriving in the period.
+    bool GroupList = false;
+    int MinRooms = 0;
+    // The row's notes of pages 1 to 3; with NotesPerHotel (setting
+    // hsNotesPerHotel) those of the hotel of the line's booked room type.
+    bool IncludeNotes = false, NotesPerHotel = false;
+    // The deposit still missing of the row's guest (DepositumDiff) as DepDiff.
+    bool IncludeDeposit = false;
+    int OwnerRule = 2; // TReportOwnerReservation: 0 excluded, 1 only, 2 included
+    bool IncludeOwnerReservations = true;
+    // Owner rooms only; with ExcludeButton not the automatic owner stays, with
+    // ExcludeGuest not the owner's own.
+    bool OwnerRoomsOnly = false, ExcludeButton = false, ExcludeGuest = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {
@@ -52,9 +91,18 @@ public:
     // One row per reservation row and room line, ordered by room line (and
     // guest number within it).
     void InitializeQuery(const TNameListCriteria& ACriteria);
-    // The arrival list: one row per reservation row and room line, a head by
-    // its line's arrival, a person by its own, ordered by reservation and guest.
+    // The room lists: one row per reservation row and room line, a head by its
+    // line's dates, a person by its own; arrival and departure lists ordered by
+    // reservation and guest, in-house lists by room line first.
     void InitializeQueryRooms(const TRoomListCriteria& ACriteria);
+    // The room ids of these shown room numbers (the ones that exist).
+    void SelectRoomIds(const QStringList& AShownNumbers);
+    static QList<int> RoomIds(const QStringList& AShownNumbers);
+    // The products owners book.
+    static QSet<int> OwnerProducts();
+    // The folio balances of these reservations by reservation and guest, read at once.
+    void SelectBalances(const QList<int>& AReferenceNumbers);
+    static QHash<std::pair<int, int>, TCurrency> Balances(const QList<int>& AReferenceNumbers);
     // The sub reservations a main course reservation links to.
     static QList<int> SubReservations(int AMainReferenceNumber);
 };

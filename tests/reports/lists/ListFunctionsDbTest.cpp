@@ -60,4 +60,15 @@ TEST_F(ListFunctions, APersonsRoomIsTheRoomOfItsFirstLineThatHasOne)
         EXPECT_EQ(RoomOf(c.Reference, c.Guest), QLatin1String(c.Room)) << c.Reference << "/" << c.Guest;
 }
 
+TEST_F(ListFunctions, AReservationsRoomsInAllAreItsLinesRoomsEachLineOnce)
+{
+    Group();
+    // Line 1 (two rooms) has the head and two persons, line 2 one room.
+    for (const auto& [reference, rooms] : {std::pair{42, 3}, std::pair{43, 0}}) {
+        QSqlQuery q = db.Exec("SELECT GetTotalNumberOfRooms(:r)", P({{"r", reference}}));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), rooms) << reference;
+    }
+}
+
 } // namespace vendrix

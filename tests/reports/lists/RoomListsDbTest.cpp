@@ -5,8 +5,22 @@
 
 #include "ListFixture.h"
 #include "core/OrvantaException.h"
+#include "data/SqlFunctions.h"
+#include "folio/store/FolioFX.h"
+#include "folio/store/procedures/GetFolioBalance.h"
+#include "reports/lists/procedures/ListFunctions.h"
+#include "schema/defs/AccountsDef.h"
+#include "schema/defs/FoliosDef.h"
+#include "schema/defs/HotelSetupLogDef.h"
+#include "schema/defs/HotelSetupValueDef.h"
+#include "schema/defs/HotelSetupValueXTabDef.h"
+#include "schema/defs/LogOrvantaDef.h"
+#include "schema/defs/TransactionsDef.h"
 
+#include <QMap>
+#include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace vendrix {
 
@@ -181,6 +195,23 @@ TEST_F(RoomLists, TheArrivalListShowsTheLinesPricesTimesTheFactorAndItsDayAndNam
     list.Next();
     EXPECT_EQ(list.FieldByName(QStringLiteral("FullName")).toString(), QStringLiteral("Last42, G1"));
     EXPECT_EQ(list.FieldByName(QStringLiteral("DateStamp")).toString(), QStringLiteral("20240611"));
+    // In thousands: times the factor first (1800 x 1.25 = 2250, 2; 1800 x 1.5 = 2700, 3).
+    // The setting and its logged change.
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&OrvantaDef().HotelSetupValue(), &OrvantaDef().HotelSetupValueXTab(),
+                                                 &OrvantaDef().LogOrvanta(), &OrvantaDef().HotelSetupLog()})
+        db.CreateTable(*def);
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowPricesInThousands, true, 0));
+    for (const auto& [factor, shown] : {std::pair{1.25, 2}, std::pair{1.5, 3}}) {
+        TMemQueryTable thousands;
+        Select(thousands, {QStringLiteral("20240610"), QStringLiteral("20240610")});
+        thousands.ShowPrices = true;
+        thousands.VATFactor = TCurrency::FromDouble(factor);
+        thousands.DoIt();
+        thousands.First();
+        EXPECT_EQ(thousands.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromInt(shown))
+            << factor;
+    }
 }
 
 TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRefused)
@@ -198,11 +229,341 @@ TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRe
     list.HotelNumbers = QStringLiteral("-1");
     list.DoIt();
     EXPECT_EQ(list.RecordCount(), 4) << "\"-1\" names no hotel";
-    list.SpecifyRoomNumbers = QStringLiteral("101");
-    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a room filter not applied yet refuses the list";
-    list.SpecifyRoomNumbers.clear();
-    list.QueryType = qtInHouse;
+    list.SegmentCSV = QStringLiteral("1;DROP");
+    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a segment list that is not numbers stops the list";
+    list.SegmentCSV.clear();
+    list.IncludeYield = true;
+    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a figure not filled yet refuses the list";
+    list.IncludeYield = false;
+    list.IncludeGroupSeperator = true;
+    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a column group not filled yet refuses the list";
+    list.IncludeGroupSeperator = false;
+    // Deposits: the missing deposit of each row, as read guest by guest.
+    list.includeDeposit = true;
+    list.DoIt();
+    ASSERT_EQ(list.RecordCount(), 4);
+    for (list.First(); !list.Eof(); list.Next()) {
+        QSqlQuery one = db.Exec("SELECT DepositumDiff(:r, :g, 0)",
+                                P({{"r", list.FieldByName(QStringLiteral("ReferenceNumber"))},
+                                   {"g", list.FieldByName(QStringLiteral("GuestNumber"))}}));
+        ASSERT_TRUE(one.next());
+        EXPECT_EQ(list.FieldByName(QStringLiteral("DepositAmount")).value<TCurrency>(),
+                  TCurrency::VarToCurrencyDef(one.value(0), TCurrency()));
+    }
+    list.includeDeposit = false;
+    list.NCCReport = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
+}
+
+namespace {
+
+// The in-house and departure lists over the same hotel, recounted per day.
+class RoomListDays : public RoomLists {
+protected:
+    // Departure lists show the folios' balances.
+    static void SetUpTestSuite()
+    {
+        TSqlFunctionRegistry::Register(GetFolioBalanceFunction());
+        for (const TSqlFunction& function : ListFunctions())
+            TSqlFunctionRegistry::Register(function);
+        RoomLists::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        RoomLists::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def :
+             std::initializer_list<const TTableDef*>{&c.Folios(), &c.Transactions(), &c.Accounts()})
+            db.CreateTable(*def);
+        if (TTestDatabase::UsePostgres()) {
+            db.Exec(GetFolioBalanceFunction().PostgreSQLCreate);
+            for (const TSqlFunction& function : ListFunctions())
+                db.Exec(function.PostgreSQLCreate);
+        }
+        db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (50, 5, 'Debtors')");
+    }
+
+    // A folio of the reservation guest with one sale on the debtors.
+    void Sale(int AFolio, int AReference, int AGuest, const QString& AAmount)
+    {
+        db.Exec("INSERT INTO Folios (FolioNumber, ReferenceNumber, GuestNumber, ReservationAddressNumber, OpenFolio)"
+                " VALUES (:f, :r, :g, 0, 1)",
+                P({{"f", AFolio}, {"r", AReference}, {"g", AGuest}}));
+        const QVariant when = db.Dialect().DateTimeParam(QDateTime(QDate(2024, 6, 9), QTime(12, 0)));
+        db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
+                " FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces,"
+                " PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber)"
+                " VALUES (50, 1, :w, 1, 1, :f, :f, 0, :f, 0, 1, :m, :w, 1, 'x', 1, 1)",
+                P({{"w", when}, {"f", AFolio}, {"m", AAmount}}));
+    }
+
+    struct TDays {
+        TQueryType Type;
+        QString From, To;
+        bool PerDay = true, DepartureDay = false, DayStays = false;
+    };
+
+    // The rows as reservation/guest/day, sorted, and the rooms of each day:
+    // every line in house on the day once.
+    std::pair<QStringList, QMap<QString, int>> Recount(const TDays& ADays) const
+    {
+        QStringList rows;
+        QMap<QString, int> rooms;
+        const QDate from = QDate::fromString(ADays.From, QStringLiteral("yyyyMMdd"));
+        const QDate to = QDate::fromString(ADays.To, QStringLiteral("yyyyMMdd"));
+        QSet<std::pair<QString, int>> counted;
+        for (const TStay& s : kStays) {
+            const TRoomLine& l = LineOf(s);
+            const bool head = s.Guest == 0;
+            const QString arrival = head ? l.Arrival : s.Arrival;
+            const QString departure = head ? l.Departure : s.Departure;
+            if (s.Status == 7 || (!ADays.DayStays && !(s.Departure > s.Arrival)))
+                continue;
+            const auto add = [&](const QString& ADay) {
+                rows << QStringLiteral("%1/%2/%3").arg(s.Reference).arg(s.Guest).arg(ADay);
+                if (!counted.contains({ADay, l.Line}))
+                    rooms[ADay] += l.Rooms;
+                counted.insert({ADay, l.Line});
+            };
+            if (ADays.Type == qtDepartureDate) {
+                if (departure >= ADays.From && departure <= ADays.To)
+                    add(from.addDays(1).toString(QStringLiteral("yyyyMMdd")));
+                continue;
+            }
+            for (QDate day = from; day <= to; day = day.addDays(1)) {
+                const QString t = day.toString(QStringLiteral("yyyyMMdd"));
+                const bool in = ADays.DepartureDay ? arrival <= t && t <= departure
+                                                   : (arrival <= t && t < departure)
+                                                         || (ADays.DayStays && arrival == departure && arrival == t);
+                if (in)
+                    add(t);
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        return {rows, rooms};
+    }
+
+    static std::pair<QStringList, QMap<QString, int>> Listed(TMemQueryTable& AList)
+    {
+        QStringList rows = Rows(
+            AList, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"), QStringLiteral("DateStamp")});
+        std::sort(rows.begin(), rows.end());
+        QMap<QString, int> rooms;
+        for (AList.First(); !AList.Eof(); AList.Next())
+            rooms[AList.FieldByName(QStringLiteral("DateStamp")).toString()] +=
+                AList.FieldByName(QStringLiteral("NumberOfRooms")).toInt();
+        rooms.removeIf([](const auto& AItem) { return AItem.value() == 0; });
+        return {rows, rooms};
+    }
+};
+
+} // namespace
+
+TEST_F(RoomListDays, InHouseListsHoldARowPerDayInHouseAndDepartureListsTheDepartingEachLineCountedOncePerDay)
+{
+    Hotel();
+    const QString d9 = QStringLiteral("20240609"), d10 = QStringLiteral("20240610"), d12 = QStringLiteral("20240612"),
+                  d13 = QStringLiteral("20240613");
+    struct Case {
+        const char* Why;
+        TDays Days;
+    } const cases[] = {
+        {"in house over the stays, per day", {qtInHouse, d9, d13}},
+        {"in house on the departure days too", {qtInHouse, d10, d12, true, true}},
+        {"in house with the day stay", {qtInHouse, d10, d10, true, false, true}},
+        {"departing on the 12th", {qtDepartureDate, d12, d12}},
+        {"departing from the 10th with the day stay", {qtDepartureDate, d10, d13, true, false, true}},
+    };
+    TMemQueryTable list;
+    for (const Case& c : cases) {
+        AllKinds(list);
+        list.QueryType = c.Days.Type;
+        list.BookingType = btRooms;
+        list.PagePerDay = c.Days.PerDay;
+        list.IncludeDepartureOnInhouse = c.Days.DepartureDay;
+        list.IncludeDayReservations = c.Days.DayStays;
+        list.FromDate = QDate::fromString(c.Days.From, QStringLiteral("yyyyMMdd")).startOfDay();
+        list.ToDate = QDate::fromString(c.Days.To, QStringLiteral("yyyyMMdd")).startOfDay();
+        list.DoIt();
+        EXPECT_EQ(Listed(list), Recount(c.Days)) << c.Why;
+    }
+    // Not per day: one row per reservation row and line, whatever the days.
+    list.PagePerDay = false;
+    list.QueryType = qtInHouse;
+    list.IncludeDepartureOnInhouse = list.IncludeDayReservations = false;
+    list.FromDate = QDate(2024, 6, 9).startOfDay();
+    list.ToDate = QDate(2024, 6, 13).startOfDay();
+    list.DoIt();
+    EXPECT_EQ(list.RecordCount(), 7);
+}
+
+TEST_F(RoomListDays, RoomListFiltersChooseTheirRows)
+{
+    Hotel();
+    // Segments by guest, guest types and groups by reservation; room 101's owner
+    // is customer 500, who is guest 42/4 on it; product 7 is an owner product,
+    // the head's line of 42 and guest 42/2 are booked on it.
+    Person(42, 4, 1, QStringLiteral("Owen"), QStringLiteral("Owner"), QStringLiteral("20240610"),
+           QStringLiteral("14:00"), 500);
+    Set(QStringLiteral("UPDATE Reservations SET MARKETSEGMENT = GuestNumber + 1, GUESTTYPE = ReferenceNumber - 40,"
+                       " GroupName = 'G' || CAST(ReferenceNumber AS VARCHAR(10))"));
+    Set(QStringLiteral("UPDATE Rooms SET CustomerNumber = 500 WHERE RoomNumber = 1"));
+    Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                       " MarkAsDeleted, PriceOverWrite) VALUES (7, 'Own', 1, 0, 0, 0, 0)"));
+    Set(QStringLiteral("UPDATE ReservationRoomline SET ProductNumber = 7 WHERE LINENUMBER = 1"));
+    Set(QStringLiteral("UPDATE Reservations SET ProductNumber = 7 WHERE ReferenceNumber = 42 AND GuestNumber = 2"));
+    struct Case {
+        const char* Why;
+        std::function<void(TMemQueryTable&)> Set;
+        QStringList Rows; // reservation/guest, in the list's order
+    } const cases[] = {
+        {"no filter", [](TMemQueryTable&) {}, {"42/0", "42/1", "42/2", "42/3", "42/4", "43/0", "45/0", "45/1"}},
+        {"room 102", [](TMemQueryTable& L) { L.SpecifyRoomNumbers = QStringLiteral("102"); }, {"42/3"}},
+        {"no room", [](TMemQueryTable& L) { L.SpecifyRoomNumbers = QStringLiteral("NONE"); }, {"43/0", "45/0", "45/1"}},
+        {"no room or 102, in lower case",
+         [](TMemQueryTable& L) { L.SpecifyRoomNumbers = QStringLiteral("none, 102"); },
+         {"42/3", "43/0", "45/0", "45/1"}},
+        {"a room that does not exist sets no condition",
+         [](TMemQueryTable& L) { L.SpecifyRoomNumbers = QStringLiteral("999"); },
+         {"42/0", "42/1", "42/2", "42/3", "42/4", "43/0", "45/0", "45/1"}},
+        {"segments 1 and 3",
+         [](TMemQueryTable& L) { L.SegmentCSV = QStringLiteral("1,3"); },
+         {"42/0", "42/2", "43/0", "45/0"}},
+        {"guest types 3 to 5",
+         [](TMemQueryTable& L) { L.GuestTypeCSV = QStringLiteral("3-5"); },
+         {"43/0", "45/0", "45/1"}},
+        {"groups", [](TMemQueryTable& L) { L.SerialNumbers = QStringLiteral(" G43 , G45' OR '1'='1"); }, {"43/0"}},
+        {"the owner's own stays", [](TMemQueryTable& L) { L.ReportOwnerReservation = rorOnly; }, {"42/4"}},
+        {"not the owner's own stays",
+         [](TMemQueryTable& L) { L.ReportOwnerReservation = rorExcluded; },
+         {"42/0", "42/1", "42/2", "42/3", "43/0", "45/0", "45/1"}},
+        {"no owner rooms",
+         [](TMemQueryTable& L) { L.IncludeOwnerReservations = false; },
+         {"42/3", "43/0", "45/0", "45/1"}},
+        {"owner rooms but not the owner",
+         [](TMemQueryTable& L) { L.ExcludeOwnerTypeSet = {eotGuest}; },
+         {"42/0", "42/1", "42/2"}},
+        {"owner rooms not on an owner product",
+         [](TMemQueryTable& L) { L.ExcludeOwnerTypeSet = {eotProduct}; },
+         {"42/1", "42/4"}},
+        {"booked on product 7, heads by their line",
+         [](TMemQueryTable& L) { L.Products = QStringLiteral("7"); },
+         {"42/0", "42/2"}},
+        {"customer 500's stays", [](TMemQueryTable& L) { L.CustomerNumbers = QStringLiteral("500"); }, {"42/4"}},
+        {"groups of more than two rooms",
+         [](TMemQueryTable& L) {
+             L.GroupList = true;
+             L.MinRooms = 2;
+         },
+         {"42/0", "42/1", "42/2", "42/3", "42/4"}},
+    };
+    for (const Case& c : cases) {
+        TMemQueryTable list;
+        Select(list, {QStringLiteral("20240609"), QStringLiteral("20240611")});
+        c.Set(list);
+        list.DoIt();
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber")}), c.Rows) << c.Why;
+        if (QString::fromLatin1(c.Why).startsWith(QStringLiteral("no room or"))) {
+            EXPECT_EQ(list.SpecifyRoomNumbers, QStringLiteral("-1, 102")) << "the word is kept replaced";
+        }
+    }
+}
+
+TEST_F(RoomListDays, DepartureListsShowTheBalanceTheLastProductAndInHouseDaysTheirPeriodsProduct)
+{
+    Hotel();
+    for (const auto& [number, name] : {std::pair{1, "Room"}, std::pair{2, "Half board"}, std::pair{3, "Full board"}})
+        Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                           " MarkAsDeleted, PriceOverWrite) VALUES (%1, '%2', 0, 0, 0, 0, 0)")
+                .arg(number)
+                .arg(QLatin1String(name)));
+    // Line 1 (the head of 42) on Room, Half board from its day 2; guest 42/1 on
+    // Room, Full board from day 2; guest 42/2 pays nothing as an adult.
+    Set(QStringLiteral("UPDATE ReservationRoomline SET ProductNumber = 1, ProductNumber2 = 2, Day2 = 2"
+                       " WHERE LINENUMBER = 1"));
+    Set(QStringLiteral("UPDATE Reservations SET ProductNumber = 1, ProductNumber3 = 3, Day3 = 2, PaysAdults = 1"
+                       " WHERE ReferenceNumber = 42 AND GuestNumber = 1"));
+    Set(QStringLiteral("UPDATE Reservations SET PaysAdults = 1 WHERE GuestNumber <> 2"));
+    Set(QStringLiteral("UPDATE Reservations SET PaysChildren1 = 1 WHERE GuestNumber = 2"));
+    Sale(1, 42, 0, QStringLiteral("250.50"));
+    Sale(2, 42, 0, QStringLiteral("100.00"));
+    Sale(3, 42, 1, QStringLiteral("75.25"));
+    Sale(4, 45, 1, QStringLiteral("10.00"));
+
+    TMemQueryTable list;
+    AllKinds(list);
+    list.BookingType = btRooms;
+    list.QueryType = qtDepartureDate;
+    list.FromDate = list.ToDate = QDate(2024, 6, 12).startOfDay();
+    list.VATFactor = TCurrency::FromDouble(1.25);
+    list.DoIt();
+    ASSERT_TRUE(list.AnyData());
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const int guest = list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        // A check against the balance read guest by guest.
+        TCurrency balance;
+        TFolioFX::GetBalance(balance, reference, guest);
+        EXPECT_EQ(list.FieldByName(QStringLiteral("Saldo")).value<TCurrency>(),
+                  balance.Mul(TDecimal::FromParts(12500, 4), rmHalfEven))
+            << reference << "/" << guest;
+        if (reference == 42 && guest <= 1) {
+            EXPECT_EQ(list.FieldByName(QStringLiteral("Product")).toString(),
+                      guest == 0 ? QStringLiteral("Half board") : QStringLiteral("Full board"));
+        }
+    }
+    ASSERT_TRUE(list.Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {42, 0}));
+    EXPECT_EQ(list.FieldByName(QStringLiteral("Saldo")).value<TCurrency>(), TCurrency::FromDouble(438.125));
+
+    // In house per day: the period's product from its day; without first-age
+    // children the guest paying for one alone is left out.
+    list.QueryType = qtInHouse;
+    list.PagePerDay = true;
+    list.IncludeChildren1 = false;
+    list.FromDate = QDate(2024, 6, 10).startOfDay();
+    list.ToDate = QDate(2024, 6, 11).startOfDay();
+    list.ReferenceNumberStr = QStringLiteral("42");
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"), QStringLiteral("DateStamp"), QStringLiteral("Product")}),
+              (QStringList{"0/20240610/Room", "0/20240611/Half board", "1/20240610/Room", "1/20240611/Full board",
+                           "3/20240610/", "3/20240611/"}));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(RoomListDays, NotesAreTheRowsPagesAndPerHotelThoseOfTheBookedTypesHotel)
+{
+    Hotel();
+    Set(QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type, Text) VALUES (11, 1, 'DBL',"
+                       " 'Double')"));
+    Set(QStringLiteral("UPDATE ReservationRoomline SET BookedTypeNumber = 11 WHERE LINENUMBER = 1"));
+    // The head's pages 1 to 3 (of hotel 1's customer 101), and another hotel's
+    // reception note that sorts first.
+    for (const auto& [page, hotel, text] : {std::tuple{1, 101, " Quiet room "}, std::tuple{2, 101, "Dinner 19:00"},
+                                            std::tuple{3, 101, "VIP"}, std::tuple{1, 50, "Other hotel"}})
+        db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+                " VALUES (42, 0, :p, :h, :t)",
+                P({{"p", page}, {"h", hotel}, {"t", QString::fromLatin1(text)}}));
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&OrvantaDef().HotelSetupValue(), &OrvantaDef().HotelSetupValueXTab(),
+                                                 &OrvantaDef().LogOrvanta(), &OrvantaDef().HotelSetupLog()})
+        db.CreateTable(*def);
+    for (const auto& [perHotel, reception] : {std::pair{false, "Other hotel"}, std::pair{true, "Quiet room"}}) {
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsNotesPerHotel, perHotel, 0));
+        TMemQueryTable list;
+        Select(list, {QStringLiteral("20240610"), QStringLiteral("20240610")});
+        list.IncludeNotes = true;
+        list.DoIt();
+        ASSERT_TRUE(list.Locate(QStringLiteral("ReferenceNumber;GuestNumber"), {42, 0}));
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReceptionNote"), QStringLiteral("ArrangementNote"),
+                              QStringLiteral("SalesNote")})
+                      .first(),
+                  QStringLiteral("%1/Dinner 19:00/VIP").arg(QLatin1String(reception)))
+            << perHotel;
+    }
 }
 
 } // namespace vendrix

@@ -3,6 +3,7 @@
 #include "reservations/procedures/ReservationFunctions.h"
 
 #include <QByteArray>
+#include <sqlite3.h>
 #include <QStringList>
 
 namespace vendrix {
@@ -57,12 +58,53 @@ std::vector<TSqlFunction> RoomTextFunctions(std::index_sequence<I...>)
     return {RoomTextFunction<I>()...};
 }
 
+// The rooms of every room line of the reservation (?1), each line once.
+const QString kTotalRooms = QStringLiteral(
+    "/*GetTotalNumberOfRooms.Select*/SELECT COALESCE(SUM(TRL.NumberOfRooms), 0) FROM ReservationRoomline TRL"
+    " WHERE TRL.LINENUMBER IN (SELECT TRX.LINENUMBER FROM ReservationRoomLineXTab TRX"
+    " WHERE TRX.ReferenceNumber = ?1)");
+
+void SQLiteTotalRooms(sqlite3_context* AContext, int, sqlite3_value** AArgv)
+{
+    static const QByteArray text = kTotalRooms.toUtf8();
+    sqlite3* db = sqlite3_context_db_handle(AContext);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_value(statement, 1, AArgv[0]);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        sqlite3_result_int64(AContext, sqlite3_column_int64(statement, 0));
+    } else {
+        // The statement that called the function fails with this one's error.
+        sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
+        sqlite3_result_error_code(AContext, rc);
+    }
+    sqlite3_finalize(statement);
+}
+
+TSqlFunction TotalRoomsFunction()
+{
+    QString body = kTotalRooms;
+    body.replace(QLatin1Char('?'), QLatin1Char('$'));
+    return {QStringLiteral("GetTotalNumberOfRooms"), 1, &SQLiteTotalRooms,
+            QStringLiteral("/*GetTotalNumberOfRooms.Create*/CREATE OR REPLACE FUNCTION GetTotalNumberOfRooms("
+                           "AReferenceNumber INTEGER) RETURNS INTEGER LANGUAGE sql STABLE AS $body$ SELECT CAST((%1)"
+                           " AS INTEGER) $body$")
+                .arg(body)};
+}
+
 } // namespace
 
 const std::vector<TSqlFunction>& ListFunctions()
 {
-    static const std::vector<TSqlFunction> functions = RoomTextFunctions(
-        std::make_index_sequence<sizeof(kRoomTexts) / sizeof(kRoomTexts[0])>());
+    static const std::vector<TSqlFunction> functions = [] {
+        std::vector<TSqlFunction> all = RoomTextFunctions(
+            std::make_index_sequence<sizeof(kRoomTexts) / sizeof(kRoomTexts[0])>());
+        all.push_back(TotalRoomsFunction());
+        return all;
+    }();
     return functions;
 }
 
