@@ -1,22 +1,33 @@
 #include "reports/automation/ReportGenerator.h"
 
+#include "core/OrvantaException.h"
 #include "core/StringLists.h"
 #include "core/net/FTPCL.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
+#include "reports/BookingExports.h"
 #include "reports/ReportFormRegistry.h"
+#include "reports/automation/DigitalExport.h"
 #include "reports/automation/ReportAutomationLogFX.h"
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ListFieldDefs.h"
 #include "reports/engine/ReportWriters.h"
+#include "data/sets/BasicClient.h"
+#include "reports/lists/ArrangementReportAsEMS.h"
+#include "reservations/ReservationFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace vendrix {
 
@@ -127,6 +138,40 @@ TReportFileKind FileKindOfMailType(int AMailType)
     default:
         return rfkPdf;
     }
+}
+
+// A digital export's file kind; none for a mail type the export cannot write.
+std::optional<TReportFileKind> ExportKindOfMailType(int AMailType)
+{
+    switch (AMailType) {
+    case ramtHTML:
+        return rfkHtml;
+    case ramtExcel:
+    case ramtXLSData:
+        return rfkXlsx;
+    case ramtTxt:
+        return rfkCsv;
+    case ramtXML:
+        return rfkXml;
+    default:
+        return std::nullopt;
+    }
+}
+
+void WriteExport(TDataSet& AData, const QString& AFields, TReportFileKind AKind, const QString& AFileName)
+{
+    const TDigitalExportFormat format = BookingExportFormat();
+    if (AKind == rfkCsv) {
+        WriteDigitalExportCsv(AData, AFields, format, AFileName);
+        return;
+    }
+    const TReportSheet sheet = DigitalExportSheet(AData, AFields, format);
+    if (AKind == rfkHtml)
+        WriteSheetHtml(sheet, AFileName);
+    else if (AKind == rfkXml)
+        WriteSheetXml(sheet, AFileName);
+    else
+        WriteSheetXlsx(sheet, AFileName);
 }
 
 } // namespace
@@ -289,34 +334,29 @@ bool TReportGenerator::GenerateTheReport(int ARPSId)
     return done;
 }
 
-bool TReportGenerator::DoGenerateReport()
+QString TReportGenerator::FileTarget(const QString& AFileName, bool AMayReplace) const
 {
-    const auto type = TReportAutomationReportType(FRecord.BasedOnReport);
-    const std::unique_ptr<TReportFormXX> form = TReportFormRegistry::Create(type);
-    if (!form || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP)) {
-        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
-                                 " is not supported.")
-                      .arg(FRecord.BasedOnReport)
-                      .arg(FRecord.ExportType);
-        return false;
-    }
-    form->LoadDefaultSetting();
-    form->SetFromDate(FFromDate);
-    form->SetToDate(FToDate);
-    form->SetHotelNumberCSV(FHotelNumberCSV);
-    form->ReportOutputType = rotFile;
-    const std::optional<TReportJob> job = form->PrepareNew();
-    if (!job || !job->Report)
-        return true; // nothing to report: success without output
-    const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
-    const QString name = ValidFileName(FReportName) + ReportFileExtension(kind);
+    const QString real = FExportNameFile + AFileName;
+    if (AMayReplace || FRecord.AllowOverwriteExisting || !QFile::exists(real))
+        return real;
+    // A file of an earlier run stays: this run's goes to a new name beside it.
+    QTemporaryFile next(FExportNameFile + QStringLiteral("uisXXXXXX") + QFileInfo(AFileName).suffix().prepend(u'.'));
+    next.setAutoRemove(false);
+    if (!next.open())
+        throw Exception(QStringLiteral("TReportGenerator: no file can be made in %1").arg(FExportNameFile));
+    return next.fileName();
+}
+
+bool TReportGenerator::Deliver(const QString& AFileName, const std::function<void(const QString&)>& AWrite,
+                               bool AMayReplace)
+{
     if (FRecord.ExportType == raetFile) {
         if (!QDir().mkpath(FExportNameFile)) {
             FErrMsg = QStringLiteral("Cannot create the folder %1").arg(FExportNameFile);
             return false;
         }
-        const QString file = FExportNameFile + name;
-        WriteReportFile(*job->Report, kind, file);
+        const QString file = FileTarget(AFileName, AMayReplace);
+        AWrite(file);
         FDeliveredFile = file;
         return true;
     }
@@ -326,13 +366,97 @@ bool TReportGenerator::DoGenerateReport()
         FErrMsg = folder.errorString();
         return false;
     }
-    const QString file = folder.filePath(name);
-    WriteReportFile(*job->Report, kind, file);
-    if (!TFTPCL::UploadFile(file, FFTP.RemoteDir, FFTP.Host, FFTP.UserName, FFTP.Password, name, FFTP.PortNumber(),
+    const QString file = folder.filePath(AFileName);
+    AWrite(file);
+    if (!TFTPCL::UploadFile(file, FFTP.RemoteDir, FFTP.Host, FFTP.UserName, FFTP.Password, AFileName, FFTP.PortNumber(),
                             FFTP.PassiveMode, FFTP.SSLMode, FFTP.TLSMode, FErrMsg))
         return false;
-    FDeliveredFile = name;
+    FDeliveredFile = AFileName;
     return true;
+}
+
+bool TReportGenerator::DoDigitalExport(TReportAutomationReportType AType)
+{
+    const std::optional<TReportFileKind> kind = ExportKindOfMailType(FRecord.MailType);
+    if (!kind) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the digital export %1 cannot be written as the"
+                                 " file type %2.")
+                      .arg(FRecord.BasedOnReport)
+                      .arg(FRecord.MailType);
+        return false;
+    }
+    TReservationFX reservations;
+    TRowSet arrangements;
+    TDataSet* data = nullptr;
+    QString fields;
+    QString name = ValidFileName(FReportName);
+    bool mayReplace = false;
+    switch (AType) {
+    case rartXeloBookings: {
+        TXelo xelo;
+        xelo.GetXeloDataSet(reservations, FHotelCustomerNumber, FFromDate, FToDate);
+        fields = xelo.FieldsListCSV();
+        data = &reservations.Client();
+        name += QLatin1Char('_') + QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+        mayReplace = true;
+        break;
+    }
+    case rartTarnix:
+    case rartTarnix2: {
+        TTarnix tarnix;
+        if (AType == rartTarnix)
+            tarnix.GetTarnixDataSet(reservations, FHotelCustomerNumber, FFromDate, FToDate);
+        else
+            tarnix.GetTarnixDataSet2(reservations, FHotelCustomerNumber, FFromDate, FToDate);
+        fields = tarnix.FieldsListCSV();
+        data = &reservations.Client();
+        break;
+    }
+    default: {
+        QList<TFieldDef> defs;
+        DefineArrangementListFields(defs);
+        arrangements.SetFields(defs);
+        TArrangementReportAsEMS list;
+        list.GetArrangementDataSet(arrangements, FHotelNumberCSV, QDateTime(FFromDate, QTime(0, 0)),
+                                   QDateTime(FToDate, QTime(0, 0)), FRecord.UserIdNumber);
+        fields = list.FieldsListCSV();
+        data = &arrangements;
+        mayReplace = true;
+        break;
+    }
+    }
+    return Deliver(
+        name + ReportFileExtension(*kind), [&](const QString& AFile) { WriteExport(*data, fields, *kind, AFile); },
+        mayReplace);
+}
+
+bool TReportGenerator::DoGenerateReport()
+{
+    const auto type = TReportAutomationReportType(FRecord.BasedOnReport);
+    const bool export_ = type == rartXeloBookings || type == rartTarnix || type == rartTarnix2
+                         || type == rartArrangementList;
+    const std::unique_ptr<TReportFormXX> form = export_ ? nullptr : TReportFormRegistry::Create(type);
+    if ((!form && !export_) || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP)) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
+                                 " is not supported.")
+                      .arg(FRecord.BasedOnReport)
+                      .arg(FRecord.ExportType);
+        return false;
+    }
+    if (export_)
+        return DoDigitalExport(type);
+    form->LoadDefaultSetting();
+    form->SetFromDate(FFromDate);
+    form->SetToDate(FToDate);
+    form->SetHotelNumberCSV(FHotelNumberCSV);
+    form->ReportOutputType = rotFile;
+    const std::optional<TReportJob> job = form->PrepareNew();
+    if (!job || !job->Report)
+        return true; // nothing to report: success without output
+    const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
+    return Deliver(
+        ValidFileName(FReportName) + ReportFileExtension(kind),
+        [&](const QString& AFile) { WriteReportFile(*job->Report, kind, AFile); }, false);
 }
 
 void TReportGenerator::WriteRunLog(int ARPSId, const QString& AText)

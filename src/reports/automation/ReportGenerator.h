@@ -4,14 +4,17 @@
 // system date (CalcPeriod), and for a report window's type (TReportFormRegistry)
 // makes the report with the settings of the signed-in user and delivers it as a
 // file in the export folder or by FTP (GenerateTheReport), writing the run log.
-// Not built yet: the digital exports, print and mail delivery, the confirmation
-// mail and the run's own sign-in as the automation's user.
+// The booking exports (Xelo, Tarnix in both versions) and the arrangement list
+// are written as data files and delivered the same way. Not built yet: the other
+// digital exports, print and mail delivery, the confirmation mail and the run's
+// own sign-in as the automation's user.
 
 #include "core/ReportAutomationTexts.h"
 #include "reports/automation/ReportAutomationFTPSettingFX.h"
 #include "reports/automation/ReportAutomationFX.h"
 
 #include <QDate>
+#include <functional>
 #include <QString>
 
 namespace vendrix {
@@ -59,6 +62,17 @@ public:
 
 private:
     bool DoGenerateReport();
+    // Xelo, Tarnix (both versions) and the arrangement list as data files.
+    bool DoDigitalExport(TReportAutomationReportType AType);
+    // Writes the output under AFileName (AWrite makes the file it is given) to
+    // the export folder or, for FTP, in a private temporary folder removed
+    // afterwards, and uploads it.
+    bool Deliver(const QString& AFileName, const std::function<void(const QString&)>& AWrite, bool AMayReplace);
+    // The file written in the export folder: AFileName there, unless it exists,
+    // replacing is not allowed (the automation's AllowOverwriteExisting, or
+    // AMayReplace for the exports that always replace theirs) and a new name
+    // beside it is taken instead.
+    QString FileTarget(const QString& AFileName, bool AMayReplace) const;
     void WriteRunLog(int ARPSId, const QString& AText);
 
     int FPK_ReportAutomationId;

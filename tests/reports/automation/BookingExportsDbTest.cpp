@@ -3,7 +3,8 @@
 // procedure, hand-set prices times rooms, the extras per day), Tarnix's days (the
 // rate names, the management statistics amounts by kind and guest), version 2
 // as its procedure gives it, and the arrangement list by a user's saved filters;
-// each export's file against its golden file.
+// each export's file against its golden file, also as a run of an automation
+// writes it, and an earlier file of a run replaced only when that is allowed.
 
 #include "ReportAutomationFixture.h"
 #include "data/XState.h"
@@ -12,6 +13,8 @@
 #include "products/ProductFX.h"
 #include "reports/BookingExports.h"
 #include "reports/automation/DigitalExport.h"
+#include "reports/automation/ReportAutomationFX.h"
+#include "reports/automation/ReportGenerator.h"
 #include "reports/lists/ArrangementQuery.h"
 #include "reports/lists/ArrangementReportAsEMS.h"
 #include "reports/engine/ListFieldDefs.h"
@@ -132,6 +135,47 @@ protected:
                     .arg(AGuest));
     }
 
+    void XeloBookings()
+    {
+        Stay({1, 1, "20240612", "20240613"});
+        Stay({2, 1, "20240612", "20240612"});
+        Stay({3, 1, "20240612", "20240616", 7, 8, 3});
+        Stay({4, 1, "20240620", "20240622", 7, 0, 0, 2, true, "100"});
+        Extra(901, 1, 1, "20240612", "25");
+        Extra(902, 3, 1, "20240613", "40");
+        Extra(903, 3, 1, "20240613", "2.5");
+    }
+    void TarnixBookings()
+    {
+        Stay({1, 1, "20240612", "20240613"});
+        Stay({5, 1, "20240614", "20240615", 0});
+        Stay({6, 1, "20240612", "20240614", 7, 8, 2});
+        Stay({6, 2, "20240612", "20240614", 9});
+        Mis(1, 1, "20240612", 1, 100, 20, 30, 5);
+        Mis(1, 1, "20240612", 2, 50, 10, 20, 4);
+        Mis(1, 1, "20240612", 9, 999, 0, 0, 0);
+        Mis(6, 1, "20240613", 3, 60, 12, 0, 0);
+        Mis(6, 2, "20240613", 4, 70, 14, 0, 0);
+        Mis(6, 2, "20240614", 5, 10, 2, 0, 0);
+    }
+    // Two lines of a stay and the supervisor's saved filters (cancelled left out).
+    void ArrangementLines()
+    {
+        Stay({8, 1, "20240612", "20240614"});
+        db.Exec("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, Pieces, Price, TotalPrice, WareText,"
+                " FK_ExDepartment) VALUES (911, '20240612', '12:00', 2, 45, 90, 'Lunch, buffet', 1), (912,"
+                " '20240613', '19:00', 2, 120, 240, 'Dinner \"de luxe\"', 1)");
+        db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+                " PlusProductLineNumber) VALUES (911, 8, 1, 0), (912, 8, 1, 0)");
+        TIniText saved;
+        saved.WriteString(QStringLiteral("ArrangementReports.cbXCancelled"), QStringLiteral("State"),
+                          QStringLiteral("0"));
+        TXStateGuard work(QStringLiteral("ArrangementExport.Settings"));
+        TUISettingFX::WriteSetting(work.State(), QStringLiteral("ReportsArrangementArrTime"), kBoss,
+                                   saved.Text().toUtf8(), uistRosiIniFile);
+        work.Commit();
+    }
+
     // The row of the reference (and guest) in the export's rows.
     static bool Find(TDataSet& ARows, int AReference, int AGuest, const char* AGuestColumn)
     {
@@ -166,13 +210,7 @@ using ArrangementExport = BookingExport;
 
 TEST_F(XeloExport, NightsArePricedByTheirPeriodAndGetTheirExtras)
 {
-    Stay({1, 1, "20240612", "20240613"});
-    Stay({2, 1, "20240612", "20240612"});
-    Stay({3, 1, "20240612", "20240616", 7, 8, 3});
-    Stay({4, 1, "20240620", "20240622", 7, 0, 0, 2, true, "100"});
-    Extra(901, 1, 1, "20240612", "25");
-    Extra(902, 3, 1, "20240613", "40");
-    Extra(903, 3, 1, "20240613", "2.5");
+    XeloBookings();
 
     // The products' own day price, called through a stand-in that counts.
     const TStoredProcRegistry::Entry real = *TStoredProcRegistry::Find(QStringLiteral("ProductPricesDay"));
@@ -235,16 +273,7 @@ TEST_F(XeloExport, NightsArePricedByTheirPeriodAndGetTheirExtras)
 
 TEST_F(TarnixExport, DaysGetTheirRateNameAndTheGuestsOwnAmountsByKind)
 {
-    Stay({1, 1, "20240612", "20240613"});
-    Stay({5, 1, "20240614", "20240615", 0});
-    Stay({6, 1, "20240612", "20240614", 7, 8, 2});
-    Stay({6, 2, "20240612", "20240614", 9});
-    Mis(1, 1, "20240612", 1, 100, 20, 30, 5);
-    Mis(1, 1, "20240612", 2, 50, 10, 20, 4);
-    Mis(1, 1, "20240612", 9, 999, 0, 0, 0);
-    Mis(6, 1, "20240613", 3, 60, 12, 0, 0);
-    Mis(6, 2, "20240613", 4, 70, 14, 0, 0);
-    Mis(6, 2, "20240614", 5, 10, 2, 0, 0);
+    TarnixBookings();
 
     TReservationFX q;
     TTarnix tarnix;
@@ -380,22 +409,94 @@ TEST_F(ArrangementExport, TheUsersSavedFiltersSetUpTheList)
     ems.GetArrangementDataSet(rows, QStringLiteral("1"), from, to, kBoss);
     EXPECT_EQ(rows.RecordCount(), 0) << "no saved settings: an empty export";
 
-    Stay({1, 1, "20240612", "20240614"});
-    db.Exec("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, Pieces, Price, TotalPrice, WareText,"
-            " FK_ExDepartment) VALUES (911, '20240612', '12:00', 2, 45, 90, 'Lunch, buffet', 1), (912, '20240613',"
-            " '19:00', 2, 120, 240, 'Dinner \"de luxe\"', 1)");
-    db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
-            " PlusProductLineNumber) VALUES (911, 1, 1, 0), (912, 1, 1, 0)");
-    {
-        TXStateGuard work(QStringLiteral("ArrangementExport.Settings"));
-        TUISettingFX::WriteSetting(work.State(), QStringLiteral("ReportsArrangementArrTime"), kBoss,
-                                   ini({{"ArrangementReports.cbXCancelled", "State", "0"}}).Text().toUtf8(),
-                                   uistRosiIniFile);
-        work.Commit();
-    }
+    ArrangementLines();
     ems.GetArrangementDataSet(rows, QStringLiteral("1"), from, to, kBoss);
     EXPECT_EQ(rows.RecordCount(), 2);
     ExpectGolden(rows, ems.FieldsListCSV(), QStringLiteral("arrangement.csv"));
+}
+
+using ReportGeneratorExport = BookingExport;
+
+// An automation of the supervisor writing a CSV file into AFolder.
+int SaveExport(TReportAutomationReportType AType, const QString& AFolder, bool AOverwrite)
+{
+    TReportAutomationRecord r;
+    r.Name = QStringLiteral("Partner export");
+    r.BasedOnReport = AType;
+    r.UserIdNumber = 300;
+    r.ExportType = raetFile;
+    r.ExportName = AFolder;
+    r.MailType = ramtTxt;
+    r.DateType = radtCustom;
+    r.AllowOverwriteExisting = AOverwrite;
+    r.ReportAutomationType = kDigitalExport;
+    TXStateGuard work(QStringLiteral("ReportGeneratorExport.Save"));
+    TReportAutomationFX::Save(work.State(), r);
+    work.Commit();
+    return r.Id;
+}
+
+TEST_F(ReportGeneratorExport, EachBookingExportRunWritesItsGoldenFile)
+{
+    XeloBookings();
+    Stay({5, 1, "20240614", "20240615", 0});
+    Mis(5, 1, "20240614", 1, 100, 20, 0, 0);
+    ArrangementLines();
+    const QString day = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+    const struct {
+        TReportAutomationReportType Type;
+        QString File;
+        const char* Golden;
+    } cases[] = {{rartXeloBookings, QStringLiteral("Partner export_") + day + QStringLiteral(".csv"), "run-xelo.csv"},
+                 {rartTarnix, QStringLiteral("Partner export.csv"), "run-tarnix.csv"},
+                 {rartTarnix2, QStringLiteral("Partner export.csv"), "run-tarnix2.csv"},
+                 {rartArrangementList, QStringLiteral("Partner export.csv"), "run-arrangement.csv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        TReportGenerator run(SaveExport(c.Type, folder.path(), false), QStringLiteral("1"), QStringLiteral("1"));
+        run.SetFromDate(kFrom);
+        run.SetToDate(kTo);
+        ASSERT_TRUE(run.GenerateTheReport()) << run.ErrMsg().toStdString();
+        EXPECT_EQ(run.DeliveredFile(), folder.filePath(c.File));
+        QFile written(folder.filePath(c.File));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(TGoldenCase(QStringLiteral("reports"), QStringLiteral("exports"))
+                        .Matches(written.readAll(), QLatin1String(c.Golden)));
+    }
+}
+
+TEST_F(ReportGeneratorExport, AnEarlierFileIsReplacedOnlyWhenTheAutomationAllowsIt)
+{
+    Stay({5, 1, "20240614", "20240615", 0});
+    const struct {
+        bool Overwrite;
+        bool SameFile;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Overwrite);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString earlier = folder.filePath(QStringLiteral("Partner export.csv"));
+        QFile old(earlier);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier run");
+        old.close();
+        TReportGenerator run(SaveExport(rartTarnix, folder.path(), c.Overwrite), QStringLiteral("1"),
+                             QStringLiteral("1"));
+        run.SetFromDate(kFrom);
+        run.SetToDate(kTo);
+        ASSERT_TRUE(run.GenerateTheReport()) << run.ErrMsg().toStdString();
+        EXPECT_EQ(run.DeliveredFile() == earlier, c.SameFile) << run.DeliveredFile().toStdString();
+        EXPECT_TRUE(run.DeliveredFile().endsWith(QLatin1String(".csv")));
+        QFile kept(earlier);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll() == "earlier run", !c.SameFile);
+        QFile delivered(run.DeliveredFile());
+        ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(delivered.readAll().startsWith("BookingCode,BookingCode2,"));
+    }
 }
 
 } // namespace
