@@ -17,7 +17,10 @@
 #include "reports/lists/ArrangementReportAsEMS.h"
 #include "reservations/ReservationFX.h"
 #include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
+#include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"
+#include "uisettings/UISettingStore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -317,12 +320,55 @@ void TReportGenerator::CalcPeriod(TReportAutomationReportType AType, TReportAuto
     }
 }
 
+TSelectorAreaFunctions TReportGenerator::ModuleOfType(TReportAutomationReportType AType)
+{
+    if (ReportAutomationVendrixReportTypes().Contains(AType))
+        return afExecVendrix;
+    if (ReportAutomationMarketingReportTypes().Contains(AType))
+        return afExecMarketing;
+    if (ReportAutomationManagementReportTypes().Contains(AType))
+        return afExecManagement;
+    if (ReportAutomationReportsReportTypes().Contains(AType))
+        return afExecReports;
+    return afExecDummy;
+}
+
+bool TReportGenerator::CheckRunUser()
+{
+    // Nobody is signed in for a run: the automation's user is checked as a login
+    // checks a user, and the signed-in user stays as it is.
+    const std::optional<QStringList> hotels = TTStrings::GetNumbersStringList(FHotelNumberCSV);
+    bool allowed = false;
+    for (const QVariantMap& row : TPersonnelFX::SelectUserForLoginById(FRecord.UserIdNumber)) {
+        const QVariant hotel = row.value(QStringLiteral("HotelNumber"));
+        if (!hotel.isNull() && hotels && hotels->contains(QString::number(hotel.toInt()))) {
+            allowed = true;
+            break;
+        }
+    }
+    const TSelectorAreaFunctions module = ModuleOfType(TReportAutomationReportType(FRecord.BasedOnReport));
+    if (allowed && module != afExecDummy) {
+        // The user's own rights, read apart from the signed-in user's.
+        TPersonelAccessFX access;
+        access.LoadAccessForUser(FRecord.UserIdNumber);
+        allowed = access.HasAccess(static_cast<int>(module), ppSelector) != alNoAccess;
+    }
+    if (!allowed)
+        FErrMsg = QStringLiteral("TReportGenerator.LoginAsDSLUser: Not able to login as %1").arg(FRecord.UserIdNumber);
+    return allowed;
+}
+
 bool TReportGenerator::GenerateTheReport(int ARPSId)
 {
     FErrMsg.clear();
+    FErrorDetail.clear();
     FDeliveredFile.clear();
     if (!LoadTheAutomationSettings())
         return false;
+    if (!CheckRunUser()) {
+        WriteRunLog(ARPSId, FErrMsg);
+        return false;
+    }
     CalcPeriod();
     bool done = false;
     try {
@@ -330,7 +376,9 @@ bool TReportGenerator::GenerateTheReport(int ARPSId)
     } catch (const std::exception& e) {
         FErrMsg = QString::fromUtf8(e.what());
     }
-    WriteRunLog(ARPSId, done ? FDeliveredFile : FErrMsg);
+    WriteRunLog(ARPSId, done                     ? FDeliveredFile
+                        : FErrorDetail.isEmpty() ? FErrMsg
+                                                 : FErrMsg + QStringLiteral(" (") + FErrorDetail + u')');
     return done;
 }
 
@@ -445,12 +493,20 @@ bool TReportGenerator::DoGenerateReport()
     }
     if (export_)
         return DoDigitalExport(type);
-    form->LoadDefaultSetting();
+    // The automation's user's settings, not the signed-in user's.
+    form->LoadSettings(FRecord.UserIdNumber, TUISettingStore::DefaultUserId());
     form->SetFromDate(FFromDate);
     form->SetToDate(FToDate);
     form->SetHotelNumberCSV(FHotelNumberCSV);
     form->ReportOutputType = rotFile;
-    const std::optional<TReportJob> job = form->PrepareNew();
+    std::optional<TReportJob> job;
+    try {
+        job = form->PrepareNew();
+    } catch (const std::exception& e) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport(0): Unknown error calling ReportChild.PrepareNew");
+        FErrorDetail = QString::fromUtf8(e.what());
+        return false;
+    }
     if (!job || !job->Report)
         return true; // nothing to report: success without output
     const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
