@@ -200,8 +200,15 @@ TEST_F(BillSumReportDb, AnAutomationDeliversTheReportToTheExportFolderAndByFtp)
     ftp.Password = password;
     ftp.RemoteDir = QStringLiteral("reports");
     ftp.PassiveMode = true;
+    // The automation's user, active and linked to a department of hotel 1.
+    db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber,"
+            " MarkAsDeleted, Autocharge) VALUES (21, 'B', 'Bar', 1, 1, 0, 1)");
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+            " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (77, 'AUTO', 'Auto', 'Report', '', 2, 3, 1, 0)");
+    db.Exec("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (77, 21)");
     TReportAutomationRecord automation;
     automation.Name = QStringLiteral("Bill sums");
+    automation.UserIdNumber = 77;
     automation.BasedOnReport = rartBillSum;
     automation.MailType = ramtPDF;
     automation.DateType = radtCustom;

@@ -212,12 +212,17 @@ TEST_F(PartnerSelections, TheExportProceduresGiveALinePerRoomLineWithItsNights)
         QStringList rows;
         for (q.First(); !q.Eof(); q.Next()) {
             QString row = q.FieldByName(QStringLiteral("BookingCode")).toString();
-            for (int night = 1; night <= 3; ++night)
-                row += QLatin1Char(' ') + q.FieldByName(QStringLiteral("StayDate%1").arg(night)).toString()
-                       + QLatin1Char('=') + q.FieldByName(QStringLiteral("RateCode%1").arg(night)).toString();
+            // Every day of the stay, its departure day included.
+            for (int day = 1; day <= 4; ++day)
+                row +=
+                    QLatin1Char(' ')
+                    + q.FieldByName(QStringLiteral("StayDate%1").arg(day)).toDate().toString(QStringLiteral("yyyyMMdd"))
+                    + QLatin1Char('=') + q.FieldByName(QStringLiteral("RateCode%1").arg(day)).toString();
             rows << row;
         }
-        EXPECT_EQ(rows, (QStringList{"1 20240612=7 20240613=7 20240614=8", "2 20240620=9 = ="})) << second;
+        EXPECT_EQ(rows, (QStringList{"1 20240612=7 20240613=7 20240614=8 20240615=8", "2 20240620=9 20240621=9 = ="}))
+            << second;
+        EXPECT_FALSE(q.FieldExists(QStringLiteral("StayDate5"))) << "the longest stay has four days";
     }
     TReservationFX xelo;
     xelo.SelectForXelo(101, QDate(2024, 6, 12), QDate(2024, 6, 12));
@@ -226,6 +231,8 @@ TEST_F(PartnerSelections, TheExportProceduresGiveALinePerRoomLineWithItsNights)
     EXPECT_EQ(xelo.FieldByName(QStringLiteral("BookingCode")).toString(), QStringLiteral("1"));
     EXPECT_EQ(xelo.FieldByName(QStringLiteral("Adults")).toInt(), 2);
     EXPECT_EQ(xelo.FieldByName(QStringLiteral("ProductNumber2")).toInt(), 8);
+    EXPECT_TRUE(xelo.FieldExists(QStringLiteral("RoomRevenue3")) && !xelo.FieldExists(QStringLiteral("StayDate4")))
+        << "a night's columns for each of the three nights";
     xelo.Next();
     EXPECT_TRUE(xelo.Eof());
     xelo.Close();

@@ -7,6 +7,7 @@
 #include "data/XState.h"
 #include "reports/automation/ReportAutomationCustomerXTabFX.h"
 #include "reports/automation/ReportAutomationFTPSettingFX.h"
+#include "reports/automation/ReportGenerator.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PersonnelFX.h"
@@ -49,15 +50,7 @@ TLoginSMX* SignedIn()
 // The module's selector function a user needs to run a report of the type.
 int ModuleFunction(TReportAutomationReportType AType)
 {
-    if (ReportAutomationVendrixReportTypes().Contains(AType))
-        return afExecVendrix;
-    if (ReportAutomationMarketingReportTypes().Contains(AType))
-        return afExecMarketing;
-    if (ReportAutomationManagementReportTypes().Contains(AType))
-        return afExecManagement;
-    if (ReportAutomationReportsReportTypes().Contains(AType))
-        return afExecReports;
-    return afExecDummy;
+    return TReportGenerator::ModuleOfType(AType);
 }
 
 bool MayLogInAtHotel(int AUserIdNumber, int AHotelNumber)

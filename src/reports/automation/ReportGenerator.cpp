@@ -1,22 +1,36 @@
 #include "reports/automation/ReportGenerator.h"
 
+#include "core/OrvantaException.h"
 #include "core/StringLists.h"
 #include "core/net/FTPCL.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
+#include "reports/BookingExports.h"
 #include "reports/ReportFormRegistry.h"
+#include "reports/automation/DigitalExport.h"
 #include "reports/automation/ReportAutomationLogFX.h"
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ListFieldDefs.h"
 #include "reports/engine/ReportWriters.h"
+#include "data/sets/BasicClient.h"
+#include "reports/lists/ArrangementReportAsEMS.h"
+#include "reservations/ReservationFX.h"
 #include "session/LoginSMX.h"
+#include "session/PersonelAccessFX.h"
+#include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"
+#include "uisettings/UISettingStore.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace vendrix {
 
@@ -127,6 +141,40 @@ TReportFileKind FileKindOfMailType(int AMailType)
     default:
         return rfkPdf;
     }
+}
+
+// A digital export's file kind; none for a mail type the export cannot write.
+std::optional<TReportFileKind> ExportKindOfMailType(int AMailType)
+{
+    switch (AMailType) {
+    case ramtHTML:
+        return rfkHtml;
+    case ramtExcel:
+    case ramtXLSData:
+        return rfkXlsx;
+    case ramtTxt:
+        return rfkCsv;
+    case ramtXML:
+        return rfkXml;
+    default:
+        return std::nullopt;
+    }
+}
+
+void WriteExport(TDataSet& AData, const QString& AFields, TReportFileKind AKind, const QString& AFileName)
+{
+    const TDigitalExportFormat format = BookingExportFormat();
+    if (AKind == rfkCsv) {
+        WriteDigitalExportCsv(AData, AFields, format, AFileName);
+        return;
+    }
+    const TReportSheet sheet = DigitalExportSheet(AData, AFields, format);
+    if (AKind == rfkHtml)
+        WriteSheetHtml(sheet, AFileName);
+    else if (AKind == rfkXml)
+        WriteSheetXml(sheet, AFileName);
+    else
+        WriteSheetXlsx(sheet, AFileName);
 }
 
 } // namespace
@@ -272,12 +320,55 @@ void TReportGenerator::CalcPeriod(TReportAutomationReportType AType, TReportAuto
     }
 }
 
+TSelectorAreaFunctions TReportGenerator::ModuleOfType(TReportAutomationReportType AType)
+{
+    if (ReportAutomationVendrixReportTypes().Contains(AType))
+        return afExecVendrix;
+    if (ReportAutomationMarketingReportTypes().Contains(AType))
+        return afExecMarketing;
+    if (ReportAutomationManagementReportTypes().Contains(AType))
+        return afExecManagement;
+    if (ReportAutomationReportsReportTypes().Contains(AType))
+        return afExecReports;
+    return afExecDummy;
+}
+
+bool TReportGenerator::CheckRunUser()
+{
+    // Nobody is signed in for a run: the automation's user is checked as a login
+    // checks a user, and the signed-in user stays as it is.
+    const std::optional<QStringList> hotels = TTStrings::GetNumbersStringList(FHotelNumberCSV);
+    bool allowed = false;
+    for (const QVariantMap& row : TPersonnelFX::SelectUserForLoginById(FRecord.UserIdNumber)) {
+        const QVariant hotel = row.value(QStringLiteral("HotelNumber"));
+        if (!hotel.isNull() && hotels && hotels->contains(QString::number(hotel.toInt()))) {
+            allowed = true;
+            break;
+        }
+    }
+    const TSelectorAreaFunctions module = ModuleOfType(TReportAutomationReportType(FRecord.BasedOnReport));
+    if (allowed && module != afExecDummy) {
+        // The user's own rights, read apart from the signed-in user's.
+        TPersonelAccessFX access;
+        access.LoadAccessForUser(FRecord.UserIdNumber);
+        allowed = access.HasAccess(static_cast<int>(module), ppSelector) != alNoAccess;
+    }
+    if (!allowed)
+        FErrMsg = QStringLiteral("TReportGenerator.LoginAsDSLUser: Not able to login as %1").arg(FRecord.UserIdNumber);
+    return allowed;
+}
+
 bool TReportGenerator::GenerateTheReport(int ARPSId)
 {
     FErrMsg.clear();
+    FErrorDetail.clear();
     FDeliveredFile.clear();
     if (!LoadTheAutomationSettings())
         return false;
+    if (!CheckRunUser()) {
+        WriteRunLog(ARPSId, FErrMsg);
+        return false;
+    }
     CalcPeriod();
     bool done = false;
     try {
@@ -285,38 +376,35 @@ bool TReportGenerator::GenerateTheReport(int ARPSId)
     } catch (const std::exception& e) {
         FErrMsg = QString::fromUtf8(e.what());
     }
-    WriteRunLog(ARPSId, done ? FDeliveredFile : FErrMsg);
+    WriteRunLog(ARPSId, done                     ? FDeliveredFile
+                        : FErrorDetail.isEmpty() ? FErrMsg
+                                                 : FErrMsg + QStringLiteral(" (") + FErrorDetail + u')');
     return done;
 }
 
-bool TReportGenerator::DoGenerateReport()
+QString TReportGenerator::FileTarget(const QString& AFileName, bool AMayReplace) const
 {
-    const auto type = TReportAutomationReportType(FRecord.BasedOnReport);
-    const std::unique_ptr<TReportFormXX> form = TReportFormRegistry::Create(type);
-    if (!form || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP)) {
-        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
-                                 " is not supported.")
-                      .arg(FRecord.BasedOnReport)
-                      .arg(FRecord.ExportType);
-        return false;
-    }
-    form->LoadDefaultSetting();
-    form->SetFromDate(FFromDate);
-    form->SetToDate(FToDate);
-    form->SetHotelNumberCSV(FHotelNumberCSV);
-    form->ReportOutputType = rotFile;
-    const std::optional<TReportJob> job = form->PrepareNew();
-    if (!job || !job->Report)
-        return true; // nothing to report: success without output
-    const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
-    const QString name = ValidFileName(FReportName) + ReportFileExtension(kind);
+    const QString real = FExportNameFile + AFileName;
+    if (AMayReplace || FRecord.AllowOverwriteExisting || !QFile::exists(real))
+        return real;
+    // A file of an earlier run stays: this run's goes to a new name beside it.
+    QTemporaryFile next(FExportNameFile + QStringLiteral("uisXXXXXX") + QFileInfo(AFileName).suffix().prepend(u'.'));
+    next.setAutoRemove(false);
+    if (!next.open())
+        throw Exception(QStringLiteral("TReportGenerator: no file can be made in %1").arg(FExportNameFile));
+    return next.fileName();
+}
+
+bool TReportGenerator::Deliver(const QString& AFileName, const std::function<void(const QString&)>& AWrite,
+                               bool AMayReplace)
+{
     if (FRecord.ExportType == raetFile) {
         if (!QDir().mkpath(FExportNameFile)) {
             FErrMsg = QStringLiteral("Cannot create the folder %1").arg(FExportNameFile);
             return false;
         }
-        const QString file = FExportNameFile + name;
-        WriteReportFile(*job->Report, kind, file);
+        const QString file = FileTarget(AFileName, AMayReplace);
+        AWrite(file);
         FDeliveredFile = file;
         return true;
     }
@@ -326,13 +414,105 @@ bool TReportGenerator::DoGenerateReport()
         FErrMsg = folder.errorString();
         return false;
     }
-    const QString file = folder.filePath(name);
-    WriteReportFile(*job->Report, kind, file);
-    if (!TFTPCL::UploadFile(file, FFTP.RemoteDir, FFTP.Host, FFTP.UserName, FFTP.Password, name, FFTP.PortNumber(),
+    const QString file = folder.filePath(AFileName);
+    AWrite(file);
+    if (!TFTPCL::UploadFile(file, FFTP.RemoteDir, FFTP.Host, FFTP.UserName, FFTP.Password, AFileName, FFTP.PortNumber(),
                             FFTP.PassiveMode, FFTP.SSLMode, FFTP.TLSMode, FErrMsg))
         return false;
-    FDeliveredFile = name;
+    FDeliveredFile = AFileName;
     return true;
+}
+
+bool TReportGenerator::DoDigitalExport(TReportAutomationReportType AType)
+{
+    const std::optional<TReportFileKind> kind = ExportKindOfMailType(FRecord.MailType);
+    if (!kind) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the digital export %1 cannot be written as the"
+                                 " file type %2.")
+                      .arg(FRecord.BasedOnReport)
+                      .arg(FRecord.MailType);
+        return false;
+    }
+    TReservationFX reservations;
+    TRowSet arrangements;
+    TDataSet* data = nullptr;
+    QString fields;
+    QString name = ValidFileName(FReportName);
+    bool mayReplace = false;
+    switch (AType) {
+    case rartXeloBookings: {
+        TXelo xelo;
+        xelo.GetXeloDataSet(reservations, FHotelCustomerNumber, FFromDate, FToDate);
+        fields = xelo.FieldsListCSV();
+        data = &reservations.Client();
+        name += QLatin1Char('_') + QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+        mayReplace = true;
+        break;
+    }
+    case rartTarnix:
+    case rartTarnix2: {
+        TTarnix tarnix;
+        if (AType == rartTarnix)
+            tarnix.GetTarnixDataSet(reservations, FHotelCustomerNumber, FFromDate, FToDate);
+        else
+            tarnix.GetTarnixDataSet2(reservations, FHotelCustomerNumber, FFromDate, FToDate);
+        fields = tarnix.FieldsListCSV();
+        data = &reservations.Client();
+        break;
+    }
+    default: {
+        QList<TFieldDef> defs;
+        DefineArrangementListFields(defs);
+        arrangements.SetFields(defs);
+        TArrangementReportAsEMS list;
+        list.GetArrangementDataSet(arrangements, FHotelNumberCSV, QDateTime(FFromDate, QTime(0, 0)),
+                                   QDateTime(FToDate, QTime(0, 0)), FRecord.UserIdNumber);
+        fields = list.FieldsListCSV();
+        data = &arrangements;
+        mayReplace = true;
+        break;
+    }
+    }
+    return Deliver(
+        name + ReportFileExtension(*kind), [&](const QString& AFile) { WriteExport(*data, fields, *kind, AFile); },
+        mayReplace);
+}
+
+bool TReportGenerator::DoGenerateReport()
+{
+    const auto type = TReportAutomationReportType(FRecord.BasedOnReport);
+    const bool export_ = type == rartXeloBookings || type == rartTarnix || type == rartTarnix2
+                         || type == rartArrangementList;
+    const std::unique_ptr<TReportFormXX> form = export_ ? nullptr : TReportFormRegistry::Create(type);
+    if ((!form && !export_) || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP)) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
+                                 " is not supported.")
+                      .arg(FRecord.BasedOnReport)
+                      .arg(FRecord.ExportType);
+        return false;
+    }
+    if (export_)
+        return DoDigitalExport(type);
+    // The automation's user's settings, not the signed-in user's.
+    form->LoadSettings(FRecord.UserIdNumber, TUISettingStore::DefaultUserId());
+    form->SetFromDate(FFromDate);
+    form->SetToDate(FToDate);
+    form->SetHotelNumberCSV(FHotelNumberCSV);
+    form->ReportOutputType = rotFile;
+    std::optional<TReportJob> job;
+    try {
+        job = form->PrepareNew();
+    } catch (const std::exception& e) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport(0): Unknown error calling ReportChild.PrepareNew");
+        FErrorDetail = QString::fromUtf8(e.what());
+        return false;
+    }
+    if (!job || !job->Report)
+        return true; // nothing to report: success without output
+    const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
+    return Deliver(
+        ValidFileName(FReportName) + ReportFileExtension(kind),
+        [&](const QString& AFile) { WriteReportFile(*job->Report, kind, AFile); }, false);
 }
 
 void TReportGenerator::WriteRunLog(int ARPSId, const QString& AText)

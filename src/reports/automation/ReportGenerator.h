@@ -1,17 +1,23 @@
 #pragma once
 // Runs one report automation for a set of hotels: reads the automation
-// (LoadTheAutomationSettings), works out its report period from the hotel's
-// system date (CalcPeriod), and for a report window's type (TReportFormRegistry)
-// makes the report with the settings of the signed-in user and delivers it as a
-// file in the export folder or by FTP (GenerateTheReport), writing the run log.
-// Not built yet: the digital exports, print and mail delivery, the confirmation
-// mail and the run's own sign-in as the automation's user.
+// (LoadTheAutomationSettings), checks its user as a login checks one (active,
+// linked to one of the run's hotels, with the right to the report's module;
+// nobody is signed in, the signed-in user stays), works out its report period
+// from the hotel's system date (CalcPeriod), and for a report window's type
+// (TReportFormRegistry) makes the report with the automation user's settings and
+// delivers it as a file in the export folder or by FTP (GenerateTheReport),
+// writing the run log. The booking exports (Xelo, Tarnix in both versions) and
+// the arrangement list are written as data files and delivered the same way.
+// Not built yet: the other digital exports, print and mail delivery and the
+// confirmation mail.
 
 #include "core/ReportAutomationTexts.h"
+#include "core/SystemCL.h"
 #include "reports/automation/ReportAutomationFTPSettingFX.h"
 #include "reports/automation/ReportAutomationFX.h"
 
 #include <QDate>
+#include <functional>
 #include <QString>
 
 namespace vendrix {
@@ -57,8 +63,26 @@ public:
     void SetFromDate(const QDate& AValue) { FFromDate = AValue; }
     void SetToDate(const QDate& AValue) { FToDate = AValue; }
 
+    // The module whose right a run of the type needs (afExecDummy: none).
+    static TSelectorAreaFunctions ModuleOfType(TReportAutomationReportType AType);
+
 private:
+    // Whether the automation's user may run it: an active user linked to a
+    // department of one of the run's hotels, with the right to the report's
+    // module. Nobody is signed in; false with the error text.
+    bool CheckRunUser();
     bool DoGenerateReport();
+    // Xelo, Tarnix (both versions) and the arrangement list as data files.
+    bool DoDigitalExport(TReportAutomationReportType AType);
+    // Writes the output under AFileName (AWrite makes the file it is given) to
+    // the export folder or, for FTP, in a private temporary folder removed
+    // afterwards, and uploads it.
+    bool Deliver(const QString& AFileName, const std::function<void(const QString&)>& AWrite, bool AMayReplace);
+    // The file written in the export folder: AFileName there, unless it exists,
+    // replacing is not allowed (the automation's AllowOverwriteExisting, or
+    // AMayReplace for the exports that always replace theirs) and a new name
+    // beside it is taken instead.
+    QString FileTarget(const QString& AFileName, bool AMayReplace) const;
     void WriteRunLog(int ARPSId, const QString& AText);
 
     int FPK_ReportAutomationId;
@@ -66,6 +90,8 @@ private:
     QString FHotelCustomerNumberCSV;
     int FHotelCustomerNumber = 0;
     QString FErrMsg;
+    // What a failing report raised: logged with the run's error text.
+    QString FErrorDetail;
     QString FReportName;
     QString FExportNameFile;
     QString FDeliveredFile;

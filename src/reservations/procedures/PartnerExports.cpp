@@ -1,5 +1,6 @@
 #include "reservations/procedures/PartnerExports.h"
 
+#include "core/Currency.h"
 #include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
@@ -86,42 +87,59 @@ int LineColumn(const char* AName)
     return 3 + static_cast<int>(at - std::begin(kLineColumns));
 }
 
+QDate LineDay(const QVariant& AValue)
+{
+    return QDate::fromString(AValue.toString(), QStringLiteral("yyyyMMdd"));
+}
+
+// The nights of the current line (none when a date is missing or the departure
+// is not after the arrival).
+int LineNights(const TBaseQuery& AQuery)
+{
+    const QDate arrival = LineDay(AQuery.FieldValue(LineColumn("ArrivalDate")));
+    const QDate departure = LineDay(AQuery.FieldValue(LineColumn("DepartureDate")));
+    return arrival.isValid() && departure.isValid() ? int(std::max<qint64>(arrival.daysTo(departure), 0)) : 0;
+}
+
+const char* const kTarnixRevenues[] = {
+    "RevenueRoom", "RevenueDaymeeting", "RevenueHalls", "RevenueHallsInclPackage", "RevenueRestaurant", "RevenueOther"};
+
 int Tarnix(TDbState& AState, TProcParams& AParams)
 {
     TBaseQuery q(&AState);
     OpenLines(q, AParams);
     struct TLineRow {
         QList<QVariant> Fixed;
-        QList<QVariant> Nights; // StayDate, RateCode per night
+        QList<QVariant> Days; // StayDate, RateCode and the six revenues per day
     };
     QList<TLineRow> rows;
     int longest = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         TLineRow row;
-        row.Fixed << QString::number(q.FieldValue(0).toInt()) << QString::number(q.FieldValue(2).toInt());
+        row.Fixed << QString::number(q.FieldValue(0).toInt()) << QString::number(q.FieldValue(1).toInt());
         for (const char* column : {"ArrivalDate", "DepartureDate", "ProductNumber", "ProductNumber2", "ProductNumber3",
                                    "ProductNumber4", "Day2", "Day3", "Day4"})
             row.Fixed << q.FieldValue(LineColumn(column));
-        const QDate arrival = QDate::fromString(q.FieldValue(LineColumn("ArrivalDate")).toString(),
-                                                QStringLiteral("yyyyMMdd"));
-        const QDate departure = QDate::fromString(q.FieldValue(LineColumn("DepartureDate")).toString(),
-                                                  QStringLiteral("yyyyMMdd"));
-        const int nights = arrival.isValid() && departure.isValid()
-                               ? int(std::max<qint64>(arrival.daysTo(departure), 0))
-                               : 0;
-        // The period of night n (1-based): the last used period starting on or before it.
+        for (int i = 0; i < 6; ++i)
+            row.Fixed << QVariant::fromValue(TCurrency());
+        row.Fixed << int(rows.size()) + 1;
+        const QDate arrival = LineDay(q.FieldValue(LineColumn("ArrivalDate")));
+        // Every day of the stay, its departure day included.
+        const int days = arrival.isValid() ? LineNights(q) + 1 : 0;
+        // The period of day n (1-based): the last used period starting on or before it.
         const int starts[] = {1, q.FieldValue(LineColumn("Day2")).toInt(), q.FieldValue(LineColumn("Day3")).toInt(),
                               q.FieldValue(LineColumn("Day4")).toInt()};
         const char* products[] = {"ProductNumber", "ProductNumber2", "ProductNumber3", "ProductNumber4"};
-        for (int night = 1; night <= nights; ++night) {
+        for (int day = 1; day <= days; ++day) {
             int period = 0;
             for (int p = 1; p < 4; ++p)
-                if (starts[p] >= 1 && starts[p] <= night)
+                if (starts[p] >= 1 && starts[p] <= day)
                     period = p;
-            row.Nights << DayText(arrival.addDays(night - 1))
-                       << QString::number(q.FieldValue(LineColumn(products[period])).toInt());
+            row.Days << arrival.addDays(day - 1) << QString::number(q.FieldValue(LineColumn(products[period])).toInt());
+            for (int i = 0; i < 6; ++i)
+                row.Days << QVariant();
         }
-        longest = std::max(longest, nights);
+        longest = std::max(longest, days);
         rows << row;
     }
     AParams.ResultRows = std::make_shared<TRowSet>();
@@ -131,14 +149,20 @@ int Tarnix(TDbState& AState, TProcParams& AParams)
     for (const char* column :
          {"ProductNumber", "ProductNumber2", "ProductNumber3", "ProductNumber4", "Day2", "Day3", "Day4"})
         fields << TFieldDef{QLatin1String(column), ftInteger, 0};
-    for (int night = 1; night <= longest; ++night)
-        fields << TFieldDef{QStringLiteral("StayDate%1").arg(night), ftString, 8}
-               << TFieldDef{QStringLiteral("RateCode%1").arg(night), ftString, 11};
+    for (const char* revenue : kTarnixRevenues)
+        fields << TFieldDef{QStringLiteral("Total") + QLatin1String(revenue), ftCurrency, 0};
+    fields << TFieldDef{QStringLiteral("num"), ftInteger, 0};
+    for (int day = 1; day <= longest; ++day) {
+        fields << TFieldDef{QStringLiteral("StayDate%1").arg(day), ftDate, 0}
+               << TFieldDef{QStringLiteral("RateCode%1").arg(day), ftString, 50};
+        for (const char* revenue : kTarnixRevenues)
+            fields << TFieldDef{QLatin1String(revenue) + QString::number(day), ftCurrency, 0};
+    }
     AParams.ResultRows->SetFields(fields);
     for (TLineRow& row : rows) {
-        while (row.Nights.size() < 2 * longest)
-            row.Nights << QString();
-        AParams.ResultRows->LoadRow(row.Fixed + row.Nights);
+        while (row.Days.size() < 8 * longest)
+            row.Days << QVariant();
+        AParams.ResultRows->LoadRow(row.Fixed + row.Days);
     }
     AParams.ResultRows->First();
     return 0;
@@ -148,6 +172,9 @@ int Xelo(TDbState& AState, TProcParams& AParams)
 {
     TBaseQuery q(&AState);
     OpenLines(q, AParams);
+    int longest = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        longest = std::max(longest, LineNights(q));
     AParams.ResultRows = std::make_shared<TRowSet>();
     QList<TFieldDef> fields{TFieldDef{QStringLiteral("BookingCode"), ftString, 11},
                             TFieldDef{QStringLiteral("GuestNumber"), ftInteger, 0}};
@@ -157,11 +184,28 @@ int Xelo(TDbState& AState, TProcParams& AParams)
         const bool money = name.contains(QLatin1String("Price")) && !name.startsWith(QLatin1String("PriceOverwritten"));
         fields << TFieldDef{name, text ? ftString : money ? ftCurrency : ftInteger, text ? 8 : 0};
     }
+    fields << TFieldDef{QStringLiteral("TotalRoomRevenue"), ftCurrency, 0}
+           << TFieldDef{QStringLiteral("TotalAdditionalRevenue"), ftCurrency, 0}
+           << TFieldDef{QStringLiteral("num"), ftInteger, 0};
+    // A day's columns for every night of the longest stay listed.
+    for (int night = 1; night <= longest; ++night)
+        fields << TFieldDef{QStringLiteral("StayDate%1").arg(night), ftDate, 0}
+               << TFieldDef{QStringLiteral("RoomRevenue%1").arg(night), ftCurrency, 0}
+               << TFieldDef{QStringLiteral("AdditionalRevenue%1").arg(night), ftCurrency, 0};
     AParams.ResultRows->SetFields(fields);
+    int number = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         QList<QVariant> row{QString::number(q.FieldValue(0).toInt()), q.FieldValue(1).toInt()};
-        for (const char* column : kLineColumns)
-            row << q.FieldValue(LineColumn(column));
+        for (int i = 0; i < int(std::size(kLineColumns)); ++i) {
+            const QVariant value = q.FieldValue(3 + i);
+            // Money as money on every engine.
+            row << (fields.at(2 + i).DataType == ftCurrency && !value.isNull()
+                        ? QVariant::fromValue(TCurrency::VarToCurrencyDef(value, TCurrency()))
+                        : value);
+        }
+        row << QVariant::fromValue(TCurrency()) << QVariant::fromValue(TCurrency()) << ++number;
+        for (int i = 0; i < 3 * longest; ++i)
+            row << QVariant();
         AParams.ResultRows->LoadRow(row);
     }
     AParams.ResultRows->First();

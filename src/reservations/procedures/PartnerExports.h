@@ -7,13 +7,20 @@
 //   one row per room booking line of the hotel's reservations (not cancelled nor
 //   no-show, reference above 0) staying in the period, arrival on or before the
 //   last day and departure on or after the first; BookingCode the reference,
-//   BookingCode2 the line number (texts), ArrivalDate, DepartureDate, the four
-//   products and Day2..Day4, and per night n (1..the longest stay listed)
-//   StayDate<n> ('yyyymmdd') and RateCode<n> (the product of the period that
-//   night as text), empty past the line's departure.
+//   BookingCode2 the lowest person linked (texts), ArrivalDate, DepartureDate,
+//   the four products, Day2..Day4, the six totals TotalRevenueRoom,
+//   TotalRevenueDaymeeting, TotalRevenueHalls, TotalRevenueHallsInclPackage,
+//   TotalRevenueRestaurant, TotalRevenueOther (0), the marker num (the row's
+//   number), and per day n (1..the days of the longest stay listed, a stay's
+//   departure day included) StayDate<n> (a date), RateCode<n> (the product of
+//   the period that day as text) and the six day revenues RevenueRoom<n> ..
+//   RevenueOther<n> (empty), all empty past the line's departure.
 // - Xelo (the same arguments, the same lines): BookingCode, GuestNumber (the
 //   lowest person linked), the stay, pax, booked type, rooms, prices, products,
-//   Day2..Day4, FirstPrice2..4 and PriceOverwritten..PriceOverwritten4.
+//   Day2..Day4, FirstPrice2..4, PriceOverwritten..PriceOverwritten4,
+//   TotalRoomRevenue and TotalAdditionalRevenue (0), the marker num, and per
+//   night n (1..the nights of the longest stay listed) StayDate<n> (a date),
+//   RoomRevenue<n> and AdditionalRevenue<n> (empty).
 // - KVBRelationManager (reference, guest, address type, room/hall info): one row
 //   per person of the reservation (that guest alone when 0 or above) with the
 //   address of that type: FirstName, LastName, Email, ArrivalDate,

@@ -1,12 +1,20 @@
 // The report generator's reading of an automation and its period on both engines:
 // every period rule at a year's, a quarter's and a month's end, the Xelo and
 // price-your-room periods, a caller's period kept, a missing automation, the FTP
-// port read with 21 for a text that is no number and the export folder.
+// port read with 21 for a text that is no number and the export folder; a
+// report with nothing to show and one that raises; the automation's user checked
+// as a login checks one, with nobody signed in.
 
 #include "ReportAutomationFixture.h"
+#include "core/OrvantaException.h"
+#include "core/Translation.h"
 #include "data/XState.h"
 #include "reports/automation/ReportAutomationFTPSettingFX.h"
+#include "reports/ReportFormRegistry.h"
 #include "reports/automation/ReportGenerator.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <QDir>
 
@@ -186,6 +194,121 @@ TEST_F(ReportGenerator, AMissingAutomationIsToldAndAStoredOneIsReadWithItsFTPSet
     fixed.CalcPeriod();
     EXPECT_EQ(fixed.FromDate(), QDate(2020, 5, 1));
     EXPECT_EQ(fixed.ToDate(), QDate(2020, 5, 2));
+}
+
+// A report that has nothing to show, and one whose preparing raises.
+class TEmptyReport : public TReportFormXX {
+public:
+    using TReportFormXX::TReportFormXX;
+    std::optional<TReportJob> PrepareNew() override { return std::nullopt; }
+};
+class TRaisingReport : public TReportFormXX {
+public:
+    using TReportFormXX::TReportFormXX;
+    std::optional<TReportJob> PrepareNew() override { throw Exception(QStringLiteral("the data source is gone")); }
+};
+
+TEST_F(ReportGenerator, AReportWithNothingToShowSucceedsWithoutOutputAndARaisingOneGivesItsError)
+{
+    ASSERT_FALSE(TReportFormRegistry::Registered(rartSMS)) << "a type the program leaves free";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* What;
+        TReportFormRegistry::TFactory Factory;
+        bool Done;
+        QString Error;
+        QString Logged;
+    } cases[] = {
+        {"nothing to show",
+         [](const QString& AName) { return std::make_unique<TEmptyReport>(AName); },
+         true,
+         {},
+         QStringLiteral("Texts: ")},
+        {"raising", [](const QString& AName) { return std::make_unique<TRaisingReport>(AName); }, false,
+         QStringLiteral("TReportGenerator.DoGenerateReport(0): Unknown error calling ReportChild.PrepareNew"),
+         QStringLiteral("Texts: TReportGenerator.DoGenerateReport(0): Unknown error calling ReportChild.PrepareNew"
+                        " (the data source is gone)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TReportFormRegistry::Register(rartSMS, QStringLiteral("SmsSettings"), c.Factory);
+        TReportAutomationRecord r;
+        r.Name = QStringLiteral("Texts");
+        r.BasedOnReport = rartSMS;
+        r.UserIdNumber = kClerk;
+        r.ExportType = raetFile;
+        r.ExportName = folder.path();
+        r.DateType = radtToday;
+        {
+            TXStateGuard work(QStringLiteral("ReportGenerator.AddSms"));
+            TReportAutomationFX::Save(work.State(), r);
+            work.Commit();
+        }
+        TReportGenerator run(r.Id, QStringLiteral("1"), QStringLiteral("1"));
+        EXPECT_EQ(run.GenerateTheReport(), c.Done);
+        EXPECT_EQ(run.ErrMsg().toStdString(), c.Error.toStdString());
+        EXPECT_TRUE(run.DeliveredFile().isEmpty());
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no output";
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT l.Text FROM ReportAutomationLog r JOIN LogOrvanta l"
+                                             " ON l.LogNumber = r.FK_LogOrvantaId WHERE r.FK_ReportAutomationId = %1")
+                                  .arg(r.Id));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString().toStdString(), c.Logged.toStdString());
+    }
+    TReportFormRegistry::Unregister(rartSMS);
+}
+
+TEST_F(ReportGenerator, ARunSignsNobodyInAndRefusesAUserWhoCouldNotLogIn)
+{
+    // The clerk may not use the report module; the supervisor, linked to hotel
+    // 1's department only, may.
+    db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                           " VALUES (%1, %2, %3, %4)")
+                .arg(kClerk)
+                .arg(int(ppSelector))
+                .arg(int(afExecReports))
+                .arg(int(alNoAccess)));
+    TReportFormRegistry::Register(rartSMS, QStringLiteral("SmsSettings"),
+                                  [](const QString& AName) { return std::make_unique<TEmptyReport>(AName); });
+    const struct {
+        const char* What;
+        int User;
+        const char* Hotels;
+        bool Done;
+    } cases[] = {{"an inactive user", 307, "1", false},
+                 {"no such user", 4711, "1", false},
+                 {"not in the run's hotel", kBoss, "3", false},
+                 {"without the module's right", kClerk, "1", false},
+                 {"allowed", kBoss, "3,1", true}};
+    const TLoginInfoClass& login = GetLoginSMX()->Record();
+    const int language = TLocalization::CurrentLanguage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TReportAutomationRecord r;
+        r.Name = QStringLiteral("Texts");
+        r.BasedOnReport = rartSMS;
+        r.UserIdNumber = c.User;
+        r.ExportType = raetFile;
+        r.ExportName = QStringLiteral("out");
+        {
+            TXStateGuard work(QStringLiteral("ReportGenerator.AddUserCase"));
+            TReportAutomationFX::Save(work.State(), r);
+            work.Commit();
+        }
+        TReportGenerator run(r.Id, QLatin1String(c.Hotels), QStringLiteral("1"));
+        EXPECT_EQ(run.GenerateTheReport(), c.Done);
+        EXPECT_EQ(
+            run.ErrMsg().toStdString(),
+            c.Done
+                ? std::string()
+                : QStringLiteral("TReportGenerator.LoginAsDSLUser: Not able to login as %1").arg(c.User).toStdString());
+        EXPECT_EQ(login.UserId(), kBoss);
+        EXPECT_EQ(login.DepartmentId(), department);
+        EXPECT_EQ(login.HotelNumber(), 1);
+        EXPECT_EQ(TLocalization::CurrentLanguage(), language);
+    }
+    TReportFormRegistry::Unregister(rartSMS);
 }
 
 } // namespace
