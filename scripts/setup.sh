@@ -33,6 +33,8 @@ packages+=(fonts-liberation2)
 # Letters draw their QR codes with libqrencode; the letter tests read the merged
 # document with unrtf and the QR picture with zbarimg.
 packages+=(libqrencode-dev unrtf zbar-tools)
+# A mailed letter's PDF is encrypted with libqpdf.
+packages+=(libqpdf-dev)
 
 # The road of a sale runs again on a virtual X display (xvfb-run needs xauth).
 packages+=(xvfb xauth)

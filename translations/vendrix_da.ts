@@ -23168,6 +23168,17 @@ Indtast en anden mailadresse&#xd;
     </message>
 </context>
 <context>
+    <name>vendrix::TNewMailSender</name>
+    <message>
+        <source>Cannot convert document to PDF</source>
+        <translation>Dokumentet kan ikke konverteres til PDF</translation>
+    </message>
+    <message>
+        <source>Documents cannot be mailed: the mail route %1 is not known</source>
+        <translation>Dokumenter kan ikke sendes som mail: mailvejen %1 er ukendt</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetter</name>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>

@@ -23026,6 +23026,17 @@ Please enter another mail address&#xd;
     </message>
 </context>
 <context>
+    <name>vendrix::TNewMailSender</name>
+    <message>
+        <source>Cannot convert document to PDF</source>
+        <translation>Cannot convert document to PDF</translation>
+    </message>
+    <message>
+        <source>Documents cannot be mailed: the mail route %1 is not known</source>
+        <translation>Documents cannot be mailed: the mail route %1 is not known</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetter</name>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>

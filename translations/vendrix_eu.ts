@@ -23028,6 +23028,17 @@ Please enter another mail address&#xd;
     </message>
 </context>
 <context>
+    <name>vendrix::TNewMailSender</name>
+    <message>
+        <source>Cannot convert document to PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents cannot be mailed: the mail route %1 is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetter</name>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>

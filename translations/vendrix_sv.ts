@@ -23168,6 +23168,17 @@ Ange en annan e-postadress&#xd;
     </message>
 </context>
 <context>
+    <name>vendrix::TNewMailSender</name>
+    <message>
+        <source>Cannot convert document to PDF</source>
+        <translation>Dokumentet kan inte konverteras till PDF</translation>
+    </message>
+    <message>
+        <source>Documents cannot be mailed: the mail route %1 is not known</source>
+        <translation>Dokument kan inte skickas med e-post: e-postvägen %1 är okänd</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetter</name>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>

@@ -23168,6 +23168,17 @@ Lütfen başka bir e-posta adresi girin&#xd;
     </message>
 </context>
 <context>
+    <name>vendrix::TNewMailSender</name>
+    <message>
+        <source>Cannot convert document to PDF</source>
+        <translation>Belge PDF'ye dönüştürülemiyor</translation>
+    </message>
+    <message>
+        <source>Documents cannot be mailed: the mail route %1 is not known</source>
+        <translation>Belgeler e-postayla gönderilemiyor: %1 e-posta yolu bilinmiyor</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetter</name>
     <message>
         <source>Template doesn&apos;t fit Orvanta data</source>

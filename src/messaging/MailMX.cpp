@@ -157,6 +157,47 @@ QString UserName()
 
 } // namespace
 
+bool TMailMX::SendConfirmation(int AHotelCustomerNumber, const QStringList& AMailList, const QString& ABCC,
+                               const QString& ASubject, const QString& ABody, const QString& AAttachment,
+                               QString& AErrMsg, bool ANotification)
+{
+    QString smtpError;
+    try {
+        // The background server when one is set, else the interactive one.
+        const bool background = !THotelSetupTX::Setting(hsHostNonGUI, 0).trimmed().isEmpty();
+        TMailSender sender;
+        sender.HotelCustomerNumber = AHotelCustomerNumber;
+        sender.FromName = THotelSetupTX::Setting(background ? hsEmailFromNonGUI : hsEmailFrom, 0).trimmed();
+        if (sender.FromName.isEmpty())
+            sender.FromName = TCustomerFX::GetLastName(AHotelCustomerNumber);
+        sender.FromAddress = TMailAddressesFX::GetMailAddress(AHotelCustomerNumber, maDefaultMail).trimmed();
+        if (ANotification) {
+            sender.ToAddress = ABCC;
+        } else {
+            sender.ToAddress = AMailList.join(QLatin1Char(';'));
+            sender.BccToAddress = ABCC;
+        }
+        sender.Subject = ASubject;
+        sender.Body = ABody;
+        sender.AttachmentFileName = AAttachment;
+        const TMailServerAuth server = THotelSetupTX::GetMailServer().NoGui();
+        AErrMsg = QStringLiteral("Calling SendSMTPMail from TMailMX.SendConfirmationMail with parameters: ") + kCrLf
+                  + QStringLiteral("Body text format: PlainText, Notification: %1, Host: %2, UseAuthentication: %3,"
+                                   " UserId: %4, FromName: %5, FromAddress: %6, ToAddress: %7")
+                        .arg(ANotification ? QStringLiteral("True") : QStringLiteral("False"), server.Host,
+                             server.UseAuthentication ? QStringLiteral("True") : QStringLiteral("False"), server.UserId,
+                             sender.FromName, sender.FromAddress, sender.ToAddress);
+        if (sender.SendSMTPMail(smtpError, mltConfirmation, false, bfPlainText))
+            return true;
+        AErrMsg += QStringLiteral(" - ") + smtpError;
+        return false;
+    } catch (const std::exception& e) {
+        AErrMsg = QStringLiteral(" Procedure TMailMX.SendConfirmationMail failed - ") + AErrMsg + QStringLiteral(" - ")
+                  + smtpError + QStringLiteral(" - ") + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
 QString TMailMX::BuildConsentLink(int AHotelCustomerNumber, int AOnlineHotelID, const QString& AGUID,
                                   const QString& ALanguage)
 {

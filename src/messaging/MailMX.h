@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace vendrix {
 
@@ -39,6 +40,14 @@ struct TGDPRMailHotelSettings {
 
 class TMailMX {
 public:
+    // A confirmation with its ready body and attachments (","-separated files) by
+    // the background SMTP route, from the hotel AHotelCustomerNumber's default mail
+    // address. To is AMailList joined by ";" with ABCC as blind copy; with
+    // ANotification the mail goes to ABCC alone. On success AErrMsg holds the trace
+    // of the send, else the reason.
+    static bool SendConfirmation(int AHotelCustomerNumber, const QStringList& AMailList, const QString& ABCC,
+                                 const QString& ASubject, const QString& ABody, const QString& AAttachment,
+                                 QString& AErrMsg, bool ANotification);
     // The consent mail to a guest or contact person of the customer register, for
     // the hotel AHotelNumber. AState: the caller's state the rows are written in
     // (nullptr: a unit of work of its own, committed once the mail went out).

@@ -6,7 +6,7 @@
 // mail window messages; the kinds of pictures; and the upload of a picture to a
 // picture store on the loopback, over FTPS and SFTP.
 
-#include "SmtpSink.h"
+#include "BackgroundMailServer.h"
 #include "support/FtpTestServer.h"
 
 #include "core/Passwords.h"
@@ -261,17 +261,7 @@ TEST_F(MailHelpers, LineBreaksAndValidDomains)
 TEST_F(MailHelpers, APaymentCaptureFailureIsMailedToTheHotelsCheckoutAddress)
 {
     TSmtpSink sink;
-    THotelSetupTX::SetSetting(hsHostNonGUI, QStringLiteral("127.0.0.1"), 0);
-    THotelSetupTX::SetSettingInt(hsSMTPPortNonGUI, sink.Port("starttls"), 0);
-    THotelSetupTX::SetSettingBool(hsAuthenticationNonGUI, true, 0);
-    THotelSetupTX::SetSetting(hsUserIdNonGUI, QLatin1String(TSmtpSink::kUser), 0);
-    THotelSetupTX::SetSetting(hsPasswordNonGUI, QLatin1String(TSmtpSink::kPassword), 0);
-    auto config = std::make_shared<TDiagnosticsConfig>(*DiagnosticsConfig());
-    config->MailCAFile = sink.CAFile();
-    SetDiagnosticsConfig(config);
-    struct Restore {
-        ~Restore() { SetDiagnosticsConfig(nullptr); }
-    } restore;
+    const TBackgroundMailServer server(sink);
 
     // No recipient set: nothing goes.
     TMailCL::SendCaptureFailMail(4711, 2, kHotel, 402, QStringLiteral("Card declined"));

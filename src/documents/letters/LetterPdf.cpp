@@ -7,6 +7,12 @@
 #include "session/output/PrinterFX.h"
 #include "session/output/PrinterTypeFX.h"
 
+// qpdf's own shared pointers only: no PointerHolder.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +21,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -68,6 +75,30 @@ QByteArray Print(QTextDocument& ADocument, const QString& ATitle, int AFromPage 
         }
     }
     return pdf;
+}
+
+// The PDF encrypted (AES-256) with printing and copying allowed and no other
+// change: readable without a password; the owner's password is random and kept
+// nowhere, so nobody can lift the restrictions with a password of the program's.
+QByteArray Encrypted(const QByteArray& APdf, QString& AError)
+{
+    try {
+        QPDF document;
+        document.processMemoryFile("letter", APdf.constData(), size_t(APdf.size()));
+        QPDFWriter writer(document);
+        writer.setOutputMemory();
+        quint32 words[8];
+        QRandomGenerator::system()->fillRange(words);
+        const QByteArray owner = QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+        writer.setR6EncryptionParameters("", owner.constData(), true, true, false, false, false, false, qpdf_r3p_full,
+                                         true);
+        writer.write();
+        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(out->getBuffer()), qsizetype(out->getSize()));
+    } catch (const std::exception& e) {
+        AError = QString::fromUtf8(e.what());
+        return QByteArray();
+    }
 }
 
 QString Suffix(const QString& AFileName)
@@ -150,7 +181,8 @@ QString TLetterPdf::ConvertFile(const QString& AFileName, QString& AError)
 {
     if (Suffix(AFileName) == QLatin1String("pdf"))
         return AFileName;
-    const QByteArray pdf = FromFile(AFileName, AError);
+    const QByteArray plain = FromFile(AFileName, AError);
+    const QByteArray pdf = plain.isEmpty() ? plain : Encrypted(plain, AError);
     if (pdf.isEmpty())
         return QString();
     const QFileInfo info(AFileName);

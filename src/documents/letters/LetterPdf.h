@@ -28,7 +28,8 @@ int PageCount(const QTextDocument& ADocument);
 // when the file cannot be read or is of another kind.
 QByteArray FromFile(const QString& AFileName, QString& AError);
 // The PDF of AFileName written beside it under the same name ending in ".pdf"
-// (a PDF is its own); the path, or empty with AError.
+// (a PDF is its own), encrypted with printing and copying allowed, as it is
+// mailed; the path, or empty with AError.
 QString ConvertFile(const QString& AFileName, QString& AError);
 // The PDF of AFileName as one job on the workstation's first printer (the
 // installed spooler's); false with AError when it cannot be made or printed.
