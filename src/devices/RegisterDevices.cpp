@@ -12,6 +12,7 @@
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/cards/CardTemplateFX.h"
 #include "devices/cards/SwipeCardMX.h"
+#include "devices/keys/CardCodes.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeyCardDll.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
@@ -19,6 +20,7 @@
 #include "devices/libraries/SmallLibraries.h"
 #include "folio/controller/BonusCardSystem.h"
 #include "gift/GiftCertificateMX.h"
+#include "messaging/SMSTags.h"
 #include "reservations/selections/CardLocator.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
@@ -107,6 +109,14 @@ void RegisterDevices()
     TSwipeCardManager::SetRegistry(std::make_shared<TSwipeCardFinder>());
     TBonusCardSystem::Install(MakeBonusCardSystem());
     TCardRegister::Install(MakeCardRegister());
+    SMSCardCodePoint().Install([](int AReferenceNumber, int AGuestNumber) {
+        try {
+            return TCardCodes::GetCardCode(ctVIApaymentAdult, AReferenceNumber, AGuestNumber);
+        } catch (const std::exception& e) {
+            Log().Add(letError, QStringLiteral("TCardXX.GetCardCode"), QString::fromUtf8(e.what()));
+            return QString();
+        }
+    });
 }
 
 } // namespace vendrix

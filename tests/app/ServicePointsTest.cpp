@@ -85,8 +85,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("data: key batch form"), QStringLiteral("the key-card making windows are not built yet")},
         {QStringLiteral("folio/controller: room meters"), QStringLiteral("the room meter readings are not built yet")},
-        {QStringLiteral("messaging: card code of a reservation guest"),
-         QStringLiteral("the key cards and their codes are not built yet")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},

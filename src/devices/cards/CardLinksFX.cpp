@@ -170,6 +170,14 @@ const QString kCustCardList = QStringLiteral(
     " WHERE X.CustomerNumber = :Customer AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
     " ORDER BY X.LogNumberCreate, CT.Type");
 
+// Whether a card string of the kind is on a guest's or a folio's active link.
+const QString kCardStringActive = QStringLiteral(
+    "/*TCardLinks.CardStringActive*/SELECT COUNT(*) FROM Card C INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Type = :Type"
+    " WHERE C.CardString = CAST(:CardString AS CITEXT) AND (EXISTS (SELECT 1 FROM ReservationCardXTab R"
+    " WHERE R.FK_Card = C.PK_Card AND COALESCE(R.LogNumberDelete, 0) = 0) OR EXISTS (SELECT 1 FROM FolioCardXTab F"
+    " WHERE F.FK_Card = C.PK_Card AND COALESCE(F.LogNumberDelete, 0) = 0))");
+
 // Every customer link of a card string carrying the enabled kind, the newest first.
 const QString kCustHolders = QStringLiteral(
     "/*TCustomerCardXTabFX.SelectHolders*/SELECT X.CustomerNumber, COALESCE(X.LogNumberDelete, 0)"
@@ -379,6 +387,16 @@ bool TCardLinks::FindByCardString(TCardXTab ATable, const QString& ACardString, 
         APrimaryKey2 = q.FieldValue(1).toInt();
     ACardType = static_cast<TCardType>(q.FieldValue(two ? 2 : 1).toInt());
     return true;
+}
+
+bool TCardLinks::CardStringActive(const QString& ACardString, TCardType ACardType, TDbState* AState)
+{
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(kCardStringActive);
+    q.CommandParams().Set(QStringLiteral("CardString"), ACardString);
+    q.CommandParams().Set(QStringLiteral("Type"), int(ACardType));
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
 
 // ------------------------------------------------------------ reservation guests

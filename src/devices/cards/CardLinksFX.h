@@ -55,6 +55,9 @@ public:
     // AState (a unit's own links are seen), else on the thread's default state.
     static bool FindByCardString(TCardXTab ATable, const QString& ACardString, int& APrimaryKey1, int& APrimaryKey2,
                                  TCardType& ACardType, TDbState* AState = nullptr, bool AInvoiceFoliosOnly = false);
+    // Whether a card with the string (letter case aside) and the kind is on an
+    // active link of a reservation guest or a folio.
+    static bool CardStringActive(const QString& ACardString, TCardType ACardType, TDbState* AState = nullptr);
 };
 
 // One row of a guest's card list.
