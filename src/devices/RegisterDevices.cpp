@@ -4,16 +4,23 @@
 #include "core/LibraryCall.h"
 #include "core/Log.h"
 #include "data/framework/RoomInterfaces.h"
+#include "customers/card/CardIdentity.h"
+#include "devices/cards/BonusCardServices.h"
 #include "devices/cards/CardLinksFX.h"
+#include "devices/cards/CardReaderDevice.h"
 #include "devices/cards/procedures/StripCharacters.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/cards/CardTemplateFX.h"
+#include "devices/cards/SwipeCardMX.h"
+#include "devices/keys/CardCodes.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeyCardDll.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
 #include "devices/libraries/CreditCardLibrary.h"
 #include "devices/libraries/SmallLibraries.h"
+#include "folio/controller/BonusCardSystem.h"
 #include "gift/GiftCertificateMX.h"
+#include "messaging/SMSTags.h"
 #include "reservations/selections/CardLocator.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
@@ -98,6 +105,18 @@ void RegisterDevices()
     SetKeyCardRoutines(&keyCardRoutines);
     static TDeviceRoomInterfaces roomInterfaces;
     SetRoomInterfaces(&roomInterfaces);
+    InstallCardReaderSwitch(TCardReaderDevice::ConfiguredSwitch());
+    TSwipeCardManager::SetRegistry(std::make_shared<TSwipeCardFinder>());
+    TBonusCardSystem::Install(MakeBonusCardSystem());
+    TCardRegister::Install(MakeCardRegister());
+    SMSCardCodePoint().Install([](int AReferenceNumber, int AGuestNumber) {
+        try {
+            return TCardCodes::GetCardCode(ctVIApaymentAdult, AReferenceNumber, AGuestNumber);
+        } catch (const std::exception& e) {
+            Log().Add(letError, QStringLiteral("TCardXX.GetCardCode"), QString::fromUtf8(e.what()));
+            return QString();
+        }
+    });
 }
 
 } // namespace vendrix

@@ -236,6 +236,17 @@ void CheckPort(TSetting ASetting, const QString& AValue)
                                     .arg(Rec(ASetting).SearchKey, AValue));
 }
 
+// The months by which the bonus points' expiry date moves: a move of no months
+// would never bring the date forward.
+void CheckExpiryIncrease(TSetting ASetting, const QString& AValue)
+{
+    const auto months = TSettingValue::ToInt(AValue);
+    if (!months || *months < 1)
+        throw EOrvantaException(kClassName, QStringLiteral("SetSetting"),
+                                QStringLiteral("The setting '%1' takes a number of months above 0, not \"%2\"")
+                                    .arg(Rec(ASetting).SearchKey, AValue));
+}
+
 // After a reconnect, a business date that moved on in the database (the night
 // audit ran) withdraws the state's right to reconnect, so that the module is
 // restarted rather than booking on the old date.
@@ -349,6 +360,8 @@ bool THotelSetupMX::SetSetting(TDbState* AState, TSetting ASetting, const QStrin
     const TSettingRecord& r = Rec(ASetting);
     if (r.Port)
         CheckPort(ASetting, AKeyValue);
+    if (ASetting == hsBonusPointsExpiredDateIncrease)
+        CheckExpiryIncrease(ASetting, AKeyValue);
     if (r.SetUpRight) {
         // Nobody signed in is the program's own start and tools, as for the change log.
         const TSettingsUser user = CurrentUser();

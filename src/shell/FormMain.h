@@ -11,6 +11,7 @@
 
 #include "core/ClassNameKey.h"
 #include "core/VersionNumber.h"
+#include "cashbox/cards/CardReaderSwitch.h"
 #include "forms/FormOrvanta.h"
 #include "session/Notification.h"
 #include "shell/ChosenChildFormType.h"
@@ -65,13 +66,6 @@ class IOrvantaThemedModule {
 public:
     virtual ~IOrvantaThemedModule() = default;
     virtual void ApplyModuleTheme(const TOrvantaModuleTheme& ATheme) = 0;
-};
-
-// The keyboard card reader as the module launcher sees it: whether it reads, and
-// switching it (with the name of who switched).
-struct TCardReaderSwitch {
-    std::function<bool()> Enabled;
-    std::function<void(bool AValue, const QString& ASource)> SetEnabled;
 };
 
 // Where the start screen's and the Help menu's links go (the maker's pages, one per

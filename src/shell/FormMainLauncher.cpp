@@ -6,7 +6,6 @@
 #include "core/platform/ModuleChannel.h"
 #include "core/platform/ModuleComCL.h"
 #include "core/ModuleRecords.h"
-#include "core/ServicePoint.h"
 #include "forms/FormSplash.h"
 #include "session/DmMaxInstance.h"
 #include "session/LoginSMX.h"
@@ -24,9 +23,6 @@
 namespace vendrix {
 
 namespace {
-
-TServicePoint<std::shared_ptr<const TCardReaderSwitch>> cardReader("shell: card reader", "devices",
-                                                                   std::make_shared<const TCardReaderSwitch>());
 
 // Enables or disables whatever invoked the launch.
 void SetSenderEnabled(QObject* ASender, bool AValue)
@@ -77,13 +73,12 @@ QString TFormMain::ModuleMissingText(int AArea)
 
 TCardReaderSwitch TFormMain::CardReader()
 {
-    return *cardReader.Get();
+    return CardReaderSwitch();
 }
 
 void TFormMain::SetCardReader(TCardReaderSwitch AReader)
 {
-    const bool any = AReader.Enabled || AReader.SetEnabled;
-    cardReader.Install(any ? std::make_shared<const TCardReaderSwitch>(std::move(AReader)) : nullptr);
+    InstallCardReaderSwitch(std::move(AReader));
 }
 
 QString TFormMain::ProgramFolder() const

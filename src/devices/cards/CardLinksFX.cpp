@@ -115,12 +115,15 @@ const QString kFolioClose = QStringLiteral(
     "/*TFolioCardXTabFX.FolioCardDelete*/UPDATE FolioCardXTab SET LogNumberDelete = :Log WHERE FolioNumber = :Folio"
     " AND FK_Card = :Card AND LogNumberCreate = :Created AND COALESCE(LogNumberDelete, 0) = 0");
 
+// An open folio; with :InvoiceOnly 1 an open invoice folio (one of a reservation
+// address, without a reservation).
 const QString kFolioByCard = QStringLiteral(
     "/*TFolioCardXTabFX.FindByCardString*/SELECT X.FolioNumber, CT.Type FROM FolioCardXTab X"
     " INNER JOIN Folios F ON F.FolioNumber = X.FolioNumber INNER JOIN Card C ON C.PK_Card = X.FK_Card"
     " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
     " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
     " WHERE C.CardString = CAST(:CardString AS CITEXT) AND COALESCE(X.LogNumberDelete, 0) = 0 AND F.OpenFolio = 1"
+    " AND (:InvoiceOnly = 0 OR COALESCE(F.ReferenceNumber, 0) = 0 AND COALESCE(F.ReservationAddressNumber, 0) >= 1)"
     " ORDER BY X.LogNumberCreate DESC, CT.Type DESC");
 
 // ------------------------------------------------------------ customers
@@ -166,6 +169,27 @@ const QString kCustCardList = QStringLiteral(
     " LEFT JOIN CardTypeExt E ON E.FK_CardTypeId = CT.PK_CardType"
     " WHERE X.CustomerNumber = :Customer AND COALESCE(X.LogNumberDelete, 0) = 0" KIND_IN_LIST
     " ORDER BY X.LogNumberCreate, CT.Type");
+
+// Whether a card string of the kind is on a guest's or a folio's active link.
+const QString kCardStringActive = QStringLiteral(
+    "/*TCardLinks.CardStringActive*/SELECT COUNT(*) FROM Card C INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Type = :Type"
+    " WHERE C.CardString = CAST(:CardString AS CITEXT) AND (EXISTS (SELECT 1 FROM ReservationCardXTab R"
+    " WHERE R.FK_Card = C.PK_Card AND COALESCE(R.LogNumberDelete, 0) = 0) OR EXISTS (SELECT 1 FROM FolioCardXTab F"
+    " WHERE F.FK_Card = C.PK_Card AND COALESCE(F.LogNumberDelete, 0) = 0))");
+
+// Every customer link of a card string carrying the enabled kind, the newest first.
+const QString kCustHolders = QStringLiteral(
+    "/*TCustomerCardXTabFX.SelectHolders*/SELECT X.CustomerNumber, COALESCE(X.LogNumberDelete, 0)"
+    " FROM CustomerCardXTab X INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card"
+    " INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType AND CT.Enabled = 1"
+    " WHERE C.CardString = CAST(:CardString AS CITEXT) AND CT.Type = :Type ORDER BY X.LogNumberCreate DESC");
+
+// The folios a card was ever linked to.
+const QString kFoliosOfCard = QStringLiteral(
+    "/*TFolioCardXTabFX.FoliosOfCard*/SELECT DISTINCT FolioNumber FROM FolioCardXTab WHERE FK_Card = :Card"
+    " ORDER BY FolioNumber");
 
 const QString kCustByCard = QStringLiteral(
     "/*TCustomerCardXTabFX.FindByCardString*/SELECT X.CustomerNumber, CT.Type FROM CustomerCardXTab X"
@@ -329,7 +353,7 @@ int TCardLinks::Close(TDbState* AState, const TCardLinkChange& AChange)
 }
 
 bool TCardLinks::FindByCardString(TCardXTab ATable, const QString& ACardString, int& APrimaryKey1, int& APrimaryKey2,
-                                  TCardType& ACardType)
+                                  TCardType& ACardType, TDbState* AState, bool AInvoiceFoliosOnly)
 {
     APrimaryKey1 = -1;
     APrimaryKey2 = -1;
@@ -349,9 +373,11 @@ bool TCardLinks::FindByCardString(TCardXTab ATable, const QString& ACardString, 
         sql = &kFolioByCard;
         break;
     }
-    TBaseQuery q(TXState::GetDefaultState());
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
     q.SetCommand(*sql);
     q.CommandParams().Set(QStringLiteral("CardString"), ACardString);
+    if (ATable == cxFolio)
+        q.CommandParams().Set(QStringLiteral("InvoiceOnly"), AInvoiceFoliosOnly ? 1 : 0);
     q.Open();
     if (q.Eof())
         return false;
@@ -361,6 +387,16 @@ bool TCardLinks::FindByCardString(TCardXTab ATable, const QString& ACardString, 
         APrimaryKey2 = q.FieldValue(1).toInt();
     ACardType = static_cast<TCardType>(q.FieldValue(two ? 2 : 1).toInt());
     return true;
+}
+
+bool TCardLinks::CardStringActive(const QString& ACardString, TCardType ACardType, TDbState* AState)
+{
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(kCardStringActive);
+    q.CommandParams().Set(QStringLiteral("CardString"), ACardString);
+    q.CommandParams().Set(QStringLiteral("Type"), int(ACardType));
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
 
 // ------------------------------------------------------------ reservation guests
@@ -542,6 +578,18 @@ bool TFolioCardXTabFX::FolioCardExistsIncludeDeleted(int AFolioNumber, int& AFK_
     return !card.isNull();
 }
 
+QList<int> TFolioCardXTabFX::FoliosOfCard(TDbState* AState, int AFK_Card)
+{
+    QList<int> folios;
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(kFoliosOfCard);
+    q.CommandParams().Set(QStringLiteral("Card"), AFK_Card);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        folios.append(q.FieldValue(0).toInt());
+    return folios;
+}
+
 // ------------------------------------------------------------ customers
 
 TCustomerCardXTabFX::TCustomerCardXTabFX(TDbState* AState)
@@ -590,6 +638,20 @@ bool TCustomerCardXTabFX::CustomerCardAssigned(int AFK_Card, int& ACustomerNumbe
         return false;
     ACustomerNumber = q.FieldValue(0).toInt();
     return true;
+}
+
+QList<std::pair<int, bool>> TCustomerCardXTabFX::SelectHolders(const QString& ACardString, TCardType ACardType,
+                                                               TDbState* AState)
+{
+    QList<std::pair<int, bool>> holders;
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(kCustHolders);
+    q.CommandParams().Set(QStringLiteral("CardString"), ACardString);
+    q.CommandParams().Set(QStringLiteral("Type"), int(ACardType));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        holders.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt() == 0});
+    return holders;
 }
 
 int TCustomerCardXTabFX::GetCustomerCardType(int& ACardNumber, int ACustomerNumber, TCardTypeSet ACardTypeSet)

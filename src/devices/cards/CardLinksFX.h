@@ -49,9 +49,15 @@ public:
     // Whether the owner has an active link of the card, on the state.
     static bool Active(TDbState* AState, TCardXTab ATable, const TCardXTabPrimaryKey& AOwner, int AFK_Card);
     // The owner of the newest active link of a card string; false, -1, -1 and
-    // ctUnknown when none (the kind: of an enabled type the card carries).
+    // ctUnknown when none (the kind: of an enabled type the card carries). A
+    // reservation guest counts while the reservation's status is 5 or lower, a
+    // folio while it is open (AInvoiceFoliosOnly: an open invoice folio). Read on
+    // AState (a unit's own links are seen), else on the thread's default state.
     static bool FindByCardString(TCardXTab ATable, const QString& ACardString, int& APrimaryKey1, int& APrimaryKey2,
-                                 TCardType& ACardType);
+                                 TCardType& ACardType, TDbState* AState = nullptr, bool AInvoiceFoliosOnly = false);
+    // Whether a card with the string (letter case aside) and the kind is on an
+    // active link of a reservation guest or a folio.
+    static bool CardStringActive(const QString& ACardString, TCardType ACardType, TDbState* AState = nullptr);
 };
 
 // One row of a guest's card list.
@@ -150,6 +156,8 @@ public:
     // The active links of the folios (by their first keys; second keys are not
     // read) whose cards carry an enabled kind, one row per kind; none for no folio.
     static QList<TFolioLinkRow> OpenByPrimaryKey(const TCardXTabPrimaryKeys& APrimaryKeys);
+    // The folios the card was ever linked to (closed links too).
+    static QList<int> FoliosOfCard(TDbState* AState, int AFK_Card);
 };
 
 class TCustomerCardXTabFX : public TBaseCustomerCardXTabFX {
@@ -165,6 +173,10 @@ public:
     // The kind and card of the customer's first active card of the kinds (all for
     // an empty set); 0 and 0 when none.
     static int GetCustomerCardType(int& ACardNumber, int ACustomerNumber, TCardTypeSet ACardTypeSet);
+    // Every customer link of the card string as a card of the enabled kind, the
+    // newest first: the customer and whether the link is active.
+    static QList<std::pair<int, bool>> SelectHolders(const QString& ACardString, TCardType ACardType,
+                                                     TDbState* AState = nullptr);
     // The customer's active cards with their kinds (all kinds for an empty set).
     static QList<TCustomerCardListRow> SelectByCustomerNumber(int ACustomerNumber, TCardTypeSet ACardTypeSet);
 };

@@ -32,13 +32,16 @@ TDeviceSetting TDeviceSetting::Parse(const QString& AText, bool* AValid)
     return setting;
 }
 
+QString TDeviceSetting::ConfiguredText(const QString& AKind)
+{
+    const QString file = FindDbUserFile();
+    return file.isEmpty() ? QString() : TUserIdFile::Read(file).Value(QStringLiteral("Devices/") + AKind);
+}
+
 TDeviceSetting TDeviceSetting::Configured(const QString& AKind)
 {
     try {
-        const QString file = FindDbUserFile();
-        if (file.isEmpty())
-            return TDeviceSetting();
-        const QString text = TUserIdFile::Read(file).Value(QStringLiteral("Devices/") + AKind);
+        const QString text = ConfiguredText(AKind);
         bool valid = false;
         const TDeviceSetting setting = Parse(text, &valid);
         if (!valid)

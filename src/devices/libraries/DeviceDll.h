@@ -33,6 +33,9 @@ struct TDeviceSetting {
     static TDeviceSetting Parse(const QString& AText, bool* AValid = nullptr);
     // Devices/<AKind> of the workstation's settings file; no device without one.
     static TDeviceSetting Configured(const QString& AKind);
+    // The setting's text as written (empty without a settings file); raises when the
+    // file cannot be read.
+    static QString ConfiguredText(const QString& AKind);
 };
 
 class TDeviceDll : public TBaseDLL {

@@ -19,11 +19,11 @@ class QListWidget;
 namespace vendrix {
 
 // The key of one card owner: a reservation and guest, or a folio and -1.
-struct TCardXTabPrimaryKey {
+struct TSwipeCardOwnerKey {
     int First = 0;
     int Second = -1;
     int HotelCustomerNumber = 0;
-    bool operator==(const TCardXTabPrimaryKey&) const = default;
+    bool operator==(const TSwipeCardOwnerKey&) const = default;
 };
 
 class TSwipeCardXX {
@@ -41,8 +41,8 @@ public:
     // The manager class the owners belong to.
     QString ManagerClassName() const;
     bool AllowCardReuse = false;
-    void AddKey(const TCardXTabPrimaryKey& AKey) { FKeys.push_back(AKey); }
-    const std::vector<TCardXTabPrimaryKey>& Keys() const { return FKeys; }
+    void AddKey(const TSwipeCardOwnerKey& AKey) { FKeys.push_back(AKey); }
+    const std::vector<TSwipeCardOwnerKey>& Keys() const { return FKeys; }
     bool HasKeys() const { return !FKeys.empty(); }
     // Reads the cards of the keys again.
     void ReloadData();
@@ -54,7 +54,7 @@ public:
 
 private:
     TSwipeCardMember FMember;
-    std::vector<TCardXTabPrimaryKey> FKeys;
+    std::vector<TSwipeCardOwnerKey> FKeys;
     QStringList FCards;
 };
 

@@ -264,7 +264,7 @@ TEST_F(FolioPanelDb, SwipeCardsAreKeyedByTheInvoiceFolioOrTheReservationGuest)
         bool Reuse;
         bool Offered;
         TSwipeCardMember Member;
-        TCardXTabPrimaryKey Key;
+        TSwipeCardOwnerKey Key;
     };
     const TCase cases[] = {
         {"invoice", Item(ftInvoice, 0, -1, 4), false, true, scmFolio, {4, -1, 1}},
@@ -282,7 +282,7 @@ TEST_F(FolioPanelDb, SwipeCardsAreKeyedByTheInvoiceFolioOrTheReservationGuest)
             shown = true;
             ASSERT_TRUE(form.Controller());
             EXPECT_EQ(form.Controller()->MemberOf(), c.Member);
-            EXPECT_EQ(form.Controller()->Keys(), std::vector<TCardXTabPrimaryKey>{c.Key});
+            EXPECT_EQ(form.Controller()->Keys(), std::vector<TSwipeCardOwnerKey>{c.Key});
             EXPECT_EQ(form.Controller()->AllowCardReuse, c.Reuse);
             EXPECT_EQ(form.lvCards->count(), 1) << "the owner's cards, read again";
         };
