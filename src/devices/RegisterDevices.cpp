@@ -8,6 +8,7 @@
 #include "devices/cards/procedures/StripCharacters.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/cards/CardTemplateFX.h"
+#include "devices/energy/DeviceRoomMeters.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeyCardDll.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
@@ -98,6 +99,7 @@ void RegisterDevices()
     SetKeyCardRoutines(&keyCardRoutines);
     static TDeviceRoomInterfaces roomInterfaces;
     SetRoomInterfaces(&roomInterfaces);
+    TRoomMeters::Install(std::make_shared<TDeviceRoomMeters>());
 }
 
 } // namespace vendrix

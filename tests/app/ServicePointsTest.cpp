@@ -89,7 +89,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("data: key batch form"), QStringLiteral("the key-card making windows are not built yet")},
         {QStringLiteral("folio/controller: bonus card system"),
          QStringLiteral("the bonus and member cards are not built yet")},
-        {QStringLiteral("folio/controller: room meters"), QStringLiteral("the room meter readings are not built yet")},
         {QStringLiteral("folio/screens: swipe card reader"), QStringLiteral("the swipe-card forms are not built yet")},
         {QStringLiteral("shell: card reader"),
          QStringLiteral("the card register and its card reads are not built yet")},
