@@ -24359,4 +24359,27 @@ Der bliver ikke opkrævet noget.</translation>
         <translation>Varmeforbruget kunne ikke opkræves!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Forbrugsbiblioteket blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Forbrugsoplysningerne kunne ikke hentes fra FlexControl.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Der er ikke defineret en elvare for denne afdeling. El kan ikke opkræves.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Der er ikke defineret en vandvare for denne afdeling. Vand kan ikke opkræves.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

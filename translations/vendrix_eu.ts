@@ -24201,4 +24201,27 @@ No charging will be done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

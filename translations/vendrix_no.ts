@@ -24359,4 +24359,27 @@ Det blir ikke belastet noe.</translation>
         <translation>Varmeforbruket kunne ikke belastes!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Forbruksbiblioteket ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Forbruksopplysningene kunne ikke hentes fra FlexControl.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Det er ikke definert en strømvare for denne avdelingen. Strøm kan ikke belastes.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Det er ikke definert en vannvare for denne avdelingen. Vann kan ikke belastes.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

@@ -24359,4 +24359,27 @@ Ingen debitering görs.</translation>
         <translation>Värmeförbrukningen kunde inte debiteras!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Förbrukningsbiblioteket hittades inte.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Förbrukningsuppgifterna kunde inte hämtas från FlexControl.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Ingen elartikel är definierad för denna avdelning. El kan inte debiteras.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Ingen vattenartikel är definierad för denna avdelning. Vatten kan inte debiteras.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

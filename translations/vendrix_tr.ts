@@ -24359,4 +24359,27 @@ Hiçbir ücretlendirme yapılmayacak.</translation>
         <translation>Isıtma tüketimi ücretlendirilemedi!</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Tüketim kitaplığı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Tüketim bilgileri FlexControl'den alınamadı.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Bu departman için elektrik ürünü tanımlanmamış. Elektrik ücretlendirilemez.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Bu departman için su ürünü tanımlanmamış. Su ücretlendirilemez.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

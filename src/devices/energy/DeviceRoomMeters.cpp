@@ -2,11 +2,29 @@
 
 #include "core/Log.h"
 #include "devices/energy/EnergyMetersFX.h"
+#include "devices/energy/FlexControlMX.h"
 #include "rooms/RoomFX.h"
+
+#include <QCoreApplication>
 #include "devices/energy/HeatSystem.h"
 #include "devices/energy/VeradineSystem.h"
 
 namespace vendrix {
+
+bool TDeviceRoomMeters::FlexControlCanActivate(int AHotelCustomerNumber)
+{
+    return TFlexControlMX::CanActivate(AHotelCustomerNumber);
+}
+
+bool TDeviceRoomMeters::FlexControlChargeAll(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ARoomNumber,
+                                             int ARoomTypeNumber, int AHotelCustomerNumber, bool ASilent)
+{
+    if (!TFlexControlMX::CanActivate(AHotelCustomerNumber))
+        throw EFlexControl(
+            QCoreApplication::translate("vendrix::TFlexControlMX", "Failed to find consumption DLL.").toStdString());
+    return TFlexControlMX(AState).ChargeAll(AReferenceNumber, AGuestNumber, ARoomNumber, ARoomTypeNumber,
+                                            AHotelCustomerNumber, ASilent);
+}
 
 bool TDeviceRoomMeters::StoredReading(int ARoomNumber, double& AReading)
 {
