@@ -24335,4 +24335,77 @@ Hotelkode: %4</translation>
         <translation>Skift af mappe mislykkedes: </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TVeradineSystem</name>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>Filen '%1' blev ikke fundet!
+
+Der bliver ikke opkrævet noget.</translation>
+    </message>
+    <message>
+        <source>The reading &quot;%1&quot; of room %2 on line %3 cannot be read. No charging will be done.</source>
+        <translation>Aflæsningen &quot;%1&quot; for værelse %2 på linje %3 kan ikke læses. Der bliver ikke opkrævet noget.</translation>
+    </message>
+    <message>
+        <source>(Previous: %1. Current: %2. %3 enheder á %4)</source>
+        <translation>(Forrige: %1. Nuværende: %2. %3 enheder á %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THeatSystem</name>
+    <message>
+        <source>The roomnumber could not be found!</source>
+        <translation>Værelsesnummeret blev ikke fundet!</translation>
+    </message>
+    <message>
+        <source>A roomnumber could not be located in shared dataset!</source>
+        <translation>Et værelsesnummer blev ikke fundet i det fælles datasæt!</translation>
+    </message>
+    <message>
+        <source>Heat ware is not specified!</source>
+        <translation>Der er ikke angivet en varmevare!</translation>
+    </message>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>Filen '%1' blev ikke fundet!
+
+Der bliver ikke opkrævet noget.</translation>
+    </message>
+    <message>
+        <source>A roomnumber was not specified!</source>
+        <translation>Der er ikke angivet et værelsesnummer!</translation>
+    </message>
+    <message>
+        <source>Heat consumption could not be charged!</source>
+        <translation>Varmeforbruget kunne ikke opkræves!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Forbrugsbiblioteket blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Forbrugsoplysningerne kunne ikke hentes fra FlexControl.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Der er ikke defineret en elvare for denne afdeling. El kan ikke opkræves.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Der er ikke defineret en vandvare for denne afdeling. Vand kan ikke opkræves.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

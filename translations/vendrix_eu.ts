@@ -24181,4 +24181,73 @@ Hotel code: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TVeradineSystem</name>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading &quot;%1&quot; of room %2 on line %3 cannot be read. No charging will be done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Previous: %1. Current: %2. %3 enheder á %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THeatSystem</name>
+    <message>
+        <source>The roomnumber could not be found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A roomnumber could not be located in shared dataset!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat ware is not specified!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A roomnumber was not specified!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat consumption could not be charged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -24335,4 +24335,77 @@ Hotellkode: %4</translation>
         <translation>Bytte av mappe mislyktes: </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TVeradineSystem</name>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>Filen '%1' ble ikke funnet!
+
+Det blir ikke belastet noe.</translation>
+    </message>
+    <message>
+        <source>The reading &quot;%1&quot; of room %2 on line %3 cannot be read. No charging will be done.</source>
+        <translation>Avlesningen &quot;%1&quot; for rom %2 på linje %3 kan ikke leses. Det blir ikke belastet noe.</translation>
+    </message>
+    <message>
+        <source>(Previous: %1. Current: %2. %3 enheder á %4)</source>
+        <translation>(Forrige: %1. Nåværende: %2. %3 enheter á %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THeatSystem</name>
+    <message>
+        <source>The roomnumber could not be found!</source>
+        <translation>Romnummeret ble ikke funnet!</translation>
+    </message>
+    <message>
+        <source>A roomnumber could not be located in shared dataset!</source>
+        <translation>Et romnummer ble ikke funnet i det felles datasettet!</translation>
+    </message>
+    <message>
+        <source>Heat ware is not specified!</source>
+        <translation>Det er ikke angitt en varmevare!</translation>
+    </message>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>Filen '%1' ble ikke funnet!
+
+Det blir ikke belastet noe.</translation>
+    </message>
+    <message>
+        <source>A roomnumber was not specified!</source>
+        <translation>Det er ikke angitt et romnummer!</translation>
+    </message>
+    <message>
+        <source>Heat consumption could not be charged!</source>
+        <translation>Varmeforbruket kunne ikke belastes!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Forbruksbiblioteket ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Forbruksopplysningene kunne ikke hentes fra FlexControl.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Det er ikke definert en strømvare for denne avdelingen. Strøm kan ikke belastes.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Det er ikke definert en vannvare for denne avdelingen. Vann kan ikke belastes.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

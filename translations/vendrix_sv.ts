@@ -24335,4 +24335,77 @@ Hotellkod: %4</translation>
         <translation>Byte av mapp misslyckades: </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TVeradineSystem</name>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>Filen '%1' hittades inte!
+
+Ingen debitering görs.</translation>
+    </message>
+    <message>
+        <source>The reading &quot;%1&quot; of room %2 on line %3 cannot be read. No charging will be done.</source>
+        <translation>Avläsningen &quot;%1&quot; för rum %2 på rad %3 kan inte läsas. Ingen debitering görs.</translation>
+    </message>
+    <message>
+        <source>(Previous: %1. Current: %2. %3 enheder á %4)</source>
+        <translation>(Föregående: %1. Nuvarande: %2. %3 enheter á %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THeatSystem</name>
+    <message>
+        <source>The roomnumber could not be found!</source>
+        <translation>Rumsnumret hittades inte!</translation>
+    </message>
+    <message>
+        <source>A roomnumber could not be located in shared dataset!</source>
+        <translation>Ett rumsnummer hittades inte i den delade datamängden!</translation>
+    </message>
+    <message>
+        <source>Heat ware is not specified!</source>
+        <translation>Ingen värmeartikel är angiven!</translation>
+    </message>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>Filen '%1' hittades inte!
+
+Ingen debitering görs.</translation>
+    </message>
+    <message>
+        <source>A roomnumber was not specified!</source>
+        <translation>Inget rumsnummer är angivet!</translation>
+    </message>
+    <message>
+        <source>Heat consumption could not be charged!</source>
+        <translation>Värmeförbrukningen kunde inte debiteras!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Förbrukningsbiblioteket hittades inte.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Förbrukningsuppgifterna kunde inte hämtas från FlexControl.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Ingen elartikel är definierad för denna avdelning. El kan inte debiteras.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Ingen vattenartikel är definierad för denna avdelning. Vatten kan inte debiteras.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

@@ -24335,4 +24335,77 @@ Otel kodu: %4</translation>
         <translation>Klasör değiştirilemedi: </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TVeradineSystem</name>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>'%1' dosyası bulunamadı!
+
+Hiçbir ücretlendirme yapılmayacak.</translation>
+    </message>
+    <message>
+        <source>The reading &quot;%1&quot; of room %2 on line %3 cannot be read. No charging will be done.</source>
+        <translation>%2 numaralı odanın %3. satırındaki &quot;%1&quot; okuması okunamıyor. Hiçbir ücretlendirme yapılmayacak.</translation>
+    </message>
+    <message>
+        <source>(Previous: %1. Current: %2. %3 enheder á %4)</source>
+        <translation>(Önceki: %1. Şimdiki: %2. %3 birim, birimi %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::THeatSystem</name>
+    <message>
+        <source>The roomnumber could not be found!</source>
+        <translation>Oda numarası bulunamadı!</translation>
+    </message>
+    <message>
+        <source>A roomnumber could not be located in shared dataset!</source>
+        <translation>Bir oda numarası paylaşılan veri kümesinde bulunamadı!</translation>
+    </message>
+    <message>
+        <source>Heat ware is not specified!</source>
+        <translation>Isıtma ürünü belirtilmemiş!</translation>
+    </message>
+    <message>
+        <source>File '%1' was not found!
+
+No charging will be done.</source>
+        <translation>'%1' dosyası bulunamadı!
+
+Hiçbir ücretlendirme yapılmayacak.</translation>
+    </message>
+    <message>
+        <source>A roomnumber was not specified!</source>
+        <translation>Oda numarası belirtilmemiş!</translation>
+    </message>
+    <message>
+        <source>Heat consumption could not be charged!</source>
+        <translation>Isıtma tüketimi ücretlendirilemedi!</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFlexControlMX</name>
+    <message>
+        <source>Failed to find consumption DLL.</source>
+        <translation>Tüketim kitaplığı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to get consumption info from FlexControl.</source>
+        <translation>Tüketim bilgileri FlexControl'den alınamadı.</translation>
+    </message>
+    <message>
+        <source>No electricity ware defined for this department. Can not charge electricity.</source>
+        <translation>Bu departman için elektrik ürünü tanımlanmamış. Elektrik ücretlendirilemez.</translation>
+    </message>
+    <message>
+        <source>No water ware defined for this department. Can not charge water.</source>
+        <translation>Bu departman için su ürünü tanımlanmamış. Su ücretlendirilemez.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - %3 %4)</source>
+        <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 #include "devices/cards/CardTemplateFX.h"
 #include "devices/cards/SwipeCardMX.h"
 #include "devices/keys/CardCodes.h"
+#include "devices/energy/DeviceRoomMeters.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeyCardDll.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
@@ -117,6 +118,7 @@ void RegisterDevices()
             return QString();
         }
     });
+    TRoomMeters::Install(std::make_shared<TDeviceRoomMeters>());
 }
 
 } // namespace vendrix

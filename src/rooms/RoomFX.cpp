@@ -383,6 +383,16 @@ bool TRoomFX::SetNote(TDbState* AState, int ARoomNumber, const QString& ANote)
     }
 }
 
+bool TRoomFX::SetElectricity(TDbState* AState, int ARoomId, double AReading)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRoomFX.SetElectricity*/UPDATE Rooms SET ELECTRICITY = :Reading"
+                                " WHERE RoomNumber = :RoomNumber"));
+    q.CommandParams().Set(QStringLiteral("Reading"), AReading);
+    q.CommandParams().Set(QStringLiteral("RoomNumber"), ARoomId);
+    return q.ExecSQL() > 0;
+}
+
 namespace {
 
 int CountOfRoom(const QString& ASql, int ARoomId)

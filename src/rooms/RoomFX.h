@@ -123,6 +123,8 @@ public:
     static TRoomFX* FirstRoomInAllocationProfile(int AAllocationProfileNumber);
     // False when the statement fails.
     static bool SetNote(TDbState* AState, int ARoomNumber, const QString& ANote);
+    // The room's power meter status (ELECTRICITY) on AState; false when no room has the id.
+    static bool SetElectricity(TDbState* AState, int ARoomId, double AReading);
     // What the room manager asks of the stored rooms: whether an id is taken,
     // the highest id, the allocation profiles holding the room, and the booking
     // lines on it (every line, or only guests' with a reference above 0).

@@ -84,7 +84,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("data: key batch form"), QStringLiteral("the key-card making windows are not built yet")},
-        {QStringLiteral("folio/controller: room meters"), QStringLiteral("the room meter readings are not built yet")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},

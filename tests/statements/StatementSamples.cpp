@@ -26,6 +26,7 @@
 #include "conference/halls/HallXtabFX.h"
 #include "conference/halls/ReservationMeetingXTabFX.h"
 #include "customers/CategoryFX.h"
+#include "devices/energy/RoomMeterExtFX.h"
 #include "customers/CategoryGroupFX.h"
 #include "customers/CountryFX.h"
 #include "customers/CustomerComponent.h"
@@ -201,6 +202,18 @@ QList<TStatementSample> StatementSamples()
                            [](const TSeriesRowsFX& r) { return r.DeleteHotelRowsSQL(); },
                            [](const TSeriesRowsFX& r) { return r.SetChainCounterSQL(); },
                        });
+    AddText(
+        all,
+        {
+            [](TDbState&) { return TRoomMeterExtValues::RoomNumberToKeySQL(QStringLiteral("Number"), true, false); },
+            [](TDbState&) { return TRoomMeterExtValues::RoomNumberToKeySQL(QStringLiteral("Number"), false, true); },
+            [](TDbState&) {
+                return TRoomMeterExtValues::RoomNumberToKeySQL(QStringLiteral("SideHouseNumber"), false, false);
+            },
+            [](TDbState&) { return TRoomMetersFX::LastReadingSQL(rmtElectricity); },
+            [](TDbState&) { return TRoomMetersFX::StoreReadingSQL(rmtColdWater, true); },
+            [](TDbState&) { return TRoomMetersFX::StoreReadingSQL(rmtElectricity, false); },
+        });
     AddText(
         all,
         {

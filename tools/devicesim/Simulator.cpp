@@ -334,6 +334,32 @@ QJsonObject TSimulator::Others(const QString& AOp, const QJsonObject& ARequest, 
             append("externalPms", "posts", post);
             answer.insert(QStringLiteral("errorCode"), 0);
         }
+    } else if (AOp == QLatin1String("CollectConsumption") || AOp == QLatin1String("SetMeters")) {
+        // The meters of each consumption library by room: {"CI_X.dll": {"101": {...}}}.
+        QJsonObject meters = FState.value(QStringLiteral("roomMeters")).toObject();
+        const QString library = ARequest.value(QStringLiteral("library")).toString();
+        QJsonObject rooms = meters.value(library).toObject();
+        const QString room = ARequest.value(QStringLiteral("room")).toVariant().toString();
+        QJsonObject values = rooms.value(room).toObject();
+        if (AOp == QLatin1String("SetMeters")) {
+            for (const char* meter : {"electricity", "water"})
+                if (ARequest.contains(QLatin1String(meter)))
+                    values.insert(QLatin1String(meter), ARequest.value(QLatin1String(meter)));
+            rooms.insert(room, values);
+            meters.insert(library, rooms);
+            FState.insert(QStringLiteral("roomMeters"), meters);
+        } else if (values.isEmpty()) {
+            answer = {{QStringLiteral("result"), false}};
+        } else {
+            answer.insert(
+                QStringLiteral("readings"),
+                QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("Electricity")},
+                                       {QStringLiteral("unit"), QStringLiteral("kWh")},
+                                       {QStringLiteral("amount"), values.value(QStringLiteral("electricity"))}},
+                           QJsonObject{{QStringLiteral("type"), QStringLiteral("WATER")},
+                                       {QStringLiteral("unit"), QStringLiteral("l")},
+                                       {QStringLiteral("amount"), values.value(QStringLiteral("water"))}}});
+        }
     } else if (AOp == QLatin1String("ReadRoomKey")) {
         QJsonObject reader = FState.value(QStringLiteral("keyCardReader")).toObject();
         reader.insert(QStringLiteral("reads"), Int(reader, "reads") + 1);

@@ -15,6 +15,7 @@
 //   key encoder    Entries MakeKeyRN MakeKey MakeKeyHN MakeRogerQueuedKey
 //                  MakeKeyWithRetMsg_Addon RogerFlushQueued            ("keyEncoder")
 //   card reader    CardReaderPoll                                     ("cardReader")
+//   room meters    CollectConsumption SetMeters                       ("roomMeters")
 //
 // The key encoder plays the four key systems of DllKeyCard.dll: each key it
 // makes is kept in "keys" (entry, system, room, validFrom, validTo, persons,
@@ -30,6 +31,12 @@
 // answer to the next CardReaderPoll, and moves it to "read": a string is the
 // track swiped ({"event": "card", "track": "..."}), anything else a swipe the
 // reader could not read ({"event": "card", "error": "unreadable track"}).
+//
+// The room meters are kept per consumption library and room ("roomMeters":
+// {"CI_FlexControl.dll": {"101": {"electricity": 1200.5, "water": 30}}});
+// CollectConsumption answers a room's two readings (electricity in "kWh", water
+// as "WATER" in "l") or false for a room it has no meters of, and SetMeters
+// (library, room, electricity, water) sets them, so a test advances the meters.
 //
 // The fault script (a JSON file) lists what the devices do wrong, each entry used
 // once (or "times" times) by the first request of its "op" ("*": any):
