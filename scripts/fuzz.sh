@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${VENDRIX_FUZZ_SECONDS:-60}
 build=build/fuzz
 targets=(userid cmdline records currency customersearch keyfile sessionfile controlcode statement escpos swipe deposit_file picture
-         loyalty_message cprline csv directoryhits)
+         loyalty_message cprline csv directoryhits ota_documents)
 
 mkdir -p "$build"
 if ! { CC=clang CXX=clang++ cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&

@@ -24196,6 +24196,14 @@ Hotelkode: %4</translation>
         <source>Pull</source>
         <translation>Hent</translation>
     </message>
+    <message>
+        <source>Ping of the direct service: %1</source>
+        <translation>Ping af den direkte tjeneste: %1</translation>
+    </message>
+    <message>
+        <source>Connection of the OTA library %1: %2</source>
+        <translation>Forbindelse med OTA-biblioteket %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

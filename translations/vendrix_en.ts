@@ -24040,6 +24040,14 @@ Hotel code: %4</source>
         <source>Pull</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ping of the direct service: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection of the OTA library %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

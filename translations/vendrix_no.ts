@@ -24196,6 +24196,14 @@ Hotellkode: %4</translation>
         <source>Pull</source>
         <translation>Hent</translation>
     </message>
+    <message>
+        <source>Ping of the direct service: %1</source>
+        <translation>Ping av direktetjenesten: %1</translation>
+    </message>
+    <message>
+        <source>Connection of the OTA library %1: %2</source>
+        <translation>Tilkobling av OTA-biblioteket %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

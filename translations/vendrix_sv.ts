@@ -24196,6 +24196,14 @@ Hotellkod: %4</translation>
         <source>Pull</source>
         <translation>Hämta</translation>
     </message>
+    <message>
+        <source>Ping of the direct service: %1</source>
+        <translation>Ping av direkttjänsten: %1</translation>
+    </message>
+    <message>
+        <source>Connection of the OTA library %1: %2</source>
+        <translation>Anslutning av OTA-biblioteket %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

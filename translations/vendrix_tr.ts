@@ -24196,6 +24196,14 @@ Otel kodu: %4</translation>
         <source>Pull</source>
         <translation>Çek</translation>
     </message>
+    <message>
+        <source>Ping of the direct service: %1</source>
+        <translation>Doğrudan hizmete ping: %1</translation>
+    </message>
+    <message>
+        <source>Connection of the OTA library %1: %2</source>
+        <translation>OTA kitaplığı %1 bağlantısı: %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>

@@ -1,6 +1,7 @@
 #include "channel/RegisterChannel.h"
 
 #include "channel/accounts/ChannelAccountService.h"
+#include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
@@ -27,6 +28,7 @@ void RegisterChannel()
         return false;
     });
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
+    RegisterOTAMessages();
 }
 
 } // namespace vendrix

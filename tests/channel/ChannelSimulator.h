@@ -3,7 +3,8 @@
 // certificate made for the run; stopped when the object goes. The calls it took
 // are read back from its journal, and the next answers of an operation are
 // scripted through its fault script: a text, a SOAP fault, HTTP 500 without a
-// fault, silence past the client's time-out or a connection dropped mid-answer.
+// fault, silence past the client's time-out, a connection dropped mid-answer,
+// the product list an OTA_HotelProductRQ gets or an OTA_ErrorRS in its place.
 
 #include "support/TestCertificate.h"
 
@@ -20,7 +21,7 @@ namespace vendrix {
 
 class TChannelSimulator {
 public:
-    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped };
+    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped, sfProducts, sfOtaError };
     // One call as the journal has it.
     struct TRequest {
         QByteArray Path;
@@ -90,7 +91,8 @@ public:
     // fault's text).
     void Script(const QString& AOperation, TFault AFault, const QString& AText = {})
     {
-        static const char* const kinds[] = {"text", "soapFault", "http500", "silence", "dropped"};
+        static const char* const kinds[] = {"text",    "soapFault", "http500", "silence",
+                                            "dropped", "products",  "otaError"};
         QFile file(File("script.json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QJsonObject script = QJsonDocument::fromJson(file.readAll()).object();

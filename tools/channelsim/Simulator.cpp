@@ -62,6 +62,55 @@ QByteArray Escaped(const QString& AText)
     return AText.toHtmlEscaped().toUtf8();
 }
 
+QString Attribute(const QString& AName, const QString& AValue)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(AName, AValue.toHtmlEscaped());
+}
+
+// The EchoToken of the OTA request in a PullExecute.
+QString RequestEchoToken(const QString& AXml)
+{
+    QXmlStreamReader xml(AXml);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return xml.attributes().value(QLatin1String("EchoToken")).toString();
+    return {};
+}
+
+// The answer to an OTA_HotelProductRQ: the products of AProducts (a JSON array
+// of {"roomTypes": [[code, name], ...], "ratePlans": [[code, name], ...]}), none
+// when empty.
+QString HotelProductRS(const QString& AEchoToken, const QString& AProducts)
+{
+    QString products;
+    for (const QJsonValue& p : QJsonDocument::fromJson(AProducts.toUtf8()).array()) {
+        QString rooms, plans;
+        for (const QJsonValue& r : p.toObject().value(QStringLiteral("roomTypes")).toArray())
+            rooms += QStringLiteral("<RoomType")
+                     + Attribute(QStringLiteral("RoomTypeCode"), r.toArray().at(0).toString())
+                     + Attribute(QStringLiteral("RoomTypeName"), r.toArray().at(1).toString()) + QStringLiteral("/>");
+        for (const QJsonValue& r : p.toObject().value(QStringLiteral("ratePlans")).toArray())
+            plans += QStringLiteral("<RatePlan")
+                     + Attribute(QStringLiteral("RatePlanCode"), r.toArray().at(0).toString())
+                     + Attribute(QStringLiteral("RatePlanName"), r.toArray().at(1).toString()) + QStringLiteral("/>");
+        products += QStringLiteral("<HotelProduct><RoomTypes>%1</RoomTypes><RatePlans>%2</RatePlans></HotelProduct>")
+                        .arg(rooms, plans);
+    }
+    return QStringLiteral("<OTA_HotelProductRS xmlns=\"http://www.opentravel.org/OTA/2003/05\"")
+           + Attribute(QStringLiteral("EchoToken"), AEchoToken) + QStringLiteral(" Version=\"1.000\"><Success/>")
+           + (products.isEmpty() ? QString() : QStringLiteral("<HotelProducts>%1</HotelProducts>").arg(products))
+           + QStringLiteral("</OTA_HotelProductRS>");
+}
+
+QString ErrorRS(const QString& AEchoToken, const QString& AMessage)
+{
+    return QStringLiteral("<OTA_ErrorRS xmlns=\"http://www.opentravel.org/OTA/2003/05\"")
+           + Attribute(QStringLiteral("EchoToken"), AEchoToken) + QStringLiteral(" Version=\"1.000\"")
+           + Attribute(QStringLiteral("ErrorCode"), QStringLiteral("Unknown"))
+           + Attribute(QStringLiteral("Status"), QStringLiteral("NotProcessed"))
+           + Attribute(QStringLiteral("ErrorMessage"), AMessage) + QStringLiteral("/>");
+}
+
 } // namespace
 
 bool IsBooleanOperation(const QString& AOperation)
@@ -146,8 +195,18 @@ TAnswer TSimulator::Handle(const QByteArray& ARequest)
     if (fault.Kind == QLatin1String("silence"))
         return {200, {}, TDelivery::Silence};
     QByteArray result;
+    const bool productRequest = call.Operation == QLatin1String("PullExecute")
+                                && call.Arguments.value(QStringLiteral("schemaType")).toString()
+                                       == QLatin1String("OTA_HotelProductRQ");
+    const QString otaEcho = productRequest
+                                ? RequestEchoToken(call.Arguments.value(QStringLiteral("xmlMessage")).toString())
+                                : QString();
     if (fault.Kind == QLatin1String("text"))
         result = Escaped(fault.Text);
+    else if (fault.Kind == QLatin1String("otaError"))
+        result = Escaped(ErrorRS(otaEcho, fault.Text));
+    else if (productRequest)
+        result = Escaped(HotelProductRS(otaEcho, fault.Kind == QLatin1String("products") ? fault.Text : QString()));
     else if (IsBooleanOperation(call.Operation))
         result = "true";
     QByteArray outputs;

@@ -19,6 +19,12 @@
 // "soapFault" (a SOAP fault with the text), "http500" (status 500 without a fault),
 // "silence" (no answer; the connection is held until the client gives up) and
 // "dropped" (the answer cut off half-way and the connection closed).
+//
+// A PullExecute of an OTA_HotelProductRQ is answered with an OTA_HotelProductRS
+// under the request's EchoToken: without products, or with those of a
+// "products" entry (its text a JSON array of {"roomTypes": [[code, name], ...],
+// "ratePlans": [[code, name], ...]}); an "otaError" entry answers an OTA_ErrorRS
+// under that EchoToken with the entry's text as its ErrorMessage.
 
 #include <QByteArray>
 #include <QFile>

@@ -196,6 +196,15 @@ int TOTALogBaseFX::GetPKFromEchoToken(const QString& AEchoToken)
     return q.Eof() ? -1 : q.FieldValue(0).toInt();
 }
 
+bool TOTALogBaseFX::Exists(int AOTALogId)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TOTALogBaseFX.Exists*/SELECT OTALogId FROM OTALogBase WHERE OTALogId = :PK"));
+    q.CommandParams().Set(QStringLiteral("PK"), AOTALogId);
+    q.Open();
+    return !q.Eof();
+}
+
 QList<int> TOTALogBaseFX::OldBases(TDbState* AState, const QDateTime& ABefore, int ARows)
 {
     TBaseQuery q(AState);

@@ -73,6 +73,8 @@ public:
 
     // The log base of the echo token; -1 when none.
     static int GetPKFromEchoToken(const QString& AEchoToken);
+    // Whether the log base exists.
+    static bool Exists(int AOTALogId);
     // In AState's unit of work: at most ARows log bases without an entry at or
     // after ABefore, in key order.
     static QList<int> OldBases(TDbState* AState, const QDateTime& ABefore, int ARows);

@@ -5,6 +5,7 @@
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/accounts/OTATypeMappingXX.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
+#include "channel/link/StandardOTADLL.h"
 #include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
@@ -29,6 +30,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -804,22 +808,45 @@ void TCustomerOTADialog::btnTestConnectionClick()
     keys.OrvantaDirectServiceURL = edDirectServiceURL->text().trimmed();
     const QString host = TOTAOrvantaDirectWS::Endpoint(keys.OrvantaDirectServiceURL);
     const QString user = edUserName->text().trimmed();
+    // Each step is tried and its outcome shown; the first failure is the answer.
     QString failure;
-    try {
+    QStringList steps;
+    const auto step = [&](const QString& AStep, const std::function<QString()>& ATry) {
+        QString reason;
+        try {
+            reason = ATry();
+        } catch (const std::exception& e) {
+            reason = TDialog::UserText(QString::fromUtf8(e.what()));
+        }
+        steps << AStep.arg(reason.isEmpty() ? tr("OK") : reason);
+        if (failure.isEmpty())
+            failure = reason;
+    };
+    step(tr("Ping of the direct service: %1"), [&] {
         TOTAOrvantaDirectWS service(keys, false);
-        if (!service.OTA_Ping())
-            failure = tr("The service did not answer the ping");
-    } catch (const std::exception& e) {
-        failure = TDialog::UserText(QString::fromUtf8(e.what()));
+        return service.OTA_Ping() ? QString() : tr("The service did not answer the ping");
+    });
+    const QString library = TStandardOTADLL::ConfiguredFile();
+    if (!library.isEmpty()) {
+        const QUrl address(keys.OrvantaDirectServiceURL);
+        const QString server = QStringLiteral("%1:%2").arg(address.host()).arg(address.port(443));
+        step(tr("Connection of the OTA library %1: %2").arg(library, QStringLiteral("%1")), [&] {
+            TStandardOTADLL::TestConnection(library, server, user, edPassword->text(), keys.HotelCode);
+            return QString();
+        });
     }
+    const QString outcome = QLatin1Char('\n') + steps.join(QLatin1Char('\n'));
     if (failure.isEmpty())
         TDialog::MessageDLGCenter(
-            this, tr("The connection is OK.\nHost: %1\nUser name: %2\nHotel code: %3").arg(host, user, keys.HotelCode),
+            this,
+            tr("The connection is OK.\nHost: %1\nUser name: %2\nHotel code: %3").arg(host, user, keys.HotelCode)
+                + outcome,
             mtInformation, {mbOK});
     else
         TDialog::MessageDLGCenter(this,
                                   tr("The connection failed: %1\nHost: %2\nUser name: %3\nHotel code: %4")
-                                      .arg(failure, host, user, keys.HotelCode),
+                                          .arg(failure, host, user, keys.HotelCode)
+                                      + outcome,
                                   mtError, {mbOK});
 }
 

@@ -3,7 +3,9 @@
 // save writes with its switches, its "send on" actions, an enciphered password and
 // two mapping pages; an empty channel code keeps the page with "Alias is
 // required"; Settings... edits an account whose changed address the next channel
-// message goes to; "Test connection" pings vendrix-channelsim and says how it went.
+// message goes to; "Test connection" pings vendrix-channelsim and says how it went,
+// and with Devices/OTALibrary connects the OTA library too, each step's outcome
+// shown, against the simulator and against a stopped one.
 
 #include "../ChannelSimulator.h"
 #include "channel/accounts/CustomerOTAFX.h"
@@ -27,6 +29,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
+#include "support/OwnDataFolder.h"
 #include "support/CustomerCardSignIn.h"
 #include "support/ScriptedPrompter.h"
 
@@ -38,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -413,6 +417,57 @@ TEST_F(ChannelAccountDialog, TestConnectionSaysHowThePingWentAndEveryButtonAnswe
     }));
     EXPECT_EQ(card->OnlinePages().OTACustomerGrid->rowCount(), 0) << "Cancel adds no account";
     EXPECT_FALSE(card->XX().SomethingChange());
+    card->close();
+}
+
+// With Devices/OTALibrary naming a library, "Test connection" pings the service
+// and connects the library to the service's host, and shows each step's
+// outcome: both OK against the simulator, both failed once it is stopped.
+TEST_F(ChannelAccountDialog, TestConnectionShowsEachStepAgainstTheSimulatorAndAStoppedOne)
+{
+    TOwnDataFolder home;
+    {
+        QFile settings(home.FilePath(QStringLiteral("UserID.sys")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Devices]\nOTALibrary=library " OTA_TEST_LIBRARY "\n");
+        settings.close();
+        settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    auto sim = std::make_unique<TChannelSimulator>(kNamespace);
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim->CaFile());
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        d.edHotelCode->setText(QStringLiteral("FJ7"));
+        d.edDirectServiceURL->setText(sim->BaseAddress());
+        d.edUserName->setText(QStringLiteral("fjord"));
+        d.edPassword->setText(QStringLiteral("Top-secret"));
+        const QString library = QStringLiteral(OTA_TEST_LIBRARY);
+        Answering.Messages.clear();
+        QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+        ASSERT_EQ(Answering.Messages.size(), 1);
+        QString text = Answering.Messages.first();
+        EXPECT_TRUE(text.startsWith(QLatin1String("The connection is OK."))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\nPing of the direct service: OK"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\nConnection of the OTA library %1: OK").arg(library)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Top-secret")));
+
+        sim.reset();
+        Answering.Messages.clear();
+        QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+        ASSERT_EQ(Answering.Messages.size(), 1);
+        text = Answering.Messages.first();
+        EXPECT_TRUE(text.startsWith(QLatin1String("The connection failed: "))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Ping of the direct service: OK"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\nPing of the direct service: "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("\nConnection of the OTA library %1: The OTA library did not connect to 127.0.0.1:")
+                .arg(library)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Top-secret")));
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+    }));
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(QString());
     card->close();
 }
 
