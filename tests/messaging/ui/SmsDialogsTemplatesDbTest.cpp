@@ -369,4 +369,40 @@ TEST_F(SmsDialogsTemplates, AUserWithoutTheRightSeesTheTemplatesButNeitherEditsN
     EXPECT_EQ(Stored(), 1);
 }
 
+// Writing templates needs the stored right or the groups Lumivert and Supervisor;
+// a template of kind 10 nobody edits.
+TEST_F(SmsDialogsTemplates, TheRightOrTheGroupLetsATemplateBeWrittenButNeverOneOfKindTen)
+{
+    const struct {
+        const char* Case;
+        int UserGroup;
+        int Access; // -1: no row
+        int Kind;
+        bool Inserts;
+        bool Edits;
+    } cases[] = {
+        {"a user with the right", 4, int(alReadWrite), 9, true, true},
+        {"a user with reading only", 4, int(alReadOnly), 9, false, false},
+        {"a supervisor without a row", 2, -1, 9, true, true},
+        {"a supervisor and kind 10", 2, -1, 10, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        GetLoginSMX()->Logout(false, false);
+        db.Exec("DELETE FROM Templates");
+        db.Exec(QStringLiteral("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber,"
+                               " FK_KeySystemID) VALUES ('Keys', 5, %1, 0, 1, 3, -1)")
+                    .arg(c.Kind));
+        db.Exec(QStringLiteral("UPDATE Personel SET UserGroup = %1 WHERE UserIDNumber = 301").arg(c.UserGroup));
+        GrantTemplates(c.Access);
+        ASSERT_EQ(GetLoginSMX()->Login(afExecVendrix, "KAJ", "Secret-1", 21, 3), erNone);
+        auto dialog = Dialog();
+        ASSERT_EQ(dialog->GridLines(), 1);
+        EXPECT_EQ(dialog->InsertButton->isEnabled(), c.Inserts);
+        EXPECT_EQ(!dialog->TemplateMemo->isReadOnly(), c.Edits);
+        EXPECT_EQ(dialog->TypeCombo->isEnabled(), c.Edits);
+        EXPECT_EQ(dialog->TemplateGrid->item(0, 0)->flags().testFlag(Qt::ItemIsEditable), c.Edits);
+    }
+}
+
 } // namespace vendrix
