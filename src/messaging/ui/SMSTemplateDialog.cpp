@@ -18,12 +18,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -225,9 +223,13 @@ TSMSTemplateDialog::TSMSTemplateDialog(QWidget* AOwner) : TFormOrvanta(AOwner)
         if (ARow != APrevious)
             LoadCurrent();
     });
-    connect(TemplateGrid, &QTableWidget::itemChanged, this, [this] {
-        if (!FUpdate.IsUpdating())
-            StoreCurrent();
+    connect(TemplateGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* AItem) {
+        if (FUpdate.IsUpdating())
+            return;
+        // A check box of another line turned over: that line becomes the current one.
+        if (AItem->row() != TemplateGrid->currentRow())
+            TemplateGrid->setCurrentCell(AItem->row(), AItem->column());
+        StoreCurrent();
     });
     for (QComboBox* combo : {TypeCombo, LanguageCombo, HotelCombo, KeySystemCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] {

@@ -17,7 +17,6 @@
 #include <QString>
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -31,7 +30,6 @@ namespace vendrix {
 class TCustomSMSTagResolver;
 class TCustomSMSTags;
 class TTagInsidePopupWindow;
-class TUniversalSMSTagResolver;
 
 class TSMSTemplateDialog : public TFormOrvanta {
     Q_OBJECT

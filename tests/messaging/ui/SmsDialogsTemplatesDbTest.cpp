@@ -405,4 +405,20 @@ TEST_F(SmsDialogsTemplates, TheRightOrTheGroupLetsATemplateBeWrittenButNeverOneO
     }
 }
 
+// The check box of a line that is not the current one deactivates that line's
+// template, not the current one.
+TEST_F(SmsDialogsTemplates, ACheckBoxDeactivatesTheTemplateOfItsOwnLine)
+{
+    db.Exec("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber, FK_KeySystemID)"
+            " VALUES ('Arrival', 5, 9, 1, 1, 3, -1), ('Departure', 5, 9, 2, 1, 3, -1)");
+    auto dialog = Dialog();
+    ASSERT_EQ(dialog->GridLines(), 2);
+    dialog->TemplateGrid->setCurrentCell(0, 0);
+    dialog->TemplateGrid->item(1, 3)->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Templates WHERE Active = 0")), QStringLiteral("Departure"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Templates WHERE Active = 1 AND Type_ = 1")), 1);
+}
+
 } // namespace vendrix
