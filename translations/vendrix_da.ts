@@ -23038,6 +23038,58 @@ Indtast en anden mailadresse&#xd;
         <source>You have no right to send text messages to a group of guests.</source>
         <translation>Du har ikke ret til at sende SMS&apos;er til en gruppe af gæster.</translation>
     </message>
+    <message>
+        <source>Informational</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Check-out</source>
+        <translation>Check-ud</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordbestilling</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Ugyldigt tag&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the standard SMS alphabet: the text is sent as Unicode.</source>
+        <translation>&quot;%1&quot; er ikke i standard-SMS-alfabetet: teksten sendes som Unicode.</translation>
+    </message>
+    <message>
+        <source>Template name is missing</source>
+        <translation>Skabelonens navn mangler</translation>
+    </message>
+    <message>
+        <source>A template contains non-standard SMS characters!<byte value="xd"/>
+<byte value="xd"/>
+This will likely increase the cost of sending a SMS.<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to save the template anyway?</source>
+        <translation>En skabelon indeholder tegn, der ikke er standard-SMS-tegn!&#xd;
+&#xd;
+Det vil sandsynligvis gøre det dyrere at sende en SMS.&#xd;
+&#xd;
+Vil du gemme skabelonen alligevel?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send %1 SMS&apos;s?</source>
+        <translation>Er du sikker på, at du vil sende %1 SMS&apos;er?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TSMSTemplateSendStateDialog</name>
@@ -24414,6 +24466,121 @@ Der bliver ikke opkrævet noget.</translation>
     <message>
         <source>%1 (%2 - %3 %4)</source>
         <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSMSTemplateDialog</name>
+    <message>
+        <source>SMS Templates</source>
+        <translation>SMS-skabeloner</translation>
+    </message>
+    <message>
+        <source>Send a Text message to the multiple guests</source>
+        <translation>Send en SMS til flere gæster</translation>
+    </message>
+    <message>
+        <source>Please use one of the template(s) below or make your own. You can use the tags to refer to information stored in Orvanta.</source>
+        <translation>Brug en af skabelonerne nedenfor, eller lav din egen. Du kan bruge tags til at henvise til oplysninger, der er gemt i Orvanta.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Key system</source>
+        <translation>Nøglesystem</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Skabeloner</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Flettekoder</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>Vis alle</translation>
+    </message>
+    <message>
+        <source>View only active</source>
+        <translation>Vis kun aktive</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Indsæt</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Gem/luk</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates and close this dialog.</source>
+        <translation>Gem ændringerne af skabelonerne, og luk dette vindue.</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates without exiting this dialog.</source>
+        <translation>Gem ændringerne af skabelonerne uden at lukke dette vindue.</translation>
+    </message>
+    <message>
+        <source>&amp;Send Text Message</source>
+        <translation>&amp;Send SMS</translation>
+    </message>
+    <message>
+        <source>Sends the choosen template text to the selected guest(s).</source>
+        <translation>Sender den valgte skabelons tekst til de valgte gæster.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Discard any changes and close this dialog.</source>
+        <translation>Kassér ændringerne, og luk dette vindue.</translation>
+    </message>
+    <message>
+        <source>This is where you type the text to send to the guests.</source>
+        <translation>Her skriver du teksten, der skal sendes til gæsterne.</translation>
+    </message>
+    <message>
+        <source>Double click on a tag, use the Add button or drag&apos;n drop the tag to where you want it in the text.</source>
+        <translation>Dobbeltklik på et tag, brug knappen Tilføj, eller træk tagget hen, hvor du vil have det i teksten.</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Add</source>
+        <translation>&lt; &amp;Tilføj</translation>
+    </message>
+    <message>
+        <source>Add a tag to where the cursor is located.</source>
+        <translation>Tilføj et tag, hvor markøren står.</translation>
     </message>
 </context>
 </TS>

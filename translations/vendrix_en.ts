@@ -22896,6 +22896,54 @@ Please enter another mail address&#xd;
         <source>You have no right to send text messages to a group of guests.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Informational</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the standard SMS alphabet: the text is sent as Unicode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template name is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template contains non-standard SMS characters!<byte value="xd"/>
+<byte value="xd"/>
+This will likely increase the cost of sending a SMS.<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to save the template anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send %1 SMS&apos;s?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TSMSTemplateSendStateDialog</name>
@@ -24253,6 +24301,121 @@ No charging will be done.</source>
     </message>
     <message>
         <source>%1 (%2 - %3 %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSMSTemplateDialog</name>
+    <message>
+        <source>SMS Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a Text message to the multiple guests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use one of the template(s) below or make your own. You can use the tags to refer to information stored in Orvanta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View only active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates and close this dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates without exiting this dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Send Text Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the choosen template text to the selected guest(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard any changes and close this dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is where you type the text to send to the guests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click on a tag, use the Add button or drag&apos;n drop the tag to where you want it in the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a tag to where the cursor is located.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23038,6 +23038,58 @@ Skriv inn en annen e-postadresse&#xd;
         <source>You have no right to send text messages to a group of guests.</source>
         <translation>Du har ikke rett til å sende SMS-er til en gruppe gjester.</translation>
     </message>
+    <message>
+        <source>Informational</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Check-out</source>
+        <translation>Utsjekk</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordbestilling</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Ugyldig tagg&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the standard SMS alphabet: the text is sent as Unicode.</source>
+        <translation>&quot;%1&quot; er ikke i standard-SMS-alfabetet: teksten sendes som Unicode.</translation>
+    </message>
+    <message>
+        <source>Template name is missing</source>
+        <translation>Malens navn mangler</translation>
+    </message>
+    <message>
+        <source>A template contains non-standard SMS characters!<byte value="xd"/>
+<byte value="xd"/>
+This will likely increase the cost of sending a SMS.<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to save the template anyway?</source>
+        <translation>En mal inneholder tegn som ikke er standard SMS-tegn!&#xd;
+&#xd;
+Dette vil trolig gjøre det dyrere å sende en SMS.&#xd;
+&#xd;
+Vil du lagre malen likevel?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send %1 SMS&apos;s?</source>
+        <translation>Er du sikker på at du vil sende %1 SMS-er?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TSMSTemplateSendStateDialog</name>
@@ -24414,6 +24466,121 @@ Det blir ikke belastet noe.</translation>
     <message>
         <source>%1 (%2 - %3 %4)</source>
         <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSMSTemplateDialog</name>
+    <message>
+        <source>SMS Templates</source>
+        <translation>SMS-maler</translation>
+    </message>
+    <message>
+        <source>Send a Text message to the multiple guests</source>
+        <translation>Send en SMS til flere gjester</translation>
+    </message>
+    <message>
+        <source>Please use one of the template(s) below or make your own. You can use the tags to refer to information stored in Orvanta.</source>
+        <translation>Bruk en av malene nedenfor, eller lag din egen. Du kan bruke tagger for å vise til opplysninger som er lagret i Orvanta.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Key system</source>
+        <translation>Nøkkelsystem</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Maler</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tagger</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>Vis alle</translation>
+    </message>
+    <message>
+        <source>View only active</source>
+        <translation>Vis bare aktive</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>Sett &amp;inn</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Lagre/lukk</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates and close this dialog.</source>
+        <translation>Lagre endringene i malene, og lukk dette vinduet.</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates without exiting this dialog.</source>
+        <translation>Lagre endringene i malene uten å lukke dette vinduet.</translation>
+    </message>
+    <message>
+        <source>&amp;Send Text Message</source>
+        <translation>&amp;Send SMS</translation>
+    </message>
+    <message>
+        <source>Sends the choosen template text to the selected guest(s).</source>
+        <translation>Sender den valgte malens tekst til de valgte gjestene.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Discard any changes and close this dialog.</source>
+        <translation>Forkast endringene, og lukk dette vinduet.</translation>
+    </message>
+    <message>
+        <source>This is where you type the text to send to the guests.</source>
+        <translation>Her skriver du teksten som skal sendes til gjestene.</translation>
+    </message>
+    <message>
+        <source>Double click on a tag, use the Add button or drag&apos;n drop the tag to where you want it in the text.</source>
+        <translation>Dobbeltklikk på en tagg, bruk Legg til-knappen, eller dra taggen dit du vil ha den i teksten.</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Add</source>
+        <translation>&lt; &amp;Legg til</translation>
+    </message>
+    <message>
+        <source>Add a tag to where the cursor is located.</source>
+        <translation>Legg til en tagg der markøren står.</translation>
     </message>
 </context>
 </TS>

@@ -23038,6 +23038,58 @@ Ange en annan e-postadress&#xd;
         <source>You have no right to send text messages to a group of guests.</source>
         <translation>Du har inte rätt att skicka SMS till en grupp gäster.</translation>
     </message>
+    <message>
+        <source>Informational</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Check-out</source>
+        <translation>Utcheckning</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Bordsbokning</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Ogiltig tagg&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the standard SMS alphabet: the text is sent as Unicode.</source>
+        <translation>&quot;%1&quot; finns inte i standard-SMS-alfabetet: texten skickas som Unicode.</translation>
+    </message>
+    <message>
+        <source>Template name is missing</source>
+        <translation>Mallens namn saknas</translation>
+    </message>
+    <message>
+        <source>A template contains non-standard SMS characters!<byte value="xd"/>
+<byte value="xd"/>
+This will likely increase the cost of sending a SMS.<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to save the template anyway?</source>
+        <translation>En mall innehåller tecken som inte är standard-SMS-tecken!&#xd;
+&#xd;
+Det gör sannolikt att det kostar mer att skicka ett SMS.&#xd;
+&#xd;
+Vill du spara mallen ändå?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send %1 SMS&apos;s?</source>
+        <translation>Är du säker på att du vill skicka %1 SMS?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TSMSTemplateSendStateDialog</name>
@@ -24414,6 +24466,121 @@ Ingen debitering görs.</translation>
     <message>
         <source>%1 (%2 - %3 %4)</source>
         <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSMSTemplateDialog</name>
+    <message>
+        <source>SMS Templates</source>
+        <translation>SMS-mallar</translation>
+    </message>
+    <message>
+        <source>Send a Text message to the multiple guests</source>
+        <translation>Skicka ett SMS till flera gäster</translation>
+    </message>
+    <message>
+        <source>Please use one of the template(s) below or make your own. You can use the tags to refer to information stored in Orvanta.</source>
+        <translation>Använd en av mallarna nedan eller gör en egen. Du kan använda taggar för att hänvisa till uppgifter som finns i Orvanta.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Key system</source>
+        <translation>Nyckelsystem</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Mallar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Taggar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranskning</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>Visa alla</translation>
+    </message>
+    <message>
+        <source>View only active</source>
+        <translation>Visa bara aktiva</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Infoga</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Spara/stäng</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates and close this dialog.</source>
+        <translation>Spara ändringarna i mallarna och stäng detta fönster.</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>S&amp;para</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates without exiting this dialog.</source>
+        <translation>Spara ändringarna i mallarna utan att stänga detta fönster.</translation>
+    </message>
+    <message>
+        <source>&amp;Send Text Message</source>
+        <translation>&amp;Skicka SMS</translation>
+    </message>
+    <message>
+        <source>Sends the choosen template text to the selected guest(s).</source>
+        <translation>Skickar den valda mallens text till de valda gästerna.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Discard any changes and close this dialog.</source>
+        <translation>Förkasta ändringarna och stäng detta fönster.</translation>
+    </message>
+    <message>
+        <source>This is where you type the text to send to the guests.</source>
+        <translation>Här skriver du texten som ska skickas till gästerna.</translation>
+    </message>
+    <message>
+        <source>Double click on a tag, use the Add button or drag&apos;n drop the tag to where you want it in the text.</source>
+        <translation>Dubbelklicka på en tagg, använd knappen Lägg till eller dra taggen dit du vill ha den i texten.</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Add</source>
+        <translation>&lt; &amp;Lägg till</translation>
+    </message>
+    <message>
+        <source>Add a tag to where the cursor is located.</source>
+        <translation>Lägg till en tagg där markören står.</translation>
     </message>
 </context>
 </TS>

@@ -23038,6 +23038,58 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>You have no right to send text messages to a group of guests.</source>
         <translation>Bir misafir grubuna SMS gönderme yetkiniz yok.</translation>
     </message>
+    <message>
+        <source>Informational</source>
+        <translation>Bilgilendirme</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Check-out</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Table booking</source>
+        <translation>Masa rezervasyonu</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>&lt;Invalid tag&gt;</source>
+        <translation>&lt;Geçersiz etiket&gt;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the standard SMS alphabet: the text is sent as Unicode.</source>
+        <translation>&quot;%1&quot; standart SMS alfabesinde yok: metin Unicode olarak gönderilir.</translation>
+    </message>
+    <message>
+        <source>Template name is missing</source>
+        <translation>Şablon adı eksik</translation>
+    </message>
+    <message>
+        <source>A template contains non-standard SMS characters!<byte value="xd"/>
+<byte value="xd"/>
+This will likely increase the cost of sending a SMS.<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to save the template anyway?</source>
+        <translation>Bir şablon standart olmayan SMS karakterleri içeriyor!&#xd;
+&#xd;
+Bu büyük olasılıkla SMS gönderme maliyetini artıracaktır.&#xd;
+&#xd;
+Şablonu yine de kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send %1 SMS&apos;s?</source>
+        <translation>%1 SMS göndermek istediğinizden emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TSMSTemplateSendStateDialog</name>
@@ -24414,6 +24466,121 @@ Hiçbir ücretlendirme yapılmayacak.</translation>
     <message>
         <source>%1 (%2 - %3 %4)</source>
         <translation>%1 (%2 - %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSMSTemplateDialog</name>
+    <message>
+        <source>SMS Templates</source>
+        <translation>SMS şablonları</translation>
+    </message>
+    <message>
+        <source>Send a Text message to the multiple guests</source>
+        <translation>Birden çok konuğa SMS gönder</translation>
+    </message>
+    <message>
+        <source>Please use one of the template(s) below or make your own. You can use the tags to refer to information stored in Orvanta.</source>
+        <translation>Aşağıdaki şablonlardan birini kullanın ya da kendinizinkini yapın. Orvanta&apos;da kayıtlı bilgilere atıfta bulunmak için etiketleri kullanabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Otel</translation>
+    </message>
+    <message>
+        <source>Key system</source>
+        <translation>Anahtar sistemi</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Şablonlar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>Tümünü göster</translation>
+    </message>
+    <message>
+        <source>View only active</source>
+        <translation>Yalnızca etkinleri göster</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Ekle</translation>
+    </message>
+    <message>
+        <source>Save/Close</source>
+        <translation>Kaydet/Kapat</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates and close this dialog.</source>
+        <translation>Şablonlardaki değişiklikleri kaydet ve bu pencereyi kapat.</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>K&amp;aydet</translation>
+    </message>
+    <message>
+        <source>Save any changes to the templates without exiting this dialog.</source>
+        <translation>Şablonlardaki değişiklikleri bu pencereyi kapatmadan kaydet.</translation>
+    </message>
+    <message>
+        <source>&amp;Send Text Message</source>
+        <translation>SMS &amp;gönder</translation>
+    </message>
+    <message>
+        <source>Sends the choosen template text to the selected guest(s).</source>
+        <translation>Seçilen şablonun metnini seçilen konuklara gönderir.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Discard any changes and close this dialog.</source>
+        <translation>Değişiklikleri at ve bu pencereyi kapat.</translation>
+    </message>
+    <message>
+        <source>This is where you type the text to send to the guests.</source>
+        <translation>Konuklara gönderilecek metni buraya yazarsınız.</translation>
+    </message>
+    <message>
+        <source>Double click on a tag, use the Add button or drag&apos;n drop the tag to where you want it in the text.</source>
+        <translation>Bir etikete çift tıklayın, Ekle düğmesini kullanın ya da etiketi metinde istediğiniz yere sürükleyip bırakın.</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Add</source>
+        <translation>&lt; &amp;Ekle</translation>
+    </message>
+    <message>
+        <source>Add a tag to where the cursor is located.</source>
+        <translation>İmlecin bulunduğu yere bir etiket ekle.</translation>
     </message>
 </context>
 </TS>

@@ -130,4 +130,10 @@ TSMSGroupSend::TReportOfRows TSMSGroupSend::Report(const QList<TSMSSendStateRow>
     return out;
 }
 
+TServicePoint<TCardManageSMSDialogFunction>& CardManageSMSDialogPoint()
+{
+    static TServicePoint<TCardManageSMSDialogFunction> point("messaging: card-management SMS dialog", "messaging");
+    return point;
+}
+
 } // namespace vendrix

@@ -3,6 +3,7 @@
 // sends it: who may send, the characters of the standard SMS alphabet, and what
 // the send-state dialog tells of the result (its texts and one row per message).
 
+#include "core/ServicePoint.h"
 #include "messaging/SMSService.h"
 #include "messaging/SMSTags.h"
 
@@ -14,6 +15,7 @@ namespace vendrix {
 
 class TReport;
 class TRowSet;
+class TSMSResolverDataList;
 
 // The position of the first character of the text outside the standard SMS
 // character set (the GSM 03.38 default alphabet within the first 256 code points,
@@ -67,5 +69,10 @@ public:
 private:
     int FCount = 0;
 };
+
+// The card-management form's SMS template dialog for its receivers (one per
+// listed card), which the messaging windows show; nothing until they are there.
+using TCardManageSMSDialogFunction = std::function<void(TSMSResolverDataList& AReceivers)>;
+TServicePoint<TCardManageSMSDialogFunction>& CardManageSMSDialogPoint();
 
 } // namespace vendrix

@@ -51,6 +51,9 @@ public:
     TMultiPurposeSMSTags();
 };
 
+// The tags of the card-management form's messages: the same catalogue.
+class TCardManageSMSTags : public TMultiPurposeSMSTags {};
+
 enum TSMSTagResolverItemState {
     strisBlankTag,   // a tag gave an empty text
     strisParseError, // an opening bracket without its closing one

@@ -7,6 +7,7 @@
 // makes the guest's Tesa key sends the pin-code text after its unit of work.
 
 #include "CheckinKeys.h"
+#include "SmsHotel.h"
 #include "support/RecordingLog.h"
 #include "support/SmsGatewaySim.h"
 #include "core/Log.h"
@@ -43,15 +44,8 @@ protected:
     {
         TPoolTest::SetUp();
         TDatabaseSchema::Update();
-        THotelSetupTX::CacheClear(true);
-        db.Exec("DELETE FROM System");
-        db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, '20270105')");
-        THotelSetupTX::SystemDateReload();
         // Hotel 3 (customer 900); reservation 1234, guest 2 in room 101 (no key puncher).
-        db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber)"
-                " VALUES (900, 3, 'Hotel Nord', 7)");
-        db.Exec("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, CountryGroupNumber, ISO_3166_A2,"
-                " LanguageCode) VALUES (7, 'DAN', 'Danmark', 1, 'DK', 'da')");
+        AddSmsHotel(db);
         db.Exec("INSERT INTO Rooms (RoomNumber, Number, Name, HotelNumber, RoomTypeNumber) VALUES"
                 " (11, 101, 'Fjordview', 3, 1)");
         db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, FkCustomerHotel, HOTELNUMBER, ReservationType)"

@@ -6,13 +6,13 @@
 #include "channel/accounts/OTATypeMappingXX.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "channel/link/StandardOTADLL.h"
-#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerMX.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
+#include "forms/CustomerSearchChoice.h"
 #include "schema/fx/BaseCustomerOTAActionFX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
@@ -641,20 +641,9 @@ void TCustomerOTADialog::ShowCustomer()
 
 void TCustomerOTADialog::ChooseCustomer()
 {
-    QPointer<TFormOrvanta> search = qobject_cast<TFormOrvanta*>(
-        TFormRegistry::Create(ClassNameKey("vendrix::TCustomerSearchForm"), this));
-    if (!search)
-        return;
-    search->setWindowFlag(Qt::Dialog);
-    search->setProperty("IncludeDeletedCustomers", false);
-    search->setProperty("ShowReservationStatus", false);
-    if (auto* add = search->findChild<QPushButton*>(QStringLiteral("NewButton")))
-        add->hide();
-    const int answer = search->ShowModal();
-    const int chosen = search ? search->property("SelectedCustomerNumber").toInt() : 0;
-    delete search.data();
-    if (answer == mrOk && chosen > 0)
-        SetCustomerID(chosen);
+    const TCustomerSearchChoice choice = ChooseFromCustomerSearch(this, true);
+    if (choice.ModalResult == mrOk && choice.CustomerNumber > 0)
+        SetCustomerID(choice.CustomerNumber);
 }
 
 void TCustomerOTADialog::SetCustomerID(int AValue)

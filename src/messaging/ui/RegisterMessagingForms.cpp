@@ -1,9 +1,30 @@
 #include "messaging/ui/RegisterMessagingForms.h"
 
 #include "core/ui/FormRegistry.h"
+#include "messaging/SMSGroupSend.h"
+#include "messaging/SMSTags.h"
+#include "messaging/ui/SMSTemplateDialog.h"
+#include "messaging/ui/SMSTemplateDialogFactory.h"
 #include "messaging/ui/SMSTemplateSendStateDialog.h"
+#include "messaging/ui/TagInsidePopupWindow.h"
 
 namespace vendrix {
+
+namespace {
+
+// Opened by name the template dialog lists the templates and the tags but have
+// nobody to send to.
+void RegisterTemplateDialog(const QString& AName)
+{
+    TFormRegistry::Register(AName, [](QWidget* parent) {
+        auto* dialog = new TCardManageSMSTemplateDialog(parent);
+        static const TMultiPurposeSMSTags tags;
+        dialog->Prepare(&tags, nullptr);
+        return dialog;
+    });
+}
+
+} // namespace
 
 void RegisterMessagingForms()
 {
@@ -13,6 +34,16 @@ void RegisterMessagingForms()
         dialog->Fill(smssAllBad, nullptr);
         return dialog;
     });
+    RegisterTemplateDialog(QStringLiteral("TCardManageSMSTemplateDialog"));
+    // Opened by name the pop-up lists the tags of the catalogue.
+    TFormRegistry::Register(QStringLiteral("TTagInsidePopupWindow"), [](QWidget* parent) {
+        auto* popup = new TTagInsidePopupWindow(parent);
+        static const TMultiPurposeSMSTags tags;
+        popup->Fill(&tags);
+        return popup;
+    });
+    CardManageSMSDialogPoint().Install(
+        [](TSMSResolverDataList& AReceivers) { ShowCardManageSMSTemplateDialog(AReceivers); });
 }
 
 } // namespace vendrix

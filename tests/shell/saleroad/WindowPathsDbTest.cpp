@@ -181,6 +181,9 @@ const TWithout kWithout[] = {
     {"TProjectCodeLookupEditDialog", "a project code field's lookup"},
     {"TDlgOpen", "a file field's chooser"},
     {"TSMSTemplateSendStateDialog", "the SMS template dialog's Send, when the messages have gone"},
+    {"TCardManageSMSTemplateDialog",
+     "the card-management form's \"Send as text message\", which this program does not build yet"},
+    {"TTagInsidePopupWindow", "the SMS template dialog's text, by Ctrl+Space or a right click"},
 };
 
 QString Plain(QString AText)

@@ -1,10 +1,10 @@
 #include "customers/card/ui/CardOrderBookPage.h"
 
-#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/UniversalLogMX.h"
 #include "forms/FormOrvanta.h"
+#include "forms/CustomerSearchChoice.h"
 #include "customers/card/CustomerCardTL.h"
 #include "customers/CustomerOrderBookFX.h"
 #include "customers/card/CustomerCardXX.h"
@@ -332,20 +332,9 @@ void TCardOrderBookPage::TransferTurnOver()
         return;
     // The registered customer search, without deactivated customers and without
     // its reservation status, "&New res." and "&New".
-    QPointer<TFormOrvanta> search = qobject_cast<TFormOrvanta*>(
-        TFormRegistry::Create(ClassNameKey("vendrix::TCustomerSearchForm"), &FCard));
-    if (!search)
-        return;
-    search->setWindowFlag(Qt::Dialog);
-    search->setProperty("IncludeDeletedCustomers", false);
-    search->setProperty("ShowReservationStatus", false);
-    if (auto* add = search->findChild<QPushButton*>(QStringLiteral("NewButton")))
-        add->hide();
-    const int answer = search->ShowModal();
-    const int target = search ? search->property("SelectedCustomerNumber").toInt() : 0;
-    delete search.data();
-    if (answer == mrOk && target > 0 && target != FCard.CustomerNumber())
-        FTurnOverTarget = target;
+    const TCustomerSearchChoice choice = ChooseFromCustomerSearch(&FCard, true);
+    if (choice.ModalResult == mrOk && choice.CustomerNumber > 0 && choice.CustomerNumber != FCard.CustomerNumber())
+        FTurnOverTarget = choice.CustomerNumber;
 }
 
 TCardOrderBookPage::~TCardOrderBookPage() = default;

@@ -7,7 +7,6 @@
 #include "customers/card/ui/CardPictureForms.h"
 #include "customers/card/ui/CustomerRoomsForm.h"
 
-#include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerFX.h"
@@ -18,6 +17,7 @@
 #include "customers/card/ui/HostelersForm.h"
 #include "customers/card/ui/ZipCodeListForm.h"
 #include "customers/lookup/LookupServices.h"
+#include "forms/CustomerSearchChoice.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/CardLinks.h"
@@ -33,9 +33,6 @@ namespace vendrix {
 
 namespace {
 
-// The customer search is the customer searches' window, made by its registered name.
-const char* const kCustomerSearchForm = "vendrix::TCustomerSearchForm";
-
 TAccessLevel AccessFor(TChosenType AType)
 {
     TLoginSMX* login = GetLoginSMX();
@@ -49,23 +46,16 @@ TAccessLevel AccessFor(TChosenType AType)
 // The customer the user picks in the customer search over AParent; 0 when none.
 int SearchCustomer(QWidget* AParent)
 {
-    QPointer<TFormOrvanta> search = qobject_cast<TFormOrvanta*>(
-        TFormRegistry::Create(ClassNameKey(kCustomerSearchForm), AParent));
-    if (!search)
-        return 0;
-    search->setWindowFlag(Qt::Dialog);
-    const int result = search->ShowModal();
-    const int customer = search ? search->property("SelectedCustomerNumber").toInt() : 0;
-    delete search.data();
+    const TCustomerSearchChoice choice = ChooseFromCustomerSearch(AParent, false);
     // "New res." asks for a reservation without a customer, which Booking makes: the
     // card has nothing to open for it.
-    if (result == mrAbort)
+    if (choice.ModalResult == mrAbort)
         TDialog::MessageDLGCenter(
             AParent,
             QCoreApplication::translate("vendrix::TKunde", "New reservations are made in Booking, which this program "
                                                            "does not include. Choose a customer to open the card."),
             mtInformation, {mbOK});
-    return customer;
+    return choice.CustomerNumber;
 }
 
 // From the menu (over the main window) the card first asks for its customer; a
