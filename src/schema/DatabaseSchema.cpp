@@ -527,6 +527,13 @@ void CreateChannelLogDateIndexes(TDbState& AState)
                              QStringLiteral("DateStamp"));
 }
 
+// The channel outbox's sender finds the messages still to send by their state.
+void CreateOutboxSendStateIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_OTAPostSendState_State"), QStringLiteral("OTAPostSendState"),
+                             QStringLiteral("State;FK_OTAPostMainId"));
+}
+
 // A customer's order book is rebuilt and read by customer or contact person and
 // day, however many rows the other customers have.
 void CreateOrderBookIndexes(TDbState& AState)
@@ -938,6 +945,14 @@ std::vector<TSchemaMigration> MakeMigrations()
         {84, QStringLiteral("CHANNEL_LOG_DATE_INDEXES"), QStringLiteral("the channel logs' indexes by date"),
          [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateChannelLogDateIndexes(state); }},
+        // Every channel outbox message has its delivery state, written with it.
+        {85, QStringLiteral("CHANNEL_OUTBOX_SEND_STATE"),
+         QStringLiteral("the delivery state of the channel outbox's messages"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("OTAPostSendState")});
+             CreateOutboxSendStateIndex(state);
+         },
+         [](TDbState& state, const TSchemaProgress&) { CreateOutboxSendStateIndex(state); }},
     };
 }
 
