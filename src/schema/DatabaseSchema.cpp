@@ -527,6 +527,13 @@ void CreateChannelLogDateIndexes(TDbState& AState)
                              QStringLiteral("DateStamp"));
 }
 
+// The channel outbox's sender finds the messages still to send by their state.
+void CreateOutboxSendStateIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_OTAPostSendState_State"), QStringLiteral("OTAPostSendState"),
+                             QStringLiteral("State;FK_OTAPostMainId"));
+}
+
 // A customer's order book is rebuilt and read by customer or contact person and
 // day, however many rows the other customers have.
 void CreateOrderBookIndexes(TDbState& AState)
@@ -941,6 +948,14 @@ std::vector<TSchemaMigration> MakeMigrations()
         // A terminal name has one row, letter case and outer spaces aside; rows that
         // repeat a name are merged into the first with what refers to them.
         OwnerMigration(85, QStringLiteral("TERMINAL_NAME_UNIQUE"), QStringLiteral("each terminal name once"), true),
+        // Every channel outbox message has its delivery state, written with it.
+        {86, QStringLiteral("CHANNEL_OUTBOX_SEND_STATE"),
+         QStringLiteral("the delivery state of the channel outbox's messages"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("OTAPostSendState")});
+             CreateOutboxSendStateIndex(state);
+         },
+         [](TDbState& state, const TSchemaProgress&) { CreateOutboxSendStateIndex(state); }},
     };
 }
 

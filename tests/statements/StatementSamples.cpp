@@ -12,6 +12,7 @@
 #include "channel/accounts/OTAAliasesFX.h"
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/link/OTALogFX.h"
+#include "channel/accounts/RateLevelChannelFX.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
@@ -1349,6 +1350,25 @@ QList<TStatementSample> StatementSamples()
                                                         {QStringLiteral("H")}, QStringLiteral("1"));
                  },
              });
+    Add<TBaseQuery>(all, {
+                             [](TBaseQuery& q) {
+                                 TRateLevelChannelFX::SelectForOTAUpdate(q, -1, true, QStringLiteral("H"), false,
+                                                                         orgHotelInvCountNotif, true, false, true,
+                                                                         false);
+                             },
+                             [](TBaseQuery& q) {
+                                 TRateLevelChannelFX::SelectForOTAUpdate(q, -1, true, {}, false, orgHotelAvailNotif,
+                                                                         false, false, false, false);
+                             },
+                             [](TBaseQuery& q) {
+                                 TRateLevelChannelFX::SelectForOTAUpdate(q, -1, false, {}, false, orgNone, false, false,
+                                                                         false, false);
+                             },
+                             [](TBaseQuery& q) {
+                                 TRateLevelChannelFX::SelectForOTAUpdate(q, 9, false, {}, true, orgHotelRateAmountNotif,
+                                                                         false, true, false, true);
+                             },
+                         });
     Add<TOTAAliasesFX>(all, {
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRoomType, true); },
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRate, true); },

@@ -1,0 +1,271 @@
+#include "channel/restrictions/RateLevelRestrictionFX.h"
+
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
+
+#include <QStringList>
+
+namespace vendrix {
+
+namespace {
+
+TDbState* ReadState(TDbState* AState)
+{
+    return AState ? AState : TXState::GetDefaultState();
+}
+
+// Binds the day as the range from its midnight to the next.
+void BindDay(TBaseQuery& AQuery, const QDate& ADay)
+{
+    AQuery.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADay, QTime(0, 0)));
+    AQuery.CommandParams().Set(QStringLiteral("NextDay"), QDateTime(ADay.addDays(1), QTime(0, 0)));
+}
+
+QVariant NullBelowZero(int AValue)
+{
+    return AValue >= 0 ? QVariant(AValue) : QVariant(QMetaType(QMetaType::Int));
+}
+
+} // namespace
+
+bool TRateLevelRoomTypeRestrictionXTabFX::Exists(int ARateLevelRoomTypeXtabId, const QDate& ADateStamp,
+                                                 QString& ARlrIdCSV, TDbState* AState)
+{
+    TBaseQuery q(ReadState(AState));
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Exists*/SELECT FKRateLevelRestrictionId"
+                                " FROM RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"
+                                " AND DateStamp >= :Day AND DateStamp < :NextDay ORDER BY FKRateLevelRestrictionId"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    BindDay(q, ADateStamp);
+    q.Open();
+    QStringList ids;
+    for (; !q.Eof(); q.Next())
+        ids << q.FieldValue(0).toString();
+    ARlrIdCSV = ids.join(QLatin1Char(','));
+    return !ids.isEmpty();
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::Add(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                              int ARateLevelRestrictionId, const QDate& ADateStamp,
+                                              int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
+                                              bool AExclusive, QString& ARlrIdCSV, bool ADoNotLog)
+{
+    if (Exists(ARateLevelRoomTypeXtabId, ADateStamp, ARlrIdCSV, AState)) {
+        if (!AAllowEdit)
+            return;
+        if (AExclusive)
+            Remove(AState, ARateLevelRoomTypeXtabId, ADateStamp);
+        else
+            Remove(AState, ARateLevelRoomTypeXtabId, ARateLevelRestrictionId, ADateStamp);
+    }
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Add*/INSERT INTO"
+                                " RateLevelRoomTypeRestrictionXtab (FKRateLevelRoomTypeXTabId,"
+                                " FKRateLevelRestrictionId, DateStamp, RestrictionLength, RoomsAllocated, DoNotLog)"
+                                " VALUES (:Link, :Restriction, :Day, :Length, :Allocated, :DoNotLog)"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    q.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADateStamp, QTime(0, 0)));
+    q.CommandParams().Set(QStringLiteral("Length"), NullBelowZero(ARestrictionLength));
+    q.CommandParams().Set(QStringLiteral("Allocated"), NullBelowZero(ARoomsAllocated));
+    q.CommandParams().Set(QStringLiteral("DoNotLog"), ADoNotLog ? 1 : 0);
+    q.ExecSQL();
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::Remove(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                 const QDate& ADateStamp)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.RemoveDay*/DELETE FROM"
+                                " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"
+                                " AND DateStamp >= :Day AND DateStamp < :NextDay"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    BindDay(q, ADateStamp);
+    q.ExecSQL();
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::Remove(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                 int ARateLevelRestrictionId, const QDate& ADateStamp)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Remove*/DELETE FROM"
+                                " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"
+                                " AND FKRateLevelRestrictionId = :Restriction"
+                                " AND DateStamp >= :Day AND DateStamp < :NextDay"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    BindDay(q, ADateStamp);
+    q.ExecSQL();
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.DeleteAll*/DELETE FROM"
+                                " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"));
+    q.CommandParams().Set(QStringLiteral("Link"), AFKRateLevelRoomTypeXTabId);
+    q.ExecSQL();
+}
+
+int TRateLevelRoomTypeXTabFX::LinkId(int ARateLevelId, int ARoomTypeNumber, TDbState* AState)
+{
+    TBaseQuery q(ReadState(AState));
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeXTabFX.LinkId*/SELECT Id FROM RateLevelRoomTypeXtab"
+                                " WHERE FKRateLevelId = :Level AND COALESCE(FKRoomTypeNumber, 0) = :RoomType"
+                                " ORDER BY Id"));
+    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    q.CommandParams().Set(QStringLiteral("RoomType"), ARoomTypeNumber > 0 ? ARoomTypeNumber : 0);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+bool TRateLevelRoomTypeXTabFX::Exists(int ARateLevelId, int ARoomTypeNumber)
+{
+    return LinkId(ARateLevelId, ARoomTypeNumber) > 0;
+}
+
+void TRateLevelRoomTypeXTabFX::Add(TDbState* AState, int ARateLevelId, int ARoomTypeNumber)
+{
+    if (LinkId(ARateLevelId, ARoomTypeNumber, AState) > 0)
+        return;
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeXTabFX.Add*/INSERT INTO RateLevelRoomTypeXtab"
+                                " (FKRateLevelId, FKRoomTypeNumber) VALUES (:Level, :RoomType)"));
+    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    q.CommandParams().Set(QStringLiteral("RoomType"), NullBelowZero(ARoomTypeNumber > 0 ? ARoomTypeNumber : -1));
+    q.ExecSQL();
+}
+
+void TRateLevelRoomTypeXTabFX::Remove(TDbState* AState, int ARateLevelId, int ARoomTypeNumber)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeXTabFX.Remove*/DELETE FROM RateLevelRoomTypeXtab"
+                                " WHERE FKRateLevelId = :Level AND COALESCE(FKRoomTypeNumber, 0) = :RoomType"));
+    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    q.CommandParams().Set(QStringLiteral("RoomType"), ARoomTypeNumber > 0 ? ARoomTypeNumber : 0);
+    q.ExecSQL();
+}
+
+void TRateLevelRoomTypeXTabFX::RemoveAll(TDbState* AState, int ARateLevelId)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeXTabFX.RemoveAll*/DELETE FROM RateLevelRoomTypeXtab"
+                                " WHERE FKRateLevelId = :Level"));
+    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    q.ExecSQL();
+}
+
+QString TRateLevelRoomTypeXTabFX::GetRoomTypeNumberCSV(int ARateLevelId)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeXTabFX.GetRoomTypeNumberCSV*/SELECT FKRoomTypeNumber"
+                                " FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = :Level"
+                                " AND FKRoomTypeNumber IS NOT NULL ORDER BY Id"));
+    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    q.Open();
+    QStringList numbers;
+    for (; !q.Eof(); q.Next())
+        numbers << q.FieldValue(0).toString();
+    return numbers.join(QLatin1Char(','));
+}
+
+int TRateLevelRestrictionFX::GetRestrictionIdByTypeAndLevel(int ARateLevelChannelId, TRLRestriction ARestrictionType)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TRateLevelRestrictionFX.GetRestrictionIdByTypeAndLevel*/SELECT r.Id"
+                                " FROM RateLevelRestriction r INNER JOIN RateLevelRestrictionRateChannelXtab x"
+                                " ON x.FKRateLevelRestrictionId = r.Id WHERE x.FKRateLevelChannelId = :Channel"
+                                " AND r.RestrictionType = :Type ORDER BY r.Id"));
+    q.CommandParams().Set(QStringLiteral("Channel"), ARateLevelChannelId);
+    q.CommandParams().Set(QStringLiteral("Type"), int(ARestrictionType));
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+bool TRateLevelRestrictionFX::RestrictionInUseOnLevel(int ARateLevelId, int ARateLevelRestrictionId)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TRateLevelRestrictionFX.RestrictionInUseOnLevel*/SELECT COUNT(*)"
+                                " FROM RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRoomTypeXtab l"
+                                " ON l.Id = r.FKRateLevelRoomTypeXTabId WHERE l.FKRateLevelId = :Level"
+                                " AND r.FKRateLevelRestrictionId = :Restriction"));
+    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
+int TRateLevelRestrictionRateChannelXTabFX::GetDefaultRestriction(TDbState* AState, int ARateLevelChannelId)
+{
+    TBaseQuery q(ReadState(AState));
+    q.SetCommand(QStringLiteral("/*TRateLevelRestrictionRateChannelXTabFX.GetDefaultRestriction*/SELECT"
+                                " FKRateLevelRestrictionId FROM RateLevelRestrictionRateChannelXtab"
+                                " WHERE FKRateLevelChannelId = :Channel ORDER BY Priority, FKRateLevelRestrictionId"));
+    q.CommandParams().Set(QStringLiteral("Channel"), ARateLevelChannelId);
+    q.Open();
+    return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+bool TRateLevelRestrictionRateChannelXTabFX::GetExclusive(int ARateLevelChannelID, int ARestrictionId)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TRateLevelRestrictionRateChannelXTabFX.GetExclusive*/SELECT Exclusive"
+                                " FROM RateLevelRestrictionRateChannelXtab WHERE FKRateLevelChannelId = :Channel"
+                                " AND FKRateLevelRestrictionId = :Restriction"));
+    q.CommandParams().Set(QStringLiteral("Channel"), ARateLevelChannelID);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARestrictionId);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() != 0;
+}
+
+bool TRateLevelRestrictionRateChannelXTabFX::Exists(int ARateLevelRestrictionId, int ARateLevelChannelId)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TRateLevelRestrictionRateChannelXTabFX.Exists*/SELECT COUNT(*)"
+                                " FROM RateLevelRestrictionRateChannelXtab WHERE FKRateLevelChannelId = :Channel"
+                                " AND FKRateLevelRestrictionId = :Restriction"));
+    q.CommandParams().Set(QStringLiteral("Channel"), ARateLevelChannelId);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
+void TRateLevelRestrictionRateChannelXTabFX::Add(TDbState* AState, int ARateLevelRestrictionId, int ARateLevelChannelId,
+                                                 int APriority, bool AExclusive)
+{
+    TBaseQuery update(AState);
+    update.SetCommand(QStringLiteral("/*TRateLevelRestrictionRateChannelXTabFX.Update*/UPDATE"
+                                     " RateLevelRestrictionRateChannelXtab SET Priority = :Priority,"
+                                     " Exclusive = :Exclusive WHERE FKRateLevelChannelId = :Channel"
+                                     " AND FKRateLevelRestrictionId = :Restriction"));
+    update.CommandParams().Set(QStringLiteral("Priority"), APriority);
+    update.CommandParams().Set(QStringLiteral("Exclusive"), AExclusive ? 1 : 0);
+    update.CommandParams().Set(QStringLiteral("Channel"), ARateLevelChannelId);
+    update.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    if (update.ExecSQL() > 0)
+        return;
+    TBaseQuery insert(AState);
+    insert.SetCommand(QStringLiteral("/*TRateLevelRestrictionRateChannelXTabFX.Add*/INSERT INTO"
+                                     " RateLevelRestrictionRateChannelXtab (FKRateLevelChannelId,"
+                                     " FKRateLevelRestrictionId, Priority, Exclusive)"
+                                     " VALUES (:Channel, :Restriction, :Priority, :Exclusive)"));
+    insert.CommandParams().Set(QStringLiteral("Channel"), ARateLevelChannelId);
+    insert.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    insert.CommandParams().Set(QStringLiteral("Priority"), APriority);
+    insert.CommandParams().Set(QStringLiteral("Exclusive"), AExclusive ? 1 : 0);
+    insert.ExecSQL();
+}
+
+void TRateLevelRestrictionRateChannelXTabFX::Remove(TDbState* AState, int ARateLevelRestrictionId,
+                                                    int ARateLevelChannelId)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRestrictionRateChannelXTabFX.Remove*/DELETE FROM"
+                                " RateLevelRestrictionRateChannelXtab WHERE FKRateLevelChannelId = :Channel"
+                                " AND FKRateLevelRestrictionId = :Restriction"));
+    q.CommandParams().Set(QStringLiteral("Channel"), ARateLevelChannelId);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    q.ExecSQL();
+}
+
+} // namespace vendrix

@@ -1,0 +1,88 @@
+#pragma once
+// The daily rate-level restrictions: the restriction kinds, the room types a rate
+// level covers (its level links), the restrictions of a level link on a day and
+// the restrictions a rate-level channel offers. Writes run in the caller's unit
+// of work; every value is bound.
+
+#include <QDateTime>
+#include <QString>
+
+namespace vendrix {
+
+class TDbState;
+
+// RateLevelRestriction.RestrictionType.
+enum TRLRestriction {
+    rlrOpen,
+    rlrClose,
+    rlrSoftClose,
+    rlrCTA,
+    rlrMLOS,
+    rlrCTD,
+    rlrMaxLOS,
+    rlrExactLOS,
+    rlrCutOffs,
+    rlrReleaseDays
+};
+
+// The restrictions of a level link on a day (RateLevelRoomTypeRestrictionXtab).
+class TRateLevelRoomTypeRestrictionXTabFX {
+public:
+    // Whether the link has any restriction on the day; ARlrIdCSV gets their ids,
+    // comma-separated, in the order read. Read on AState when given (a writer sees
+    // its own unit's rows), else on the read-only state.
+    static bool Exists(int ARateLevelRoomTypeXtabId, const QDate& ADateStamp, QString& ARlrIdCSV,
+                       TDbState* AState = nullptr);
+    // Adds a restriction to the link on the day. A day that already holds
+    // restrictions is changed only with AAllowEdit: an exclusive restriction
+    // replaces them all, another one its own earlier row. A negative length or
+    // allocation leaves its column null.
+    static void Add(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
+                    const QDate& ADateStamp, int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
+                    bool AExclusive, QString& ARlrIdCSV, bool ADoNotLog);
+    // Every restriction of the link on the day (the day compared as a date).
+    static void Remove(TDbState* AState, int ARateLevelRoomTypeXtabId, const QDate& ADateStamp);
+    // The one row of that key.
+    static void Remove(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
+                       const QDate& ADateStamp);
+    // Every restriction row of the link.
+    static void DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId);
+};
+
+// The level links of a rate level (RateLevelRoomTypeXtab); a link without room
+// type is the level's top-level row.
+class TRateLevelRoomTypeXTabFX {
+public:
+    // ARoomTypeNumber below 1: the top-level link.
+    static bool Exists(int ARateLevelId, int ARoomTypeNumber);
+    static void Add(TDbState* AState, int ARateLevelId, int ARoomTypeNumber);
+    static void Remove(TDbState* AState, int ARateLevelId, int ARoomTypeNumber);
+    static void RemoveAll(TDbState* AState, int ARateLevelId);
+    // The link's id; 0 when there is none.
+    static int LinkId(int ARateLevelId, int ARoomTypeNumber, TDbState* AState = nullptr);
+    // The room types of the level's links in table order, comma-separated.
+    static QString GetRoomTypeNumberCSV(int ARateLevelId);
+};
+
+class TRateLevelRestrictionFX {
+public:
+    // The first restriction of that kind offered on the rate-level channel; 0 when none.
+    static int GetRestrictionIdByTypeAndLevel(int ARateLevelChannelId, TRLRestriction ARestrictionType);
+    // Whether a restriction row with that restriction belongs to a link of the level.
+    static bool RestrictionInUseOnLevel(int ARateLevelId, int ARateLevelRestrictionId);
+};
+
+// The restrictions a rate-level channel offers (RateLevelRestrictionRateChannelXtab).
+class TRateLevelRestrictionRateChannelXTabFX {
+public:
+    // The channel's restriction of the lowest priority; 0 when it offers none.
+    static int GetDefaultRestriction(TDbState* AState, int ARateLevelChannelId);
+    static bool GetExclusive(int ARateLevelChannelID, int ARestrictionId);
+    static bool Exists(int ARateLevelRestrictionId, int ARateLevelChannelId);
+    // Inserts the link, or sets the priority and flag of the one there.
+    static void Add(TDbState* AState, int ARateLevelRestrictionId, int ARateLevelChannelId, int APriority,
+                    bool AExclusive);
+    static void Remove(TDbState* AState, int ARateLevelRestrictionId, int ARateLevelChannelId);
+};
+
+} // namespace vendrix
