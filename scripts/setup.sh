@@ -35,6 +35,9 @@ packages+=(fonts-liberation2)
 packages+=(libqrencode-dev unrtf zbar-tools)
 # A mailed letter's PDF is encrypted with libqpdf.
 packages+=(libqpdf-dev)
+# The letter editor checks spelling with Hunspell and the dictionaries of the
+# shipped languages.
+packages+=(libhunspell-dev hunspell-da hunspell-no hunspell-sv hunspell-tr hunspell-en-us)
 
 # The road of a sale runs again on a virtual X display (xvfb-run needs xauth).
 packages+=(xvfb xauth)

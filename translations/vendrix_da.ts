@@ -23279,6 +23279,160 @@ Vinduet forbliver åbent, så ændringerne ikke går tabt</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TLetterEditorForm</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekræftelsesbrev</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Spell check</source>
+        <translation>Stavekontrol</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klip</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gentag</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fed</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreget</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Lige margener</translation>
+    </message>
+    <message>
+        <source>Inc Indent</source>
+        <translation>Øg indrykning</translation>
+    </message>
+    <message>
+        <source>Dec Indent</source>
+        <translation>Formindsk indrykning</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>Opret tabel</translation>
+    </message>
+    <message>
+        <source>Table Toolbar</source>
+        <translation>Tabelværktøjer</translation>
+    </message>
+    <message>
+        <source>Show Paragraphs</source>
+        <translation>Vis afsnitsmærker</translation>
+    </message>
+    <message>
+        <source>Insert Graphic</source>
+        <translation>Indsæt billede</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sidebredde</translation>
+    </message>
+    <message>
+        <source>Full Page</source>
+        <translation>Hel side</translation>
+    </message>
+    <message>
+        <source>Dual View</source>
+        <translation>To sider</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Indsæt række</translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
+        <translation>Indsæt kolonne</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Slet række</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>Slet kolonne</translation>
+    </message>
+    <message>
+        <source>SpellCheck not initialized in HotelSetup</source>
+        <translation>Stavekontrol er ikke slået til i hotelopsætningen</translation>
+    </message>
+    <message>
+        <source>SpellCheck Dictionaries not installed in HotelSetup: no dictionary for %1</source>
+        <translation>Stavekontrollens ordbøger er ikke installeret: ingen ordbog for %1</translation>
+    </message>
+    <message>
+        <source>Zooming %1%</source>
+        <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG Image File (*.jpg *.jpeg);;GIF files (*.gif);;Bitmaps (*.bmp);;PNG files (*.png);;ICO files (*.ico);;TIFF files (*.tiff)</source>
+        <translation>Alle (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG-billeder (*.jpg *.jpeg);;GIF-filer (*.gif);;Bitmaps (*.bmp);;PNG-filer (*.png);;ICO-filer (*.ico);;TIFF-filer (*.tiff)</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Billedet kunne ikke læses: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterExternalEditor</name>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunne ikke kopieres til arbejdsmappen</translation>
+    </message>
+    <message>
+        <source>No program of this desktop opens the document: %1</source>
+        <translation>Intet program på dette skrivebord åbner dokumentet: %1</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetterBase</name>
     <message>
         <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>

@@ -23132,6 +23132,160 @@ The window stays open so that the changes are not lost</source>
     </message>
 </context>
 <context>
+    <name>vendrix::TLetterEditorForm</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Confirmation letter</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Spell check</source>
+        <translation>SpellCheck</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Justified</translation>
+    </message>
+    <message>
+        <source>Inc Indent</source>
+        <translation>Inc Indent</translation>
+    </message>
+    <message>
+        <source>Dec Indent</source>
+        <translation>Dec Indent</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>Create Table</translation>
+    </message>
+    <message>
+        <source>Table Toolbar</source>
+        <translation>Table Toolbar</translation>
+    </message>
+    <message>
+        <source>Show Paragraphs</source>
+        <translation>Show Paragraphs</translation>
+    </message>
+    <message>
+        <source>Insert Graphic</source>
+        <translation>Insert Graphic</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Full Page</source>
+        <translation>Full Page</translation>
+    </message>
+    <message>
+        <source>Dual View</source>
+        <translation>Dual View</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insert Row</translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
+        <translation>Insert Column</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Delete Row</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>Delete Column</translation>
+    </message>
+    <message>
+        <source>SpellCheck not initialized in HotelSetup</source>
+        <translation>SpellCheck not initialized in HotelSetup</translation>
+    </message>
+    <message>
+        <source>SpellCheck Dictionaries not installed in HotelSetup: no dictionary for %1</source>
+        <translation>SpellCheck Dictionaries not installed in HotelSetup: no dictionary for %1</translation>
+    </message>
+    <message>
+        <source>Zooming %1%</source>
+        <translation>Zooming %1%</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG Image File (*.jpg *.jpeg);;GIF files (*.gif);;Bitmaps (*.bmp);;PNG files (*.png);;ICO files (*.ico);;TIFF files (*.tiff)</source>
+        <translation>All (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG Image File (*.jpg *.jpeg);;GIF files (*.gif);;Bitmaps (*.bmp);;PNG files (*.png);;ICO files (*.ico);;TIFF files (*.tiff)</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>The picture could not be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterExternalEditor</name>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>The document could not be copied to the work folder</translation>
+    </message>
+    <message>
+        <source>No program of this desktop opens the document: %1</source>
+        <translation>No program of this desktop opens the document: %1</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetterBase</name>
     <message>
         <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>

@@ -23279,6 +23279,160 @@ Vinduet forblir åpent slik at endringene ikke går tapt</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TLetterEditorForm</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekreftelsesbrev</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Spell check</source>
+        <translation>Stavekontroll</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lim inn</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gjør om</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreket</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midtstill</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Høyre</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Blokkjustert</translation>
+    </message>
+    <message>
+        <source>Inc Indent</source>
+        <translation>Øk innrykk</translation>
+    </message>
+    <message>
+        <source>Dec Indent</source>
+        <translation>Reduser innrykk</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>Opprett tabell</translation>
+    </message>
+    <message>
+        <source>Table Toolbar</source>
+        <translation>Tabellverktøy</translation>
+    </message>
+    <message>
+        <source>Show Paragraphs</source>
+        <translation>Vis avsnittsmerker</translation>
+    </message>
+    <message>
+        <source>Insert Graphic</source>
+        <translation>Sett inn bilde</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sidebredde</translation>
+    </message>
+    <message>
+        <source>Full Page</source>
+        <translation>Hel side</translation>
+    </message>
+    <message>
+        <source>Dual View</source>
+        <translation>To sider</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Sett inn rad</translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
+        <translation>Sett inn kolonne</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Slett rad</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>Slett kolonne</translation>
+    </message>
+    <message>
+        <source>SpellCheck not initialized in HotelSetup</source>
+        <translation>Stavekontroll er ikke slått på i hotelloppsettet</translation>
+    </message>
+    <message>
+        <source>SpellCheck Dictionaries not installed in HotelSetup: no dictionary for %1</source>
+        <translation>Stavekontrollens ordbøker er ikke installert: ingen ordbok for %1</translation>
+    </message>
+    <message>
+        <source>Zooming %1%</source>
+        <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG Image File (*.jpg *.jpeg);;GIF files (*.gif);;Bitmaps (*.bmp);;PNG files (*.png);;ICO files (*.ico);;TIFF files (*.tiff)</source>
+        <translation>Alle (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG-bilder (*.jpg *.jpeg);;GIF-filer (*.gif);;Punktgrafikk (*.bmp);;PNG-filer (*.png);;ICO-filer (*.ico);;TIFF-filer (*.tiff)</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Bildet kunne ikke leses: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterExternalEditor</name>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunne ikke kopieres til arbeidsmappen</translation>
+    </message>
+    <message>
+        <source>No program of this desktop opens the document: %1</source>
+        <translation>Ingen program på dette skrivebordet åpner dokumentet: %1</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetterBase</name>
     <message>
         <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>

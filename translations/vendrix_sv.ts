@@ -23279,6 +23279,160 @@ Fönstret förblir öppet så att ändringarna inte går förlorade</translation
     </message>
 </context>
 <context>
+    <name>vendrix::TLetterEditorForm</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Bekräftelsebrev</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Spell check</source>
+        <translation>Stavningskontroll</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understruken</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrera</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>Marginaljusterad</translation>
+    </message>
+    <message>
+        <source>Inc Indent</source>
+        <translation>Öka indrag</translation>
+    </message>
+    <message>
+        <source>Dec Indent</source>
+        <translation>Minska indrag</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>Skapa tabell</translation>
+    </message>
+    <message>
+        <source>Table Toolbar</source>
+        <translation>Tabellverktyg</translation>
+    </message>
+    <message>
+        <source>Show Paragraphs</source>
+        <translation>Visa stycketecken</translation>
+    </message>
+    <message>
+        <source>Insert Graphic</source>
+        <translation>Infoga bild</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sidbredd</translation>
+    </message>
+    <message>
+        <source>Full Page</source>
+        <translation>Hel sida</translation>
+    </message>
+    <message>
+        <source>Dual View</source>
+        <translation>Två sidor</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Infoga rad</translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
+        <translation>Infoga kolumn</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Ta bort rad</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>Ta bort kolumn</translation>
+    </message>
+    <message>
+        <source>SpellCheck not initialized in HotelSetup</source>
+        <translation>Stavningskontroll är inte aktiverad i hotellinställningarna</translation>
+    </message>
+    <message>
+        <source>SpellCheck Dictionaries not installed in HotelSetup: no dictionary for %1</source>
+        <translation>Stavningskontrollens ordlistor är inte installerade: ingen ordlista för %1</translation>
+    </message>
+    <message>
+        <source>Zooming %1%</source>
+        <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG Image File (*.jpg *.jpeg);;GIF files (*.gif);;Bitmaps (*.bmp);;PNG files (*.png);;ICO files (*.ico);;TIFF files (*.tiff)</source>
+        <translation>Alla (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG-bilder (*.jpg *.jpeg);;GIF-filer (*.gif);;Bitmappar (*.bmp);;PNG-filer (*.png);;ICO-filer (*.ico);;TIFF-filer (*.tiff)</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Bilden kunde inte läsas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterExternalEditor</name>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Dokumentet kunde inte kopieras till arbetsmappen</translation>
+    </message>
+    <message>
+        <source>No program of this desktop opens the document: %1</source>
+        <translation>Inget program på det här skrivbordet öppnar dokumentet: %1</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetterBase</name>
     <message>
         <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>

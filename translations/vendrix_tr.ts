@@ -23279,6 +23279,160 @@ Değişiklikler kaybolmasın diye pencere açık kalıyor</translation>
     </message>
 </context>
 <context>
+    <name>vendrix::TLetterEditorForm</name>
+    <message>
+        <source>Confirmation letter</source>
+        <translation>Onay mektubu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Spell check</source>
+        <translation>Yazım denetimi</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kalın</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>İtalik</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Altı çizili</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sola</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Ortala</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağa</translation>
+    </message>
+    <message>
+        <source>Justified</source>
+        <translation>İki yana yasla</translation>
+    </message>
+    <message>
+        <source>Inc Indent</source>
+        <translation>Girintiyi artır</translation>
+    </message>
+    <message>
+        <source>Dec Indent</source>
+        <translation>Girintiyi azalt</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>Tablo oluştur</translation>
+    </message>
+    <message>
+        <source>Table Toolbar</source>
+        <translation>Tablo araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Show Paragraphs</source>
+        <translation>Paragraf işaretlerini göster</translation>
+    </message>
+    <message>
+        <source>Insert Graphic</source>
+        <translation>Resim ekle</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Sayfa genişliği</translation>
+    </message>
+    <message>
+        <source>Full Page</source>
+        <translation>Tam sayfa</translation>
+    </message>
+    <message>
+        <source>Dual View</source>
+        <translation>İki sayfa</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Satır ekle</translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
+        <translation>Sütun ekle</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Satırı sil</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>Sütunu sil</translation>
+    </message>
+    <message>
+        <source>SpellCheck not initialized in HotelSetup</source>
+        <translation>Yazım denetimi otel ayarlarında etkinleştirilmemiş</translation>
+    </message>
+    <message>
+        <source>SpellCheck Dictionaries not installed in HotelSetup: no dictionary for %1</source>
+        <translation>Yazım denetimi sözlükleri kurulu değil: %1 için sözlük yok</translation>
+    </message>
+    <message>
+        <source>Zooming %1%</source>
+        <translation>Yakınlaştırma %1%</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG Image File (*.jpg *.jpeg);;GIF files (*.gif);;Bitmaps (*.bmp);;PNG files (*.png);;ICO files (*.ico);;TIFF files (*.tiff)</source>
+        <translation>Tümü (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG resimleri (*.jpg *.jpeg);;GIF dosyaları (*.gif);;Bit eşlemler (*.bmp);;PNG dosyaları (*.png);;ICO dosyaları (*.ico);;TIFF dosyaları (*.tiff)</translation>
+    </message>
+    <message>
+        <source>The picture could not be read: %1</source>
+        <translation>Resim okunamadı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterExternalEditor</name>
+    <message>
+        <source>The document could not be copied to the work folder</source>
+        <translation>Belge çalışma klasörüne kopyalanamadı</translation>
+    </message>
+    <message>
+        <source>No program of this desktop opens the document: %1</source>
+        <translation>Bu masaüstünde belgeyi açan bir program yok: %1</translation>
+    </message>
+</context>
+<context>
     <name>vendrix::TLetterBase</name>
     <message>
         <source>The Zavu Vizidiv Welcome Letter template does not exist<byte value="xd"/>

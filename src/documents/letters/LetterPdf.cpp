@@ -237,7 +237,7 @@ QString InstalledPrinter(const QString& ATerminal, int APrinterNumber)
 } // namespace
 
 bool TLetterPdf::PrintOnTrays(const QTextDocument& ADocument, const QString& ADocumentName, int ADocumentType,
-                              QString& AError)
+                              QString& AError, QStringList* ATrays)
 {
     TPrintJobTime job;
     TLoginSMX* login = GetLoginSMX();
@@ -259,6 +259,8 @@ bool TLetterPdf::PrintOnTrays(const QTextDocument& ADocument, const QString& ADo
             const QString printer = InstalledPrinter(terminal, it->second.PrinterNumber);
             if (printer.isEmpty())
                 continue;
+            if (ATrays && ATrays->isEmpty())
+                *ATrays = GetPrintSpooler().MediaSources(printer);
             const auto other = parts.find(3);
             const bool split = whole == 1 && other != parts.end()
                                && other->second.PrinterNumber == it->second.PrinterNumber && PageCount(ADocument) > 1;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QTextDocument;
 
@@ -42,7 +43,10 @@ bool PrintPdf(const QByteArray& APdf, const QString& ADocumentName, QString& AEr
 // with a printer that is the screen or not installed) one job on the first
 // printer. A tray is the printer's media source at the set-up's position (1 the
 // first), the printer's default beyond its list.
-bool PrintOnTrays(const QTextDocument& ADocument, const QString& ADocumentName, int ADocumentType, QString& AError);
+// ATrays, when given and empty, gets the media sources of the printer of the
+// set-up (its trays in order), as it reported them.
+bool PrintOnTrays(const QTextDocument& ADocument, const QString& ADocumentName, int ADocumentType, QString& AError,
+                  QStringList* ATrays = nullptr);
 
 } // namespace TLetterPdf
 

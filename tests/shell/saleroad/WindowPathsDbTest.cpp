@@ -139,6 +139,7 @@ const TInside kInside[] = {
     {"TFrmPictureImport", "aliTKunde", "the card's picture page"},
     {"TfrmAttachments", "aliTKunde", "the card's Journal"},
     {"TfrmRichEditLetters", "aliTKunde", "the card's Journal › a letter's Open"},
+    {"TLetterEditorForm", "aliTKunde", "the card's Journal › a letter's Open, with the letter editor of the hotel"},
     {"TfrmCustomerRooms", "aliTKunde", "the card's rooms page"},
     {"TfrmAvailableCustomerRooms", "aliTKunde", "the card's rooms page › Add"},
     {"TFormNotes", "aliTKunde", "the card's notes"},

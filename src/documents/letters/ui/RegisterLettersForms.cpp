@@ -4,6 +4,7 @@
 #include "customers/card/CardChannel.h"
 #include "customers/card/CardJournal.h"
 #include "documents/letters/ui/AttachmentsForm.h"
+#include "documents/letters/ui/LetterEditorForm.h"
 #include "documents/letters/ui/RichEditLettersForm.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ void RegisterLettersForms()
                             [](QWidget* parent) { return new TfrmAttachments(parent, false, false, 0, 0); });
     TFormRegistry::Register(QStringLiteral("TfrmRichEditLetters"), [](QWidget* parent) {
         return new TfrmRichEditLetters(parent, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
+    });
+    TFormRegistry::Register(QStringLiteral("TLetterEditorForm"), [](QWidget* parent) {
+        return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
     });
     TLetter::EditorOpener().Install(OpenLetterEditor);
     TCardLetters::Install(std::make_shared<TWelcomeLetters>());

@@ -7,9 +7,12 @@
 #include "documents/AttachmentContent.h"
 #include "documents/AttachmentMX.h"
 #include "documents/letters/LetterPdf.h"
+#include "documents/letters/ui/LetterEditorForm.h"
+#include "documents/letters/ui/LetterExternalEditor.h"
 #include "forms/TForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -31,16 +34,16 @@ bool IsRtfFile(const QString& AFileName)
 
 } // namespace
 
-TfrmRichEditLetters::TfrmRichEditLetters(QObject* AOwner, bool ANewDocument, const QDateTime& AArrival,
-                                         const QDateTime& ADeparture, int AAddressNumber, int ATemplateNumber,
-                                         TDocumentType ADocumentType, const QString& AMailAddress,
-                                         const QString& ASubjectLine, bool AInvoice, const QString& AMailAttachments)
+TLetterEditBase::TLetterEditBase(QObject* AOwner, bool ANewDocument, const QDateTime& AArrival,
+                                 const QDateTime& ADeparture, int AAddressNumber, int ATemplateNumber,
+                                 TDocumentType ADocumentType, const QString& AMailAddress, const QString& ASubjectLine,
+                                 bool AInvoice, const QString& AMailAttachments)
     : TFormOrvanta(nullptr)
 {
     Q_UNUSED(ADocumentType)
     setObjectName(QStringLiteral("frmRichEditLetters"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Confirmation letter"));
+    setWindowTitle(QCoreApplication::translate("vendrix::TfrmRichEditLetters", "Confirmation letter"));
     NewDocument = ANewDocument;
     ArrivalDate = AArrival;
     DepartureDate = ADeparture;
@@ -59,9 +62,9 @@ TfrmRichEditLetters::TfrmRichEditLetters(QObject* AOwner, bool ANewDocument, con
     layout->setContentsMargins(0, 0, 0, 0);
     tbLetter = new QToolBar(this);
     tbLetter->setObjectName(QStringLiteral("tbLetter"));
-    actSave = tbLetter->addAction(tr("&Save"));
+    actSave = tbLetter->addAction(QCoreApplication::translate("vendrix::TfrmRichEditLetters", "&Save"));
     actSave->setObjectName(QStringLiteral("actSave"));
-    actPrint = tbLetter->addAction(tr("&Print"));
+    actPrint = tbLetter->addAction(QCoreApplication::translate("vendrix::TfrmRichEditLetters", "&Print"));
     actPrint->setObjectName(QStringLiteral("actPrint"));
     layout->addWidget(tbLetter);
     dxRichEditControl1 = new QTextEdit(this);
@@ -78,7 +81,7 @@ TfrmRichEditLetters::TfrmRichEditLetters(QObject* AOwner, bool ANewDocument, con
     });
 }
 
-void TfrmRichEditLetters::LoadFile(const QString& AFileName)
+void TLetterEditBase::LoadFile(const QString& AFileName)
 {
     QFile in(AFileName);
     if (!in.open(QIODevice::ReadOnly))
@@ -97,30 +100,33 @@ void TfrmRichEditLetters::LoadFile(const QString& AFileName)
     FFileName = AFileName;
 }
 
-bool TfrmRichEditLetters::Modified() const
+bool TLetterEditBase::Modified() const
 {
     return dxRichEditControl1->document()->isModified();
 }
 
-bool TfrmRichEditLetters::Print(bool ADisplayPrintDialog)
+bool TLetterEditBase::Print(bool ADisplayPrintDialog)
 {
     Q_UNUSED(ADisplayPrintDialog)
     if (dxRichEditControl1->toPlainText().trimmed().isEmpty()) {
-        TDialog::MessageDLGCenter(this, tr("No text to print"), mtInformation, TMsgDlgButtons{mbOK});
+        TDialog::MessageDLGCenter(this, QCoreApplication::translate("vendrix::TfrmRichEditLetters", "No text to print"),
+                                  mtInformation, TMsgDlgButtons{mbOK});
         dxRichEditControl1->setFocus();
         return false;
     }
     QString error;
     const QString name = QFileInfo(FFileName).fileName();
-    if (!TLetterPdf::PrintOnTrays(*dxRichEditControl1->document(), name, DocumentType, error))
+    if (!TLetterPdf::PrintOnTrays(*dxRichEditControl1->document(), name, DocumentType, error,
+                                  FirstPrint ? &ListofTrays : nullptr))
         throw Exception(error);
+    FirstPrint = false;
     return true;
 }
 
-bool TfrmRichEditLetters::Save(QString& AError)
+bool TLetterEditBase::Save(QString& AError)
 {
     if (FFileName.isEmpty()) {
-        AError = tr("The document has no file name");
+        AError = QCoreApplication::translate("vendrix::TfrmRichEditLetters", "The document has no file name");
         return false;
     }
     const QByteArray content = IsRtfFile(FFileName) ? TRtfBridge::Write(*dxRichEditControl1->document()).toLatin1()
@@ -134,7 +140,7 @@ bool TfrmRichEditLetters::Save(QString& AError)
     return true;
 }
 
-void TfrmRichEditLetters::ExternalSave()
+void TLetterEditBase::ExternalSave()
 {
     if (QString error; !Save(error)) {
         TDialog::MessageDLGCenter(this, QStringLiteral("Error in TfrmRichEditLetters.ExternalSave") + error, mtError,
@@ -144,13 +150,13 @@ void TfrmRichEditLetters::ExternalSave()
     SaveOnClose = false;
 }
 
-void TfrmRichEditLetters::SaveDocumentToDatabase(int AFileGroup)
+void TLetterEditBase::SaveDocumentToDatabase(int AFileGroup)
 {
     TAttachmentMX::SaveToDatabase(FullName, FFileName, AddressType, DocumentType, ReferenceNumber, GuestNumber,
                                   CustomerNumber, AFileGroup, -1, false);
 }
 
-void TfrmRichEditLetters::closeEvent(QCloseEvent* AEvent)
+void TLetterEditBase::closeEvent(QCloseEvent* AEvent)
 {
     if (SaveOnClose && (Modified() || NewDocument)) {
         if (NewDocument && !IsRtfFile(FFileName) && !FFileName.isEmpty()) {
@@ -160,11 +166,13 @@ void TfrmRichEditLetters::closeEvent(QCloseEvent* AEvent)
         QString error;
         if (!Save(error)) {
             // The edits live only in this window: it stays open.
-            TDialog::MessageDLGCenter(this,
-                                      tr("The letter could not be saved: %1\r\nThe window stays open so that the "
-                                         "changes are not lost")
-                                          .arg(error),
-                                      mtError, TMsgDlgButtons{mbOK});
+            TDialog::MessageDLGCenter(
+                this,
+                QCoreApplication::translate("vendrix::TfrmRichEditLetters",
+                                            "The letter could not be saved: %1\r\nThe window stays open so that the "
+                                            "changes are not lost")
+                    .arg(error),
+                mtError, TMsgDlgButtons{mbOK});
             AEvent->ignore();
             return;
         }
@@ -177,16 +185,20 @@ void TfrmRichEditLetters::closeEvent(QCloseEvent* AEvent)
 
 bool OpenLetterEditor(TLetter& ALetter, TLetterEditorMode AMode)
 {
-    if (AMode == lemExternalEditor) {
-        Log().Add(letWarning, QStringLiteral("OpenLetterEditor"),
-                  QStringLiteral("No external letter editor: %1 is not shown").arg(ALetter.OutFile));
-        return false;
-    }
+    if (AMode == lemExternalEditor)
+        return TLetterExternalEditor().Open(ALetter);
     if (!ALetter.Owner())
         return false;
-    auto* form = new TfrmRichEditLetters(
-        ALetter.Owner(), ALetter.NewDocument, ALetter.ArrivalDate, ALetter.DepartureDate, ALetter.AddressNumber,
-        ALetter.TemplateNumber, dtNone, ALetter.MailBox, ALetter.SubjectLine, ALetter.Invoice, ALetter.MailAttachments);
+    TLetterEditBase* form = nullptr;
+    if (AMode == lemLetterEditor) {
+        form = new TLetterEditorForm(ALetter.Owner(), ALetter.NewDocument, ALetter.ArrivalDate, ALetter.DepartureDate,
+                                     ALetter.AddressNumber, dtNone, ALetter.MailBox, ALetter.SubjectLine);
+        form->Invoice = ALetter.Invoice;
+    } else {
+        form = new TfrmRichEditLetters(ALetter.Owner(), ALetter.NewDocument, ALetter.ArrivalDate, ALetter.DepartureDate,
+                                       ALetter.AddressNumber, ALetter.TemplateNumber, dtNone, ALetter.MailBox,
+                                       ALetter.SubjectLine, ALetter.Invoice, ALetter.MailAttachments);
+    }
     // A freshly merged Word name is an RTF document: it goes by that name.
     if (ALetter.NewDocument && !IsRtfFile(ALetter.OutFile)) {
         QString renamed = ALetter.OutFile;
@@ -209,16 +221,18 @@ bool OpenLetterEditor(TLetter& ALetter, TLetterEditorMode AMode)
             file = TAttachmentContent::WorkFile(QFileInfo(ALetter.OutFile).fileName());
             QFile::remove(file);
             if (!QFile::copy(ALetter.OutFile, file))
-                throw Exception(TfrmRichEditLetters::tr("The document could not be copied to the work folder"));
+                throw Exception(QCoreApplication::translate("vendrix::TfrmRichEditLetters",
+                                                            "The document could not be copied to the work folder"));
         }
         form->LoadFile(file);
-        form->setWindowTitle(TfrmRichEditLetters::tr("Confirmation letter") + QLatin1Char(' ')
-                             + QFileInfo(ALetter.OutFile).fileName());
+        form->setWindowTitle(QCoreApplication::translate("vendrix::TfrmRichEditLetters", "Confirmation letter")
+                             + QLatin1Char(' ') + QFileInfo(ALetter.OutFile).fileName());
         form->OnCloseEditor = ALetter.OnClose;
     } catch (const std::exception& e) {
         delete form;
-        ALetter.HandleError(TfrmRichEditLetters::tr("The letter editor could not open the document")
-                            + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        ALetter.HandleError(
+            QCoreApplication::translate("vendrix::TfrmRichEditLetters", "The letter editor could not open the document")
+            + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         return false;
     }
     if (QMdiArea* area = TTForm::MdiArea(TTForm::MainWindow())) {

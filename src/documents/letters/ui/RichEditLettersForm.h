@@ -19,15 +19,15 @@ class QToolBar;
 
 namespace vendrix {
 
-class TfrmRichEditLetters : public TFormOrvanta {
+// What both letter editor windows are: the document, its context, saving and printing.
+class TLetterEditBase : public TFormOrvanta {
     Q_OBJECT
 public:
     // The document type is the owner's: dtConfirmation in the reservation window
     // and the reception's main window, dtLetter otherwise (ADocumentType does not decide).
-    TfrmRichEditLetters(QObject* AOwner, bool ANewDocument, const QDateTime& AArrival, const QDateTime& ADeparture,
-                        int AAddressNumber, int ATemplateNumber, TDocumentType ADocumentType,
-                        const QString& AMailAddress, const QString& ASubjectLine, bool AInvoice,
-                        const QString& AMailAttachments);
+    TLetterEditBase(QObject* AOwner, bool ANewDocument, const QDateTime& AArrival, const QDateTime& ADeparture,
+                    int AAddressNumber, int ATemplateNumber, TDocumentType ADocumentType, const QString& AMailAddress,
+                    const QString& ASubjectLine, bool AInvoice, const QString& AMailAttachments);
 
     TOnCloseEvent OnCloseEditor;
     bool NewDocument = false;
@@ -46,6 +46,10 @@ public:
     QString MailAttachments;
     bool SaveOnClose = true;
     bool Invoice = false;
+    // The trays (media sources) of the printer the terminal sets up for the
+    // document's type, read on the first print of the window.
+    QStringList ListofTrays;
+    bool FirstPrint = true;
 
     // Loads AFileName (RTF, else plain text) and makes it the file saved to; raises
     // when it cannot be read.
@@ -74,8 +78,16 @@ private:
     QString FFileName;
 };
 
-// Opens the letter's document in the letter editor of the letter's owner and
-// shows it; false with the reason through the letter when it cannot be read.
+// The letter editor of document handling 2.
+class TfrmRichEditLetters : public TLetterEditBase {
+    Q_OBJECT
+public:
+    using TLetterEditBase::TLetterEditBase;
+};
+
+// Opens the letter's document in the editor of AMode (TLetterEditorForm for 0,
+// the desktop's word processor for 1, TfrmRichEditLetters for 2) and shows it;
+// false with the reason through the letter when it cannot be read.
 bool OpenLetterEditor(TLetter& ALetter, TLetterEditorMode AMode);
 
 } // namespace vendrix

@@ -3,6 +3,10 @@
 // a link) refused, a detach that leaves other owners' documents, a document
 // mailed again to the test mail server, and an owner's pending unit of work left
 // alone by opening. Also the customer card's journal made by the registrations.
+// The letter's editors of each document handling (LetterWindows): the letter
+// editor with its tools and spell checking, the desktop's word processor (a
+// script in its place) whose saves are stored back; and the letter editor's
+// printing on the terminal's trays (LetterPrint).
 
 #include "messaging/SmtpSink.h"
 #include "core/Dialog.h"
@@ -15,7 +19,12 @@
 #include "documents/AttachmentContent.h"
 #include "documents/AttachmentFX.h"
 #include "documents/AttachmentMX.h"
+#include "cashbox/cards/KeyboardReader.h"
+#include "core/RtfBridge.h"
 #include "documents/letters/ui/AttachmentsForm.h"
+#include "documents/letters/ui/LetterEditorForm.h"
+#include "documents/letters/ui/LetterExternalEditor.h"
+#include "documents/letters/ui/LetterSpellCheck.h"
 #include "documents/letters/ui/RegisterLettersForms.h"
 #include "documents/letters/ui/RichEditLettersForm.h"
 #include "schema/DatabaseSchema.h"
@@ -29,8 +38,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QToolBar>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
@@ -72,11 +88,11 @@ QStringList RtfText(const QByteArray& ARtf)
 }
 
 // The letter editors open now.
-QList<TfrmRichEditLetters*> Editors()
+QList<TLetterEditBase*> Editors()
 {
-    QList<TfrmRichEditLetters*> editors;
+    QList<TLetterEditBase*> editors;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* editor = qobject_cast<TfrmRichEditLetters*>(window); editor && editor->isVisible())
+        if (auto* editor = qobject_cast<TLetterEditBase*>(window); editor && editor->isVisible())
             editors << editor;
     return editors;
 }
@@ -199,6 +215,29 @@ protected:
         auto config = std::make_shared<TDiagnosticsConfig>();
         config->MailCAFile = ASink.CAFile();
         SetDiagnosticsConfig(config);
+    }
+
+    // The terminal's letters printed on the printer "Reception": the first page
+    // from its tray AFirst, the other pages from its tray AOthers.
+    void SetUpLetterTrays(int AFirst, int AOthers)
+    {
+        {
+            TXStateGuard work(QStringLiteral("AttachmentForms.Trays"));
+            TDatabaseSchema::CreateTables(
+                work.State(), {"PrinterTypes", "Terminals", "Printers", "PrinterSetupXTab", "PaperTraySetup"});
+            work.Commit();
+        }
+        db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (20, %1,"
+                               " 'Letter')")
+                    .arg(int(dtLetter)));
+        db.Exec("INSERT INTO Terminals (TerminalNumber, Name) VALUES (1, 'DESK1')");
+        db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (3, 'Reception', 'Reception')");
+        db.Exec("INSERT INTO PrinterSetupXTab (PkOutputRule, PrinterNumber, PrinterTypeNumber, TerminalNumber)"
+                " VALUES (1, 3, 20, 1)");
+        db.Exec(QStringLiteral("INSERT INTO PaperTraySetup (DocTypeNumber, DocumentPart, PrinterNumber, Tray)"
+                               " VALUES (20, 1, 3, %1), (20, 3, 3, %2)")
+                    .arg(AFirst)
+                    .arg(AOthers));
     }
 
     struct TOpened {
@@ -584,11 +623,11 @@ TEST_F(AttachmentForms, AnEditedLetterReplacesItsDocumentOrBecomesANewOneAndAFai
     RegisterLettersForms();
     auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf)});
     form->AttachFiles();
-    const auto edit = [&](const QString& AName, const QString& AAdded) -> TfrmRichEditLetters* {
+    const auto edit = [&](const QString& AName, const QString& AAdded) -> TLetterEditBase* {
         if (!Focus(*form, AName))
             return nullptr;
         form->OpenFocusedAttachment();
-        const QList<TfrmRichEditLetters*> editors = Editors();
+        const QList<TLetterEditBase*> editors = Editors();
         if (editors.size() != 1)
             return nullptr;
         editors[0]->dxRichEditControl1->append(AAdded);
@@ -606,7 +645,7 @@ TEST_F(AttachmentForms, AnEditedLetterReplacesItsDocumentOrBecomesANewOneAndAFai
     EXPECT_EQ(prompter.Messages, QStringList());
 
     // Saved as it appears: the document itself takes the edit.
-    TfrmRichEditLetters* editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("See you soon."));
+    TLetterEditBase* editor = edit(QStringLiteral("letter.rtf"), QStringLiteral("See you soon."));
     ASSERT_NE(editor, nullptr);
     const QString workFile = editor->FileName();
     prompter.Answers = {mrYes};
@@ -657,21 +696,7 @@ TEST_F(AttachmentForms, AnEditedLetterReplacesItsDocumentOrBecomesANewOneAndAFai
 TEST_F(AttachmentForms, TheLetterEditorPrintsOurPdfAndAnEmptyLetterNot)
 {
     TRecordingPrintSpooler spooler({QStringLiteral("Reception")});
-    {
-        TXStateGuard work(QStringLiteral("AttachmentForms.Trays"));
-        TDatabaseSchema::CreateTables(work.State(),
-                                      {"PrinterTypes", "Terminals", "Printers", "PrinterSetupXTab", "PaperTraySetup"});
-        work.Commit();
-    }
-    db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (20, %1,"
-                           " 'Letter')")
-                .arg(int(dtLetter)));
-    db.Exec("INSERT INTO Terminals (TerminalNumber, Name) VALUES (1, 'DESK1')");
-    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (3, 'Reception', 'Reception')");
-    db.Exec("INSERT INTO PrinterSetupXTab (PkOutputRule, PrinterNumber, PrinterTypeNumber, TerminalNumber)"
-            " VALUES (1, 3, 20, 1)");
-    db.Exec("INSERT INTO PaperTraySetup (DocTypeNumber, DocumentPart, PrinterNumber, Tray)"
-            " VALUES (20, 1, 3, 2), (20, 3, 3, 1)");
+    SetUpLetterTrays(2, 1);
     spooler.Trays = {QStringLiteral("main"), QStringLiteral("manual")};
     TfrmRichEditLetters editor(nullptr, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
     EXPECT_FALSE(editor.Print(false));
@@ -751,6 +776,232 @@ TEST_F(AttachmentForms, OpenWithWPToolsTakesTheLettersOwnEditorWhateverTheHotels
     Editors()[0]->close();
     EXPECT_TRUE(Editors().isEmpty());
     EXPECT_TRUE(opened.isEmpty());
+}
+
+} // namespace
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// The letter editors of each document handling, opened from the attachment list.
+class LetterWindows : public AttachmentForms {
+protected:
+    // The letter's editor after "Open" in the mode; nullptr when none opened.
+    TLetterEditBase* OpenIn(TfrmAttachments& AList, int AMode)
+    {
+        THotelSetupTX::SetSettingInt(hsDocumentHandling, AMode, 0);
+        if (!Focus(AList, QStringLiteral("letter.rtf")))
+            return nullptr;
+        AList.OpenFocusedAttachment();
+        const QList<TLetterEditBase*> editors = Editors();
+        return editors.size() == 1 ? editors[0] : nullptr;
+    }
+    // Processes events until ADone, for at most a minute.
+    template <typename TDone>
+    static bool WaitFor(TDone ADone)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!ADone() && timer.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return ADone();
+    }
+};
+
+class LetterPrint : public AttachmentForms {};
+
+TEST_F(LetterWindows, TheLetterEditorAndTheRichEditorStoreTheEditInTheAttachment)
+{
+    RegisterLettersForms();
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf)});
+    form->AttachFiles();
+    const struct {
+        int Mode;
+        const char* Window;
+        const char* Added;
+    } cases[] = {{lemLetterEditor, "LetterEditorForm", "Mode nought."},
+                 {lemRichEditLetters, "frmRichEditLetters", "Mode two."}};
+    QStringList expected{"Dear Mrs Lund,", "Your room is ready."};
+    for (const auto& c : cases) {
+        TLetterEditBase* editor = OpenIn(*form, c.Mode);
+        ASSERT_NE(editor, nullptr) << c.Mode;
+        EXPECT_EQ(editor->objectName(), QLatin1String(c.Window));
+        EXPECT_EQ(qobject_cast<TLetterEditorForm*>(editor) != nullptr, c.Mode == lemLetterEditor);
+        editor->dxRichEditControl1->append(QLatin1String(c.Added));
+        prompter.Answers = {mrYes};
+        editor->close();
+        expected << QLatin1String(c.Added);
+        EXPECT_EQ(RtfText(Stored(QStringLiteral("letter.rtf"))), expected) << c.Mode;
+    }
+    // Another handling shows nothing.
+    EXPECT_EQ(OpenIn(*form, 7), nullptr);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(LetterWindows, TheDesktopsWordProcessorEditsTheLetterAndEachSaveIsStoredBack)
+{
+    RegisterLettersForms();
+    auto form = List(kCustomer, {File(QStringLiteral("letter.rtf"), kRtf)});
+    form->AttachFiles();
+    // A word processor in the desktop's place: it changes the letter and saves it
+    // by writing a new file in the old one's place, as many do.
+    QString edited;
+    TLetterExternalEditor::Opener().Install([&edited](const QString& AFileName) {
+        edited = AFileName;
+        return QProcess::execute(QStringLiteral("/bin/sh"),
+                                 {QStringLiteral("-c"),
+                                  QStringLiteral("sed 's/room/suite/' \"$1\" > \"$1.new\" && mv \"$1.new\" \"$1\""),
+                                  QStringLiteral("editor"), AFileName})
+               == 0;
+    });
+    prompter.Answers = {mrYes};
+    EXPECT_EQ(OpenIn(*form, lemExternalEditor), nullptr) << "no window of ours";
+    ASSERT_FALSE(edited.isEmpty());
+    EXPECT_NE(QFileInfo(edited).absolutePath(), files.path()) << "a work file of the session";
+    ASSERT_TRUE(WaitFor([&] { return !prompter.Messages.isEmpty(); }));
+    EXPECT_EQ(prompter.Messages, QStringList({"Save this file as it appears?"}));
+    EXPECT_EQ(RtfText(Stored(QStringLiteral("letter.rtf"))), QStringList({"Dear Mrs Lund,", "Your suite is ready."}));
+
+    // A desktop without a program for it: said so.
+    prompter.Messages.clear();
+    TLetterExternalEditor::Opener().Install([](const QString&) { return false; });
+    EXPECT_EQ(OpenIn(*form, lemExternalEditor), nullptr);
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_TRUE(prompter.Messages[0].startsWith(QStringLiteral("No program of this desktop opens the document")));
+}
+
+TEST_F(LetterWindows, SpellCheckMarksAMisspeltDanishWordAndAMissingDictionaryIsSaid)
+{
+    {
+        TXStateGuard work(QStringLiteral("LetterWindows.Countries"));
+        TDatabaseSchema::CreateTables(work.State(), {"Countries"});
+        work.Commit();
+    }
+    db.Exec("INSERT INTO Countries (CountryNumber, CountryGroupNumber, CountryName, CountryCode) VALUES"
+            " (45, 1, 'Danmark', 'DK'), (33, 1, 'France', 'F')");
+    const auto misspelt = [](TLetterEditorForm& AEditor) {
+        QStringList words;
+        for (QTextBlock block = AEditor.dxRichEditControl1->document()->begin(); block.isValid(); block = block.next())
+            for (const QTextLayout::FormatRange& range : block.layout()->formats())
+                if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                    words << block.text().mid(range.start, range.length);
+        return words;
+    };
+    THotelSetupTX::SetSettingBool(hsSpellCheck, true, 0);
+    THotelSetupTX::SetSettingInt(hsCountryCode, 45, 0);
+    if (!QFileInfo::exists(TLetterSpellCheck::DictionaryFolder() + QStringLiteral("/da_DK.dic")))
+        GTEST_FAIL() << "hunspell-da is missing (scripts/setup.sh installs it)";
+    {
+        TLetterEditorForm editor(nullptr, false, {}, {}, 0, dtLetter, QString(), QString());
+        ASSERT_TRUE(editor.SpellcheckInitialized());
+        EXPECT_EQ(editor.SpellCheck()->Language(), QStringLiteral("da_DK"));
+        editor.dxRichEditControl1->setPlainText(QStringLiteral("Vi glæder os til dit besøg i sommerhuset xqzwy."));
+        EXPECT_EQ(misspelt(editor), QStringList({"xqzwy"}));
+        EXPECT_TRUE(TRtfBridge::Write(*editor.dxRichEditControl1->document()).contains(QStringLiteral("xqzwy")));
+        editor.wpSpell->trigger();
+        EXPECT_TRUE(prompter.Messages.isEmpty());
+    }
+    // A hotel of a country whose dictionary is not installed: said, not an error.
+    THotelSetupTX::SetSettingInt(hsCountryCode, 33, 0);
+    {
+        TLetterEditorForm editor(nullptr, false, {}, {}, 0, dtLetter, QString(), QString());
+        EXPECT_FALSE(editor.SpellcheckInitialized());
+        editor.dxRichEditControl1->setPlainText(QStringLiteral("xqzwy"));
+        EXPECT_TRUE(misspelt(editor).isEmpty());
+        editor.wpSpell->trigger();
+        EXPECT_EQ(prompter.Messages,
+                  QStringList({"SpellCheck Dictionaries not installed in HotelSetup: no dictionary for fr_FR"}));
+    }
+    prompter.Messages.clear();
+    THotelSetupTX::SetSettingBool(hsSpellCheck, false, 0);
+    TLetterEditorForm editor(nullptr, false, {}, {}, 0, dtLetter, QString(), QString());
+    editor.wpSpell->trigger();
+    EXPECT_EQ(prompter.Messages, QStringList({"SpellCheck not initialized in HotelSetup"}));
+    EXPECT_EQ(TLetterSpellCheck::LanguageOfCountry(QStringLiteral(" nl ")), QStringLiteral("nl_NL"));
+    EXPECT_EQ(TLetterSpellCheck::LanguageOfCountry(QStringLiteral("GB")), QStringLiteral("da_DK"));
+}
+
+TEST_F(LetterWindows, TheToolPanelZoomsShowsMarksMakesTablesAndTakesPicturesWithTheCardReaderOff)
+{
+    TLetterEditorForm editor(nullptr, false, {}, {}, 0, dtLetter, QString(), QString());
+    editor.LoadFile(File(QStringLiteral("letter.rtf"), kRtf));
+    TKeyboardReader* reader = TKeyboardReader::Instance();
+    ASSERT_NE(reader, nullptr);
+    editor.show();
+    EXPECT_FALSE(reader->OnOff()) << "no card read from the letter's keys";
+    EXPECT_FALSE(editor.wpSave->isEnabled());
+    EXPECT_EQ(editor.cbxZoom->currentText(), QStringLiteral("Page Width"));
+    EXPECT_EQ(editor.ApplyZoom(QStringLiteral("50%")), 50);
+    EXPECT_EQ(editor.dxRichEditControl1->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(editor.ApplyZoom(QStringLiteral("Full Page")), 0);
+    EXPECT_EQ(editor.dxRichEditControl1->lineWrapMode(), QTextEdit::WidgetWidth);
+
+    // Paragraph marks are the view's: the letter is unchanged.
+    editor.wpShowExtras->trigger();
+    EXPECT_TRUE(editor.ParagraphMarksShown());
+    EXPECT_FALSE(editor.Modified());
+    editor.wpShowExtras->trigger();
+    EXPECT_FALSE(editor.ParagraphMarksShown());
+
+    editor.wpTable->trigger();
+    ASSERT_NE(editor.dxRichEditControl1->textCursor().currentTable(), nullptr);
+    editor.wpWorkonTable->trigger();
+    EXPECT_TRUE(editor.wpTableToolBar->isVisible());
+    EXPECT_FALSE(editor.wpTemplatePanel->isVisible());
+    editor.wpTableToolBar->findChild<QAction*>(QStringLiteral("wpInsertRow"))->trigger();
+    EXPECT_EQ(editor.dxRichEditControl1->textCursor().currentTable()->rows(), 3);
+    editor.wpTemplatePanel->findChild<QAction*>(QStringLiteral("wpCopy"))->trigger();
+    EXPECT_FALSE(editor.wpTableToolBar->isVisible()) << "another tool ends the table's";
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString png = files.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(png));
+    QString filter;
+    TLetterEditorForm::PictureChooser().Install([&](QWidget*, const QString& AFilter) {
+        filter = AFilter;
+        return png;
+    });
+    editor.wpGraphic->trigger();
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.png")));
+    QTextCursor cursor = editor.dxRichEditControl1->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+    EXPECT_TRUE(cursor.charFormat().isImageFormat());
+    EXPECT_TRUE(editor.Modified());
+
+    editor.SaveOnClose = false;
+    editor.close();
+    EXPECT_TRUE(reader->OnOff());
+}
+
+TEST_F(LetterPrint, TheLetterEditorPrintsItsPagesOnTheTerminalsTraysAndReadsThemOnce)
+{
+    TRecordingPrintSpooler spooler({QStringLiteral("Reception")});
+    SetUpLetterTrays(2, 3);
+    spooler.Trays = {QStringLiteral("main"), QStringLiteral("manual")};
+    QByteArray longLetter("{\\rtf1\\ansi ");
+    for (int line = 1; line <= 120; ++line)
+        longLetter += "Line " + QByteArray::number(line) + "\\par ";
+    TLetterEditorForm editor(nullptr, false, {}, {}, 0, dtLetter, QString(), QString());
+    editor.LoadFile(File(QStringLiteral("long.rtf"), longLetter + "}"));
+    ASSERT_TRUE(editor.Print(false));
+    EXPECT_EQ(editor.ListofTrays, spooler.Trays);
+    // The first page on the letterhead tray; the others' tray 3 is no tray of the
+    // printer: its default.
+    ASSERT_EQ(spooler.Jobs.size(), 2u);
+    EXPECT_EQ(spooler.Jobs[0].MediaSource, QStringLiteral("manual"));
+    EXPECT_EQ(spooler.Jobs[1].MediaSource, QString());
+    EXPECT_EQ(PdfText(spooler.Jobs[0].Data).value(0), QStringLiteral("Line 1"));
+    EXPECT_EQ(PdfText(spooler.Jobs[1].Data).constLast(), QStringLiteral("Line 120"));
+
+    // Read once: a printer that changed its trays meanwhile is not asked again.
+    spooler.Trays = {QStringLiteral("upper")};
+    spooler.Jobs.clear();
+    ASSERT_TRUE(editor.Print(false));
+    EXPECT_EQ(editor.ListofTrays, QStringList({"main", "manual"}));
 }
 
 } // namespace

@@ -55,18 +55,18 @@ protected:
     }
     void TearDown() override
     {
-        for (TfrmRichEditLetters* editor : Editors())
+        for (TLetterEditBase* editor : Editors())
             delete editor;
         QDir::setCurrent(before);
         TDialog::SetPrompter(nullptr);
         TSettingsTest::TearDown();
     }
 
-    static QList<TfrmRichEditLetters*> Editors()
+    static QList<TLetterEditBase*> Editors()
     {
-        QList<TfrmRichEditLetters*> editors;
+        QList<TLetterEditBase*> editors;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* editor = qobject_cast<TfrmRichEditLetters*>(window); editor && editor->isVisible())
+            if (auto* editor = qobject_cast<TLetterEditBase*>(window); editor && editor->isVisible())
                 editors << editor;
         return editors;
     }
@@ -81,7 +81,7 @@ TEST_F(WelcomeLetter, TheCardsLetterShowsTheMembersLinesInTheEditor)
     ASSERT_TRUE(TCardLetters::Get()->Available());
     EXPECT_TRUE(TCardLetters::Get()->WelcomeLetter(1, 0, 5, QStringLiteral("Zavu Vizidiv Welcome Letter")));
     EXPECT_EQ(prompter.Messages, QStringList());
-    const QList<TfrmRichEditLetters*> editors = Editors();
+    const QList<TLetterEditBase*> editors = Editors();
     ASSERT_EQ(editors.size(), 1);
     EXPECT_EQ(editors[0]->dxRichEditControl1->toPlainText().trimmed(),
               QStringLiteral("Mr. Bo Lund, Jr.\n2100 Ø-by\nDK Danmark\nZV-1001 Active Gold"));

@@ -1,0 +1,314 @@
+#include "documents/letters/ui/LetterEditorForm.h"
+
+#include "cashbox/cards/KeyboardReader.h"
+#include "core/Dialog.h"
+#include "customers/CountryFX.h"
+#include "documents/letters/ui/LetterSpellCheck.h"
+#include "settings/HotelSetupTX.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QImage>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTextTable>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vendrix {
+
+namespace {
+
+TServicePoint<TLetterEditorForm::TPictureChooser>
+    pictureChooser("documents/letters: letter editor picture chooser", TServicePoints::kStandInAnswers,
+                   [](QWidget* AParent, const QString& AFilter) {
+                       return QFileDialog::getOpenFileName(AParent, QString(), QString(), AFilter);
+                   });
+
+// The page widths a zoom of 100 % lays the text out on (A4 less its margins, at 96 dpi).
+constexpr int kPageWidthPixels = 642;
+
+const QStringList kZooms = {QStringLiteral("300%"), QStringLiteral("200%"), QStringLiteral("150%"),
+                            QStringLiteral("100%"), QStringLiteral("75%"),  QStringLiteral("50%"),
+                            QStringLiteral("25%"),  QStringLiteral("12%")};
+
+} // namespace
+
+TServicePoint<TLetterEditorForm::TPictureChooser>& TLetterEditorForm::PictureChooser()
+{
+    return pictureChooser;
+}
+
+QStringList TLetterEditorForm::ZoomChoices()
+{
+    return kZooms + QStringList{tr("Page Width"), tr("Full Page"), tr("Dual View")};
+}
+
+TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const QDateTime& AArrival,
+                                     const QDateTime& ADeparture, int AAddressNumber, TDocumentType ADocumentType,
+                                     const QString& AMailAddress, const QString& ASubjectLine)
+    : TLetterEditBase(AOwner, ANewDocument, AArrival, ADeparture, AAddressNumber, 0, ADocumentType, AMailAddress,
+                      ASubjectLine, false, QString())
+{
+    setObjectName(QStringLiteral("LetterEditorForm"));
+    setWindowTitle(tr("Confirmation letter"));
+    QTextEdit* edit = dxRichEditControl1;
+    wpTemplatePanel = new QToolBar(this);
+    wpTemplatePanel->setObjectName(QStringLiteral("wpTemplatePanel"));
+    const auto add = [this](QToolBar* ABar, const char* AName, const QString& AText) {
+        QAction* action = ABar->addAction(AText);
+        action->setObjectName(QLatin1String(AName));
+        return action;
+    };
+    // New, open and save are the letter's own: saved when the window closes.
+    wpNew = add(wpTemplatePanel, "wpNew", tr("New"));
+    wpOpen = add(wpTemplatePanel, "wpOpen", tr("Open"));
+    wpSave = add(wpTemplatePanel, "wpSave", tr("Save"));
+    for (QAction* off : {wpNew, wpOpen, wpSave})
+        off->setEnabled(false);
+    wpSpell = add(wpTemplatePanel, "wpSpell", tr("Spell check"));
+    connect(wpSpell, &QAction::triggered, this, [this] { SpellClick(); });
+    wpTemplatePanel->addSeparator();
+    connect(add(wpTemplatePanel, "wpCut", tr("Cut")), &QAction::triggered, edit, &QTextEdit::cut);
+    connect(add(wpTemplatePanel, "wpCopy", tr("Copy")), &QAction::triggered, edit, &QTextEdit::copy);
+    connect(add(wpTemplatePanel, "wpPaste", tr("Paste")), &QAction::triggered, edit, &QTextEdit::paste);
+    connect(add(wpTemplatePanel, "wpUndo", tr("Undo")), &QAction::triggered, edit, &QTextEdit::undo);
+    connect(add(wpTemplatePanel, "wpRedo", tr("Redo")), &QAction::triggered, edit, &QTextEdit::redo);
+    wpTemplatePanel->addSeparator();
+    connect(add(wpTemplatePanel, "wpBold", tr("Bold")), &QAction::triggered, edit,
+            [edit] { edit->setFontWeight(edit->fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold); });
+    connect(add(wpTemplatePanel, "wpItalic", tr("Italic")), &QAction::triggered, edit,
+            [edit] { edit->setFontItalic(!edit->fontItalic()); });
+    connect(add(wpTemplatePanel, "wpUnder", tr("Underline")), &QAction::triggered, edit,
+            [edit] { edit->setFontUnderline(!edit->fontUnderline()); });
+    const std::pair<const char*, Qt::Alignment> aligns[] = {{"wpLeft", Qt::AlignLeft},
+                                                            {"wpCenter", Qt::AlignHCenter},
+                                                            {"wpRight", Qt::AlignRight},
+                                                            {"wpJustify", Qt::AlignJustify}};
+    const QString alignTexts[] = {tr("Left"), tr("Center"), tr("Right"), tr("Justified")};
+    for (int i = 0; i < 4; ++i)
+        connect(add(wpTemplatePanel, aligns[i].first, alignTexts[i]), &QAction::triggered, edit,
+                [edit, align = aligns[i].second] { edit->setAlignment(align); });
+    const auto indent = [edit](int AStep) {
+        QTextCursor cursor = edit->textCursor();
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setIndent(std::max(0, format.indent() + AStep));
+        cursor.setBlockFormat(format);
+    };
+    connect(add(wpTemplatePanel, "wpLeftIndent", tr("Inc Indent")), &QAction::triggered, edit, [indent] { indent(1); });
+    connect(add(wpTemplatePanel, "wpRightIndent", tr("Dec Indent")), &QAction::triggered, edit,
+            [indent] { indent(-1); });
+    wpTemplatePanel->addSeparator();
+    auto* fonts = new QFontComboBox(wpTemplatePanel);
+    fonts->setObjectName(QStringLiteral("cbxFontName"));
+    wpTemplatePanel->addWidget(fonts);
+    connect(fonts, &QFontComboBox::currentFontChanged, edit,
+            [edit](const QFont& AFont) { edit->setFontFamily(AFont.family()); });
+    auto* sizes = new QComboBox(wpTemplatePanel);
+    sizes->setObjectName(QStringLiteral("cbxFontSize"));
+    for (const int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
+        sizes->addItem(QString::number(size));
+    sizes->setCurrentText(QStringLiteral("11"));
+    wpTemplatePanel->addWidget(sizes);
+    connect(sizes, &QComboBox::textActivated, edit,
+            [edit](const QString& ASize) { edit->setFontPointSize(ASize.toDouble()); });
+    wpTable = add(wpTemplatePanel, "wpTable", tr("Create Table"));
+    connect(wpTable, &QAction::triggered, edit, [edit] {
+        // The cursor goes into the new table's first cell.
+        QTextCursor cursor = edit->textCursor();
+        cursor.insertTable(2, 2);
+        edit->setTextCursor(cursor);
+    });
+    wpWorkonTable = add(wpTemplatePanel, "wpWorkonTable", tr("Table Toolbar"));
+    wpWorkonTable->setCheckable(true);
+    wpShowExtras = add(wpTemplatePanel, "wpShowExtras", tr("Show Paragraphs"));
+    wpShowExtras->setCheckable(true);
+    connect(wpShowExtras, &QAction::toggled, this, [this](bool AOn) { ShowParagraphMarks(AOn); });
+    wpGraphic = add(wpTemplatePanel, "wpGraphic", tr("Insert Graphic"));
+    connect(wpGraphic, &QAction::triggered, this, [this] { InsertGraphic(); });
+    cbxZoom = new QComboBox(wpTemplatePanel);
+    cbxZoom->setObjectName(QStringLiteral("cbxZoom"));
+    cbxZoom->addItems(ZoomChoices());
+    cbxZoom->setCurrentText(tr("Page Width"));
+    wpTemplatePanel->addWidget(cbxZoom);
+    connect(cbxZoom, &QComboBox::textActivated, this, [this](const QString& AChoice) {
+        ResetTableToolbar();
+        ApplyZoom(AChoice);
+    });
+
+    // The table toolbar takes the panel's place while a table is worked on.
+    wpTableToolBar = new QToolBar(this);
+    wpTableToolBar->setObjectName(QStringLiteral("wpTableToolBar"));
+    const auto onTable = [edit](auto AChange) {
+        if (QTextTable* table = edit->textCursor().currentTable())
+            AChange(*table, table->cellAt(edit->textCursor()));
+    };
+    connect(add(wpTableToolBar, "wpInsertRow", tr("Insert Row")), &QAction::triggered, edit, [onTable] {
+        onTable([](QTextTable& ATable, const QTextTableCell& ACell) { ATable.insertRows(ACell.row() + 1, 1); });
+    });
+    connect(add(wpTableToolBar, "wpInsertColumn", tr("Insert Column")), &QAction::triggered, edit, [onTable] {
+        onTable([](QTextTable& ATable, const QTextTableCell& ACell) { ATable.insertColumns(ACell.column() + 1, 1); });
+    });
+    connect(add(wpTableToolBar, "wpDeleteRow", tr("Delete Row")), &QAction::triggered, edit, [onTable] {
+        onTable([](QTextTable& ATable, const QTextTableCell& ACell) { ATable.removeRows(ACell.row(), 1); });
+    });
+    connect(add(wpTableToolBar, "wpDeleteColumn", tr("Delete Column")), &QAction::triggered, edit, [onTable] {
+        onTable([](QTextTable& ATable, const QTextTableCell& ACell) { ATable.removeColumns(ACell.column(), 1); });
+    });
+    wpTableToolBar->hide();
+    connect(wpWorkonTable, &QAction::toggled, this, [this](bool AOn) {
+        if (!AOn)
+            return ResetTableToolbar();
+        wpTemplatePanel->hide();
+        wpTableToolBar->show();
+    });
+    // The table toolbar ends when another tool is taken.
+    for (QAction* action : wpTemplatePanel->actions())
+        if (action != wpWorkonTable)
+            connect(action, &QAction::triggered, this, [this] { ResetTableToolbar(); });
+
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {
+        box->insertWidget(1, wpTemplatePanel);
+        box->insertWidget(2, wpTableToolBar);
+    }
+    InitSpellCheck();
+}
+
+TLetterEditorForm::~TLetterEditorForm()
+{
+    if (FReaderOff)
+        if (TKeyboardReader* reader = TKeyboardReader::Instance())
+            reader->SetOnOff(true, QStringLiteral("TLetterEditorForm.Destroy"));
+}
+
+void TLetterEditorForm::InitSpellCheck()
+{
+    if (!THotelSetupTX::SettingBool(hsSpellCheck, 0))
+        return;
+    const QString country = TCountryFX::CountryCode(THotelSetupTX::SettingInt(hsCountryCode, 0));
+    FSpell = new TLetterSpellCheck(dxRichEditControl1->document(), TLetterSpellCheck::LanguageOfCountry(country));
+}
+
+bool TLetterEditorForm::SpellcheckInitialized() const
+{
+    return FSpell && FSpell->Available();
+}
+
+void TLetterEditorForm::SpellClick()
+{
+    if (!THotelSetupTX::SettingBool(hsSpellCheck, 0)) {
+        TDialog::MessageDLGCenter(this, tr("SpellCheck not initialized in HotelSetup"), mtInformation,
+                                  TMsgDlgButtons{mbOK});
+        return;
+    }
+    if (!SpellcheckInitialized()) {
+        TDialog::MessageDLGCenter(this,
+                                  tr("SpellCheck Dictionaries not installed in HotelSetup: no dictionary for %1")
+                                      .arg(FSpell ? FSpell->Language() : QString()),
+                                  mtInformation, TMsgDlgButtons{mbOK});
+        return;
+    }
+    FSpell->rehighlight();
+}
+
+int TLetterEditorForm::ApplyZoom(const QString& AChoice)
+{
+    QTextEdit* edit = dxRichEditControl1;
+    const qsizetype at = kZooms.indexOf(AChoice.trimmed());
+    if (at >= 0) {
+        FZoom = AChoice.trimmed().chopped(1).toInt();
+        edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        edit->setLineWrapColumnOrWidth(kPageWidthPixels * FZoom / 100);
+    } else if (ZoomChoices().contains(AChoice.trimmed(), Qt::CaseInsensitive)) {
+        FZoom = 0;
+        edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    } else {
+        return FZoom;
+    }
+    edit->setToolTip(FZoom > 0 ? tr("Zooming %1%").arg(FZoom) : AChoice);
+    edit->viewport()->update();
+    return FZoom;
+}
+
+bool TLetterEditorForm::ParagraphMarksShown() const
+{
+    return dxRichEditControl1->document()->defaultTextOption().flags().testFlag(
+        QTextOption::ShowLineAndParagraphSeparators);
+}
+
+void TLetterEditorForm::ShowParagraphMarks(bool AShow)
+{
+    QTextDocument* document = dxRichEditControl1->document();
+    const bool modified = document->isModified();
+    QTextOption option = document->defaultTextOption();
+    const QTextOption::Flags marks = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators
+                                     | QTextOption::ShowDocumentTerminator;
+    option.setFlags(AShow ? option.flags() | marks : option.flags() & ~marks);
+    document->setDefaultTextOption(option);
+    // The marks are the view's: the letter did not change.
+    document->setModified(modified);
+}
+
+void TLetterEditorForm::InsertGraphic()
+{
+    const QString file = pictureChooser.Get()(
+        this, tr("All (*.jpg *.jpeg *.gif *.bmp *.png *.ico *.tiff);;JPEG Image File (*.jpg *.jpeg);;GIF files "
+                 "(*.gif);;Bitmaps (*.bmp);;PNG files (*.png);;ICO files (*.ico);;TIFF files (*.tiff)"));
+    if (file.isEmpty())
+        return;
+    const QImage picture(file);
+    if (picture.isNull()) {
+        TDialog::MessageDLGCenter(this, tr("The picture could not be read: %1").arg(file), mtError,
+                                  TMsgDlgButtons{mbOK});
+        return;
+    }
+    const QUrl name(QStringLiteral("picture:") + QString::number(qHash(file)));
+    dxRichEditControl1->document()->addResource(QTextDocument::ImageResource, name, picture);
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(picture.width());
+    format.setHeight(picture.height());
+    dxRichEditControl1->textCursor().insertImage(format);
+}
+
+void TLetterEditorForm::ResetTableToolbar()
+{
+    const QSignalBlocker block(wpWorkonTable);
+    wpWorkonTable->setChecked(false);
+    wpTableToolBar->hide();
+    wpTemplatePanel->show();
+}
+
+void TLetterEditorForm::showEvent(QShowEvent* AEvent)
+{
+    TLetterEditBase::showEvent(AEvent);
+    if (!FReaderOff)
+        if (TKeyboardReader* reader = TKeyboardReader::Instance()) {
+            // A card swipe typed into the letter would be taken for a card.
+            reader->SetOnOff(false, QStringLiteral("TLetterEditorForm.FormShow"));
+            FReaderOff = true;
+        }
+    ApplyZoom(cbxZoom->currentText());
+    wpSpell->setEnabled(true);
+    dxRichEditControl1->setFocus();
+}
+
+void TLetterEditorForm::closeEvent(QCloseEvent* AEvent)
+{
+    TLetterEditBase::closeEvent(AEvent);
+    if (AEvent->isAccepted() && FReaderOff)
+        if (TKeyboardReader* reader = TKeyboardReader::Instance()) {
+            reader->SetOnOff(true, QStringLiteral("TLetterEditorForm.FormClose"));
+            FReaderOff = false;
+        }
+}
+
+} // namespace vendrix
