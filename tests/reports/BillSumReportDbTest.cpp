@@ -21,6 +21,7 @@
 #include "support/GoldenFile.h"
 #include "support/RecordingPrompter.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -288,6 +289,27 @@ TEST_F(BillSumReportDb, AnAutomationDeliversTheReportToTheExportFolderAndByFtp)
         EXPECT_FALSE(text.contains(password));
         EXPECT_FALSE(text.contains(QStringLiteral("wrong;x")));
     }
+
+    // A period without bills is a run without output, and its "nothing to show"
+    // box is shown to nobody.
+    automation.ExportType = raetFile;
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Automation"));
+        TReportAutomationFX::Save(work.State(), automation);
+        work.Commit();
+    }
+    QFile::remove(folder.filePath(QStringLiteral("export/Bill sums.pdf")));
+    prompter.Messages.clear();
+    TReportGenerator empty(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+    empty.SetFromDate(QDate(2026, 5, 20));
+    empty.SetToDate(QDate(2026, 5, 21));
+    EXPECT_TRUE(empty.GenerateTheReport()) << empty.ErrMsg().toStdString();
+    EXPECT_TRUE(empty.DeliveredFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("export/Bill sums.pdf"))));
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'\n').toStdString();
+    // The report window itself still says so.
+    EXPECT_FALSE(Report(20, 21)->PrepareNew().has_value());
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("No items meet selected criteria")});
 }
 
 } // namespace vendrix

@@ -499,6 +499,7 @@ bool TReportGenerator::DoGenerateReport()
     form->SetToDate(FToDate);
     form->SetHotelNumberCSV(FHotelNumberCSV);
     form->ReportOutputType = rotFile;
+    form->Unattended = true;
     std::optional<TReportJob> job;
     try {
         job = form->PrepareNew();
