@@ -4875,6 +4875,10 @@ Pris: %2</translation>
         <source>Auto Deposit</source>
         <translation>Automatisk depositum</translation>
     </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation>Digitale rapporter</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -24735,6 +24739,139 @@ Der bliver ikke opkrævet noget.</translation>
     <message>
         <source>Add a tag to where the cursor is located.</source>
         <translation>Tilføj et tag, hvor markøren står.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutoPatternFrm</name>
+    <message>
+        <source>Marketing</source>
+        <translation>Markedsføring</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledelse</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation>Digital eksport</translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation>Digitale rapporter</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Moduler</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Kør</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vis udskrift</translation>
+    </message>
+    <message>
+        <source>Preview as PDF</source>
+        <translation>Vis som PDF</translation>
+    </message>
+    <message>
+        <source>Custom Period</source>
+        <translation>Valgfri periode</translation>
+    </message>
+    <message>
+        <source>Select dates in calender</source>
+        <translation>Vælg datoer i kalenderen</translation>
+    </message>
+    <message>
+        <source>Report name</source>
+        <translation>Rapportnavn</translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation>Baseret på rapport</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Bruger-id</translation>
+    </message>
+    <message>
+        <source>Allow overwrite</source>
+        <translation>Tillad overskrivning</translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation>Eksporttype</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Filtype</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tidsplan</translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation>Datotype</translation>
+    </message>
+    <message>
+        <source>Export name</source>
+        <translation>Eksportnavn</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Hotels</source>
+        <translation>Hoteller</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Digital Report?</source>
+        <translation>Er du sikker på, at du vil slette den digitale rapport?</translation>
+    </message>
+    <message>
+        <source>Generating Digital reports ...</source>
+        <translation>Danner digitale rapporter ...</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Rapport: %1</translation>
+    </message>
+    <message>
+        <source>Report %1 manually generated</source>
+        <translation>Rapport %1 dannet manuelt</translation>
+    </message>
+    <message>
+        <source>Error generate the following Reports: %1</source>
+        <translation>Fejl ved dannelse af følgende rapporter: %1</translation>
+    </message>
+    <message>
+        <source>Report(s) sucessfully generated</source>
+        <translation>Rapport(er) dannet</translation>
+    </message>
+    <message>
+        <source>No Digital reports is selected.<byte value="xd"/>
+Please select the reports you want to generate by mark in column Run</source>
+        <translation>Ingen digitale rapporter er valgt.<byte value="xd"/>
+Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translation>
     </message>
 </context>
 </TS>

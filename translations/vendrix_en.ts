@@ -4850,6 +4850,10 @@ Price: %2</source>
         <source>Auto Deposit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -24570,6 +24574,138 @@ No charging will be done.</source>
     </message>
     <message>
         <source>Add a tag to where the cursor is located.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutoPatternFrm</name>
+    <message>
+        <source>Marketing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select dates in calender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Digital Report?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating Digital reports ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report %1 manually generated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error generate the following Reports: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report(s) sucessfully generated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Digital reports is selected.<byte value="xd"/>
+Please select the reports you want to generate by mark in column Run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4875,6 +4875,10 @@ Pris: %2</translation>
         <source>Auto Deposit</source>
         <translation>Automatisk deposition</translation>
     </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation>Digitala rapporter</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -24735,6 +24739,139 @@ Ingen debitering görs.</translation>
     <message>
         <source>Add a tag to where the cursor is located.</source>
         <translation>Lägg till en tagg där markören står.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutoPatternFrm</name>
+    <message>
+        <source>Marketing</source>
+        <translation>Marknadsföring</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Ledning</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation>Digital export</translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation>Digitala rapporter</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Moduler</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Kör</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsvy</translation>
+    </message>
+    <message>
+        <source>Preview as PDF</source>
+        <translation>Förhandsvisa som PDF</translation>
+    </message>
+    <message>
+        <source>Custom Period</source>
+        <translation>Valfri period</translation>
+    </message>
+    <message>
+        <source>Select dates in calender</source>
+        <translation>Välj datum i kalendern</translation>
+    </message>
+    <message>
+        <source>Report name</source>
+        <translation>Rapportnamn</translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation>Baserad på rapport</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Användar-id</translation>
+    </message>
+    <message>
+        <source>Allow overwrite</source>
+        <translation>Tillåt överskrivning</translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation>Exporttyp</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Filtyp</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation>Datumtyp</translation>
+    </message>
+    <message>
+        <source>Export name</source>
+        <translation>Exportnamn</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Hotels</source>
+        <translation>Hotell</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Digital Report?</source>
+        <translation>Är du säker på att du vill ta bort den digitala rapporten?</translation>
+    </message>
+    <message>
+        <source>Generating Digital reports ...</source>
+        <translation>Skapar digitala rapporter ...</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Rapport: %1</translation>
+    </message>
+    <message>
+        <source>Report %1 manually generated</source>
+        <translation>Rapport %1 skapad manuellt</translation>
+    </message>
+    <message>
+        <source>Error generate the following Reports: %1</source>
+        <translation>Fel vid skapande av följande rapporter: %1</translation>
+    </message>
+    <message>
+        <source>Report(s) sucessfully generated</source>
+        <translation>Rapport(er) skapade</translation>
+    </message>
+    <message>
+        <source>No Digital reports is selected.<byte value="xd"/>
+Please select the reports you want to generate by mark in column Run</source>
+        <translation>Inga digitala rapporter är valda.<byte value="xd"/>
+Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translation>
     </message>
 </context>
 </TS>

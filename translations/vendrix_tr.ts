@@ -4875,6 +4875,10 @@ Fiyat: %2</translation>
         <source>Auto Deposit</source>
         <translation>Otomatik depozito</translation>
     </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation>Dijital Raporlar</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -24735,6 +24739,139 @@ Hiçbir ücretlendirme yapılmayacak.</translation>
     <message>
         <source>Add a tag to where the cursor is located.</source>
         <translation>İmlecin bulunduğu yere bir etiket ekle.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReportAutoPatternFrm</name>
+    <message>
+        <source>Marketing</source>
+        <translation>Pazarlama</translation>
+    </message>
+    <message>
+        <source>Vendrix</source>
+        <translation>Vendrix</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Yönetim</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporlar</translation>
+    </message>
+    <message>
+        <source>Digital Export</source>
+        <translation>Dijital dışa aktarma</translation>
+    </message>
+    <message>
+        <source>Digital Reports</source>
+        <translation>Dijital Raporlar</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modüller</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Çalıştır</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Preview as PDF</source>
+        <translation>PDF olarak önizle</translation>
+    </message>
+    <message>
+        <source>Custom Period</source>
+        <translation>Özel dönem</translation>
+    </message>
+    <message>
+        <source>Select dates in calender</source>
+        <translation>Takvimden tarih seçin</translation>
+    </message>
+    <message>
+        <source>Report name</source>
+        <translation>Rapor adı</translation>
+    </message>
+    <message>
+        <source>Based on report</source>
+        <translation>Temel alınan rapor</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Kullanıcı kimliği</translation>
+    </message>
+    <message>
+        <source>Allow overwrite</source>
+        <translation>Üzerine yazmaya izin ver</translation>
+    </message>
+    <message>
+        <source>Export type</source>
+        <translation>Dışa aktarma türü</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dosya türü</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zamanlama</translation>
+    </message>
+    <message>
+        <source>Date type</source>
+        <translation>Tarih türü</translation>
+    </message>
+    <message>
+        <source>Export name</source>
+        <translation>Dışa aktarma adı</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Hotels</source>
+        <translation>Oteller</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the Digital Report?</source>
+        <translation>Dijital raporu silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Generating Digital reports ...</source>
+        <translation>Dijital raporlar oluşturuluyor ...</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Rapor: %1</translation>
+    </message>
+    <message>
+        <source>Report %1 manually generated</source>
+        <translation>%1 raporu elle oluşturuldu</translation>
+    </message>
+    <message>
+        <source>Error generate the following Reports: %1</source>
+        <translation>Şu raporlar oluşturulurken hata oluştu: %1</translation>
+    </message>
+    <message>
+        <source>Report(s) sucessfully generated</source>
+        <translation>Rapor(lar) başarıyla oluşturuldu</translation>
+    </message>
+    <message>
+        <source>No Digital reports is selected.<byte value="xd"/>
+Please select the reports you want to generate by mark in column Run</source>
+        <translation>Hiçbir dijital rapor seçilmedi.<byte value="xd"/>
+Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçin</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "messaging/SMSTags.h"
 #include "messaging/procedures/MailLogCleanup.h"
 #include "messaging/procedures/SMSLogCleanup.h"
+#include "reports/automation/ReportAutomationHooks.h"
 #include "reports/engine/ReportMail.h"
 
 namespace vendrix {
@@ -62,6 +63,7 @@ void RegisterMessaging()
     TReportMailHooks::SetSender(&SendReportMailBySender);
     RegisterMailAddresses();
     TReportMailHooks::SetSignature(&TMailCL::GetMailSignature);
+    TReportAutomationHooks::SetMailFrom(&TMailCL::SetMailFromNameAndAddress);
     TModuleComCL::SetMailStore(&TMailXchangeMX::Add);
     // Listed from the start; the key-card area answers the card codes of the [CC] tag.
     SMSCardCodePoint();

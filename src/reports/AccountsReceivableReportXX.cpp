@@ -190,7 +190,7 @@ std::optional<TReportJob> TAccountsReceivableReportXX::PrepareNew()
     if (!found)
         return std::nullopt;
     if (!*found) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

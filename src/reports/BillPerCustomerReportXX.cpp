@@ -171,7 +171,7 @@ std::optional<TReportJob> TBillPerCustomerReportXX::PrepareNew()
     FBillMaster->SelectForBillPerCustomerReport(*rec);
     FBillMaster->Open();
     if (FBillMaster->IsEmpty()) {
-        TDialog::MessageDLGCenter(nullptr, Text("Sorry, no items meet the search criteria"), mtWarning, {mbOK});
+        TellNothingToShow(Text("Sorry, no items meet the search criteria"), mtWarning);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

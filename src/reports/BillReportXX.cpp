@@ -405,7 +405,7 @@ std::optional<TReportJob> TBillReportXX::PrepareNew()
     }
     FData = data;
     if (bills->IsEmpty()) {
-        TDialog::MessageDLGCenter(nullptr, Text("Sorry, no items meet the search criteria"), mtWarning, {mbOK});
+        TellNothingToShow(Text("Sorry, no items meet the search criteria"), mtWarning);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

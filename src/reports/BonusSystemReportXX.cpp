@@ -212,7 +212,7 @@ std::optional<TReportJob> TBonusSystemReportXX::PrepareNew()
     if (TReportFormXX::PrepareNew(); ReportOutputType == rotExcelData)
         return std::nullopt;
     if (!RunData()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtError, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtError);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

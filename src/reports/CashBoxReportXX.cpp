@@ -182,7 +182,7 @@ std::optional<TReportJob> TCashBoxReportXX::PrepareNew()
     FOriginalKey = 0;
     FNewKey = 0;
     if (!BuildData()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     FReportPrintType = GetFromDate() >= THotelSetupTX::SystemDateGet() ? cbrtXReport : cbrtZReport;

@@ -515,7 +515,7 @@ std::optional<TReportJob> TDebtorReportXX::PrepareNew()
     if (!HotelNumberCSV().isEmpty())
         CheckHotels(HotelList, HotelNumberCSV());
     if (!OpenDebtorQuery()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

@@ -160,7 +160,7 @@ std::optional<TReportJob> TEconomyInBalanceReportXX::PrepareNew()
     if (TReportFormXX::PrepareNew(); ReportOutputType == rotExcelData)
         return std::nullopt;
     if (!OpenReportData()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

@@ -281,7 +281,7 @@ std::optional<TReportJob> TGiftCertificateReportXX::PrepareNew()
     if (TReportFormXX::PrepareNew(); ReportOutputType == rotExcelData)
         return std::nullopt;
     if (!RunData()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

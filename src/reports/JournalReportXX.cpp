@@ -244,7 +244,7 @@ std::optional<TReportJob> TJournalReportXX::PrepareNew()
     TJournalDatasets data;
     data.Open(Filter());
     if (data.Journal().IsEmpty()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     if (JustSaveToXml)

@@ -159,7 +159,7 @@ std::optional<TReportJob> TReportBillSumXX::PrepareNew()
     }
     FData = data;
     if (data->Lines->IsEmpty()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

@@ -475,4 +475,10 @@ bool TReportFormXX::SaveSettings(int AUserId, bool AForce)
                                  AUserId);
 }
 
+void TReportFormXX::TellNothingToShow(const QString& AText, TMsgDlgType AType) const
+{
+    if (!Unattended)
+        TDialog::MessageDLGCenter(nullptr, AText, AType, {mbOK});
+}
+
 } // namespace vendrix

@@ -7,6 +7,7 @@
 // printed by itself). Report automation runs a report through this class alone:
 // LoadDefaultSetting, the period, the hotels, PrepareNew.
 
+#include "core/Dialog.h"
 #include "reports/ReportFormTL.h"
 #include "uisettings/IniText.h"
 
@@ -73,6 +74,12 @@ public:
     virtual void SetHotelNumberCSV(const QString& AValue);
 
     TReportOutputType ReportOutputType = rotNone;
+    // A run without a person at the report (report automation): a report with
+    // nothing to show then says so to nobody (TellNothingToShow).
+    bool Unattended = false;
+    // The box that the report has nothing to show (AText, of the kind AType),
+    // unless the run is unattended.
+    void TellNothingToShow(const QString& AText, TMsgDlgType AType) const;
     // The text file of an automation run.
     QString TxtFileName;
     // Amounts in thousands (hsShowPricesInThousands, read at creation).

@@ -398,7 +398,7 @@ std::optional<TReportJob> TTSCommonXX::PrepareNew()
     }
     const bool empty = nothing || FLines->IsEmpty();
     if (empty && FKind != ccftSettlement) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     TTSCommonTexts texts = Texts();

@@ -121,7 +121,7 @@ std::optional<TReportJob> TTellerReportXX::PrepareNew()
     data->Rows->Open();
     FData = data;
     if (data->Rows->IsEmpty()) {
-        TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+        TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
         return std::nullopt;
     }
     auto report = std::make_shared<TReport>();

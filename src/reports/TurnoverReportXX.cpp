@@ -202,9 +202,9 @@ void TTurnoverReportXX::BindHeader(TReport& AReport) const
     });
 }
 
-void TTurnoverReportXX::TellNoItems()
+void TTurnoverReportXX::TellNoItems() const
 {
-    TDialog::MessageDLGCenter(nullptr, Text("No items meet selected criteria"), mtInformation, {mbOK});
+    TellNothingToShow(Text("No items meet selected criteria"), mtInformation);
 }
 
 int TTurnoverReportXX::AddPieces(int ASum, int APieces, const QString& AClassName)

@@ -78,7 +78,7 @@ protected:
     // The header's texts, the page number and the report's document name.
     void BindHeader(TReport& AReport) const;
     // "No items meet selected criteria".
-    static void TellNoItems();
+    void TellNoItems() const;
     // Pieces added up; raises rather than wrap around.
     static int AddPieces(int ASum, int APieces, const QString& AClassName);
     // The layout's first band of the kind (of the group, when given); raises when

@@ -20,7 +20,12 @@
 #include "support/FtpTestServer.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingPrompter.h"
+#include "support/SmtpTestServer.h"
 
+#include "diagnostics/DiagnosticsConfig.h"
+#include "messaging/RegisterMessaging.h"
+
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -105,6 +110,27 @@ protected:
             *AVat += qRound64(ARows.FieldByName(QStringLiteral("VAT")).toDouble());
         }
         return sums;
+    }
+
+    // The bill sums of the day before to the day after, run by user 77, active and
+    // linked to a department of hotel 1.
+    TReportAutomationRecord Automation()
+    {
+        db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber,"
+                " MarkAsDeleted, Autocharge) VALUES (21, 'B', 'Bar', 1, 1, 0, 1)");
+        db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+                " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (77, 'AUTO', 'Auto', 'Report', '', 2, 3, 1, 0)");
+        db.Exec("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (77, 21)");
+        TReportAutomationRecord automation;
+        automation.Name = QStringLiteral("Bill sums");
+        automation.UserIdNumber = 77;
+        automation.BasedOnReport = rartBillSum;
+        automation.MailType = ramtPDF;
+        automation.DateType = radtCustom;
+        automation.DaysBackward = 1;
+        automation.DaysForward = 1;
+        automation.Active = true;
+        return automation;
     }
 
     const TSumBill bills[5] = {
@@ -200,21 +226,7 @@ TEST_F(BillSumReportDb, AnAutomationDeliversTheReportToTheExportFolderAndByFtp)
     ftp.Password = password;
     ftp.RemoteDir = QStringLiteral("reports");
     ftp.PassiveMode = true;
-    // The automation's user, active and linked to a department of hotel 1.
-    db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber,"
-            " MarkAsDeleted, Autocharge) VALUES (21, 'B', 'Bar', 1, 1, 0, 1)");
-    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
-            " UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (77, 'AUTO', 'Auto', 'Report', '', 2, 3, 1, 0)");
-    db.Exec("INSERT INTO PersonelDepartmentsXtab (UserIDNumber, FK_Department) VALUES (77, 21)");
-    TReportAutomationRecord automation;
-    automation.Name = QStringLiteral("Bill sums");
-    automation.UserIdNumber = 77;
-    automation.BasedOnReport = rartBillSum;
-    automation.MailType = ramtPDF;
-    automation.DateType = radtCustom;
-    automation.DaysBackward = 1;
-    automation.DaysForward = 1;
-    automation.Active = true;
+    TReportAutomationRecord automation = Automation();
     automation.ExportName = folder.filePath(QStringLiteral("export"));
     {
         TXStateGuard work(QStringLiteral("BillSumReportDb.Automation"));
@@ -288,6 +300,94 @@ TEST_F(BillSumReportDb, AnAutomationDeliversTheReportToTheExportFolderAndByFtp)
         EXPECT_FALSE(text.contains(password));
         EXPECT_FALSE(text.contains(QStringLiteral("wrong;x")));
     }
+
+    // A period without bills is a run without output, and its "nothing to show"
+    // box is shown to nobody.
+    automation.ExportType = raetFile;
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Automation"));
+        TReportAutomationFX::Save(work.State(), automation);
+        work.Commit();
+    }
+    QFile::remove(folder.filePath(QStringLiteral("export/Bill sums.pdf")));
+    prompter.Messages.clear();
+    TReportGenerator empty(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+    empty.SetFromDate(QDate(2026, 5, 20));
+    empty.SetToDate(QDate(2026, 5, 21));
+    EXPECT_TRUE(empty.GenerateTheReport()) << empty.ErrMsg().toStdString();
+    EXPECT_TRUE(empty.DeliveredFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("export/Bill sums.pdf"))));
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'\n').toStdString();
+    // The report window itself still says so.
+    EXPECT_FALSE(Report(20, 21)->PrepareNew().has_value());
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("No items meet selected criteria")});
+}
+
+TEST_F(BillSumReportDb, AnAutomationMailsTheReportFromTheHotelsSenderToTheRecipientsStillHere)
+{
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
+        TDatabaseSchema::CreateCatalogueTables(work.State());
+        work.Commit();
+    }
+    RegisterMessaging();
+    // The server of unattended mail only: a run's mail goes there.
+    TSmtpTestServer server;
+    for (const auto& [setting, value] :
+         {std::pair{hsHostNonGUI, QStringLiteral("127.0.0.1")},
+          std::pair{hsSMTPPortNonGUI, QString::number(server.Port())},
+          std::pair{hsAuthenticationNonGUI, QStringLiteral("True")}, std::pair{hsUserIdNonGUI, TSmtpTestServer::User()},
+          std::pair{hsPasswordNonGUI, TSmtpTestServer::Password()},
+          std::pair{hsEMail, QStringLiteral("night@fjord.example")}})
+        ASSERT_TRUE(THotelSetupTX::SetSetting(setting, value, 0));
+    auto config = std::make_shared<TDiagnosticsConfig>();
+    config->MailCAFile = server.CAFile();
+    SetDiagnosticsConfig(config);
+    TReportAutomationRecord automation = Automation();
+    automation.ExportType = raetMail;
+    // A manager who has left, whose address is dropped except from a security report.
+    db.Exec("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash, UserGroup,"
+            " UserTypeNumber, ActivePerson, MarkAsDeleted, EMailHotel) VALUES (78, 'GONE', 'Gone', 'Manager', '', 2,"
+            " 0, 0, 0, 'gone@fjord.example')");
+    const struct {
+        const char* What;
+        const char* To;
+        int Schedule;
+        bool Done;
+        QStringList Received;
+    } cases[] = {
+        {"one has left",
+         "boss@fjord.example; gone@fjord.example",
+         rarptPattern,
+         true,
+         {QStringLiteral("<boss@fjord.example>")}},
+        {"all have left", "gone@fjord.example", rarptPattern, false, {}},
+        {"a security report", "gone@fjord.example", rarptSecurity, true, {QStringLiteral("<gone@fjord.example>")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const size_t before = server.Mails().size();
+        automation.ExportName = QLatin1String(c.To);
+        automation.ScheduleType = c.Schedule;
+        {
+            TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
+            TReportAutomationFX::Save(work.State(), automation);
+            work.Commit();
+        }
+        TReportGenerator generator(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+        EXPECT_EQ(generator.GenerateTheReport(), c.Done) << generator.ErrMsg().toStdString();
+        const std::vector<TSmtpTestServer::TMail> mails = server.Mails();
+        ASSERT_EQ(mails.size(), before + (c.Done ? 1 : 0));
+        if (!c.Done)
+            continue;
+        const TSmtpTestServer::TMail& mail = mails.back();
+        EXPECT_EQ(mail.From.toStdString(), "<night@fjord.example>");
+        EXPECT_EQ(mail.To, c.Received);
+        EXPECT_TRUE(mail.Encrypted);
+        EXPECT_TRUE(mail.Data.contains("Subject: Bill sums")) << mail.Data.left(600).toStdString();
+        EXPECT_TRUE(mail.Data.contains("Bill sums.pdf")) << "the report attached under its name";
+    }
+    SetDiagnosticsConfig(nullptr);
 }
 
 } // namespace vendrix

@@ -1,5 +1,6 @@
 #include "reports/automation/ReportGenerator.h"
 
+#include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/StringLists.h"
 #include "core/net/FTPCL.h"
@@ -8,10 +9,12 @@
 #include "reports/BookingExports.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/automation/DigitalExport.h"
+#include "reports/automation/ReportAutomationHooks.h"
 #include "reports/automation/ReportAutomationLogFX.h"
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ListFieldDefs.h"
+#include "reports/engine/ReportMail.h"
 #include "reports/engine/ReportWriters.h"
 #include "data/sets/BasicClient.h"
 #include "reports/lists/ArrangementReportAsEMS.h"
@@ -416,10 +419,50 @@ bool TReportGenerator::Deliver(const QString& AFileName, const std::function<voi
     }
     const QString file = folder.filePath(AFileName);
     AWrite(file);
+    if (FRecord.ExportType == raetMail) {
+        if (!SendTheMail(file))
+            return false;
+        FDeliveredFile = AFileName;
+        return true;
+    }
     if (!TFTPCL::UploadFile(file, FFTP.RemoteDir, FFTP.Host, FFTP.UserName, FFTP.Password, AFileName, FFTP.PortNumber(),
                             FFTP.PassiveMode, FFTP.SSLMode, FFTP.TLSMode, FErrMsg))
         return false;
     FDeliveredFile = AFileName;
+    return true;
+}
+
+bool TReportGenerator::SendTheMail(const QString& AFile)
+{
+    TReportMail mail;
+    TReportAutomationHooks::MailFrom(FHotelCustomerNumber, mail.FromName, mail.FromAddress);
+    // Mail to a person no longer here goes nowhere, except for the security reports.
+    QStringList to;
+    for (const QString& address : FRecord.ExportName.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = address.trimmed();
+        if (FRecord.ScheduleType == rarptSecurity || TPersonnelFX::GetPersonelActiveByMail(trimmed))
+            to << trimmed;
+        else
+            Log().Add(letInfo, QStringLiteral("TReportGenerator.SendTheMail"),
+                      QStringLiteral("TPersonnelFX.GetPersonelActiveByMail - personel not active. Mail: ") + trimmed);
+    }
+    if (to.isEmpty()) {
+        FErrMsg = QStringLiteral("TReportGenerator.SendTheMail: Error send email. Error message: no recipient");
+        return false;
+    }
+    mail.ToAddress = to.join(QLatin1Char(';'));
+    mail.Subject = FReportName;
+    mail.Body = FRecord.EmailBody;
+    mail.Attachments = AFile;
+    // The unattended mail server set.
+    mail.MailType = mltAutoReport;
+    mail.LoginHotelCustomerNumber = FHotelCustomerNumber;
+    QString error;
+    if (!SendReportMail(error, mail)) {
+        FErrMsg = error.isEmpty() ? QStringLiteral("TReportGenerator.DoGenerateReport(4): Unknown error send email")
+                                  : error;
+        return false;
+    }
     return true;
 }
 
@@ -484,7 +527,8 @@ bool TReportGenerator::DoGenerateReport()
     const bool export_ = type == rartXeloBookings || type == rartTarnix || type == rartTarnix2
                          || type == rartArrangementList;
     const std::unique_ptr<TReportFormXX> form = export_ ? nullptr : TReportFormRegistry::Create(type);
-    if ((!form && !export_) || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP)) {
+    if ((!form && !export_)
+        || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP && FRecord.ExportType != raetMail)) {
         FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
                                  " is not supported.")
                       .arg(FRecord.BasedOnReport)
@@ -499,6 +543,7 @@ bool TReportGenerator::DoGenerateReport()
     form->SetToDate(FToDate);
     form->SetHotelNumberCSV(FHotelNumberCSV);
     form->ReportOutputType = rotFile;
+    form->Unattended = true;
     std::optional<TReportJob> job;
     try {
         job = form->PrepareNew();

@@ -5,11 +5,12 @@
 // nobody is signed in, the signed-in user stays), works out its report period
 // from the hotel's system date (CalcPeriod), and for a report window's type
 // (TReportFormRegistry) makes the report with the automation user's settings and
-// delivers it as a file in the export folder or by FTP (GenerateTheReport),
+// delivers it as a file in the export folder, by FTP or by mail (GenerateTheReport),
 // writing the run log. The booking exports (Xelo, Tarnix in both versions) and
 // the arrangement list are written as data files and delivered the same way.
-// Not built yet: the other digital exports, print and mail delivery and the
-// confirmation mail.
+// A mail goes from the hotel's mail sender by the unattended mail server set.
+// Not built yet: the other digital exports, print delivery and the confirmation
+// mail.
 
 #include "core/ReportAutomationTexts.h"
 #include "core/SystemCL.h"
@@ -83,6 +84,9 @@ private:
     // AMayReplace for the exports that always replace theirs) and a new name
     // beside it is taken instead.
     QString FileTarget(const QString& AFileName, bool AMayReplace) const;
+    // Mails AFile to the automation's addresses (ExportName, ";" separated) from the
+    // hotel's mail sender by the unattended mail server set.
+    bool SendTheMail(const QString& AFile);
     void WriteRunLog(int ARPSId, const QString& AText);
 
     int FPK_ReportAutomationId;

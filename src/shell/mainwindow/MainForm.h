@@ -624,6 +624,7 @@ public:
     // (Service menu).
     QAction* aliInHouseSaldo = nullptr;
     QAction* aliOwnerBalance = nullptr;
+    QAction* aliReportAutomation = nullptr;
     QAction* aliInhouseDebtors = nullptr;
     // The outside system's list of transactions that did not reach it (offered
     // with a not-posted viewer set up on the workstation).

@@ -137,6 +137,7 @@ void TMainForm::BuildSystemActions()
     make(aliInhouseDebtors, "aliInhouseDebtors", QT_TR_NOOP("Inhouse Debtors"));
     make(aliNotPosted, "aliNotPosted", QT_TR_NOOP("Transactions not posted"));
     make(aliServiceListFoliosWithDiff, "aliServiceListFoliosWithDiff", QT_TR_NOOP("List folios with diff"));
+    make(aliReportAutomation, "aliReportAutomation", QT_TR_NOOP("Digital Reports"));
     aliJournalReport->setEnabled(false);
     aliTurnoverPerTimeInterval->setEnabled(false);
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
@@ -144,7 +145,7 @@ void TMainForm::BuildSystemActions()
             {aliJournalReport, aliTurnoverPerHour, aliTurnoverPerTimeInterval, aliTurnoverPerDay, aliTurnoverPerMonth});
     // The card settlement report; SetupButtonBar enables it with a card terminal system.
     if (auto* reports = findChild<QMenu*>(QStringLiteral("miReports")))
-        reports->addActions({aliTeller, aliOwnerBalance, aliInhouseDebtors, aliNotPosted});
+        reports->addActions({aliTeller, aliOwnerBalance, aliInhouseDebtors, aliNotPosted, aliReportAutomation});
     aliNotPosted->setVisible(SmallLibraries::NotPosted().IsEnabled());
     connect(aliNotPosted, &QAction::triggered, this, [this] {
         try {
@@ -262,7 +263,8 @@ void TMainForm::BuildSystemActions()
           std::pair{aliBonusPoints, "TBonusSystemReportForm"}, std::pair{aliInHouseSaldo, "TDebtorBalanceReportForm"},
           std::pair{aliOwnerBalance, "TOwnerBalanceReportForm"},
           std::pair{aliInhouseDebtors, "TEconomyInBalanceReportForm"},
-          std::pair{aliServiceListFoliosWithDiff, "TEconomyInBalanceReportForm"}})
+          std::pair{aliServiceListFoliosWithDiff, "TEconomyInBalanceReportForm"},
+          std::pair{aliReportAutomation, "TReportAutoPatternFrm"}})
         connect(action, &QAction::triggered, this, [this, form = form] {
             TLoginSMX* login = GetLoginSMX();
             if (!login->SignedIn())

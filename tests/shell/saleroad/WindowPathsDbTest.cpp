@@ -50,6 +50,7 @@ const TByAction kByAction[] = {
     {"TDebtorAccounting", "aliAccountsReceivable"},
     {"TDebtorBalanceReportForm", "aliInHouseSaldo"},
     {"TOwnerBalanceReportForm", "aliOwnerBalance"},
+    {"TReportAutoPatternFrm", "aliReportAutomation"},
 };
 
 // A window that only another window opens: the action that opens that window, and

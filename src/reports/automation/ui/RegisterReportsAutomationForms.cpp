@@ -4,7 +4,10 @@
 #include "core/ui/FormRegistry.h"
 #include "reports/ReportFormHooks.h"
 #include "reports/automation/ReportAutomationFX.h"
+#include "reports/automation/ReportAutomationXX.h"
+#include "reports/automation/ui/ReportAutoPatternFrm.h"
 #include "reports/automation/ui/ReportAutomationSelectFrm.h"
+#include "session/LoginSMX.h"
 #include "reports/automation/ui/ReportAutomationSetupFTPFrm.h"
 #include "reports/automation/ui/ReportAutomationSetupFrm.h"
 
@@ -62,6 +65,16 @@ void RegisterReportsAutomationForms()
     TFormRegistry::Register(QStringLiteral("TReportAutomationSetupFTPFrm"), [](QWidget* AParent) {
         auto* form = new TReportAutomationSetupFTPFrm(AParent);
         form->SetPK_ReportAutomationFTPSettingId(-1);
+        return form;
+    });
+    // "Digital Reports": the automations of the login's hotel, opened by the main
+    // window's aliReportAutomation.
+    TFormRegistry::Register(QStringLiteral("TReportAutoPatternFrm"), [](QWidget* AParent) {
+        auto* controller = new TReportAutomationXX();
+        auto* form = new TReportAutoPatternFrm(AParent);
+        TLoginSMX* login = GetLoginSMX();
+        controller->LoadData(login && login->SignedIn() ? login->HotelCustomerNumber() : 0, false);
+        form->SetReportAutomationXX(controller);
         return form;
     });
     TReportFormHooks::SetAutomationSetup(&OpenAutomationSetup);
