@@ -12,6 +12,7 @@
 #include "channel/accounts/OTAAliasesFX.h"
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/link/OTALogFX.h"
+#include "channel/restrictions/RoomBookingStatusYieldFX.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
@@ -1335,6 +1336,24 @@ QList<TStatementSample> StatementSamples()
                                                         {QStringLiteral("H")}, QStringLiteral("1"));
                  },
              });
+    Add<TBaseQuery>(
+        all,
+        {
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectBetweenDates(q, QDate::currentDate(), QDate::currentDate(), 1);
+            },
+            [](TBaseQuery& q) { TRoomBookingStatusYieldFX::SelectBetweenDates(q, QDate::currentDate(), QDate(), -1); },
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectBetweenDatesWithYieldColor(q, QDate::currentDate(),
+                                                                            QDate::currentDate(), 1);
+            },
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectNumberOfManualColors(q, 1, QDate::currentDate(), QDate());
+            },
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectClearNote(q, true, 1, QDate::currentDate(), QDate::currentDate());
+            },
+        });
     Add<TOTAAliasesFX>(all, {
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRoomType, true); },
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRate, true); },
