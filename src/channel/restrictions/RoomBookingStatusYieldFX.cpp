@@ -23,8 +23,10 @@ QString Column(const QString& AName)
 
 // A common table expression "DateRange" (IndividualDate, NextDate): one row per
 // day from the bound :RangeStart to :RangeEnd (days as DateParam binds them),
-// NextDate the following midnight; the statement of
-// OpenBetweenDatesWithYieldColor begins with it.
+// NextDate the following midnight, and "SY", the hotel's stored rows of the
+// period, each with the midnight that begins its day (DayStart), so that a row
+// stamped later in the day meets its day by one equality the engine indexes;
+// the statement of OpenBetweenDatesWithYieldColor begins with them.
 QString DateRangeSQL(const TSqlDialect& ADialect)
 {
     if (ADialect.Name() == QLatin1String("postgres"))
@@ -32,12 +34,18 @@ QString DateRangeSQL(const TSqlDialect& ADialect)
                               " DateRange(IndividualDate, NextDate) AS (SELECT"
                               " CAST(:RangeStart AS timestamp), CAST(:RangeStart AS timestamp) + INTERVAL '1 day'"
                               " UNION ALL SELECT NextDate, NextDate + INTERVAL '1 day' FROM DateRange"
-                              " WHERE NextDate <= CAST(:RangeEnd AS timestamp)) ");
-    return QStringLiteral("/*TRoomBookingStatusYieldFX.OpenBetweenDatesWithYieldColor*/WITH RECURSIVE"
-                          " DateRange(IndividualDate, NextDate) AS (SELECT :RangeStart,"
-                          " strftime('%Y-%m-%d %H:%M:%f', :RangeStart, '+1 day') UNION ALL SELECT NextDate,"
-                          " strftime('%Y-%m-%d %H:%M:%f', NextDate, '+1 day') FROM DateRange"
-                          " WHERE NextDate <= :RangeEnd) ");
+                              " WHERE NextDate <= CAST(:RangeEnd AS timestamp)), SY AS MATERIALIZED (SELECT"
+                              " RoomBookingStatusYield.*, date_trunc('day', DateStamp) AS DayStart FROM"
+                              " RoomBookingStatusYield WHERE HotelNumber = :HotelNumber AND DateStamp >="
+                              " CAST(:RangeStart AS timestamp) AND DateStamp < CAST(:RangeStop AS timestamp)) ");
+    return QStringLiteral(
+        "/*TRoomBookingStatusYieldFX.OpenBetweenDatesWithYieldColor*/WITH RECURSIVE"
+        " DateRange(IndividualDate, NextDate) AS (SELECT :RangeStart,"
+        " strftime('%Y-%m-%d %H:%M:%f', :RangeStart, '+1 day') UNION ALL SELECT NextDate,"
+        " strftime('%Y-%m-%d %H:%M:%f', NextDate, '+1 day') FROM DateRange"
+        " WHERE NextDate <= :RangeEnd), SY AS MATERIALIZED (SELECT RoomBookingStatusYield.*,"
+        " strftime('%Y-%m-%d 00:00:00.000', DateStamp) AS DayStart FROM RoomBookingStatusYield"
+        " WHERE HotelNumber = :HotelNumber AND DateStamp >= :RangeStart AND DateStamp < :RangeStop) ");
 }
 
 QDateTime Day(const QDate& ADate)
@@ -133,13 +141,14 @@ void TRoomBookingStatusYieldFX::SelectBetweenDatesWithYieldColor(TBaseQuery& AQu
         + QStringLiteral("SELECT DateRange.IndividualDate, SY.ActivityNote, SY.DateStamp, SY.DayColor,"
                          " SY.HotelNumber, SY.IsClosed, SY.OnlineYieldFilter, SY.OnlineYieldFilterHall,"
                          " SY.SalesNote, SY.TableBookingNote, SY.YieldFilter, Y.FilterColorID FROM DateRange"
-                         " LEFT OUTER JOIN RoomBookingStatusYield SY ON SY.HotelNumber = :HotelNumber"
-                         " AND SY.DateStamp >= DateRange.IndividualDate AND SY.DateStamp < DateRange.NextDate"
+                         " LEFT OUTER JOIN SY ON SY.DayStart = DateRange.IndividualDate"
                          " LEFT OUTER JOIN Yield Y ON Y.YieldNumber = SY.YieldFilter"
                          " ORDER BY DateRange.IndividualDate"));
     AQuery.CommandParams().Set(QStringLiteral("RangeStart"), AQuery.StateDialect().DateParam(AStart));
     AQuery.CommandParams().Set(QStringLiteral("RangeEnd"),
                                AQuery.StateDialect().DateParam(AEnd.isValid() ? AEnd : AStart));
+    AQuery.CommandParams().Set(QStringLiteral("RangeStop"),
+                               AQuery.StateDialect().DateParam((AEnd.isValid() ? AEnd : AStart).addDays(1)));
     AQuery.CommandParams().Set(QStringLiteral("HotelNumber"), AHotelNumber);
 }
 
