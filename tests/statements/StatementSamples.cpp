@@ -13,6 +13,8 @@
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/link/OTALogFX.h"
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
+#include "channel/restrictions/SalesChannelExtraFieldsFX.h"
+#include "channel/restrictions/YieldFX.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
@@ -1354,6 +1356,14 @@ QList<TStatementSample> StatementSamples()
                 TRoomBookingStatusYieldFX::SelectClearNote(q, true, 1, QDate::currentDate(), QDate::currentDate());
             },
         });
+    Add<TBaseQuery>(all, {
+                             [](TBaseQuery& q) { TSalesChannelExtraFieldsFX::SelectColorByAvailability(q, 1, 0); },
+                             [](TBaseQuery& q) { TSalesChannelExtraFieldsFX::SelectColorByAvailability(q, 1, 5); },
+                         });
+    Add<TYieldFX>(all, {
+                           [](TYieldFX& q) { q.SelectForSearch(QStringLiteral("P*"), true); },
+                           [](TYieldFX& q) { q.SelectForSearch(QStringLiteral("P*"), false); },
+                       });
     Add<TOTAAliasesFX>(all, {
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRoomType, true); },
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRate, true); },
