@@ -1,7 +1,8 @@
 // The suite's OTA library as the tests play it: OTA objects by handle, each with
 // its connection string and flags. Connecting opens a TCP connection to the host
 // of the connection string ("<address>:<port>") and holds it until disconnected;
-// a host nobody listens on leaves the object disconnected, as the library does.
+// a host nobody listens on, or no user name or password, leaves the object
+// disconnected, as the library does.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -16,6 +17,7 @@ namespace {
 
 struct TObject {
     std::string Host;
+    bool Credentials = false;
     bool MultiThreaded = false;
     int Socket = -1;
 };
@@ -74,10 +76,12 @@ void DestroyOTA(uint32_t AHandle)
     objects.erase(it);
 }
 
-void SetConnectionString(uint32_t AHandle, const char16_t* AHostName, const char16_t*, const char16_t*, const char16_t*)
+void SetConnectionString(uint32_t AHandle, const char16_t* AHostName, const char16_t* AUserName,
+                         const char16_t* APassword, const char16_t*)
 {
     std::lock_guard<std::mutex> guard(lock);
     objects[AHandle].Host = Narrow(AHostName);
+    objects[AHandle].Credentials = !Narrow(AUserName).empty() && !Narrow(APassword).empty();
 }
 
 void GetIsMultiThreaded(uint32_t AHandle, int16_t* AFlag)
@@ -106,7 +110,7 @@ void SetConnected(uint32_t AHandle, int16_t AFlag)
         close(object.Socket);
         object.Socket = -1;
     }
-    if (AFlag != 0)
+    if (AFlag != 0 && object.Credentials)
         object.Socket = Connect(object.Host);
 }
 }

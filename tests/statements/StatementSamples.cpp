@@ -13,6 +13,9 @@
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/link/OTALogFX.h"
 #include "channel/accounts/RateLevelChannelFX.h"
+#include "channel/restrictions/RoomBookingStatusYieldFX.h"
+#include "channel/restrictions/SalesChannelExtraFieldsFX.h"
+#include "channel/restrictions/YieldFX.h"
 #include "conference/arrangements/ArrangementLineDepartmentXtabFX.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementLinesDeletedFX.h"
@@ -1369,6 +1372,32 @@ QList<TStatementSample> StatementSamples()
                                                                          false, true, false, true);
                              },
                          });
+    Add<TBaseQuery>(
+        all,
+        {
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectBetweenDates(q, QDate::currentDate(), QDate::currentDate(), 1);
+            },
+            [](TBaseQuery& q) { TRoomBookingStatusYieldFX::SelectBetweenDates(q, QDate::currentDate(), QDate(), -1); },
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectBetweenDatesWithYieldColor(q, QDate::currentDate(),
+                                                                            QDate::currentDate(), 1);
+            },
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectNumberOfManualColors(q, 1, QDate::currentDate(), QDate());
+            },
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectClearNote(q, true, 1, QDate::currentDate(), QDate::currentDate());
+            },
+        });
+    Add<TBaseQuery>(all, {
+                             [](TBaseQuery& q) { TSalesChannelExtraFieldsFX::SelectColorByAvailability(q, 1, 0); },
+                             [](TBaseQuery& q) { TSalesChannelExtraFieldsFX::SelectColorByAvailability(q, 1, 5); },
+                         });
+    Add<TYieldFX>(all, {
+                           [](TYieldFX& q) { q.SelectForSearch(QStringLiteral("P*"), true); },
+                           [](TYieldFX& q) { q.SelectForSearch(QStringLiteral("P*"), false); },
+                       });
     Add<TOTAAliasesFX>(all, {
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRoomType, true); },
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRate, true); },

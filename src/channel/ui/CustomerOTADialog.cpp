@@ -790,6 +790,16 @@ void TCustomerOTADialog::btnCancelClick()
     close();
 }
 
+QString TCustomerOTADialog::PasswordToTest() const
+{
+    // A typed password is the one to try; an empty field keeps the stored one, deciphered only to be sent.
+    if (!edPassword->text().isEmpty() || !FMX)
+        return edPassword->text();
+    TCustomerOTAKeys keys;
+    keys.Password = FMX->CustomerOTA()->Client().FieldByName(kPassword).toString();
+    return keys.PlainPassword();
+}
+
 void TCustomerOTADialog::btnTestConnectionClick()
 {
     TCustomerOTAKeys keys;
@@ -820,7 +830,7 @@ void TCustomerOTADialog::btnTestConnectionClick()
         const QUrl address(keys.OrvantaDirectServiceURL);
         const QString server = QStringLiteral("%1:%2").arg(address.host()).arg(address.port(443));
         step(tr("Connection of the OTA library %1: %2").arg(library, QStringLiteral("%1")), [&] {
-            TStandardOTADLL::TestConnection(library, server, user, edPassword->text(), keys.HotelCode);
+            TStandardOTADLL::TestConnection(library, server, user, PasswordToTest(), keys.HotelCode);
             return QString();
         });
     }

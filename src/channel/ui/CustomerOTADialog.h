@@ -75,6 +75,7 @@ public:
     void btnOKClick();
     void btnCancelClick();
     void btnTestConnectionClick();
+    QString PasswordToTest() const;
 
     QTabWidget* pcMain;
     QTabWidget* pcSettings;

@@ -421,8 +421,9 @@ TEST_F(ChannelAccountDialog, TestConnectionSaysHowThePingWentAndEveryButtonAnswe
 }
 
 // With Devices/OTALibrary naming a library, "Test connection" pings the service
-// and connects the library to the service's host, and shows each step's
-// outcome: both OK against the simulator, both failed once it is stopped.
+// and connects the library to the service's host with the typed password, or
+// the stored one when the field is left empty, and shows each step's outcome:
+// both OK against the simulator, both failed once it is stopped.
 TEST_F(ChannelAccountDialog, TestConnectionShowsEachStepAgainstTheSimulatorAndAStoppedOne)
 {
     TOwnDataFolder home;
@@ -435,7 +436,37 @@ TEST_F(ChannelAccountDialog, TestConnectionShowsEachStepAgainstTheSimulatorAndAS
     }
     auto sim = std::make_unique<TChannelSimulator>(kNamespace);
     TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim->CaFile());
+    // An edited account whose password field is left empty logs the library in
+    // with the stored password; the library stays disconnected without one.
+    TCustomerOTAKeys account;
+    account.HotelCustomerNumber = 800;
+    account.CustomerID = 810;
+    account.RequestorID = 5;
+    account.HotelCode = QStringLiteral("FJ1");
+    account.UserName = QStringLiteral("fjord");
+    account.OrvantaDirectServiceURL = sim->BaseAddress();
+    account.SetPlainPassword(QStringLiteral("Stored-secret"));
+    {
+        TXStateGuard work(QStringLiteral("ChannelAccountDialog.Account"));
+        TCustomerOTAFX::Save(work.State(), account);
+        work.Commit();
+    }
+    sim->Script(QStringLiteral("OTA_UserPing"), TChannelSimulator::sfText, QStringLiteral("true"));
     auto card = Card();
+    card->OnlinePages().OTACustomerGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        ASSERT_TRUE(d.edPassword->text().isEmpty());
+        Answering.Messages.clear();
+        QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+        ASSERT_EQ(Answering.Messages.size(), 1);
+        const QString text = Answering.Messages.first();
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("\nConnection of the OTA library %1: OK").arg(QStringLiteral(OTA_TEST_LIBRARY))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Stored-secret")));
+        EXPECT_TRUE(d.edPassword->text().isEmpty()) << "the stored password is never shown";
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+    }));
     ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
         d.edHotelCode->setText(QStringLiteral("FJ7"));
         d.edDirectServiceURL->setText(sim->BaseAddress());

@@ -1,0 +1,169 @@
+// The day rows of a hotel on both engines: one row per day of a period with and
+// without stored rows, with the colour of the day's yield filter; closing a range
+// and reopening it; values written to existing and missing days, a null note
+// cleared over the period, and a field name that is no column refused before
+// anything is written.
+
+#include "ChannelFixture.h"
+#include "channel/restrictions/RoomBookingStatusYieldFX.h"
+#include "data/sets/BaseQuery.h"
+
+#include <QSqlQuery>
+
+namespace vendrix {
+
+namespace {
+
+const QDate kFirst(2024, 3, 1);
+
+class DayColours : public TChannelTest {
+protected:
+    void SetUp() override
+    {
+        TChannelTest::SetUp();
+        {
+            TXStateGuard work(QStringLiteral("DayColours.SetUp"));
+            TDatabaseSchema::CreateTables(work.State(), {"RoomBookingStatusYield", "Yield"});
+            work.Commit();
+        }
+        db.Exec("INSERT INTO Yield (YieldNumber, FilterName, FilterType, FilterColorID) VALUES (7, 'Peak', 1, 4040)");
+        // Hotel 1: 2 March coloured with filter 7, 4 March a note at ten
+        // o'clock; hotel 2 on 2 March.
+        Row(1, QDateTime(kFirst.addDays(1), QTime(0, 0)), 3, 7, "'busy'");
+        Row(1, QDateTime(kFirst.addDays(3), QTime(10, 0)), 0, 0, "'late'");
+        Row(2, QDateTime(kFirst.addDays(1), QTime(0, 0)), 9, 0, "NULL");
+    }
+
+    void Row(int AHotel, const QDateTime& ADay, int AColor, int AYield, const char* ANote)
+    {
+        TSqlParams day;
+        day.Set(QStringLiteral("Day"), db.Dialect().DateTimeParam(ADay));
+        db.Exec(QStringLiteral("INSERT INTO RoomBookingStatusYield (HotelNumber, DateStamp, DayColor, YieldFilter,"
+                               " SalesNote) VALUES (%1, :Day, %2, %3, %4)")
+                    .arg(AHotel)
+                    .arg(AColor)
+                    .arg(AYield)
+                    .arg(QLatin1String(ANote)),
+                day);
+    }
+
+    struct TDay {
+        QDate Day;
+        QVariant Color, Yield, FilterColor, Note, Closed;
+    };
+    QList<TDay> Period(const QDate& AStart, const QDate& AEnd, int AHotel)
+    {
+        using F = TRoomBookingStatusYieldFX;
+        TBaseQuery q(TXState::GetDefaultState());
+        F::OpenBetweenDatesWithYieldColor(q, AStart, AEnd, AHotel);
+        QList<TDay> days;
+        for (; !q.Eof(); q.Next())
+            days << TDay{q.FieldValue(F::ycIndividualDate).toDateTime().date(),
+                         q.FieldValue(F::ycDayColor),
+                         q.FieldValue(F::ycYieldFilter),
+                         q.FieldValue(F::ycFilterColorID),
+                         q.FieldValue(F::ycSalesNote),
+                         q.FieldValue(F::ycIsClosed)};
+        return days;
+    }
+};
+
+} // namespace
+
+TEST_F(DayColours, APeriodGivesOneRowPerDayWithAndWithoutStoredRows)
+{
+    const QList<TDay> days = Period(kFirst, kFirst.addDays(4), 1);
+    ASSERT_EQ(days.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(days[i].Day, kFirst.addDays(i));
+    EXPECT_TRUE(days[0].Color.isNull());
+    EXPECT_EQ(days[1].Color.toInt(), 3);
+    EXPECT_EQ(days[1].Yield.toInt(), 7);
+    EXPECT_EQ(days[1].FilterColor.toInt(), 4040);
+    EXPECT_EQ(days[1].Note.toString().toStdString(), "busy");
+    // A row stamped later in the day still is that day's.
+    EXPECT_EQ(days[3].Note.toString().toStdString(), "late");
+    EXPECT_TRUE(days[4].Note.isNull());
+    // A period without any row, and a single day.
+    const QList<TDay> empty = Period(QDate(2025, 12, 30), QDate(2026, 1, 2), 1);
+    ASSERT_EQ(empty.size(), 4);
+    EXPECT_EQ(empty.last().Day, QDate(2026, 1, 2));
+    EXPECT_TRUE(empty.first().Color.isNull());
+    EXPECT_EQ(Period(kFirst.addDays(1), QDate(), 2).size(), 1);
+    EXPECT_EQ(Period(kFirst.addDays(1), QDate(), 2).first().Color.toInt(), 9);
+
+    TBaseQuery rows(TXState::GetDefaultState());
+    TRoomBookingStatusYieldFX::OpenBetweenDates(rows, kFirst, kFirst.addDays(4), 1);
+    EXPECT_EQ(rows.RecordCount(), 2);
+    TRoomBookingStatusYieldFX::OpenBetweenDates(rows, kFirst.addDays(1), QDate(), -1);
+    EXPECT_EQ(rows.RecordCount(), 2);
+    EXPECT_EQ(TRoomBookingStatusYieldFX::GetNumberOfManualColors(1, kFirst, kFirst.addDays(4)), 1);
+    EXPECT_EQ(TRoomBookingStatusYieldFX::GetNumberOfManualColors(-1, kFirst, kFirst.addDays(4)), 2);
+}
+
+TEST_F(DayColours, ARangeIsClosedAndReopened)
+{
+    TRoomBookingStatusYieldFX::ApplyIsClosed(kFirst, kFirst.addDays(2), true, 1);
+    QList<TDay> days = Period(kFirst, kFirst.addDays(3), 1);
+    ASSERT_EQ(days.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(days[i].Closed.toBool()) << i;
+    EXPECT_FALSE(days[3].Closed.toBool());
+    EXPECT_EQ(days[1].Color.toInt(), 3) << "closing keeps the colour";
+    TRoomBookingStatusYieldFX::ApplyIsClosed(kFirst.addDays(1), kFirst.addDays(2), false, 1);
+    days = Period(kFirst, kFirst.addDays(3), 1);
+    EXPECT_TRUE(days[0].Closed.toBool());
+    EXPECT_FALSE(days[1].Closed.toBool());
+    EXPECT_FALSE(days[2].Closed.toBool());
+    EXPECT_EQ(db.Exec("SELECT COUNT(*) FROM RoomBookingStatusYield WHERE HotelNumber = 1").next(), true);
+    QSqlQuery count = db.Exec("SELECT COUNT(*) FROM RoomBookingStatusYield WHERE HotelNumber = 1");
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), 4) << "two days had rows, two were made";
+}
+
+TEST_F(DayColours, ValuesAreWrittenToExistingAndMissingDaysAndABadNameIsRefused)
+{
+    ASSERT_TRUE(TRoomBookingStatusYieldFX::UpdateValues(1, kFirst, kFirst.addDays(2), {"DayColor", "salesnote"},
+                                                        {5, QStringLiteral("Fair; DROP TABLE Yield")}));
+    QList<TDay> days = Period(kFirst, kFirst.addDays(3), 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(days[i].Color.toInt(), 5) << i;
+        EXPECT_EQ(days[i].Note.toString().toStdString(), "Fair; DROP TABLE Yield") << i;
+    }
+    EXPECT_EQ(days[1].Yield.toInt(), 7) << "the yield filter is not written here";
+    EXPECT_EQ(days[3].Note.toString().toStdString(), "late");
+
+    // A colour below 0 is 0; a null note is cleared over the period, colours kept.
+    ASSERT_TRUE(TRoomBookingStatusYieldFX::UpdateValues(1, kFirst, QDate(), {"DayColor"}, {-2}));
+    EXPECT_EQ(Period(kFirst, QDate(), 1).first().Color.toInt(), 0);
+    ASSERT_TRUE(TRoomBookingStatusYieldFX::UpdateValues(1, kFirst, kFirst.addDays(3), {"SalesNote"}, {QVariant()}));
+    days = Period(kFirst, kFirst.addDays(3), 1);
+    for (const TDay& d : days)
+        EXPECT_TRUE(d.Note.isNull());
+    EXPECT_EQ(days[1].Color.toInt(), 5);
+
+    // Names are never SQL: anything that is not a column refuses the call whole.
+    for (const char* bad : {"DayColor = 1; --", "Colour", "SalesNote, DayColor", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(TRoomBookingStatusYieldFX::UpdateValues(1, kFirst.addDays(10), QDate(),
+                                                             {"DayColor", QString::fromLatin1(bad)}, {8, 1}));
+        EXPECT_TRUE(Period(kFirst.addDays(10), QDate(), 1).first().Color.isNull());
+    }
+    QSqlQuery yield = db.Exec("SELECT COUNT(*) FROM Yield");
+    ASSERT_TRUE(yield.next());
+    EXPECT_EQ(yield.value(0).toInt(), 1);
+}
+
+TEST(DayColoursList, ADayIsListedOnce)
+{
+    TSelectedDateClient dates;
+    dates.Add(QDateTime(QDate(2024, 3, 3), QTime(0, 0)), true);
+    dates.Add(QDateTime(QDate(2024, 3, 3), QTime(10, 0)), false);
+    dates.Add(QDateTime(QDate(2024, 3, 4), QTime(0, 0)), false);
+    ASSERT_EQ(dates.Rows().size(), 2);
+    EXPECT_TRUE(dates.Rows().first().second);
+    EXPECT_TRUE(dates.AlreadyAdded(QDateTime(QDate(2024, 3, 4), QTime(23, 59))));
+    EXPECT_FALSE(dates.AlreadyAdded(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+}
+
+} // namespace vendrix
