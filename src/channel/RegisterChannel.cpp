@@ -1,9 +1,11 @@
 #include "channel/RegisterChannel.h"
 
 #include "channel/accounts/ChannelAccountService.h"
+#include "channel/link/OTAOutboxSender.h"
 #include "channel/online/OnlinePaymentModule.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
+#include "session/StartedSenders.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +29,11 @@ void RegisterChannel()
         return false;
     });
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
+    // The outbox's sender runs beside the program's windows.
+    TStartedSenders::Install([] {
+        TOTAOutboxSender::Wake();
+        return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
+    });
 }
 
 } // namespace vendrix
