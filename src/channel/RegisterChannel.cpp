@@ -1,10 +1,12 @@
 #include "channel/RegisterChannel.h"
 
 #include "channel/accounts/ChannelAccountService.h"
+#include "channel/link/OTAOutboxSender.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
+#include "session/StartedSenders.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +31,11 @@ void RegisterChannel()
     });
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
     RegisterOTAMessages();
+    // The outbox's sender runs beside the program's windows.
+    TStartedSenders::Install([] {
+        TOTAOutboxSender::Wake();
+        return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
+    });
 }
 
 } // namespace vendrix

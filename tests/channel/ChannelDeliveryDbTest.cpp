@@ -4,14 +4,17 @@
 // connection after applying a message and when the database fails between the
 // send and its record; a refused message keeps the service's text and does not
 // hold up the hotel's next one; a synchronous producer answers True only for
-// messages sent; a rolled-back unit sends nothing.
+// messages sent; a rolled-back unit sends nothing; the program's start sends what
+// an earlier run left pending.
 
 #include "ChannelSimulator.h"
 #include "OutboxFixture.h"
 #include "channel/link/OTAInventoryUpdate.h"
+#include "channel/RegisterChannel.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "data/DbError.h"
 #include "data/DbState.h"
+#include "session/StartedSenders.h"
 
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -227,6 +230,30 @@ TEST_F(ChannelDelivery, ARolledBackUnitSendsNothing)
     EXPECT_TRUE(TOTAOutboxSender::WaitFor(ids, 30000));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM OTAPostMain"), 1);
     EXPECT_EQ(Sim.RequestCount(), 1);
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(ChannelDelivery, TheProgramsStartSendsWhatAnEarlierRunLeftPendingAndItsEndStopsTheSender)
+{
+    // An earlier run wrote the message and ended before its sender took a pass.
+    TOTAOutboxSender::Hold(true);
+    const QList<int> ids = Post(1);
+    TOTAOutboxSender::Shutdown();
+    TOTAOutboxSender::Hold(false);
+    ASSERT_EQ(State(ids[0]), int(ossPending));
+    ASSERT_EQ(Sim.RequestCount(), 0);
+
+    // The channel area's registration gives the start its sender; nothing else
+    // wakes it.
+    RegisterChannel();
+    const std::function<void()> stop = TStartedSenders::Start();
+    EXPECT_TRUE(TOTAOutboxSender::WaitFor(ids, 30000));
+    ExpectAppliedOnce(ids);
+    EXPECT_EQ(State(ids[0]), int(ossSent));
+    stop();
 }
 
 } // namespace vendrix

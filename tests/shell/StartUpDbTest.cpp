@@ -2,7 +2,8 @@
 // logs in without the dialog, a failing one shows the dialog with Cancel, which
 // ends the start without a word or a module; the database, module-disabled and
 // night-audit refusals come after the login; with every instance slot taken no
-// main window is made.
+// main window is made. A start that reaches its modules starts the channel
+// outbox's sender, and its end stops it.
 
 #include "diagnostics/ScriptedPrompter.h"
 #include "core/ClassNameKey.h"
@@ -10,6 +11,7 @@
 #include "login/ui/FormLogin.h"
 #include "session/DmMaxInstance.h"
 #include "session/PrivateFolders.h"
+#include "session/StartedSenders.h"
 #include "shell/mainwindow/MainForm.h"
 #include "shell/mainwindow/StartUp.h"
 #include "folio/screens/VendrixGuiModule.h"
@@ -91,16 +93,26 @@ TEST_F(StartUpDb, AValidCommandLineStartsWithoutTheDialogAndMakesTheModulesInOrd
         ++dialogs;
         return int(mrCancel);
     });
-    TStartUp startUp(owner.get());
-    ASSERT_EQ(startUp.Run(CommandLine("Secret-1", department)), TStartUp::soRunning);
-    std::unique_ptr<TMainForm> form(startUp.MainForm());
-    EXPECT_EQ(dialogs, 0);
-    EXPECT_TRUE(GetLoginSMX()->SignedIn());
-    EXPECT_EQ(GetLoginSMX()->UserName(), QStringLiteral("CLERK"));
-    EXPECT_EQ(ClassNames(startUp.Modules()), (QStringList{"TDmMaxInstance", "TReceptionImages", "TCommonGUIModule",
-                                                          "TVendrixGuiModule", "TDMStyleRepository", "TMainForm"}));
-    EXPECT_FALSE(startUp.InstanceLimit()->TooMany());
-    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    // The outbox's sender: started with the modules, stopped with the start.
+    QStringList sender;
+    TStartedSenders::Install([&sender] {
+        sender << QStringLiteral("started");
+        return std::function<void()>([&sender] { sender << QStringLiteral("stopped"); });
+    });
+    {
+        TStartUp startUp(owner.get());
+        ASSERT_EQ(startUp.Run(CommandLine("Secret-1", department)), TStartUp::soRunning);
+        std::unique_ptr<TMainForm> form(startUp.MainForm());
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_TRUE(GetLoginSMX()->SignedIn());
+        EXPECT_EQ(GetLoginSMX()->UserName(), QStringLiteral("CLERK"));
+        EXPECT_EQ(ClassNames(startUp.Modules()), (QStringList{"TDmMaxInstance", "TReceptionImages", "TCommonGUIModule",
+                                                              "TVendrixGuiModule", "TDMStyleRepository", "TMainForm"}));
+        EXPECT_FALSE(startUp.InstanceLimit()->TooMany());
+        EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+        EXPECT_EQ(sender, QStringList{QStringLiteral("started")});
+    }
+    EXPECT_EQ(sender, (QStringList{QStringLiteral("started"), QStringLiteral("stopped")}));
 }
 
 TEST_F(StartUpDb, AFailingCommandLineShowsTheDialogWithCancelAndCancelEndsWithoutAWordOrAModule)

@@ -14,6 +14,7 @@
 #include "session/DmMaxInstance.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
+#include "session/StartedSenders.h"
 #include "session/TerminalFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/MainForm.h"
@@ -38,7 +39,12 @@ void Say(const QString& AMessage)
 
 TStartUp::TStartUp(QObject* AOwner) : FOwner(AOwner) {}
 
-TStartUp::~TStartUp() = default;
+TStartUp::~TStartUp()
+{
+    // The senders go (joined) before the connections close.
+    if (FStopSenders)
+        FStopSenders();
+}
 
 void TStartUp::SetLoginDialog(std::function<int()> ADialog)
 {
@@ -137,6 +143,8 @@ TStartUp::TOutcome TStartUp::Run(const QStringList& AArguments)
     }
     if (TApplicationEnd::Terminating())
         return soNoSlot;
+    // What an earlier run left in the outbox goes out beside the windows.
+    FStopSenders = TStartedSenders::Start();
     // The GUI modules, the style repository and the main window.
     FModules << &CommonGUIModule();
     FModules << new TVendrixGuiModule(FOwner);

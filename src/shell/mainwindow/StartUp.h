@@ -3,7 +3,8 @@
 // line, else the login dialog with its Cancel button), the database must answer and
 // the till must be switched on; then the application-wide modules and the main
 // window are made in a fixed order. While night audit or a web update runs, or
-// when every instance slot is taken, no main window is made.
+// when every instance slot is taken, no main window is made. The channel outbox's
+// sender starts before the main window and is stopped and joined with the start.
 
 #include <QList>
 #include <QObject>
@@ -56,6 +57,7 @@ private:
     QList<QPointer<QObject>> FModules;
     QPointer<TDmMaxInstance> FInstanceLimit;
     QPointer<TMainForm> FMainForm;
+    std::function<void()> FStopSenders;
 };
 
 } // namespace vendrix
