@@ -58,6 +58,7 @@ public:
             return 0;
         }
     }
+    bool CardTypeEnabled() override { return TCardTypeFX::AnyEnabled(); }
     bool CardAuthorized(int AReferenceNumber, int AGuestNumber) override
     {
         // Only a card system writes authorisations.

@@ -63,6 +63,10 @@ const QString kTypeAdd = QStringLiteral(
     "/*TCardTypeFX.AddMissingTypes*/INSERT INTO CardType (Type, Name, Enabled, SortNumber) VALUES (:Type, :Name, 0,"
     " :Sort)");
 
+// Whether any kind (not ctUnknown) has an enabled row.
+const QString kAnyTypeEnabled = QStringLiteral(
+    "/*TCardTypeFX.AnyEnabled*/SELECT COUNT(*) FROM CardType WHERE Enabled = 1 AND Type > 0");
+
 const QString kTypeRow = QStringLiteral(
     "/*TCardTypeFX.GetPK_CardType*/SELECT PK_CardType, Name, Enabled FROM CardType WHERE Type = :Type"
     " ORDER BY PK_CardType");
@@ -233,6 +237,11 @@ QVariant TypeColumn(TCardType ACardType, int AColumn)
 }
 
 } // namespace
+
+bool TCardTypeFX::AnyEnabled()
+{
+    return CardValue(TXState::GetDefaultState(), kAnyTypeEnabled, TSqlParams()).toInt() > 0;
+}
 
 bool TCardTypeFX::Enabled(TCardType ACardType)
 {

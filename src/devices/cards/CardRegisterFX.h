@@ -57,6 +57,8 @@ public:
     static bool AddMissingTypes(TDbState* AState);
     // Whether the kind's row exists and is enabled.
     static bool Enabled(TCardType ACardType);
+    // Whether any kind's row is enabled.
+    static bool AnyEnabled();
     // The kind's name; empty when its row is missing.
     static QString GetCardName(TCardType ACardType);
     // The key of the kind's row, enabled or not; false when missing.
