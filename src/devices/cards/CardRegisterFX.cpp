@@ -47,6 +47,8 @@ const QString kCardString = QStringLiteral(
 
 const QString kCardUpdate = QStringLiteral(
     "/*TCardFX.CardUpdate*/UPDATE Card SET CardString = :CardString WHERE PK_Card = :Card");
+const QString kCardInactive = QStringLiteral(
+    "/*TCardFX.SetInactive*/UPDATE Card SET Inactive = :Inactive WHERE PK_Card = :Card");
 
 // The track strings the bonus card system writes: "^", text, the number and a
 // blank, or " ...& <number>?... "; and the system's mark "ZRMK".
@@ -130,6 +132,15 @@ bool CardOnState(TDbState* AState, const QString& ACardString, int& APK_Card)
 bool TCardFX::CardExist(const QString& ACardString, int& APK_Card)
 {
     return CardOnState(TXState::GetDefaultState(), ACardString, APK_Card);
+}
+
+void TCardFX::SetInactive(TDbState* AState, int APK_Card, bool AInactive)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kCardInactive);
+    q.CommandParams().Set(QStringLiteral("Inactive"), AInactive ? 1 : 0);
+    q.CommandParams().Set(QStringLiteral("Card"), APK_Card);
+    q.ExecSQL();
 }
 
 void TCardFX::CardUpdate(TDbState* AState, int APK_Card, const QString& ACardString)

@@ -33,6 +33,8 @@ public:
     static int CardAdd(TDbState* AState, const QString& ACardString, int ALogNumber, const QString& AControlNo = {});
     // The newest card with that card string, letter case aside; 0 and false when none.
     static bool CardExist(const QString& ACardString, int& APK_Card);
+    // Blocks (AInactive) or opens a card again in the caller's transaction.
+    static void SetInactive(TDbState* AState, int APK_Card, bool AInactive);
     // Replaces the card string of a card in the caller's transaction.
     static void CardUpdate(TDbState* AState, int APK_Card, const QString& ACardString);
     // The card string of a key; false and empty when the row is missing.
