@@ -540,6 +540,32 @@ TEST_F(KeyMaking, RogerCardsAssignMoveRemoveAndActivate)
         }
     }
 
+    // A move whose removal is made but whose new assignment is refused gives the
+    // card back to its old guest: the links and the encoder keep it there.
+    KeyEncoder::Forget();
+    TDeviceSimProcess second(TDeviceSimProcess::Tcp, {},
+                             QJsonArray{QJsonObject{{QStringLiteral("op"), QStringLiteral("MakeRogerQueuedKey")},
+                                                    {QStringLiteral("action"), QStringLiteral("refuse")},
+                                                    {QStringLiteral("after"), 1}}});
+    Configure(second.Setting());
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1' WHERE ReferenceNumber = 600").arg(yesterday));
+    {
+        TXStateGuard moving(QStringLiteral("RogerCards"));
+        TRogerKeyMX roger(moving.State(), guest(500, 1));
+        roger.SetCardString(QStringLiteral("RG-0815"));
+        EXPECT_FALSE(roger.AssignCard());
+        EXPECT_EQ(roger.ErrorCode, 24004);
+        moving.Commit();
+    }
+    EXPECT_EQ(Holder(QStringLiteral("RG-0815")), QStringLiteral("600/1"));
+    const QJsonArray given = Keys(second);
+    ASSERT_EQ(given.size(), 2);
+    EXPECT_EQ(given[0].toObject().value(QStringLiteral("room")).toString(), QStringLiteral("-1"));
+    EXPECT_EQ(given[1].toObject().value(QStringLiteral("room")).toString(), QStringLiteral("1"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1' WHERE ReferenceNumber = 600").arg(kDeparture));
+    KeyEncoder::Forget();
+    Configure(sim.Setting());
+
     // The program's room interfaces reach the same cards.
     int reference = 0;
     int guestNumber = 0;

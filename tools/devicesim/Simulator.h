@@ -32,7 +32,8 @@
 // reader could not read ({"event": "card", "error": "unreadable track"}).
 //
 // The fault script (a JSON file) lists what the devices do wrong, each entry used
-// once (or "times" times) by the first request of its "op" ("*": any):
+// once (or "times" times) by the first request of its "op" ("*": any), or by
+// the first after "after" requests of the op that it lets pass:
 //   {"faults": [{"op": "ChargeCardTID", "action": "silence"},
 //               {"op": "*", "action": "garbled"},
 //               {"op": "ReadRoomKey", "action": "disconnect"},
