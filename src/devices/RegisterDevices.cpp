@@ -3,6 +3,7 @@
 #include "cashbox/cards/CardTerminal.h"
 #include "core/LibraryCall.h"
 #include "core/Log.h"
+#include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
 #include "customers/card/CardIdentity.h"
 #include "devices/cards/BonusCardServices.h"
@@ -16,6 +17,7 @@
 #include "devices/energy/DeviceRoomMeters.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeyCardDll.h"
+#include "devices/keys/RogerKeyMX.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
 #include "devices/libraries/CreditCardLibrary.h"
 #include "devices/libraries/SmallLibraries.h"
@@ -58,6 +60,79 @@ public:
             Log().Add(letError, QStringLiteral("TReadKeyCardDll.ReadRoomKey"), QString::fromUtf8(e.what()));
             return 0;
         }
+    }
+    bool CardTypeEnabled() override { return TCardTypeFX::AnyEnabled(); }
+
+    // Roger key cards: only a hotel on the Roger key system has any.
+    bool RemoveRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber) override
+    {
+        TXStateGuard unit(QStringLiteral("RemoveRogerCards"));
+        TRogerKeyMX roger(unit.State(), KeyOfGuest(AReferenceNumber, AGuestNumber));
+        if (!roger.RemoveCardsFromReservation(true))
+            return false;
+        unit.Commit();
+        return true;
+    }
+    bool DeactivateRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber, bool AActivate) override
+    {
+        TXStateGuard unit(QStringLiteral("DeactivateRogerCards"));
+        TRogerKeyMX roger(unit.State(), KeyOfGuest(AReferenceNumber, AGuestNumber));
+        const bool done = roger.DeactivateCardsFromReservation(AActivate);
+        unit.Commit();
+        return done;
+    }
+    bool IsRogerCard(const QString& ACardCode) override
+    {
+        return TCardTemplateFX::SuggestCardType(ACardCode, 0).Contains(ctRoger);
+    }
+    bool RogerCardAssigned(const QString& ACardCode, int& AReferenceNumber, int& AGuestNumber,
+                           QString& ACardKey) override
+    {
+        int card = 0;
+        const bool assigned = TRogerKeyMX::GetCardAssigned(ACardCode, AReferenceNumber, AGuestNumber, card);
+        ACardKey = assigned ? QString::number(card) : QString();
+        return assigned;
+    }
+    bool AssignRogerCard(TDbState* AState, const QString& ACardString, const TRogerKey& AKey) override
+    {
+        if (!RogerSystem(AKey.HotelCustomerNumber))
+            return false;
+        TRogerKeyMX roger(AState, AKey);
+        roger.SetCardString(ACardString);
+        return roger.AssignCard() && roger.ErrorCode != TRogerKeyMX::ecOtherReservation;
+    }
+    bool RemoveSingleRogerCard(TDbState* AState, const QString& ACardString, const QString&, const TRogerKey& AKey,
+                               bool AFromKeySystem) override
+    {
+        TRogerKeyMX roger(AState, AKey);
+        roger.SetCardString(ACardString);
+        return roger.RemoveSingleCard(AFromKeySystem, AKey.DepartureDate.date());
+    }
+
+private:
+    static bool RogerSystem(int AHotelCustomerNumber)
+    {
+        return THotelSetupTX::SettingInt(hsKeySystem, AHotelCustomerNumber) == 1;
+    }
+    // A reservation guest's Roger request as the database holds the stay.
+    static TRogerKey KeyOfGuest(int AReferenceNumber, int AGuestNumber)
+    {
+        TMakeKeyParams stay;
+        TRogerKey key;
+        key.ReferenceNumber = AReferenceNumber;
+        key.GuestNumber = AGuestNumber;
+        if (InterfaceRoutines::ReadStay(stay, AReferenceNumber, AGuestNumber)) {
+            key.HotelNumber = stay.HotelNumber;
+            key.Status = stay.Status;
+            key.RoomNumber = stay.RoomNumber;
+            key.LastName = stay.Name;
+            key.Adults = stay.Adults;
+            key.Child1 = stay.Children1;
+            key.Child2 = stay.Children2;
+            key.DepartureDate = stay.Expires;
+            key.DepartureTime = stay.Expires.time();
+        }
+        return key;
     }
     bool CardAuthorized(int AReferenceNumber, int AGuestNumber) override
     {

@@ -3,7 +3,8 @@
 // guest 1 in house in room 1 (with a key puncher) of hotel 1, reservation 600
 // guest 1 in room 1 of hotel 2. The front desk's make-key command reaches the
 // encoder after its unit of work; the simulator's state shows each key made, and
-// a key that is not made is told, never reported as made.
+// a key that is not made is told, never reported as made. Roger key cards are
+// assigned, moved, removed and blocked with their card links in step.
 
 #include "rooms/RoomHousekeepingFixture.h"
 #include "session/LeaseTables.h"
@@ -15,6 +16,10 @@
 #include "devices/cards/procedures/StripCharacters.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeyCardDll.h"
+#include "devices/keys/RogerKeyMX.h"
+#include "core/StringCompare.h"
+#include "settings/HotelSetupMX.h"
+#include "data/XState.h"
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
 #include "schema/defs/CardDef.h"
 #include "schema/defs/CardTypeDef.h"
@@ -72,7 +77,7 @@ protected:
             db.CreateTable(*def);
         if (TTestDatabase::UsePostgres())
             db.Exec(StripCharactersFunction().PostgreSQLCreate);
-        db.Exec("INSERT INTO Card (PK_Card, CardString, LogNumber) VALUES (1, 'RG-4711', 1)");
+        db.Exec("INSERT INTO Card (CardString, LogNumber) VALUES ('RG-4711', 1)"); // key 1
         db.Exec("INSERT INTO CardType (PK_CardType, Name, Type, Enabled) VALUES (1, 'Roger', 13, 1)");
         db.Exec("INSERT INTO CardTypeXTab (FK_Card, FK_CardType) VALUES (1, 1)");
         db.Exec("INSERT INTO ReservationCardXTab (FK_Card, ReferenceNumber, GuestNumber, LogNumberCreate)"
@@ -115,6 +120,15 @@ protected:
     static QJsonArray Keys(const TDeviceSimProcess& ASim)
     {
         return ASim.State().value(QStringLiteral("keyEncoder")).toObject().value(QStringLiteral("keys")).toArray();
+    }
+    // The guest holding the card on an open link ("" for none).
+    QString Holder(const QString& ACard)
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT X.ReferenceNumber, X.GuestNumber FROM ReservationCardXTab X"
+                                             " INNER JOIN Card C ON C.PK_Card = X.FK_Card WHERE C.CardString = '%1'"
+                                             " AND COALESCE(X.LogNumberDelete, 0) = 0")
+                                  .arg(ACard));
+        return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
     }
     // Every text the log was handed.
     static QString LogText(const TRecordingLog& ALog)
@@ -426,6 +440,148 @@ TEST_F(KeyMaking, KeyMakingTheLibraryDriverMakesTheKey)
     EXPECT_EQ(persons, 3);
     const QDateTime dayZero(QDate(1899, 12, 30), QTime(0, 0));
     EXPECT_EQ(dayZero.addMSecs(qRound64(expires * 86400000.0)), QDateTime(kToday.addDays(2), QTime(10, 0)));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// Roger key cards: each case acts for a guest with the encoder of the
+// simulator, then the simulator's last key and the card's links must agree.
+TEST_F(KeyMaking, RogerCardsAssignMoveRemoveAndActivate)
+{
+    StoreGlobal(hsKeySystem, 1);
+    THotelSetupTX::CacheClear(true);
+    TDeviceSimProcess sim(TDeviceSimProcess::Tcp);
+    TDeviceSimProcess refusing(TDeviceSimProcess::Tcp, {},
+                               QJsonArray{QJsonObject{{QStringLiteral("op"), QStringLiteral("MakeRogerQueuedKey")},
+                                                      {QStringLiteral("action"), QStringLiteral("refuse")},
+                                                      {QStringLiteral("times"), 100}}});
+    const QString yesterday = THotelSetupMX::SystemDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    auto guest = [](int AReference, int AHotel) {
+        TRogerKey key;
+        key.ReferenceNumber = AReference;
+        key.GuestNumber = 1;
+        key.HotelNumber = AHotel;
+        key.RoomNumber = QStringLiteral("1");
+        key.LastName = QStringLiteral("Berg");
+        key.FirstName = QStringLiteral("Ola");
+        key.DepartureDate = QDateTime(kToday.addDays(2), QTime(10, 0));
+        return key;
+    };
+    enum TOp { opAssign, opRemove, opDeactivate, opActivate };
+    struct TCase {
+        const char* Name;
+        TOp Op;
+        const char* Card;
+        bool Refusing;
+        bool OldStayEnded;
+        bool Answer;
+        int ErrorCode;
+        const char* Holder; // of the card afterwards
+        int NewKeys;        // on the simulator that answered
+        const char* Room;   // of the last key ("" none)
+    };
+    const TCase cases[] = {
+        {"assign", opAssign, "RG-0815", false, false, true, 0, "600/1", 1, "1"},
+        {"same guest", opAssign, "RG-0815", false, false, true, 24002, "600/1", 0, ""},
+        {"other reservation", opAssign, "RG-4711", false, false, true, 24001, "500/1", 0, ""},
+        {"library failure", opAssign, "RG-0900", true, false, false, 24004, "", 0, ""},
+        {"failed move", opAssign, "RG-4711", true, true, false, 24004, "500/1", 0, ""},
+        {"move", opAssign, "RG-4711", false, true, true, 0, "600/1", 2, "1"},
+        {"remove", opRemove, "RG-4711", false, false, true, 0, "", 1, "-1"},
+        {"deactivate", opDeactivate, "RG-0815", false, false, true, 0, "600/1", 1, "-1"},
+        {"activate", opActivate, "RG-0815", false, false, true, 0, "600/1", 1, "1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KeyEncoder::Forget();
+        TDeviceSimProcess& encoder = c.Refusing ? refusing : sim;
+        Configure(encoder.Setting());
+        db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1' WHERE ReferenceNumber = 500")
+                    .arg(c.OldStayEnded ? yesterday : kDeparture));
+        const qsizetype before = Keys(encoder).size();
+        TXStateGuard unit(QStringLiteral("RogerCards"));
+        TRogerKeyMX roger(unit.State(), guest(600, 2));
+        roger.SetCardString(QLatin1String(c.Card));
+        bool answer = false;
+        switch (c.Op) {
+        case opAssign:
+            answer = roger.AssignCard();
+            break;
+        case opRemove:
+            answer = roger.RemoveSingleCard(true);
+            break;
+        case opDeactivate:
+            answer = roger.DeactivateCardsFromReservation(false);
+            break;
+        case opActivate:
+            answer = roger.DeactivateCardsFromReservation(true);
+            break;
+        }
+        unit.Commit();
+        EXPECT_EQ(answer, c.Answer) << roger.Reason.toStdString();
+        EXPECT_EQ(roger.ErrorCode, c.ErrorCode);
+        if (!c.Answer) {
+            EXPECT_FALSE(roger.Reason.isEmpty());
+        }
+        EXPECT_EQ(Holder(QLatin1String(c.Card)), QLatin1String(c.Holder));
+        const QJsonArray keys = Keys(encoder);
+        ASSERT_EQ(keys.size() - before, c.NewKeys);
+        if (c.NewKeys > 0) {
+            const QJsonObject last = keys.last().toObject();
+            EXPECT_EQ(last.value(QStringLiteral("room")).toString(), QLatin1String(c.Room));
+            EXPECT_EQ(last.value(QStringLiteral("cardCode")).toString(),
+                      TString::ExtractNumbers(QLatin1String(c.Card)));
+        }
+        if (c.Op == opDeactivate || c.Op == opActivate) {
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT Inactive FROM Card WHERE CardString = '%1'").arg(c.Card)),
+                      c.Op == opDeactivate ? 1 : 0);
+        }
+    }
+
+    // A move whose removal is made but whose new assignment is refused gives the
+    // card back to its old guest: the links and the encoder keep it there.
+    KeyEncoder::Forget();
+    TDeviceSimProcess second(TDeviceSimProcess::Tcp, {},
+                             QJsonArray{QJsonObject{{QStringLiteral("op"), QStringLiteral("MakeRogerQueuedKey")},
+                                                    {QStringLiteral("action"), QStringLiteral("refuse")},
+                                                    {QStringLiteral("after"), 1}}});
+    Configure(second.Setting());
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1' WHERE ReferenceNumber = 600").arg(yesterday));
+    {
+        TXStateGuard moving(QStringLiteral("RogerCards"));
+        TRogerKeyMX roger(moving.State(), guest(500, 1));
+        roger.SetCardString(QStringLiteral("RG-0815"));
+        EXPECT_FALSE(roger.AssignCard());
+        EXPECT_EQ(roger.ErrorCode, 24004);
+        moving.Commit();
+    }
+    EXPECT_EQ(Holder(QStringLiteral("RG-0815")), QStringLiteral("600/1"));
+    const QJsonArray given = Keys(second);
+    ASSERT_EQ(given.size(), 2);
+    EXPECT_EQ(given[0].toObject().value(QStringLiteral("room")).toString(), QStringLiteral("-1"));
+    EXPECT_EQ(given[1].toObject().value(QStringLiteral("room")).toString(), QStringLiteral("1"));
+    db.Exec(QStringLiteral("UPDATE Reservations SET DepartureDate = '%1' WHERE ReferenceNumber = 600").arg(kDeparture));
+    KeyEncoder::Forget();
+    Configure(sim.Setting());
+
+    // The program's room interfaces reach the same cards.
+    int reference = 0;
+    int guestNumber = 0;
+    QString cardKey;
+    EXPECT_TRUE(RoomInterfaces().RogerCardAssigned(QStringLiteral("RG-0815"), reference, guestNumber, cardKey));
+    EXPECT_EQ(reference, 600);
+    EXPECT_FALSE(cardKey.isEmpty());
+    EXPECT_TRUE(RoomInterfaces().RemoveRogerCardsFromReservation(600, 1));
+    EXPECT_EQ(Holder(QStringLiteral("RG-0815")), QString());
+    EXPECT_EQ(Keys(sim).last().toObject().value(QStringLiteral("room")).toString(), QStringLiteral("-1"));
+    EXPECT_FALSE(RoomInterfaces().RogerCardAssigned(QStringLiteral("RG-0815"), reference, guestNumber, cardKey));
+    TXStateGuard unit(QStringLiteral("RogerCards"));
+    EXPECT_TRUE(RoomInterfaces().AssignRogerCard(unit.State(), QStringLiteral("RG-0815"), guest(600, 2)));
+    unit.Commit();
+    EXPECT_EQ(Holder(QStringLiteral("RG-0815")), QStringLiteral("600/1"));
+    EXPECT_EQ(Keys(sim).last().toObject().value(QStringLiteral("room")).toString(), QStringLiteral("1"));
 }
 
 } // namespace vendrix

@@ -9,6 +9,7 @@
 #include "cashbox/cards/CardReaderSwitch.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"
+#include "data/framework/RoomInterfaces.h"
 #include "devices/cards/CardReaderDevice.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/cards/SwipeCardMX.h"
@@ -232,7 +233,11 @@ TEST_F(SwipeCards, TheFinderPrefersAGuestInHouseThenAnOpenInvoiceFolioThenAnOpen
 
 TEST_F(SwipeCards, AnAppendLinksANewCardOrSaysWhyNot)
 {
-    db.Exec("UPDATE CardType SET Enabled = 0 WHERE Type = 10");
+    // The front desk offers the card windows while a card type is enabled.
+    EXPECT_TRUE(RoomInterfaces().CardTypeEnabled());
+    db.Exec("UPDATE CardType SET Enabled = 0");
+    EXPECT_FALSE(RoomInterfaces().CardTypeEnabled());
+    db.Exec("UPDATE CardType SET Enabled = 1 WHERE Type = 9");
     int pk = 0;
     {
         TXStateGuard unit(QStringLiteral("SwipeCards"));

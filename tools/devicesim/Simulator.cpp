@@ -85,6 +85,11 @@ TReply TSimulator::Handle(const QByteArray& ALine)
         const QString faultOp = fault.value(QStringLiteral("op")).toString();
         if (faultOp != QLatin1String("*") && faultOp != op)
             continue;
+        // "after": that many requests of the op are answered before the fault.
+        if (const int after = fault.value(QStringLiteral("after")).toInt(0); after > 0) {
+            FFaultList[i].insert(QStringLiteral("after"), after - 1);
+            continue;
+        }
         const int times = fault.value(QStringLiteral("times")).toInt(1);
         if (times <= 1)
             FFaultList.removeAt(i);

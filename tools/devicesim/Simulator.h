@@ -39,7 +39,8 @@
 // (library, room, electricity, water) sets them, so a test advances the meters.
 //
 // The fault script (a JSON file) lists what the devices do wrong, each entry used
-// once (or "times" times) by the first request of its "op" ("*": any):
+// once (or "times" times) by the first request of its "op" ("*": any), or by
+// the first after "after" requests of the op that it lets pass:
 //   {"faults": [{"op": "ChargeCardTID", "action": "silence"},
 //               {"op": "*", "action": "garbled"},
 //               {"op": "ReadRoomKey", "action": "disconnect"},

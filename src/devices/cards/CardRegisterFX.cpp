@@ -47,6 +47,8 @@ const QString kCardString = QStringLiteral(
 
 const QString kCardUpdate = QStringLiteral(
     "/*TCardFX.CardUpdate*/UPDATE Card SET CardString = :CardString WHERE PK_Card = :Card");
+const QString kCardInactive = QStringLiteral(
+    "/*TCardFX.SetInactive*/UPDATE Card SET Inactive = :Inactive WHERE PK_Card = :Card");
 
 // The track strings the bonus card system writes: "^", text, the number and a
 // blank, or " ...& <number>?... "; and the system's mark "ZRMK".
@@ -62,6 +64,10 @@ const QString kTypes = QStringLiteral("/*TCardTypeFX.AddMissingTypes*/SELECT Typ
 const QString kTypeAdd = QStringLiteral(
     "/*TCardTypeFX.AddMissingTypes*/INSERT INTO CardType (Type, Name, Enabled, SortNumber) VALUES (:Type, :Name, 0,"
     " :Sort)");
+
+// Whether any kind (not ctUnknown) has an enabled row.
+const QString kAnyTypeEnabled = QStringLiteral(
+    "/*TCardTypeFX.AnyEnabled*/SELECT COUNT(*) FROM CardType WHERE Enabled = 1 AND Type > 0");
 
 const QString kTypeRow = QStringLiteral(
     "/*TCardTypeFX.GetPK_CardType*/SELECT PK_CardType, Name, Enabled FROM CardType WHERE Type = :Type"
@@ -126,6 +132,15 @@ bool CardOnState(TDbState* AState, const QString& ACardString, int& APK_Card)
 bool TCardFX::CardExist(const QString& ACardString, int& APK_Card)
 {
     return CardOnState(TXState::GetDefaultState(), ACardString, APK_Card);
+}
+
+void TCardFX::SetInactive(TDbState* AState, int APK_Card, bool AInactive)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(kCardInactive);
+    q.CommandParams().Set(QStringLiteral("Inactive"), AInactive ? 1 : 0);
+    q.CommandParams().Set(QStringLiteral("Card"), APK_Card);
+    q.ExecSQL();
 }
 
 void TCardFX::CardUpdate(TDbState* AState, int APK_Card, const QString& ACardString)
@@ -233,6 +248,11 @@ QVariant TypeColumn(TCardType ACardType, int AColumn)
 }
 
 } // namespace
+
+bool TCardTypeFX::AnyEnabled()
+{
+    return CardValue(TXState::GetDefaultState(), kAnyTypeEnabled, TSqlParams()).toInt() > 0;
+}
 
 bool TCardTypeFX::Enabled(TCardType ACardType)
 {

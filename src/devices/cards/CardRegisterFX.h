@@ -33,6 +33,8 @@ public:
     static int CardAdd(TDbState* AState, const QString& ACardString, int ALogNumber, const QString& AControlNo = {});
     // The newest card with that card string, letter case aside; 0 and false when none.
     static bool CardExist(const QString& ACardString, int& APK_Card);
+    // Blocks (AInactive) or opens a card again in the caller's transaction.
+    static void SetInactive(TDbState* AState, int APK_Card, bool AInactive);
     // Replaces the card string of a card in the caller's transaction.
     static void CardUpdate(TDbState* AState, int APK_Card, const QString& ACardString);
     // The card string of a key; false and empty when the row is missing.
@@ -57,6 +59,8 @@ public:
     static bool AddMissingTypes(TDbState* AState);
     // Whether the kind's row exists and is enabled.
     static bool Enabled(TCardType ACardType);
+    // Whether any kind's row is enabled.
+    static bool AnyEnabled();
     // The kind's name; empty when its row is missing.
     static QString GetCardName(TCardType ACardType);
     // The key of the kind's row, enabled or not; false when missing.
