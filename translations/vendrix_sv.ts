@@ -24382,4 +24382,47 @@ Ingen debitering görs.</translation>
         <translation>%1 (%2 - %3 %4)</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormPowerMeter</name>
+    <message>
+        <source>Power meter charger</source>
+        <translation>Elmätardebitering</translation>
+    </message>
+    <message>
+        <source> Arrival</source>
+        <translation> Ankomst</translation>
+    </message>
+    <message>
+        <source>Power status on arrival</source>
+        <translation>Elmätarställning vid ankomst</translation>
+    </message>
+    <message>
+        <source> Departure</source>
+        <translation> Avresa</translation>
+    </message>
+    <message>
+        <source>Power status on departure</source>
+        <translation>Elmätarställning vid avresa</translation>
+    </message>
+    <message>
+        <source> Result </source>
+        <translation> Resultat </translation>
+    </message>
+    <message>
+        <source>Calculated result amount</source>
+        <translation>Beräknat belopp</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Debitera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> Room </source>
+        <translation> Rum </translation>
+    </message>
+</context>
 </TS>

@@ -2,8 +2,8 @@
 // one guest in house: "Res" on the top bar opens the window, a search by the
 // guest's last name hands the rows found to the folio client, and a double click
 // on the guest's recent tile opens the guest's room folio, whose check-out
-// checks the guest out. A sale paid by a transfer asks for the reservation it goes
-// to in the same window.
+// checks the guest out; "Charge power" on it reads the room's power meter by hand.
+// A sale paid by a transfer asks for the reservation it goes to in the same window.
 
 #include "support/MiniHttpServer.h"
 #include "support/MouseDoubleClick.h"
@@ -15,17 +15,22 @@
 #include "rooms/RoomTL.h"
 #include "types/PaymentType.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
+#include "controls/ui/RCADigital.h"
+#include "devices/ui/PowerMeterForm.h"
 
 #include <QTableWidget>
 #include "settings/HotelSetupTX.h"
 
+#include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace vendrix {
 
@@ -297,6 +302,89 @@ public:
         200, Envelope("<SaveResponse xmlns=\"http://efm.vendrix-mail.net/\"><SaveResult><NumberOfSavedRecipients>1"
                       "</NumberOfSavedRecipients></SaveResult></SaveResponse>")};
 };
+
+// "Charge power" on the room folio: the room's stored status is the arrival
+// reading, the departure reading is keyed on the number pad, and Charge stores it
+// on the room and posts the difference at the power ware's price; Cancel does
+// neither.
+TEST_P(TillReservationSearchRoad, ChargePowerOnTheRoomFolioPostsTheKeyedRiseOfThePowerMeter)
+{
+    constexpr int kArrival = 100, kDeparture = 115, kPowerWare = 9401;
+    // Sold like the sample's first sale ware, in the till's department.
+    db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, Payment, Type,"
+                           " Arrangement, Price, ResultAccountNumber) SELECT %1, WareGroupNumber, 94, 'Power', 0, 1,"
+                           " 0, 2.5, ResultAccountNumber FROM Ware WHERE WareNumber = (SELECT MIN(WareNumber) FROM"
+                           " Ware WHERE Payment = 0)")
+                .arg(kPowerWare));
+    db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type, SortNumber)"
+                           " VALUES (%1, %2, 1, 99)")
+                .arg(kPowerWare)
+                .arg(sample.PK_Department));
+    db.Exec(QStringLiteral("UPDATE Rooms SET ELECTRICITY = %1 WHERE RoomNumber = 1").arg(kArrival));
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    TFolioMX& manager = folio->FolioXX()->FolioMX();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+
+    QString shown, room;
+    double amount = -1;
+    bool done = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !done) {
+                done = true;
+                room = form->PanelRoom()->text();
+                shown = QString::number(form->RCADigitalArrivalPowerStatus()->FloatValue());
+                // 1, 2, back, then the rest of the reading, on the number pad.
+                for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_1, Qt::Key_5})
+                    QTest::keyClick(form, key, Qt::KeypadModifier);
+                amount = form->RCADigitalAmount()->FloatValue();
+                Picture(QStringLiteral("power-meter"), form);
+                form->bbOK()->click();
+            }
+    });
+    user.start(10);
+    QAction* charge = Till()->findChild<QAction*>(QStringLiteral("aliFolioChargePower"));
+    ASSERT_TRUE(charge);
+    charge->setVisible(true);
+    charge->setEnabled(true);
+    charge->trigger();
+    user.stop();
+    ASSERT_TRUE(done) << "the power meter form did not show: " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(room, QStringLiteral(" Room 101"));
+    EXPECT_EQ(shown, QString::number(kArrival));
+    EXPECT_DOUBLE_EQ(amount, (kDeparture - kArrival) * 2.5);
+    EXPECT_EQ(Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"), kDeparture);
+    QSqlQuery posted = db.Exec(
+        QStringLiteral("SELECT SUM(Pieces), COUNT(*) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1"
+                       " AND MovedDeleted = 0")
+            .arg(kPowerWare));
+    ASSERT_TRUE(posted.next());
+    EXPECT_EQ(posted.value(0).toInt(), kDeparture - kArrival);
+    EXPECT_EQ(posted.value(1).toInt(), 1);
+
+    // Cancel keeps the room's reading and posts nothing.
+    bool cancelled = false;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !cancelled) {
+                cancelled = true;
+                QTest::keyClick(form, Qt::Key_9, Qt::KeypadModifier);
+                form->bbCancel()->click();
+            }
+    });
+    canceller.start(10);
+    charge->setEnabled(true);
+    charge->trigger();
+    canceller.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"), kDeparture);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1")
+                         .arg(kPowerWare)),
+              1);
+}
 
 // The room folio's check-out sends the departed guest to the relation manager in
 // the background.

@@ -181,6 +181,7 @@ const TWithout kWithout[] = {
     {"TProjectCodeLookupEditDialog", "a project code field's lookup"},
     {"TDlgOpen", "a file field's chooser"},
     {"TSMSTemplateSendStateDialog", "the SMS template dialog's Send, when the messages have gone"},
+    {"TFormPowerMeter", "a room folio's Charge power, where the room's power meter is read by hand"},
 };
 
 QString Plain(QString AText)
