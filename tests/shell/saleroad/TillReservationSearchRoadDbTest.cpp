@@ -306,7 +306,7 @@ public:
 // "Charge power" on the room folio: the room's stored status is the arrival
 // reading, the departure reading is keyed on the number pad, and Charge stores it
 // on the room and posts the difference at the power ware's price; Cancel does
-// neither.
+// neither, and Charge at once posts one piece.
 TEST_P(TillReservationSearchRoad, ChargePowerOnTheRoomFolioPostsTheKeyedRiseOfThePowerMeter)
 {
     constexpr int kArrival = 100, kDeparture = 115, kPowerWare = 9401;
@@ -363,6 +363,8 @@ TEST_P(TillReservationSearchRoad, ChargePowerOnTheRoomFolioPostsTheKeyedRiseOfTh
     ASSERT_TRUE(posted.next());
     EXPECT_EQ(posted.value(0).toInt(), kDeparture - kArrival);
     EXPECT_EQ(posted.value(1).toInt(), 1);
+    // Its read must not hold the engine's view of the rows the next charges write.
+    posted.finish();
 
     // Cancel keeps the room's reading and posts nothing.
     bool cancelled = false;
@@ -384,6 +386,27 @@ TEST_P(TillReservationSearchRoad, ChargePowerOnTheRoomFolioPostsTheKeyedRiseOfTh
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1")
                          .arg(kPowerWare)),
               1);
+
+    // Enter at once charges: the departure reading starts one above the stored one.
+    bool accepted = false;
+    QTimer accepter;
+    QObject::connect(&accepter, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !accepted) {
+                accepted = true;
+                QTest::keyClick(form, Qt::Key_Enter, Qt::KeypadModifier);
+            }
+    });
+    accepter.start(10);
+    charge->setEnabled(true);
+    charge->trigger();
+    accepter.stop();
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"), kDeparture + 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SUM(Pieces) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1"
+                                    " AND MovedDeleted = 0")
+                         .arg(kPowerWare)),
+              kDeparture - kArrival + 1);
 }
 
 // The room folio's check-out sends the departed guest to the relation manager in
