@@ -32,6 +32,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <functional>
+
 namespace vendrix {
 
 namespace {
@@ -326,87 +328,68 @@ TEST_P(TillReservationSearchRoad, ChargePowerOnTheRoomFolioPostsTheKeyedRiseOfTh
     TFolioMX& manager = folio->FolioXX()->FolioMX();
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
 
-    QString shown, room;
-    double amount = -1;
-    bool done = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !done) {
-                done = true;
-                room = form->PanelRoom()->text();
-                shown = QString::number(form->RCADigitalArrivalPowerStatus()->FloatValue());
-                // 1, 2, back, then the rest of the reading, on the number pad.
-                for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_1, Qt::Key_5})
-                    QTest::keyClick(form, key, Qt::KeypadModifier);
-                amount = form->RCADigitalAmount()->FloatValue();
-                Picture(QStringLiteral("power-meter"), form);
-                form->bbOK()->click();
-            }
-    });
-    user.start(10);
     QAction* charge = Till()->findChild<QAction*>(QStringLiteral("aliFolioChargePower"));
     ASSERT_TRUE(charge);
     charge->setVisible(true);
-    charge->setEnabled(true);
-    charge->trigger();
-    user.stop();
-    ASSERT_TRUE(done) << "the power meter form did not show: " << prompter.Messages.join(u'|').toStdString();
+    // "Charge power" with AUser doing their part once the form shows; false when it
+    // did not show.
+    const auto chargePower = [&](const std::function<void(TFormPowerMeter&)>& AUser) {
+        bool shown = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !shown) {
+                    shown = true;
+                    AUser(*form);
+                }
+        });
+        user.start(10);
+        charge->setEnabled(true);
+        charge->trigger();
+        return shown;
+    };
+    const auto pieces = [&] {
+        return Scalar(QStringLiteral("SELECT COALESCE(SUM(Pieces), 0) FROM Transactions WHERE WareNumber = %1"
+                                     " AND ShowOnBillFlag = 1 AND MovedDeleted = 0")
+                          .arg(kPowerWare));
+    };
+    const auto electricity = [&] { return Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"); };
+
+    QString shown, room;
+    double amount = -1;
+    ASSERT_TRUE(chargePower([&](TFormPowerMeter& AForm) {
+        room = AForm.PanelRoom()->text();
+        shown = QString::number(AForm.RCADigitalArrivalPowerStatus()->FloatValue());
+        // 1, 2, back, then the rest of the reading, on the number pad.
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_1, Qt::Key_5})
+            QTest::keyClick(&AForm, key, Qt::KeypadModifier);
+        amount = AForm.RCADigitalAmount()->FloatValue();
+        Picture(QStringLiteral("power-meter"), &AForm);
+        AForm.bbOK()->click();
+    })) << "the power meter form did not show: "
+        << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(room, QStringLiteral(" Room 101"));
     EXPECT_EQ(shown, QString::number(kArrival));
     EXPECT_DOUBLE_EQ(amount, (kDeparture - kArrival) * 2.5);
-    EXPECT_EQ(Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"), kDeparture);
-    QSqlQuery posted = db.Exec(
-        QStringLiteral("SELECT SUM(Pieces), COUNT(*) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1"
-                       " AND MovedDeleted = 0")
-            .arg(kPowerWare));
-    ASSERT_TRUE(posted.next());
-    EXPECT_EQ(posted.value(0).toInt(), kDeparture - kArrival);
-    EXPECT_EQ(posted.value(1).toInt(), 1);
-    // Its read must not hold the engine's view of the rows the next charges write.
-    posted.finish();
-
-    // Cancel keeps the room's reading and posts nothing.
-    bool cancelled = false;
-    QTimer canceller;
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !cancelled) {
-                cancelled = true;
-                QTest::keyClick(form, Qt::Key_9, Qt::KeypadModifier);
-                form->bbCancel()->click();
-            }
-    });
-    canceller.start(10);
-    charge->setEnabled(true);
-    charge->trigger();
-    canceller.stop();
-    EXPECT_TRUE(cancelled);
-    EXPECT_EQ(Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"), kDeparture);
+    EXPECT_EQ(electricity(), kDeparture);
+    EXPECT_EQ(pieces(), kDeparture - kArrival);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1")
                          .arg(kPowerWare)),
               1);
 
+    // Cancel keeps the room's reading and posts nothing.
+    EXPECT_TRUE(chargePower([](TFormPowerMeter& AForm) {
+        QTest::keyClick(&AForm, Qt::Key_9, Qt::KeypadModifier);
+        AForm.bbCancel()->click();
+    }));
+    EXPECT_EQ(electricity(), kDeparture);
+    EXPECT_EQ(pieces(), kDeparture - kArrival);
+
     // Enter at once charges: the departure reading starts one above the stored one.
-    bool accepted = false;
-    QTimer accepter;
-    QObject::connect(&accepter, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !accepted) {
-                accepted = true;
-                QTest::keyClick(form, Qt::Key_Enter, Qt::KeypadModifier);
-            }
-    });
-    accepter.start(10);
-    charge->setEnabled(true);
-    charge->trigger();
-    accepter.stop();
-    EXPECT_TRUE(accepted);
-    EXPECT_EQ(Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"), kDeparture + 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT SUM(Pieces) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1"
-                                    " AND MovedDeleted = 0")
-                         .arg(kPowerWare)),
-              kDeparture - kArrival + 1);
+    EXPECT_TRUE(
+        chargePower([](TFormPowerMeter& AForm) { QTest::keyClick(&AForm, Qt::Key_Enter, Qt::KeypadModifier); }));
+    EXPECT_EQ(electricity(), kDeparture + 1);
+    EXPECT_EQ(pieces(), kDeparture - kArrival + 1);
 }
 
 // The room folio's check-out sends the departed guest to the relation manager in
