@@ -24874,4 +24874,47 @@ Please select the reports you want to generate by mark in column Run</source>
 Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormPowerMeter</name>
+    <message>
+        <source>Power meter charger</source>
+        <translation>Elmåler-afregning</translation>
+    </message>
+    <message>
+        <source> Arrival</source>
+        <translation> Ankomst</translation>
+    </message>
+    <message>
+        <source>Power status on arrival</source>
+        <translation>Strømstatus ved ankomst</translation>
+    </message>
+    <message>
+        <source> Departure</source>
+        <translation> Afrejse</translation>
+    </message>
+    <message>
+        <source>Power status on departure</source>
+        <translation>Strømstatus ved afrejse</translation>
+    </message>
+    <message>
+        <source> Result </source>
+        <translation> Resultat </translation>
+    </message>
+    <message>
+        <source>Calculated result amount</source>
+        <translation>Beregnet beløb</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Debitér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source> Room </source>
+        <translation> Værelse </translation>
+    </message>
+</context>
 </TS>

@@ -24709,4 +24709,47 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormPowerMeter</name>
+    <message>
+        <source>Power meter charger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power status on arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power status on departure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Result </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated result amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Room </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

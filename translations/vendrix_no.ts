@@ -24874,4 +24874,47 @@ Please select the reports you want to generate by mark in column Run</source>
 Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormPowerMeter</name>
+    <message>
+        <source>Power meter charger</source>
+        <translation>Strømmåler-belastning</translation>
+    </message>
+    <message>
+        <source> Arrival</source>
+        <translation> Ankomst</translation>
+    </message>
+    <message>
+        <source>Power status on arrival</source>
+        <translation>Strømstatus ved ankomst</translation>
+    </message>
+    <message>
+        <source> Departure</source>
+        <translation> Avreise</translation>
+    </message>
+    <message>
+        <source>Power status on departure</source>
+        <translation>Strømstatus ved avreise</translation>
+    </message>
+    <message>
+        <source> Result </source>
+        <translation> Resultat </translation>
+    </message>
+    <message>
+        <source>Calculated result amount</source>
+        <translation>Beregnet beløp</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Belast</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> Room </source>
+        <translation> Rom </translation>
+    </message>
+</context>
 </TS>

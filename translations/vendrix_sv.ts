@@ -24874,4 +24874,47 @@ Please select the reports you want to generate by mark in column Run</source>
 Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormPowerMeter</name>
+    <message>
+        <source>Power meter charger</source>
+        <translation>Elmätardebitering</translation>
+    </message>
+    <message>
+        <source> Arrival</source>
+        <translation> Ankomst</translation>
+    </message>
+    <message>
+        <source>Power status on arrival</source>
+        <translation>Elmätarställning vid ankomst</translation>
+    </message>
+    <message>
+        <source> Departure</source>
+        <translation> Avresa</translation>
+    </message>
+    <message>
+        <source>Power status on departure</source>
+        <translation>Elmätarställning vid avresa</translation>
+    </message>
+    <message>
+        <source> Result </source>
+        <translation> Resultat </translation>
+    </message>
+    <message>
+        <source>Calculated result amount</source>
+        <translation>Beräknat belopp</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Debitera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source> Room </source>
+        <translation> Rum </translation>
+    </message>
+</context>
 </TS>

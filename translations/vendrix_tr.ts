@@ -24874,4 +24874,47 @@ Please select the reports you want to generate by mark in column Run</source>
 Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçin</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFormPowerMeter</name>
+    <message>
+        <source>Power meter charger</source>
+        <translation>Elektrik sayacı ücretlendirme</translation>
+    </message>
+    <message>
+        <source> Arrival</source>
+        <translation> Varış</translation>
+    </message>
+    <message>
+        <source>Power status on arrival</source>
+        <translation>Varıştaki elektrik durumu</translation>
+    </message>
+    <message>
+        <source> Departure</source>
+        <translation> Ayrılış</translation>
+    </message>
+    <message>
+        <source>Power status on departure</source>
+        <translation>Ayrılıştaki elektrik durumu</translation>
+    </message>
+    <message>
+        <source> Result </source>
+        <translation> Sonuç </translation>
+    </message>
+    <message>
+        <source>Calculated result amount</source>
+        <translation>Hesaplanan tutar</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ücretlendir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source> Room </source>
+        <translation> Oda </translation>
+    </message>
+</context>
 </TS>

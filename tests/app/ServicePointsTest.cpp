@@ -75,8 +75,6 @@ const QMap<QString, QString>& NotFilledYet()
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the arrangement manager and the packets are not built yet");
     static const QMap<QString, QString> points{
-        {QStringLiteral("folio/client: check-out services"),
-         QStringLiteral("the front desk's power meter form is not built yet")},
         {QStringLiteral("core: database log factory"),
          QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
                         "login's connection log on that thread, which the login's data does not survive; the "

@@ -398,6 +398,7 @@ const QSet<QString>& Names()
                                      QStringLiteral("Lumivert"),
                                      QStringLiteral("Lumivert Orvanta"),
                                      QStringLiteral("Planday"),
+                                     QStringLiteral("DKK"),
                                      QStringLiteral("E-mail"),
                                      QStringLiteral("Bo Lund"),
                                      QStringLiteral("Harbour Hotel"),

@@ -537,7 +537,8 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
          {QStringLiteral("customers/followup")}},
         {"folio/controller: day product departure charge", "folio/controller", {QStringLiteral("products")}},
         {"folio/client: relation manager export", "folio/client", {QStringLiteral("customers/lookup")}},
-        {"folio/client: check-out services", "folio/client", {}}, // no area fills it yet
+        {"folio/client: power meter form", "folio/client", {QStringLiteral("devices")}},
+        {"folio/client: channel loyalty calls", "folio/client", {}}, // no area fills it yet
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));

@@ -6,6 +6,7 @@
 #include "folio/manager/TransactionTX.h"
 #include "numbers/IdentityFX.h"
 #include "session/LoginSMX.h"
+#include "wares/WareFX.h"
 
 namespace vendrix {
 
@@ -109,6 +110,29 @@ bool TEnergyMetersFX::PowerMeterStatus(int ARoomKey, double& AReading)
     q.Open();
     AReading = q.Eof() ? 0 : q.FieldValue(0).toDouble();
     return !q.Eof();
+}
+
+bool TEnergyMetersFX::PowerMeterRoom(int ARoomKey, int& ARoomType, double& AReading, QString& ANumber)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TEnergyMetersFX.PowerMeterRoom*/SELECT RoomTypeNumber, COALESCE(ELECTRICITY, 0),"
+                                " Number FROM Rooms WHERE RoomNumber = :Room"));
+    q.CommandParams().Set(QStringLiteral("Room"), ARoomKey);
+    q.Open();
+    if (q.Eof())
+        return false;
+    ARoomType = q.FieldValue(0).toInt();
+    AReading = q.FieldValue(1).toDouble();
+    ANumber = q.FieldValue(2).toString();
+    return true;
+}
+
+int TEnergyMetersFX::PowerWare(int ARoomType)
+{
+    TWareFX wares(TXState::GetDefaultState());
+    wares.SelectConsumptionWare(ARoomType, wtPower);
+    wares.Open();
+    return wares.Eof() ? 0 : wares.Properties().WareNumber();
 }
 
 bool TEnergyMetersFX::Post(TDbState* AState, int AHotelCustomerNumber, TCharge& ACharge)

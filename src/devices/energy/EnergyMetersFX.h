@@ -45,6 +45,11 @@ public:
     static QList<int> RoomsArriving(TDbState* AState, const QDate& AFirst, const QDate& ALast);
     // The room's power meter status (ELECTRICITY), by key; false when no room has it.
     static bool PowerMeterStatus(int ARoomKey, double& AReading);
+    // The room's type, power meter status and displayed number, by key; false when
+    // no room has it.
+    static bool PowerMeterRoom(int ARoomKey, int& ARoomType, double& AReading, QString& ANumber);
+    // The first power ware of the room type's consumption wares; 0 when none.
+    static int PowerWare(int ARoomType);
 
     // Posts the request for the hotel on AState (inside its unit of work) under the
     // next global transaction number, as the signed-in user.

@@ -2,6 +2,13 @@
 
 #include "devices/cards/SwipeCardMX.h"
 #include "folio/screens/FolioSwipeCards.h"
+#include "core/Dialog.h"
+#include "core/ui/FormRegistry.h"
+#include "devices/ui/PowerMeterForm.h"
+#include "folio/client/CheckoutServices.h"
+
+#include <QApplication>
+#include <memory>
 
 namespace vendrix {
 
@@ -25,11 +32,34 @@ QStringList OwnersCards(const TSwipeCardXX& AController)
     return cards;
 }
 
+// The room's hand-read power meter at check-out, over the active window; the
+// folio controller stores and posts after the form has closed.
+class TPowerMeterCheckout : public IClientCheckoutServices {
+public:
+    bool ShowPowerMeter(int ARoomNumber, TPowerMeterReading& AReading) override
+    {
+        TFormPowerMeter form(QApplication::activeWindow());
+        form.setWindowFlag(Qt::Dialog);
+        form.SetRoomNumber(ARoomNumber);
+        if (form.ShowModal() != mrOk || form.PowerChargeWare() == 0)
+            return false;
+        AReading.ArrivalReading = form.ArrivalStatus();
+        AReading.DepartureReading = form.DepartureStatus();
+        AReading.PowerChargeWare = form.PowerChargeWare();
+        AReading.UnitPrice = form.UnitPrice().ToDouble();
+        return true;
+    }
+};
+
 } // namespace
 
 void RegisterDevicesForms()
 {
     TSwipeCardXX::InstallCardReader(&OwnersCards);
+
+    TClientCheckoutServices::Install(std::make_shared<TPowerMeterCheckout>());
+    TFormRegistry::Register(QStringLiteral("TFormPowerMeter"),
+                            [](QWidget* AParent) { return new TFormPowerMeter(AParent); });
 }
 
 } // namespace vendrix

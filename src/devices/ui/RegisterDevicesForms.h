@@ -2,8 +2,9 @@
 
 namespace vendrix {
 
-// The device windows in the form registry, and the swipe cards the folio windows
-// list.
+// The device windows in the form registry (the power meter form, also behind
+// the folio's check-out: "folio/client: power meter form"), and the swipe cards
+// the folio windows list.
 void RegisterDevicesForms();
 
 } // namespace vendrix

@@ -1,7 +1,7 @@
 #pragma once
 // What the check-out, early check-out and energy charge of the folio client
 // controller ask of other areas, each point filled by the area that owns it: the
-// room's power meter form (the front desk's; until it installs its own, there is
+// room's power meter form (the devices area's; until it installs its own, there is
 // none; the early check-out's statistics lead goes through the folio manager's
 // early pay-out point, which the statistics fill), the relation
 // manager told of a check-out (the customer lookups'; until then none is told),
@@ -58,8 +58,8 @@ public:
 
 class TNoClientCheckoutServices : public IClientCheckoutServices {
 public:
-    static constexpr const char* kServiceName = "folio/client: check-out services";
-    static constexpr const char* kServiceOwner = "frontdesk";
+    static constexpr const char* kServiceName = "folio/client: power meter form";
+    static constexpr const char* kServiceOwner = "devices";
 };
 
 using TClientCheckoutServices = TServiceInterface<IClientCheckoutServices, TNoClientCheckoutServices>;

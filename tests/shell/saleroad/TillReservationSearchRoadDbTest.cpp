@@ -2,8 +2,8 @@
 // one guest in house: "Res" on the top bar opens the window, a search by the
 // guest's last name hands the rows found to the folio client, and a double click
 // on the guest's recent tile opens the guest's room folio, whose check-out
-// checks the guest out. A sale paid by a transfer asks for the reservation it goes
-// to in the same window.
+// checks the guest out; "Charge power" on it reads the room's power meter by hand.
+// A sale paid by a transfer asks for the reservation it goes to in the same window.
 
 #include "support/MiniHttpServer.h"
 #include "support/MouseDoubleClick.h"
@@ -15,17 +15,24 @@
 #include "rooms/RoomTL.h"
 #include "types/PaymentType.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
+#include "controls/ui/RCADigital.h"
+#include "devices/ui/PowerMeterForm.h"
 
 #include <QTableWidget>
 #include "settings/HotelSetupTX.h"
 
+#include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
 
 namespace vendrix {
 
@@ -297,6 +304,93 @@ public:
         200, Envelope("<SaveResponse xmlns=\"http://efm.vendrix-mail.net/\"><SaveResult><NumberOfSavedRecipients>1"
                       "</NumberOfSavedRecipients></SaveResult></SaveResponse>")};
 };
+
+// "Charge power" on the room folio: the room's stored status is the arrival
+// reading, the departure reading is keyed on the number pad, and Charge stores it
+// on the room and posts the difference at the power ware's price; Cancel does
+// neither, and Charge at once posts one piece.
+TEST_P(TillReservationSearchRoad, ChargePowerOnTheRoomFolioPostsTheKeyedRiseOfThePowerMeter)
+{
+    constexpr int kArrival = 100, kDeparture = 115, kPowerWare = 9401;
+    // Sold like the sample's first sale ware, in the till's department.
+    db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, Payment, Type,"
+                           " Arrangement, Price, ResultAccountNumber) SELECT %1, WareGroupNumber, 94, 'Power', 0, 1,"
+                           " 0, 2.5, ResultAccountNumber FROM Ware WHERE WareNumber = (SELECT MIN(WareNumber) FROM"
+                           " Ware WHERE Payment = 0)")
+                .arg(kPowerWare));
+    db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type, SortNumber)"
+                           " VALUES (%1, %2, 1, 99)")
+                .arg(kPowerWare)
+                .arg(sample.PK_Department));
+    db.Exec(QStringLiteral("UPDATE Rooms SET ELECTRICITY = %1 WHERE RoomNumber = 1").arg(kArrival));
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    TFolioMX& manager = folio->FolioXX()->FolioMX();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
+
+    QAction* charge = Till()->findChild<QAction*>(QStringLiteral("aliFolioChargePower"));
+    ASSERT_TRUE(charge);
+    charge->setVisible(true);
+    // "Charge power" with AUser doing their part once the form shows; false when it
+    // did not show.
+    const auto chargePower = [&](const std::function<void(TFormPowerMeter&)>& AUser) {
+        bool shown = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* form = qobject_cast<TFormPowerMeter*>(window); form && form->isVisible() && !shown) {
+                    shown = true;
+                    AUser(*form);
+                }
+        });
+        user.start(10);
+        charge->setEnabled(true);
+        charge->trigger();
+        return shown;
+    };
+    const auto pieces = [&] {
+        return Scalar(QStringLiteral("SELECT COALESCE(SUM(Pieces), 0) FROM Transactions WHERE WareNumber = %1"
+                                     " AND ShowOnBillFlag = 1 AND MovedDeleted = 0")
+                          .arg(kPowerWare));
+    };
+    const auto electricity = [&] { return Scalar("SELECT ELECTRICITY FROM Rooms WHERE RoomNumber = 1"); };
+
+    QString shown, room;
+    double amount = -1;
+    ASSERT_TRUE(chargePower([&](TFormPowerMeter& AForm) {
+        room = AForm.PanelRoom()->text();
+        shown = QString::number(AForm.RCADigitalArrivalPowerStatus()->FloatValue());
+        // 1, 2, back, then the rest of the reading, on the number pad.
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_1, Qt::Key_5})
+            QTest::keyClick(&AForm, key, Qt::KeypadModifier);
+        amount = AForm.RCADigitalAmount()->FloatValue();
+        Picture(QStringLiteral("power-meter"), &AForm);
+        AForm.bbOK()->click();
+    })) << "the power meter form did not show: "
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(room, QStringLiteral(" Room 101"));
+    EXPECT_EQ(shown, QString::number(kArrival));
+    EXPECT_DOUBLE_EQ(amount, (kDeparture - kArrival) * 2.5);
+    EXPECT_EQ(electricity(), kDeparture);
+    EXPECT_EQ(pieces(), kDeparture - kArrival);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE WareNumber = %1 AND ShowOnBillFlag = 1")
+                         .arg(kPowerWare)),
+              1);
+
+    // Cancel keeps the room's reading and posts nothing.
+    EXPECT_TRUE(chargePower([](TFormPowerMeter& AForm) {
+        QTest::keyClick(&AForm, Qt::Key_9, Qt::KeypadModifier);
+        AForm.bbCancel()->click();
+    }));
+    EXPECT_EQ(electricity(), kDeparture);
+    EXPECT_EQ(pieces(), kDeparture - kArrival);
+
+    // Enter at once charges: the departure reading starts one above the stored one.
+    EXPECT_TRUE(
+        chargePower([](TFormPowerMeter& AForm) { QTest::keyClick(&AForm, Qt::Key_Enter, Qt::KeypadModifier); }));
+    EXPECT_EQ(electricity(), kDeparture + 1);
+    EXPECT_EQ(pieces(), kDeparture - kArrival + 1);
+}
 
 // The room folio's check-out sends the departed guest to the relation manager in
 // the background.

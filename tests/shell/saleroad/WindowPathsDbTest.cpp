@@ -186,6 +186,7 @@ const TWithout kWithout[] = {
     {"TCardManageSMSTemplateDialog",
      "the card-management form's \"Send as text message\", which this program does not build yet"},
     {"TTagInsidePopupWindow", "the SMS template dialog's text, by Ctrl+Space or a right click"},
+    {"TFormPowerMeter", "a room folio's Charge power, where the room's power meter is read by hand"},
 };
 
 QString Plain(QString AText)
