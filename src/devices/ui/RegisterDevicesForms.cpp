@@ -56,7 +56,6 @@ public:
 void RegisterDevicesForms()
 {
     TSwipeCardXX::InstallCardReader(&OwnersCards);
-
     TClientCheckoutServices::Install(std::make_shared<TPowerMeterCheckout>());
     TFormRegistry::Register(QStringLiteral("TFormPowerMeter"),
                             [](QWidget* AParent) { return new TFormPowerMeter(AParent); });
