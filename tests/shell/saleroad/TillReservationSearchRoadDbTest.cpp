@@ -174,10 +174,12 @@ TEST_P(TillReservationSearchRoad, ResOpensTheSearchAndALastNameHandsItsRowsToThe
         << prompter.Messages.join(u'|').toStdString();
 }
 
-TEST_P(TillReservationSearchRoad, TheSearchOpenedBesideARoomFolioShowsAllOfItselfOnTheTillsScreen)
+TEST_P(TillReservationSearchRoad, TheRoomFolioAndTheSearchOverItShowAllOfThemselvesOnTheTillsScreen)
 {
     TFolioCommonForm* folio = OpenRoomFolio();
     ASSERT_TRUE(folio);
+    // The folio's filter buttons keep their captions beside the room and the balance.
+    EXPECT_EQ(PictureChecks::CutOffTexts(folio).join(u'|').toStdString(), "");
     QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
     ASSERT_TRUE(search);
     (void)QTest::qWaitFor([&] { return PictureChecks::CutOffTexts(search).isEmpty(); }, 3000);
