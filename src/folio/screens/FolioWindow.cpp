@@ -128,7 +128,6 @@ TMDIfolio::TMDIfolio(QWidget* AOwner) : TFolioCommonForm(AOwner)
     connect(SwipeCardButton, &QPushButton::clicked, this, [this] { SwipeCardButtonClick(); });
     connect(SpeedButtonDeleted, &QPushButton::toggled, this, [this] { RefreshTransactions(); });
     connect(SpeedButtonMoved, &QPushButton::toggled, this, [this] { RefreshTransactions(); });
-    head->addWidget(Panel2);
     lblBalance = Label(PanelMain, QStringLiteral("lblBalance"), tr("Balance"));
     rdBalance = new TRCADigital(PanelMain);
     rdBalance->setObjectName(QStringLiteral("rdBalance"));
@@ -151,7 +150,12 @@ TMDIfolio::TMDIfolio(QWidget* AOwner) : TFolioCommonForm(AOwner)
     TabControl->setObjectName(QStringLiteral("TabControl"));
     TabControl->setExpanding(false);
     dxDBGrid = new TFolioWindowGrid(this);
-    folioColumn->addWidget(TabControl);
+    // The filter buttons beside the tabs, where the head's room number and balance
+    // leave them their width.
+    auto* tabLine = new QHBoxLayout();
+    tabLine->addWidget(TabControl, 1);
+    tabLine->addWidget(Panel2);
+    folioColumn->addLayout(tabLine);
     folioColumn->addWidget(dxDBGrid, 1);
     body->addLayout(folioColumn, 3);
     FAddressPanel = new TFolioAddressPanel(this, PanelMain);

@@ -416,6 +416,14 @@ void TMainForm::UpdateRegisteredMenus()
     }
 }
 
+void TMainForm::BringForward(QMdiSubWindow* ASub)
+{
+    if (ASub->isMinimized())
+        ASub->showNormal();
+    ASub->show();
+    MdiArea()->setActiveSubWindow(ASub);
+}
+
 QWidget* TMainForm::OpenForm(const QString& AClassName)
 {
     // The name the window was opened by, not its class: a factory may make a form of
@@ -423,7 +431,7 @@ QWidget* TMainForm::OpenForm(const QString& AClassName)
     static const char* const kOpenedAs = "VendrixOpenedAs";
     for (QMdiSubWindow* sub : MdiArea()->subWindowList())
         if (sub->widget() && sub->widget()->property(kOpenedAs).toString() == AClassName) {
-            MdiArea()->setActiveSubWindow(sub);
+            BringForward(sub);
             return sub->widget();
         }
     QWidget* form = TFormRegistry::Create(AClassName, this);

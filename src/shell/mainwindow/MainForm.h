@@ -675,6 +675,9 @@ public:
     // over the window, any other form as a child window; a class already open is
     // brought forward. Null when no such window is registered.
     QWidget* OpenForm(const QString& AClassName);
+    // Brings ASub in front as it was left: a window the sale set aside is shown
+    // again, a minimised one restored.
+    void BringForward(QMdiSubWindow* ASub);
     // A window of the menus: as OpenForm, but the tables overview and the to-do list
     // through the main window's own openers.
     QWidget* OpenMenuForm(const QString& AClassName);

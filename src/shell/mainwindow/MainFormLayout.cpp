@@ -260,10 +260,8 @@ void TMainForm::tbInvoicesClick()
     pnlCalendar->MonthCalendar2->SetMultiSelect(true);
     if (QWidget* open = LocateSingleInstance(TInvoiceViewForm::staticMetaObject)) {
         // In front of the sale worked on, which hid it.
-        if (QMdiSubWindow* sub = TTForm::MdiSubWindow(open)) {
-            sub->show();
-            MdiArea()->setActiveSubWindow(sub);
-        }
+        if (QMdiSubWindow* sub = TTForm::MdiSubWindow(open))
+            BringForward(sub);
         return;
     }
     SetEnviroment(ccftTransactions);

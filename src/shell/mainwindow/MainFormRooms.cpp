@@ -36,12 +36,8 @@ void TMainForm::tbRoomsClick()
     pnlCalendar->MonthCalendar1->SetMultiSelect(true);
     pnlCalendar->MonthCalendar2->SetMultiSelect(true);
     if (TformMultiPurposeVendrix* open = RoomsForm()) {
-        if (QMdiSubWindow* sub = TTForm::MdiSubWindow(open)) {
-            if (sub->isMinimized())
-                sub->showNormal();
-            sub->show();
-            MdiArea()->setActiveSubWindow(sub);
-        }
+        if (QMdiSubWindow* sub = TTForm::MdiSubWindow(open))
+            BringForward(sub);
         return;
     }
     MdiArea()->setUpdatesEnabled(false);

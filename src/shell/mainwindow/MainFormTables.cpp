@@ -34,11 +34,8 @@ void TMainForm::tbTablesClick()
         return;
     if (TTablesForm* open = TablesForm()) {
         for (QMdiSubWindow* sub : MdiArea()->subWindowList())
-            if (sub->widget() == open) {
-                if (sub->isMinimized())
-                    sub->showNormal();
-                MdiArea()->setActiveSubWindow(sub);
-            }
+            if (sub->widget() == open)
+                BringForward(sub);
         return;
     }
     auto* form = qobject_cast<TTablesForm*>(FolioCX().OpenTablesForm());

@@ -129,6 +129,16 @@ TEST_P(ActionEffectStartScreen, DiscountIsOfferedExactlyWhileTheSaleIsInFront)
          },
          false},
         {"the sale brought back in front", [&] { Till()->MdiArea()->setActiveSubWindow(saleSub); }, true},
+        // The second switch finds the list the sale set aside.
+        {"the room list chosen again over the sale",
+         [&] {
+             ChooseMenuItem(MenuItem("TformSelectRoom"), byMouse);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return Till()->MdiArea()->activeSubWindow() == rooms; }))
+                 << "the list stays behind the sale";
+             EXPECT_TRUE(rooms->isVisible());
+         },
+         false},
+        {"the sale brought back in front a second time", [&] { Till()->MdiArea()->setActiveSubWindow(saleSub); }, true},
         {"the room list closed", [&] { rooms->close(); }, true},
     };
     for (const auto& s : steps) {

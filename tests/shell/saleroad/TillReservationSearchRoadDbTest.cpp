@@ -12,6 +12,7 @@
 #include "controls/ui/SlideToggle.h"
 #include "data/DbState.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "forms/PictureChecks.h"
 #include "rooms/RoomTL.h"
 #include "types/PaymentType.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
@@ -178,6 +179,24 @@ TEST_P(TillReservationSearchRoad, ResOpensTheSearchAndALastNameHandsItsRowsToThe
     TFolioCommonForm* folio = nullptr;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
         << prompter.Messages.join(u'|').toStdString();
+}
+
+TEST_P(TillReservationSearchRoad, TheRoomFolioAndTheSearchOverItShowAllOfThemselvesOnTheTillsScreen)
+{
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    // The folio's filter buttons keep their captions beside the room and the balance.
+    EXPECT_EQ(PictureChecks::CutOffTexts(folio).join(u'|').toStdString(), "");
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenSearch();
+    ASSERT_TRUE(search);
+    (void)QTest::qWaitFor([&] { return PictureChecks::CutOffTexts(search).isEmpty(); }, 3000);
+    EXPECT_EQ(PictureChecks::CutOffTexts(search).join(u'|').toStdString(), "");
+    const QRect screen = search->screen()->availableGeometry();
+    for (QPushButton* button : search->findChildren<QPushButton*>())
+        if (button->isVisible()) {
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(screen.contains(at)) << button->text().toStdString();
+        }
 }
 
 TEST_P(TillReservationSearchRoad, TheGuestsRecentTileOpensTheRoomFolio)

@@ -165,6 +165,9 @@ TBaseCustomerSearchForm::TBaseCustomerSearchForm(QWidget* AOwner) : TFormOrvanta
         const auto field = static_cast<TSearchField>(i);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(kFieldNames[i]));
+        // Room for a phone number with its country code: the panel beside the
+        // fields gives way first.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
         if (TCustomerSearchXX::DigitsOnly(field))
             edit->setValidator(digits);
         edit->installEventFilter(this);

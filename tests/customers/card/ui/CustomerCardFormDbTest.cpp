@@ -9,6 +9,7 @@
 #include "core/Dialog.h"
 #include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
+#include "core/ui/ScreenFit.h"
 #include "customers/CountryFX.h"
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/CardLinks.h"
@@ -21,6 +22,7 @@
 #include "customers/lookup/ui/CustomerSearchForms.h"
 #include "customers/lookup/ui/RegisterLookupForms.h"
 #include "folio/screens/FolioClientHost.h"
+#include "forms/PictureChecks.h"
 #include "session/LoginSMX.h"
 #include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
@@ -465,6 +467,37 @@ TEST_F(CustomerCardForm, TheCardListensToTheCardReaderAndTheClipboardByItsSettin
             reader->SetEnabled(false, QStringLiteral("CustomerCardForm"));
         Prompter.Messages.clear();
     }
+}
+
+// On the smallest screen the program is made for (1024 x 768) the card the folio
+// opens stands within the screen and neither its right nor its bottom edge cuts a
+// control or a text.
+TEST_F(CustomerCardForm, OnTheSmallestScreenTheFoliosCardShowsAllOfItself)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1024, 768));
+    // As the program fits its windows to the screen.
+    TScreenFit::Install();
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    main.showMaximized();
+    TFolioClientHost host(area);
+    QTimer::singleShot(0, [&] {
+        auto* card = qobject_cast<TKunde*>(QApplication::activeModalWidget());
+        ASSERT_NE(card, nullptr);
+        // Once the card has laid out what it loaded.
+        (void)QTest::qWaitFor([card] { return PictureChecks::CutOffTexts(card).isEmpty(); }, 3000);
+        EXPECT_EQ(PictureChecks::CutOffTexts(card).join(u'|').toStdString(), "");
+        const QRect inside = card->rect();
+        for (QWidget* control : card->findChildren<QWidget*>())
+            if (control->isVisible() && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control))
+                && !control->visibleRegion().isEmpty()) {
+                const QRect at(control->mapTo(card, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(inside.contains(at)) << control->objectName().toStdString();
+            }
+        card->ButtonCustomerCancel->click();
+    });
+    EXPECT_TRUE(host.ShowCustomerCard(nullptr, 500, alReadWrite, [](QObject*, quint8) {}));
 }
 
 } // namespace vendrix

@@ -12,6 +12,7 @@
 #include "customers/lookup/ui/CustomerSearchResultForm.h"
 #include "customers/lookup/ui/RegisterLookupForms.h"
 #include "customers/lookup/ui/SearchForLinksForm.h"
+#include "forms/PictureChecks.h"
 #include "numbers/IdentityFX.h"
 #include "receipts/InvoiceSearchHooks.h"
 #include "recent/RecentlyUsedObjectTX.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -547,6 +549,24 @@ TEST_F(CustomerSearchGridWindow, AClickOnAMailCellOpensItsAddress)
         return int(mrCancel);
     });
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:anna@example.com"))});
+}
+
+// On the smallest screen the program is made for (1024 x 768), the search asked for
+// a new invoice fits the screen, cuts no text and leaves each field room for a
+// phone number.
+TEST_F(CustomerSearchDialogWindows, OnTheSmallestScreenEveryFieldHasRoomForAPhoneNumber)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1024, 768));
+    WhenShown<TCustomerSearchForm>([](TCustomerSearchForm* form) {
+        EXPECT_EQ(PictureChecks::CutOffTexts(form).join(u'|').toStdString(), "");
+        const int phone = form->fontMetrics().horizontalAdvance(QStringLiteral("+45 12 34 56 78"));
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+            if (edit->isVisible()) {
+                EXPECT_GE(edit->width(), phone) << edit->objectName().toStdString();
+            }
+        form->close();
+    });
+    (void)TInvoiceCustomerSearch::Get()->Pick(QStringLiteral("&No cust."));
 }
 
 } // namespace vendrix
