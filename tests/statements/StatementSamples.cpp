@@ -1982,6 +1982,26 @@ QList<TStatementSample> StatementSamples()
                                    [](TMemQueryTableFX& q) {
                                        q.SelectBalances({1, 2});
                                    },
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.HotelNumbers = criteria.HallTypes = criteria.HallNumbers =
+                                           criteria.Customers = criteria.Products = criteria.PointsOfSale =
+                                               criteria.ResourceKinds = {1};
+                                       criteria.ArrivalTimeBefore = QStringLiteral("18:00");
+                                       criteria.ArrivalTimeAfter = QStringLiteral("08:00");
+                                       criteria.OnlyTables = criteria.ShowRoomName = criteria.ShowRoomNumber =
+                                           criteria.OnlyPlenum = true;
+                                       q.InitializeQueryHalls(criteria);
+                                   },
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Period = rlpInHouse;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.ReferenceNumbers = {1};
+                                       q.InitializeQueryHalls(criteria);
+                                   },
+                                   [](TMemQueryTableFX& q) { q.SelectEmptyHalls({1}); },
                                });
     Add<TReceiptFX>(all, {
                              [](TReceiptFX& q) {
