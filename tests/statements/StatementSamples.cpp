@@ -1982,16 +1982,19 @@ QList<TStatementSample> StatementSamples()
                                    [](TMemQueryTableFX& q) {
                                        q.SelectBalances({1, 2});
                                    },
+                               });
+    // The hall lists' statement with every filter, and their empty halls.
+    Add<TMemQueryTableFX>(all, {
                                    [](TMemQueryTableFX& q) {
                                        THallListCriteria criteria;
                                        criteria.Statuses = criteria.Types = {-1, 0};
-                                       criteria.HotelNumbers = criteria.HallTypes = criteria.HallNumbers =
-                                           criteria.Customers = criteria.Products = criteria.PointsOfSale =
-                                               criteria.ResourceKinds = {1};
+                                       criteria.HotelNumbers = criteria.HallTypes = {1};
+                                       criteria.HallNumbers = criteria.Customers = criteria.Products = {1};
+                                       criteria.PointsOfSale = criteria.ResourceKinds = {1};
                                        criteria.ArrivalTimeBefore = QStringLiteral("18:00");
                                        criteria.ArrivalTimeAfter = QStringLiteral("08:00");
-                                       criteria.OnlyTables = criteria.ShowRoomName = criteria.ShowRoomNumber =
-                                           criteria.OnlyPlenum = true;
+                                       criteria.OnlyTables = criteria.ShowRoomName = true;
+                                       criteria.ShowRoomNumber = criteria.OnlyPlenum = true;
                                        q.InitializeQueryHalls(criteria);
                                    },
                                    [](TMemQueryTableFX& q) {

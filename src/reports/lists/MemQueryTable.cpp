@@ -281,6 +281,7 @@ void TMemQueryTable::ReadDataHalls()
     EmptyDataSet();
     FRowFields.Indexes.clear();
     FRowsMade.clear();
+    FHotelIds.clear();
     TMemQueryTableFX& staged = *QReservations;
     if (staged.RecordCount() == 0)
         return;
@@ -352,7 +353,9 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     if (pax < MinPax || (MaxPax != 0 && pax > MaxPax))
         return false;
     const QString dayStart = DayStartText();
-    Append();
+    // The row is filled in a buffer and loaded whole.
+    FBuilding = true;
+    FRow = QVariantList(FieldCount());
     set("ReservationConfLineNumber", number("ReservationConfLineNumber"));
     set("ReferenceNumber", number("ReferenceNumber"));
     set("GuestNumber", number("GuestNumber"));
@@ -405,12 +408,16 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     set("ProductDescriptionTIME", description + QString::number(sort));
     // The hotel's number as its customer's setting states it.
     const int hotel = number("HotelNumber");
-    int customer = -1;
-    if (hotel < 0 || !TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, customer))
-        customer = -1;
-    bool isNumber = false;
-    const int hotelId = THotelSetupTX::Setting(hsHotelIdentificationNumber, customer).trimmed().toInt(&isNumber);
-    set("HotelNumber", isNumber ? hotelId : -1);
+    auto known = FHotelIds.constFind(hotel);
+    if (known == FHotelIds.constEnd()) {
+        int customer = -1;
+        if (hotel < 0 || !TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, customer))
+            customer = -1;
+        bool isNumber = false;
+        const int hotelId = THotelSetupTX::Setting(hsHotelIdentificationNumber, customer).trimmed().toInt(&isNumber);
+        known = FHotelIds.insert(hotel, isNumber ? hotelId : -1);
+    }
+    set("HotelNumber", *known);
     set("TableSetup", text("Text"));
     set("ReservationType", QString::number(number("ReservationType")));
     set("MethodOfPayment", number("MethodOfPayment"));
@@ -435,7 +442,8 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     set("GuestTypeNumber", number("GuestTypeNumber"));
     set("SeletedFromDateTime", FromDate);
     set("SeletedToDateTime", ToDate);
-    Post();
+    FBuilding = false;
+    LoadRow(FRow);
     return true;
 }
 

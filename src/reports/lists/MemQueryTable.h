@@ -247,6 +247,8 @@ private:
     bool FDayRoomsSold = false;
     QTime FDayRoomLaterThan;
     bool FAmountIn1000 = false;
+    // The hall rows' hotel numbers by the reservations' hotel.
+    QHash<int, int> FHotelIds;
 };
 
 } // namespace vendrix
