@@ -9,6 +9,10 @@
 // each day in house; its counter MemoryRatio is the heap the list holds over the
 // heap those raw rows hold.
 //
+// HallInHouse31DaysVsRaw: the hall in-house list per day of July 2026 over 300
+// hall lines booked the month against its statement read raw and copied into a
+// row of its own for each day of the line.
+//
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
@@ -219,6 +223,17 @@ void Fill()
     s->Execute(BenchNumbers(2 * kMonthRooms)
                + QStringLiteral("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
                                 " REFERENCENUMBER) SELECT 10000 + i, 1, (i + 1) % 2, 3000 + (i + 1) / 2 FROM n"));
+    // The month's halls: reservation 3000 + i's head in hall i % 2 + 1 every day of July, 09:00 to 17:00.
+    s->Execute(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Text, SortNumber, Type)"
+                              " VALUES (1, 'Meeting room', 1, 'M')"));
+    s->Execute(
+        BenchNumbers(kMonthRooms)
+        + QStringLiteral("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber,"
+                         " GuestNo, ConferenceRoomNumber, BookedConferenceRoomTypeNumber, ArrivalDate,"
+                         " ArrivalTime, DepartureDate, DepartureTime, Adults, Children1, Children2,"
+                         " TableBooking, NumberOfRooms, Price, TotalPrice, ScreenLine) SELECT 5000 + i, 3000 + i,"
+                         " 0, i % 2 + 1, 1, '20260701', '09:00', '20260731', '17:00', 10 + i % 20, 0, 0, 0, 1,"
+                         " 500, 15500, 1 FROM n"));
     s->Execute(s->Dialect().AnalyzeSQL());
     work.Commit();
     if (GetLoginSMX()->LoginByUserIdNumber(41, 1) != erNone)
@@ -250,6 +265,25 @@ void ReadRaw(QSqlQuery& ARaw, std::vector<QVariantList>& ARowsRead, size_t ARows
     }
     if (ARowsRead.size() != ARows)
         throw std::runtime_error("the raw statement read another number of rows");
+}
+
+// The raw rows copied into a row of their own, with its day, for each day of
+// the period from arrival to the day before departure (with ADepartureDay to it).
+void CopyPerDay(const QSqlQuery& ARaw, const std::vector<QVariantList>& ARows, std::vector<QVariantList>& ADays,
+                const QDate& AFrom, const QDate& ATo, bool ADepartureDay)
+{
+    ADays.clear();
+    const int arrival = ARaw.record().indexOf(QStringLiteral("ArrivalDate"));
+    const int departure = ARaw.record().indexOf(QStringLiteral("DepartureDate"));
+    for (const QVariantList& row : ARows) {
+        const QDate a = QDate::fromString(row[arrival].toString(), QStringLiteral("yyyyMMdd"));
+        const QDate d = QDate::fromString(row[departure].toString(), QStringLiteral("yyyyMMdd"));
+        for (QDate day = AFrom; day <= ATo; day = day.addDays(1))
+            if (a <= day && (day < d || (ADepartureDay && day == d))) {
+                ADays.push_back(row);
+                ADays.back() << day;
+            }
+    }
 }
 
 void NameList200VsRaw(benchmark::State& ABench)
@@ -348,26 +382,13 @@ void InHouse31Days300RoomsVsRaw(benchmark::State& ABench)
     QSqlQuery raw(TXState::GetDefaultState()->Database());
     PrepareRaw(raw, statement);
     std::vector<QVariantList> rows, days;
-    const TBenchSide rawSide{
-        [&] {
-            ReadRaw(raw, rows, size_t(2 * kMonthRooms));
-            days.clear();
-            const int arrival = raw.record().indexOf(QStringLiteral("ArrivalDate"));
-            const int departure = raw.record().indexOf(QStringLiteral("DepartureDate"));
-            for (const QVariantList& row : rows) {
-                const QDate a = QDate::fromString(row[arrival].toString(), QStringLiteral("yyyyMMdd"));
-                const QDate d = QDate::fromString(row[departure].toString(), QStringLiteral("yyyyMMdd"));
-                // Each day's row holds its own values and its day.
-                for (QDate day = from; day <= to; day = day.addDays(1))
-                    if (a <= day && day < d) {
-                        days.push_back(row);
-                        days.back() << day;
-                    }
-            }
-            if (days.size() != listRows)
-                throw std::runtime_error("the raw rows are not the month's days");
-        },
-        {}};
+    const TBenchSide rawSide{[&] {
+                                 ReadRaw(raw, rows, size_t(2 * kMonthRooms));
+                                 CopyPerDay(raw, rows, days, from, to, false);
+                                 if (days.size() != listRows)
+                                     throw std::runtime_error("the raw rows are not the month's days");
+                             },
+                             {}};
     const TBenchSide ours{[&] {
                               TMemQueryTable list;
                               period(list);
@@ -395,10 +416,54 @@ void InHouse31Days300RoomsVsRaw(benchmark::State& ABench)
     raw.finish();
 }
 
+void HallInHouse31DaysVsRaw(benchmark::State& ABench)
+{
+    Fill();
+    const QDate from(2026, 7, 1), to(2026, 7, 31);
+    const size_t listRows = size_t(kMonthRooms) * size_t(from.daysTo(to) + 1);
+    THallListCriteria criteria;
+    criteria.Period = rlpInHouse;
+    criteria.FromDate = QStringLiteral("20260701");
+    criteria.ToDate = QStringLiteral("20260731");
+    criteria.Statuses = {-1, 5};
+    criteria.Types = {-1, 0};
+    criteria.HotelNumbers = {1};
+    TMemQueryTableFX statement;
+    statement.InitializeQueryHalls(criteria);
+    QSqlQuery raw(TXState::GetDefaultState()->Database());
+    PrepareRaw(raw, statement);
+    std::vector<QVariantList> rows, days;
+    const TBenchSide rawSide{[&] {
+                                 ReadRaw(raw, rows, size_t(kMonthRooms));
+                                 CopyPerDay(raw, rows, days, from, to, true);
+                                 if (days.size() != listRows)
+                                     throw std::runtime_error("the raw hall rows are not the month's days");
+                             },
+                             {}};
+    const TBenchSide ours{[&] {
+                              TMemQueryTable list;
+                              list.BookingType = btHalls;
+                              list.QueryType = qtInHouse;
+                              list.PagePerDay = true;
+                              list.IncludeSingle = true;
+                              list.IncludeInHouse = true;
+                              list.HotelNumbers = QStringLiteral("1");
+                              list.FromDate = from.startOfDay();
+                              list.ToDate = to.startOfDay();
+                              list.DoIt();
+                              if (size_t(list.RecordCount()) != listRows)
+                                  throw std::runtime_error("the hall in-house list is not the month's days");
+                          },
+                          {}};
+    Alternate(ABench, rawSide, ours);
+    raw.finish();
+}
+
 [[maybe_unused]] const bool kPairs = [] {
     RegisterAlternating("NameList200VsRaw", NameList200VsRaw, 100);
     RegisterAlternating("ArrangementList2000VsRaw", ArrangementList2000VsRaw, 20);
     RegisterAlternating("InHouse31Days300RoomsVsRaw", InHouse31Days300RoomsVsRaw, 5);
+    RegisterAlternating("HallInHouse31DaysVsRaw", HallInHouse31DaysVsRaw, 5);
     return true;
 }();
 

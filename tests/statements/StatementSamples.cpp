@@ -2045,6 +2045,29 @@ QList<TStatementSample> StatementSamples()
                                        q.SelectBalances({1, 2});
                                    },
                                });
+    // The hall lists' statement with every filter, and their empty halls.
+    Add<TMemQueryTableFX>(all, {
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.HotelNumbers = criteria.HallTypes = {1};
+                                       criteria.HallNumbers = criteria.Customers = criteria.Products = {1};
+                                       criteria.PointsOfSale = criteria.ResourceKinds = {1};
+                                       criteria.ArrivalTimeBefore = QStringLiteral("18:00");
+                                       criteria.ArrivalTimeAfter = QStringLiteral("08:00");
+                                       criteria.OnlyTables = criteria.ShowRoomName = true;
+                                       criteria.ShowRoomNumber = criteria.OnlyPlenum = true;
+                                       q.InitializeQueryHalls(criteria);
+                                   },
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Period = rlpInHouse;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.ReferenceNumbers = {1};
+                                       q.InitializeQueryHalls(criteria);
+                                   },
+                                   [](TMemQueryTableFX& q) { q.SelectEmptyHalls({1}); },
+                               });
     Add<TReceiptFX>(all, {
                              [](TReceiptFX& q) {
                                  TBillReportRec rec;

@@ -7,7 +7,9 @@
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "customers/CustomerFX.h"
 #include "numbers/CentralOfficeSMX.h"
+#include "conference/halls/HallTypeFX.h"
 #include "reports/engine/ListFieldDefs.h"
+#include "restaurant/Table.h"
 #include "reports/lists/ListSql.h"
 #include "reports/lists/MemQueryTableFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
@@ -186,6 +188,17 @@ void TMemQueryTable::DoIt()
         FAnyData = Active() && (RecordCount() > 0 || NumberOfBlankRegistrationCards > 0);
         return;
     }
+    if (BookingType == btHalls && (QueryType == qtArrivalDate || QueryType == qtDepartureDate || QueryType == qtInHouse)
+        && !HallOptionsUnbuilt()) {
+        FStatuses = BuildStatusesList();
+        FTypes = BuildTypesList();
+        CreateFields(false, true);
+        InitializeQueryHalls();
+        OpenQueryData();
+        ReadDataHalls();
+        FAnyData = Active() && RecordCount() > 0;
+        return;
+    }
     if (QueryType != qtNameList)
         throw EOrvantaException(kClass, QStringLiteral("DoIt"),
                                 BookingType == btRooms ? QStringLiteral("The room list is not available.")
@@ -197,11 +210,13 @@ void TMemQueryTable::DoIt()
     FAnyData = Active() && (RecordCount() > 0 || NumberOfBlankRegistrationCards > 0);
 }
 
-void TMemQueryTable::CreateFields(bool ARooms)
+void TMemQueryTable::CreateFields(bool ARooms, bool AHalls)
 {
     if (FieldCount() == 0) {
         QList<TFieldDef> fields;
-        if (ARooms)
+        if (AHalls)
+            DefineHallListFields(fields, false);
+        else if (ARooms)
             DefineRoomListFields(fields, IncludeBravikaInfo);
         else
             DefineNameListFields(fields);
@@ -209,6 +224,243 @@ void TMemQueryTable::CreateFields(bool ARooms)
     } else if (Active()) {
         EmptyDataSet();
     }
+}
+
+QString TMemQueryTable::DayStartText() const
+{
+    // A list without a start time begins its days at midnight.
+    return DateStart.time().isValid() ? DateStart.time().toString(QStringLiteral("HH:mm")) : QStringLiteral("00:00");
+}
+
+bool TMemQueryTable::HallOptionsUnbuilt() const
+{
+    // A column or rule the hall lists do not fill yet refuses the list rather
+    // than listing it without.
+    return IncludeHallNameList || IncludeScreenHallNumber || IncludeLinked || IsOPITOReport || IncludeNotes
+           || IncludeArrangementText || IncludeGroupSeperator || includeDeposit || IncludeOfficeHotelInfo
+           || IncludeTableSetupNote || ShowBookedPax || ShowProductFrom != sprodffTables
+           || ReportCourseMainReservation != rorIncluded || GroupInterval > 0 || ShowTotalPriceFromRes
+           || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+}
+
+void TMemQueryTable::InitializeQueryHalls()
+{
+    THallListCriteria criteria;
+    if (HotelNumbers.trimmed().isEmpty())
+        HotelNumbers = QStringLiteral("-1");
+    if (HotelNumbers.trimmed() != QStringLiteral("-1"))
+        criteria.HotelNumbers = NumberList(QStringLiteral("HotelNumbers"), HotelNumbers);
+    criteria.ReferenceNumbers = NumberList(QStringLiteral("ReferenceNumberStr"), ReferenceNumberStr);
+    criteria.Customers = NumberList(QStringLiteral("CustomerNumbers"), CustomerNumbers);
+    criteria.Products = NumberList(QStringLiteral("Products"), Products);
+    criteria.PointsOfSale = NumberList(QStringLiteral("PointOfSaleCSV"), PointOfSaleCSV);
+    // Hall numbers as shown, "3-5" a range; a text with anything else sets no condition.
+    criteria.HallNumbers = SwitchNumbers(TTStrings::GetNumbers(FilterHallNumbers));
+    if (!FilterHallTypes.trimmed().isEmpty())
+        criteria.HallTypes = SwitchNumbers(TConferenceRoomTypeFX::TypeToConferenceRoomTypeNumber(FilterHallTypes));
+    for (int kind = 0; kind < 64; ++kind)
+        if (HallResourceTypeSet & (quint64(1) << kind))
+            criteria.ResourceKinds << kind;
+    SelectBy(criteria);
+    criteria.Period = QueryType == qtInHouse ? rlpInHouse : QueryType == qtDepartureDate ? rlpDeparture : rlpArrival;
+    criteria.DayStart = DayStartText();
+    criteria.OnlyTables = OnlyTables;
+    criteria.IncludeTables = IncludeTables;
+    criteria.IncludeUnAllocated = IncludeUnAllocated;
+    criteria.OnlyPlenum = OnlyPlenum;
+    criteria.ShowRoomName = ShowRoomName;
+    criteria.ShowRoomNumber = ShowRoomNumber;
+    QReservations = std::make_unique<TMemQueryTableFX>();
+    QReservations->InitializeQueryHalls(criteria);
+}
+
+void TMemQueryTable::ReadDataHalls()
+{
+    if (FromDate > ToDate)
+        std::swap(FromDate, ToDate);
+    EmptyDataSet();
+    FRowFields.Indexes.clear();
+    FRowsMade.clear();
+    FHotelIds.clear();
+    TMemQueryTableFX& staged = *QReservations;
+    if (staged.RecordCount() == 0)
+        return;
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
+    const QDate from = FromDate.date(), to = ToDate.date();
+    // Made rows by reservation, line and day (0 when not per day).
+    QSet<std::pair<std::pair<int, int>, qint64>> made;
+    const auto once = [&](const QDate& ADay) {
+        const std::pair<std::pair<int, int>, qint64> key{
+            {number("ReferenceNumber"), number("ReservationConfLineNumber")}, ADay.isValid() ? ADay.toJulianDay() : 0};
+        if (made.contains(key))
+            return false;
+        made.insert(key);
+        return true;
+    };
+    // Halls with a row on a day (0: at all).
+    QSet<std::pair<int, qint64>> hallsUsed;
+    const int count = staged.RecordCount();
+    int row = 0;
+    for (staged.First(); !staged.Eof(); staged.Next()) {
+        TellProgress(++row, count);
+        if (!SeatingCSV.trimmed().isEmpty()) {
+            const QDateTime start = StoredDateTime(Staged("ArrivalDate").toString(), Staged("ArrivalTime").toString());
+            const QDateTime end = StoredDateTime(Staged("DepartureDate").toString(),
+                                                 Staged("DepartureTime").toString());
+            if (!TTable::CurrentBookingIsWithinSeatingPeriods(start, end, QDateTime(start.date(), QTime(0, 0)),
+                                                              SeatingCSV))
+                continue;
+        }
+        if (QueryType == qtInHouse && PagePerDay) {
+            const QDate arrival = date("ArrivalDate"), departure = date("DepartureDate");
+            for (QDate day = from; day <= to; day = day.addDays(1))
+                if (arrival <= day && day <= departure && once(day) && AddHallRow(day))
+                    hallsUsed.insert({number("Number"), day.toJulianDay()});
+        } else if (once(QDate()) && AddHallRow(QDate())) {
+            hallsUsed.insert({number("Number"), 0});
+        }
+    }
+    if (IncludeEmptyHalls) {
+        QList<int> hotels;
+        if (HotelNumbers.trimmed() != QStringLiteral("-1") && !HotelNumbers.trimmed().isEmpty()
+            && TCentralOfficeSMX::CentralBookingType() == cotMPMS)
+            hotels = NumberList(QStringLiteral("HotelNumbers"), HotelNumbers);
+        TMemQueryTableFX halls;
+        halls.SelectEmptyHalls(hotels);
+        halls.Open();
+        const auto field = [&](const char* AName) { return halls.FieldByName(QLatin1String(AName)); };
+        for (QDate day = from; day <= (PagePerDay ? to : from); day = day.addDays(1))
+            for (halls.First(); !halls.Eof(); halls.Next()) {
+                const int hall = field("Number").toInt();
+                if (!hallsUsed.contains({hall, PagePerDay ? day.toJulianDay() : 0}))
+                    AddEmptyHallRow(day, hall, field("Name").toString().trimmed(), field("Type").toString().trimmed());
+            }
+    }
+    First();
+}
+
+bool TMemQueryTable::AddHallRow(const QDate& ADay)
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    const auto amount = [&](const char* AName, bool AThousands) {
+        return QVariant::fromValue(ListAmount(Staged(AName), VATFactor, AThousands));
+    };
+    const int adults = number("Adults"), children1 = number("Children1"), children2 = number("Children2");
+    const int pax = adults + children1 + children2;
+    if (pax < MinPax || (MaxPax != 0 && pax > MaxPax))
+        return false;
+    const QString dayStart = DayStartText();
+    // The row is filled in a buffer and loaded whole.
+    FBuilding = true;
+    FRow = QVariantList(FieldCount());
+    set("ReservationConfLineNumber", number("ReservationConfLineNumber"));
+    set("ReferenceNumber", number("ReferenceNumber"));
+    set("GuestNumber", number("GuestNumber"));
+    set("NumberOfRooms", number("NumberOfRooms"));
+    set("BookingStatus", QString::number(number("Status")));
+    set("TableStatus", number("TableStatus"));
+    set("Pax", pax);
+    set("Adults", adults);
+    set("Children1", children1);
+    set("Children2", children2);
+    set("MaxPax", number("MaxPax"));
+    set("Company", text("CompanyName"));
+    set("Agency", text("AgencyName"));
+    const QString first = text("FirstName"), last = text("LastName");
+    const QString fullName = first.isEmpty() ? last : last + QStringLiteral(", ") + first;
+    set("Fullname", fullName);
+    set("NameToPrint", fullName);
+    set("FirstName", first);
+    set("LastName", last);
+    const QString arrival = text("ArrivalDate"), departure = text("DepartureDate");
+    const QString arrivalTime = text("ArrivalTime"), departureTime = text("DepartureTime");
+    set("ArrivalDate", arrival);
+    set("Date", arrival);
+    set("DepartureDate", departure);
+    // A line before the day's start belongs to the day before.
+    const auto shown = [&](const QString& ADate, const QString& ATime) {
+        return ATime < dayStart ? StoredDate(ADate).addDays(-1).toString(QStringLiteral("yyyyMMdd")) : ADate;
+    };
+    set("ShownArrivalDate", shown(arrival, arrivalTime));
+    set("ShownDepartureDate", shown(departure, departureTime));
+    set("ConferenceRoomType", text("Type"));
+    set("ArrivalTime", arrivalTime);
+    set("DepartureTime", departureTime);
+    if (!arrival.isEmpty())
+        set("ArrivalDateTime", StoredDateTime(arrival, arrivalTime));
+    if (!departure.isEmpty())
+        set("DepartureDateTime", StoredDateTime(departure, departureTime));
+    const QDateTime sortAt = QueryType == qtDepartureDate ? StoredDateTime(departure, departureTime)
+                                                          : StoredDateTime(arrival, arrivalTime);
+    const QString sortTime = QueryType == qtDepartureDate ? departureTime : arrivalTime;
+    // The fraction of the day, a day more before the day's start.
+    const double sort = (sortAt.isValid() ? sortAt.time().msecsSinceStartOfDay() / 86400000.0 : 0.0)
+                        + (sortTime < dayStart ? 1.0 : 0.0);
+    set("SortTime", sort);
+    const QString product = text("ProductName");
+    set("Product", product);
+    set("Plenum", Staged("Plenum").toBool());
+    const QString description = text("ProductDescription");
+    set("ProductDescription", description);
+    set("ProductDescriptionTIME", description + QString::number(sort));
+    // The hotel's number as its customer's setting states it.
+    const int hotel = number("HotelNumber");
+    auto known = FHotelIds.constFind(hotel);
+    if (known == FHotelIds.constEnd()) {
+        int customer = -1;
+        if (hotel < 0 || !TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, customer))
+            customer = -1;
+        bool isNumber = false;
+        const int hotelId = THotelSetupTX::Setting(hsHotelIdentificationNumber, customer).trimmed().toInt(&isNumber);
+        known = FHotelIds.insert(hotel, isNumber ? hotelId : -1);
+    }
+    set("HotelNumber", *known);
+    set("TableSetup", text("Text"));
+    set("ReservationType", QString::number(number("ReservationType")));
+    set("MethodOfPayment", number("MethodOfPayment"));
+    set("ConferenceRoomNumber", number("Number"));
+    set("ConferenceRoomName", text("Name"));
+    set("TotalPrice", amount("TotalPrice", FAmountIn1000));
+    set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));
+    set("ProductPrice", amount("Price", FAmountIn1000));
+    set("SegmentsNumber", number("SegmentsNumber"));
+    set("RealConferenceRoomNumber", number("RealConferenceRoomNumber"));
+    const QDate day = ADay.isValid() ? ADay : StoredDate(arrival);
+    set("WeekNumber", day.isValid() ? day.weekNumber() : 0);
+    set("DateStamp", (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? departure : arrival))
+                         .toString(QStringLiteral("yyyyMMdd")));
+    if (OnlyTables && ShowRoomName)
+        set("RoomName", text("RoomName"));
+    if (OnlyTables && ShowRoomNumber)
+        set("RoomNumber", number("RoomNumber"));
+    set("AltResNo", text("AltResNo"));
+    set("PassportNumber", text("PassportNumber"));
+    set("PointOfSaleNumber", number("PointOfSaleNumber"));
+    set("GuestTypeNumber", number("GuestTypeNumber"));
+    set("SeletedFromDateTime", FromDate);
+    set("SeletedToDateTime", ToDate);
+    FBuilding = false;
+    LoadRow(FRow);
+    return true;
+}
+
+void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType)
+{
+    Append();
+    const QString day = ADay.toString(QStringLiteral("yyyyMMdd"));
+    Put("ConferenceRoomNumber", ANumber);
+    Put("ConferenceRoomName", AName);
+    Put("ConferenceRoomType", AType);
+    Put("DateStamp", day);
+    Put("ArrivalDate", day);
+    Put("Date", day);
+    Put("WeekNumber", ADay.weekNumber());
+    Put("SeletedFromDateTime", FromDate);
+    Put("SeletedToDateTime", ToDate);
+    Post();
 }
 
 bool TMemQueryTable::RoomFiltersUnbuilt() const

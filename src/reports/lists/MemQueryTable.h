@@ -166,10 +166,20 @@ public:
 
 private:
     // The room or the name list's fields, once for the dataset's life.
-    void CreateFields(bool ARooms);
+    void CreateFields(bool ARooms, bool AHalls = false);
     void InitializeQuery();
     void InitializeQueryRooms();
     bool RoomFiltersUnbuilt() const;
+    bool HallOptionsUnbuilt() const;
+    // The time of DateStart as "HH:mm".
+    QString DayStartText() const;
+    void InitializeQueryHalls();
+    void ReadDataHalls();
+    // Adds the staged hall line as a row of the list day ADay (invalid: the
+    // line's own date) when its pax are in the range; whether it did.
+    bool AddHallRow(const QDate& ADay);
+    // The row of a hall without a booking on ADay.
+    void AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType);
     // The statuses, kinds, period, arrival times and out-of-order rule.
     void SelectBy(TListSelection& ASelection);
     void ReadDataRooms();
@@ -237,6 +247,8 @@ private:
     bool FDayRoomsSold = false;
     QTime FDayRoomLaterThan;
     bool FAmountIn1000 = false;
+    // The hall rows' hotel numbers by the reservations' hotel.
+    QHash<int, int> FHotelIds;
 };
 
 } // namespace vendrix

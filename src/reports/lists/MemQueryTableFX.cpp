@@ -61,6 +61,130 @@ QList<int> TMemQueryTableFX::SubReservations(int AMainReferenceNumber)
     return subs;
 }
 
+void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
+{
+    Close();
+    const TSqlDialect& dialect = StateDialect();
+    TSqlParams& params = CommandParams();
+    params.Clear();
+    // The first address of that type of the line's person.
+    const auto address = [&](const QString& AColumn, int AType, const QString& AAlias) {
+        return QStringLiteral("(SELECT A.%1 FROM ReservationAddressXTab X INNER JOIN ReservationAddress A ON"
+                              " A.AddressNumber = X.ADDRESSNUMBER WHERE X.REFERENCENUMBER = R.ReferenceNumber AND"
+                              " X.GUESTNUMBER = R.GuestNumber AND X.AddressTypeNumber = %2 ORDER BY"
+                              " A.AddressNumber%3) AS %4")
+            .arg(AColumn)
+            .arg(AType)
+            .arg(dialect.RowLimitSQL(QStringLiteral("1")), AAlias);
+    };
+    QString sql = QStringLiteral(
+        "/*TMemQueryTableFX.InitializeQueryHalls*/SELECT L.ReferenceNumber, RM.HOTELNUMBER AS HotelNumber,"
+        " R.PassPortNumber AS PassportNumber, R.GuestNumber, ");
+    sql += address(QStringLiteral("LASTNAME"), 1, QStringLiteral("LastName")) + QStringLiteral(", ")
+           + address(QStringLiteral("FIRSTNAME"), 1, QStringLiteral("FirstName")) + QStringLiteral(", ")
+           + address(QStringLiteral("LASTNAME"), 2, QStringLiteral("CompanyName")) + QStringLiteral(", ")
+           + address(QStringLiteral("LASTNAME"), 3, QStringLiteral("AgencyName"));
+    if (ACriteria.OnlyTables && ACriteria.ShowRoomName)
+        sql += QStringLiteral(", GetRoomNameFromRefNo(L.ReferenceNumber, COALESCE(L.GuestNo, 0)) AS RoomName");
+    if (ACriteria.OnlyTables && ACriteria.ShowRoomNumber)
+        sql += QStringLiteral(", GetRoomNumberFromRefNo(L.ReferenceNumber, COALESCE(L.GuestNo, 0)) AS RoomNumber");
+    sql += QStringLiteral(
+        ", CR.Number, CT.MaxPax, CT1.MaxPax AS roomMaxPax, CT.Type, CT.Type AS RoomType, CTB.Text, R.Status,"
+        " L.TableStatus, L.ArrivalDate, L.ArrivalTime, L.DepartureDate, L.DepartureTime, P.ProductName,"
+        " P.Description AS ProductDescription, RM.ReservationType, R.METHODOFPAYMENT AS MethodOfPayment, CR.Name,"
+        " L.Price, L.NumberOfRooms, L.Adults, L.Children1, L.Children2, L.TotalPrice, L.ReservationConfLineNumber,"
+        " R.CREDITMAX AS CreditMax, R.MARKETSEGMENT AS SegmentsNumber, CR.ConferenceRoomNumber AS"
+        " RealConferenceRoomNumber, L.Plenum, R.AltResNo, R.POINTOFSALE AS PointOfSaleNumber, R.GUESTTYPE AS"
+        " GuestTypeNumber"
+        " FROM ReservationConferenceLine L INNER JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber"
+        " AND R.GuestNumber = COALESCE(L.GuestNo, 0)"
+        " LEFT JOIN ReservationMain RM ON RM.REFERENCENUMBER = L.ReferenceNumber"
+        " LEFT JOIN ConferenceRoomTypes CT ON CT.ConferenceRoomTypeNumber = L.BookedConferenceRoomTypeNumber"
+        " LEFT JOIN ConferenceRooms CR ON CR.ConferenceRoomNumber = L.ConferenceRoomNumber"
+        " LEFT JOIN ConferenceRoomTypes CT1 ON CT1.ConferenceRoomTypeNumber = CR.ConferenceRoomTypeNumber"
+        " LEFT JOIN ConferenceroomTables CTB ON CTB.ConferenceRoomTableNumber = L.ConferenceRoomSetupNumber"
+        " LEFT JOIN Products P ON P.ProductNumber = L.ProductNumber");
+    params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
+    params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
+    params.Set(QStringLiteral("DayAfter"), QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"))
+                                               .addDays(1)
+                                               .toString(QStringLiteral("yyyyMMdd")));
+    params.Set(QStringLiteral("DayStart"), ACriteria.DayStart);
+    if (ACriteria.Period == rlpInHouse) {
+        sql += QStringLiteral(" WHERE ((L.ArrivalDate <= :ToDate AND L.DepartureDate >= :FromDate)"
+                              " OR (L.ArrivalDate = :FromDate AND L.ArrivalTime >= :DayStart)"
+                              " OR (L.DepartureDate = :DayAfter AND L.DepartureTime < :DayStart))");
+    } else {
+        const QString side = ACriteria.Period == rlpArrival ? QStringLiteral("Arrival") : QStringLiteral("Departure");
+        sql += QStringLiteral(" WHERE ((L.%1Date = :FromDate AND L.%1Time >= :DayStart)"
+                              " OR (L.%1Date = :DayAfter AND L.%1Time < :DayStart)"
+                              " OR (L.%1Date > :FromDate AND L.%1Date <= :ToDate))")
+                   .arg(side);
+    }
+    // A recurring booking lists its occurrences, not the pattern.
+    sql += QStringLiteral(" AND (COALESCE(L.SchemePattern, 0) = 0 OR L.LinkLineNumber IS NOT NULL)");
+    const auto inList = [&](const QString& AColumn, const QString& APrefix, const QList<int>& ANumbers) {
+        if (!ANumbers.isEmpty())
+            sql += QStringLiteral(" AND %1 IN (%2)").arg(AColumn, BindList(params, APrefix, ANumbers));
+    };
+    inList(QStringLiteral("L.BookedConferenceRoomTypeNumber"), QStringLiteral("HallType"), ACriteria.HallTypes);
+    if (!ACriteria.Customers.isEmpty())
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM ReservationAddressXTab CX INNER JOIN ReservationAddress CA"
+                              " ON CA.AddressNumber = CX.ADDRESSNUMBER WHERE CX.REFERENCENUMBER = R.ReferenceNumber"
+                              " AND CX.GUESTNUMBER = R.GuestNumber AND CA.LINK IN (%1))")
+                   .arg(BindList(params, QStringLiteral("Customer"), ACriteria.Customers));
+    inList(QStringLiteral("P.ProductNumber"), QStringLiteral("Product"), ACriteria.Products);
+    inList(QStringLiteral("CR.Number"), QStringLiteral("Hall"), ACriteria.HallNumbers);
+    if (ACriteria.ReferenceNumbers.isEmpty())
+        sql += QStringLiteral(" AND L.ReferenceNumber > 0");
+    inList(QStringLiteral("L.ReferenceNumber"), QStringLiteral("Reference"), ACriteria.ReferenceNumbers);
+    sql += QStringLiteral(" AND RM.ReservationType IN (%1) AND %2 IN (%3)")
+               .arg(BindList(params, QStringLiteral("Type"), ACriteria.Types),
+                    ACriteria.OnlyTables ? QStringLiteral("L.TableStatus") : QStringLiteral("R.Status"),
+                    BindList(params, QStringLiteral("Status"), ACriteria.Statuses));
+    sql += QStringLiteral(" AND RM.HOTELNUMBER IN (%1)")
+               .arg(BindList(params, QStringLiteral("Hotel"), ACriteria.HotelNumbers));
+    sql += QStringLiteral(" AND COALESCE(CT.Type, '') <> ''");
+    if (ACriteria.OnlyTables)
+        sql += QStringLiteral(" AND L.TableBooking = 1");
+    else if (!ACriteria.IncludeTables)
+        sql += QStringLiteral(" AND COALESCE(L.TableBooking, 0) = 0");
+    inList(QStringLiteral("CT.ResourceType"), QStringLiteral("Resource"), ACriteria.ResourceKinds);
+    if (!ACriteria.ArrivalTimeBefore.isEmpty()) {
+        params.Set(QStringLiteral("ArrivalBefore"), ACriteria.ArrivalTimeBefore);
+        sql += QStringLiteral(" AND L.ArrivalTime <= :ArrivalBefore");
+    }
+    if (!ACriteria.ArrivalTimeAfter.isEmpty()) {
+        params.Set(QStringLiteral("ArrivalAfter"), ACriteria.ArrivalTimeAfter);
+        sql += QStringLiteral(" AND L.ArrivalTime >= :ArrivalAfter");
+    }
+    if (!ACriteria.IncludeUnAllocated)
+        sql += QStringLiteral(" AND CR.Number > 0");
+    if (ACriteria.OnlyPlenum) {
+        params.Set(QStringLiteral("Plenum"), true);
+        sql += QStringLiteral(" AND L.Plenum = :Plenum");
+    }
+    inList(QStringLiteral("R.POINTOFSALE"), QStringLiteral("PointOfSale"), ACriteria.PointsOfSale);
+    sql += QStringLiteral(" ORDER BY L.ReferenceNumber, L.ScreenLine, L.ReservationConfLineNumber");
+    SetCommand(sql);
+}
+
+void TMemQueryTableFX::SelectEmptyHalls(const QList<int>& AHotelNumbers)
+{
+    Close();
+    TSqlParams& params = CommandParams();
+    params.Clear();
+    QString sql = QStringLiteral(
+        "/*TMemQueryTableFX.SelectEmptyHalls*/SELECT CR.ConferenceRoomNumber, CR.Name, CR.Number,"
+        " CR.ConferenceRoomTypeNumber, CT.Type FROM ConferenceRooms CR INNER JOIN ConferenceRoomTypes CT ON"
+        " CT.ConferenceRoomTypeNumber = CR.ConferenceRoomTypeNumber WHERE COALESCE(CR.Istable, 0) = 0");
+    if (!AHotelNumbers.isEmpty())
+        sql += QStringLiteral(" AND CR.HotelNumber IN (%1)")
+                   .arg(BindList(params, QStringLiteral("Hotel"), AHotelNumbers));
+    sql += QStringLiteral(" ORDER BY CR.Number");
+    SetCommand(sql);
+}
+
 void TMemQueryTableFX::SelectRoomIds(const QStringList& AShownNumbers)
 {
     Close();

@@ -83,6 +83,23 @@ struct TRoomListCriteria : TListSelection {
     bool OwnerRoomsOnly = false, ExcludeButton = false, ExcludeGuest = false;
 };
 
+// What the hall lists' statement selects by: one row per hall booking line,
+// with its reservation person (the line's guest).
+struct THallListCriteria : TListSelection {
+    // rlpArrival and rlpDeparture by the line's date and time, rlpInHouse by its stay.
+    TRoomListPeriod Period = rlpArrival;
+    // "HH:mm": the time a list day begins; a line before it on the day after
+    // the to date belongs to the list, one before it on the from date not.
+    QString DayStart = QStringLiteral("00:00");
+    QList<int> HallTypes, HallNumbers, Customers, Products, ReferenceNumbers, PointsOfSale;
+    // The resource kinds (ordinals) of the booked hall type; empty for all.
+    QList<int> ResourceKinds;
+    bool OnlyTables = false, IncludeTables = false, IncludeUnAllocated = false, OnlyPlenum = false;
+    // Table lists: the room of the table's guest (GetRoomNameFromRefNo,
+    // GetRoomNumberFromRefNo) as RoomName and RoomNumber.
+    bool ShowRoomName = false, ShowRoomNumber = false;
+};
+
 class TMemQueryTableFX : public TBaseQuery {
 public:
     TMemQueryTableFX();
@@ -95,6 +112,10 @@ public:
     // line's dates, a person by its own; arrival and departure lists ordered by
     // reservation and guest, in-house lists by room line first.
     void InitializeQueryRooms(const TRoomListCriteria& ACriteria);
+    // The hall lists: ordered by reservation and the line's place on screen.
+    void InitializeQueryHalls(const THallListCriteria& ACriteria);
+    // The halls (not tables) of the hotels (all for an empty list), by number.
+    void SelectEmptyHalls(const QList<int>& AHotelNumbers);
     // The room ids of these shown room numbers (the ones that exist).
     void SelectRoomIds(const QStringList& AShownNumbers);
     static QList<int> RoomIds(const QStringList& AShownNumbers);

@@ -1,0 +1,259 @@
+// The hall lists over a small conference floor at the turn of 2026/2027: a
+// morning meeting in Blue, an evening in Red running over midnight into the
+// next days, a table booking and a hall (Green) nobody booked. Every case is
+// checked against the rows the test recounts from its own table of the lines
+// written.
+
+#include "ListFixture.h"
+#include "core/OrvantaException.h"
+#include "data/SqlFunctions.h"
+#include "reports/lists/RegisterReportsLists.h"
+#include "reports/lists/procedures/ListFunctions.h"
+#include "schema/defs/ConferenceRoomsDef.h"
+#include "schema/defs/ConferenceroomTablesDef.h"
+#include "schema/defs/HotelSetupLogDef.h"
+#include "schema/defs/HotelSetupValueDef.h"
+#include "schema/defs/HotelSetupValueXTabDef.h"
+#include "schema/defs/LogOrvantaDef.h"
+
+#include <QDate>
+#include <algorithm>
+#include <functional>
+
+namespace vendrix {
+
+namespace {
+
+class HallLists : public TListTest {
+protected:
+    // One hall booking line as written.
+    struct THallBooking {
+        int Line, Reference, Hall; // Hall: the shown number
+        QString Arrival, ArrivalTime, Departure, DepartureTime;
+        int Adults, Children1;
+        bool Table;
+        int Total;
+    };
+    const QList<THallBooking> Bookings{
+        {900, 42, 11, "20261231", "09:00", "20261231", "17:00", 6, 2, false, 1500},
+        {901, 43, 12, "20261231", "20:00", "20270102", "02:00", 20, 0, false, 2500},
+        {902, 44, 13, "20270101", "19:00", "20270101", "21:00", 2, 0, true, 300},
+    };
+
+    static void SetUpTestSuite()
+    {
+        TFolioReservationTest::SetUpTestSuite();
+        RegisterReportsLists();
+    }
+
+    void SetUp() override
+    {
+        TListTest::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.ConferenceRooms(), &c.ConferenceroomTables(), &c.HotelSetupValue(), &c.HotelSetupValueXTab(),
+                 &c.LogOrvanta(), &c.HotelSetupLog()})
+            db.CreateTable(*def);
+        if (TTestDatabase::UsePostgres())
+            for (const TSqlFunction& function : ListFunctions())
+                db.Exec(function.PostgreSQLCreate);
+        // Halls of kind 0, tables of kind 3.
+        Set(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Text, SortNumber, Type, MaxPax,"
+                           " ResourceType) VALUES (1, 'Meeting room', 1, 'M', 40, 0), (2, 'Table', 2, 'T', 4, 3)"));
+        Set(QStringLiteral("INSERT INTO ConferenceRooms (ConferenceRoomNumber, Number, Name, ConferenceRoomTypeNumber,"
+                           " Istable) VALUES (1, 11, 'Blue', 1, 0), (2, 12, 'Red', 1, 0), (3, 13, 'Table 13', 2, 1),"
+                           " (4, 14, 'Green', 1, 0)"));
+        for (const THallBooking& b : Bookings) {
+            Head(b.Reference, QStringLiteral("Guest%1").arg(b.Reference), b.Arrival, b.Departure);
+            Set(QStringLiteral(
+                    "INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+                    " ConferenceRoomNumber, BookedConferenceRoomTypeNumber, ArrivalDate, ArrivalTime, DepartureDate,"
+                    " DepartureTime, Adults, Children1, Children2, TableBooking, TableStatus, NumberOfRooms,"
+                    " TotalPrice, Price, ScreenLine) VALUES (%1, %2, 0, %3, %4, '%5', '%6', '%7', '%8', %9, %10, 0,"
+                    " %11, 0, 1, %12, %12, 1)")
+                    .arg(b.Line)
+                    .arg(b.Reference)
+                    .arg(b.Hall - 10)
+                    .arg(b.Table ? 2 : 1)
+                    .arg(b.Arrival, b.ArrivalTime, b.Departure, b.DepartureTime)
+                    .arg(b.Adults)
+                    .arg(b.Children1)
+                    .arg(b.Table ? 1 : 0)
+                    .arg(b.Total));
+        }
+    }
+
+    static void Select(TMemQueryTable& AList, TQueryType AType, const QString& AFrom, const QString& ATo)
+    {
+        AllKinds(AList);
+        AList.BookingType = btHalls;
+        AList.QueryType = AType;
+        AList.HotelNumbers = QStringLiteral("1");
+        AList.FromDate = QDateTime(QDate::fromString(AFrom, QStringLiteral("yyyyMMdd")), QTime(0, 0));
+        AList.ToDate = QDateTime(QDate::fromString(ATo, QStringLiteral("yyyyMMdd")), QTime(0, 0));
+    }
+
+    static QDate Day(const QString& AText) { return QDate::fromString(AText, QStringLiteral("yyyyMMdd")); }
+
+    // The recount: "hall/reference/day/pax" of each booking the rule keeps on a
+    // day of the period (a day-less list: the booking's own date), in the order
+    // of reservations.
+    QStringList Recount(const QString& AFrom, const QString& ATo, bool APerDay, bool ADeparture,
+                        const std::function<bool(const THallBooking&, const QDate&)>& AKeep) const
+    {
+        QStringList rows;
+        for (const THallBooking& b : Bookings) {
+            if (!APerDay) {
+                if (AKeep(b, QDate()))
+                    rows << QStringLiteral("%1/%2/%3/%4")
+                                .arg(b.Hall)
+                                .arg(b.Reference)
+                                .arg(ADeparture ? b.Departure : b.Arrival)
+                                .arg(b.Adults + b.Children1);
+                continue;
+            }
+            for (QDate day = Day(AFrom); day <= Day(ATo); day = day.addDays(1))
+                if (AKeep(b, day))
+                    rows << QStringLiteral("%1/%2/%3/%4")
+                                .arg(b.Hall)
+                                .arg(b.Reference)
+                                .arg(day.toString(QStringLiteral("yyyyMMdd")))
+                                .arg(b.Adults + b.Children1);
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(HallLists, ArrivalDepartureInHouseAndTheirFiltersListTheRecountedLines)
+{
+    const QString from = QStringLiteral("20261231"), to = QStringLiteral("20270101");
+    const auto inPeriod = [&](const QString& ADate) { return Day(from) <= Day(ADate) && Day(ADate) <= Day(to); };
+    const auto stays = [](const THallBooking& b, const QDate& ADay) {
+        return Day(b.Arrival) <= ADay && ADay <= Day(b.Departure);
+    };
+    struct TCase {
+        const char* Name;
+        TQueryType Type;
+        bool PerDay;
+        std::function<void(TMemQueryTable&)> Options;
+        std::function<bool(const THallBooking&, const QDate&)> Keep;
+    };
+    const QList<TCase> cases{
+        {"arrival", qtArrivalDate, false, [](TMemQueryTable&) {},
+         [&](const THallBooking& b, const QDate&) { return !b.Table && inPeriod(b.Arrival); }},
+        {"departure", qtDepartureDate, false, [](TMemQueryTable&) {},
+         [&](const THallBooking& b, const QDate&) { return !b.Table && inPeriod(b.Departure); }},
+        {"in house per day", qtInHouse, true, [](TMemQueryTable& l) { l.PagePerDay = true; },
+         [&](const THallBooking& b, const QDate& d) { return !b.Table && stays(b, d); }},
+        // Days from 06:00: Red's 02:00 departure on the 2nd ends the evening of the 1st.
+        {"departure, days from 06:00", qtDepartureDate, false,
+         [](TMemQueryTable& l) { l.DateStart = QDateTime(QDate(2026, 12, 31), QTime(6, 0)); },
+         [&](const THallBooking& b, const QDate&) {
+             const QDate shown = Day(b.Departure).addDays(b.DepartureTime < QStringLiteral("06:00") ? -1 : 0);
+             return !b.Table && Day(from) <= shown && shown <= Day(to);
+         }},
+        {"only tables", qtArrivalDate, false, [](TMemQueryTable& l) { l.OnlyTables = true; },
+         [&](const THallBooking& b, const QDate&) { return b.Table && inPeriod(b.Arrival); }},
+        {"tables kept", qtArrivalDate, false, [](TMemQueryTable& l) { l.IncludeTables = true; },
+         [&](const THallBooking& b, const QDate&) { return inPeriod(b.Arrival); }},
+        {"table kind only", qtArrivalDate, false,
+         [](TMemQueryTable& l) {
+             l.IncludeTables = true;
+             l.HallResourceTypeSet = quint64(1) << 3;
+         },
+         [&](const THallBooking& b, const QDate&) { return b.Table && inPeriod(b.Arrival); }},
+        {"at least 10 pax", qtArrivalDate, false, [](TMemQueryTable& l) { l.MinPax = 10; },
+         [&](const THallBooking& b, const QDate&) { return !b.Table && inPeriod(b.Arrival) && b.Adults >= 10; }},
+        {"at most 8 pax", qtArrivalDate, false, [](TMemQueryTable& l) { l.MaxPax = 8; },
+         [&](const THallBooking& b, const QDate&) {
+             return !b.Table && inPeriod(b.Arrival) && b.Adults + b.Children1 <= 8;
+         }},
+        {"halls 11 and 13-15", qtArrivalDate, false,
+         [](TMemQueryTable& l) {
+             l.IncludeTables = true;
+             l.FilterHallNumbers = QStringLiteral("11,13-15");
+         },
+         [&](const THallBooking& b, const QDate&) { return b.Hall != 12 && inPeriod(b.Arrival); }},
+        {"hall numbers unreadable", qtArrivalDate, false,
+         [](TMemQueryTable& l) { l.FilterHallNumbers = QStringLiteral("11;12"); },
+         [&](const THallBooking& b, const QDate&) { return !b.Table && inPeriod(b.Arrival); }},
+        {"arriving by 18:00", qtArrivalDate, false,
+         [](TMemQueryTable& l) { l.SetArrivalTime(QStringLiteral("18:00")); },
+         [&](const THallBooking& b, const QDate&) {
+             return !b.Table && inPeriod(b.Arrival) && b.ArrivalTime <= QStringLiteral("18:00");
+         }},
+        {"no time limits", qtArrivalDate, false,
+         [](TMemQueryTable& l) {
+             l.SetArrivalTime(QStringLiteral("23:59"));
+             l.SetArrivalTimeAfter(QStringLiteral("00:00"));
+         },
+         [&](const THallBooking& b, const QDate&) { return !b.Table && inPeriod(b.Arrival); }},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, c.Type, from, to);
+        c.Options(list);
+        list.DoIt();
+        EXPECT_EQ(Rows(list, {QStringLiteral("ConferenceRoomNumber"), QStringLiteral("ReferenceNumber"),
+                              QStringLiteral("DateStamp"), QStringLiteral("Pax")})
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+                  Recount(from, to, c.PerDay, c.Type == qtDepartureDate, c.Keep).join(QLatin1Char(' ')).toStdString())
+            << c.Name;
+    }
+}
+
+TEST_F(HallLists, EmptyHallsWeeksAtTheTurnOfTheYearAndHalfThousands)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsShowPricesInThousands, true, 0));
+    TMemQueryTable list;
+    Select(list, qtInHouse, QStringLiteral("20261231"), QStringLiteral("20270104"));
+    list.PagePerDay = true;
+    list.IncludeEmptyHalls = true;
+    list.DoIt();
+    // Every hall (not the table) on every day: Blue on the 31st, Red until the
+    // 2nd, the rest empty.
+    QStringList expected;
+    for (QDate day = Day(QStringLiteral("20261231")); day <= Day(QStringLiteral("20270104")); day = day.addDays(1))
+        for (int hall : {11, 12, 14}) {
+            const bool booked = (hall == 11 && day == Day(QStringLiteral("20261231")))
+                                || (hall == 12 && day <= Day(QStringLiteral("20270102")));
+            // 2026 began on a Thursday: it has a week 53, which runs until Sunday 3 January.
+            const int week = day < Day(QStringLiteral("20270104")) ? 53 : 1;
+            expected << QStringLiteral("%1/%2/%3/%4")
+                            .arg(hall)
+                            .arg(booked)
+                            .arg(day.toString(QStringLiteral("yyyyMMdd")))
+                            .arg(week);
+        }
+    QStringList rows;
+    for (list.First(); !list.Eof(); list.Next())
+        rows << QStringLiteral("%1/%2/%3/%4")
+                    .arg(list.FieldByName(QStringLiteral("ConferenceRoomNumber")).toInt())
+                    .arg(list.FieldByName(QStringLiteral("ReferenceNumber")).toInt() > 0)
+                    .arg(list.FieldByName(QStringLiteral("DateStamp")).toString())
+                    .arg(list.FieldByName(QStringLiteral("WeekNumber")).toInt());
+    std::sort(rows.begin(), rows.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rows, expected);
+    // Amounts halfway between two thousands go to the even one: 1500 to 2, 2500 to 2.
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        if (reference == 42 || reference == 43) {
+            EXPECT_EQ(list.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromInt(2))
+                << reference;
+        }
+    }
+}
+
+TEST_F(HallLists, NameListsAndOtherUnbuiltColumnsAreRefused)
+{
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
+    list.IncludeHallNameList = true;
+    EXPECT_THROW(list.DoIt(), EOrvantaException);
+}
+
+} // namespace vendrix
