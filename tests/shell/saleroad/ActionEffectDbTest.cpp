@@ -213,6 +213,7 @@ const TRow kTable[] = {
     {"aliTKunde", "dialog:vendrix::TCustomerSearchForm"},
     {"aliTOutputRuleClientForm", "message:Current user have restricted access rights to perform chosen function"},
     {"aliTReportBillSum", "window:vendrix::TReportBillSum, active:vendrix::TReportBillSum"},
+    {"aliReportAutomation", "window:vendrix::TReportAutoPatternFrm, active:vendrix::TReportAutoPatternFrm"},
     {"aliTRoomTypeSelectForm", "window:vendrix::TRoomTypeSelectForm, active:vendrix::TRoomTypeSelectForm"},
     {"aliTSettlementReportForm", "window:vendrix::TSettlementReportForm, active:vendrix::TSettlementReportForm"},
     {"aliTTransactionsReportForm", "window:vendrix::TTransactionsReportForm, active:vendrix::TTransactionsReportForm"},
