@@ -46,12 +46,16 @@ protected:
         // Before any state opens: SQLite connections take the function then.
         TSqlFunctionRegistry::Register(StripCharactersFunction());
         TRoomHousekeepingTest::SetUp();
-        CreateLeaseTables(
-            {QStringLiteral("LockedReservations"), QStringLiteral("ReservationMain"), QStringLiteral("IdentityFields"),
-             QStringLiteral("ReservationConferenceLine"), QStringLiteral("ReservationMeetingXTab"),
-             QStringLiteral("FollowUp"), QStringLiteral("ReservationFollowUpXTab"), QStringLiteral("ReservationNotes"),
-             QStringLiteral("ReservationAddress"), QStringLiteral("ReservationAddressXTab"),
-             QStringLiteral("KeySystem"), QStringLiteral("ReservationsExt"), QStringLiteral("Terminals")});
+        CreateLeaseTables({QStringLiteral("LockedReservations"), QStringLiteral("ReservationMain"),
+                           QStringLiteral("IdentityFields"), QStringLiteral("ReservationConferenceLine"),
+                           QStringLiteral("ReservationMeetingXTab"), QStringLiteral("FollowUp"),
+                           QStringLiteral("ReservationFollowUpXTab"), QStringLiteral("ReservationNotes"),
+                           QStringLiteral("ReservationAddress"), QStringLiteral("ReservationAddressXTab"),
+                           QStringLiteral("KeySystem"), QStringLiteral("ReservationsExt"), QStringLiteral("Terminals"),
+                           // The arrangement's key-card add-ons, which the program's arrangement
+                           // lines give the key.
+                           QStringLiteral("ArrangementLines"), QStringLiteral("ArrangementReservationsXtab"),
+                           QStringLiteral("Ware"), QStringLiteral("WareIntKeyCardAddonsXtab")});
         db.Exec("UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber IN (101, 201)");
         db.Exec("INSERT INTO ReservationMain (ReferenceNumber, HotelNumber, ReservationType) VALUES (500, 1, 0),"
                 " (600, 2, 0)");
