@@ -46,12 +46,8 @@ TFormUserCashDesk::TFormUserCashDesk(QWidget* AOwner) : TFormOrvanta(AOwner)
     titleRow->addWidget(FHotel, 1);
     FAmount = new TRCADigital(FTitle);
     FAmount->setObjectName(QStringLiteral("rcadAmount"));
-    constexpr int shownCharacters = 12;
-    FAmount->SetFormatWidth(shownCharacters);
     FAmount->SetNumbers(TRCADigital::DefaultNumbers(26));
-    // The display sizes its height only: room for every character.
-    FAmount->setFixedWidth(FAmount->Numbers().width() / TRCADigital::GlyphCells * shownCharacters
-                           + 2 * FAmount->Margin() + 4);
+    FAmount->FitCharacters(12);
     FAmount->setVisible(false);
     titleRow->addWidget(FAmount);
     layout->addWidget(FTitle);

@@ -110,6 +110,12 @@ void TRCADigital::SetCalculatorSymbol(QChar AValue)
     }
 }
 
+void TRCADigital::FitCharacters(int ACharacters)
+{
+    SetFormatWidth(ACharacters);
+    setFixedWidth(Numbers().width() / GlyphCells * ACharacters + 2 * Margin() + 4);
+}
+
 void TRCADigital::SetFormatWidth(int AValue)
 {
     FFormatWidth = AValue;

@@ -31,6 +31,9 @@ public:
     void SetGap(int AValue);
     int FormatWidth() const { return FFormatWidth; }
     void SetFormatWidth(int AValue);
+    // Shows ACharacters characters (the format width) and takes the width they
+    // need with the current glyphs: the display sizes its height only by itself.
+    void FitCharacters(int ACharacters);
     double FloatValue() const { return FFloatValue; }
     void SetFloatValue(double AValue);
     TDecimals Decimals() const { return FDecimals; }

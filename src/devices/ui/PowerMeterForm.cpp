@@ -40,7 +40,8 @@ TRCADigital* MakeDisplay(QWidget* AParent, const char* AName, TDecimals ADecimal
     auto* display = new TRCADigital(AParent);
     display->setObjectName(QLatin1String(AName));
     display->SetNumbers(TRCADigital::DefaultNumbers(32));
-    display->SetFormatWidth(12);
+    // Room for the reading's every digit: a display sizes its height only.
+    display->FitCharacters(12);
     display->SetDecimals(ADecimals);
     return display;
 }

@@ -45,11 +45,8 @@ TRCADigital* MakeDisplay(QWidget* AParent, const char* AName)
 {
     auto* display = new TRCADigital(AParent);
     display->setObjectName(QLatin1String(AName));
-    constexpr int shownCharacters = 12;
-    display->SetFormatWidth(shownCharacters);
     display->SetNumbers(TRCADigital::DefaultNumbers(30));
-    display->setFixedWidth(display->Numbers().width() / TRCADigital::GlyphCells * shownCharacters
-                           + 2 * display->Margin() + 4);
+    display->FitCharacters(12);
     return display;
 }
 
