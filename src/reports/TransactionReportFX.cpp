@@ -306,6 +306,31 @@ void TTransactionReportFX::SelectReportTurnoverHour(const TTurnoverHourArgs& AAr
         dialect.DateTimeParam((AArgs.EndDate.isValid() ? AArgs.EndDate : AArgs.BeginDate).addDays(1).startOfDay()));
 }
 
+void TTransactionReportFX::SelectForStockExport(const QString& AHotelCustomerNumberCSV, const QDate& AFromDate,
+                                                const QDate& AToDate)
+{
+    Close();
+    ClearValues(true);
+    SetSelectMode(SelectMode().Exclude(smNone).Exclude(smCustom).Exclude(smParam));
+    const TSqlDialect& dialect = Dialect();
+    SelectSQL().Add(
+        QStringLiteral("/*TTransactionReportFX.SelectForStockExport*/SELECT G.DateStamp, G.WareNumber, W.WareName,"
+                       " G.Pieces FROM (SELECT %1 AS DateStamp, T.WareNumber,"
+                       " SUM(CASE WHEN T.Debit = 1 THEN T.Pieces ELSE -T.Pieces END) AS Pieces"
+                       " FROM Transactions T INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
+                       " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
+                       " WHERE T.ShowOnBillFlag = 1 AND COALESCE(T.MovedDeleted, 0) = 0"
+                       " AND COALESCE(WG.Payment, 0) <> 1 AND W.UseInStockExport = 1"
+                       " AND T.DateStamp >= :BeginDate AND T.DateStamp < :EndDate%2"
+                       " GROUP BY %1, T.WareNumber) G INNER JOIN Ware W ON W.WareNumber = G.WareNumber"
+                       " ORDER BY G.DateStamp, G.WareNumber")
+            .arg(dialect.DayTextSQL(QStringLiteral("T.DateStamp")),
+                 InList(QStringLiteral("T.HotelCustomerNumber"), AHotelCustomerNumberCSV)));
+    Params().Set(QStringLiteral("BeginDate"), dialect.DateTimeParam(AFromDate.startOfDay()));
+    Params().Set(QStringLiteral("EndDate"),
+                 dialect.DateTimeParam((AToDate.isValid() ? AToDate : AFromDate).addDays(1).startOfDay()));
+}
+
 void TTransactionReportFX::SelectFolioByGlobalTransactionNumber(int AGlobalTransactionNumber, int ATransactionNumber)
 {
     Close();

@@ -88,6 +88,11 @@ public:
     // counts positive when not debit, every other line positive when debit), of
     // the printed lines of non-payment ware groups; the caller opens the query.
     void SelectReportTurnoverHour(const TTurnoverHourArgs& AArgs);
+    // The stock export: per day ('yyyymmdd' DateStamp) and ware kept in stock
+    // (UseInStockExport) the pieces sold (a credit line counts back) of the
+    // printed, not deleted lines of the hotels (empty: all); the caller opens the
+    // query.
+    void SelectForStockExport(const QString& AHotelCustomerNumberCSV, const QDate& AFromDate, const QDate& AToDate);
     // The printable lines of the posting AGlobalTransactionNumber below
     // ATransactionNumber; the caller opens the query.
     void SelectFolioByGlobalTransactionNumber(int AGlobalTransactionNumber, int ATransactionNumber);

@@ -2,7 +2,8 @@
 // account totals against a recount of what was sold, the payment ware filter,
 // the empty choice and the empty period refused, the one- and two-day mail
 // subjects, the automation type and the page; an automation that runs the report
-// to the export folder and to a loopback FTP server, writing its run log.
+// to the export folder and to a loopback FTP server, writing its run log, that
+// prints it on its printer, and that mails its outcome to a confirmation address.
 
 #include "core/Dialog.h"
 #include "data/XState.h"
@@ -20,6 +21,7 @@
 #include "support/FtpTestServer.h"
 #include "support/GoldenFile.h"
 #include "support/RecordingPrompter.h"
+#include "support/RecordingPrintSpooler.h"
 #include "support/SmtpTestServer.h"
 
 #include "diagnostics/DiagnosticsConfig.h"
@@ -27,6 +29,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -131,6 +134,22 @@ protected:
         automation.DaysForward = 1;
         automation.Active = true;
         return automation;
+    }
+
+    // The unattended mail server set of every hotel is AServer, the hotel's sender
+    // night@fjord.example.
+    static void UseMailServer(const TSmtpTestServer& AServer)
+    {
+        for (const auto& [setting, value] : {std::pair{hsHostNonGUI, QStringLiteral("127.0.0.1")},
+                                             std::pair{hsSMTPPortNonGUI, QString::number(AServer.Port())},
+                                             std::pair{hsAuthenticationNonGUI, QStringLiteral("True")},
+                                             std::pair{hsUserIdNonGUI, TSmtpTestServer::User()},
+                                             std::pair{hsPasswordNonGUI, TSmtpTestServer::Password()},
+                                             std::pair{hsEMail, QStringLiteral("night@fjord.example")}})
+            ASSERT_TRUE(THotelSetupTX::SetSetting(setting, value, 0));
+        auto config = std::make_shared<TDiagnosticsConfig>();
+        config->MailCAFile = AServer.CAFile();
+        SetDiagnosticsConfig(config);
     }
 
     const TSumBill bills[5] = {
@@ -333,16 +352,7 @@ TEST_F(BillSumReportDb, AnAutomationMailsTheReportFromTheHotelsSenderToTheRecipi
     RegisterMessaging();
     // The server of unattended mail only: a run's mail goes there.
     TSmtpTestServer server;
-    for (const auto& [setting, value] :
-         {std::pair{hsHostNonGUI, QStringLiteral("127.0.0.1")},
-          std::pair{hsSMTPPortNonGUI, QString::number(server.Port())},
-          std::pair{hsAuthenticationNonGUI, QStringLiteral("True")}, std::pair{hsUserIdNonGUI, TSmtpTestServer::User()},
-          std::pair{hsPasswordNonGUI, TSmtpTestServer::Password()},
-          std::pair{hsEMail, QStringLiteral("night@fjord.example")}})
-        ASSERT_TRUE(THotelSetupTX::SetSetting(setting, value, 0));
-    auto config = std::make_shared<TDiagnosticsConfig>();
-    config->MailCAFile = server.CAFile();
-    SetDiagnosticsConfig(config);
+    UseMailServer(server);
     TReportAutomationRecord automation = Automation();
     automation.ExportType = raetMail;
     // A manager who has left, whose address is dropped except from a security report.
@@ -388,6 +398,126 @@ TEST_F(BillSumReportDb, AnAutomationMailsTheReportFromTheHotelsSenderToTheRecipi
         EXPECT_TRUE(mail.Data.contains("Bill sums.pdf")) << "the report attached under its name";
     }
     SetDiagnosticsConfig(nullptr);
+}
+
+// An automation that prints: on its own printer when the spooler has it, else on
+// the terminal's report printer; with neither, or a refused job, the run fails
+// with the reason and prints nothing.
+TEST_F(BillSumReportDb, AnAutomationPrintsOnItsPrinterOrSaysWhyNot)
+{
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Print"));
+        TDatabaseSchema::CreateCatalogueTables(work.State());
+        work.Commit();
+    }
+    TRecordingPrintSpooler spooler({QStringLiteral("Office")});
+    TReportAutomationRecord automation = Automation();
+    automation.ExportType = raetPrint;
+    const struct {
+        const char* What;
+        const char* Printer;
+        const char* FailWith;
+        bool Done;
+        const char* Error;
+    } cases[] = {
+        {"its printer", "Office", "", true, ""},
+        {"a printer gone", "Basement", "", false, "the printer Basement is not installed"},
+        {"a refused job", "Office", "out of paper", false, "printing on Office failed: out of paper"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        spooler.Jobs.clear();
+        spooler.FailWith = QLatin1String(c.FailWith);
+        automation.ExportName = QLatin1String(c.Printer);
+        {
+            TXStateGuard work(QStringLiteral("BillSumReportDb.Print"));
+            TReportAutomationFX::Save(work.State(), automation);
+            work.Commit();
+        }
+        TReportGenerator generator(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+        EXPECT_EQ(generator.GenerateTheReport(), c.Done) << generator.ErrMsg().toStdString();
+        EXPECT_TRUE(generator.ErrMsg().contains(QLatin1String(c.Error))) << generator.ErrMsg().toStdString();
+        ASSERT_EQ(spooler.Jobs.size(), c.Done ? 1u : 0u);
+        if (c.Done) {
+            EXPECT_EQ(spooler.Jobs.front().Printer, QStringLiteral("Office"));
+            EXPECT_TRUE(spooler.Jobs.front().Data.startsWith("%PDF")) << "the report's pages";
+        }
+    }
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'\n').toStdString();
+}
+
+// The confirmation address gets each run's outcome, with the error text of a
+// failed one, from the hotel's sender; a confirmation that cannot go leaves the
+// run's own outcome as it was.
+TEST_F(BillSumReportDb, TheConfirmationMailTellsTheRunsOutcome)
+{
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
+        TDatabaseSchema::CreateCatalogueTables(work.State());
+        work.Commit();
+    }
+    RegisterMessaging();
+    auto server = std::make_unique<TSmtpTestServer>();
+    UseMailServer(*server);
+    const auto done = qScopeGuard([] { SetDiagnosticsConfig(nullptr); });
+    TReportAutomationRecord automation = Automation();
+    automation.ExportType = raetFile;
+    automation.ConfirmationMail = QStringLiteral(" boss@fjord.example ");
+    // A file where the export folder should be: the run cannot write its report.
+    QFile blocker(folder.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        const char* What;
+        QString Folder;
+        bool Done;
+        const char* Body;
+    } cases[] = {
+        {"a run that delivered", folder.filePath(QStringLiteral("export")), true, "Result: Success."},
+        {"a failed run", folder.filePath(QStringLiteral("blocked/export")), false, "Result: Error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        automation.ExportName = c.Folder;
+        {
+            TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
+            TReportAutomationFX::Save(work.State(), automation);
+            work.Commit();
+        }
+        const size_t before = server->Mails().size();
+        TReportGenerator generator(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+        EXPECT_EQ(generator.GenerateTheReport(), c.Done) << generator.ErrMsg().toStdString();
+        EXPECT_TRUE(generator.ConfirmationSent());
+        const std::vector<TSmtpTestServer::TMail> mails = server->Mails();
+        ASSERT_EQ(mails.size(), before + 1);
+        const TSmtpTestServer::TMail& mail = mails.back();
+        EXPECT_EQ(mail.From.toStdString(), "<night@fjord.example>");
+        EXPECT_EQ(mail.To, QStringList{QStringLiteral("<boss@fjord.example>")});
+        EXPECT_TRUE(mail.Data.contains("Subject: Digital report for Bill sums has been generated"))
+            << mail.Data.left(600).toStdString();
+        // The body as the mail carries it (base64).
+        const qsizetype head = mail.Data.indexOf("Content-Transfer-Encoding: base64");
+        ASSERT_GE(head, 0) << mail.Data.toStdString();
+        const qsizetype start = mail.Data.indexOf("\n\n", head) >= 0 ? mail.Data.indexOf("\n\n", head)
+                                                                     : mail.Data.indexOf("\r\n\r\n", head);
+        const QString body = QString::fromUtf8(
+            QByteArray::fromBase64(mail.Data.mid(start, mail.Data.indexOf("--", start) - start).trimmed()));
+        EXPECT_TRUE(body.startsWith(QLatin1String(c.Body))) << body.toStdString();
+        EXPECT_EQ(body.contains(QStringLiteral("\r\n\r\nError message: ") + generator.ErrMsg()), !c.Done)
+            << body.toStdString();
+    }
+    // The mail server is gone: the run still delivers and says it did.
+    server.reset();
+    automation.ExportName = folder.filePath(QStringLiteral("export"));
+    {
+        TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
+        TReportAutomationFX::Save(work.State(), automation);
+        work.Commit();
+    }
+    TReportGenerator generator(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_TRUE(generator.GenerateTheReport()) << generator.ErrMsg().toStdString();
+    EXPECT_TRUE(generator.ErrMsg().isEmpty());
+    EXPECT_FALSE(generator.ConfirmationSent());
 }
 
 } // namespace vendrix

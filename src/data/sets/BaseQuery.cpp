@@ -65,16 +65,29 @@ QHash<QString, bool>& FieldCache()
 
 QString SpellingInStatement(const QString& ASql, const QString& AName)
 {
+    // The name as an alias ("... AS Email") is the one SQLite answers with; else
+    // its first use as a whole word.
+    QString first;
     int from = 0;
     while ((from = ASql.indexOf(AName, from, Qt::CaseInsensitive)) >= 0) {
         const int end = from + static_cast<int>(AName.size());
         const bool startsWord = from == 0 || !(ASql[from - 1].isLetterOrNumber() || ASql[from - 1] == QLatin1Char('_'));
         const bool endsWord = end >= ASql.size() || !(ASql[end].isLetterOrNumber() || ASql[end] == QLatin1Char('_'));
-        if (startsWord && endsWord)
-            return ASql.mid(from, AName.size());
+        if (startsWord && endsWord) {
+            int before = from - 1;
+            while (before >= 0 && ASql[before].isSpace())
+                --before;
+            const bool alias = before >= 1 && before < from - 1
+                               && ASql.mid(before - 1, 2).compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0
+                               && (before < 2 || !(ASql[before - 2].isLetterOrNumber() || ASql[before - 2] == u'_'));
+            if (alias)
+                return ASql.mid(from, AName.size());
+            if (first.isEmpty())
+                first = ASql.mid(from, AName.size());
+        }
         from = end;
     }
-    return AName;
+    return first.isEmpty() ? AName : first;
 }
 
 // The spelling of a column in the catalogue's definition of a table that the

@@ -5,7 +5,12 @@
 #include "reports/BookingExports.h"
 #include "reports/engine/ReportWriters.h"
 
+#include "core/OrvantaException.h"
+
 #include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 namespace vendrix {
 
@@ -55,6 +60,13 @@ TDigitalExportFormat BookingExportFormat()
     return {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"), QChar(), QLatin1Char('.')};
 }
 
+TDigitalExportFormat DefaultExportFormat()
+{
+    const QLocale locale;
+    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    return {date, date + QLatin1Char(' ') + locale.timeFormat(QLocale::LongFormat), QLatin1Char('.'), QLatin1Char(',')};
+}
+
 TReportSheet DigitalExportSheet(TDataSet& ADataSet, const QString& AFieldsListCSV, const TDigitalExportFormat& AFormat)
 {
     const QStringList names = AFieldsListCSV.isEmpty() ? ADataSet.FieldNames()
@@ -82,7 +94,24 @@ TReportSheet DigitalExportSheet(TDataSet& ADataSet, const QString& AFieldsListCS
 void WriteDigitalExportCsv(TDataSet& ADataSet, const QString& AFieldsListCSV, const TDigitalExportFormat& AFormat,
                            const QString& AFileName)
 {
-    WriteSheetCsv(DigitalExportSheet(ADataSet, AFieldsListCSV, AFormat), AFileName);
+    static const QRegularExpression breaks(QStringLiteral("[;\\r\\n]"));
+    QString csv;
+    for (const QStringList& row : DigitalExportSheet(ADataSet, AFieldsListCSV, AFormat).Rows) {
+        QStringList fields;
+        for (QString field : row) {
+            const bool special = field.contains(breaks) || (!AFormat.Quote.isNull() && field.contains(AFormat.Quote));
+            if (special && AFormat.Quote.isNull())
+                field.replace(breaks, QStringLiteral(" "));
+            else if (special)
+                field = AFormat.Quote + field.replace(AFormat.Quote, QString(2, AFormat.Quote)) + AFormat.Quote;
+            fields << field;
+        }
+        csv += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit())
+        throw Exception(
+            QStringLiteral("WriteDigitalExportCsv: %1 cannot be written: %2").arg(AFileName, file.errorString()));
 }
 
 } // namespace vendrix

@@ -6,7 +6,12 @@
 #include "core/net/FTPCL.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "core/platform/PrintSpooler.h"
 #include "reports/BookingExports.h"
+#include "reports/MISTableFX.h"
+#include "reports/TransactionReportFX.h"
+#include "reports/engine/ReportPrinting.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/automation/DigitalExport.h"
 #include "reports/automation/ReportAutomationHooks.h"
@@ -20,6 +25,7 @@
 #include "reports/lists/ArrangementReportAsEMS.h"
 #include "reservations/ReservationFX.h"
 #include "session/LoginSMX.h"
+#include "session/output/OutputRuleClientMX.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"
@@ -164,9 +170,10 @@ std::optional<TReportFileKind> ExportKindOfMailType(int AMailType)
     }
 }
 
-void WriteExport(TDataSet& AData, const QString& AFields, TReportFileKind AKind, const QString& AFileName)
+void WriteExport(TDataSet& AData, const QString& AFields, const TDigitalExportFormat& AFormat, TReportFileKind AKind,
+                 const QString& AFileName)
 {
-    const TDigitalExportFormat format = BookingExportFormat();
+    const TDigitalExportFormat& format = AFormat;
     if (AKind == rfkCsv) {
         WriteDigitalExportCsv(AData, AFields, format, AFileName);
         return;
@@ -370,6 +377,7 @@ bool TReportGenerator::GenerateTheReport(int ARPSId)
         return false;
     if (!CheckRunUser()) {
         WriteRunLog(ARPSId, FErrMsg);
+        ConfirmTheRun(false);
         return false;
     }
     CalcPeriod();
@@ -382,7 +390,18 @@ bool TReportGenerator::GenerateTheReport(int ARPSId)
     WriteRunLog(ARPSId, done                     ? FDeliveredFile
                         : FErrorDetail.isEmpty() ? FErrMsg
                                                  : FErrMsg + QStringLiteral(" (") + FErrorDetail + u')');
+    ConfirmTheRun(done);
     return done;
+}
+
+void TReportGenerator::ConfirmTheRun(bool ADone)
+{
+    if (FRecord.ConfirmationMail.trimmed().isEmpty())
+        return;
+    FConfirmationSent = SendConfirmationMail(ADone, ADone ? QString() : FErrMsg);
+    Log().Add(letInfo, QStringLiteral("TReportGenerator.GenerateTheReport"),
+              FConfirmationSent ? QStringLiteral("Confirmation mail is send")
+                                : QStringLiteral("Error sending Confirmation mail"));
 }
 
 QString TReportGenerator::FileTarget(const QString& AFileName, bool AMayReplace) const
@@ -436,16 +455,7 @@ bool TReportGenerator::SendTheMail(const QString& AFile)
 {
     TReportMail mail;
     TReportAutomationHooks::MailFrom(FHotelCustomerNumber, mail.FromName, mail.FromAddress);
-    // Mail to a person no longer here goes nowhere, except for the security reports.
-    QStringList to;
-    for (const QString& address : FRecord.ExportName.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString trimmed = address.trimmed();
-        if (FRecord.ScheduleType == rarptSecurity || TPersonnelFX::GetPersonelActiveByMail(trimmed))
-            to << trimmed;
-        else
-            Log().Add(letInfo, QStringLiteral("TReportGenerator.SendTheMail"),
-                      QStringLiteral("TPersonnelFX.GetPersonelActiveByMail - personel not active. Mail: ") + trimmed);
-    }
+    const QStringList to = Recipients(FRecord.ExportName);
     if (to.isEmpty()) {
         FErrMsg = QStringLiteral("TReportGenerator.SendTheMail: Error send email. Error message: no recipient");
         return false;
@@ -476,12 +486,40 @@ bool TReportGenerator::DoDigitalExport(TReportAutomationReportType AType)
                       .arg(FRecord.MailType);
         return false;
     }
+    // The query that holds the export's rows lives for the export.
     TReservationFX reservations;
-    TRowSet arrangements;
+    TMISTableFX mis;
+    TTransactionReportFX transactions;
+    TArrangementLineFX arrangementLines;
+    TRowSet rows;
     TDataSet* data = nullptr;
     QString fields;
     QString name = ValidFileName(FReportName);
     bool mayReplace = false;
+    TDigitalExportFormat format = DefaultExportFormat();
+    const auto formats = [&](const char* ADate, const char* ADateTime) {
+        if (ADate)
+            format.DateFormat = QLatin1String(ADate);
+        if (ADateTime)
+            format.DateTimeFormat = QLatin1String(ADateTime);
+    };
+    const auto openMis = [&] {
+        mis.Client().Open();
+        data = &mis.Client();
+    };
+    const auto openReservations = [&] {
+        reservations.Client().Open();
+        data = &reservations.Client();
+    };
+    // The order books and the stock export carry their own names, made anew by
+    // each run.
+    const auto stamped = [&](const QString& APrefix, bool AWithHotel) {
+        const QDateTime now = QDateTime::currentDateTime();
+        name = AWithHotel ? ValidFileName(APrefix + THotelSetupTX::Setting(hsHotelName2, FHotelCustomerNumber)
+                                          + QLatin1Char('_') + now.toString(QStringLiteral("yyyyMMdd_HHmmss")))
+                          : APrefix + now.toString(QStringLiteral("yyyyMMdd"));
+        mayReplace = true;
+    };
     switch (AType) {
     case rartXeloBookings: {
         TXelo xelo;
@@ -490,6 +528,7 @@ bool TReportGenerator::DoDigitalExport(TReportAutomationReportType AType)
         data = &reservations.Client();
         name += QLatin1Char('_') + QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
         mayReplace = true;
+        format = BookingExportFormat();
         break;
     }
     case rartTarnix:
@@ -501,48 +540,131 @@ bool TReportGenerator::DoDigitalExport(TReportAutomationReportType AType)
             tarnix.GetTarnixDataSet2(reservations, FHotelCustomerNumber, FFromDate, FToDate);
         fields = tarnix.FieldsListCSV();
         data = &reservations.Client();
+        format = BookingExportFormat();
         break;
     }
-    default: {
+    case rartArrangementList: {
         QList<TFieldDef> defs;
         DefineArrangementListFields(defs);
-        arrangements.SetFields(defs);
+        rows.SetFields(defs);
         TArrangementReportAsEMS list;
-        list.GetArrangementDataSet(arrangements, FHotelNumberCSV, QDateTime(FFromDate, QTime(0, 0)),
+        list.GetArrangementDataSet(rows, FHotelNumberCSV, QDateTime(FFromDate, QTime(0, 0)),
                                    QDateTime(FToDate, QTime(0, 0)), FRecord.UserIdNumber);
         fields = list.FieldsListCSV();
-        data = &arrangements;
+        data = &rows;
         mayReplace = true;
+        format = BookingExportFormat();
         break;
     }
+    case rartRevenue:
+        mis.SelectRevenue(FHotelNumberCSV, FFromDate, FToDate);
+        openMis();
+        formats("dd-MM-yyyy", "dd-MM-yyyy");
+        format.ThousandSeparator = QChar();
+        break;
+    case rartSoldRooms:
+    case rartHQPlus:
+        mis.SelectSoldRoom(FHotelNumberCSV, FFromDate, FToDate, AType == rartHQPlus);
+        openMis();
+        if (AType == rartHQPlus)
+            format.ThousandSeparator = QChar();
+        break;
+    case rartOrderBookCompany:
+        mis.SelectOrderBookCompany();
+        openMis();
+        stamped(QStringLiteral("Comp_"), true);
+        break;
+    case rartOrderBookContact:
+        mis.SelectOrderBookContact();
+        openMis();
+        stamped(QStringLiteral("Pers_"), true);
+        break;
+    case rartOrderBookSale:
+        mis.SelectOrderBookSale();
+        openMis();
+        stamped(QStringLiteral("Sale_"), true);
+        break;
+    case rartMISPerDay:
+        mis.SelectMISPerDay(FHotelCustomerNumberCSV, FFromDate, FToDate);
+        openMis();
+        formats("dd-MM-yyyy", "dd-MM-yyyy");
+        format.ThousandSeparator = QChar();
+        break;
+    case rartOTAInsight:
+        mis.SelectForOTAInsight(FHotelNumberCSV, FHotelCustomerNumberCSV, FFromDate, FToDate);
+        openMis();
+        formats("yyyy-MM-dd", "yyyy-MM-dd HH:mm");
+        format.ThousandSeparator = QChar();
+        format.DecimalSeparator = QLatin1Char('.');
+        break;
+    case rartStockExport:
+        transactions.SelectForStockExport(FHotelCustomerNumberCSV, FFromDate, FToDate);
+        transactions.Client().Open();
+        data = &transactions.Client();
+        formats("yyyyMMdd", "yyyyMMdd");
+        stamped(QStringLiteral("LagerReg_"), false);
+        break;
+    case rartGuestReviewPro:
+        reservations.SelectForGuestReviewPro(FHotelNumberCSV, FFromDate, FToDate);
+        openReservations();
+        formats("yyyy-MM-dd", "yyyy-MM-dd");
+        format.Quote = QChar();
+        break;
+    case rartLoyaltyInsight:
+        // The stays that ended by the period's days: both a day later.
+        reservations.SelectForLoyaltyInsight(FHotelNumberCSV, FFromDate.addDays(1), FToDate.addDays(1));
+        openReservations();
+        formats("dd-MM-yyyy", "dd-MM-yyyy HH:mm");
+        break;
+    case rartWareStat:
+        arrangementLines.SelectForWareStatReport(FHotelNumberCSV, QDateTime(FFromDate, QTime(0, 0)),
+                                                 QDateTime(FToDate, QTime(0, 0)), rows);
+        data = &rows;
+        formats("yyyyMMdd", nullptr);
+        break;
+    default:
+        break;
+    }
+    if (!data) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport(a) EMS: Dataset not assigned");
+        return false;
     }
     return Deliver(
-        name + ReportFileExtension(*kind), [&](const QString& AFile) { WriteExport(*data, fields, *kind, AFile); },
-        mayReplace);
+        name + ReportFileExtension(*kind),
+        [&](const QString& AFile) { WriteExport(*data, fields, format, *kind, AFile); }, mayReplace);
 }
 
 bool TReportGenerator::DoGenerateReport()
 {
     const auto type = TReportAutomationReportType(FRecord.BasedOnReport);
-    const bool export_ = type == rartXeloBookings || type == rartTarnix || type == rartTarnix2
-                         || type == rartArrangementList;
+    const bool export_ = ReportAutomationDigitalExportReportTypes().Contains(type);
     const std::unique_ptr<TReportFormXX> form = export_ ? nullptr : TReportFormRegistry::Create(type);
-    if ((!form && !export_)
-        || (FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP && FRecord.ExportType != raetMail)) {
+    if (!form && !export_) {
+        FErrMsg = QStringLiteral("ReportChild not assigned");
+        return false;
+    }
+    const bool print = FRecord.ExportType == raetPrint;
+    if (!print && FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP && FRecord.ExportType != raetMail) {
         FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
                                  " is not supported.")
                       .arg(FRecord.BasedOnReport)
                       .arg(FRecord.ExportType);
         return false;
     }
-    if (export_)
+    if (export_) {
+        if (print) {
+            // A data file has no page to print: the set-up refuses the pair.
+            FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: a digital export cannot be printed.");
+            return false;
+        }
         return DoDigitalExport(type);
+    }
     // The automation's user's settings, not the signed-in user's.
     form->LoadSettings(FRecord.UserIdNumber, TUISettingStore::DefaultUserId());
     form->SetFromDate(FFromDate);
     form->SetToDate(FToDate);
     form->SetHotelNumberCSV(FHotelNumberCSV);
-    form->ReportOutputType = rotFile;
+    form->ReportOutputType = print ? rotPrint : rotFile;
     form->Unattended = true;
     std::optional<TReportJob> job;
     try {
@@ -554,10 +676,88 @@ bool TReportGenerator::DoGenerateReport()
     }
     if (!job || !job->Report)
         return true; // nothing to report: success without output
+    if (print)
+        return PrintTheReport(*job->Report);
     const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
     return Deliver(
         ValidFileName(FReportName) + ReportFileExtension(kind),
         [&](const QString& AFile) { WriteReportFile(*job->Report, kind, AFile); }, false);
+}
+
+bool TReportGenerator::PrintTheReport(TReport& AReport)
+{
+    // The automation's printer when the spooler has it, else the terminal's
+    // report printer of the output rules.
+    const QString wanted = FRecord.ExportName.trimmed();
+    const bool found = !wanted.isEmpty() && GetPrintSpooler().Printers().contains(wanted);
+    Log().Add(letInfo, QStringLiteral("TReportGenerator.DoGenerateReport"),
+              found ? QStringLiteral("raetPrint. Printer found: ") + wanted
+                    : QStringLiteral("raetPrint. Printer NOT found: ") + wanted);
+    QString printer = wanted;
+    if (!found) {
+        printer.clear();
+        if (TOutputRuleClientMX* rules = GetOutputRuleClientMX())
+            rules->GetReportPrinterName(printer);
+    }
+    if (printer.isEmpty()) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the printer %1 is not installed and no report"
+                                 " printer is set up.")
+                      .arg(wanted);
+        return false;
+    }
+    QString error;
+    if (!PrintReport(AReport, printer, 1, {}, &error)) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: printing on %1 failed: %2").arg(printer, error);
+        return false;
+    }
+    FDeliveredFile = printer;
+    return true;
+}
+
+QStringList TReportGenerator::Recipients(const QString& AAddresses) const
+{
+    // Mail to a person no longer here goes nowhere, except for the security reports.
+    QStringList to;
+    for (const QString& address : AAddresses.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = address.trimmed();
+        if (FRecord.ScheduleType == rarptSecurity || TPersonnelFX::GetPersonelActiveByMail(trimmed))
+            to << trimmed;
+        else
+            Log().Add(letInfo, QStringLiteral("TReportGenerator.SendTheMail"),
+                      QStringLiteral("TPersonnelFX.GetPersonelActiveByMail - personel not active. Mail: ") + trimmed);
+    }
+    return to;
+}
+
+bool TReportGenerator::SendConfirmationMail(bool ASuccess, const QString& AErrMsg)
+{
+    const QStringList to = Recipients(FRecord.ConfirmationMail);
+    if (to.isEmpty())
+        return false;
+    TReportMail mail;
+    TReportAutomationHooks::MailFrom(FHotelCustomerNumber, mail.FromName, mail.FromAddress);
+    mail.ToAddress = to.join(QLatin1Char(';'));
+    mail.Subject = QStringLiteral("Digital report for %1 has been generated").arg(FReportName);
+    QString body = ASuccess ? QStringLiteral("Result: Success.") : QStringLiteral("Result: Error.");
+    if (!AErrMsg.isEmpty())
+        body += QStringLiteral("\r\n\r\nError message: ") + AErrMsg;
+    body += TReportMailHooks::Signature(FRecord.UserIdNumber, mltReport);
+    if (THotelSetupTX::SettingInt(hsMAPIFormat, 0) != 0) {
+        body = QStringLiteral("<html><head></head><body>") + body + QStringLiteral("</body></html>");
+        mail.BodyFormat = bfHTML;
+    }
+    mail.Body = body;
+    mail.MailType = mltAutoReport;
+    mail.LoginHotelCustomerNumber = FHotelCustomerNumber;
+    QString error;
+    try {
+        if (SendReportMail(error, mail))
+            return true;
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    Log().Add(letError, QStringLiteral("TReportGenerator.SendConfirmationMail"), error);
+    return false;
 }
 
 void TReportGenerator::WriteRunLog(int ARPSId, const QString& AText)

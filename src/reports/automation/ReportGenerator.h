@@ -8,9 +8,13 @@
 // delivers it as a file in the export folder, by FTP or by mail (GenerateTheReport),
 // writing the run log. The booking exports (Xelo, Tarnix in both versions) and
 // the arrangement list are written as data files and delivered the same way.
-// A mail goes from the hotel's mail sender by the unattended mail server set.
-// Not built yet: the other digital exports, print delivery and the confirmation
-// mail.
+// A report window's report may also go to a printer: the automation's printer
+// when installed, else the one its layout names. The digital exports (the MIS
+// exports, the order books, stock, guest reviews, loyalty, ware statistics, OTA
+// insight, the booking exports and the arrangement list) are written as data
+// files in their own formats. A mail goes from the hotel's mail sender by the
+// unattended mail server set; an automation with confirmation addresses mails
+// them the run's outcome, with the error text of a failed run.
 
 #include "core/ReportAutomationTexts.h"
 #include "core/SystemCL.h"
@@ -22,6 +26,8 @@
 #include <QString>
 
 namespace vendrix {
+
+class TReport;
 
 class TReportGenerator {
 public:
@@ -52,6 +58,8 @@ public:
     const QString& DeliveredFile() const { return FDeliveredFile; }
 
     const QString& ErrMsg() const { return FErrMsg; }
+    // Whether the last run's confirmation mail went.
+    bool ConfirmationSent() const { return FConfirmationSent; }
     const QString& ReportName() const { return FReportName; }
     int FK_DSLUserIdNumber() const { return FRecord.UserIdNumber; }
     int HotelCustomerNumber() const { return FHotelCustomerNumber; }
@@ -73,8 +81,15 @@ private:
     // module. Nobody is signed in; false with the error text.
     bool CheckRunUser();
     bool DoGenerateReport();
-    // Xelo, Tarnix (both versions) and the arrangement list as data files.
+    // A digital export's rows as a data file in the export's formats.
     bool DoDigitalExport(TReportAutomationReportType AType);
+    bool PrintTheReport(TReport& AReport);
+    // The addresses (";" separated) that may get the automation's mails: the
+    // addresses of users who left are dropped, except for the security reports.
+    QStringList Recipients(const QString& AAddresses) const;
+    // Mails the run's outcome to the confirmation addresses; true when it went.
+    bool SendConfirmationMail(bool ASuccess, const QString& AErrMsg);
+    void ConfirmTheRun(bool ADone);
     // Writes the output under AFileName (AWrite makes the file it is given) to
     // the export folder or, for FTP, in a private temporary folder removed
     // afterwards, and uploads it.
@@ -99,6 +114,7 @@ private:
     QString FReportName;
     QString FExportNameFile;
     QString FDeliveredFile;
+    bool FConfirmationSent = false;
     TReportAutomationRecord FRecord;
     TReportAutomationFTPSettingRecord FFTP;
     QDate FFromDate;

@@ -4,7 +4,9 @@
 // rate names, the management statistics amounts by kind and guest), version 2
 // as its procedure gives it, and the arrangement list by a user's saved filters;
 // each export's file against its golden file, also as a run of an automation
-// writes it, and an earlier file of a run replaced only when that is allowed.
+// writes it, and an earlier file of a run replaced only when that is allowed;
+// the other digital exports as runs write them, each in its own formats and
+// under its own name, the stock export's pieces against a recount of the sale.
 
 #include "ReportAutomationFixture.h"
 #include "data/XState.h"
@@ -23,7 +25,10 @@
 #include "uisettings/IniText.h"
 #include "uisettings/UISettingFX.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -495,7 +500,108 @@ TEST_F(ReportGeneratorExport, AnEarlierFileIsReplacedOnlyWhenTheAutomationAllows
         EXPECT_EQ(kept.readAll() == "earlier run", !c.SameFile);
         QFile delivered(run.DeliveredFile());
         ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(delivered.readAll().startsWith("BookingCode,BookingCode2,"));
+        EXPECT_TRUE(delivered.readAll().startsWith("BookingCode;BookingCode2;"));
+    }
+}
+
+// Each digital export of the management statistics, the order books, the stock,
+// the guest surveys and the ware statistics as a run writes it: its own date,
+// thousand and decimal forms, ";" between fields, its own file name.
+TEST_F(ReportGeneratorExport, EachDigitalExportRunWritesItsFileInItsOwnFormats)
+{
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(locale); });
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHotelName2, QStringLiteral("Fjord"), 1));
+    TarnixBookings();
+    // The stock: wine is kept in stock, the coffee is not; a credited bottle
+    // counts back, a deleted line and a payment not at all.
+    db.Exec("INSERT INTO WareGroups (WareGroupNumber, Text, Payment, SortNumber) VALUES (41, 'Bar', 0, 1),"
+            " (49, 'Payments', 1, 2)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, Type, Arrangement, Payment, SortNumber,"
+            " UseInStockExport) VALUES (410, 'Wine; red \"house\"', 41, 0, 0, 0, 1, 1), (411, 'Coffee', 41, 0, 0, 0,"
+            " 2, 0), (490, 'Cash', 49, 0, 0, 3, 3, 1)");
+    struct TSold {
+        int Day;
+        int Ware;
+        int Pieces;
+        bool Debit;
+        bool Deleted;
+    };
+    const TSold sold[] = {{12, 410, 3, true, false}, {12, 410, 1, false, false}, {12, 410, 5, true, true},
+                          {12, 411, 2, true, false}, {12, 490, 1, false, false}, {13, 410, 2, true, false},
+                          {29, 410, 4, true, false}};
+    const auto P = [](std::initializer_list<std::pair<QString, QVariant>> AValues) {
+        TSqlParams params;
+        for (const auto& [name, value] : AValues)
+            params.Set(name, value);
+        return params;
+    };
+    int global = 0;
+    for (const TSold& l : sold)
+        db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
+                " FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment,"
+                " Pieces, PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber,"
+                " WareNumber, HotelCustomerNumber) VALUES (3000, 1, :d, :debit, 1, 1, :g, :m, :g, 0, :n, 10, :d, 1,"
+                " 'Line', 300, :w, 1)",
+                P({{"d", db.Dialect().DateTimeParam(QDate(2024, 6, l.Day).startOfDay().addSecs(3600 * 20))},
+                   {"debit", l.Debit ? 1 : 0},
+                   {"g", ++global},
+                   {"m", l.Deleted ? 1 : 0},
+                   {"n", l.Pieces},
+                   {"w", l.Ware}}));
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const struct {
+        TReportAutomationReportType Type;
+        const char* Golden;
+        // The file's name, or its start when the run's time is in it.
+        QString Name;
+    } cases[] = {
+        {rartRevenue, "run-revenue.csv", QStringLiteral("Partner export.csv")},
+        {rartSoldRooms, "run-soldrooms.csv", QStringLiteral("Partner export.csv")},
+        {rartHQPlus, "run-hqplus.csv", QStringLiteral("Partner export.csv")},
+        {rartMISPerDay, "run-misperday.csv", QStringLiteral("Partner export.csv")},
+        {rartOTAInsight, "run-otainsight.csv", QStringLiteral("Partner export.csv")},
+        {rartOrderBookCompany, "run-orderbookcompany.csv", QStringLiteral("Comp_Fjord_") + day + u'_'},
+        {rartOrderBookContact, "run-orderbookcontact.csv", QStringLiteral("Pers_Fjord_") + day + u'_'},
+        {rartOrderBookSale, "run-orderbooksale.csv", QStringLiteral("Sale_Fjord_") + day + u'_'},
+        {rartStockExport, "run-stock.csv", QStringLiteral("LagerReg_") + day + QStringLiteral(".csv")},
+        {rartGuestReviewPro, "run-guestreviewpro.csv", QStringLiteral("Partner export.csv")},
+        {rartLoyaltyInsight, "run-loyaltyinsight.csv", QStringLiteral("Partner export.csv")},
+        {rartWareStat, "run-warestat.csv", QStringLiteral("Partner export.csv")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        TReportGenerator run(SaveExport(c.Type, folder.path(), false), QStringLiteral("1"), QStringLiteral("1"));
+        run.SetFromDate(kFrom);
+        run.SetToDate(kTo);
+        ASSERT_TRUE(run.GenerateTheReport()) << run.ErrMsg().toStdString();
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+        EXPECT_TRUE(files.first().startsWith(c.Name)) << files.first().toStdString();
+        EXPECT_TRUE(files.first().endsWith(QLatin1String(".csv"))) << files.first().toStdString();
+        EXPECT_EQ(run.DeliveredFile(), folder.filePath(files.first()));
+        QFile written(folder.filePath(files.first()));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        EXPECT_TRUE(
+            TGoldenCase(QStringLiteral("reports"), QStringLiteral("exports")).Matches(text, QLatin1String(c.Golden)));
+        if (c.Type != rartStockExport)
+            continue;
+        // The recount: per day the live sold pieces of the wine, a credit back.
+        QMap<QString, int> pieces;
+        for (const TSold& l : sold)
+            if (l.Ware == 410 && !l.Deleted)
+                pieces[QDate(2024, 6, l.Day).toString(QStringLiteral("yyyyMMdd"))] += l.Debit ? l.Pieces : -l.Pieces;
+        QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.takeFirst(), QStringLiteral("DateStamp;WareNumber;WareName;Pieces"));
+        QStringList expected;
+        for (auto it = pieces.cbegin(); it != pieces.cend(); ++it)
+            expected << QStringLiteral("%1;410;\"Wine; red \"\"house\"\"\";%2").arg(it.key()).arg(it.value());
+        EXPECT_EQ(lines, expected);
     }
 }
 
