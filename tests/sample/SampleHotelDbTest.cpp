@@ -323,6 +323,10 @@ TEST_F(SampleHotel, TheGuestsInHouseHaveRoomFoliosWithTheNightsSpentPosted)
         EXPECT_EQ(room, hotel.RoomIds.value(c.Room)) << c.Name;
         EXPECT_EQ(Scalar(QStringLiteral("SELECT OpenFolio FROM Folios WHERE FolioNumber = %1").arg(c.Folio)), 1)
             << c.Name;
+        // The folio is the hotel's, so its bill takes the hotel's templates.
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT HotelCustomerNumber FROM Folios WHERE FolioNumber = %1").arg(c.Folio)),
+                  bar.HotelCustomerNumber)
+            << c.Name;
         const QPair<int, TCurrency> nights = NightsOn(c.Folio);
         EXPECT_EQ(nights.first, c.Nights) << c.Name;
         EXPECT_EQ(nights.second, stays.NightPrice * c.Nights) << c.Name;

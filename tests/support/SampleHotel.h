@@ -101,7 +101,8 @@ public:
     // night's room charge, one in house in 108 departing today with two nights on
     // its folio; the meeting rooms Fjord and Fjell with their set-ups, the
     // company's meeting in Fjord today;
-    // follow-ups and calendar notes for today and tomorrow. The folios are the
+    // follow-ups and calendar notes for today and tomorrow; the room bills of the
+    // bar's till written as PDF files, as its sales are. The folios are the
     // room folios the posting rule finds, the charges posted through the
     // transaction manager in the supervisor's name. Each step is a unit of work
     // of its own. Raises when a write fails.

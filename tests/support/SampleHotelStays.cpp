@@ -496,6 +496,13 @@ TSampleHotel::TStaysWritten TSampleHotel::WriteStays(const TWritten& ABar, const
     WriteHalls(ABar, written);
     WriteReservations(ABar, AHotel, written);
     written.FollowUps = WriteFollowUps(ABar, written);
+    // The guests' room bills go to PDF files at the bar's till, as its sales do:
+    // a guest checked out there gets a bill.
+    {
+        TXStateGuard work(QStringLiteral("TSampleHotel.RoomBills"));
+        AddFileBills(work.State(), dtRoom, ABar);
+        work.Commit();
+    }
     // The calendar notes every module shares, each written in a unit of its own.
     const QDate today = THotelSetupTX::SystemDateGet();
     TCalendarNoteFX::SetNote(0, QDateTime(today, QTime(0, 0)), QStringLiteral("Wine tasting in the bar at 19:00"));

@@ -21,6 +21,10 @@ const QString kTableFolio = QStringLiteral(
 const QString kGuestFolio = QStringLiteral(
     "/*FindFolioNumber.GuestFolio*/SELECT MIN(FolioNumber) FROM Folios WHERE ReferenceNumber = :pReference"
     " AND GuestNumber = :pGuest");
+// The hotel of a reservation, for a folio made without one.
+const QString kReservationHotel = QStringLiteral(
+    "/*FindFolioNumber.ReservationHotel*/SELECT FkCustomerHotel FROM ReservationMain WHERE REFERENCENUMBER ="
+    " :pReference");
 // The folios of a reservation guest billed to an address of one type (0: any).
 const QString kPayerFolios = QStringLiteral(
     "/*FindFolioNumber.PayerFolios*/SELECT F.FolioNumber FROM Folios F LEFT JOIN ReservationAddress RA"
@@ -42,6 +46,14 @@ std::vector<int> Numbers(TDbState& AState, const QString& ASql, const TSqlParams
 
 int NewFolio(TDbState& AState, int AReference, int AGuest, int AHotel, int AAddressNumber)
 {
+    // A folio is its reservation's hotel's when the caller names none (the
+    // procedure's callers cannot): its bill takes that hotel's templates.
+    if (AHotel <= 0) {
+        TSqlParams params;
+        params.Set(QStringLiteral("pReference"), AReference);
+        const std::vector<int> hotels = Numbers(AState, kReservationHotel, params);
+        AHotel = hotels.empty() ? 0 : hotels.front();
+    }
     TBaseFoliosFX folio(&AState, kFindFolioNumber);
     folio.Insert();
     folio.Properties().SetReferenceNumber(AReference);
@@ -139,14 +151,16 @@ int FindFolioNumber(TDbState& AState, const TFolioPlace& APlace)
 
 void RegisterFolioPlacementProcedures()
 {
-    auto in = [](const char* name, TFieldType type) { return TProcParam{QString::fromLatin1(name), type, ptInput, {}}; };
-    TStoredProcRegistry::Register(
-        kFindFolioNumber,
-        {in("ReferenceNumber", ftInteger), in("GuestNumber", ftInteger), in("UserIDNumber", ftInteger),
-         in("WareNumber", ftInteger), in("SplitbillNumber", ftInteger), in("CreateNewFolioIfNotExists", ftBoolean),
-         in("FirstAddressNumber", ftInteger), in("TableReservationNumber", ftInteger),
-         TProcParam{QStringLiteral("FolioNumber"), ftInteger, ptOutput, {}}},
-        &FindFolioNumberProc);
+    auto in = [](const char* name, TFieldType type) {
+        return TProcParam{QString::fromLatin1(name), type, ptInput, {}};
+    };
+    TStoredProcRegistry::Register(kFindFolioNumber,
+                                  {in("ReferenceNumber", ftInteger), in("GuestNumber", ftInteger),
+                                   in("UserIDNumber", ftInteger), in("WareNumber", ftInteger),
+                                   in("SplitbillNumber", ftInteger), in("CreateNewFolioIfNotExists", ftBoolean),
+                                   in("FirstAddressNumber", ftInteger), in("TableReservationNumber", ftInteger),
+                                   TProcParam{QStringLiteral("FolioNumber"), ftInteger, ptOutput, {}}},
+                                  &FindFolioNumberProc);
 }
 
 } // namespace vendrix

@@ -8,6 +8,11 @@
 #include "shell/mainwindow/MainForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -31,6 +36,15 @@ constexpr int kFolioIdleIntervalMs = 250;
 // are no part of a code and are not handed on. The key goes on as before, except
 // the Enter that completes a code. A key a control ignored travels on to its
 // parents as the same event; it is counted once.
+bool IsTextField(const QWidget* AWidget)
+{
+    if (qobject_cast<const QLineEdit*>(AWidget) || qobject_cast<const QTextEdit*>(AWidget)
+        || qobject_cast<const QPlainTextEdit*>(AWidget) || qobject_cast<const QAbstractSpinBox*>(AWidget))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(AWidget);
+    return combo && combo->isEditable();
+}
+
 class TFolioKeyFilter : public QObject {
 public:
     TFolioKeyFilter(std::weak_ptr<TFolioCX> AClient, TMainForm* AForm)
@@ -61,6 +75,10 @@ protected:
         for (QMdiSubWindow* sub : FForm->MdiArea()->subWindowList())
             if (sub->widget() && (sub->widget() == widget || sub->widget()->isAncestorOf(widget)))
                 sender = sub->widget();
+        // What a person types into a text field of another window (a name in the
+        // reservation search over a sale) is that field's, never a code.
+        if (IsTextField(widget) && !client->Host().FolioXXOf(sender))
+            return false;
         // The Enter that ends a scanned code is the scanner's: it presses no button.
         const bool enter = typed == QChar(u'\r');
         return client->FolioFormKeyPress(sender, typed) && enter;

@@ -37,17 +37,7 @@ protected:
                     .arg(box)
                     .arg(sample.UserIDNumber));
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterNorway, QStringLiteral("1"), 0));
-        db.Exec(QStringLiteral("DELETE FROM PersonelAccess WHERE UserIdNumber = %1 AND AreaNumber = %2 AND"
-                               " AreaFunctionNumber = %3")
-                    .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(TCashBoxReportForm::kRight));
-        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
-                               " VALUES (%1, %2, %3, %4)")
-                    .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(TCashBoxReportForm::kRight)
-                    .arg(int(alReadWrite)));
+        GrantTheCashierReport(TCashBoxReportForm::kRight);
         // The login asks whether the cashier registers the cash change: not now.
         prompter.Answers = {int(mrNo)};
     }
@@ -58,13 +48,6 @@ protected:
         EXPECT_TRUE(button && QTest::qWaitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000))
             << AName << " is not offered";
         return button;
-    }
-
-    template <typename TWindow>
-    TWindow* Active() const
-    {
-        QMdiSubWindow* sub = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
-        return sub ? qobject_cast<TWindow*>(sub->widget()) : nullptr;
     }
 
     int box = 0;
@@ -86,7 +69,7 @@ TEST_P(CashBoxReportRoad, TheReportsMenuOpensTheXZReportWhosePrintIsTheDaysNumbe
     ChooseMenuItem(entry, GetParam());
     ASSERT_FALSE(HasFatalFailure());
     TCashBoxReportForm* form = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = Active<TCashBoxReportForm>()) != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = ActiveDocument<TCashBoxReportForm>()) != nullptr; }, 10000))
         << "X/Z report opened no window " << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("X/Z report"));
     EXPECT_TRUE(form->rbNorway->isChecked()) << "the hotel is Norwegian";
@@ -115,7 +98,7 @@ TEST_P(CashBoxReportRoad, TheReportsMenuOpensTheXZReportWhosePrintIsTheDaysNumbe
     // Preview shows the report and numbers nothing.
     Click(Offered("bbPreview"));
     TrbPrintPreview* preview = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (preview = Active<TrbPrintPreview>()) != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (preview = ActiveDocument<TrbPrintPreview>()) != nullptr; }, 10000))
         << "Preview showed no preview window " << prompter.Messages.join(u'|').toStdString();
     EXPECT_TRUE(preview->windowTitle().contains(QStringLiteral("X daily report for")))
         << preview->windowTitle().toStdString();
@@ -140,7 +123,7 @@ TEST_P(CashBoxReportRoad, TheReportsMenuOpensTheJournalWhosePreviewIsTheDaysPdf)
     ChooseMenuItem(entry, GetParam());
     ASSERT_FALSE(HasFatalFailure());
     TJournalReportFrm* form = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = Active<TJournalReportFrm>()) != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = ActiveDocument<TJournalReportFrm>()) != nullptr; }, 10000))
         << "Electronic journal opened no window " << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Electronic journal report"));
     ASSERT_TRUE(form->cbXmlFile->isChecked()) << "the Norwegian journal is saved as the SAF-T file by default";

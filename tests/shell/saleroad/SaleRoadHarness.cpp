@@ -217,7 +217,10 @@ void TSaleRoad::LogIn(TFormLogin* ADialog, TBy ABy)
         // The department's label's mnemonic, then the bar by its first letters.
         QTest::keyClick(ADialog, Qt::Key_D, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), departments) << "Alt+D did not reach the department list";
-        QTest::keyClicks(departments, TSampleHotel::DepartmentName());
+        // Typing from the bar itself would go on to the next department of its
+        // first letter: the cashier types only when another one is shown.
+        if (departments->currentIndex() != bar)
+            QTest::keyClicks(departments, TSampleHotel::DepartmentName());
     }
     ASSERT_EQ(departments->currentIndex(), bar) << "the bar was not chosen";
     ASSERT_TRUE(frame->PinpadVisible()) << "the bar logs in by PIN: the number pad shows";

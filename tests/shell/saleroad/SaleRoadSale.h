@@ -54,6 +54,30 @@ protected:
                     .arg(int(afExecHotelSetUp)));
     }
 
+    // The hotel's staff give the cashier read-write access to the report right
+    // ARight of the Vendrix module.
+    void GrantTheCashierReport(int ARight)
+    {
+        db.Exec(QStringLiteral("DELETE FROM PersonelAccess WHERE UserIdNumber = %1 AND AreaNumber = %2 AND"
+                               " AreaFunctionNumber = %3")
+                    .arg(sample.UserIDNumber)
+                    .arg(int(ppVendrix))
+                    .arg(ARight));
+        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                               " VALUES (%1, %2, %3, %4)")
+                    .arg(sample.UserIDNumber)
+                    .arg(int(ppVendrix))
+                    .arg(ARight)
+                    .arg(int(alReadWrite)));
+    }
+    // The till's active document window when it is a TWindow.
+    template <typename TWindow>
+    TWindow* ActiveDocument() const
+    {
+        QMdiSubWindow* sub = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
+        return sub ? qobject_cast<TWindow*>(sub->widget()) : nullptr;
+    }
+
     // Offscreen, a menu worked by keys keeps the platform's activation after it
     // closed, and the grid's editor loses the keyboard to it at once; under Xvfb
     // the desktop gives the till the keyboard back as it does for a person.

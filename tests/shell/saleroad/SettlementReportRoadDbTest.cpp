@@ -20,25 +20,8 @@ class SettlementReportRoad : public SaleRoadPay {
 protected:
     void BeforeTheTillStarts() override
     {
-        db.Exec(QStringLiteral("DELETE FROM PersonelAccess WHERE UserIdNumber = %1 AND AreaNumber = %2 AND"
-                               " AreaFunctionNumber = %3")
-                    .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(TSettlementReportForm::kRight));
-        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
-                               " VALUES (%1, %2, %3, %4)")
-                    .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(TSettlementReportForm::kRight)
-                    .arg(int(alReadWrite)));
+        GrantTheCashierReport(TSettlementReportForm::kRight);
         prompter.Answers = {int(mrNo)};
-    }
-
-    template <typename TWindow>
-    TWindow* Active() const
-    {
-        QMdiSubWindow* sub = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
-        return sub ? qobject_cast<TWindow*>(sub->widget()) : nullptr;
     }
 };
 
@@ -54,7 +37,7 @@ TEST_P(SettlementReportRoad, TheReportsMenuOpensTheSettlementWhosePreviewIsTheDa
     ChooseMenuItem(entry, GetParam());
     ASSERT_FALSE(HasFatalFailure());
     TSettlementReportForm* form = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = Active<TSettlementReportForm>()) != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = ActiveDocument<TSettlementReportForm>()) != nullptr; }, 10000))
         << "Settlement opened no window " << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Vendrix - Settlement"));
     EXPECT_EQ(form->XX().GetFromDate(), THotelSetupTX::SystemDateGet());
@@ -64,7 +47,7 @@ TEST_P(SettlementReportRoad, TheReportsMenuOpensTheSettlementWhosePreviewIsTheDa
     ASSERT_TRUE(preview && QTest::qWaitFor([preview] { return preview->isVisible() && preview->isEnabled(); }, 5000));
     Click(preview);
     TrbPrintPreview* shown = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = Active<TrbPrintPreview>()) != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = ActiveDocument<TrbPrintPreview>()) != nullptr; }, 10000))
         << "Preview showed no preview window " << prompter.Messages.join(u'|').toStdString();
     EXPECT_TRUE(shown->windowTitle().contains(QStringLiteral("Settlement on"))) << shown->windowTitle().toStdString();
     // The cashier's own department and the cashier are the settlement's: the cash payment is on it.
@@ -76,7 +59,7 @@ TEST_P(SettlementReportRoad, TheReportsMenuOpensTheSettlementWhosePreviewIsTheDa
     QAction* action = Till()->findChild<QAction*>(QStringLiteral("aliSettlement"));
     ASSERT_TRUE(action);
     action->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Active<TSettlementReportForm>() == form; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveDocument<TSettlementReportForm>() == form; }, 10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, SettlementReportRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),

@@ -20,28 +20,11 @@ class TurnoverGridRoad : public SaleRoadPay {
 protected:
     void BeforeTheTillStarts() override
     {
-        db.Exec(QStringLiteral("DELETE FROM PersonelAccess WHERE UserIdNumber = %1 AND AreaNumber = %2 AND"
-                               " AreaFunctionNumber = %3")
-                    .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(TTurnoverReportForm::kRight));
-        db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
-                               " VALUES (%1, %2, %3, %4)")
-                    .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(TTurnoverReportForm::kRight)
-                    .arg(int(alReadWrite)));
+        GrantTheCashierReport(TTurnoverReportForm::kRight);
         if (WithIntervals)
             db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('00:00:00', '11:59:59', 1),"
                     " ('12:00:00', '23:59:59', 2)");
         prompter.Answers = {int(mrNo)};
-    }
-
-    template <typename TWindow>
-    TWindow* Active() const
-    {
-        QMdiSubWindow* sub = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
-        return sub ? qobject_cast<TWindow*>(sub->widget()) : nullptr;
     }
 
     QAction* Entry(const char* AName) const { return Till()->findChild<QAction*>(QLatin1String(AName)); }
@@ -69,7 +52,7 @@ TEST_P(TurnoverGridRoad, TheReportsMenuOpensTheHourGridWhosePreviewIsTheDays)
     ChooseMenuItem(entry, GetParam());
     ASSERT_FALSE(HasFatalFailure());
     TTurnoverPerHourFrm* form = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = Active<TTurnoverPerHourFrm>()) != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = ActiveDocument<TTurnoverPerHourFrm>()) != nullptr; }, 10000))
         << "Turnover per hour opened no window " << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Turnover - Hour"));
     EXPECT_EQ(form->XX().GetFromDate(), THotelSetupTX::SystemDateGet());
@@ -79,7 +62,7 @@ TEST_P(TurnoverGridRoad, TheReportsMenuOpensTheHourGridWhosePreviewIsTheDays)
     ASSERT_TRUE(preview && QTest::qWaitFor([preview] { return preview->isVisible() && preview->isEnabled(); }, 5000));
     Click(preview);
     TrbPrintPreview* shown = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = Active<TrbPrintPreview>()) != nullptr; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = ActiveDocument<TrbPrintPreview>()) != nullptr; }, 10000))
         << "Preview showed no preview window " << prompter.Messages.join(u'|').toStdString();
     ASSERT_TRUE(form->XX().Turnover());
     EXPECT_GT(form->XX().Turnover()->RecordCount(), 0) << "the day's sale is on the grid";
@@ -93,7 +76,8 @@ TEST_P(TurnoverIntervalRoad, TimeIntervalsOfferTheirGridAndTheMonthGridOpensTheY
     ChooseMenuItem(intervals, GetParam());
     ASSERT_FALSE(HasFatalFailure());
     TTurnoverPerTimeIntervalFrm* form = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = Active<TTurnoverPerTimeIntervalFrm>()) != nullptr; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (form = ActiveDocument<TTurnoverPerTimeIntervalFrm>()) != nullptr; }, 10000));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Turnover - Time Interval"));
     EXPECT_EQ(form->XX().ReportType(), srtTurnoverPerTimeInterval);
 
@@ -102,7 +86,7 @@ TEST_P(TurnoverIntervalRoad, TimeIntervalsOfferTheirGridAndTheMonthGridOpensTheY
     ChooseMenuItem(months, GetParam());
     ASSERT_FALSE(HasFatalFailure());
     TTurnoverPerMonth* year = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (year = Active<TTurnoverPerMonth>()) != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (year = ActiveDocument<TTurnoverPerMonth>()) != nullptr; }, 10000));
     EXPECT_EQ(year->windowTitle(), QStringLiteral("Turnover - Month"));
     const QDate today = THotelSetupTX::SystemDateGet();
     EXPECT_EQ(year->XX().GetFromDate(), QDate(today.year(), 1, 1));
