@@ -2025,12 +2025,15 @@ QList<TStatementSample> StatementSamples()
                                        criteria.IncludeNotes = criteria.NotesPerHotel = criteria.IncludeDeposit = true;
                                        criteria.OwnerRule = 0;
                                        criteria.IncludeOwnerReservations = false;
+                                       criteria.GroupSeparator = criteria.DayPrices = true;
+                                       criteria.CourseMainRule = 0;
                                        q.InitializeQueryRooms(criteria);
                                    },
                                    [=](TMemQueryTableFX& q) {
                                        TRoomListCriteria criteria = roomList(rlpDeparture);
                                        criteria.OwnerRule = 1;
                                        criteria.OwnerRoomsOnly = criteria.ExcludeButton = criteria.ExcludeGuest = true;
+                                       criteria.CourseMainRule = 1;
                                        q.InitializeQueryRooms(criteria);
                                    },
                                    [=](TMemQueryTableFX& q) {
@@ -2044,6 +2047,7 @@ QList<TStatementSample> StatementSamples()
                                    [](TMemQueryTableFX& q) {
                                        q.SelectBalances({1, 2});
                                    },
+                                   [](TMemQueryTableFX& q) { q.SelectDayNotes(QDate(2024, 6, 10), QDate(2024, 6, 11)); },
                                });
     // The hall lists' statement with every filter, and their empty halls.
     Add<TMemQueryTableFX>(all, {

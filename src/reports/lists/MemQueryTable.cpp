@@ -302,7 +302,10 @@ void TMemQueryTable::ReadDataHalls()
     QSet<std::pair<int, qint64>> hallsUsed;
     const int count = staged.RecordCount();
     int row = 0;
+    FTemplateRow = -1;
+    FStagedRow = -1;
     for (staged.First(); !staged.Eof(); staged.Next()) {
+        ++FStagedRow;
         TellProgress(++row, count);
         if (!SeatingCSV.trimmed().isEmpty()) {
             const QDateTime start = StoredDateTime(Staged("ArrivalDate").toString(), Staged("ArrivalTime").toString());
@@ -314,9 +317,10 @@ void TMemQueryTable::ReadDataHalls()
         }
         if (QueryType == qtInHouse && PagePerDay) {
             const QDate arrival = date("ArrivalDate"), departure = date("DepartureDate");
-            for (QDate day = from; day <= to; day = day.addDays(1))
-                if (arrival <= day && day <= departure && once(day) && AddHallRow(day))
-                    hallsUsed.insert({number("Number"), day.toJulianDay()});
+            const int hall = number("Number");
+            for (QDate day = std::max(from, arrival); day <= to && day <= departure; day = day.addDays(1))
+                if (once(day) && AddHallRow(day))
+                    hallsUsed.insert({hall, day.toJulianDay()});
         } else if (once(QDate()) && AddHallRow(QDate())) {
             hallsUsed.insert({number("Number"), 0});
         }
@@ -345,17 +349,42 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    const int pax = number("Adults") + number("Children1") + number("Children2");
+    if (pax < MinPax || (MaxPax != 0 && pax > MaxPax))
+        return false;
+    // The row is filled in a buffer and loaded whole. The values that do not
+    // change from day to day are made once for the staged row.
+    FBuilding = true;
+    if (FTemplateRow == FStagedRow) {
+        FRow = FTemplate;
+    } else {
+        FRow = QVariantList(FieldCount());
+        FillHallRow();
+        FTemplate = FRow;
+        FTemplateRow = FStagedRow;
+    }
+    const QString arrival = text("ArrivalDate");
+    const QDate day = ADay.isValid() ? ADay : StoredDate(arrival);
+    set("WeekNumber", day.isValid() ? day.weekNumber() : 0);
+    set("DateStamp",
+        (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? text("DepartureDate") : arrival))
+            .toString(QStringLiteral("yyyyMMdd")));
+    FBuilding = false;
+    LoadRow(FRow);
+    return true;
+}
+
+void TMemQueryTable::FillHallRow()
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
     const auto amount = [&](const char* AName, bool AThousands) {
         return QVariant::fromValue(ListAmount(Staged(AName), VATFactor, AThousands));
     };
     const int adults = number("Adults"), children1 = number("Children1"), children2 = number("Children2");
     const int pax = adults + children1 + children2;
-    if (pax < MinPax || (MaxPax != 0 && pax > MaxPax))
-        return false;
     const QString dayStart = DayStartText();
-    // The row is filled in a buffer and loaded whole.
-    FBuilding = true;
-    FRow = QVariantList(FieldCount());
     set("ReservationConfLineNumber", number("ReservationConfLineNumber"));
     set("ReferenceNumber", number("ReferenceNumber"));
     set("GuestNumber", number("GuestNumber"));
@@ -428,10 +457,6 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     set("ProductPrice", amount("Price", FAmountIn1000));
     set("SegmentsNumber", number("SegmentsNumber"));
     set("RealConferenceRoomNumber", number("RealConferenceRoomNumber"));
-    const QDate day = ADay.isValid() ? ADay : StoredDate(arrival);
-    set("WeekNumber", day.isValid() ? day.weekNumber() : 0);
-    set("DateStamp", (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? departure : arrival))
-                         .toString(QStringLiteral("yyyyMMdd")));
     if (OnlyTables && ShowRoomName)
         set("RoomName", text("RoomName"));
     if (OnlyTables && ShowRoomNumber)
@@ -442,9 +467,6 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     set("GuestTypeNumber", number("GuestTypeNumber"));
     set("SeletedFromDateTime", FromDate);
     set("SeletedToDateTime", ToDate);
-    FBuilding = false;
-    LoadRow(FRow);
-    return true;
 }
 
 void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType)
@@ -470,11 +492,7 @@ bool TMemQueryTable::RoomFiltersUnbuilt() const
     for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
         if (!list->trimmed().isEmpty())
             return true;
-    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || IncludeGroupSeperator || IncludeYield
-           || IncludeBWRInfo || IncludeBravikaInfo
-           || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded)
-           // The day prices of an in-house list per day.
-           || (QueryType == qtInHouse && PagePerDay && ShowPrices && CalcProductPrice);
+    return IncludeBWRInfo || IncludeBravikaInfo;
 }
 
 void TMemQueryTable::SelectBy(TListSelection& ASelection)
@@ -536,7 +554,12 @@ void TMemQueryTable::InitializeQueryRooms()
     criteria.IncludeDepartureOnInhouse = IncludeDepartureOnInhouse;
     criteria.DayRoomLaterThan = FDayRoomLaterThan.isValid() ? FDayRoomLaterThan.toString(QStringLiteral("HH:mm"))
                                                             : QString();
-    criteria.BlankCards = NumberOfBlankRegistrationCards > 0;
+    // A name list of no reservation lists none.
+    criteria.BlankCards = NumberOfBlankRegistrationCards > 0 || (NameList && criteria.ReferenceNumbers.isEmpty());
+    criteria.GroupSeparator = IncludeGroupSeperator;
+    criteria.DayPrices = ShowPrices && PagePerDay && CalcProductPrice;
+    if (IncludeHallNameList)
+        criteria.CourseMainRule = int(ReportCourseMainReservation);
     criteria.GroupList = GroupList;
     criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit;
     criteria.IncludeNotes = IncludeNotes;
@@ -590,6 +613,8 @@ void TMemQueryTable::ReadDataRooms()
     FRowsMade.clear();
     FGuestsOfDay.clear();
     FBalances.clear();
+    FDayPrices.clear();
+    FDayNotes.clear();
     FRowFields.Indexes.clear();
     FSystemDate = THotelSetupTX::SystemDateGet();
     FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
@@ -597,6 +622,8 @@ void TMemQueryTable::ReadDataRooms()
     TMemQueryTableFX& staged = *QReservations;
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
         ReadBalances();
+    if (IncludeYield)
+        FDayNotes = TMemQueryTableFX::DayNotes(FromDate.date(), ToDate.date());
     const int count = staged.RecordCount();
     const QDate from = FromDate.date(), to = ToDate.date();
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
@@ -656,13 +683,23 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
     static const char* const kPrices[] = {"Price1", "Price2", "Price3", "Price4"};
     static const char* const kLineDays[] = {nullptr, "SpecDay2", "SpecDay3", "SpecDay4"};
     static const char* const kDays[] = {nullptr, "Day2", "Day3", "Day4"};
+    static const char* const kProductNumbers[] = {"SpecProductNumber", "SpecProductNumber2", "SpecProductNumber3",
+                                                  "SpecProductNumber4"};
     const bool head = Staged("GuestNumber").toInt() <= 0;
     const auto apply = [&](int APeriod) {
         const int k = APeriod - 1;
         Put("Product", Staged(kProducts[k]).toString().trimmed());
-        // An overwritten price of the period is shown as it stands.
-        if (ShowPrices && Staged(head ? kLineOverwritten[k] : kOverwritten[k]).toBool())
+        if (!ShowPrices)
+            return;
+        // An overwritten price of the period is shown as it stands; in a list
+        // per day another is the product's price of the day.
+        if (Staged(head ? kLineOverwritten[k] : kOverwritten[k]).toBool())
             Put("Price", QVariant::fromValue(ListAmount(Staged(head ? kLinePrices[k] : kPrices[k]), VATFactor, false)));
+        else if (PagePerDay && CalcProductPrice)
+            Put("Price", QVariant::fromValue(ListAmount(
+                             QVariant::fromValue(DayPrice(APeriod == 1 && !head ? Staged("ProductNumber").toInt()
+                                                                                : Staged(kProductNumbers[k]).toInt())),
+                             VATFactor, false)));
     };
     // Day 1 is the arrival day; a list not per day shows the first period.
     const int dayNumber = FCurrentDate.isValid() && AArrival.isValid() ? int(AArrival.daysTo(FCurrentDate)) + 1 : 1;
@@ -679,6 +716,34 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
     }
     if (!FCurrentDate.isValid() || FCurrentDate == AArrival)
         apply(1);
+}
+
+TCurrency TMemQueryTable::DayPrice(int AProductNumber)
+{
+    // Only a price not set by hand is the product's, and a person's only on a
+    // day of its stay.
+    const int guest = Staged("GuestNumber").toInt();
+    const QString day = FRow.at(FRowFields.Index(*this, "DateStamp")).toString();
+    const QString arrival = FRow.at(FRowFields.Index(*this, "ArrivalDate")).toString();
+    const QString departure = FRow.at(FRowFields.Index(*this, "DepartureDate")).toString();
+    if (guest == 0 ? Staged("SpecPriceOverwritten").toBool()
+                   : Staged("PriceOverwritten").toBool() || day < arrival || day > departure)
+        return TCurrency();
+    TDayPriceKey key;
+    key.Product = AProductNumber;
+    key.RoomType = Staged("BookedTypeNumber").toInt();
+    key.Arrival = StoredDate(arrival);
+    key.Departure = StoredDate(departure);
+    key.Adults = Staged(guest != 0 ? "PaysAdults" : "Adults").toInt();
+    key.Children1 = Staged(guest != 0 ? "PaysChildren1" : "Children1").toInt();
+    key.Children2 = Staged(guest != 0 ? "PaysChildren2" : "Children2").toInt();
+    // The days of one stay, product, room type and persons are read at once.
+    auto found = FDayPrices.find(key);
+    if (found == FDayPrices.end())
+        found = FDayPrices.insert(key, TMemQueryTableFX::ProductDayPrices(key.Product, key.Arrival, key.Departure,
+                                                                          key.RoomType, key.Adults, key.Children1,
+                                                                          key.Children2));
+    return found->value(StoredDate(day));
 }
 
 int TMemQueryTable::TLiteralIndexes::Index(const TDataSet& ADataSet, const char* AName)
@@ -739,12 +804,25 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     }
     // An arrival list's deposit: on the first row of the day of a head (its
     // other lines show none), on every row of a person.
+    // Under a group separator a head with a name list shows none: the
+    // separator shows the reservation's.
     if (QueryType == qtArrivalDate && includeDeposit) {
         const bool firstOfDay = !FGuestsOfDay.contains({reference, guest});
-        set("DepositAmount",
-            QVariant::fromValue(!firstOfDay && head ? TCurrency()
-                                                    : TCurrency::VarToCurrencyDef(Staged("DepDiff"), TCurrency())));
+        const bool separated = head && IncludeGroupSeperator && number("MaxGuestNumber") > 0;
+        set("DepositAmount", QVariant::fromValue((!firstOfDay && head) || separated
+                                                     ? TCurrency()
+                                                     : TCurrency::VarToCurrencyDef(Staged("DepDiff"), TCurrency())));
+        if (IncludeGroupSeperator)
+            set("MainDepositAmount",
+                QVariant::fromValue(ListAmount(Staged("MainDepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
         FGuestsOfDay.insert({reference, guest});
+    }
+    if (IncludeYield) {
+        const auto notes = FDayNotes.constFind(FromDate.date().addDays(ADayIndex));
+        if (notes != FDayNotes.constEnd()) {
+            set("DaySalesNote", notes->first);
+            set("DayActivityNote", notes->second);
+        }
     }
     // A room line's rooms count once on the day.
     set("NumberOfRooms", FCountedLines.contains({ADayIndex, line}) ? 0 : rooms);
@@ -791,7 +869,17 @@ void TMemQueryTable::FillRoomListRow()
     set("Agency", text("AgencyName"));
     const QString first = text("FirstName");
     const QString last = text("LastName");
-    const QString fullName = FullNameOf(first, last);
+    QString fullName = FullNameOf(first, last);
+    // Under a group separator the rows of a reservation with a name list are
+    // marked and carry the head's name (and the reservation, to keep two
+    // groups of one name apart).
+    if (IncludeGroupSeperator) {
+        const QString arrName = text("ArrName");
+        set("ArrName", arrName);
+        set("UnikArrName", (arrName + QString::number(reference)).trimmed());
+        if (number("MaxGuestNumber") > 0)
+            fullName = QStringLiteral("- ") + fullName;
+    }
     set("FullName", fullName);
     set("NameToPrint", fullName);
     const QString sortLast = last.section(QLatin1Char('/'), 0, 0);

@@ -1,6 +1,7 @@
 #include "reports/lists/MemQueryTableFX.h"
 
 #include "data/SqlDialect.h"
+#include "data/sets/StoredProc.h"
 #include "reports/lists/ListSql.h"
 
 #include <QStringList>
@@ -234,6 +235,60 @@ void TMemQueryTableFX::SelectBalances(const QList<int>& AReferenceNumbers)
                    .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
 }
 
+QHash<QDate, TCurrency> TMemQueryTableFX::ProductDayPrices(int AProductNumber, const QDate& AArrival,
+                                                           const QDate& ADeparture, int ARoomTypeNumber, int AAdults,
+                                                           int AChildren1, int AChildren2)
+{
+    QHash<QDate, TCurrency> prices;
+    if (AProductNumber <= 0 || !AArrival.isValid() || !ADeparture.isValid())
+        return prices;
+    TExtStoredProc range(QStringLiteral("ProductPricesDayRange"));
+    range.ParamByName(QStringLiteral("OldProductNumber")).Value = AProductNumber;
+    range.ParamByName(QStringLiteral("ArrivalDate")).Value = AArrival.startOfDay();
+    range.ParamByName(QStringLiteral("DepartureDate")).Value = ADeparture.startOfDay();
+    range.ParamByName(QStringLiteral("OldRoomTypeNumber")).Value = ARoomTypeNumber;
+    range.ParamByName(QStringLiteral("NumberOfRooms")).Value = 1;
+    range.ParamByName(QStringLiteral("AdultPax")).Value = AAdults;
+    range.ParamByName(QStringLiteral("Child1Pax")).Value = AChildren1;
+    range.ParamByName(QStringLiteral("Child2Pax")).Value = AChildren2;
+    range.ExecProc();
+    if (!range.ResultRows())
+        return prices;
+    TRowSet& rows = *range.ResultRows();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        prices.insert(QDate::fromString(rows.FieldValue(0).toString(), QStringLiteral("yyyyMMdd")),
+                      TCurrency::VarToCurrencyDef(rows.FieldValue(1), TCurrency())
+                          + TCurrency::VarToCurrencyDef(rows.FieldValue(2), TCurrency()));
+    return prices;
+}
+
+void TMemQueryTableFX::SelectDayNotes(const QDate& AFrom, const QDate& ATo)
+{
+    Close();
+    CommandParams().Clear();
+    // Days compared as the span from midnight to the next, the same on both engines.
+    CommandParams().Set(QStringLiteral("FromDay"), StateDialect().DateParam(AFrom));
+    CommandParams().Set(QStringLiteral("StopDay"), StateDialect().DateParam(ATo.addDays(1)));
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.DayNotes*/SELECT DateStamp, SalesNote, ActivityNote FROM"
+                              " RoomBookingStatusYield WHERE DateStamp >= :FromDay AND DateStamp < :StopDay"
+                              " ORDER BY HotelNumber, DateStamp"));
+}
+
+QHash<QDate, std::pair<QString, QString>> TMemQueryTableFX::DayNotes(const QDate& AFrom, const QDate& ATo)
+{
+    QHash<QDate, std::pair<QString, QString>> notes;
+    TMemQueryTableFX q;
+    q.SelectDayNotes(AFrom, ATo);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QDate day = q.FieldByName(QStringLiteral("DateStamp")).toDateTime().date();
+        if (!notes.contains(day))
+            notes.insert(day, {q.FieldByName(QStringLiteral("SalesNote")).toString(),
+                               q.FieldByName(QStringLiteral("ActivityNote")).toString()});
+    }
+    return notes;
+}
+
 QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::Balances(const QList<int>& AReferenceNumbers)
 {
     QHash<std::pair<int, int>, TCurrency> balances;
@@ -439,6 +494,18 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     }
     if (ACriteria.IncludeDeposit)
         sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, R.GuestNumber, 0) AS DepDiff");
+    if (ACriteria.GroupSeparator) {
+        sql += QStringLiteral(", ") + AddressOf(dialect, QStringLiteral("ArrName"), QStringLiteral("0"), 1);
+        if (ACriteria.IncludeDeposit)
+            sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, 0, 0) AS MainDepDiff");
+    }
+    if (ACriteria.DayPrices) {
+        for (int period = 2; period <= 4; ++period)
+            sql += QStringLiteral(", %1 AS SpecProductNumber%2")
+                       .arg(own(QStringLiteral("ProductNumber%1").arg(period)))
+                       .arg(period);
+        sql += QStringLiteral(", RL.BookedTypeNumber AS BookedTypeNumber");
+    }
     if (ACriteria.Period == rlpDeparture) {
         // The last product in use.
         QString last = own(QStringLiteral("ProductNumber"));
@@ -579,6 +646,11 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     if (!ACriteria.IncludeDayReservations)
         sql += QStringLiteral(" AND R.DepartureDate > R.ArrivalDate");
     inList(QStringLiteral("RM.AllotmentNumber"), QStringLiteral("Allotment"), ACriteria.Allotments);
+    if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ReservationReservationXtab CM WHERE"
+                              " CM.FK_ReferenceNumberSub = R.ReferenceNumber AND CM.FK_ReferenceNumber %1"
+                              " CM.FK_ReferenceNumberSub)")
+                   .arg(ACriteria.CourseMainRule == 0 ? QStringLiteral("=") : QStringLiteral("<>"));
     sql += ACriteria.Period == rlpInHouse
                ? QStringLiteral(" ORDER BY RL.LINENUMBER, R.ReferenceNumber, R.GuestNumber, R.ArrivalDate")
                : QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");
