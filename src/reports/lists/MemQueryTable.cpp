@@ -288,14 +288,21 @@ void TMemQueryTable::ReadDataHalls()
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
     const QDate from = FromDate.date(), to = ToDate.date();
-    // Made rows by reservation, line and day (0 when not per day).
-    QSet<std::pair<std::pair<int, int>, qint64>> made;
+    // The shown day and week of each day of the list, made once.
+    FHallDays.clear();
+    for (QDate day = from; day <= to; day = day.addDays(1))
+        FHallDays.push_back({day.toString(QStringLiteral("yyyyMMdd")), day.weekNumber()});
+    // The days made of each line (reservation and line), as spans of days
+    // (0 to 0 when not per day): a line staged again gives no second row of a day.
+    QHash<std::pair<int, int>, QList<std::pair<qint64, qint64>>> made;
+    std::pair<int, int> line;
+    const QList<std::pair<qint64, qint64>>* madeOfLine = nullptr;
     const auto once = [&](const QDate& ADay) {
-        const std::pair<std::pair<int, int>, qint64> key{
-            {number("ReferenceNumber"), number("ReservationConfLineNumber")}, ADay.isValid() ? ADay.toJulianDay() : 0};
-        if (made.contains(key))
-            return false;
-        made.insert(key);
+        const qint64 day = ADay.isValid() ? ADay.toJulianDay() : 0;
+        if (madeOfLine)
+            for (const auto& [first, last] : *madeOfLine)
+                if (first <= day && day <= last)
+                    return false;
         return true;
     };
     // Halls with a row on a day (0: at all).
@@ -307,6 +314,9 @@ void TMemQueryTable::ReadDataHalls()
     for (staged.First(); !staged.Eof(); staged.Next()) {
         ++FStagedRow;
         TellProgress(++row, count);
+        line = {number("ReferenceNumber"), number("ReservationConfLineNumber")};
+        const auto earlier = made.constFind(line);
+        madeOfLine = earlier == made.constEnd() ? nullptr : &*earlier;
         if (!SeatingCSV.trimmed().isEmpty()) {
             const QDateTime start = StoredDateTime(Staged("ArrivalDate").toString(), Staged("ArrivalTime").toString());
             const QDateTime end = StoredDateTime(Staged("DepartureDate").toString(),
@@ -317,12 +327,18 @@ void TMemQueryTable::ReadDataHalls()
         }
         if (QueryType == qtInHouse && PagePerDay) {
             const QDate arrival = date("ArrivalDate"), departure = date("DepartureDate");
+            const QDate first = std::max(from, arrival);
             const int hall = number("Number");
-            for (QDate day = std::max(from, arrival); day <= to && day <= departure; day = day.addDays(1))
-                if (once(day) && AddHallRow(day))
+            QDate day = first;
+            for (; day <= to && day <= departure; day = day.addDays(1))
+                if (once(day) && AddHallRow(day) && IncludeEmptyHalls)
                     hallsUsed.insert({hall, day.toJulianDay()});
-        } else if (once(QDate()) && AddHallRow(QDate())) {
-            hallsUsed.insert({number("Number"), 0});
+            if (day > first)
+                made[line].append({first.toJulianDay(), day.addDays(-1).toJulianDay()});
+        } else {
+            if (once(QDate()) && AddHallRow(QDate()))
+                hallsUsed.insert({number("Number"), 0});
+            made[line].append({0, 0});
         }
     }
     if (IncludeEmptyHalls) {
@@ -349,26 +365,36 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
-    const int pax = number("Adults") + number("Children1") + number("Children2");
-    if (pax < MinPax || (MaxPax != 0 && pax > MaxPax))
-        return false;
     // The row is filled in a buffer and loaded whole. The values that do not
     // change from day to day are made once for the staged row.
     FBuilding = true;
-    if (FTemplateRow == FStagedRow) {
-        FRow = FTemplate;
-    } else {
-        FRow = QVariantList(FieldCount());
-        FillHallRow();
-        FTemplate = FRow;
+    if (FTemplateRow != FStagedRow) {
         FTemplateRow = FStagedRow;
+        const int pax = number("Adults") + number("Children1") + number("Children2");
+        FTemplateWanted = pax >= MinPax && (MaxPax == 0 || pax <= MaxPax);
+        if (FTemplateWanted) {
+            FRow = QVariantList(FieldCount());
+            FillHallRow();
+            FTemplate = FRow;
+        }
     }
-    const QString arrival = text("ArrivalDate");
-    const QDate day = ADay.isValid() ? ADay : StoredDate(arrival);
-    set("WeekNumber", day.isValid() ? day.weekNumber() : 0);
-    set("DateStamp",
-        (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? text("DepartureDate") : arrival))
-            .toString(QStringLiteral("yyyyMMdd")));
+    if (!FTemplateWanted) {
+        FBuilding = false;
+        return false;
+    }
+    FRow = FTemplate;
+    const qint64 offset = ADay.isValid() ? FromDate.date().daysTo(ADay) : -1;
+    if (offset >= 0 && offset < qint64(FHallDays.size())) {
+        set("DateStamp", FHallDays[size_t(offset)].first);
+        set("WeekNumber", FHallDays[size_t(offset)].second);
+    } else {
+        const QString arrival = text("ArrivalDate");
+        const QDate day = ADay.isValid() ? ADay : StoredDate(arrival);
+        set("WeekNumber", day.isValid() ? day.weekNumber() : 0);
+        set("DateStamp",
+            (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? text("DepartureDate") : arrival))
+                .toString(QStringLiteral("yyyyMMdd")));
+    }
     FBuilding = false;
     LoadRow(FRow);
     return true;

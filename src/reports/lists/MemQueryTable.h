@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace vendrix {
 
@@ -268,6 +269,10 @@ private:
     bool FAmountIn1000 = false;
     // The hall rows' hotel numbers by the reservations' hotel.
     QHash<int, int> FHotelIds;
+    // Whether the staged hall line FTemplateRow is in the pax range.
+    bool FTemplateWanted = false;
+    // DateStamp and WeekNumber of each day of a hall list from its from date.
+    std::vector<std::pair<QVariant, QVariant>> FHallDays;
 };
 
 } // namespace vendrix
