@@ -2068,6 +2068,8 @@ QList<TStatementSample> StatementSamples()
                                        criteria.Period = rlpInHouse;
                                        criteria.Statuses = criteria.Types = {-1, 0};
                                        criteria.ReferenceNumbers = {1};
+                                       criteria.IncludeNotes = criteria.TableSetupNote = true;
+                                       criteria.IncludeDeposit = criteria.GroupSeparator = true;
                                        q.InitializeQueryHalls(criteria);
                                    },
                                    [](TMemQueryTableFX& q) { q.SelectEmptyHalls({1}); },

@@ -236,11 +236,10 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeHallNameList || IncludeScreenHallNumber || IncludeLinked || IsOPITOReport || IncludeNotes
-           || IncludeArrangementText || IncludeGroupSeperator || includeDeposit || IncludeOfficeHotelInfo
-           || IncludeTableSetupNote || ShowBookedPax || ShowProductFrom != sprodffTables
-           || ReportCourseMainReservation != rorIncluded || GroupInterval > 0 || ShowTotalPriceFromRes
-           || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+    return IncludeHallNameList || IncludeScreenHallNumber || IncludeLinked || IsOPITOReport
+           || IncludeArrangementText || IncludeOfficeHotelInfo || ShowBookedPax || ShowProductFrom != sprodffTables
+           || ReportCourseMainReservation != rorIncluded || ShowTotalPriceFromRes || !ShowTimeForWareLinkSL.isEmpty()
+           || SignInBrazil;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -270,6 +269,10 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.OnlyPlenum = OnlyPlenum;
     criteria.ShowRoomName = ShowRoomName;
     criteria.ShowRoomNumber = ShowRoomNumber;
+    criteria.IncludeNotes = IncludeNotes;
+    criteria.TableSetupNote = IncludeTableSetupNote;
+    criteria.IncludeDeposit = includeDeposit;
+    criteria.GroupSeparator = IncludeGroupSeperator;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -493,6 +496,19 @@ void TMemQueryTable::FillHallRow()
     set("GuestTypeNumber", number("GuestTypeNumber"));
     set("SeletedFromDateTime", FromDate);
     set("SeletedToDateTime", ToDate);
+    if (IncludeNotes)
+        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
+            set(note, text(note));
+    if (IncludeTableSetupNote)
+        set("TableSetupNote", text("TableSetupNote"));
+    // Not scaled: a deposit is what was asked, not a price.
+    if (includeDeposit)
+        set("DepositDiff", QVariant::fromValue(ListAmount(Staged("DepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
+    // The arrival's minutes of the day in groups of GroupInterval minutes.
+    if (GroupInterval > 0) {
+        const QTime at = QTime::fromString(arrivalTime, QStringLiteral("HH:mm"));
+        set("GroupInterval", (at.isValid() ? at.msecsSinceStartOfDay() / 60000 : 0) / GroupInterval);
+    }
 }
 
 void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType)

@@ -96,7 +96,18 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
         " L.Price, L.NumberOfRooms, L.Adults, L.Children1, L.Children2, L.TotalPrice, L.ReservationConfLineNumber,"
         " R.CREDITMAX AS CreditMax, R.MARKETSEGMENT AS SegmentsNumber, CR.ConferenceRoomNumber AS"
         " RealConferenceRoomNumber, L.Plenum, R.AltResNo, R.POINTOFSALE AS PointOfSaleNumber, R.GUESTTYPE AS"
-        " GuestTypeNumber"
+        " GuestTypeNumber");
+    if (ACriteria.TableSetupNote)
+        sql += QStringLiteral(", L.TableSetupNote");
+    if (ACriteria.IncludeNotes)
+        sql += QStringLiteral(", ") + NoteOf(dialect, 1, QStringLiteral("ReceptionNote")) + QStringLiteral(", ")
+               + NoteOf(dialect, 3, QStringLiteral("SalesNote")) + QStringLiteral(", ")
+               + NoteOf(dialect, 2, QStringLiteral("ArrangementNote"));
+    if (ACriteria.GroupSeparator)
+        sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, 0, 0) AS MainDepDiff");
+    if (ACriteria.IncludeDeposit)
+        sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, R.GuestNumber, 0) AS DepDiff");
+    sql += QStringLiteral(
         " FROM ReservationConferenceLine L INNER JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber"
         " AND R.GuestNumber = COALESCE(L.GuestNo, 0)"
         " LEFT JOIN ReservationMain RM ON RM.REFERENCENUMBER = L.ReferenceNumber"

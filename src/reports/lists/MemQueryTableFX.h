@@ -112,6 +112,10 @@ struct THallListCriteria : TListSelection {
     // Table lists: the room of the table's guest (GetRoomNameFromRefNo,
     // GetRoomNumberFromRefNo) as RoomName and RoomNumber.
     bool ShowRoomName = false, ShowRoomNumber = false;
+    // The person's note pages 1 to 3; the line's table set-up note; the
+    // deposit still missing of the person (DepDiff) and, under a group
+    // separator, of the whole reservation (MainDepDiff).
+    bool IncludeNotes = false, TableSetupNote = false, IncludeDeposit = false, GroupSeparator = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {

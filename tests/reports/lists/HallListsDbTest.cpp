@@ -248,6 +248,44 @@ TEST_F(HallLists, EmptyHallsWeeksAtTheTurnOfTheYearAndHalfThousands)
     }
 }
 
+TEST_F(HallLists, NotesSetUpNotesDepositsAndArrivalIntervalsComeWithTheirSwitches)
+{
+    // The person's pages, a set-up note on the Blue hall's line.
+    for (const auto& [page, text] : {std::pair{1, " Quiet "}, std::pair{2, "Coffee 10:00"}, std::pair{3, "VIP"}})
+        db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+                " VALUES (42, 0, :p, 101, :t)",
+                P({{"p", page}, {"t", QString::fromLatin1(text)}}));
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET TableSetupNote = ' U-shape ' WHERE"
+                       " ReservationConfLineNumber = 900"));
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeNotes = list.IncludeTableSetupNote = list.includeDeposit = list.IncludeGroupSeperator = true;
+    list.GroupInterval = 90;
+    list.DoIt();
+    ASSERT_TRUE(list.AnyData());
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const THallBooking& b = *std::find_if(Bookings.begin(), Bookings.end(),
+                                              [&](const THallBooking& AB) { return AB.Reference == reference; });
+        QStringList notes;
+        for (const char* field : {"ReceptionNote", "ArrangementNote", "SalesNote", "TableSetupNote"})
+            notes << list.FieldByName(QLatin1String(field)).toString();
+        EXPECT_EQ(notes.join(QLatin1Char('/')),
+                  reference == 42 ? QStringLiteral("Quiet/Coffee 10:00/VIP/U-shape") : QStringLiteral("///"));
+        // Minutes of the day in groups of an hour and a half: 09:00 is the
+        // sixth group (from 0), 20:00 the 13th, 19:00 the 12th.
+        const QTime at = QTime::fromString(b.ArrivalTime, QStringLiteral("HH:mm"));
+        EXPECT_EQ(list.FieldByName(QStringLiteral("GroupInterval")).toInt(), (at.hour() * 60 + at.minute()) / 90)
+            << reference;
+        // The deposit still missing, as read for the person alone.
+        QSqlQuery one = db.Exec("SELECT DepositumDiff(:r, 0, 0)", P({{"r", reference}}));
+        ASSERT_TRUE(one.next());
+        EXPECT_EQ(list.FieldByName(QStringLiteral("DepositDiff")).value<TCurrency>(),
+                  TCurrency::VarToCurrencyDef(one.value(0), TCurrency()))
+            << reference;
+    }
+}
+
 TEST_F(HallLists, NameListsAndOtherUnbuiltColumnsAreRefused)
 {
     TMemQueryTable list;
