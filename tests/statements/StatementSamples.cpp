@@ -2072,6 +2072,13 @@ QList<TStatementSample> StatementSamples()
                                        criteria.IncludeDeposit = criteria.GroupSeparator = true;
                                        q.InitializeQueryHalls(criteria);
                                    },
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.HallNumbers = {14};
+                                       criteria.ProductRoom = criteria.ProductHall = criteria.ScreenHall = true;
+                                       q.InitializeQueryHalls(criteria);
+                                   },
                                    [](TMemQueryTableFX& q) { q.SelectEmptyHalls({1}); },
                                });
     Add<TReceiptFX>(all, {

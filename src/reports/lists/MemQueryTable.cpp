@@ -236,10 +236,9 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeHallNameList || IncludeScreenHallNumber || IncludeLinked || IsOPITOReport
-           || IncludeArrangementText || IncludeOfficeHotelInfo || ShowBookedPax || ShowProductFrom != sprodffTables
-           || ReportCourseMainReservation != rorIncluded || ShowTotalPriceFromRes || !ShowTimeForWareLinkSL.isEmpty()
-           || SignInBrazil;
+    return IncludeHallNameList || IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo
+           || ShowBookedPax || ReportCourseMainReservation != rorIncluded || ShowTotalPriceFromRes
+           || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -273,6 +272,9 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.TableSetupNote = IncludeTableSetupNote;
     criteria.IncludeDeposit = includeDeposit;
     criteria.GroupSeparator = IncludeGroupSeperator;
+    criteria.ProductRoom = ShowProductFrom == sprodfRooms;
+    criteria.ProductHall = ShowProductFrom == sprodfHalls;
+    criteria.ScreenHall = IncludeScreenHallNumber;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -295,10 +297,11 @@ void TMemQueryTable::ReadDataHalls()
     FHallDays.clear();
     for (QDate day = from; day <= to; day = day.addDays(1))
         FHallDays.push_back({day.toString(QStringLiteral("yyyyMMdd")), day.weekNumber()});
-    // The days made of each line (reservation and line), as spans of days
+    // The days made of each line (reservation and line, and with
+    // IncludeScreenHallNumber the screen hall), as spans of days
     // (0 to 0 when not per day): a line staged again gives no second row of a day.
-    QHash<std::pair<int, int>, QList<std::pair<qint64, qint64>>> made;
-    std::pair<int, int> line;
+    QHash<std::pair<std::pair<int, int>, int>, QList<std::pair<qint64, qint64>>> made;
+    std::pair<std::pair<int, int>, int> line;
     const QList<std::pair<qint64, qint64>>* madeOfLine = nullptr;
     const auto once = [&](const QDate& ADay) {
         const qint64 day = ADay.isValid() ? ADay.toJulianDay() : 0;
@@ -317,7 +320,8 @@ void TMemQueryTable::ReadDataHalls()
     for (staged.First(); !staged.Eof(); staged.Next()) {
         ++FStagedRow;
         TellProgress(++row, count);
-        line = {number("ReferenceNumber"), number("ReservationConfLineNumber")};
+        line = {{number("ReferenceNumber"), number("ReservationConfLineNumber")},
+                IncludeScreenHallNumber ? number("ScreenHall") : 0};
         const auto earlier = made.constFind(line);
         madeOfLine = earlier == made.constEnd() ? nullptr : &*earlier;
         if (!SeatingCSV.trimmed().isEmpty()) {
@@ -458,7 +462,9 @@ void TMemQueryTable::FillHallRow()
     const double sort = (sortAt.isValid() ? sortAt.time().msecsSinceStartOfDay() / 86400000.0 : 0.0)
                         + (sortTime < dayStart ? 1.0 : 0.0);
     set("SortTime", sort);
-    const QString product = text("ProductName");
+    const QString product = text(ShowProductFrom == sprodfRooms   ? "ProductRoom"
+                                 : ShowProductFrom == sprodfHalls ? "ProductHall"
+                                                                  : "ProductName");
     set("Product", product);
     set("Plenum", Staged("Plenum").toBool());
     const QString description = text("ProductDescription");
@@ -479,7 +485,9 @@ void TMemQueryTable::FillHallRow()
     set("TableSetup", text("Text"));
     set("ReservationType", QString::number(number("ReservationType")));
     set("MethodOfPayment", number("MethodOfPayment"));
-    set("ConferenceRoomNumber", number("Number"));
+    set("ConferenceRoomNumber", number(IncludeScreenHallNumber ? "ScreenHall" : "Number"));
+    if (IncludeScreenHallNumber)
+        set("ConferenceRoomNameScreen", text("ScreenHallName"));
     set("ConferenceRoomName", text("Name"));
     set("TotalPrice", amount("TotalPrice", FAmountIn1000));
     set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));

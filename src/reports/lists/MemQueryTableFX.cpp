@@ -107,6 +107,23 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
         sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, 0, 0) AS MainDepDiff");
     if (ACriteria.IncludeDeposit)
         sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, R.GuestNumber, 0) AS DepDiff");
+    const QString first = dialect.RowLimitSQL(QStringLiteral("1"));
+    if (ACriteria.ProductRoom)
+        sql += QStringLiteral(", (SELECT PR.ProductName FROM ReservationRoomline RL2 INNER JOIN ReservationRoomLineXTab"
+                              " X2 ON X2.LINENUMBER = RL2.LINENUMBER INNER JOIN Reservations R2 ON R2.ReferenceNumber"
+                              " = X2.ReferenceNumber AND R2.GuestNumber = X2.GuestNumber LEFT JOIN Products PR ON"
+                              " PR.ProductNumber = CASE WHEN R2.GuestNumber = 0 THEN RL2.ProductNumber ELSE"
+                              " R2.ProductNumber END WHERE X2.ReferenceNumber = L.ReferenceNumber AND X2.GuestNumber ="
+                              " COALESCE(L.GuestNo, 0) ORDER BY RL2.ScreenLine, RL2.LINENUMBER%1) AS ProductRoom")
+                   .arg(first);
+    if (ACriteria.ProductHall)
+        sql += QStringLiteral(", (SELECT PH.ProductName FROM ReservationConferenceLine L3 LEFT JOIN Products PH ON"
+                              " PH.ProductNumber = L3.ProductNumber WHERE L3.ReferenceNumber = L.ReferenceNumber AND"
+                              " COALESCE(L3.GuestNo, 0) = COALESCE(L.GuestNo, 0) AND COALESCE(L3.TableBooking, 0)"
+                              " <> 1 ORDER BY L3.ScreenLine, L3.ReservationConfLineNumber%1) AS ProductHall")
+                   .arg(first);
+    if (ACriteria.ScreenHall)
+        sql += QStringLiteral(", SH.Number AS ScreenHall, SH.Name AS ScreenHallName");
     sql += QStringLiteral(
         " FROM ReservationConferenceLine L INNER JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber"
         " AND R.GuestNumber = COALESCE(L.GuestNo, 0)"
@@ -116,6 +133,10 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
         " LEFT JOIN ConferenceRoomTypes CT1 ON CT1.ConferenceRoomTypeNumber = CR.ConferenceRoomTypeNumber"
         " LEFT JOIN ConferenceroomTables CTB ON CTB.ConferenceRoomTableNumber = L.ConferenceRoomSetupNumber"
         " LEFT JOIN Products P ON P.ProductNumber = L.ProductNumber");
+    if (ACriteria.ScreenHall)
+        sql += QStringLiteral(" LEFT JOIN ConferenceroomsXTab SX ON SX.ConferenceRoomNumber = L.ConferenceRoomNumber"
+                              " LEFT JOIN ConferenceRooms SH ON SH.ConferenceRoomNumber ="
+                              " SX.CollectsConferenceRoomNumber");
     params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
     params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
     params.Set(QStringLiteral("DayAfter"), QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"))
@@ -146,7 +167,12 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
                               " AND CX.GUESTNUMBER = R.GuestNumber AND CA.LINK IN (%1))")
                    .arg(BindList(params, QStringLiteral("Customer"), ACriteria.Customers));
     inList(QStringLiteral("P.ProductNumber"), QStringLiteral("Product"), ACriteria.Products);
-    inList(QStringLiteral("CR.Number"), QStringLiteral("Hall"), ACriteria.HallNumbers);
+    if (ACriteria.ScreenHall && !ACriteria.HallNumbers.isEmpty())
+        sql += QStringLiteral(" AND (CR.Number IN (%1) OR SX.CollectsConferenceRoomNumber IN (SELECT"
+                              " HN.ConferenceRoomNumber FROM ConferenceRooms HN WHERE HN.Number IN (%1)))")
+                   .arg(BindList(params, QStringLiteral("Hall"), ACriteria.HallNumbers));
+    else
+        inList(QStringLiteral("CR.Number"), QStringLiteral("Hall"), ACriteria.HallNumbers);
     if (ACriteria.ReferenceNumbers.isEmpty())
         sql += QStringLiteral(" AND L.ReferenceNumber > 0");
     inList(QStringLiteral("L.ReferenceNumber"), QStringLiteral("Reference"), ACriteria.ReferenceNumbers);

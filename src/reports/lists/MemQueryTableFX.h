@@ -116,6 +116,14 @@ struct THallListCriteria : TListSelection {
     // deposit still missing of the person (DepDiff) and, under a group
     // separator, of the whole reservation (MainDepDiff).
     bool IncludeNotes = false, TableSetupNote = false, IncludeDeposit = false, GroupSeparator = false;
+    // The product of the person's first room line (a head: the line's, a
+    // person: its own) as ProductRoom; of its first hall line that is no table
+    // as ProductHall.
+    bool ProductRoom = false, ProductHall = false;
+    // The hall that collects the line's hall on screen as ScreenHall (its
+    // number) and ScreenHallName; hall numbers choose a line by its hall or by
+    // the hall collecting it.
+    bool ScreenHall = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {

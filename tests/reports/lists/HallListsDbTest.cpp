@@ -11,6 +11,7 @@
 #include "reports/lists/procedures/ListFunctions.h"
 #include "schema/defs/ConferenceRoomsDef.h"
 #include "schema/defs/ConferenceroomTablesDef.h"
+#include "schema/defs/ConferenceroomsXTabDef.h"
 #include "schema/defs/HotelSetupLogDef.h"
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
@@ -283,6 +284,62 @@ TEST_F(HallLists, NotesSetUpNotesDepositsAndArrivalIntervalsComeWithTheirSwitche
         EXPECT_EQ(list.FieldByName(QStringLiteral("DepositDiff")).value<TCurrency>(),
                   TCurrency::VarToCurrencyDef(one.value(0), TCurrency()))
             << reference;
+    }
+}
+
+TEST_F(HallLists, ProductsFromTheFirstRoomOrHallLineAndTheScreenHallThatCollectsTheHall)
+{
+    db.CreateTable(OrvantaDef().ConferenceroomsXTab());
+    // Red is collected by Green on screen; 43's Red line is on Meeting, 42 has
+    // a room line on Room only (a second, later one on Suite).
+    Set(QStringLiteral("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber)"
+                       " VALUES (2, 4)"));
+    for (const auto& [number, name] : {std::pair{5, "Meeting"}, std::pair{6, "Room only"}, std::pair{7, "Suite"}})
+        Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                           " MarkAsDeleted, PriceOverWrite) VALUES (%1, '%2', 0, 0, 0, 0, 0)")
+                .arg(number)
+                .arg(QLatin1String(name)));
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET ProductNumber = 5 WHERE ReservationConfLineNumber = 901"));
+    for (const auto& [line, product, screen] : {std::tuple{1, 6, 1}, std::tuple{2, 7, 2}}) {
+        Line({line, QStringLiteral("20261231"), QStringLiteral("20270101")});
+        Link(42, 0, line);
+        Set(QStringLiteral("UPDATE ReservationRoomline SET ProductNumber = %1, ScreenLine = %2 WHERE LINENUMBER = %3")
+                .arg(product)
+                .arg(screen)
+                .arg(line));
+    }
+    const QStringList fields{QStringLiteral("ReferenceNumber"), QStringLiteral("Product"),
+                             QStringLiteral("ConferenceRoomNumber"), QStringLiteral("ConferenceRoomNameScreen")};
+    struct TCase {
+        const char* Name;
+        std::function<void(TMemQueryTable&)> Options;
+        QStringList Rows;
+    } const cases[] = {
+        {"the line's own product", [](TMemQueryTable&) {}, {"42//11/", "43/Meeting/12/", "44//13/"}},
+        {"the first room line's",
+         [](TMemQueryTable& L) { L.ShowProductFrom = sprodfRooms; },
+         {"42/Room only/11/", "43//12/", "44//13/"}},
+        {"the first hall line's",
+         [](TMemQueryTable& L) { L.ShowProductFrom = sprodfHalls; },
+         {"42//11/", "43/Meeting/12/", "44//13/"}},
+        {"the screen hall",
+         [](TMemQueryTable& L) { L.IncludeScreenHallNumber = true; },
+         {"42//0/", "43/Meeting/14/Green", "44//0/"}},
+        {"hall 14 by its own lines", [](TMemQueryTable& L) { L.FilterHallNumbers = QStringLiteral("14"); }, {}},
+        {"hall 14 and the halls it collects",
+         [](TMemQueryTable& L) {
+             L.FilterHallNumbers = QStringLiteral("14");
+             L.IncludeScreenHallNumber = true;
+         },
+         {"43/Meeting/14/Green"}},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+        list.IncludeTables = true;
+        c.Options(list);
+        list.DoIt();
+        EXPECT_EQ(Rows(list, fields), c.Rows) << c.Name;
     }
 }
 
