@@ -2047,7 +2047,9 @@ QList<TStatementSample> StatementSamples()
                                    [](TMemQueryTableFX& q) {
                                        q.SelectBalances({1, 2});
                                    },
-                                   [](TMemQueryTableFX& q) { q.SelectDayNotes(QDate(2024, 6, 10), QDate(2024, 6, 11)); },
+                                   [](TMemQueryTableFX& q) {
+                                       q.SelectDayNotes(QDate(2024, 6, 10), QDate(2024, 6, 11));
+                                   },
                                });
     // The hall lists' statement with every filter, and their empty halls.
     Add<TMemQueryTableFX>(all, {
