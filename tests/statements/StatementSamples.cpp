@@ -2072,6 +2072,7 @@ QList<TStatementSample> StatementSamples()
                                        criteria.ReferenceNumbers = {1};
                                        criteria.IncludeNotes = criteria.TableSetupNote = true;
                                        criteria.IncludeDeposit = criteria.GroupSeparator = true;
+                                       criteria.CourseMainRule = 0;
                                        q.InitializeQueryHalls(criteria);
                                    },
                                    [](TMemQueryTableFX& q) {
@@ -2079,6 +2080,7 @@ QList<TStatementSample> StatementSamples()
                                        criteria.Statuses = criteria.Types = {-1, 0};
                                        criteria.HallNumbers = {14};
                                        criteria.ProductRoom = criteria.ProductHall = criteria.ScreenHall = true;
+                                       criteria.CourseMainRule = 1;
                                        q.InitializeQueryHalls(criteria);
                                    },
                                    [](TMemQueryTableFX& q) { q.SelectEmptyHalls({1}); },

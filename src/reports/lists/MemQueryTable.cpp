@@ -237,8 +237,7 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
     return IncludeHallNameList || IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo
-           || ShowBookedPax || ReportCourseMainReservation != rorIncluded || ShowTotalPriceFromRes
-           || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+           || ShowBookedPax || ShowTotalPriceFromRes || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -275,6 +274,7 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.ProductRoom = ShowProductFrom == sprodfRooms;
     criteria.ProductHall = ShowProductFrom == sprodfHalls;
     criteria.ScreenHall = IncludeScreenHallNumber;
+    criteria.CourseMainRule = int(ReportCourseMainReservation);
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -465,10 +465,15 @@ void TMemQueryTable::FillHallRow()
     const QString product = text(ShowProductFrom == sprodfRooms   ? "ProductRoom"
                                  : ShowProductFrom == sprodfHalls ? "ProductHall"
                                                                   : "ProductName");
-    set("Product", product);
+    // With course main reservations only, a line without a product shows that
+    // of the reservation's first main-reservation hall line.
+    const bool mainProduct = ReportCourseMainReservation == rorOnly && product.isEmpty();
+    set("Product", mainProduct ? text("MainCourseProductName") : product);
     set("Plenum", Staged("Plenum").toBool());
-    const QString description = text("ProductDescription");
+    const QString description = text(mainProduct ? "MainCourseProductDescription" : "ProductDescription");
     set("ProductDescription", description);
+    if (mainProduct)
+        set("ProductGroup", description);
     set("ProductDescriptionTIME", description + QString::number(sort));
     // The hotel's number as its customer's setting states it.
     const int hotel = number("HotelNumber");

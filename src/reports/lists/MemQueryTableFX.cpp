@@ -22,6 +22,15 @@ QString AddressOf(const TSqlDialect& ADialect, const QString& AColumn, const QSt
         .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn);
 }
 
+// Course main reservations (a course link whose main is the sub itself) left
+// out (AExcluded), or the sub reservations of another left out.
+QString CourseMainCondition(const QString& AReference, bool AExcluded)
+{
+    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ReservationReservationXtab CM WHERE"
+                          " CM.FK_ReferenceNumberSub = %1 AND CM.FK_ReferenceNumber %2 CM.FK_ReferenceNumberSub)")
+        .arg(AReference, AExcluded ? QStringLiteral("=") : QStringLiteral("<>"));
+}
+
 // The first note text of the row on that page, cut to 2500 characters; with
 // AHotelCondition only the notes it admits (N the note).
 QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn,
@@ -124,6 +133,15 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
                    .arg(first);
     if (ACriteria.ScreenHall)
         sql += QStringLiteral(", SH.Number AS ScreenHall, SH.Name AS ScreenHallName");
+    if (ACriteria.CourseMainRule == 1)
+        for (const auto& [column, alias] : {std::pair{"ProductName", "MainCourseProductName"},
+                                            std::pair{"Description", "MainCourseProductDescription"}})
+            sql += QStringLiteral(", (SELECT PM.%1 FROM ReservationConferenceLine LM INNER JOIN ConferenceRoomTypes TM"
+                                  " ON TM.ConferenceRoomTypeNumber = LM.BookedConferenceRoomTypeNumber INNER JOIN"
+                                  " Products PM ON PM.ProductNumber = LM.ProductNumber WHERE LM.ReferenceNumber ="
+                                  " L.ReferenceNumber AND TM.ResourceType = 16 ORDER BY LM.ScreenLine,"
+                                  " LM.ReservationConfLineNumber%2) AS %3")
+                       .arg(QLatin1String(column), first, QLatin1String(alias));
     sql += QStringLiteral(
         " FROM ReservationConferenceLine L INNER JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber"
         " AND R.GuestNumber = COALESCE(L.GuestNo, 0)"
@@ -203,6 +221,8 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
         sql += QStringLiteral(" AND L.Plenum = :Plenum");
     }
     inList(QStringLiteral("R.POINTOFSALE"), QStringLiteral("PointOfSale"), ACriteria.PointsOfSale);
+    if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
+        sql += CourseMainCondition(QStringLiteral("L.ReferenceNumber"), ACriteria.CourseMainRule == 0);
     sql += QStringLiteral(" ORDER BY L.ReferenceNumber, L.ScreenLine, L.ReservationConfLineNumber");
     SetCommand(sql);
 }
@@ -684,10 +704,7 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         sql += QStringLiteral(" AND R.DepartureDate > R.ArrivalDate");
     inList(QStringLiteral("RM.AllotmentNumber"), QStringLiteral("Allotment"), ACriteria.Allotments);
     if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ReservationReservationXtab CM WHERE"
-                              " CM.FK_ReferenceNumberSub = R.ReferenceNumber AND CM.FK_ReferenceNumber %1"
-                              " CM.FK_ReferenceNumberSub)")
-                   .arg(ACriteria.CourseMainRule == 0 ? QStringLiteral("=") : QStringLiteral("<>"));
+        sql += CourseMainCondition(QStringLiteral("R.ReferenceNumber"), ACriteria.CourseMainRule == 0);
     sql += ACriteria.Period == rlpInHouse
                ? QStringLiteral(" ORDER BY RL.LINENUMBER, R.ReferenceNumber, R.GuestNumber, R.ArrivalDate")
                : QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");

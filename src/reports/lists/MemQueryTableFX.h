@@ -124,6 +124,12 @@ struct THallListCriteria : TListSelection {
     // number) and ScreenHallName; hall numbers choose a line by its hall or by
     // the hall collecting it.
     bool ScreenHall = false;
+    // Course main reservations (as for the room lists): 0 left out, 1 only
+    // those and the reservations without a course link, 2 no condition. With 1
+    // the product of the reservation's first main-reservation hall line (hall
+    // kind 16) that has one as MainCourseProductName and
+    // MainCourseProductDescription.
+    int CourseMainRule = 2;
 };
 
 class TMemQueryTableFX : public TBaseQuery {

@@ -343,6 +343,40 @@ TEST_F(HallLists, ProductsFromTheFirstRoomOrHallLineAndTheScreenHallThatCollects
     }
 }
 
+TEST_F(HallLists, CourseMainReservationsAreLeftOutOrListedAloneWithTheirMainLinesProduct)
+{
+    // 42 is a course's main reservation with a main-reservation line (kind 16)
+    // on Meeting in Green; 43 is one of its subs; 44 has no course link.
+    Set(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Text, SortNumber, Type, MaxPax,"
+                       " ResourceType) VALUES (3, 'Course', 3, 'C', 40, 16)"));
+    Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, Description, IsOwnerProduct, DayProduct,"
+                       " FixedPrice, MarkAsDeleted, PriceOverWrite) VALUES (5, 'Meeting', 'Full day', 0, 0, 0, 0, 0)"));
+    Set(QStringLiteral("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+                       " ConferenceRoomNumber, BookedConferenceRoomTypeNumber, ArrivalDate, ArrivalTime, DepartureDate,"
+                       " DepartureTime, Adults, Children1, Children2, TableBooking, TableStatus, NumberOfRooms,"
+                       " TotalPrice, Price, ScreenLine, ProductNumber) VALUES (903, 42, 0, 4, 3, '20261231', '10:00',"
+                       " '20261231', '12:00', 6, 0, 0, 0, 0, 1, 0, 0, 2, 5)"));
+    for (const auto& [main, sub] : {std::pair{42, 42}, std::pair{42, 43}})
+        Set(QStringLiteral("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub)"
+                           " VALUES (%1, %2)")
+                .arg(main)
+                .arg(sub));
+    for (const auto& [rule, rows] :
+         {std::pair{rorExcluded, QStringList{"43//", "44//"}},
+          std::pair{rorOnly, QStringList{"42/Meeting/Full day", "42/Meeting/Full day", "44//"}},
+          std::pair{rorIncluded, QStringList{"42//", "42/Meeting/Full day", "43//", "44//"}}}) {
+        TMemQueryTable list;
+        Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+        list.IncludeTables = true;
+        list.ReportCourseMainReservation = rule;
+        list.DoIt();
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("Product"),
+                              QStringLiteral("ProductDescription")}),
+                  rows)
+            << int(rule);
+    }
+}
+
 TEST_F(HallLists, NameListsAndOtherUnbuiltColumnsAreRefused)
 {
     TMemQueryTable list;
