@@ -6,12 +6,14 @@
 #include "core/StringLists.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "customers/CustomerFX.h"
+#include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "reports/engine/ListFieldDefs.h"
 #include "restaurant/Table.h"
 #include "reports/lists/ListSql.h"
 #include "reports/lists/MemQueryTableFX.h"
+#include "reservations/ReservationFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -237,7 +239,7 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
     return IncludeHallNameList || IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo
-           || ShowBookedPax || ShowTotalPriceFromRes || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+           || ShowBookedPax || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -287,6 +289,7 @@ void TMemQueryTable::ReadDataHalls()
     FRowFields.Indexes.clear();
     FRowsMade.clear();
     FHotelIds.clear();
+    FHallTotals.clear();
     TMemQueryTableFX& staged = *QReservations;
     if (staged.RecordCount() == 0)
         return;
@@ -494,7 +497,18 @@ void TMemQueryTable::FillHallRow()
     if (IncludeScreenHallNumber)
         set("ConferenceRoomNameScreen", text("ScreenHallName"));
     set("ConferenceRoomName", text("Name"));
-    set("TotalPrice", amount("TotalPrice", FAmountIn1000));
+    // A plenum line may show its reservation's stay total, read once per
+    // reservation and never charging anything.
+    if (ShowTotalPriceFromRes && Staged("Plenum").toBool()) {
+        const int reference = number("ReferenceNumber");
+        auto total = FHallTotals.constFind(reference);
+        if (total == FHallTotals.constEnd())
+            total = FHallTotals.insert(reference, TCurrency::FromDouble(TReservationFX::GetTotalPriceFromReservation(
+                                                      TXState::GetDefaultState(), reference, 0, 0, 1, 0)));
+        set("TotalPrice", QVariant::fromValue(ListAmount(QVariant::fromValue(*total), VATFactor, FAmountIn1000)));
+    } else {
+        set("TotalPrice", amount("TotalPrice", FAmountIn1000));
+    }
     set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));
     set("ProductPrice", amount("Price", FAmountIn1000));
     set("SegmentsNumber", number("SegmentsNumber"));

@@ -16,6 +16,7 @@
 #include "core/EnumSet.h"
 #include "core/FormatSettings.h"
 #include "data/sets/DataSet.h"
+#include "types/ReportOwnerReservation.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -41,7 +42,6 @@ enum TIncludeReservationWith { irwRooms, irwHalls, irwTables };
 using TIncludeReservationWithSet = TEnumSet<TIncludeReservationWith>;
 enum TExcludeOwnerType { eotButton, eotProduct, eotGuest };
 using TExcludeOwnerTypeSet = TEnumSet<TExcludeOwnerType>;
-enum TReportOwnerReservation { rorExcluded, rorOnly, rorIncluded };
 // A three-state check box's state.
 enum TListCheckState { cbUnchecked, cbChecked, cbGrayed };
 
@@ -269,6 +269,8 @@ private:
     bool FAmountIn1000 = false;
     // The hall rows' hotel numbers by the reservations' hotel.
     QHash<int, int> FHotelIds;
+    // The stay totals of the reservations of plenum lines (ShowTotalPriceFromRes).
+    QHash<int, TCurrency> FHallTotals;
     // Whether the staged hall line FTemplateRow is in the pax range.
     bool FTemplateWanted = false;
     // DateStamp and WeekNumber of each day of a hall list from its from date.

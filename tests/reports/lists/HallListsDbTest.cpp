@@ -7,7 +7,9 @@
 #include "ListFixture.h"
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
+#include "data/XState.h"
 #include "reports/lists/RegisterReportsLists.h"
+#include "reservations/ReservationFX.h"
 #include "reports/lists/procedures/ListFunctions.h"
 #include "schema/defs/ConferenceRoomsDef.h"
 #include "schema/defs/ConferenceroomTablesDef.h"
@@ -16,6 +18,7 @@
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
 #include "schema/defs/LogOrvantaDef.h"
+#include "schema/defs/TransactionsDef.h"
 
 #include <QDate>
 #include <algorithm>
@@ -375,6 +378,41 @@ TEST_F(HallLists, CourseMainReservationsAreLeftOutOrListedAloneWithTheirMainLine
                   rows)
             << int(rule);
     }
+}
+
+TEST_F(HallLists, APlenumLineShowsItsReservationsStayTotalAndNothingIsCharged)
+{
+    // 43's Red line is a plenum; its reservation has a room line of its own.
+    db.CreateTable(OrvantaDef().Transactions());
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET Plenum = 1 WHERE ReservationConfLineNumber = 901"));
+    Line({7, QStringLiteral("20261231"), QStringLiteral("20270102"), 0, 1, 4000});
+    Link(43, 0, 7);
+    const auto transactions = [&] {
+        QSqlQuery count = db.Exec("SELECT COUNT(*) FROM Transactions");
+        EXPECT_TRUE(count.next());
+        return count.value(0).toInt();
+    };
+    const int before = transactions();
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeTables = list.ShowTotalPriceFromRes = true;
+    list.VATFactor = TCurrency::FromDouble(1.25);
+    list.DoIt();
+    ASSERT_TRUE(list.AnyData());
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const THallBooking& b = *std::find_if(Bookings.begin(), Bookings.end(),
+                                              [&](const THallBooking& AB) { return AB.Reference == reference; });
+        // The plenum's: the stay total as the reservation's own function reads it alone.
+        const TCurrency total = reference == 43 ? TCurrency::FromDouble(TReservationFX::GetTotalPriceFromReservation(
+                                    TXState::GetDefaultState(), reference, 0, 0, 1, 0))
+                                                : TCurrency::FromInt(b.Total);
+        EXPECT_EQ(list.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(),
+                  total.Mul(TDecimal::FromParts(12500, 4), rmHalfEven))
+            << reference;
+    }
+    EXPECT_GT(TReservationFX::GetTotalPriceFromReservation(TXState::GetDefaultState(), 43, 0, 0, 1, 0), 0.0);
+    EXPECT_EQ(transactions(), before) << "a list charges nothing";
 }
 
 TEST_F(HallLists, NameListsAndOtherUnbuiltColumnsAreRefused)
