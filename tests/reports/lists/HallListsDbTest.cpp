@@ -97,6 +97,12 @@ protected:
         AList.ToDate = QDateTime(QDate::fromString(ATo, QStringLiteral("yyyyMMdd")), QTime(0, 0));
     }
 
+    const THallBooking& BookingOf(int AReference) const
+    {
+        return *std::find_if(Bookings.begin(), Bookings.end(),
+                             [&](const THallBooking& AB) { return AB.Reference == AReference; });
+    }
+
     static QDate Day(const QString& AText) { return QDate::fromString(AText, QStringLiteral("yyyyMMdd")); }
 
     // The recount: "hall/reference/day/pax" of each booking the rule keeps on a
@@ -269,8 +275,7 @@ TEST_F(HallLists, NotesSetUpNotesDepositsAndArrivalIntervalsComeWithTheirSwitche
     ASSERT_TRUE(list.AnyData());
     for (list.First(); !list.Eof(); list.Next()) {
         const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
-        const THallBooking& b = *std::find_if(Bookings.begin(), Bookings.end(),
-                                              [&](const THallBooking& AB) { return AB.Reference == reference; });
+        const THallBooking& b = BookingOf(reference);
         QStringList notes;
         for (const char* field : {"ReceptionNote", "ArrangementNote", "SalesNote", "TableSetupNote"})
             notes << list.FieldByName(QLatin1String(field)).toString();
@@ -401,8 +406,7 @@ TEST_F(HallLists, APlenumLineShowsItsReservationsStayTotalAndNothingIsCharged)
     ASSERT_TRUE(list.AnyData());
     for (list.First(); !list.Eof(); list.Next()) {
         const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
-        const THallBooking& b = *std::find_if(Bookings.begin(), Bookings.end(),
-                                              [&](const THallBooking& AB) { return AB.Reference == reference; });
+        const THallBooking& b = BookingOf(reference);
         // The plenum's: the stay total as the reservation's own function reads it alone.
         const TCurrency total = reference == 43 ? TCurrency::FromDouble(TReservationFX::GetTotalPriceFromReservation(
                                     TXState::GetDefaultState(), reference, 0, 0, 1, 0))
