@@ -2082,6 +2082,14 @@ QList<TStatementSample> StatementSamples()
                                        criteria.CourseMainRule = 1;
                                        q.InitializeQueryHalls(criteria);
                                    },
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.Customers = {1};
+                                       criteria.NameList = criteria.HallRoomNameList = true;
+                                       criteria.IncludeNotes = criteria.OnlyWithIATA = true;
+                                       q.InitializeQueryHalls(criteria);
+                                   },
                                    [](TMemQueryTableFX& q) { q.SelectEmptyHalls({1}); },
                                });
     Add<TReceiptFX>(all, {

@@ -238,8 +238,8 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeHallNameList || IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo
-           || ShowBookedPax || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+    return IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo || ShowBookedPax
+           || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -277,6 +277,10 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.ProductHall = ShowProductFrom == sprodfHalls;
     criteria.ScreenHall = IncludeScreenHallNumber;
     criteria.CourseMainRule = int(ReportCourseMainReservation);
+    criteria.NameList = IncludeHallNameList;
+    criteria.HallRoomNameList = IncludeHallNameList && HallRoomNameList;
+    criteria.NoteFromMain = NoteFromMain;
+    criteria.OnlyWithIATA = IncludeHallNameList && IncludeEmptyIATA == cbUnchecked;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -300,11 +304,13 @@ void TMemQueryTable::ReadDataHalls()
     FHallDays.clear();
     for (QDate day = from; day <= to; day = day.addDays(1))
         FHallDays.push_back({day.toString(QStringLiteral("yyyyMMdd")), day.weekNumber()});
-    // The days made of each line (reservation and line, and with
-    // IncludeScreenHallNumber the screen hall), as spans of days
-    // (0 to 0 when not per day): a line staged again gives no second row of a day.
-    QHash<std::pair<std::pair<int, int>, int>, QList<std::pair<qint64, qint64>>> made;
-    std::pair<std::pair<int, int>, int> line;
+    // The days made of each line (reservation and line, with
+    // IncludeScreenHallNumber the screen hall, in a name list the participant),
+    // as spans of days (0 to 0 when not per day): a line staged again gives no
+    // second row of a day.
+    using TLineKey = std::pair<std::pair<int, int>, std::pair<int, int>>;
+    QHash<TLineKey, QList<std::pair<qint64, qint64>>> made;
+    TLineKey line;
     const QList<std::pair<qint64, qint64>>* madeOfLine = nullptr;
     const auto once = [&](const QDate& ADay) {
         const qint64 day = ADay.isValid() ? ADay.toJulianDay() : 0;
@@ -323,8 +329,9 @@ void TMemQueryTable::ReadDataHalls()
     for (staged.First(); !staged.Eof(); staged.Next()) {
         ++FStagedRow;
         TellProgress(++row, count);
-        line = {{number("ReferenceNumber"), number("ReservationConfLineNumber")},
-                IncludeScreenHallNumber ? number("ScreenHall") : 0};
+        line = {
+            {number("ReferenceNumber"), number("ReservationConfLineNumber")},
+            {IncludeScreenHallNumber ? number("ScreenHall") : 0, IncludeHallNameList ? number("rmxtGuestNumber") : 0}};
         const auto earlier = made.constFind(line);
         madeOfLine = earlier == made.constEnd() ? nullptr : &*earlier;
         if (!SeatingCSV.trimmed().isEmpty()) {
@@ -380,11 +387,14 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     FBuilding = true;
     if (FTemplateRow != FStagedRow) {
         FTemplateRow = FStagedRow;
-        const int pax = number("Adults") + number("Children1") + number("Children2");
+        // A participant of a name list counts its own pax, the line its own.
+        const bool participant = IncludeHallNameList && number("rmxtGuestNumber") >= 1;
+        const qint64 pax = participant ? qint64(number("mnlAdults")) + number("mnlChildren1") + number("mnlChildren2")
+                                       : qint64(number("Adults")) + number("Children1") + number("Children2");
         FTemplateWanted = pax >= MinPax && (MaxPax == 0 || pax <= MaxPax);
         if (FTemplateWanted) {
             FRow = QVariantList(FieldCount());
-            FillHallRow();
+            FillHallRow(participant);
             FTemplate = FRow;
         }
     }
@@ -410,7 +420,7 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     return true;
 }
 
-void TMemQueryTable::FillHallRow()
+void TMemQueryTable::FillHallRow(bool AParticipant)
 {
     const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
@@ -418,12 +428,39 @@ void TMemQueryTable::FillHallRow()
     const auto amount = [&](const char* AName, bool AThousands) {
         return QVariant::fromValue(ListAmount(Staged(AName), VATFactor, AThousands));
     };
-    const int adults = number("Adults"), children1 = number("Children1"), children2 = number("Children2");
+    const int adults = number(AParticipant ? "mnlAdults" : "Adults");
+    const int children1 = number(AParticipant ? "mnlChildren1" : "Children1");
+    const int children2 = number(AParticipant ? "mnlChildren2" : "Children2");
     const int pax = adults + children1 + children2;
     const QString dayStart = DayStartText();
     set("ReservationConfLineNumber", number("ReservationConfLineNumber"));
     set("ReferenceNumber", number("ReferenceNumber"));
-    set("GuestNumber", number("GuestNumber"));
+    set("GuestNumber", number(IncludeHallNameList ? "rmxtGuestNumber" : "GuestNumber"));
+    if (AParticipant) {
+        // The participant's row also carries its line's pax.
+        set("PaxTotal", number("Adults") + number("Children1") + number("Children2"));
+        for (const auto& [field, column] :
+             {std::pair{"AdultsTotal", "Adults"}, std::pair{"Children1Total", "Children1"},
+              std::pair{"Children2Total", "Children2"}})
+            set(field, number(column));
+        for (const auto& [field, column] : {std::pair{"CPRNo", "mnlMemberCardNumber"}, std::pair{"WINDAId", "WINDAId"},
+                                            std::pair{"IATANumber", "IATANumber"}})
+            set(field, text(column));
+    }
+    if (IncludeHallNameList) {
+        set("IsMedicalsDelivered", Staged("IsMedicalsDelivered").toBool());
+        set("IsProductPassed", Staged("IsProductPassed").toBool());
+        const QVariant expiry = Staged("GWOExpiryDate");
+        if (!expiry.isNull())
+            set("GWOExpiryDate", expiry.toDateTime());
+        set("MainReferenceNumber", number("MainReferenceNumber"));
+        for (const char* field : {"GuestCustomerNumber", "CompanyCustomerNumber", "AddressNumber"})
+            set(field, number(field));
+        for (const char* field : {"GuestEmail", "GuestCell", "GuestTitle", "SalesPersonUserIdCode"})
+            set(field, text(field));
+        const QString order = text("CompanyBuyersOrderID");
+        set("CompanyBuyersOrderID", order.isEmpty() ? text("GuestBuyersOrderID") : order);
+    }
     set("NumberOfRooms", number("NumberOfRooms"));
     set("BookingStatus", QString::number(number("Status")));
     set("TableStatus", number("TableStatus"));
@@ -434,7 +471,8 @@ void TMemQueryTable::FillHallRow()
     set("MaxPax", number("MaxPax"));
     set("Company", text("CompanyName"));
     set("Agency", text("AgencyName"));
-    const QString first = text("FirstName"), last = text("LastName");
+    const QString first = text(AParticipant ? "mnlFirstName" : "FirstName");
+    const QString last = text(AParticipant ? "mnlLastName" : "LastName");
     const QString fullName = first.isEmpty() ? last : last + QStringLiteral(", ") + first;
     set("Fullname", fullName);
     set("NameToPrint", fullName);
@@ -475,7 +513,10 @@ void TMemQueryTable::FillHallRow()
     set("Plenum", Staged("Plenum").toBool());
     const QString description = text(mainProduct ? "MainCourseProductDescription" : "ProductDescription");
     set("ProductDescription", description);
-    if (mainProduct)
+    // A name list groups by product and the course it belongs to.
+    if (IncludeHallNameList)
+        set("ProductGroup", text("ProductName") + text("MainReferenceNumber"));
+    else if (mainProduct)
         set("ProductGroup", description);
     set("ProductDescriptionTIME", description + QString::number(sort));
     // The hotel's number as its customer's setting states it.

@@ -179,8 +179,9 @@ private:
     // Adds the staged hall line as a row of the list day ADay (invalid: the
     // line's own date) when its pax are in the range; whether it did.
     bool AddHallRow(const QDate& ADay);
-    // The values of the hall row that are the same on every day of the staged line.
-    void FillHallRow();
+    // The values of the hall row that are the same on every day of the staged
+    // line; AParticipant: a name list's participant, with its own name and pax.
+    void FillHallRow(bool AParticipant);
     // The row of a hall without a booking on ADay.
     void AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType);
     // The statuses, kinds, period, arrival times and out-of-order rule.

@@ -130,6 +130,11 @@ struct THallListCriteria : TListSelection {
     // kind 16) that has one as MainCourseProductName and
     // MainCourseProductDescription.
     int CourseMainRule = 2;
+    // A name list: one row per participant of a line (with HallRoomNameList
+    // the reservation's persons who are participants), a line without any
+    // its booker's; NoteFromMain the head's notes; OnlyWithIATA participants
+    // with an IATA number only.
+    bool NameList = false, HallRoomNameList = false, NoteFromMain = false, OnlyWithIATA = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {

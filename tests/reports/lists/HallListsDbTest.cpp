@@ -419,11 +419,99 @@ TEST_F(HallLists, APlenumLineShowsItsReservationsStayTotalAndNothingIsCharged)
     EXPECT_EQ(transactions(), before) << "a list charges nothing";
 }
 
-TEST_F(HallLists, NameListsAndOtherUnbuiltColumnsAreRefused)
+TEST_F(HallLists, NameListsListTheParticipantsOfALineAndTheBookerOfALineWithout)
+{
+    // The evening in Red (line 901 of 43) is a course: Bo Aas (a card and an
+    // IATA number) and Ada Berg with a child take part; Blue's morning (42)
+    // has no participants.
+    struct TParticipant {
+        int Guest;
+        QString First, Last;
+        int Adults, Children;
+        QString Card, IATA;
+    };
+    const QList<TParticipant> participants{{1, "Bo", "Aas", 1, 0, "C-1", "IATA-7"}, {2, "Ada", "Berg", 1, 1, "", ""}};
+    for (const TParticipant& p : participants) {
+        const THallBooking& b = BookingOf(43);
+        AddRow({43, p.Guest, b.Arrival, b.ArrivalTime, b.Departure, b.DepartureTime});
+        Set(QStringLiteral("INSERT INTO Customer (CustomerNumber, LASTNAME, MemberCardNumber, IATANumber, WindaId)"
+                           " VALUES (%1, '%2', '%3', '%4', 'W%1')")
+                .arg(500 + p.Guest)
+                .arg(p.Last, p.Card, p.IATA));
+        TAddress address{4300 + p.Guest, 43, p.Guest, 1, 1, p.First, p.Last};
+        address.Link = 500 + p.Guest;
+        Address(address);
+        Set(QStringLiteral(
+                "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
+                " Adults, Children, Children2) VALUES (43, %1, 901, %2, %3, 0)")
+                .arg(p.Guest)
+                .arg(p.Adults)
+                .arg(p.Children));
+    }
+    const QString from = QStringLiteral("20261231"), to = QStringLiteral("20270102");
+    struct TCase {
+        const char* Name;
+        TQueryType Type;
+        std::function<void(TMemQueryTable&)> Options;
+        bool Booker; // Blue's booker is listed
+        std::function<bool(const TParticipant&)> Keep;
+    };
+    const QList<TCase> cases{
+        {"arrival", qtArrivalDate, [](TMemQueryTable&) {}, true, [](const TParticipant&) { return true; }},
+        {"at least 2 pax", qtArrivalDate, [](TMemQueryTable& l) { l.MinPax = 2; }, true,
+         [](const TParticipant& p) { return p.Adults + p.Children >= 2; }},
+        {"with an IATA number", qtArrivalDate, [](TMemQueryTable& l) { l.IncludeEmptyIATA = cbUnchecked; }, false,
+         [](const TParticipant& p) { return !p.IATA.isEmpty(); }},
+        {"the reservation's persons", qtArrivalDate, [](TMemQueryTable& l) { l.HallRoomNameList = true; }, false,
+         [](const TParticipant&) { return true; }},
+        {"in house per day", qtInHouse, [](TMemQueryTable& l) { l.PagePerDay = true; }, true,
+         [](const TParticipant&) { return true; }},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, c.Type, from, to);
+        list.IncludeHallNameList = true;
+        c.Options(list);
+        list.DoIt();
+        // The recount: "reference/guest/day/name/pax/line pax/card/IATA", the
+        // participants of a line in their order, each day by day.
+        QStringList expected;
+        const auto days = [&](const THallBooking& b) {
+            QStringList shown;
+            for (QDate day = Day(from); day <= Day(to); day = day.addDays(1))
+                if (c.Type != qtInHouse ? day == Day(b.Arrival) : Day(b.Arrival) <= day && day <= Day(b.Departure))
+                    shown << day.toString(QStringLiteral("yyyyMMdd"));
+            return shown;
+        };
+        const THallBooking& blue = BookingOf(42);
+        if (c.Booker)
+            for (const QString& day : days(blue))
+                expected << QStringLiteral("42/0/%1/Guest42/%2///").arg(day).arg(blue.Adults + blue.Children1);
+        const THallBooking& red = BookingOf(43);
+        for (const TParticipant& p : participants)
+            if (c.Keep(p))
+                for (const QString& day : days(red))
+                    expected << QStringLiteral("43/%1/%2/%3, %4/%5/%6/%7/%8")
+                                    .arg(p.Guest)
+                                    .arg(day, p.Last, p.First)
+                                    .arg(p.Adults + p.Children)
+                                    .arg(red.Adults + red.Children1)
+                                    .arg(p.Card, p.IATA);
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"),
+                              QStringLiteral("DateStamp"), QStringLiteral("NameToPrint"), QStringLiteral("Pax"),
+                              QStringLiteral("PaxTotal"), QStringLiteral("CPRNo"), QStringLiteral("IATANumber")})
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+                  expected.join(QLatin1Char(' ')).toStdString())
+            << c.Name;
+    }
+}
+
+TEST_F(HallLists, OtherUnbuiltColumnsAreRefused)
 {
     TMemQueryTable list;
     Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
-    list.IncludeHallNameList = true;
+    list.IncludeLinked = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
 }
 
