@@ -1994,57 +1994,62 @@ QList<TStatementSample> StatementSamples()
         criteria.Types = {-1, 0};
         return criteria;
     };
-    Add<TMemQueryTableFX>(all, {
-                                   [](TMemQueryTableFX& q) {
-                                       TNameListCriteria criteria;
-                                       criteria.Statuses = {-1, 0};
-                                       criteria.Types = {-1, 0};
-                                       criteria.HotelNumbers = {1};
-                                       criteria.Products = {1};
-                                       criteria.IncludeNotes = true;
-                                       criteria.PerDay = true;
-                                       criteria.DayRoomLaterThan = QStringLiteral("18:00");
-                                       criteria.ArrivalTimeBefore = QStringLiteral("18:00");
-                                       criteria.ArrivalTimeAfter = QStringLiteral("08:00");
-                                       q.InitializeQuery(criteria);
-                                   },
-                                   [=](TMemQueryTableFX& q) {
-                                       TRoomListCriteria criteria = roomList(rlpArrival);
-                                       criteria.HotelNumbers = {1};
-                                       criteria.ArrivalTimeBefore = QStringLiteral("18:00");
-                                       criteria.ArrivalTimeAfter = QStringLiteral("08:00");
-                                       criteria.RoomIds = {1};
-                                       criteria.NoRoom = true;
-                                       criteria.Customers = {1};
-                                       criteria.Products = {1};
-                                       criteria.GuestNumbers = criteria.Segments = criteria.GuestTypes =
-                                           criteria.PointsOfSale = criteria.CampaignCodes = criteria.ProjectCodes =
-                                               criteria.RoomTypes = criteria.PaymentTypes = criteria.Allotments = {1};
-                                       criteria.GroupNames = {QStringLiteral("G")};
-                                       criteria.GroupList = true;
-                                       criteria.IncludeNotes = criteria.NotesPerHotel = criteria.IncludeDeposit = true;
-                                       criteria.OwnerRule = 0;
-                                       criteria.IncludeOwnerReservations = false;
-                                       q.InitializeQueryRooms(criteria);
-                                   },
-                                   [=](TMemQueryTableFX& q) {
-                                       TRoomListCriteria criteria = roomList(rlpDeparture);
-                                       criteria.OwnerRule = 1;
-                                       criteria.OwnerRoomsOnly = criteria.ExcludeButton = criteria.ExcludeGuest = true;
-                                       q.InitializeQueryRooms(criteria);
-                                   },
-                                   [=](TMemQueryTableFX& q) {
-                                       TRoomListCriteria criteria = roomList(rlpInHouse);
-                                       criteria.IncludeDayReservations = true;
-                                       criteria.IncludeDepartureOnInhouse = true;
-                                       criteria.DayRoomLaterThan = QStringLiteral("18:00");
-                                       q.InitializeQueryRooms(criteria);
-                                   },
-                                   [](TMemQueryTableFX& q) { q.SelectRoomIds({QStringLiteral("101")}); },
-                                   [](TMemQueryTableFX& q) {
-                                       q.SelectBalances({1, 2});
-                                   },
-                               });
+    Add<TMemQueryTableFX>(all,
+                          {
+                              [](TMemQueryTableFX& q) {
+                                  TNameListCriteria criteria;
+                                  criteria.Statuses = {-1, 0};
+                                  criteria.Types = {-1, 0};
+                                  criteria.HotelNumbers = {1};
+                                  criteria.Products = {1};
+                                  criteria.IncludeNotes = true;
+                                  criteria.PerDay = true;
+                                  criteria.DayRoomLaterThan = QStringLiteral("18:00");
+                                  criteria.ArrivalTimeBefore = QStringLiteral("18:00");
+                                  criteria.ArrivalTimeAfter = QStringLiteral("08:00");
+                                  q.InitializeQuery(criteria);
+                              },
+                              [=](TMemQueryTableFX& q) {
+                                  TRoomListCriteria criteria = roomList(rlpArrival);
+                                  criteria.HotelNumbers = {1};
+                                  criteria.ArrivalTimeBefore = QStringLiteral("18:00");
+                                  criteria.ArrivalTimeAfter = QStringLiteral("08:00");
+                                  criteria.RoomIds = {1};
+                                  criteria.NoRoom = true;
+                                  criteria.Customers = {1};
+                                  criteria.Products = {1};
+                                  criteria.GuestNumbers = criteria.Segments = criteria.GuestTypes =
+                                      criteria.PointsOfSale = criteria.CampaignCodes = criteria.ProjectCodes =
+                                          criteria.RoomTypes = criteria.PaymentTypes = criteria.Allotments = {1};
+                                  criteria.GroupNames = {QStringLiteral("G")};
+                                  criteria.GroupList = true;
+                                  criteria.IncludeNotes = criteria.NotesPerHotel = criteria.IncludeDeposit = true;
+                                  criteria.OwnerRule = 0;
+                                  criteria.IncludeOwnerReservations = false;
+                                  criteria.GroupSeparator = criteria.DayPrices = true;
+                                  criteria.CourseMainRule = 0;
+                                  q.InitializeQueryRooms(criteria);
+                              },
+                              [=](TMemQueryTableFX& q) {
+                                  TRoomListCriteria criteria = roomList(rlpDeparture);
+                                  criteria.OwnerRule = 1;
+                                  criteria.OwnerRoomsOnly = criteria.ExcludeButton = criteria.ExcludeGuest = true;
+                                  criteria.CourseMainRule = 1;
+                                  q.InitializeQueryRooms(criteria);
+                              },
+                              [=](TMemQueryTableFX& q) {
+                                  TRoomListCriteria criteria = roomList(rlpInHouse);
+                                  criteria.IncludeDayReservations = true;
+                                  criteria.IncludeDepartureOnInhouse = true;
+                                  criteria.DayRoomLaterThan = QStringLiteral("18:00");
+                                  q.InitializeQueryRooms(criteria);
+                              },
+                              [](TMemQueryTableFX& q) { q.SelectRoomIds({QStringLiteral("101")}); },
+                              [](TMemQueryTableFX& q) {
+                                  q.SelectBalances({1, 2});
+                              },
+                              [](TMemQueryTableFX& q) { q.SelectDayNotes(QDate(2024, 6, 10), QDate(2024, 6, 11)); },
+                          });
     // The hall lists' statement with every filter, and their empty halls.
     Add<TMemQueryTableFX>(all, {
                                    [](TMemQueryTableFX& q) {
@@ -2064,6 +2069,25 @@ QList<TStatementSample> StatementSamples()
                                        criteria.Period = rlpInHouse;
                                        criteria.Statuses = criteria.Types = {-1, 0};
                                        criteria.ReferenceNumbers = {1};
+                                       criteria.IncludeNotes = criteria.TableSetupNote = true;
+                                       criteria.IncludeDeposit = criteria.GroupSeparator = true;
+                                       criteria.CourseMainRule = 0;
+                                       q.InitializeQueryHalls(criteria);
+                                   },
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.HallNumbers = {14};
+                                       criteria.ProductRoom = criteria.ProductHall = criteria.ScreenHall = true;
+                                       criteria.CourseMainRule = 1;
+                                       q.InitializeQueryHalls(criteria);
+                                   },
+                                   [](TMemQueryTableFX& q) {
+                                       THallListCriteria criteria;
+                                       criteria.Statuses = criteria.Types = {-1, 0};
+                                       criteria.Customers = {1};
+                                       criteria.NameList = criteria.HallRoomNameList = true;
+                                       criteria.IncludeNotes = criteria.OnlyWithIATA = true;
                                        q.InitializeQueryHalls(criteria);
                                    },
                                    [](TMemQueryTableFX& q) { q.SelectEmptyHalls({1}); },

@@ -6,12 +6,14 @@
 #include "core/StringLists.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "customers/CustomerFX.h"
+#include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "reports/engine/ListFieldDefs.h"
 #include "restaurant/Table.h"
 #include "reports/lists/ListSql.h"
 #include "reports/lists/MemQueryTableFX.h"
+#include "reservations/ReservationFX.h"
 #include "reservations/ReservationReservationXtabFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -236,10 +238,7 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeHallNameList || IncludeScreenHallNumber || IncludeLinked || IsOPITOReport || IncludeNotes
-           || IncludeArrangementText || IncludeGroupSeperator || includeDeposit || IncludeOfficeHotelInfo
-           || IncludeTableSetupNote || ShowBookedPax || ShowProductFrom != sprodffTables
-           || ReportCourseMainReservation != rorIncluded || GroupInterval > 0 || ShowTotalPriceFromRes
+    return IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo || ShowBookedPax
            || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
 }
 
@@ -270,6 +269,18 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.OnlyPlenum = OnlyPlenum;
     criteria.ShowRoomName = ShowRoomName;
     criteria.ShowRoomNumber = ShowRoomNumber;
+    criteria.IncludeNotes = IncludeNotes;
+    criteria.TableSetupNote = IncludeTableSetupNote;
+    criteria.IncludeDeposit = includeDeposit;
+    criteria.GroupSeparator = IncludeGroupSeperator;
+    criteria.ProductRoom = ShowProductFrom == sprodfRooms;
+    criteria.ProductHall = ShowProductFrom == sprodfHalls;
+    criteria.ScreenHall = IncludeScreenHallNumber;
+    criteria.CourseMainRule = int(ReportCourseMainReservation);
+    criteria.NameList = IncludeHallNameList;
+    criteria.HallRoomNameList = IncludeHallNameList && HallRoomNameList;
+    criteria.NoteFromMain = NoteFromMain;
+    criteria.OnlyWithIATA = IncludeHallNameList && IncludeEmptyIATA == cbUnchecked;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -282,28 +293,47 @@ void TMemQueryTable::ReadDataHalls()
     FRowFields.Indexes.clear();
     FRowsMade.clear();
     FHotelIds.clear();
+    FHallTotals.clear();
     TMemQueryTableFX& staged = *QReservations;
     if (staged.RecordCount() == 0)
         return;
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
     const QDate from = FromDate.date(), to = ToDate.date();
-    // Made rows by reservation, line and day (0 when not per day).
-    QSet<std::pair<std::pair<int, int>, qint64>> made;
+    // The shown day and week of each day of the list, made once.
+    FHallDays.clear();
+    for (QDate day = from; day <= to; day = day.addDays(1))
+        FHallDays.push_back({day.toString(QStringLiteral("yyyyMMdd")), day.weekNumber()});
+    // The days made of each line (reservation and line, with
+    // IncludeScreenHallNumber the screen hall, in a name list the participant),
+    // as spans of days (0 to 0 when not per day): a line staged again gives no
+    // second row of a day.
+    using TLineKey = std::pair<std::pair<int, int>, std::pair<int, int>>;
+    QHash<TLineKey, QList<std::pair<qint64, qint64>>> made;
+    TLineKey line;
+    const QList<std::pair<qint64, qint64>>* madeOfLine = nullptr;
     const auto once = [&](const QDate& ADay) {
-        const std::pair<std::pair<int, int>, qint64> key{
-            {number("ReferenceNumber"), number("ReservationConfLineNumber")}, ADay.isValid() ? ADay.toJulianDay() : 0};
-        if (made.contains(key))
-            return false;
-        made.insert(key);
+        const qint64 day = ADay.isValid() ? ADay.toJulianDay() : 0;
+        if (madeOfLine)
+            for (const auto& [first, last] : *madeOfLine)
+                if (first <= day && day <= last)
+                    return false;
         return true;
     };
     // Halls with a row on a day (0: at all).
     QSet<std::pair<int, qint64>> hallsUsed;
     const int count = staged.RecordCount();
     int row = 0;
+    FTemplateRow = -1;
+    FStagedRow = -1;
     for (staged.First(); !staged.Eof(); staged.Next()) {
+        ++FStagedRow;
         TellProgress(++row, count);
+        line = {
+            {number("ReferenceNumber"), number("ReservationConfLineNumber")},
+            {IncludeScreenHallNumber ? number("ScreenHall") : 0, IncludeHallNameList ? number("rmxtGuestNumber") : 0}};
+        const auto earlier = made.constFind(line);
+        madeOfLine = earlier == made.constEnd() ? nullptr : &*earlier;
         if (!SeatingCSV.trimmed().isEmpty()) {
             const QDateTime start = StoredDateTime(Staged("ArrivalDate").toString(), Staged("ArrivalTime").toString());
             const QDateTime end = StoredDateTime(Staged("DepartureDate").toString(),
@@ -314,11 +344,18 @@ void TMemQueryTable::ReadDataHalls()
         }
         if (QueryType == qtInHouse && PagePerDay) {
             const QDate arrival = date("ArrivalDate"), departure = date("DepartureDate");
-            for (QDate day = from; day <= to; day = day.addDays(1))
-                if (arrival <= day && day <= departure && once(day) && AddHallRow(day))
-                    hallsUsed.insert({number("Number"), day.toJulianDay()});
-        } else if (once(QDate()) && AddHallRow(QDate())) {
-            hallsUsed.insert({number("Number"), 0});
+            const QDate first = std::max(from, arrival);
+            const int hall = number("Number");
+            QDate day = first;
+            for (; day <= to && day <= departure; day = day.addDays(1))
+                if (once(day) && AddHallRow(day) && IncludeEmptyHalls)
+                    hallsUsed.insert({hall, day.toJulianDay()});
+            if (day > first)
+                made[line].append({first.toJulianDay(), day.addDays(-1).toJulianDay()});
+        } else {
+            if (once(QDate()) && AddHallRow(QDate()))
+                hallsUsed.insert({number("Number"), 0});
+            made[line].append({0, 0});
         }
     }
     if (IncludeEmptyHalls) {
@@ -345,20 +382,85 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    // The row is filled in a buffer and loaded whole. The values that do not
+    // change from day to day are made once for the staged row.
+    FBuilding = true;
+    if (FTemplateRow != FStagedRow) {
+        FTemplateRow = FStagedRow;
+        // A participant of a name list counts its own pax, the line its own.
+        const bool participant = IncludeHallNameList && number("rmxtGuestNumber") >= 1;
+        const qint64 pax = participant ? qint64(number("mnlAdults")) + number("mnlChildren1") + number("mnlChildren2")
+                                       : qint64(number("Adults")) + number("Children1") + number("Children2");
+        FTemplateWanted = pax >= MinPax && (MaxPax == 0 || pax <= MaxPax);
+        if (FTemplateWanted) {
+            FRow = QVariantList(FieldCount());
+            FillHallRow(participant);
+            FTemplate = FRow;
+        }
+    }
+    if (!FTemplateWanted) {
+        FBuilding = false;
+        return false;
+    }
+    FRow = FTemplate;
+    const qint64 offset = ADay.isValid() ? FromDate.date().daysTo(ADay) : -1;
+    if (offset >= 0 && offset < qint64(FHallDays.size())) {
+        set("DateStamp", FHallDays[size_t(offset)].first);
+        set("WeekNumber", FHallDays[size_t(offset)].second);
+    } else {
+        const QString arrival = text("ArrivalDate");
+        const QDate day = ADay.isValid() ? ADay : StoredDate(arrival);
+        set("WeekNumber", day.isValid() ? day.weekNumber() : 0);
+        set("DateStamp",
+            (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? text("DepartureDate") : arrival))
+                .toString(QStringLiteral("yyyyMMdd")));
+    }
+    FBuilding = false;
+    LoadRow(FRow);
+    return true;
+}
+
+void TMemQueryTable::FillHallRow(bool AParticipant)
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
     const auto amount = [&](const char* AName, bool AThousands) {
         return QVariant::fromValue(ListAmount(Staged(AName), VATFactor, AThousands));
     };
-    const int adults = number("Adults"), children1 = number("Children1"), children2 = number("Children2");
+    const int adults = number(AParticipant ? "mnlAdults" : "Adults");
+    const int children1 = number(AParticipant ? "mnlChildren1" : "Children1");
+    const int children2 = number(AParticipant ? "mnlChildren2" : "Children2");
     const int pax = adults + children1 + children2;
-    if (pax < MinPax || (MaxPax != 0 && pax > MaxPax))
-        return false;
     const QString dayStart = DayStartText();
-    // The row is filled in a buffer and loaded whole.
-    FBuilding = true;
-    FRow = QVariantList(FieldCount());
     set("ReservationConfLineNumber", number("ReservationConfLineNumber"));
     set("ReferenceNumber", number("ReferenceNumber"));
-    set("GuestNumber", number("GuestNumber"));
+    set("GuestNumber", number(IncludeHallNameList ? "rmxtGuestNumber" : "GuestNumber"));
+    if (AParticipant) {
+        // The participant's row also carries its line's pax.
+        set("PaxTotal", number("Adults") + number("Children1") + number("Children2"));
+        for (const auto& [field, column] :
+             {std::pair{"AdultsTotal", "Adults"}, std::pair{"Children1Total", "Children1"},
+              std::pair{"Children2Total", "Children2"}})
+            set(field, number(column));
+        for (const auto& [field, column] : {std::pair{"CPRNo", "mnlMemberCardNumber"}, std::pair{"WINDAId", "WINDAId"},
+                                            std::pair{"IATANumber", "IATANumber"}})
+            set(field, text(column));
+    }
+    if (IncludeHallNameList) {
+        set("IsMedicalsDelivered", Staged("IsMedicalsDelivered").toBool());
+        set("IsProductPassed", Staged("IsProductPassed").toBool());
+        const QVariant expiry = Staged("GWOExpiryDate");
+        if (!expiry.isNull())
+            set("GWOExpiryDate", expiry.toDateTime());
+        set("MainReferenceNumber", number("MainReferenceNumber"));
+        for (const char* field : {"GuestCustomerNumber", "CompanyCustomerNumber", "AddressNumber"})
+            set(field, number(field));
+        for (const char* field : {"GuestEmail", "GuestCell", "GuestTitle", "SalesPersonUserIdCode"})
+            set(field, text(field));
+        const QString order = text("CompanyBuyersOrderID");
+        set("CompanyBuyersOrderID", order.isEmpty() ? text("GuestBuyersOrderID") : order);
+    }
     set("NumberOfRooms", number("NumberOfRooms"));
     set("BookingStatus", QString::number(number("Status")));
     set("TableStatus", number("TableStatus"));
@@ -369,7 +471,8 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     set("MaxPax", number("MaxPax"));
     set("Company", text("CompanyName"));
     set("Agency", text("AgencyName"));
-    const QString first = text("FirstName"), last = text("LastName");
+    const QString first = text(AParticipant ? "mnlFirstName" : "FirstName");
+    const QString last = text(AParticipant ? "mnlLastName" : "LastName");
     const QString fullName = first.isEmpty() ? last : last + QStringLiteral(", ") + first;
     set("Fullname", fullName);
     set("NameToPrint", fullName);
@@ -400,11 +503,21 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     const double sort = (sortAt.isValid() ? sortAt.time().msecsSinceStartOfDay() / 86400000.0 : 0.0)
                         + (sortTime < dayStart ? 1.0 : 0.0);
     set("SortTime", sort);
-    const QString product = text("ProductName");
-    set("Product", product);
+    const QString product = text(ShowProductFrom == sprodfRooms   ? "ProductRoom"
+                                 : ShowProductFrom == sprodfHalls ? "ProductHall"
+                                                                  : "ProductName");
+    // With course main reservations only, a line without a product shows that
+    // of the reservation's first main-reservation hall line.
+    const bool mainProduct = ReportCourseMainReservation == rorOnly && product.isEmpty();
+    set("Product", mainProduct ? text("MainCourseProductName") : product);
     set("Plenum", Staged("Plenum").toBool());
-    const QString description = text("ProductDescription");
+    const QString description = text(mainProduct ? "MainCourseProductDescription" : "ProductDescription");
     set("ProductDescription", description);
+    // A name list groups by product and the course it belongs to.
+    if (IncludeHallNameList)
+        set("ProductGroup", text("ProductName") + text("MainReferenceNumber"));
+    else if (mainProduct)
+        set("ProductGroup", description);
     set("ProductDescriptionTIME", description + QString::number(sort));
     // The hotel's number as its customer's setting states it.
     const int hotel = number("HotelNumber");
@@ -421,17 +534,26 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     set("TableSetup", text("Text"));
     set("ReservationType", QString::number(number("ReservationType")));
     set("MethodOfPayment", number("MethodOfPayment"));
-    set("ConferenceRoomNumber", number("Number"));
+    set("ConferenceRoomNumber", number(IncludeScreenHallNumber ? "ScreenHall" : "Number"));
+    if (IncludeScreenHallNumber)
+        set("ConferenceRoomNameScreen", text("ScreenHallName"));
     set("ConferenceRoomName", text("Name"));
-    set("TotalPrice", amount("TotalPrice", FAmountIn1000));
+    // A plenum line may show its reservation's stay total, read once per
+    // reservation and never charging anything.
+    if (ShowTotalPriceFromRes && Staged("Plenum").toBool()) {
+        const int reference = number("ReferenceNumber");
+        auto total = FHallTotals.constFind(reference);
+        if (total == FHallTotals.constEnd())
+            total = FHallTotals.insert(reference, TCurrency::FromDouble(TReservationFX::GetTotalPriceFromReservation(
+                                                      TXState::GetDefaultState(), reference, 0, 0, 1, 0)));
+        set("TotalPrice", QVariant::fromValue(ListAmount(QVariant::fromValue(*total), VATFactor, FAmountIn1000)));
+    } else {
+        set("TotalPrice", amount("TotalPrice", FAmountIn1000));
+    }
     set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));
     set("ProductPrice", amount("Price", FAmountIn1000));
     set("SegmentsNumber", number("SegmentsNumber"));
     set("RealConferenceRoomNumber", number("RealConferenceRoomNumber"));
-    const QDate day = ADay.isValid() ? ADay : StoredDate(arrival);
-    set("WeekNumber", day.isValid() ? day.weekNumber() : 0);
-    set("DateStamp", (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? departure : arrival))
-                         .toString(QStringLiteral("yyyyMMdd")));
     if (OnlyTables && ShowRoomName)
         set("RoomName", text("RoomName"));
     if (OnlyTables && ShowRoomNumber)
@@ -442,9 +564,19 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
     set("GuestTypeNumber", number("GuestTypeNumber"));
     set("SeletedFromDateTime", FromDate);
     set("SeletedToDateTime", ToDate);
-    FBuilding = false;
-    LoadRow(FRow);
-    return true;
+    if (IncludeNotes)
+        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
+            set(note, text(note));
+    if (IncludeTableSetupNote)
+        set("TableSetupNote", text("TableSetupNote"));
+    // Not scaled: a deposit is what was asked, not a price.
+    if (includeDeposit)
+        set("DepositDiff", QVariant::fromValue(ListAmount(Staged("DepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
+    // The arrival's minutes of the day in groups of GroupInterval minutes.
+    if (GroupInterval > 0) {
+        const QTime at = QTime::fromString(arrivalTime, QStringLiteral("HH:mm"));
+        set("GroupInterval", (at.isValid() ? at.msecsSinceStartOfDay() / 60000 : 0) / GroupInterval);
+    }
 }
 
 void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType)
@@ -470,11 +602,7 @@ bool TMemQueryTable::RoomFiltersUnbuilt() const
     for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
         if (!list->trimmed().isEmpty())
             return true;
-    return (NameList && ReferenceNumberStr.trimmed().isEmpty()) || IncludeGroupSeperator || IncludeYield
-           || IncludeBWRInfo || IncludeBravikaInfo
-           || (IncludeHallNameList && ReportCourseMainReservation != rorIncluded)
-           // The day prices of an in-house list per day.
-           || (QueryType == qtInHouse && PagePerDay && ShowPrices && CalcProductPrice);
+    return IncludeBWRInfo || IncludeBravikaInfo;
 }
 
 void TMemQueryTable::SelectBy(TListSelection& ASelection)
@@ -536,7 +664,12 @@ void TMemQueryTable::InitializeQueryRooms()
     criteria.IncludeDepartureOnInhouse = IncludeDepartureOnInhouse;
     criteria.DayRoomLaterThan = FDayRoomLaterThan.isValid() ? FDayRoomLaterThan.toString(QStringLiteral("HH:mm"))
                                                             : QString();
-    criteria.BlankCards = NumberOfBlankRegistrationCards > 0;
+    // A name list of no reservation lists none.
+    criteria.BlankCards = NumberOfBlankRegistrationCards > 0 || (NameList && criteria.ReferenceNumbers.isEmpty());
+    criteria.GroupSeparator = IncludeGroupSeperator;
+    criteria.DayPrices = ShowPrices && PagePerDay && CalcProductPrice;
+    if (IncludeHallNameList)
+        criteria.CourseMainRule = int(ReportCourseMainReservation);
     criteria.GroupList = GroupList;
     criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit;
     criteria.IncludeNotes = IncludeNotes;
@@ -590,6 +723,8 @@ void TMemQueryTable::ReadDataRooms()
     FRowsMade.clear();
     FGuestsOfDay.clear();
     FBalances.clear();
+    FDayPrices.clear();
+    FDayNotes.clear();
     FRowFields.Indexes.clear();
     FSystemDate = THotelSetupTX::SystemDateGet();
     FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
@@ -597,6 +732,8 @@ void TMemQueryTable::ReadDataRooms()
     TMemQueryTableFX& staged = *QReservations;
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
         ReadBalances();
+    if (IncludeYield)
+        FDayNotes = TMemQueryTableFX::DayNotes(FromDate.date(), ToDate.date());
     const int count = staged.RecordCount();
     const QDate from = FromDate.date(), to = ToDate.date();
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
@@ -656,13 +793,23 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
     static const char* const kPrices[] = {"Price1", "Price2", "Price3", "Price4"};
     static const char* const kLineDays[] = {nullptr, "SpecDay2", "SpecDay3", "SpecDay4"};
     static const char* const kDays[] = {nullptr, "Day2", "Day3", "Day4"};
+    static const char* const kProductNumbers[] = {"SpecProductNumber", "SpecProductNumber2", "SpecProductNumber3",
+                                                  "SpecProductNumber4"};
     const bool head = Staged("GuestNumber").toInt() <= 0;
     const auto apply = [&](int APeriod) {
         const int k = APeriod - 1;
         Put("Product", Staged(kProducts[k]).toString().trimmed());
-        // An overwritten price of the period is shown as it stands.
-        if (ShowPrices && Staged(head ? kLineOverwritten[k] : kOverwritten[k]).toBool())
+        if (!ShowPrices)
+            return;
+        // An overwritten price of the period is shown as it stands; in a list
+        // per day another is the product's price of the day.
+        if (Staged(head ? kLineOverwritten[k] : kOverwritten[k]).toBool())
             Put("Price", QVariant::fromValue(ListAmount(Staged(head ? kLinePrices[k] : kPrices[k]), VATFactor, false)));
+        else if (PagePerDay && CalcProductPrice)
+            Put("Price", QVariant::fromValue(ListAmount(
+                             QVariant::fromValue(DayPrice(APeriod == 1 && !head ? Staged("ProductNumber").toInt()
+                                                                                : Staged(kProductNumbers[k]).toInt())),
+                             VATFactor, false)));
     };
     // Day 1 is the arrival day; a list not per day shows the first period.
     const int dayNumber = FCurrentDate.isValid() && AArrival.isValid() ? int(AArrival.daysTo(FCurrentDate)) + 1 : 1;
@@ -679,6 +826,34 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
     }
     if (!FCurrentDate.isValid() || FCurrentDate == AArrival)
         apply(1);
+}
+
+TCurrency TMemQueryTable::DayPrice(int AProductNumber)
+{
+    // Only a price not set by hand is the product's, and a person's only on a
+    // day of its stay.
+    const int guest = Staged("GuestNumber").toInt();
+    const QString day = FRow.at(FRowFields.Index(*this, "DateStamp")).toString();
+    const QString arrival = FRow.at(FRowFields.Index(*this, "ArrivalDate")).toString();
+    const QString departure = FRow.at(FRowFields.Index(*this, "DepartureDate")).toString();
+    if (guest == 0 ? Staged("SpecPriceOverwritten").toBool()
+                   : Staged("PriceOverwritten").toBool() || day < arrival || day > departure)
+        return TCurrency();
+    TDayPriceKey key;
+    key.Product = AProductNumber;
+    key.RoomType = Staged("BookedTypeNumber").toInt();
+    key.Arrival = StoredDate(arrival);
+    key.Departure = StoredDate(departure);
+    key.Adults = Staged(guest != 0 ? "PaysAdults" : "Adults").toInt();
+    key.Children1 = Staged(guest != 0 ? "PaysChildren1" : "Children1").toInt();
+    key.Children2 = Staged(guest != 0 ? "PaysChildren2" : "Children2").toInt();
+    // The days of one stay, product, room type and persons are read at once.
+    auto found = FDayPrices.find(key);
+    if (found == FDayPrices.end())
+        found = FDayPrices.insert(key, TMemQueryTableFX::ProductDayPrices(key.Product, key.Arrival, key.Departure,
+                                                                          key.RoomType, key.Adults, key.Children1,
+                                                                          key.Children2));
+    return found->value(StoredDate(day));
 }
 
 int TMemQueryTable::TLiteralIndexes::Index(const TDataSet& ADataSet, const char* AName)
@@ -739,12 +914,25 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     }
     // An arrival list's deposit: on the first row of the day of a head (its
     // other lines show none), on every row of a person.
+    // Under a group separator a head with a name list shows none: the
+    // separator shows the reservation's.
     if (QueryType == qtArrivalDate && includeDeposit) {
         const bool firstOfDay = !FGuestsOfDay.contains({reference, guest});
-        set("DepositAmount",
-            QVariant::fromValue(!firstOfDay && head ? TCurrency()
-                                                    : TCurrency::VarToCurrencyDef(Staged("DepDiff"), TCurrency())));
+        const bool separated = head && IncludeGroupSeperator && number("MaxGuestNumber") > 0;
+        set("DepositAmount", QVariant::fromValue((!firstOfDay && head) || separated
+                                                     ? TCurrency()
+                                                     : TCurrency::VarToCurrencyDef(Staged("DepDiff"), TCurrency())));
+        if (IncludeGroupSeperator)
+            set("MainDepositAmount",
+                QVariant::fromValue(ListAmount(Staged("MainDepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
         FGuestsOfDay.insert({reference, guest});
+    }
+    if (IncludeYield) {
+        const auto notes = FDayNotes.constFind(FromDate.date().addDays(ADayIndex));
+        if (notes != FDayNotes.constEnd()) {
+            set("DaySalesNote", notes->first);
+            set("DayActivityNote", notes->second);
+        }
     }
     // A room line's rooms count once on the day.
     set("NumberOfRooms", FCountedLines.contains({ADayIndex, line}) ? 0 : rooms);
@@ -791,7 +979,17 @@ void TMemQueryTable::FillRoomListRow()
     set("Agency", text("AgencyName"));
     const QString first = text("FirstName");
     const QString last = text("LastName");
-    const QString fullName = FullNameOf(first, last);
+    QString fullName = FullNameOf(first, last);
+    // Under a group separator the rows of a reservation with a name list are
+    // marked and carry the head's name (and the reservation, to keep two
+    // groups of one name apart).
+    if (IncludeGroupSeperator) {
+        const QString arrName = text("ArrName");
+        set("ArrName", arrName);
+        set("UnikArrName", (arrName + QString::number(reference)).trimmed());
+        if (number("MaxGuestNumber") > 0)
+            fullName = QStringLiteral("- ") + fullName;
+    }
     set("FullName", fullName);
     set("NameToPrint", fullName);
     const QString sortLast = last.section(QLatin1Char('/'), 0, 0);

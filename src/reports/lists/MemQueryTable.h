@@ -6,16 +6,17 @@
 // stage the whole result of one statement in memory (TMemQueryTableFX), then walk
 // the staged rows and append rows of its own.
 //
-// Built: the name list of one or more reservations (QueryType qtNameList) and
-// the arrival, departure and in-house lists of rooms (BookingType btRooms).
-// The list of new, changed and cancelled reservations and the hall lists have
-// their properties here but no statement yet: DoIt raises for them, and for a
-// room list with a filter or figure it does not apply yet.
+// Built: the name list of one or more reservations (QueryType qtNameList), the
+// arrival, departure and in-house lists of rooms (BookingType btRooms) and the
+// hall lists. The list of new, changed and cancelled reservations has its
+// properties here but no statement yet: DoIt raises for it, and for a list
+// with a column group it does not fill yet.
 
 #include "core/Currency.h"
 #include "core/EnumSet.h"
 #include "core/FormatSettings.h"
 #include "data/sets/DataSet.h"
+#include "types/ReportOwnerReservation.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace vendrix {
 
@@ -40,7 +42,6 @@ enum TIncludeReservationWith { irwRooms, irwHalls, irwTables };
 using TIncludeReservationWithSet = TEnumSet<TIncludeReservationWith>;
 enum TExcludeOwnerType { eotButton, eotProduct, eotGuest };
 using TExcludeOwnerTypeSet = TEnumSet<TExcludeOwnerType>;
-enum TReportOwnerReservation { rorExcluded, rorOnly, rorIncluded };
 // A three-state check box's state.
 enum TListCheckState { cbUnchecked, cbChecked, cbGrayed };
 
@@ -178,6 +179,9 @@ private:
     // Adds the staged hall line as a row of the list day ADay (invalid: the
     // line's own date) when its pax are in the range; whether it did.
     bool AddHallRow(const QDate& ADay);
+    // The values of the hall row that are the same on every day of the staged
+    // line; AParticipant: a name list's participant, with its own name and pax.
+    void FillHallRow(bool AParticipant);
     // The row of a hall without a booking on ADay.
     void AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType);
     // The statuses, kinds, period, arrival times and out-of-order rule.
@@ -193,6 +197,19 @@ private:
     void SetDayProduct(const QDate& AArrival);
     // The balances of the staged reservations' folios, read at once.
     void ReadBalances();
+    // The product's price on the row's day for the staged row's stay, persons
+    // and booked room type; 0 for a price set by hand.
+    TCurrency DayPrice(int AProductNumber);
+    struct TDayPriceKey {
+        int Product = 0, RoomType = 0, Adults = 0, Children1 = 0, Children2 = 0;
+        QDate Arrival, Departure;
+        bool operator==(const TDayPriceKey&) const = default;
+        friend size_t qHash(const TDayPriceKey& AKey, size_t ASeed = 0)
+        {
+            return qHashMulti(ASeed, AKey.Product, AKey.RoomType, AKey.Adults, AKey.Children1, AKey.Children2,
+                              AKey.Arrival, AKey.Departure);
+        }
+    };
     // Column and field indexes by the address of a literal name (every name
     // the room row code passes is one).
     struct TLiteralIndexes {
@@ -228,6 +245,10 @@ private:
     QSet<int> FOwnerProducts;
     // Folio balances by reservation and guest.
     QHash<std::pair<int, int>, TCurrency> FBalances;
+    // The day prices of each stay read, by day.
+    QHash<TDayPriceKey, QHash<QDate, TCurrency>> FDayPrices;
+    // The sales and activity notes of the list's days.
+    QHash<QDate, std::pair<QString, QString>> FDayNotes;
     // The day a row is made for; invalid before an in-house list.
     QDate FCurrentDate;
     TLiteralIndexes FStagedColumns, FRowFields;
@@ -249,6 +270,12 @@ private:
     bool FAmountIn1000 = false;
     // The hall rows' hotel numbers by the reservations' hotel.
     QHash<int, int> FHotelIds;
+    // The stay totals of the reservations of plenum lines (ShowTotalPriceFromRes).
+    QHash<int, TCurrency> FHallTotals;
+    // Whether the staged hall line FTemplateRow is in the pax range.
+    bool FTemplateWanted = false;
+    // DateStamp and WeekNumber of each day of a hall list from its from date.
+    std::vector<std::pair<QVariant, QVariant>> FHallDays;
 };
 
 } // namespace vendrix

@@ -1,6 +1,7 @@
 #include "reports/lists/MemQueryTableFX.h"
 
 #include "data/SqlDialect.h"
+#include "data/sets/StoredProc.h"
 #include "reports/lists/ListSql.h"
 
 #include <QStringList>
@@ -21,16 +22,25 @@ QString AddressOf(const TSqlDialect& ADialect, const QString& AColumn, const QSt
         .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn);
 }
 
+// Course main reservations (a course link whose main is the sub itself) left
+// out (AExcluded), or the sub reservations of another left out.
+QString CourseMainCondition(const QString& AReference, bool AExcluded)
+{
+    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ReservationReservationXtab CM WHERE"
+                          " CM.FK_ReferenceNumberSub = %1 AND CM.FK_ReferenceNumber %2 CM.FK_ReferenceNumberSub)")
+        .arg(AReference, AExcluded ? QStringLiteral("=") : QStringLiteral("<>"));
+}
+
 // The first note text of the row on that page, cut to 2500 characters; with
 // AHotelCondition only the notes it admits (N the note).
 QString NoteOf(const TSqlDialect& ADialect, int APage, const QString& AColumn,
-               const QString& AHotelCondition = QString())
+               const QString& AHotelCondition = QString(), const QString& AGuest = QStringLiteral("R.GuestNumber"))
 {
     return QStringLiteral("(SELECT SUBSTR(N.Text, 1, 2500) FROM ReservationNotes N WHERE N.ReferenceNumber ="
-                          " R.ReferenceNumber AND N.GuestNumber = R.GuestNumber AND N.NotePage = %1%4"
+                          " R.ReferenceNumber AND N.GuestNumber = %5 AND N.NotePage = %1%4"
                           " ORDER BY N.FK_HotelCustomerNumber%2) AS %3")
         .arg(APage)
-        .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn, AHotelCondition);
+        .arg(ADialect.RowLimitSQL(QStringLiteral("1")), AColumn, AHotelCondition, AGuest);
 }
 
 // Heads by their line's four products, persons by their own four.
@@ -68,22 +78,55 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
     TSqlParams& params = CommandParams();
     params.Clear();
     // The first address of that type of the line's person.
-    const auto address = [&](const QString& AColumn, int AType, const QString& AAlias) {
+    const bool nameList = ACriteria.NameList;
+    // In a name list the row's person is the line's participant (MX), whose
+    // own addresses are read; a participant takes the head's (R0) figures.
+    const QString person = nameList ? QStringLiteral("COALESCE(MX.GuestNumber, 0)") : QStringLiteral("R.GuestNumber");
+    const auto own = [&](const QString& AColumn) {
+        return nameList ? QStringLiteral("CASE WHEN MX.GuestNumber > 0 THEN R0.%1 ELSE R.%1 END").arg(AColumn)
+                        : QStringLiteral("R.") + AColumn;
+    };
+    const auto address = [&](const QString& AColumn, int AType, const QString& AAlias,
+                             const QString& AGuest = QString()) {
         return QStringLiteral("(SELECT A.%1 FROM ReservationAddressXTab X INNER JOIN ReservationAddress A ON"
                               " A.AddressNumber = X.ADDRESSNUMBER WHERE X.REFERENCENUMBER = R.ReferenceNumber AND"
-                              " X.GUESTNUMBER = R.GuestNumber AND X.AddressTypeNumber = %2 ORDER BY"
+                              " X.GUESTNUMBER = %5 AND X.AddressTypeNumber = %2 ORDER BY"
                               " A.AddressNumber%3) AS %4")
             .arg(AColumn)
             .arg(AType)
-            .arg(dialect.RowLimitSQL(QStringLiteral("1")), AAlias);
+            .arg(dialect.RowLimitSQL(QStringLiteral("1")), AAlias, AGuest.isEmpty() ? person : AGuest);
     };
-    QString sql = QStringLiteral(
-        "/*TMemQueryTableFX.InitializeQueryHalls*/SELECT L.ReferenceNumber, RM.HOTELNUMBER AS HotelNumber,"
-        " R.PassPortNumber AS PassportNumber, R.GuestNumber, ");
+    QString sql = QStringLiteral("/*TMemQueryTableFX.InitializeQueryHalls*/SELECT L.ReferenceNumber, RM.HOTELNUMBER AS"
+                                 " HotelNumber, %1 AS PassportNumber, R.GuestNumber, ")
+                      .arg(own(QStringLiteral("PassPortNumber")));
     sql += address(QStringLiteral("LASTNAME"), 1, QStringLiteral("LastName")) + QStringLiteral(", ")
            + address(QStringLiteral("FIRSTNAME"), 1, QStringLiteral("FirstName")) + QStringLiteral(", ")
            + address(QStringLiteral("LASTNAME"), 2, QStringLiteral("CompanyName")) + QStringLiteral(", ")
            + address(QStringLiteral("LASTNAME"), 3, QStringLiteral("AgencyName"));
+    if (nameList) {
+        for (const auto& [column, type, alias] :
+             {std::tuple{"LINK", 1, "GuestCustomerNumber"}, std::tuple{"TITLE", 1, "GuestTitle"},
+              std::tuple{"EMAIL", 1, "GuestEmail"}, std::tuple{"Cell", 1, "GuestCell"},
+              std::tuple{"LINK", 2, "CompanyCustomerNumber"}, std::tuple{"CompanyForm", 1, "GuestCompanyForm"}})
+            sql += QStringLiteral(", ") + address(QLatin1String(column), type, QLatin1String(alias));
+        sql += QStringLiteral(", ")
+               + address(QStringLiteral("BuyersOrderID"), 2, QStringLiteral("CompanyBuyersOrderID"),
+                         QStringLiteral("0"))
+               + QStringLiteral(", ")
+               + address(QStringLiteral("BuyersOrderID"), 1, QStringLiteral("GuestBuyersOrderID"), QStringLiteral("0"));
+        sql += QStringLiteral(
+                   ", MX.GuestNumber AS rmxtGuestNumber, MX.IsMedicalsDelivered, MX.IsProductPassed,"
+                   " MX.GWOExpiryDate, MX.Adults AS mnlAdults, MX.Children AS mnlChildren1, MX.Children2 AS"
+                   " mnlChildren2, PA.LASTNAME AS mnlLastName, PA.FIRSTNAME AS mnlFirstName, PC.MemberCardNumber AS"
+                   " mnlMemberCardNumber, PC.WindaId AS WINDAId, PC.IATANumber,"
+                   " (SELECT MR.FK_ReferenceNumber FROM ReservationReservationXtab MR WHERE MR.FK_ReferenceNumberSub ="
+                   " L.ReferenceNumber ORDER BY MR.FK_ReferenceNumber%1) AS MainReferenceNumber,"
+                   " (SELECT PE.UserIDCode FROM Personel PE WHERE PE.UserIDNumber = RM.StaffID) AS"
+                   " SalesPersonUserIdCode, (SELECT AX.ADDRESSNUMBER FROM ReservationAddressXTab AX WHERE"
+                   " AX.REFERENCENUMBER = R.ReferenceNumber AND AX.GUESTNUMBER = %2 AND AX.AddressTypeNumber = 1"
+                   " ORDER BY AX.ADDRESSNUMBER%1) AS AddressNumber")
+                   .arg(dialect.RowLimitSQL(QStringLiteral("1")), person);
+    }
     if (ACriteria.OnlyTables && ACriteria.ShowRoomName)
         sql += QStringLiteral(", GetRoomNameFromRefNo(L.ReferenceNumber, COALESCE(L.GuestNo, 0)) AS RoomName");
     if (ACriteria.OnlyTables && ACriteria.ShowRoomNumber)
@@ -91,19 +134,83 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
     sql += QStringLiteral(
         ", CR.Number, CT.MaxPax, CT1.MaxPax AS roomMaxPax, CT.Type, CT.Type AS RoomType, CTB.Text, R.Status,"
         " L.TableStatus, L.ArrivalDate, L.ArrivalTime, L.DepartureDate, L.DepartureTime, P.ProductName,"
-        " P.Description AS ProductDescription, RM.ReservationType, R.METHODOFPAYMENT AS MethodOfPayment, CR.Name,"
+        " P.Description AS ProductDescription, RM.ReservationType, CR.Name,"
         " L.Price, L.NumberOfRooms, L.Adults, L.Children1, L.Children2, L.TotalPrice, L.ReservationConfLineNumber,"
-        " R.CREDITMAX AS CreditMax, R.MARKETSEGMENT AS SegmentsNumber, CR.ConferenceRoomNumber AS"
-        " RealConferenceRoomNumber, L.Plenum, R.AltResNo, R.POINTOFSALE AS PointOfSaleNumber, R.GUESTTYPE AS"
-        " GuestTypeNumber"
-        " FROM ReservationConferenceLine L INNER JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber"
-        " AND R.GuestNumber = COALESCE(L.GuestNo, 0)"
+        " CR.ConferenceRoomNumber AS RealConferenceRoomNumber, L.Plenum");
+    for (const auto& [column, alias] :
+         {std::pair{"CREDITMAX", "CreditMax"}, std::pair{"MARKETSEGMENT", "SegmentsNumber"},
+          std::pair{"AltResNo", "AltResNo"}, std::pair{"POINTOFSALE", "PointOfSaleNumber"},
+          std::pair{"GUESTTYPE", "GuestTypeNumber"}, std::pair{"METHODOFPAYMENT", "MethodOfPayment"}})
+        sql += QStringLiteral(", %1 AS %2").arg(own(QLatin1String(column)), QLatin1String(alias));
+    if (ACriteria.TableSetupNote)
+        sql += QStringLiteral(", L.TableSetupNote");
+    if (ACriteria.IncludeNotes) {
+        // A name list shows the participant's notes, or the head's when asked.
+        const QString notesOf = !nameList                ? QStringLiteral("R.GuestNumber")
+                                : ACriteria.NoteFromMain ? QStringLiteral("0")
+                                                         : person;
+        for (const auto& [page, alias] :
+             {std::pair{1, "ReceptionNote"}, std::pair{3, "SalesNote"}, std::pair{2, "ArrangementNote"}})
+            sql += QStringLiteral(", ") + NoteOf(dialect, page, QLatin1String(alias), QString(), notesOf);
+    }
+    if (ACriteria.GroupSeparator)
+        sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, 0, 0) AS MainDepDiff");
+    if (ACriteria.IncludeDeposit)
+        sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, R.GuestNumber, 0) AS DepDiff");
+    const QString first = dialect.RowLimitSQL(QStringLiteral("1"));
+    if (ACriteria.ProductRoom)
+        sql += QStringLiteral(", (SELECT PR.ProductName FROM ReservationRoomline RL2 INNER JOIN ReservationRoomLineXTab"
+                              " X2 ON X2.LINENUMBER = RL2.LINENUMBER INNER JOIN Reservations R2 ON R2.ReferenceNumber"
+                              " = X2.ReferenceNumber AND R2.GuestNumber = X2.GuestNumber LEFT JOIN Products PR ON"
+                              " PR.ProductNumber = CASE WHEN R2.GuestNumber = 0 THEN RL2.ProductNumber ELSE"
+                              " R2.ProductNumber END WHERE X2.ReferenceNumber = L.ReferenceNumber AND X2.GuestNumber ="
+                              " COALESCE(L.GuestNo, 0) ORDER BY RL2.ScreenLine, RL2.LINENUMBER%1) AS ProductRoom")
+                   .arg(first);
+    if (ACriteria.ProductHall)
+        sql += QStringLiteral(", (SELECT PH.ProductName FROM ReservationConferenceLine L3 LEFT JOIN Products PH ON"
+                              " PH.ProductNumber = L3.ProductNumber WHERE L3.ReferenceNumber = L.ReferenceNumber AND"
+                              " COALESCE(L3.GuestNo, 0) = COALESCE(L.GuestNo, 0) AND COALESCE(L3.TableBooking, 0)"
+                              " <> 1 ORDER BY L3.ScreenLine, L3.ReservationConfLineNumber%1) AS ProductHall")
+                   .arg(first);
+    if (ACriteria.ScreenHall)
+        sql += QStringLiteral(", SH.Number AS ScreenHall, SH.Name AS ScreenHallName");
+    if (ACriteria.CourseMainRule == 1)
+        for (const auto& [column, alias] : {std::pair{"ProductName", "MainCourseProductName"},
+                                            std::pair{"Description", "MainCourseProductDescription"}})
+            sql += QStringLiteral(", (SELECT PM.%1 FROM ReservationConferenceLine LM INNER JOIN ConferenceRoomTypes TM"
+                                  " ON TM.ConferenceRoomTypeNumber = LM.BookedConferenceRoomTypeNumber INNER JOIN"
+                                  " Products PM ON PM.ProductNumber = LM.ProductNumber WHERE LM.ReferenceNumber ="
+                                  " L.ReferenceNumber AND TM.ResourceType = 16 ORDER BY LM.ScreenLine,"
+                                  " LM.ReservationConfLineNumber%2) AS %3")
+                       .arg(QLatin1String(column), first, QLatin1String(alias));
+    sql += QStringLiteral(
+        " FROM ReservationConferenceLine L INNER JOIN Reservations R ON R.ReferenceNumber = L.ReferenceNumber");
+    sql += nameList ? QStringLiteral(" INNER JOIN Reservations R0 ON R0.ReferenceNumber = L.ReferenceNumber AND"
+                                     " R0.GuestNumber = 0")
+                    : QStringLiteral(" AND R.GuestNumber = COALESCE(L.GuestNo, 0)");
+    sql += QStringLiteral(
         " LEFT JOIN ReservationMain RM ON RM.REFERENCENUMBER = L.ReferenceNumber"
         " LEFT JOIN ConferenceRoomTypes CT ON CT.ConferenceRoomTypeNumber = L.BookedConferenceRoomTypeNumber"
         " LEFT JOIN ConferenceRooms CR ON CR.ConferenceRoomNumber = L.ConferenceRoomNumber"
         " LEFT JOIN ConferenceRoomTypes CT1 ON CT1.ConferenceRoomTypeNumber = CR.ConferenceRoomTypeNumber"
         " LEFT JOIN ConferenceroomTables CTB ON CTB.ConferenceRoomTableNumber = L.ConferenceRoomSetupNumber"
         " LEFT JOIN Products P ON P.ProductNumber = L.ProductNumber");
+    if (ACriteria.ScreenHall)
+        sql += QStringLiteral(" LEFT JOIN ConferenceroomsXTab SX ON SX.ConferenceRoomNumber = L.ConferenceRoomNumber"
+                              " LEFT JOIN ConferenceRooms SH ON SH.ConferenceRoomNumber ="
+                              " SX.CollectsConferenceRoomNumber");
+    // The participants of the line, or with HallRoomNameList those of the
+    // reservation who are its persons; each with its own address and customer.
+    if (nameList)
+        sql += (ACriteria.HallRoomNameList
+                    ? QStringLiteral(" INNER JOIN ReservationMeetingXTab MX ON MX.ReferenceNumber = R.ReferenceNumber"
+                                     " AND MX.GuestNumber = R.GuestNumber")
+                    : QStringLiteral(" LEFT JOIN ReservationMeetingXTab MX ON MX.ReservationConfLineNumber ="
+                                     " L.ReservationConfLineNumber"))
+               + QStringLiteral(" LEFT JOIN ReservationAddressXTab PX ON PX.REFERENCENUMBER = L.ReferenceNumber AND"
+                                " PX.GUESTNUMBER = MX.GuestNumber LEFT JOIN ReservationAddress PA ON"
+                                " PA.AddressNumber = PX.ADDRESSNUMBER LEFT JOIN Customer PC ON PC.CustomerNumber ="
+                                " PA.LINK");
     params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
     params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
     params.Set(QStringLiteral("DayAfter"), QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"))
@@ -131,10 +238,16 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
     if (!ACriteria.Customers.isEmpty())
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM ReservationAddressXTab CX INNER JOIN ReservationAddress CA"
                               " ON CA.AddressNumber = CX.ADDRESSNUMBER WHERE CX.REFERENCENUMBER = R.ReferenceNumber"
-                              " AND CX.GUESTNUMBER = R.GuestNumber AND CA.LINK IN (%1))")
-                   .arg(BindList(params, QStringLiteral("Customer"), ACriteria.Customers));
+                              " AND CX.GUESTNUMBER = %2 AND CA.LINK IN (%1))")
+                   .arg(BindList(params, QStringLiteral("Customer"), ACriteria.Customers),
+                        nameList ? QStringLiteral("MX.GuestNumber") : QStringLiteral("R.GuestNumber"));
     inList(QStringLiteral("P.ProductNumber"), QStringLiteral("Product"), ACriteria.Products);
-    inList(QStringLiteral("CR.Number"), QStringLiteral("Hall"), ACriteria.HallNumbers);
+    if (ACriteria.ScreenHall && !ACriteria.HallNumbers.isEmpty())
+        sql += QStringLiteral(" AND (CR.Number IN (%1) OR SX.CollectsConferenceRoomNumber IN (SELECT"
+                              " HN.ConferenceRoomNumber FROM ConferenceRooms HN WHERE HN.Number IN (%1)))")
+                   .arg(BindList(params, QStringLiteral("Hall"), ACriteria.HallNumbers));
+    else
+        inList(QStringLiteral("CR.Number"), QStringLiteral("Hall"), ACriteria.HallNumbers);
     if (ACriteria.ReferenceNumbers.isEmpty())
         sql += QStringLiteral(" AND L.ReferenceNumber > 0");
     inList(QStringLiteral("L.ReferenceNumber"), QStringLiteral("Reference"), ACriteria.ReferenceNumbers);
@@ -164,8 +277,21 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
         params.Set(QStringLiteral("Plenum"), true);
         sql += QStringLiteral(" AND L.Plenum = :Plenum");
     }
+    // A participant's row is its own person's, a line without participants
+    // its booker's; a participant's address is a guest's.
+    if (nameList) {
+        sql += QStringLiteral(" AND ((MX.GuestNumber > 0 AND R.GuestNumber = MX.GuestNumber) OR"
+                              " (COALESCE(MX.GuestNumber, 0) = 0 AND R.GuestNumber = COALESCE(L.GuestNo, 0)))"
+                              " AND COALESCE(PX.AddressTypeNumber, 1) = 1");
+        if (ACriteria.OnlyWithIATA)
+            sql += QStringLiteral(" AND COALESCE(PC.IATANumber, '') <> ''");
+    }
     inList(QStringLiteral("R.POINTOFSALE"), QStringLiteral("PointOfSale"), ACriteria.PointsOfSale);
+    if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
+        sql += CourseMainCondition(QStringLiteral("L.ReferenceNumber"), ACriteria.CourseMainRule == 0);
     sql += QStringLiteral(" ORDER BY L.ReferenceNumber, L.ScreenLine, L.ReservationConfLineNumber");
+    if (nameList)
+        sql += QStringLiteral(", MX.GuestNumber");
     SetCommand(sql);
 }
 
@@ -232,6 +358,60 @@ void TMemQueryTableFX::SelectBalances(const QList<int>& AReferenceNumbers)
                               " SUM(GetFolioBalance(F.FolioNumber)) AS Balance FROM Folios F"
                               " WHERE F.ReferenceNumber IN (%1) GROUP BY F.ReferenceNumber, F.GuestNumber")
                    .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+}
+
+QHash<QDate, TCurrency> TMemQueryTableFX::ProductDayPrices(int AProductNumber, const QDate& AArrival,
+                                                           const QDate& ADeparture, int ARoomTypeNumber, int AAdults,
+                                                           int AChildren1, int AChildren2)
+{
+    QHash<QDate, TCurrency> prices;
+    if (AProductNumber <= 0 || !AArrival.isValid() || !ADeparture.isValid())
+        return prices;
+    TExtStoredProc range(QStringLiteral("ProductPricesDayRange"));
+    range.ParamByName(QStringLiteral("OldProductNumber")).Value = AProductNumber;
+    range.ParamByName(QStringLiteral("ArrivalDate")).Value = AArrival.startOfDay();
+    range.ParamByName(QStringLiteral("DepartureDate")).Value = ADeparture.startOfDay();
+    range.ParamByName(QStringLiteral("OldRoomTypeNumber")).Value = ARoomTypeNumber;
+    range.ParamByName(QStringLiteral("NumberOfRooms")).Value = 1;
+    range.ParamByName(QStringLiteral("AdultPax")).Value = AAdults;
+    range.ParamByName(QStringLiteral("Child1Pax")).Value = AChildren1;
+    range.ParamByName(QStringLiteral("Child2Pax")).Value = AChildren2;
+    range.ExecProc();
+    if (!range.ResultRows())
+        return prices;
+    TRowSet& rows = *range.ResultRows();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        prices.insert(QDate::fromString(rows.FieldValue(0).toString(), QStringLiteral("yyyyMMdd")),
+                      TCurrency::VarToCurrencyDef(rows.FieldValue(1), TCurrency())
+                          + TCurrency::VarToCurrencyDef(rows.FieldValue(2), TCurrency()));
+    return prices;
+}
+
+void TMemQueryTableFX::SelectDayNotes(const QDate& AFrom, const QDate& ATo)
+{
+    Close();
+    CommandParams().Clear();
+    // Days compared as the span from midnight to the next, the same on both engines.
+    CommandParams().Set(QStringLiteral("FromDay"), StateDialect().DateParam(AFrom));
+    CommandParams().Set(QStringLiteral("StopDay"), StateDialect().DateParam(ATo.addDays(1)));
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.DayNotes*/SELECT DateStamp, SalesNote, ActivityNote FROM"
+                              " RoomBookingStatusYield WHERE DateStamp >= :FromDay AND DateStamp < :StopDay"
+                              " ORDER BY HotelNumber, DateStamp"));
+}
+
+QHash<QDate, std::pair<QString, QString>> TMemQueryTableFX::DayNotes(const QDate& AFrom, const QDate& ATo)
+{
+    QHash<QDate, std::pair<QString, QString>> notes;
+    TMemQueryTableFX q;
+    q.SelectDayNotes(AFrom, ATo);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QDate day = q.FieldByName(QStringLiteral("DateStamp")).toDateTime().date();
+        if (!notes.contains(day))
+            notes.insert(day, {q.FieldByName(QStringLiteral("SalesNote")).toString(),
+                               q.FieldByName(QStringLiteral("ActivityNote")).toString()});
+    }
+    return notes;
 }
 
 QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::Balances(const QList<int>& AReferenceNumbers)
@@ -439,6 +619,18 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     }
     if (ACriteria.IncludeDeposit)
         sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, R.GuestNumber, 0) AS DepDiff");
+    if (ACriteria.GroupSeparator) {
+        sql += QStringLiteral(", ") + AddressOf(dialect, QStringLiteral("ArrName"), QStringLiteral("0"), 1);
+        if (ACriteria.IncludeDeposit)
+            sql += QStringLiteral(", DepositumDiff(R.ReferenceNumber, 0, 0) AS MainDepDiff");
+    }
+    if (ACriteria.DayPrices) {
+        for (int period = 2; period <= 4; ++period)
+            sql += QStringLiteral(", %1 AS SpecProductNumber%2")
+                       .arg(own(QStringLiteral("ProductNumber%1").arg(period)))
+                       .arg(period);
+        sql += QStringLiteral(", RL.BookedTypeNumber AS BookedTypeNumber");
+    }
     if (ACriteria.Period == rlpDeparture) {
         // The last product in use.
         QString last = own(QStringLiteral("ProductNumber"));
@@ -579,6 +771,8 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     if (!ACriteria.IncludeDayReservations)
         sql += QStringLiteral(" AND R.DepartureDate > R.ArrivalDate");
     inList(QStringLiteral("RM.AllotmentNumber"), QStringLiteral("Allotment"), ACriteria.Allotments);
+    if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
+        sql += CourseMainCondition(QStringLiteral("R.ReferenceNumber"), ACriteria.CourseMainRule == 0);
     sql += ACriteria.Period == rlpInHouse
                ? QStringLiteral(" ORDER BY RL.LINENUMBER, R.ReferenceNumber, R.GuestNumber, R.ArrivalDate")
                : QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");

@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "data/sets/BaseQuery.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 
@@ -54,7 +55,8 @@ struct TRoomListCriteria : TListSelection {
     // In-house lists with day stays: a stay departing on the from date after
     // this time ("HH:mm") counts; empty for none.
     QString DayRoomLaterThan;
-    // Blank registration cards only: the statement returns no rows.
+    // The statement returns no rows: blank registration cards, or a name list
+    // of no reservation.
     bool BlankCards = false;
     // Room ids of the lines; NoRoom admits lines without a room as well.
     QList<int> RoomIds;
@@ -76,6 +78,18 @@ struct TRoomListCriteria : TListSelection {
     bool IncludeNotes = false, NotesPerHotel = false;
     // The deposit still missing of the row's guest (DepositumDiff) as DepDiff.
     bool IncludeDeposit = false;
+    // The group separator: the last name of the head's guest address as
+    // ArrName; with IncludeDeposit the whole reservation's missing deposit as
+    // MainDepDiff.
+    bool GroupSeparator = false;
+    // Course main reservations (links of ReservationReservationXtab where the
+    // main is the sub itself): 0 left out, 1 only those and the reservations
+    // without a course link, 2 no condition.
+    int CourseMainRule = 2;
+    // The product numbers of periods 2 to 4 as SpecProductNumber2 to 4 (a head
+    // its line's, a person its own) and the line's booked room type as
+    // BookedTypeNumber, for the day prices.
+    bool DayPrices = false;
     int OwnerRule = 2; // TReportOwnerReservation: 0 excluded, 1 only, 2 included
     bool IncludeOwnerReservations = true;
     // Owner rooms only; with ExcludeButton not the automatic owner stays, with
@@ -98,6 +112,29 @@ struct THallListCriteria : TListSelection {
     // Table lists: the room of the table's guest (GetRoomNameFromRefNo,
     // GetRoomNumberFromRefNo) as RoomName and RoomNumber.
     bool ShowRoomName = false, ShowRoomNumber = false;
+    // The person's note pages 1 to 3; the line's table set-up note; the
+    // deposit still missing of the person (DepDiff) and, under a group
+    // separator, of the whole reservation (MainDepDiff).
+    bool IncludeNotes = false, TableSetupNote = false, IncludeDeposit = false, GroupSeparator = false;
+    // The product of the person's first room line (a head: the line's, a
+    // person: its own) as ProductRoom; of its first hall line that is no table
+    // as ProductHall.
+    bool ProductRoom = false, ProductHall = false;
+    // The hall that collects the line's hall on screen as ScreenHall (its
+    // number) and ScreenHallName; hall numbers choose a line by its hall or by
+    // the hall collecting it.
+    bool ScreenHall = false;
+    // Course main reservations (as for the room lists): 0 left out, 1 only
+    // those and the reservations without a course link, 2 no condition. With 1
+    // the product of the reservation's first main-reservation hall line (hall
+    // kind 16) that has one as MainCourseProductName and
+    // MainCourseProductDescription.
+    int CourseMainRule = 2;
+    // A name list: one row per participant of a line (with HallRoomNameList
+    // the reservation's persons who are participants), a line without any
+    // its booker's; NoteFromMain the head's notes; OnlyWithIATA participants
+    // with an IATA number only.
+    bool NameList = false, HallRoomNameList = false, NoteFromMain = false, OnlyWithIATA = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {
@@ -124,6 +161,16 @@ public:
     // The folio balances of these reservations by reservation and guest, read at once.
     void SelectBalances(const QList<int>& AReferenceNumbers);
     static QHash<std::pair<int, int>, TCurrency> Balances(const QList<int>& AReferenceNumbers);
+    // The prices of the product for a stay from AArrival to ADeparture, its
+    // persons and room type, of every day of the stay (both ends included) that
+    // the price grid holds, as ProductPricesDay prices each day for one room:
+    // the day's price with its add-on. One call for the whole stay.
+    static QHash<QDate, TCurrency> ProductDayPrices(int AProductNumber, const QDate& AArrival, const QDate& ADeparture,
+                                                    int ARoomTypeNumber, int AAdults, int AChildren1, int AChildren2);
+    // The sales and activity notes of the hotels' days from AFrom to ATo, by
+    // day (the first hotel's where several have a row).
+    void SelectDayNotes(const QDate& AFrom, const QDate& ATo);
+    static QHash<QDate, std::pair<QString, QString>> DayNotes(const QDate& AFrom, const QDate& ATo);
     // The sub reservations a main course reservation links to.
     static QList<int> SubReservations(int AMainReferenceNumber);
 };

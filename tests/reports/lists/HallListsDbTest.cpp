@@ -7,14 +7,18 @@
 #include "ListFixture.h"
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
+#include "data/XState.h"
 #include "reports/lists/RegisterReportsLists.h"
+#include "reservations/ReservationFX.h"
 #include "reports/lists/procedures/ListFunctions.h"
 #include "schema/defs/ConferenceRoomsDef.h"
 #include "schema/defs/ConferenceroomTablesDef.h"
+#include "schema/defs/ConferenceroomsXTabDef.h"
 #include "schema/defs/HotelSetupLogDef.h"
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
 #include "schema/defs/LogOrvantaDef.h"
+#include "schema/defs/TransactionsDef.h"
 
 #include <QDate>
 #include <algorithm>
@@ -91,6 +95,12 @@ protected:
         AList.HotelNumbers = QStringLiteral("1");
         AList.FromDate = QDateTime(QDate::fromString(AFrom, QStringLiteral("yyyyMMdd")), QTime(0, 0));
         AList.ToDate = QDateTime(QDate::fromString(ATo, QStringLiteral("yyyyMMdd")), QTime(0, 0));
+    }
+
+    const THallBooking& BookingOf(int AReference) const
+    {
+        return *std::find_if(Bookings.begin(), Bookings.end(),
+                             [&](const THallBooking& AB) { return AB.Reference == AReference; });
     }
 
     static QDate Day(const QString& AText) { return QDate::fromString(AText, QStringLiteral("yyyyMMdd")); }
@@ -248,11 +258,260 @@ TEST_F(HallLists, EmptyHallsWeeksAtTheTurnOfTheYearAndHalfThousands)
     }
 }
 
-TEST_F(HallLists, NameListsAndOtherUnbuiltColumnsAreRefused)
+TEST_F(HallLists, NotesSetUpNotesDepositsAndArrivalIntervalsComeWithTheirSwitches)
+{
+    // The person's pages, a set-up note on the Blue hall's line.
+    for (const auto& [page, text] : {std::pair{1, " Quiet "}, std::pair{2, "Coffee 10:00"}, std::pair{3, "VIP"}})
+        db.Exec("INSERT INTO ReservationNotes (ReferenceNumber, GuestNumber, NotePage, FK_HotelCustomerNumber, Text)"
+                " VALUES (42, 0, :p, 101, :t)",
+                P({{"p", page}, {"t", QString::fromLatin1(text)}}));
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET TableSetupNote = ' U-shape ' WHERE"
+                       " ReservationConfLineNumber = 900"));
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeNotes = list.IncludeTableSetupNote = list.includeDeposit = list.IncludeGroupSeperator = true;
+    list.GroupInterval = 90;
+    list.DoIt();
+    ASSERT_TRUE(list.AnyData());
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const THallBooking& b = BookingOf(reference);
+        QStringList notes;
+        for (const char* field : {"ReceptionNote", "ArrangementNote", "SalesNote", "TableSetupNote"})
+            notes << list.FieldByName(QLatin1String(field)).toString();
+        EXPECT_EQ(notes.join(QLatin1Char('/')),
+                  reference == 42 ? QStringLiteral("Quiet/Coffee 10:00/VIP/U-shape") : QStringLiteral("///"));
+        // Minutes of the day in groups of an hour and a half: 09:00 is the
+        // sixth group (from 0), 20:00 the 13th, 19:00 the 12th.
+        const QTime at = QTime::fromString(b.ArrivalTime, QStringLiteral("HH:mm"));
+        EXPECT_EQ(list.FieldByName(QStringLiteral("GroupInterval")).toInt(), (at.hour() * 60 + at.minute()) / 90)
+            << reference;
+        // The deposit still missing, as read for the person alone.
+        QSqlQuery one = db.Exec("SELECT DepositumDiff(:r, 0, 0)", P({{"r", reference}}));
+        ASSERT_TRUE(one.next());
+        EXPECT_EQ(list.FieldByName(QStringLiteral("DepositDiff")).value<TCurrency>(),
+                  TCurrency::VarToCurrencyDef(one.value(0), TCurrency()))
+            << reference;
+    }
+}
+
+TEST_F(HallLists, ProductsFromTheFirstRoomOrHallLineAndTheScreenHallThatCollectsTheHall)
+{
+    db.CreateTable(OrvantaDef().ConferenceroomsXTab());
+    // Red is collected by Green on screen; 43's Red line is on Meeting, 42 has
+    // a room line on Room only (a second, later one on Suite).
+    Set(QStringLiteral("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber)"
+                       " VALUES (2, 4)"));
+    for (const auto& [number, name] : {std::pair{5, "Meeting"}, std::pair{6, "Room only"}, std::pair{7, "Suite"}})
+        Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                           " MarkAsDeleted, PriceOverWrite) VALUES (%1, '%2', 0, 0, 0, 0, 0)")
+                .arg(number)
+                .arg(QLatin1String(name)));
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET ProductNumber = 5 WHERE ReservationConfLineNumber = 901"));
+    for (const auto& [line, product, screen] : {std::tuple{1, 6, 1}, std::tuple{2, 7, 2}}) {
+        Line({line, QStringLiteral("20261231"), QStringLiteral("20270101")});
+        Link(42, 0, line);
+        Set(QStringLiteral("UPDATE ReservationRoomline SET ProductNumber = %1, ScreenLine = %2 WHERE LINENUMBER = %3")
+                .arg(product)
+                .arg(screen)
+                .arg(line));
+    }
+    const QStringList fields{QStringLiteral("ReferenceNumber"), QStringLiteral("Product"),
+                             QStringLiteral("ConferenceRoomNumber"), QStringLiteral("ConferenceRoomNameScreen")};
+    struct TCase {
+        const char* Name;
+        std::function<void(TMemQueryTable&)> Options;
+        QStringList Rows;
+    } const cases[] = {
+        {"the line's own product", [](TMemQueryTable&) {}, {"42//11/", "43/Meeting/12/", "44//13/"}},
+        {"the first room line's",
+         [](TMemQueryTable& L) { L.ShowProductFrom = sprodfRooms; },
+         {"42/Room only/11/", "43//12/", "44//13/"}},
+        {"the first hall line's",
+         [](TMemQueryTable& L) { L.ShowProductFrom = sprodfHalls; },
+         {"42//11/", "43/Meeting/12/", "44//13/"}},
+        {"the screen hall",
+         [](TMemQueryTable& L) { L.IncludeScreenHallNumber = true; },
+         {"42//0/", "43/Meeting/14/Green", "44//0/"}},
+        {"hall 14 by its own lines", [](TMemQueryTable& L) { L.FilterHallNumbers = QStringLiteral("14"); }, {}},
+        {"hall 14 and the halls it collects",
+         [](TMemQueryTable& L) {
+             L.FilterHallNumbers = QStringLiteral("14");
+             L.IncludeScreenHallNumber = true;
+         },
+         {"43/Meeting/14/Green"}},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+        list.IncludeTables = true;
+        c.Options(list);
+        list.DoIt();
+        EXPECT_EQ(Rows(list, fields), c.Rows) << c.Name;
+    }
+}
+
+TEST_F(HallLists, CourseMainReservationsAreLeftOutOrListedAloneWithTheirMainLinesProduct)
+{
+    // 42 is a course's main reservation with a main-reservation line (kind 16)
+    // on Meeting in Green; 43 is one of its subs; 44 has no course link.
+    Set(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Text, SortNumber, Type, MaxPax,"
+                       " ResourceType) VALUES (3, 'Course', 3, 'C', 40, 16)"));
+    Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, Description, IsOwnerProduct, DayProduct,"
+                       " FixedPrice, MarkAsDeleted, PriceOverWrite) VALUES (5, 'Meeting', 'Full day', 0, 0, 0, 0, 0)"));
+    Set(QStringLiteral("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+                       " ConferenceRoomNumber, BookedConferenceRoomTypeNumber, ArrivalDate, ArrivalTime, DepartureDate,"
+                       " DepartureTime, Adults, Children1, Children2, TableBooking, TableStatus, NumberOfRooms,"
+                       " TotalPrice, Price, ScreenLine, ProductNumber) VALUES (903, 42, 0, 4, 3, '20261231', '10:00',"
+                       " '20261231', '12:00', 6, 0, 0, 0, 0, 1, 0, 0, 2, 5)"));
+    for (const auto& [main, sub] : {std::pair{42, 42}, std::pair{42, 43}})
+        Set(QStringLiteral("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub)"
+                           " VALUES (%1, %2)")
+                .arg(main)
+                .arg(sub));
+    for (const auto& [rule, rows] :
+         {std::pair{rorExcluded, QStringList{"43//", "44//"}},
+          std::pair{rorOnly, QStringList{"42/Meeting/Full day", "42/Meeting/Full day", "44//"}},
+          std::pair{rorIncluded, QStringList{"42//", "42/Meeting/Full day", "43//", "44//"}}}) {
+        TMemQueryTable list;
+        Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+        list.IncludeTables = true;
+        list.ReportCourseMainReservation = rule;
+        list.DoIt();
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("Product"),
+                              QStringLiteral("ProductDescription")}),
+                  rows)
+            << int(rule);
+    }
+}
+
+TEST_F(HallLists, APlenumLineShowsItsReservationsStayTotalAndNothingIsCharged)
+{
+    // 43's Red line is a plenum; its reservation has a room line of its own.
+    db.CreateTable(OrvantaDef().Transactions());
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET Plenum = 1 WHERE ReservationConfLineNumber = 901"));
+    Line({7, QStringLiteral("20261231"), QStringLiteral("20270102"), 0, 1, 4000});
+    Link(43, 0, 7);
+    const auto transactions = [&] {
+        QSqlQuery count = db.Exec("SELECT COUNT(*) FROM Transactions");
+        EXPECT_TRUE(count.next());
+        return count.value(0).toInt();
+    };
+    const int before = transactions();
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeTables = list.ShowTotalPriceFromRes = true;
+    list.VATFactor = TCurrency::FromDouble(1.25);
+    list.DoIt();
+    ASSERT_TRUE(list.AnyData());
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const THallBooking& b = BookingOf(reference);
+        // The plenum's: the stay total as the reservation's own function reads it alone.
+        const TCurrency total = reference == 43 ? TCurrency::FromDouble(TReservationFX::GetTotalPriceFromReservation(
+                                    TXState::GetDefaultState(), reference, 0, 0, 1, 0))
+                                                : TCurrency::FromInt(b.Total);
+        EXPECT_EQ(list.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(),
+                  total.Mul(TDecimal::FromParts(12500, 4), rmHalfEven))
+            << reference;
+    }
+    EXPECT_GT(TReservationFX::GetTotalPriceFromReservation(TXState::GetDefaultState(), 43, 0, 0, 1, 0), 0.0);
+    EXPECT_EQ(transactions(), before) << "a list charges nothing";
+}
+
+TEST_F(HallLists, NameListsListTheParticipantsOfALineAndTheBookerOfALineWithout)
+{
+    // The evening in Red (line 901 of 43) is a course: Bo Aas (a card and an
+    // IATA number) and Ada Berg with a child take part; Blue's morning (42)
+    // has no participants.
+    struct TParticipant {
+        int Guest;
+        QString First, Last;
+        int Adults, Children;
+        QString Card, IATA;
+    };
+    const QList<TParticipant> participants{{1, "Bo", "Aas", 1, 0, "C-1", "IATA-7"}, {2, "Ada", "Berg", 1, 1, "", ""}};
+    for (const TParticipant& p : participants) {
+        const THallBooking& b = BookingOf(43);
+        AddRow({43, p.Guest, b.Arrival, b.ArrivalTime, b.Departure, b.DepartureTime});
+        Set(QStringLiteral("INSERT INTO Customer (CustomerNumber, LASTNAME, MemberCardNumber, IATANumber, WindaId)"
+                           " VALUES (%1, '%2', '%3', '%4', 'W%1')")
+                .arg(500 + p.Guest)
+                .arg(p.Last, p.Card, p.IATA));
+        TAddress address{4300 + p.Guest, 43, p.Guest, 1, 1, p.First, p.Last};
+        address.Link = 500 + p.Guest;
+        Address(address);
+        Set(QStringLiteral(
+                "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
+                " Adults, Children, Children2) VALUES (43, %1, 901, %2, %3, 0)")
+                .arg(p.Guest)
+                .arg(p.Adults)
+                .arg(p.Children));
+    }
+    const QString from = QStringLiteral("20261231"), to = QStringLiteral("20270102");
+    struct TCase {
+        const char* Name;
+        TQueryType Type;
+        std::function<void(TMemQueryTable&)> Options;
+        bool Booker; // Blue's booker is listed
+        std::function<bool(const TParticipant&)> Keep;
+    };
+    const QList<TCase> cases{
+        {"arrival", qtArrivalDate, [](TMemQueryTable&) {}, true, [](const TParticipant&) { return true; }},
+        {"at least 2 pax", qtArrivalDate, [](TMemQueryTable& l) { l.MinPax = 2; }, true,
+         [](const TParticipant& p) { return p.Adults + p.Children >= 2; }},
+        {"with an IATA number", qtArrivalDate, [](TMemQueryTable& l) { l.IncludeEmptyIATA = cbUnchecked; }, false,
+         [](const TParticipant& p) { return !p.IATA.isEmpty(); }},
+        {"the reservation's persons", qtArrivalDate, [](TMemQueryTable& l) { l.HallRoomNameList = true; }, false,
+         [](const TParticipant&) { return true; }},
+        {"in house per day", qtInHouse, [](TMemQueryTable& l) { l.PagePerDay = true; }, true,
+         [](const TParticipant&) { return true; }},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, c.Type, from, to);
+        list.IncludeHallNameList = true;
+        c.Options(list);
+        list.DoIt();
+        // The recount: "reference/guest/day/name/pax/line pax/card/IATA", the
+        // participants of a line in their order, each day by day.
+        QStringList expected;
+        const auto days = [&](const THallBooking& b) {
+            QStringList shown;
+            for (QDate day = Day(from); day <= Day(to); day = day.addDays(1))
+                if (c.Type != qtInHouse ? day == Day(b.Arrival) : Day(b.Arrival) <= day && day <= Day(b.Departure))
+                    shown << day.toString(QStringLiteral("yyyyMMdd"));
+            return shown;
+        };
+        const THallBooking& blue = BookingOf(42);
+        if (c.Booker)
+            for (const QString& day : days(blue))
+                expected << QStringLiteral("42/0/%1/Guest42/%2///").arg(day).arg(blue.Adults + blue.Children1);
+        const THallBooking& red = BookingOf(43);
+        for (const TParticipant& p : participants)
+            if (c.Keep(p))
+                for (const QString& day : days(red))
+                    expected << QStringLiteral("43/%1/%2/%3, %4/%5/%6/%7/%8")
+                                    .arg(p.Guest)
+                                    .arg(day, p.Last, p.First)
+                                    .arg(p.Adults + p.Children)
+                                    .arg(red.Adults + red.Children1)
+                                    .arg(p.Card, p.IATA);
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"),
+                              QStringLiteral("DateStamp"), QStringLiteral("NameToPrint"), QStringLiteral("Pax"),
+                              QStringLiteral("PaxTotal"), QStringLiteral("CPRNo"), QStringLiteral("IATANumber")})
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+                  expected.join(QLatin1Char(' ')).toStdString())
+            << c.Name;
+    }
+}
+
+TEST_F(HallLists, OtherUnbuiltColumnsAreRefused)
 {
     TMemQueryTable list;
     Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
-    list.IncludeHallNameList = true;
+    list.IncludeLinked = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
 }
 

@@ -7,7 +7,9 @@
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
 #include "folio/store/FolioFX.h"
+#include "data/sets/StoredProc.h"
 #include "folio/store/procedures/GetFolioBalance.h"
+#include "products/procedures/ProductPriceProcedures.h"
 #include "reports/lists/procedures/ListFunctions.h"
 #include "schema/defs/AccountsDef.h"
 #include "schema/defs/FoliosDef.h"
@@ -15,6 +17,9 @@
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
 #include "schema/defs/LogOrvantaDef.h"
+#include "schema/defs/ProductExtendedDef.h"
+#include "schema/defs/ProductPriceDef.h"
+#include "schema/defs/RoomBookingStatusYieldDef.h"
 #include "schema/defs/TransactionsDef.h"
 
 #include <QMap>
@@ -232,12 +237,14 @@ TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRe
     list.SegmentCSV = QStringLiteral("1;DROP");
     EXPECT_THROW(list.DoIt(), EOrvantaException) << "a segment list that is not numbers stops the list";
     list.SegmentCSV.clear();
-    list.IncludeYield = true;
-    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a figure not filled yet refuses the list";
-    list.IncludeYield = false;
-    list.IncludeGroupSeperator = true;
+    list.IncludeBWRInfo = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException) << "a column group not filled yet refuses the list";
-    list.IncludeGroupSeperator = false;
+    list.IncludeBWRInfo = false;
+    list.NameList = true;
+    list.DoIt();
+    EXPECT_EQ(list.RecordCount(), 0) << "a name list of no reservation lists none";
+    EXPECT_FALSE(list.AnyData());
+    list.NameList = false;
     // Deposits: the missing deposit of each row, as read guest by guest.
     list.includeDeposit = true;
     list.DoIt();
@@ -266,6 +273,7 @@ protected:
         TSqlFunctionRegistry::Register(GetFolioBalanceFunction());
         for (const TSqlFunction& function : ListFunctions())
             TSqlFunctionRegistry::Register(function);
+        RegisterProductPriceProcedures();
         RoomLists::SetUpTestSuite();
     }
 
@@ -274,7 +282,8 @@ protected:
         RoomLists::SetUp();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def :
-             std::initializer_list<const TTableDef*>{&c.Folios(), &c.Transactions(), &c.Accounts()})
+             std::initializer_list<const TTableDef*>{&c.Folios(), &c.Transactions(), &c.Accounts(), &c.ProductPrice(),
+                                                     &c.ProductExtended(), &c.RoomBookingStatusYield()})
             db.CreateTable(*def);
         if (TTestDatabase::UsePostgres()) {
             db.Exec(GetFolioBalanceFunction().PostgreSQLCreate);
@@ -563,6 +572,196 @@ TEST_F(RoomListDays, NotesAreTheRowsPagesAndPerHotelThoseOfTheBookedTypesHotel)
                       .first(),
                   QStringLiteral("%1/Dinner 19:00/VIP").arg(QLatin1String(reception)))
             << perHotel;
+    }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(RoomListDays, AGroupSeparatorMarksTheNameListsRowsAndTheDaysNotesAreTheHotelsOfTheRowsDay)
+{
+    Hotel();
+    // 43's head arrived the day before; 42 and 45 have name lists. The days'
+    // notes: one written at noon, another hotel's row of the same day after it.
+    const QList<std::tuple<QDate, QTime, int, QString, QString>> days{
+        {QDate(2024, 6, 10), QTime(0, 0), 1, QStringLiteral("Fair"), QStringLiteral("Concert")},
+        {QDate(2024, 6, 11), QTime(12, 0), 1, QStringLiteral("Quiet"), QString()},
+        {QDate(2024, 6, 11), QTime(0, 0), 2, QStringLiteral("Other hotel"), QStringLiteral("x")},
+    };
+    for (const auto& [day, time, hotel, sales, activity] : days)
+        db.Exec(
+            "INSERT INTO RoomBookingStatusYield (DateStamp, HotelNumber, SalesNote, ActivityNote)"
+            " VALUES (:d, :h, :s, :a)",
+            P({{"d", db.Dialect().DateTimeParam(QDateTime(day, time))}, {"h", hotel}, {"s", sales}, {"a", activity}}));
+    const QMap<QString, QString> notes{{QStringLiteral("20240610"), QStringLiteral("Fair/Concert")},
+                                       {QStringLiteral("20240611"), QStringLiteral("Quiet/")}};
+    QSet<int> nameLists;
+    for (const TStay& s : kStays)
+        if (s.Guest > 0)
+            nameLists.insert(s.Reference);
+
+    TMemQueryTable list;
+    AllKinds(list);
+    list.BookingType = btRooms;
+    list.QueryType = qtInHouse;
+    list.PagePerDay = true;
+    list.FromDate = QDate(2024, 6, 10).startOfDay();
+    list.ToDate = QDate(2024, 6, 11).startOfDay();
+    list.IncludeGroupSeperator = list.IncludeYield = true;
+    list.DoIt();
+    ASSERT_TRUE(list.AnyData());
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const int guest = list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        const QString head = QStringLiteral("Head%1").arg(reference);
+        const QString name = guest == 0 ? head : QStringLiteral("Last%1, G%2").arg(reference).arg(guest);
+        EXPECT_EQ(list.FieldByName(QStringLiteral("ArrName")).toString(), head);
+        EXPECT_EQ(list.FieldByName(QStringLiteral("UnikArrName")).toString(), head + QString::number(reference));
+        EXPECT_EQ(list.FieldByName(QStringLiteral("FullName")).toString(),
+                  (nameLists.contains(reference) ? QStringLiteral("- ") : QString()) + name)
+            << reference << "/" << guest;
+        const QString day = list.FieldByName(QStringLiteral("DateStamp")).toString();
+        EXPECT_EQ(list.FieldByName(QStringLiteral("DaySalesNote")).toString() + QLatin1Char('/')
+                      + list.FieldByName(QStringLiteral("DayActivityNote")).toString(),
+                  notes.value(day))
+            << day.toStdString();
+    }
+
+    // An arrival list's deposits under the separator: a head with a name list
+    // shows none, the separator the reservation's whole one; each checked
+    // against the deposit read guest by guest.
+    list.QueryType = qtArrivalDate;
+    list.PagePerDay = list.IncludeYield = false;
+    list.FromDate = QDate(2024, 6, 9).startOfDay();
+    list.includeDeposit = true;
+    list.DoIt();
+    ASSERT_TRUE(list.AnyData());
+    const auto missing = [&](const QVariant& AReference, int AGuest) {
+        QSqlQuery one = db.Exec("SELECT DepositumDiff(:r, :g, 0)", P({{"r", AReference}, {"g", AGuest}}));
+        EXPECT_TRUE(one.next());
+        return TCurrency::VarToCurrencyDef(one.value(0), TCurrency());
+    };
+    for (list.First(); !list.Eof(); list.Next()) {
+        const QVariant reference = list.FieldByName(QStringLiteral("ReferenceNumber"));
+        const int guest = list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        const bool separated = guest == 0 && nameLists.contains(reference.toInt());
+        EXPECT_EQ(list.FieldByName(QStringLiteral("DepositAmount")).value<TCurrency>(),
+                  separated ? TCurrency() : missing(reference, guest))
+            << reference.toInt() << "/" << guest;
+        EXPECT_EQ(list.FieldByName(QStringLiteral("MainDepositAmount")).value<TCurrency>(), missing(reference, 0));
+    }
+}
+
+TEST_F(RoomListDays, CourseMainReservationsAreLeftOutOrListedAloneWithTheirRule)
+{
+    Hotel();
+    // 42 is a course's main reservation (linked to itself), 43 one of its subs;
+    // 45 has no course link.
+    Set(QStringLiteral("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub)"
+                       " VALUES (42, 42)"));
+    Set(QStringLiteral("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub)"
+                       " VALUES (42, 43)"));
+    const auto references = [](TMemQueryTable& AList) {
+        QStringList rows = Rows(AList, {QStringLiteral("ReferenceNumber")});
+        rows.removeDuplicates();
+        return rows;
+    };
+    for (const auto& [rule, expected] :
+         {std::pair{rorExcluded, QStringList{"43", "45"}}, std::pair{rorOnly, QStringList{"42", "45"}},
+          std::pair{rorIncluded, QStringList{"42", "43", "45"}}}) {
+        TMemQueryTable list;
+        Select(list, {QStringLiteral("20240609"), QStringLiteral("20240611")});
+        list.IncludeHallNameList = true;
+        list.ReportCourseMainReservation = rule;
+        list.DoIt();
+        EXPECT_EQ(references(list), expected) << int(rule);
+    }
+}
+
+TEST_F(RoomListDays, AnInHouseListPerDayShowsEachDaysPriceOfThePeriodsProductUnlessSetByHand)
+{
+    Hotel();
+    for (const auto& [number, name] : {std::pair{1, "Room"}, std::pair{2, "Half board"}})
+        Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                           " MarkAsDeleted, PriceOverWrite, AddonType) VALUES (%1, '%2', 0, 0, 0, 0, 0, 1)")
+                .arg(number)
+                .arg(QLatin1String(name)));
+    // The grid of room type 11 from the 9th to the 13th: Half board twice Room,
+    // and every day a little dearer.
+    for (int day = 9; day <= 13; ++day)
+        for (int product = 1; product <= 2; ++product)
+            db.Exec("INSERT INTO ProductPrice (ProductNumber, RoomtypeNumber, DateStamp, AdultPrice1, AdultPrice2,"
+                    " Children1Price1, AdultArrivalAddon, AdultStayAddon, AdultDepartureAddon)"
+                    " VALUES (:p, 11, :d, :a1, :a2, :c1, 10, 5, 7)",
+                    P({{"p", product},
+                       {"d", QDate(2024, 6, day).toString(QStringLiteral("yyyyMMdd"))},
+                       {"a1", product * (100 + day)},
+                       {"a2", product * (150 + day)},
+                       {"c1", product * 30}}));
+    Set(QStringLiteral("UPDATE ReservationRoomline SET BookedTypeNumber = 11"));
+    // The head of 42 by its line: Room, Half board from day 2, for two adults;
+    // guest 1 pays as an adult, Room then Half board from its day 2 (period 3);
+    // guest 2 pays as a first-age child on Room; guest 3's price is set by hand.
+    Set(QStringLiteral("UPDATE ReservationRoomline SET ProductNumber = 1, ProductNumber2 = 2, Day2 = 2"));
+    Set(QStringLiteral("UPDATE Reservations SET Adults = 2, ProductNumber = 1 WHERE GuestNumber = 0"));
+    Set(QStringLiteral("UPDATE Reservations SET ProductNumber = 1, PaysAdults = 1 WHERE GuestNumber > 0"));
+    Set(QStringLiteral("UPDATE Reservations SET ProductNumber3 = 2, Day3 = 2 WHERE ReferenceNumber = 42"
+                       " AND GuestNumber = 1"));
+    Set(QStringLiteral("UPDATE Reservations SET PaysAdults = 0, PaysChildren1 = 1 WHERE ReferenceNumber = 42"
+                       " AND GuestNumber = 2"));
+    Set(QStringLiteral("UPDATE Reservations SET PriceOverwritten = 1, FirstPrice1 = 555 WHERE ReferenceNumber = 42"
+                       " AND GuestNumber = 3"));
+    // What each row pays on its day: the product, the persons, or a price by hand.
+    struct TPays {
+        int Product1, Product2; // days 1 and 2 of the stay
+        int Adults, Children1;
+        int ByHand;
+    };
+    const QMap<int, TPays> pays{
+        {0, {1, 2, 2, 0, 0}}, {1, {1, 2, 1, 0, 0}}, {2, {1, 1, 0, 1, 0}}, {3, {0, 0, 0, 0, 555}}};
+    const TCurrency factor = TCurrency::FromDouble(1.25);
+    // The product's price of one day, by the procedure called for that day alone.
+    const auto dayPrice = [](int AProduct, const QDate& ADay, int AAdults, int AChildren1) {
+        TExtStoredProc proc(QStringLiteral("ProductPricesDay"));
+        proc.ParamByName(QStringLiteral("OldProductNumber")).Value = AProduct;
+        proc.ParamByName(QStringLiteral("ArrivalDate")).Value = QDate(2024, 6, 10).startOfDay();
+        proc.ParamByName(QStringLiteral("DepartureDate")).Value = QDate(2024, 6, 12).startOfDay();
+        proc.ParamByName(QStringLiteral("PriceDate")).Value = ADay.startOfDay();
+        proc.ParamByName(QStringLiteral("OldRoomTypeNumber")).Value = 11;
+        proc.ParamByName(QStringLiteral("NumberOfRooms")).Value = 1;
+        proc.ParamByName(QStringLiteral("AdultPax")).Value = AAdults;
+        proc.ParamByName(QStringLiteral("Child1Pax")).Value = AChildren1;
+        proc.ParamByName(QStringLiteral("Child2Pax")).Value = 0;
+        proc.ParamByName(QStringLiteral("AGetPackage")).Value = false;
+        proc.ExecProc();
+        return proc.GetParamAsCurrency(QStringLiteral("CalcPriceDay"))
+               + proc.GetParamAsCurrency(QStringLiteral("Addon"));
+    };
+
+    TMemQueryTable list;
+    AllKinds(list);
+    list.BookingType = btRooms;
+    list.QueryType = qtInHouse;
+    list.PagePerDay = list.ShowPrices = true;
+    list.ReferenceNumberStr = QStringLiteral("42");
+    list.VATFactor = factor;
+    list.FromDate = QDate(2024, 6, 10).startOfDay();
+    list.ToDate = QDate(2024, 6, 11).startOfDay();
+    list.DoIt();
+    ASSERT_EQ(list.RecordCount(), 8);
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int guest = list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        const QDate day = QDate::fromString(list.FieldByName(QStringLiteral("DateStamp")).toString(),
+                                            QStringLiteral("yyyyMMdd"));
+        const TPays& p = pays[guest];
+        const TCurrency price = p.ByHand > 0 ? TCurrency::FromInt(p.ByHand)
+                                             : dayPrice(day == QDate(2024, 6, 10) ? p.Product1 : p.Product2, day,
+                                                        p.Adults, p.Children1);
+        EXPECT_GT(price, TCurrency()) << guest << " " << day.toString().toStdString();
+        EXPECT_EQ(list.FieldByName(QStringLiteral("Price")).value<TCurrency>(),
+                  price.Mul(TDecimal::FromParts(12500, 4), rmHalfEven))
+            << guest << " " << day.toString().toStdString();
     }
 }
 
