@@ -44,6 +44,7 @@
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationConferenceLineDef.h"
 #include "schema/defs/ReservationsDef.h"
+#include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/SplitBillWaregroupXTabDef.h"
 #include "schema/defs/SplitbillDef.h"
 #include "schema/defs/TransactionsDef.h"
@@ -72,6 +73,7 @@ protected:
                                                                             &c.ReservationAddress(),
                                                                             &c.ReservationAddressXTab(),
                                                                             &c.Reservations(),
+                                                                            &c.ReservationMain(),
                                                                             &c.Splitbill(),
                                                                             &c.SplitBillWaregroupXTab(),
                                                                             &c.Waregroups(),
@@ -599,6 +601,9 @@ TEST_F(FolioStorePlacement, ThePayerKindOfTheWaresGroupChoosesTheFolio)
             " (1, 1, 4), (1, 2, 1), (2, 1, 3)");
     db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, WareName, SortNumber, Arrangement, Payment) VALUES"
             " (21, 1, 'Room', 1, 0, 0), (22, 2, 'Dinner', 2, 0, 0), (23, 4, 'Wine', 3, 0, 0)");
+    // The reservation is hotel 7's: a folio made for it is that hotel's.
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER, FkCustomerHotel) VALUES"
+            " (500, 0, 7, 7007)");
     struct Case {
         int Guest;
         int Ware;
@@ -631,6 +636,8 @@ TEST_F(FolioStorePlacement, ThePayerKindOfTheWaresGroupChoosesTheFolio)
                                         " WHERE FolioNumber = %1")
                              .arg(folio)),
                   1601);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT HotelCustomerNumber FROM Folios WHERE FolioNumber = %1").arg(folio)),
+                  7007);
         // Found from now on.
         TXStateGuard again(QStringLiteral("FolioStorePlacement.Again"));
         EXPECT_EQ(TFolioFX::FindFolioNumberSP(again.State(), 500, 1, 1, 21, 2, true, 0, 0), folio);
