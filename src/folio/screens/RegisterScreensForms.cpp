@@ -8,7 +8,6 @@
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioPreDlg.h"
-#include "folio/screens/FolioSwipeCards.h"
 #include "folio/screens/FolioWindow.h"
 #include "folio/screens/FormWareXP.h"
 #include "folio/screens/InvoiceNotPrinted.h"
@@ -122,9 +121,6 @@ void RegisterScreensForms()
         }
         return form;
     });
-    // The classic folio window's swipe-card manager, on an owner without cards.
-    TFormRegistry::Register(QStringLiteral("TSwipeCardManagerForm"),
-                            [](QWidget* parent) { return new TSwipeCardManagerForm(parent); });
     TFormRegistry::Register(QStringLiteral("TfrmInvoiceNotPrinted"), [](QWidget* parent) -> QWidget* {
         auto* dialog = new TfrmInvoiceNotPrinted(parent);
         dialog->SetDisplayButtons({TfrmInvoiceNotPrinted::cbRemoveAll, TfrmInvoiceNotPrinted::cbRemovePayment,
