@@ -25137,4 +25137,35 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>Udsted N-Tree-kort</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Træk kort/armbånd, der skal udstedes</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folienr.:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vare:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Artikel-id:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kort-id:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+</context>
 </TS>

@@ -24972,4 +24972,35 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

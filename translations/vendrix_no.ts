@@ -25137,4 +25137,35 @@ Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>Utsted N-Tree-kort</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Dra kort/armbånd som skal utstedes</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folionr.:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vare:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Artikkel-id:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kort-id:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -25137,4 +25137,35 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>Utfärda N-Tree-kort</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Dra kort/armband som ska utfärdas</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folienr:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vara:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Artikel-id:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kort-id:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
 </TS>

@@ -25137,4 +25137,35 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
         <translation>Tamam</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>N-Tree kartı ver</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Verilecek kartı/bilekliği geçirin</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folyo No:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Ürün:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Madde No:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kart No:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include "folio/screens/FolioWindow.h"
 #include "folio/screens/FormWareXP.h"
 #include "folio/screens/InvoiceNotPrinted.h"
+#include "folio/screens/NTreeCardIssueForm.h"
 #include "folio/screens/OverrideDepositDialog.h"
 #include "folio/screens/SalesNoteForm.h"
 #include "folio/screens/TransPieces.h"
@@ -119,6 +120,12 @@ void RegisterScreensForms()
             form->SetXX(controller.release());
             form->DoZoomLines(form);
         }
+        return form;
+    });
+    // The card a folio's ticket ware is loaded on.
+    TFormRegistry::Register(QStringLiteral("TNTreeCardIssueForm"), [](QWidget* parent) {
+        auto* form = new TNTreeCardIssueForm(parent);
+        form->SetFolioNumber(1);
         return form;
     });
     TFormRegistry::Register(QStringLiteral("TfrmInvoiceNotPrinted"), [](QWidget* parent) -> QWidget* {

@@ -80,6 +80,7 @@ const TInside kInside[] = {
     {"TFolioPreDlg", "ActionSales", "the guest count"},
     {"TOverrideDepositDialogForm", "ActionSales", "a deposit over its limit"},
     {"TTransactionDecoratorCalcForm", "ActionSales", "a line's price calculator"},
+    {"TNTreeCardIssueForm", "ActionSales", "a ticket ware sold on a folio (with the card service's address set)"},
     {"TAddressTypeForm", "ActionSales", "the folio's address type"},
     {"TPostProductForm", "ActionSales", "Charge product"},
     {"TRoomTypeSelectForm", "ActionSales", "Charge product › the room type"},
