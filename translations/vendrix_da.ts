@@ -12365,6 +12365,10 @@ Kontakt venligst Lumivert.</translation>
 <context>
     <name>vendrix::THostelSearch</name>
     <message>
+        <source>The member register could not be read</source>
+        <translation>Medlemsregistret kunne ikke læses</translation>
+    </message>
+    <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud-søgningen mislykkedes</translation>
     </message>

@@ -12288,6 +12288,10 @@ Please contact Lumivert.</source>
 <context>
     <name>vendrix::THostelSearch</name>
     <message>
+        <source>The member register could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Ridizavud search failed</source>
         <translation type="unfinished"></translation>
     </message>

@@ -12365,6 +12365,10 @@ Vennligst kontakt Lumivert.</translation>
 <context>
     <name>vendrix::THostelSearch</name>
     <message>
+        <source>The member register could not be read</source>
+        <translation>Medlemsregisteret kunne ikke leses</translation>
+    </message>
+    <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud-søket mislyktes</translation>
     </message>

@@ -12365,6 +12365,10 @@ Kontakta Lumivert.</translation>
 <context>
     <name>vendrix::THostelSearch</name>
     <message>
+        <source>The member register could not be read</source>
+        <translation>Medlemsregistret kunde inte läsas</translation>
+    </message>
+    <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud-sökningen misslyckades</translation>
     </message>

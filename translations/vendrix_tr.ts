@@ -12365,6 +12365,10 @@ Lütfen Lumivert ile iletişime geçin.</translation>
 <context>
     <name>vendrix::THostelSearch</name>
     <message>
+        <source>The member register could not be read</source>
+        <translation>Üye kaydı okunamadı</translation>
+    </message>
+    <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud araması başarısız oldu</translation>
     </message>
