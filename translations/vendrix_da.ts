@@ -7463,17 +7463,6 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     </message>
 </context>
 <context>
-    <name>vendrix::TSwipeCardManagerForm</name>
-    <message>
-        <source>Swipe Card(s)</source>
-        <translation>Træk kort</translation>
-    </message>
-    <message>
-        <source>Cards of the folio&apos;s owner:</source>
-        <translation>Kort for foliens ejer:</translation>
-    </message>
-</context>
-<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>
@@ -12375,6 +12364,10 @@ Kontakt venligst Lumivert.</translation>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
+    <message>
+        <source>The member register could not be read</source>
+        <translation>Medlemsregistret kunne ikke læses</translation>
+    </message>
     <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud-søgningen mislykkedes</translation>
@@ -24915,6 +24908,268 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
     <message>
         <source> Room </source>
         <translation> Værelse </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardMX</name>
+    <message>
+        <source>Append cards to reservations</source>
+        <translation>Tilføj kort til reservationer</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation below.</source>
+        <translation>Træk et kort i læseren for at tilføje det til den valgte reservation herunder.</translation>
+    </message>
+    <message>
+        <source>Locate cards on reservations</source>
+        <translation>Find kort på reservationer</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which reservation it belongs to.</source>
+        <translation>Træk et kort i læseren for at finde den reservation, det tilhører.</translation>
+    </message>
+    <message>
+        <source>Reference number</source>
+        <translation>Referencenummer</translation>
+    </message>
+    <message>
+        <source>Guest number</source>
+        <translation>Gæstenummer</translation>
+    </message>
+    <message>
+        <source>Append cards to folios</source>
+        <translation>Tilføj kort til folier</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected folio below.</source>
+        <translation>Træk et kort i læseren for at tilføje det til den valgte folie herunder.</translation>
+    </message>
+    <message>
+        <source>Locate cards on folios</source>
+        <translation>Find kort på folier</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which folio it belongs to.</source>
+        <translation>Træk et kort i læseren for at finde den folie, det tilhører.</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folienummer</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardCustomForm</name>
+    <message>
+        <source>Header</source>
+        <translation>Overskrift</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card Manager</source>
+        <translation>Korthåndtering</translation>
+    </message>
+    <message>
+        <source>Reservations:</source>
+        <translation>Reservationer:</translation>
+    </message>
+    <message>
+        <source>Locate card...</source>
+        <translation>Find kort...</translation>
+    </message>
+    <message>
+        <source>Delete card(s)...</source>
+        <translation>Slet kort...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Name 1</source>
+        <translation>Navn 1</translation>
+    </message>
+    <message>
+        <source>Name 2</source>
+        <translation>Navn 2</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Medarbejder</translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation>Tilføj kort</translation>
+    </message>
+    <message>
+        <source>Add reservation...</source>
+        <translation>Tilføj reservation...</translation>
+    </message>
+    <message>
+        <source>&amp;Append</source>
+        <translation>&amp;Tilføj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Fejl ved læsning af kort! Prøv venligst igen.</translation>
+    </message>
+    <message>
+        <source>Cannot append card.</source>
+        <translation>Kortet kan ikke tilføjes.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Ukendt fejl.</translation>
+    </message>
+    <message>
+        <source>Card in use.</source>
+        <translation>Kortet er i brug.</translation>
+    </message>
+    <message>
+        <source>Reuse of old cards not allowed.</source>
+        <translation>Genbrug af gamle kort er ikke tilladt.</translation>
+    </message>
+    <message>
+        <source>Unregistered card type!</source>
+        <translation>Uregistreret korttype!</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kortet blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Card not loaded but found in the database. Reload and remove card?</source>
+        <translation>Kortet er ikke indlæst, men findes i databasen. Indlæs igen og fjern kortet?</translation>
+    </message>
+    <message>
+        <source>Unexpected error when trying to delete a card re-loaded from the database.</source>
+        <translation>Uventet fejl ved sletning af et kort, der blev indlæst igen fra databasen.</translation>
+    </message>
+    <message>
+        <source>Swipe the cards you want to delete. Press OK when your are done</source>
+        <translation>Træk de kort, du vil slette. Tryk OK, når du er færdig</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardLocateForm</name>
+    <message>
+        <source>Card locater</source>
+        <translation>Kortsøgning</translation>
+    </message>
+    <message>
+        <source>Locate cards</source>
+        <translation>Find kort</translation>
+    </message>
+    <message>
+        <source>Locate a card by swiping it in the reader.</source>
+        <translation>Find et kort ved at trække det i læseren.</translation>
+    </message>
+    <message>
+        <source>Belongs to</source>
+        <translation>Tilhører</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Tilføjet</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kortet blev ikke fundet.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCardTypeSelect</name>
+    <message>
+        <source>Select Cardtype</source>
+        <translation>Vælg korttype</translation>
+    </message>
+    <message>
+        <source> Unknown Cardtype</source>
+        <translation> Ukendt korttype</translation>
+    </message>
+    <message>
+        <source>Multiple possible cards</source>
+        <translation>Flere mulige kort</translation>
+    </message>
+    <message>
+        <source>Please select a card type:</source>
+        <translation>Vælg venligst en korttype:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>Udsted N-Tree-kort</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Træk kort/armbånd, der skal udstedes</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folienr.:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vare:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Artikel-id:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kort-id:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
     </message>
 </context>
 </TS>

@@ -7426,17 +7426,6 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
 </context>
 <context>
-    <name>vendrix::TSwipeCardManagerForm</name>
-    <message>
-        <source>Swipe Card(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cards of the folio&apos;s owner:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>
@@ -12300,6 +12289,10 @@ Please contact Lumivert.</source>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
+    <message>
+        <source>The member register could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Ridizavud search failed</source>
         <translation type="unfinished"></translation>
@@ -24751,6 +24744,268 @@ Please select the reports you want to generate by mark in column Run</source>
     </message>
     <message>
         <source> Room </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardMX</name>
+    <message>
+        <source>Append cards to reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate cards on reservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which reservation it belongs to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append cards to folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected folio below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate cards on folios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which folio it belongs to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardCustomForm</name>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate card...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete card(s)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add reservation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Append</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot append card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse of old cards not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unregistered card type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card not loaded but found in the database. Reload and remove card?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected error when trying to delete a card re-loaded from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe the cards you want to delete. Press OK when your are done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardLocateForm</name>
+    <message>
+        <source>Card locater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate a card by swiping it in the reader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belongs to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCardTypeSelect</name>
+    <message>
+        <source>Select Cardtype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Unknown Cardtype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple possible cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a card type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

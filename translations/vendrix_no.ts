@@ -7463,17 +7463,6 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     </message>
 </context>
 <context>
-    <name>vendrix::TSwipeCardManagerForm</name>
-    <message>
-        <source>Swipe Card(s)</source>
-        <translation>Dra kort</translation>
-    </message>
-    <message>
-        <source>Cards of the folio&apos;s owner:</source>
-        <translation>Kort for folioens eier:</translation>
-    </message>
-</context>
-<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>
@@ -12375,6 +12364,10 @@ Vennligst kontakt Lumivert.</translation>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
+    <message>
+        <source>The member register could not be read</source>
+        <translation>Medlemsregisteret kunne ikke leses</translation>
+    </message>
     <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud-søket mislyktes</translation>
@@ -24915,6 +24908,268 @@ Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
     <message>
         <source> Room </source>
         <translation> Rom </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardMX</name>
+    <message>
+        <source>Append cards to reservations</source>
+        <translation>Legg kort til reservasjoner</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation below.</source>
+        <translation>Dra et kort i leseren for å legge det til den valgte reservasjonen nedenfor.</translation>
+    </message>
+    <message>
+        <source>Locate cards on reservations</source>
+        <translation>Finn kort på reservasjoner</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which reservation it belongs to.</source>
+        <translation>Dra et kort i leseren for å finne reservasjonen det tilhører.</translation>
+    </message>
+    <message>
+        <source>Reference number</source>
+        <translation>Referansenummer</translation>
+    </message>
+    <message>
+        <source>Guest number</source>
+        <translation>Gjestenummer</translation>
+    </message>
+    <message>
+        <source>Append cards to folios</source>
+        <translation>Legg kort til folioer</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected folio below.</source>
+        <translation>Dra et kort i leseren for å legge det til den valgte folioen nedenfor.</translation>
+    </message>
+    <message>
+        <source>Locate cards on folios</source>
+        <translation>Finn kort på folioer</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which folio it belongs to.</source>
+        <translation>Dra et kort i leseren for å finne folioen det tilhører.</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folionummer</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardCustomForm</name>
+    <message>
+        <source>Header</source>
+        <translation>Overskrift</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card Manager</source>
+        <translation>Korthåndtering</translation>
+    </message>
+    <message>
+        <source>Reservations:</source>
+        <translation>Reservasjoner:</translation>
+    </message>
+    <message>
+        <source>Locate card...</source>
+        <translation>Finn kort...</translation>
+    </message>
+    <message>
+        <source>Delete card(s)...</source>
+        <translation>Slett kort...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Name 1</source>
+        <translation>Navn 1</translation>
+    </message>
+    <message>
+        <source>Name 2</source>
+        <translation>Navn 2</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Ansatt</translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation>Legg til kort</translation>
+    </message>
+    <message>
+        <source>Add reservation...</source>
+        <translation>Legg til reservasjon...</translation>
+    </message>
+    <message>
+        <source>&amp;Append</source>
+        <translation>&amp;Legg til</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Feil ved lesing av kort! Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Cannot append card.</source>
+        <translation>Kortet kan ikke legges til.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Ukjent feil.</translation>
+    </message>
+    <message>
+        <source>Card in use.</source>
+        <translation>Kortet er i bruk.</translation>
+    </message>
+    <message>
+        <source>Reuse of old cards not allowed.</source>
+        <translation>Gjenbruk av gamle kort er ikke tillatt.</translation>
+    </message>
+    <message>
+        <source>Unregistered card type!</source>
+        <translation>Uregistrert korttype!</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kortet ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>Card not loaded but found in the database. Reload and remove card?</source>
+        <translation>Kortet er ikke lastet, men finnes i databasen. Last på nytt og fjern kortet?</translation>
+    </message>
+    <message>
+        <source>Unexpected error when trying to delete a card re-loaded from the database.</source>
+        <translation>Uventet feil ved sletting av et kort som ble lastet på nytt fra databasen.</translation>
+    </message>
+    <message>
+        <source>Swipe the cards you want to delete. Press OK when your are done</source>
+        <translation>Dra kortene du vil slette. Trykk OK når du er ferdig</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardLocateForm</name>
+    <message>
+        <source>Card locater</source>
+        <translation>Kortsøk</translation>
+    </message>
+    <message>
+        <source>Locate cards</source>
+        <translation>Finn kort</translation>
+    </message>
+    <message>
+        <source>Locate a card by swiping it in the reader.</source>
+        <translation>Finn et kort ved å dra det i leseren.</translation>
+    </message>
+    <message>
+        <source>Belongs to</source>
+        <translation>Tilhører</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Lagt til</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kortet ble ikke funnet.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCardTypeSelect</name>
+    <message>
+        <source>Select Cardtype</source>
+        <translation>Velg korttype</translation>
+    </message>
+    <message>
+        <source> Unknown Cardtype</source>
+        <translation> Ukjent korttype</translation>
+    </message>
+    <message>
+        <source>Multiple possible cards</source>
+        <translation>Flere mulige kort</translation>
+    </message>
+    <message>
+        <source>Please select a card type:</source>
+        <translation>Velg en korttype:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>Utsted N-Tree-kort</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Dra kort/armbånd som skal utstedes</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folionr.:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vare:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Artikkel-id:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kort-id:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -7463,17 +7463,6 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     </message>
 </context>
 <context>
-    <name>vendrix::TSwipeCardManagerForm</name>
-    <message>
-        <source>Swipe Card(s)</source>
-        <translation>Dra kort</translation>
-    </message>
-    <message>
-        <source>Cards of the folio&apos;s owner:</source>
-        <translation>Kort för foliots ägare:</translation>
-    </message>
-</context>
-<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>
@@ -12375,6 +12364,10 @@ Kontakta Lumivert.</translation>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
+    <message>
+        <source>The member register could not be read</source>
+        <translation>Medlemsregistret kunde inte läsas</translation>
+    </message>
     <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud-sökningen misslyckades</translation>
@@ -24915,6 +24908,268 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
     <message>
         <source> Room </source>
         <translation> Rum </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardMX</name>
+    <message>
+        <source>Append cards to reservations</source>
+        <translation>Lägg till kort på reservationer</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation below.</source>
+        <translation>Dra ett kort i läsaren för att lägga till det på den valda reservationen nedan.</translation>
+    </message>
+    <message>
+        <source>Locate cards on reservations</source>
+        <translation>Hitta kort på reservationer</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which reservation it belongs to.</source>
+        <translation>Dra ett kort i läsaren för att hitta reservationen det tillhör.</translation>
+    </message>
+    <message>
+        <source>Reference number</source>
+        <translation>Referensnummer</translation>
+    </message>
+    <message>
+        <source>Guest number</source>
+        <translation>Gästnummer</translation>
+    </message>
+    <message>
+        <source>Append cards to folios</source>
+        <translation>Lägg till kort på folier</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected folio below.</source>
+        <translation>Dra ett kort i läsaren för att lägga till det på den valda folien nedan.</translation>
+    </message>
+    <message>
+        <source>Locate cards on folios</source>
+        <translation>Hitta kort på folier</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which folio it belongs to.</source>
+        <translation>Dra ett kort i läsaren för att hitta folien det tillhör.</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folienummer</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardCustomForm</name>
+    <message>
+        <source>Header</source>
+        <translation>Rubrik</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card Manager</source>
+        <translation>Korthantering</translation>
+    </message>
+    <message>
+        <source>Reservations:</source>
+        <translation>Reservationer:</translation>
+    </message>
+    <message>
+        <source>Locate card...</source>
+        <translation>Hitta kort...</translation>
+    </message>
+    <message>
+        <source>Delete card(s)...</source>
+        <translation>Ta bort kort...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Name 1</source>
+        <translation>Namn 1</translation>
+    </message>
+    <message>
+        <source>Name 2</source>
+        <translation>Namn 2</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Anställd</translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation>Lägg till kort</translation>
+    </message>
+    <message>
+        <source>Add reservation...</source>
+        <translation>Lägg till reservation...</translation>
+    </message>
+    <message>
+        <source>&amp;Append</source>
+        <translation>&amp;Lägg till</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Fel vid läsning av kort! Försök igen.</translation>
+    </message>
+    <message>
+        <source>Cannot append card.</source>
+        <translation>Kortet kan inte läggas till.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Okänt fel.</translation>
+    </message>
+    <message>
+        <source>Card in use.</source>
+        <translation>Kortet används.</translation>
+    </message>
+    <message>
+        <source>Reuse of old cards not allowed.</source>
+        <translation>Återanvändning av gamla kort är inte tillåten.</translation>
+    </message>
+    <message>
+        <source>Unregistered card type!</source>
+        <translation>Oregistrerad korttyp!</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kortet hittades inte.</translation>
+    </message>
+    <message>
+        <source>Card not loaded but found in the database. Reload and remove card?</source>
+        <translation>Kortet är inte inläst men finns i databasen. Läs in igen och ta bort kortet?</translation>
+    </message>
+    <message>
+        <source>Unexpected error when trying to delete a card re-loaded from the database.</source>
+        <translation>Oväntat fel vid borttagning av ett kort som lästs in igen från databasen.</translation>
+    </message>
+    <message>
+        <source>Swipe the cards you want to delete. Press OK when your are done</source>
+        <translation>Dra korten du vill ta bort. Tryck OK när du är klar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardLocateForm</name>
+    <message>
+        <source>Card locater</source>
+        <translation>Kortsökning</translation>
+    </message>
+    <message>
+        <source>Locate cards</source>
+        <translation>Hitta kort</translation>
+    </message>
+    <message>
+        <source>Locate a card by swiping it in the reader.</source>
+        <translation>Hitta ett kort genom att dra det i läsaren.</translation>
+    </message>
+    <message>
+        <source>Belongs to</source>
+        <translation>Tillhör</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Tillagda</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kortet hittades inte.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCardTypeSelect</name>
+    <message>
+        <source>Select Cardtype</source>
+        <translation>Välj korttyp</translation>
+    </message>
+    <message>
+        <source> Unknown Cardtype</source>
+        <translation> Okänd korttyp</translation>
+    </message>
+    <message>
+        <source>Multiple possible cards</source>
+        <translation>Flera möjliga kort</translation>
+    </message>
+    <message>
+        <source>Please select a card type:</source>
+        <translation>Välj en korttyp:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>Utfärda N-Tree-kort</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Dra kort/armband som ska utfärdas</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folienr:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Vara:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Artikel-id:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kort-id:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -7463,17 +7463,6 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     </message>
 </context>
 <context>
-    <name>vendrix::TSwipeCardManagerForm</name>
-    <message>
-        <source>Swipe Card(s)</source>
-        <translation>Kart okut</translation>
-    </message>
-    <message>
-        <source>Cards of the folio&apos;s owner:</source>
-        <translation>Folyo sahibinin kartları:</translation>
-    </message>
-</context>
-<context>
     <name>vendrix::TMDIfolio</name>
     <message>
         <source>Day product not charged</source>
@@ -12375,6 +12364,10 @@ Lütfen Lumivert ile iletişime geçin.</translation>
 </context>
 <context>
     <name>vendrix::THostelSearch</name>
+    <message>
+        <source>The member register could not be read</source>
+        <translation>Üye kaydı okunamadı</translation>
+    </message>
     <message>
         <source>Ridizavud search failed</source>
         <translation>Ridizavud araması başarısız oldu</translation>
@@ -24915,6 +24908,268 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
     <message>
         <source> Room </source>
         <translation> Oda </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardMX</name>
+    <message>
+        <source>Append cards to reservations</source>
+        <translation>Rezervasyonlara kart ekle</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation below.</source>
+        <translation>Aşağıda seçili rezervasyona eklemek için okuyucudan bir kart geçirin.</translation>
+    </message>
+    <message>
+        <source>Locate cards on reservations</source>
+        <translation>Rezervasyonlardaki kartları bul</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which reservation it belongs to.</source>
+        <translation>Hangi rezervasyona ait olduğunu bulmak için okuyucudan bir kart geçirin.</translation>
+    </message>
+    <message>
+        <source>Reference number</source>
+        <translation>Referans numarası</translation>
+    </message>
+    <message>
+        <source>Guest number</source>
+        <translation>Misafir numarası</translation>
+    </message>
+    <message>
+        <source>Append cards to folios</source>
+        <translation>Foliolara kart ekle</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected folio below.</source>
+        <translation>Aşağıda seçili folyoya eklemek için okuyucudan bir kart geçirin.</translation>
+    </message>
+    <message>
+        <source>Locate cards on folios</source>
+        <translation>Folyolardaki kartları bul</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to locate which folio it belongs to.</source>
+        <translation>Hangi folyoya ait olduğunu bulmak için okuyucudan bir kart geçirin.</translation>
+    </message>
+    <message>
+        <source>Folio number</source>
+        <translation>Folyo numarası</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardCustomForm</name>
+    <message>
+        <source>Header</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardManagerForm</name>
+    <message>
+        <source>Swipe Card Manager</source>
+        <translation>Kart Yöneticisi</translation>
+    </message>
+    <message>
+        <source>Reservations:</source>
+        <translation>Rezervasyonlar:</translation>
+    </message>
+    <message>
+        <source>Locate card...</source>
+        <translation>Kart bul...</translation>
+    </message>
+    <message>
+        <source>Delete card(s)...</source>
+        <translation>Kart(lar)ı sil...</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Name 1</source>
+        <translation>Ad 1</translation>
+    </message>
+    <message>
+        <source>Name 2</source>
+        <translation>Ad 2</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seri no</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Personel</translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation>Kart ekle</translation>
+    </message>
+    <message>
+        <source>Add reservation...</source>
+        <translation>Rezervasyon ekle...</translation>
+    </message>
+    <message>
+        <source>&amp;Append</source>
+        <translation>&amp;Ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Kart okunurken hata! Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Cannot append card.</source>
+        <translation>Kart eklenemiyor.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Bilinmeyen hata.</translation>
+    </message>
+    <message>
+        <source>Card in use.</source>
+        <translation>Kart kullanımda.</translation>
+    </message>
+    <message>
+        <source>Reuse of old cards not allowed.</source>
+        <translation>Eski kartların yeniden kullanılmasına izin verilmiyor.</translation>
+    </message>
+    <message>
+        <source>Unregistered card type!</source>
+        <translation>Kayıtsız kart türü!</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kart bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Card not loaded but found in the database. Reload and remove card?</source>
+        <translation>Kart yüklenmedi ama veritabanında bulundu. Yeniden yüklenip kart kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Unexpected error when trying to delete a card re-loaded from the database.</source>
+        <translation>Veritabanından yeniden yüklenen bir kart silinirken beklenmeyen hata.</translation>
+    </message>
+    <message>
+        <source>Swipe the cards you want to delete. Press OK when your are done</source>
+        <translation>Silmek istediğiniz kartları geçirin. Bitince Tamam&apos;a basın</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TSwipeCardLocateForm</name>
+    <message>
+        <source>Card locater</source>
+        <translation>Kart bulucu</translation>
+    </message>
+    <message>
+        <source>Locate cards</source>
+        <translation>Kartları bul</translation>
+    </message>
+    <message>
+        <source>Locate a card by swiping it in the reader.</source>
+        <translation>Bir kartı okuyucudan geçirerek bulun.</translation>
+    </message>
+    <message>
+        <source>Belongs to</source>
+        <translation>Sahibi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Eklenenler</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Card not found.</source>
+        <translation>Kart bulunamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TfrmCardTypeSelect</name>
+    <message>
+        <source>Select Cardtype</source>
+        <translation>Kart türü seç</translation>
+    </message>
+    <message>
+        <source> Unknown Cardtype</source>
+        <translation> Bilinmeyen kart türü</translation>
+    </message>
+    <message>
+        <source>Multiple possible cards</source>
+        <translation>Birden fazla olası kart</translation>
+    </message>
+    <message>
+        <source>Please select a card type:</source>
+        <translation>Lütfen bir kart türü seçin:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TNTreeCardIssueForm</name>
+    <message>
+        <source>Issue N-Tree Card</source>
+        <translation>N-Tree kartı ver</translation>
+    </message>
+    <message>
+        <source>Swipe Card/Bracelet to Issue</source>
+        <translation>Verilecek kartı/bilekliği geçirin</translation>
+    </message>
+    <message>
+        <source>Folio No:</source>
+        <translation>Folyo No:</translation>
+    </message>
+    <message>
+        <source>Ware:</source>
+        <translation>Ürün:</translation>
+    </message>
+    <message>
+        <source>Article Id:</source>
+        <translation>Madde No:</translation>
+    </message>
+    <message>
+        <source>Card Id:</source>
+        <translation>Kart No:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 </TS>

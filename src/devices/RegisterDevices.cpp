@@ -62,6 +62,11 @@ public:
         }
     }
     bool CardTypeEnabled() override { return TCardTypeFX::AnyEnabled(); }
+    bool ShowSwipeCards(QObject* AOwner, const QList<QPair<int, int>>& APersons, bool AAllowCardReuse) override
+    {
+        const TSwipeCardWindow& window = SwipeCardWindowPoint().Get();
+        return window && window(AOwner, APersons, AAllowCardReuse);
+    }
 
     // Roger key cards: only a hotel on the Roger key system has any.
     bool RemoveRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber) override

@@ -1,6 +1,7 @@
 #include "customers/lookup/HostelSearch.h"
 
 #include "core/Dialog.h"
+#include "core/Log.h"
 #include "customers/services/ChannelProfiles.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
@@ -62,7 +63,17 @@ THostelSearch::TLoad THostelSearch::LoadHostelItems() const
     QList<TProfileInfo> profiles;
     int errorCode = 0;
     QString errorText;
-    const bool ok = TCardChannelProfiles::Get()->Lookup(query, profiles, errorCode, errorText);
+    bool ok = false;
+    try {
+        ok = TCardChannelProfiles::Get()->Lookup(query, profiles, errorCode, errorText);
+    } catch (const std::exception& e) {
+        // The result window opens all the same, with what it has.
+        const QString reason = QString::fromUtf8(e.what());
+        Log().Add(letError, QStringLiteral("THostelSearch.LoadHostelItems"), reason);
+        TDialog::MessageDLGCenter(
+            nullptr, Tr("The member register could not be read") + QStringLiteral("\r\n") + reason, mtWarning, {mbOK});
+        return load;
+    }
     const auto report = [&](const QString& AHeadline) {
         TDialog::MessageDLGCenter(nullptr,
                                   AHeadline + QStringLiteral("\r\n") + Tr("Error code: ") + QString::number(errorCode)

@@ -46,7 +46,8 @@ public:
         bool TypeUndefined = false;
     };
     // The members the channel finds; a failure is reported to the user unless the
-    // service found no data.
+    // service found no data, and so is a register that cannot be read at all (no
+    // rows then: the result window opens with what it has).
     TLoad LoadHostelItems() const;
 };
 

@@ -69,6 +69,9 @@ const QString kTypeAdd = QStringLiteral(
 const QString kAnyTypeEnabled = QStringLiteral(
     "/*TCardTypeFX.AnyEnabled*/SELECT COUNT(*) FROM CardType WHERE Enabled = 1 AND Type > 0");
 
+const QString kEnabledTypes = QStringLiteral(
+    "/*TCardTypeFX.EnabledTypes*/SELECT Type, Name FROM CardType WHERE Enabled = 1 ORDER BY SortNumber, Name, Type");
+
 const QString kTypeRow = QStringLiteral(
     "/*TCardTypeFX.GetPK_CardType*/SELECT PK_CardType, Name, Enabled FROM CardType WHERE Type = :Type"
     " ORDER BY PK_CardType");
@@ -257,6 +260,17 @@ bool TCardTypeFX::AnyEnabled()
 bool TCardTypeFX::Enabled(TCardType ACardType)
 {
     return TypeColumn(ACardType, 2).toBool();
+}
+
+QList<std::pair<TCardType, QString>> TCardTypeFX::EnabledTypes()
+{
+    QList<std::pair<TCardType, QString>> types;
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(kEnabledTypes);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        types.append({static_cast<TCardType>(q.FieldValue(0).toInt()), q.FieldValue(1).toString()});
+    return types;
 }
 
 QString TCardTypeFX::GetCardName(TCardType ACardType)

@@ -10,7 +10,9 @@
 #include "wares/CardTemplates.h"
 
 #include <QString>
+#include <QList>
 #include <array>
+#include <utility>
 
 namespace vendrix {
 
@@ -61,6 +63,9 @@ public:
     static bool Enabled(TCardType ACardType);
     // Whether any kind's row is enabled.
     static bool AnyEnabled();
+    // The enabled kinds in the order the windows offer them (sort number, then
+    // name), with their names.
+    static QList<std::pair<TCardType, QString>> EnabledTypes();
     // The kind's name; empty when its row is missing.
     static QString GetCardName(TCardType ACardType);
     // The key of the kind's row, enabled or not; false when missing.

@@ -6,6 +6,8 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 
+#include <QCoreApplication>
+
 namespace vendrix {
 
 namespace {
@@ -35,9 +37,26 @@ QString OwnerText(const TSwipeCardMX& AOwner)
         .arg(AOwner.GetPrimaryKey(pkSecond));
 }
 
+QString Tr(const char* AText)
+{
+    return QCoreApplication::translate("vendrix::TSwipeCardMX", AText);
+}
+
 } // namespace
 
 // ------------------------------------------------------------ TSwipeCardMX
+
+bool TSwipeCardMX::FindByCardString(const QString& ACardString, int& APrimaryKey1, int& APrimaryKey2) const
+{
+    TCardType type = ctUnknown;
+    const bool invoiceOnly = MemberOf() == scmFolio && static_cast<const TSwipeCardFolioMX*>(this)->InvoiceMode;
+    if (!ACardString.isEmpty()
+        && TCardLinks::FindByCardString(Table(), ACardString, APrimaryKey1, APrimaryKey2, type, nullptr, invoiceOnly))
+        return true;
+    APrimaryKey1 = -1;
+    APrimaryKey2 = -1;
+    return false;
+}
 
 int TSwipeCardMX::GetPrimaryKey(TPrimaryKey AIndex) const
 {
@@ -159,6 +178,48 @@ QList<TSwipeCardLink> TSwipeCardReservationMX::OpenLinks(const TCardXTabPrimaryK
     return links;
 }
 
+QString TSwipeCardReservationMX::Texts(TSwipeCardText AText) const
+{
+    switch (AText) {
+    case sctManagerHeader:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX", "Append cards to reservations"));
+    case sctManagerHeaderInfo:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX",
+                                    "Swipe a card in the reader to append it to the selected reservation below."));
+    case sctLocateHeader:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX", "Locate cards on reservations"));
+    case sctLocateHeaderInfo:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX",
+                                    "Swipe a card in the reader to locate which reservation it belongs to."));
+    case sctPrimaryKey1:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX", "Reference number"));
+    case sctPrimaryKey2:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX", "Guest number"));
+    }
+    return QString();
+}
+
+QString TSwipeCardFolioMX::Texts(TSwipeCardText AText) const
+{
+    switch (AText) {
+    case sctManagerHeader:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX", "Append cards to folios"));
+    case sctManagerHeaderInfo:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX",
+                                    "Swipe a card in the reader to append it to the selected folio below."));
+    case sctLocateHeader:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX", "Locate cards on folios"));
+    case sctLocateHeaderInfo:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX",
+                                    "Swipe a card in the reader to locate which folio it belongs to."));
+    case sctPrimaryKey1:
+        return Tr(QT_TRANSLATE_NOOP("vendrix::TSwipeCardMX", "Folio number"));
+    case sctPrimaryKey2:
+        return QString();
+    }
+    return QString();
+}
+
 int TSwipeCardFolioMX::GetPrimaryKey(TPrimaryKey AIndex) const
 {
     return AIndex == pkFirst ? FKeys.PrimaryKey1 : -1;
@@ -209,6 +270,12 @@ std::shared_ptr<TSwipeCardMX> TSwipeCardFinder::FindOwner(const QString& ACardSt
         Log().Add(letError, QStringLiteral("TSwipeCardManager.Find"), QString::fromUtf8(e.what()));
     }
     return nullptr;
+}
+
+TServicePoint<TSwipeCardWindow>& SwipeCardWindowPoint()
+{
+    static TServicePoint<TSwipeCardWindow> point("devices: swipe-card window", "devices");
+    return point;
 }
 
 } // namespace vendrix

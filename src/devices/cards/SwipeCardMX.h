@@ -11,18 +11,32 @@
 // A card string linked to an active owner is never linked to a second one.
 
 #include "core/OrvantaException.h"
+#include "core/ServicePoint.h"
 #include "devices/cards/CardLinksFX.h"
 #include "wares/SwipeCardManager.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace vendrix {
 
 class TDbState;
 
 enum TSwipeCardStatus { scsSuccess, scsException, scsUsed, scsReuse, scsUnknownType };
+
+// The texts a manager gives the swipe-card windows.
+enum TSwipeCardText {
+    sctManagerHeader,
+    sctManagerHeaderInfo,
+    sctLocateHeader,
+    sctLocateHeaderInfo,
+    sctPrimaryKey1,
+    sctPrimaryKey2
+};
 
 class ESwipeCard : public EOrvantaException {
 public:
@@ -55,6 +69,12 @@ public:
     int GetPrimaryKey(TPrimaryKey AIndex) const override;
     virtual void SetPrimaryKey(TPrimaryKey AIndex, int AValue);
     virtual TCardXTab Table() const = 0;
+    // The windows' text of the manager's kind of owner (translated); empty for a
+    // key the owners do not have.
+    virtual QString Texts(TSwipeCardText AText) const = 0;
+    // The owner of the kind whose active link holds the card string, in the
+    // database; false and -1 keys when none.
+    bool FindByCardString(const QString& ACardString, int& APrimaryKey1, int& APrimaryKey2) const;
 
     // Appends one owner (the hotel is not kept).
     void AddPrimaryKey(int APrimaryKey1, int APrimaryKey2, int AHotelCustomerNumber);
@@ -99,6 +119,7 @@ class TSwipeCardReservationMX : public TSwipeCardMX {
 public:
     TSwipeCardMember MemberOf() const override { return scmReservation; }
     TCardXTab Table() const override { return cxReservation; }
+    QString Texts(TSwipeCardText AText) const override;
     int ReferenceNumber() const { return FKeys.PrimaryKey1; }
     int GuestNumber() const { return FKeys.PrimaryKey2; }
 
@@ -110,6 +131,7 @@ class TSwipeCardFolioMX : public TSwipeCardMX {
 public:
     TSwipeCardMember MemberOf() const override { return scmFolio; }
     TCardXTab Table() const override { return cxFolio; }
+    QString Texts(TSwipeCardText AText) const override;
     int GetPrimaryKey(TPrimaryKey AIndex) const override;
     void SetPrimaryKey(TPrimaryKey AIndex, int AValue) override;
     int FolioNumber() const { return FKeys.PrimaryKey1; }
@@ -129,5 +151,11 @@ public:
     static std::shared_ptr<TSwipeCardMX> FindOwner(const QString& ACardString, TDbState* AState = nullptr);
     std::shared_ptr<ISwipeCardMX> Find(const QString& ACardString) override { return FindOwner(ACardString); }
 };
+
+// The swipe-card window over reservation persons (reference and guest numbers),
+// which the devices' windows show; false when it was not shown.
+using TSwipeCardWindow =
+    std::function<bool(QObject* AOwner, const QList<QPair<int, int>>& APersons, bool AAllowCardReuse)>;
+TServicePoint<TSwipeCardWindow>& SwipeCardWindowPoint();
 
 } // namespace vendrix

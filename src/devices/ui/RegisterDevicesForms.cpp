@@ -5,6 +5,7 @@
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "devices/ui/PowerMeterForm.h"
+#include "devices/ui/SwipeCardForms.h"
 #include "folio/client/CheckoutServices.h"
 
 #include <QApplication>
@@ -13,24 +14,6 @@
 namespace vendrix {
 
 namespace {
-
-// The card strings of the controller's owners' active links, each once.
-QStringList OwnersCards(const TSwipeCardXX& AController)
-{
-    std::unique_ptr<TSwipeCardMX> manager;
-    if (AController.MemberOf() == scmFolio)
-        manager = std::make_unique<TSwipeCardFolioMX>();
-    else
-        manager = std::make_unique<TSwipeCardReservationMX>();
-    for (const auto& key : AController.Keys())
-        manager->AddPrimaryKey(key.First, key.Second, key.HotelCustomerNumber);
-    manager->RefreshData();
-    QStringList cards;
-    for (const TSwipeCardLink& link : manager->Links())
-        if (!cards.contains(link.CardString))
-            cards << link.CardString;
-    return cards;
-}
 
 // The room's hand-read power meter at check-out, over the active window; the
 // folio controller stores and posts after the form has closed.
@@ -55,10 +38,25 @@ public:
 
 void RegisterDevicesForms()
 {
-    TSwipeCardXX::InstallCardReader(&OwnersCards);
+    TSwipeCardXX::InstallWindow(&ShowSwipeCardManager);
+    SwipeCardWindowPoint().Install(&ShowSwipeCards);
     TClientCheckoutServices::Install(std::make_shared<TPowerMeterCheckout>());
     TFormRegistry::Register(QStringLiteral("TFormPowerMeter"),
                             [](QWidget* AParent) { return new TFormPowerMeter(AParent); });
+    // The swipe-card windows on a reservation guest of the sample (the card reads
+    // come from the workstation's reader).
+    TFormRegistry::Register(QStringLiteral("TSwipeCardManagerForm"), [](QWidget* AParent) {
+        auto* form = new TSwipeCardManagerForm(AParent);
+        static TSwipeCardXX sample(scmReservation);
+        if (!sample.HasKeys())
+            sample.AddKey({1, 1, 0});
+        form->SetXX(&sample);
+        return form;
+    });
+    TFormRegistry::Register(QStringLiteral("TSwipeCardLocateForm"),
+                            [](QWidget* AParent) { return new TSwipeCardLocateForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmCardTypeSelect"),
+                            [](QWidget* AParent) { return new TfrmCardTypeSelect(AParent); });
 }
 
 } // namespace vendrix

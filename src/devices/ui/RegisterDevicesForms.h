@@ -3,8 +3,8 @@
 namespace vendrix {
 
 // The device windows in the form registry (the power meter form, also behind
-// the folio's check-out: "folio/client: power meter form"), and the swipe cards
-// the folio windows list.
+// the folio's check-out: "folio/client: power meter form"), and the swipe-card
+// windows the folio windows and the front desk open.
 void RegisterDevicesForms();
 
 } // namespace vendrix

@@ -118,6 +118,7 @@ public:
                           const std::function<void(QObject* ACard, quint8 AModalResult)>& AOnClose) override;
     // The note dialog (TfrmSalesNote), modal, centred over the window.
     void ShowSalesNote(TFolioNotes& ANotes, QObject* AOver) override;
+    QString IssueNTreeCard(int AFolioNumber, const QString& AWareText, int AArticleNumber) override;
     bool BringOutputRuleClientToFront() override;
     bool ShowOutputRuleClient(std::unique_ptr<TOutputRuleXX>& AController) override;
 

@@ -4,6 +4,7 @@
 #include "folio/controller/FolioXX.h"
 #include "folio/screens/AddressTypeForm.h"
 #include "folio/screens/FolioClientHost.h"
+#include "folio/screens/NTreeCardIssueForm.h"
 #include "folio/screens/SalesNoteForm.h"
 #include "session/output/OutputRuleXX.h"
 #include "forms/FormChildBase.h"
@@ -53,6 +54,19 @@ void TFolioClientHost::ShowSalesNote(TFolioNotes& ANotes, QObject* AOver)
     if (over || main)
         TTForm::CenterOverParent(over ? over : main, &dialog);
     dialog.ShowModal();
+}
+
+QString TFolioClientHost::IssueNTreeCard(int AFolioNumber, const QString& AWareText, int AArticleNumber)
+{
+    auto* main = qobject_cast<QWidget*>(MainWindow());
+    TNTreeCardIssueForm form(main);
+    form.setWindowFlag(Qt::Dialog);
+    form.SetFolioNumber(AFolioNumber);
+    form.SetWareText(AWareText);
+    form.SetArticleId(QString::number(AArticleNumber));
+    if (main)
+        TTForm::CenterOverParent(main, &form);
+    return form.ShowModal() == mrOk ? form.CardId() : QString();
 }
 
 bool TFolioClientHost::SearchCustomer(const QString& AFirstField,

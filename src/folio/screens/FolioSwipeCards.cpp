@@ -2,19 +2,13 @@
 
 #include "core/ServicePoint.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
-
 namespace vendrix {
 
 namespace {
 
-// The key-card area's reader of the cards linked to the owners; without it an
-// owner has no cards.
-TServicePoint<TSwipeCardXX::TCardReader> cardReader("folio/screens: swipe card reader", "devices",
-                                                    [](const TSwipeCardXX&) { return QStringList(); });
+// The key-card area's window that reads swiped cards onto the owners; without it
+// the folio window opens nothing.
+TServicePoint<TSwipeCardXX::TWindow> swipeCardWindow("folio/screens: swipe card reader", "devices");
 
 } // namespace
 
@@ -47,37 +41,18 @@ QString TSwipeCardXX::ManagerClassName() const
     return FMember == scmFolio ? QStringLiteral("TSwipeCardFolioMX") : QStringLiteral("TSwipeCardReservationMX");
 }
 
-void TSwipeCardXX::ReloadData()
+bool TSwipeCardXX::ShowWindow(QWidget* AParent)
 {
-    FCards = HasKeys() ? cardReader.Get()(*this) : QStringList();
+    const TWindow window = swipeCardWindow.Get();
+    if (!window)
+        return false;
+    window(AParent, *this);
+    return true;
 }
 
-void TSwipeCardXX::InstallCardReader(TCardReader AReader)
+void TSwipeCardXX::InstallWindow(TWindow AWindow)
 {
-    cardReader.Install(std::move(AReader));
-}
-
-TSwipeCardManagerForm::TSwipeCardManagerForm(QWidget* AParent) : QDialog(AParent)
-{
-    setObjectName(QStringLiteral("SwipeCardManagerForm"));
-    setWindowTitle(tr("Swipe Card(s)"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Cards of the folio's owner:"), this));
-    lvCards = new QListWidget(this);
-    lvCards->setObjectName(QStringLiteral("lvCards"));
-    layout->addWidget(lvCards, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    resize(320, 240);
-}
-
-void TSwipeCardManagerForm::Bind(TSwipeCardXX* AController)
-{
-    FController = AController;
-    lvCards->clear();
-    if (AController)
-        lvCards->addItems(AController->Cards());
+    swipeCardWindow.Install(std::move(AWindow));
 }
 
 } // namespace vendrix

@@ -1,20 +1,18 @@
 #pragma once
 // The swipe cards of a folio window's owner: an invoice folio's cards are keyed by
 // the folio, a room or hall folio's by its reservation guest. The controller
-// TSwipeCardXX holds the owners' keys and the cards linked to them; the cards
-// themselves are read by the key-card area's reader, installed when that area
-// comes (until then an owner shows no cards). TSwipeCardManagerForm lists them.
+// TSwipeCardXX holds the owners' keys; the key-card area's swipe-card window
+// (installed by that area) appends, removes and locates their cards over it.
 
 #include "types/FolioType.h"
 #include "wares/SwipeCardManager.h"
 
-#include <QDialog>
-#include <QStringList>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QListWidget;
+class QWidget;
 
 namespace vendrix {
 
@@ -44,32 +42,16 @@ public:
     void AddKey(const TSwipeCardOwnerKey& AKey) { FKeys.push_back(AKey); }
     const std::vector<TSwipeCardOwnerKey>& Keys() const { return FKeys; }
     bool HasKeys() const { return !FKeys.empty(); }
-    // Reads the cards of the keys again.
-    void ReloadData();
-    const QStringList& Cards() const { return FCards; }
-
-    using TCardReader = std::function<QStringList(const TSwipeCardXX& AController)>;
-    // Installs the key-card area's reader (none removes it).
-    static void InstallCardReader(TCardReader AReader);
+    // Shows the swipe-card window over the controller (which stays the caller's),
+    // modal over AParent; false when no window is installed.
+    bool ShowWindow(QWidget* AParent);
+    using TWindow = std::function<void(QWidget* AParent, TSwipeCardXX& AController)>;
+    // Installs the key-card area's window (none removes it).
+    static void InstallWindow(TWindow AWindow);
 
 private:
     TSwipeCardMember FMember;
     std::vector<TSwipeCardOwnerKey> FKeys;
-    QStringList FCards;
-};
-
-class TSwipeCardManagerForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TSwipeCardManagerForm(QWidget* AParent = nullptr);
-    // Shows the controller's cards; the controller stays the caller's.
-    void Bind(TSwipeCardXX* AController);
-    TSwipeCardXX* Controller() const { return FController; }
-
-    QListWidget* lvCards;
-
-private:
-    TSwipeCardXX* FController = nullptr;
 };
 
 } // namespace vendrix

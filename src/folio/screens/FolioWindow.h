@@ -31,7 +31,6 @@ namespace vendrix {
 class TFolioAddressPanel;
 class TFolioCardTiles;
 class TfTransPcs;
-class TSwipeCardManagerForm;
 class TRCADigital;
 class TRowSet;
 class TRowSetModel;
@@ -191,8 +190,6 @@ public:
     void Prepare4Validate() override;
     // "Swipe Card(s)": the swipe-card manager of the folio's owner (FolioWindowSwipeCards.cpp).
     void SwipeCardButtonClick();
-    // Shows the swipe-card manager modally; tests answer it.
-    std::function<void(TSwipeCardManagerForm& AForm)> ExecSwipeCardManager;
     // "Early-Pay/Out": the stay charged now through OnEarlyCheckout, the folio
     // reloaded when it was (FolioWindowActions.cpp).
     void EarlyCheckOut();

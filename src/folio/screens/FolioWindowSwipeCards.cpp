@@ -23,13 +23,7 @@ void TMDIfolio::SwipeCardButtonClick()
     if (!cards || !cards->HasKeys())
         return;
     cards->AllowCardReuse = THotelSetupTX::SettingBool(hsSwipeCardAllowCardReuse, 0);
-    cards->ReloadData();
-    TSwipeCardManagerForm form(this);
-    form.Bind(cards.get());
-    if (ExecSwipeCardManager)
-        ExecSwipeCardManager(form);
-    else
-        form.exec();
+    cards->ShowWindow(this);
 }
 
 } // namespace vendrix

@@ -8,10 +8,10 @@
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioBaseForm.h"
 #include "folio/screens/FolioPreDlg.h"
-#include "folio/screens/FolioSwipeCards.h"
 #include "folio/screens/FolioWindow.h"
 #include "folio/screens/FormWareXP.h"
 #include "folio/screens/InvoiceNotPrinted.h"
+#include "folio/screens/NTreeCardIssueForm.h"
 #include "folio/screens/OverrideDepositDialog.h"
 #include "folio/screens/SalesNoteForm.h"
 #include "folio/screens/TransPieces.h"
@@ -122,9 +122,12 @@ void RegisterScreensForms()
         }
         return form;
     });
-    // The classic folio window's swipe-card manager, on an owner without cards.
-    TFormRegistry::Register(QStringLiteral("TSwipeCardManagerForm"),
-                            [](QWidget* parent) { return new TSwipeCardManagerForm(parent); });
+    // The card a folio's ticket ware is loaded on.
+    TFormRegistry::Register(QStringLiteral("TNTreeCardIssueForm"), [](QWidget* parent) {
+        auto* form = new TNTreeCardIssueForm(parent);
+        form->SetFolioNumber(1);
+        return form;
+    });
     TFormRegistry::Register(QStringLiteral("TfrmInvoiceNotPrinted"), [](QWidget* parent) -> QWidget* {
         auto* dialog = new TfrmInvoiceNotPrinted(parent);
         dialog->SetDisplayButtons({TfrmInvoiceNotPrinted::cbRemoveAll, TfrmInvoiceNotPrinted::cbRemovePayment,

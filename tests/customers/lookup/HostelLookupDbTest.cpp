@@ -23,8 +23,11 @@ public:
     int Code = 0;
     QString Text;
     QList<TProfileInfo> Found;
+    bool Raise = false;
     bool Lookup(const TProfileQuery&, QList<TProfileInfo>& AProfiles, int& AErrorCode, QString& AErrorText) override
     {
+        if (Raise)
+            throw std::runtime_error("the line to the channel broke");
         AProfiles = Found;
         AErrorCode = Code;
         AErrorText = Text;
@@ -105,6 +108,7 @@ TEST_F(HostelLookup, TheMembersFoundBecomeRowsAndAFailureIsTold)
     TServiceInstall<TCardChannelProfiles, ICardChannelProfiles> installed(channel);
     struct TCase {
         const char* Name;
+        bool Raise;
         bool Ok;
         int Code;
         const char* Text;
@@ -112,15 +116,19 @@ TEST_F(HostelLookup, TheMembersFoundBecomeRowsAndAFailureIsTold)
         const char* Message;
     };
     const TCase cases[] = {
-        {"found", true, 0, "", 3, ""},
-        {"failed", false, 5, "Service down", 0, "Ridizavud search failed\r\nError code: 5, Error text: Service down"},
-        {"no data", false, 7, "ORA: No data found", 0, ""},
-        {"answered with an error", true, 3, "Bad segment", 0,
+        {"found", false, true, 0, "", 3, ""},
+        {"failed", false, false, 5, "Service down", 0,
+         "Ridizavud search failed\r\nError code: 5, Error text: Service down"},
+        {"no data", false, false, 7, "ORA: No data found", 0, ""},
+        {"answered with an error", false, true, 3, "Bad segment", 0,
          "Ridizavud search result could not be used\r\nError code: 3, Error text: Bad segment"},
+        {"the register raised", true, true, 0, "", 0,
+         "The member register could not be read\r\nthe line to the channel broke"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Prompter.Messages.clear();
+        channel->Raise = c.Raise;
         channel->Ok = c.Ok;
         channel->Code = c.Code;
         channel->Text = QString::fromLatin1(c.Text);

@@ -256,8 +256,12 @@ TEST_F(FolioPanelDb, APrintedLineLocksTheAddressUnlessBillsMayBeEdited)
 TEST_F(FolioPanelDb, SwipeCardsAreKeyedByTheInvoiceFolioOrTheReservationGuest)
 {
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsSwipeCardFolioEnabled, true, 0));
-    TSwipeCardXX::InstallCardReader(
-        [](const TSwipeCardXX& cards) { return QStringList{cards.ManagerClassName() + QStringLiteral(" card")}; });
+    // The key-card area's window stands in for the one the devices install.
+    std::function<void(TSwipeCardXX&)> shownOver;
+    TSwipeCardXX::InstallWindow([&](QWidget*, TSwipeCardXX& cards) {
+        if (shownOver)
+            shownOver(cards);
+    });
     struct TCase {
         const char* Name;
         TFolioItem Item;
@@ -278,20 +282,17 @@ TEST_F(FolioPanelDb, SwipeCardsAreKeyedByTheInvoiceFolioOrTheReservationGuest)
         ASSERT_TRUE(window);
         EXPECT_EQ(window->SwipeCardButton->isEnabled(), c.Offered);
         bool shown = false;
-        window->ExecSwipeCardManager = [&](TSwipeCardManagerForm& form) {
+        shownOver = [&](TSwipeCardXX& cards) {
             shown = true;
-            ASSERT_TRUE(form.Controller());
-            EXPECT_EQ(form.Controller()->MemberOf(), c.Member);
-            EXPECT_EQ(form.Controller()->Keys(), std::vector<TSwipeCardOwnerKey>{c.Key});
-            EXPECT_EQ(form.Controller()->AllowCardReuse, c.Reuse);
-            EXPECT_EQ(form.lvCards->count(), 1) << "the owner's cards, read again";
+            EXPECT_EQ(cards.MemberOf(), c.Member);
+            EXPECT_EQ(cards.Keys(), std::vector<TSwipeCardOwnerKey>{c.Key});
+            EXPECT_EQ(cards.AllowCardReuse, c.Reuse);
         };
         window->SwipeCardButtonClick();
         EXPECT_EQ(shown, c.Offered);
         for (QMdiSubWindow* sub : Area->subWindowList())
             delete sub;
     }
-    TSwipeCardXX::InstallCardReader(nullptr);
 }
 
 TEST_F(FolioPanelDb, AnEarlyCheckOutReloadsTheFolioAsAPrechargeOnlyWhenTheStayWasCharged)

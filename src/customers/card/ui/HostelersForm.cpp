@@ -26,8 +26,9 @@ TfrmHostelers::TfrmHostelers(QWidget* AOwner, const QList<THosteler>& ARows, con
     cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid->verticalHeader()->hide();
-    cxGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
+    // The member's fields 100 pixels wide, the country 50.
+    for (int column = 0; column < headers.size(); ++column)
+        cxGrid->setColumnWidth(column, column == headers.size() - 1 ? 50 : 100);
     for (int row = 0; row < ARows.size(); ++row) {
         const THosteler& h = ARows.at(row);
         const QString values[] = {h.HostelID,    h.Name,     h.Address1, h.Address2, h.City,

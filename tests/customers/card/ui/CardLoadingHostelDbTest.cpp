@@ -231,17 +231,21 @@ TEST_F(CardLoadingHostel, OfSeveralProfilesThePersonPicksOne)
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         QString caption;
         int rows = 0;
+        QList<int> widths;
         QTimer::singleShot(0, [&] {
             auto* list = qobject_cast<TfrmHostelers*>(QApplication::activeModalWidget());
             ASSERT_NE(list, nullptr);
             caption = list->windowTitle();
             rows = list->cxGrid->rowCount();
+            for (int column = 0; column < list->cxGrid->columnCount(); ++column)
+                widths << list->cxGrid->columnWidth(column);
             const QRect cell = list->cxGrid->visualRect(list->cxGrid->model()->index(1, 1));
             QTest::mouseClick(list->cxGrid->viewport(), Qt::LeftButton, {}, cell.center());
             QTest::mouseClick(ok ? list->bbOK : list->bbCancel, Qt::LeftButton);
         });
         auto card = Open();
         EXPECT_EQ(rows, 2);
+        EXPECT_EQ(widths, (QList<int>{100, 100, 100, 100, 100, 100, 100, 100, 50}));
         EXPECT_TRUE(caption.contains(QStringLiteral("Anna Berg"))) << caption.toStdString();
         EXPECT_EQ(card->edtLastName->text(), ok ? QStringLiteral("Dale") : QStringLiteral("Berg"));
         EXPECT_EQ(card->IdentityMail().Identity().CustomerHostelID,
