@@ -244,7 +244,11 @@ bool TBaseCheckInNative::MakeKeyByInterface(bool& AKeyCreated)
         return !request.KeyNeeded;
     // The key system is called with no connection: no unit of work is open.
     request.State = nullptr;
-    if (FRoomNumberList.isEmpty()) {
+    if (FRoomNumberList.isEmpty() && OnCallInterface) {
+        // The room's devices hear of the check-in, and the key is made last.
+        request.CreateKey = true;
+        OnCallInterface(this, request);
+    } else if (FRoomNumberList.isEmpty()) {
         OnMakeKeyCard(this, request);
     } else {
         for (const TRoomData& room : FRoomNumberList) {
