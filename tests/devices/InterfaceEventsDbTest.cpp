@@ -212,6 +212,39 @@ TEST_F(InterfaceEvents, InterfaceEventsCheckInAndCheckOutReachEveryDeviceInOrder
     EXPECT_TRUE(HeatFile("1.OUT")) << "the heat system heard of the check-out";
 }
 
+TEST_F(InterfaceEvents, InterfaceEventsACheckInWithoutAKeyStillReachesTheRoomDevices)
+{
+    struct TCase {
+        const char* Name;
+        const char* Sql;
+        TSetting Setting;
+        const char* Value;
+    };
+    const TCase cases[] = {
+        {"a room without a key puncher", "UPDATE Rooms SET KeyPuncher = 0 WHERE RoomNumber = 101", hsDemoHotel, "0"},
+        {"a hotel that makes no key at check-in", "UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber = 101",
+         hsNoKeyAtCheckin, "1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDeviceSimProcess sim(TDeviceSimProcess::Tcp, MetersOfRoom1());
+        Configure(sim, kEventDevices);
+        AllDevicesOn();
+        db.Exec(c.Sql);
+        Setting(c.Setting, QLatin1String(c.Value));
+        ASSERT_TRUE(CheckIn()) << Boxes.Messages.join(u'|').toStdString();
+        EXPECT_EQ(Journal(sim), QStringList{QStringLiteral("SetInterfaceHN")}) << "the devices, and no key";
+        const QJsonArray checkIns = Requests(sim, "checkIo");
+        ASSERT_EQ(checkIns.size(), 1);
+        EXPECT_EQ(checkIns[0].toObject().value(QStringLiteral("oldRoom")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(checkIns[0].toObject().value(QStringLiteral("hotel")).toInt(), 1);
+        EXPECT_TRUE(HeatFile("1.IN")) << "the heat system heard of the guest";
+        EXPECT_EQ(Scalar("SELECT RoomKey FROM Reservations WHERE ReferenceNumber = 500 AND GuestNumber = 1"), 0);
+        QFile::remove(FHeat.filePath(QStringLiteral("1.IN")));
+        QFile::remove(FHeat.filePath(QStringLiteral("1.NUL")));
+    }
+}
+
 TEST_F(InterfaceEvents, InterfaceEventsMoveOutOfTheRoomTellsTheMetersAndTheInterfaceOfTheShownRooms)
 {
     TDeviceSimProcess sim(TDeviceSimProcess::Tcp, MetersOfRoom1());

@@ -54,6 +54,7 @@ void TBaseCheckInNative::Clear()
     TBaseCheckInOutNative::Clear();
     FKeyCreated = false;
     FKeyDue = false;
+    FDevicesDue = false;
     FNoEncoder = false;
     FKeySystem = -1;
     FRoomID = 0;
@@ -116,6 +117,10 @@ bool TBaseCheckInNative::DoMakeKey()
     TRoomBookingLine* line = person.RoomlinesExists() ? &person.RoomLine() : nullptr;
     FRoomID = line ? line->RoomNumber() : 0;
     FLineNumber = line ? line->LineNumber() : 0;
+    // The room's devices hear of every check-in, a key asked for or not.
+    FDevicesDue = FRoomID > 0;
+    if (FDevicesDue)
+        FillInterfaceParams(FInterfaceRequest);
     bool wanted = KeyWanted();
     FKeySystem = TRoomFX::GetKeySystem(FRoomID, RoomHotelCustomerNumber());
     if (wanted && OnDoMakeyKey)
@@ -174,6 +179,9 @@ void TBaseCheckInNative::FillKeyParams(TMakeTimeloxKeyParams& AParams)
 
 bool TBaseCheckInNative::MakeKeys()
 {
+    // The interface key system's own call tells the devices before the key.
+    if (!(FKeyDue && FKeySystem == ksInterface && OnMakeKeyCard && FRoomNumberList.isEmpty() && OnCallInterface))
+        TellRoomDevices();
     if (FNoEncoder) {
         Step(QStringLiteral("DoMakeKey"));
         Fail(cioecKeyNotCreated,
@@ -231,6 +239,18 @@ bool TBaseCheckInNative::MakeKeys()
         return false;
     }
     return true;
+}
+
+void TBaseCheckInNative::TellRoomDevices()
+{
+    // A new key for a guest in house is no check-in for the devices.
+    if (!FDevicesDue || !OnCallInterface || ForceRemakeKey)
+        return;
+    TInterfaceParams request = FInterfaceRequest;
+    request.State = nullptr;
+    request.CreateKey = false;
+    request.SetInterfaceAction = iaCheckInNoKey;
+    OnCallInterface(this, request);
 }
 
 bool TBaseCheckInNative::MakeKeyByInterface(bool& AKeyCreated)
