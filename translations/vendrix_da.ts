@@ -23185,6 +23185,18 @@ Vil du gemme skabelonen alligevel?</translation>
         <source>No stay with a room for guest %1/%2</source>
         <translation>Intet ophold med værelse for gæst %1/%2</translation>
     </message>
+    <message>
+        <source>You can only send PayTV messages to rooms where reservation is inhouse!</source>
+        <translation>Du kan kun sende PayTV-beskeder til værelser, hvor reservationen er indlogeret!</translation>
+    </message>
+    <message>
+        <source>Problem with open/close. Interface returned false!</source>
+        <translation>Problem med åbn/luk. Grænsefladen returnerede falsk!</translation>
+    </message>
+    <message>
+        <source>Internet Access Error</source>
+        <translation>Fejl ved internetadgang</translation>
+    </message>
 </context>
 <context>
     <name>TKeySystemFX</name>

@@ -23041,6 +23041,18 @@ Do you wish to save the template anyway?</source>
         <source>No stay with a room for guest %1/%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You can only send PayTV messages to rooms where reservation is inhouse!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem with open/close. Interface returned false!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Access Error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TKeySystemFX</name>

@@ -23185,6 +23185,18 @@ Vil du lagre malen likevel?</translation>
         <source>No stay with a room for guest %1/%2</source>
         <translation>Ingen opphold med rom for gjest %1/%2</translation>
     </message>
+    <message>
+        <source>You can only send PayTV messages to rooms where reservation is inhouse!</source>
+        <translation>Du kan bare sende PayTV-meldinger til rom der reservasjonen er innsjekket!</translation>
+    </message>
+    <message>
+        <source>Problem with open/close. Interface returned false!</source>
+        <translation>Problem med åpne/lukke. Grensesnittet returnerte usann!</translation>
+    </message>
+    <message>
+        <source>Internet Access Error</source>
+        <translation>Feil ved Internett-tilgang</translation>
+    </message>
 </context>
 <context>
     <name>TKeySystemFX</name>

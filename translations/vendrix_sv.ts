@@ -23185,6 +23185,18 @@ Vill du spara mallen ändå?</translation>
         <source>No stay with a room for guest %1/%2</source>
         <translation>Ingen vistelse med rum för gäst %1/%2</translation>
     </message>
+    <message>
+        <source>You can only send PayTV messages to rooms where reservation is inhouse!</source>
+        <translation>Du kan bara skicka PayTV-meddelanden till rum där bokningen är incheckad!</translation>
+    </message>
+    <message>
+        <source>Problem with open/close. Interface returned false!</source>
+        <translation>Problem med öppna/stäng. Gränssnittet returnerade falskt!</translation>
+    </message>
+    <message>
+        <source>Internet Access Error</source>
+        <translation>Fel vid internetåtkomst</translation>
+    </message>
 </context>
 <context>
     <name>TKeySystemFX</name>

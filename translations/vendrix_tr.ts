@@ -23185,6 +23185,18 @@ Bu büyük olasılıkla SMS gönderme maliyetini artıracaktır.&#xd;
         <source>No stay with a room for guest %1/%2</source>
         <translation>%1/%2 misafiri için odalı konaklama yok</translation>
     </message>
+    <message>
+        <source>You can only send PayTV messages to rooms where reservation is inhouse!</source>
+        <translation>PayTV mesajlarını yalnızca rezervasyonun konaklamada olduğu odalara gönderebilirsiniz!</translation>
+    </message>
+    <message>
+        <source>Problem with open/close. Interface returned false!</source>
+        <translation>Açma/kapama sorunu. Arayüz yanlış döndürdü!</translation>
+    </message>
+    <message>
+        <source>Internet Access Error</source>
+        <translation>İnternet Erişimi Hatası</translation>
+    </message>
 </context>
 <context>
     <name>TKeySystemFX</name>

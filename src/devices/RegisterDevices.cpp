@@ -15,7 +15,9 @@
 #include "devices/cards/SwipeCardMX.h"
 #include "devices/keys/CardCodes.h"
 #include "devices/energy/DeviceRoomMeters.h"
+#include "devices/keys/CampingCardNative.h"
 #include "devices/keys/InterfaceRoutines.h"
+#include "devices/keys/RoomServices.h"
 #include "devices/keys/KeyCardDll.h"
 #include "devices/keys/RogerKeyMX.h"
 #include "devices/libraries/CardAuthorizationsFX.h"
@@ -32,9 +34,37 @@ namespace vendrix {
 
 namespace {
 
-// The room interfaces this area answers; the others stay without a device.
-class TDeviceRoomInterfaces : public TNoRoomInterfaces {
+// The room interfaces of this workstation's devices.
+class TDeviceRoomInterfaces : public IRoomInterfaces {
 public:
+    // ---- reservation events and the front-desk list's room devices
+    void SetInterface(TInterfaceParams& AParams) override { InterfaceRoutines::SetInterface(AParams); }
+    bool HeatFileExists() override { return InterfaceRoutines::HeatFileExists(); }
+    bool PayTVMessagePossible() override { return InterfaceRoutines::PayTVMessagePossible(); }
+    void PayTVMessageForReservation(int AReferenceNumber, int AGuestNumber) override
+    {
+        InterfaceRoutines::PayTVMessage(nullptr, AReferenceNumber, AGuestNumber);
+    }
+    bool OpenCloseRoomInterface(int ARoomNumber, bool AOpen, int AKind, int AHotelNumber) override
+    {
+        return InterfaceRoutines::OpenCloseRoomInterface(ARoomNumber, AOpen, AKind, AHotelNumber);
+    }
+    bool OpenClosePossible(int AKind, int AHotelNumber) override
+    {
+        return InterfaceRoutines::OpenClosePossible(AKind, AHotelNumber);
+    }
+    bool InterfaceChoicePossible() override { return InterfaceRoutines::TCPCheckIOByChoicePossible(); }
+    bool InterfaceChoiceDialog(int ARoomNumber) override { return InterfaceRoutines::TCPCheckIOByChoice(ARoomNumber); }
+    bool InternetAccessExists() override { return InterfaceRoutines::InternetAccessDLLExists(); }
+    void FireInternetAccess(TCustomFirstSpotCommand& ACommand, TFirstSpotAction AAction) override
+    {
+        InterfaceRoutines::FireInternetAccess(ACommand, AAction);
+    }
+    void CheckInCampingCard(int ARoomNumber, int AReferenceNumber, int AGuestNumber, int AHotelNumber) override
+    {
+        TCampingCardNative::CheckInCampingCard(ARoomNumber, AReferenceNumber, AGuestNumber, AHotelNumber, true);
+    }
+
     // A request without its stay is made from the guest's stay in the database.
     bool MakeKeyFromParams(TMakeKeyParams& AParams) override
     {

@@ -956,6 +956,15 @@ std::vector<TSchemaMigration> MakeMigrations()
              CreateOutboxSendStateIndex(state);
          },
          [](TDbState& state, const TSchemaProgress&) { CreateOutboxSendStateIndex(state); }},
+        // The interface service's table of its interfaces, which the telephone and
+        // pay-TV open and close read.
+        {87,
+         QStringLiteral("ROOM_INTERFACES_TABLE"),
+         QStringLiteral("the interface service's table of interfaces"),
+         [](TDbState& state, const TSchemaProgress&) {
+             TDatabaseSchema::CreateTables(&state, {QStringLiteral("Interfaces")});
+         },
+         {}},
     };
 }
 

@@ -135,18 +135,7 @@ protected:
         return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
     }
     // Every text the log was handed.
-    static QString LogText(const TRecordingLog& ALog)
-    {
-        QStringList text;
-        for (const auto& entry : ALog.Posted) {
-            text << entry->MethodName;
-            if (const auto* lines = dynamic_cast<const TStringListLog*>(entry.get()))
-                text << lines->StringList;
-            if (const auto* values = dynamic_cast<const TParameterList*>(entry.get()))
-                text << values->Text << values->ParseConstArray();
-        }
-        return text.join(QLatin1Char('\n'));
-    }
+    static QString LogText(const TRecordingLog& ALog) { return ALog.Text(); }
     static QString ValidTo()
     {
         return QDateTime(kToday.addDays(2), QTime(10, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));

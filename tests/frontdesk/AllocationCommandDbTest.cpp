@@ -284,8 +284,8 @@ TEST_F(AllocationCommand,
     EXPECT_FALSE(unitOpen);
     EXPECT_EQ(calls[0].SetInterfaceAction, iaMoveRoom);
     EXPECT_EQ(calls[0].Description, QStringLiteral("Change room"));
-    EXPECT_EQ(calls[0].OldRoomNumber, QStringLiteral("301"));
-    EXPECT_EQ(calls[0].NewRoomNumber, QStringLiteral("-1"));
+    EXPECT_EQ(calls[0].OldRoomNumber, QStringLiteral("99")) << "the room's shown number, not its key";
+    EXPECT_EQ(calls[0].NewRoomNumber, QString()) << "no new room";
     EXPECT_EQ(calls[0].LineNumber, 10);
 }
 

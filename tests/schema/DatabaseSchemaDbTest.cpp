@@ -194,9 +194,9 @@ void ExpectCatalogueInDatabase(TTestDatabase& ADb)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 464);
+    EXPECT_EQ(tablesFound, 465);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 465);
+    EXPECT_EQ(engine.size(), 466);
 }
 
 QSet<QString> IndexNames(TTestDatabase& ADb)
@@ -286,8 +286,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0083_CARD_REGISTER",
                                 "MIGRATION0084_CHANNEL_LOG_DATE_INDEXES",
                                 "MIGRATION0085_TERMINAL_NAME_UNIQUE",
-                                "MIGRATION0086_CHANNEL_OUTBOX_SEND_STATE"}));
-    EXPECT_TRUE(progress.contains("Created 463 tables")) << progress.join("\n").toStdString();
+                                "MIGRATION0086_CHANNEL_OUTBOX_SEND_STATE",
+                                "MIGRATION0087_ROOM_INTERFACES_TABLE"}));
+    EXPECT_TRUE(progress.contains("Created 464 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
@@ -466,7 +467,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 464 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 465 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();

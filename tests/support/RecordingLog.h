@@ -22,6 +22,19 @@ public:
 
     const TStringListLog& Lines(size_t AI) const { return dynamic_cast<const TStringListLog&>(*Posted.at(AI)); }
     const TParameterList& Values(size_t AI) const { return dynamic_cast<const TParameterList&>(*Posted.at(AI)); }
+    // Every text handed over: the sources, the lines and the parameters' values, one a line.
+    QString Text() const
+    {
+        QStringList text;
+        for (const auto& entry : Posted) {
+            text << entry->MethodName;
+            if (const auto* lines = dynamic_cast<const TStringListLog*>(entry.get()))
+                text << lines->StringList;
+            if (const auto* values = dynamic_cast<const TParameterList*>(entry.get()))
+                text << values->Text << values->ParseConstArray();
+        }
+        return text.join(QLatin1Char('\n'));
+    }
 
 protected:
     void PostLogMessage(TLogEntryType AEntryType, TLogMessageKind AMessageType,

@@ -143,6 +143,8 @@ QJsonObject TSimulator::Answer(const QString& AOp, const QJsonObject& ARequest)
     if (!known)
         answer = CardReader(AOp, known);
     if (!known)
+        answer = RoomDevices(AOp, ARequest, known);
+    if (!known)
         return {{QStringLiteral("error"), QStringLiteral("unknown operation ") + AOp}};
     return answer;
 }
@@ -257,6 +259,38 @@ QJsonObject TSimulator::CardTerminal(const QString& AOp, const QJsonObject& AReq
     terminal.insert(QStringLiteral("charges"), charges);
     FState.insert(QStringLiteral("cardTerminal"), terminal);
     return answer;
+}
+
+QJsonObject TSimulator::RoomDevices(const QString& AOp, const QJsonObject& ARequest, bool& AKnown)
+{
+    static const QList<QPair<QString, QString>> kinds{
+        {QStringLiteral("SetInterfaceHN"), QStringLiteral("checkIo")},
+        {QStringLiteral("PayTVMsg"), QStringLiteral("payTv")},
+        {QStringLiteral("PayTVMsgHN"), QStringLiteral("payTv")},
+        {QStringLiteral("TCPCheckInOrOutRoom"), QStringLiteral("roomInterface")},
+        {QStringLiteral("TCPCheckIOByChoiceHN"), QStringLiteral("roomInterface")},
+        {QStringLiteral("InternetAccessEx"), QStringLiteral("internet")},
+        {QStringLiteral("CheckInCampingCard"), QStringLiteral("camping")},
+        {QStringLiteral("CheckInCampingCardWithPreformattedDataFunc"), QStringLiteral("camping")}};
+    QString kind;
+    for (const auto& [op, name] : kinds)
+        if (op == AOp)
+            kind = name;
+    AKnown = !kind.isEmpty();
+    if (!AKnown)
+        return {};
+    QJsonObject device = FState.value(kind).toObject();
+    QJsonArray requests = device.value(QStringLiteral("requests")).toArray();
+    QJsonObject request = ARequest;
+    request.remove(QStringLiteral("id"));
+    requests.append(request);
+    device.insert(QStringLiteral("requests"), requests);
+    FState.insert(kind, device);
+    if (kind == QLatin1String("internet"))
+        return {{QStringLiteral("status"), device.value(QStringLiteral("status")).toInt(0)},
+                {QStringLiteral("password"), QStringLiteral("PW%1").arg(requests.size())},
+                {QStringLiteral("checkOut"), ARequest.value(QStringLiteral("checkOut"))}};
+    return {{QStringLiteral("result"), device.value(QStringLiteral("answer")).toBool(true)}};
 }
 
 QJsonObject TSimulator::CardReader(const QString& AOp, bool& AKnown)

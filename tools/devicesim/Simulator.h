@@ -16,6 +16,17 @@
 //                  MakeKeyWithRetMsg_Addon RogerFlushQueued            ("keyEncoder")
 //   card reader    CardReaderPoll                                     ("cardReader")
 //   room meters    CollectConsumption SetMeters                       ("roomMeters")
+//   room devices   SetInterfaceHN                                     ("checkIo")
+//                  PayTVMsg PayTVMsgHN                                ("payTv")
+//                  TCPCheckInOrOutRoom TCPCheckIOByChoiceHN           ("roomInterface")
+//                  InternetAccessEx                                   ("internet")
+//                  CheckInCampingCard
+//                  CheckInCampingCardWithPreformattedDataFunc         ("camping")
+//
+// Each room device keeps the requests it was asked, in order, in "requests" of
+// its state (the arguments as sent, with "op"); it answers its state's "answer"
+// (default true). The internet access answers its state's "status" (default 0)
+// and a password "PW<n>" for the n-th request, and hands the check-out back.
 //
 // The key encoder plays the four key systems of DllKeyCard.dll: each key it
 // makes is kept in "keys" (entry, system, room, validFrom, validTo, persons,
@@ -76,6 +87,7 @@ private:
     QJsonObject Others(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
     QJsonObject KeyEncoder(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
     QJsonObject CardReader(const QString& AOp, bool& AKnown);
+    QJsonObject RoomDevices(const QString& AOp, const QJsonObject& ARequest, bool& AKnown);
     void Save() const;
 
     QString FStateFile;

@@ -1,6 +1,7 @@
 #include "data/framework/RoomInterfaces.h"
 
 #include "core/ServicePoint.h"
+#include "data/framework/BaseNativeComponent.h"
 
 namespace vendrix {
 
@@ -12,6 +13,12 @@ bool IRoomInterfaces::AssignRogerCard(TDbState*, const QString&, const TRogerKey
 }
 
 TCustomFirstSpotCommand::~TCustomFirstSpotCommand() = default;
+
+void TNoRoomInterfaces::SetInterface(TInterfaceParams& AParams)
+{
+    if (AParams.CreateKey)
+        KeyCardRoutines().MakeKeyCardForParams(AParams);
+}
 
 void IRoomInterfaces::FireInternetAccess(TCustomFirstSpotCommand&, TFirstSpotAction) {}
 

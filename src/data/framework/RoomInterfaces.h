@@ -94,7 +94,8 @@ public:
 // only what it records.
 class TNoRoomInterfaces : public IRoomInterfaces {
 public:
-    void SetInterface(TInterfaceParams&) override {}
+    // No room device to tell: only the key part runs, by the key-card routines.
+    void SetInterface(TInterfaceParams& AParams) override;
     bool HeatFileExists() override { return true; }
     bool PayTVMessagePossible() override { return false; }
     void PayTVMessageForReservation(int, int) override {}

@@ -216,6 +216,12 @@ int TFlexControlMX::Pieces(TCurrency AConsumption)
     return int(std::nearbyint(AConsumption.ToDouble()));
 }
 
+void TFlexControlMX::StoreReadings(const TFlexConsumptionArray& AConsumption, int ARoomKey)
+{
+    for (const TFlexConsumptionRecord& record : AConsumption)
+        UpdateRoomMeters(record, ARoomKey);
+}
+
 void TFlexControlMX::UpdateRoomMeters(const TFlexConsumptionRecord& ARecord, int ARoomKey)
 {
     TRoomMetersFX::StoreReading(FState, ARoomKey, MeterOf(ARecord.CI_Type), ARecord.CI_Units.ToDouble());

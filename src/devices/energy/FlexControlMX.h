@@ -75,6 +75,8 @@ public:
     // no ware for electricity or water.
     bool ChargeAll(int AReferenceNumber, int AGuestNumber, int ARoomKey, int ARoomTypeNumber, int AHotelCustomerNumber,
                    bool ASilent);
+    // Stores each reading as the room's (by key) last one, charging nothing.
+    void StoreReadings(const TFlexConsumptionArray& AConsumption, int ARoomKey);
     // The amount the rise costs, added to AAmount, without charging.
     bool GetConsumptionAmount(TCurrency& AAmount, int AReferenceNumber, int AGuestNumber, int ARoomKey,
                               int ARoomTypeNumber, int AHotelCustomerNumber, bool ASilent);

@@ -359,19 +359,22 @@ bool MakeKey(int AKeyType, int AReferenceNumber, int AGuestNumber, TMakeKeyPax A
     return made;
 }
 
+void LogSetInterfaceCall(const TInterfaceParams& AParams, const QString& AReason)
+{
+    if (!AReason.isEmpty() || LogSuccessfulCalls())
+        Log().Add(letDebug, QStringLiteral("InterfaceRoutines.SetInterface1"), QString(),
+                  QStringLiteral("CalledFrom;Name;OldRoomNumber;NewRoomNumber;Execute;Expire;CallSuccess"),
+                  TConstArray{AParams.Description, AParams.Lastname, AParams.OldRoomNumber, AParams.NewRoomNumber,
+                              DateTimeText(AParams.ToBeExecuted), DateTimeText(AParams.Expires),
+                              AReason.isEmpty() ? QStringLiteral("Yes") : QStringLiteral("No - ") + AReason},
+                  ppsBasic);
+}
+
 void SetInterfaceKey(TInterfaceParams& AParams)
 {
     AParams.KeyCreated = false;
     AParams.KeyError.clear();
-    const auto logCall = [&AParams](const QString& AReason) {
-        if (!AReason.isEmpty() || LogSuccessfulCalls())
-            Log().Add(letDebug, QStringLiteral("InterfaceRoutines.SetInterface1"), QString(),
-                      QStringLiteral("CalledFrom;Name;OldRoomNumber;NewRoomNumber;Execute;Expire;CallSuccess"),
-                      TConstArray{AParams.Description, AParams.Lastname, AParams.OldRoomNumber, AParams.NewRoomNumber,
-                                  DateTimeText(AParams.ToBeExecuted), DateTimeText(AParams.Expires),
-                                  AReason.isEmpty() ? QStringLiteral("Yes") : QStringLiteral("No - ") + AReason},
-                      ppsBasic);
-    };
+    const auto logCall = [&AParams](const QString& AReason) { LogSetInterfaceCall(AParams, AReason); };
     int oldRoom = 0;
     if (!PositiveNumber(AParams.OldRoomNumber, &oldRoom)) {
         // No room, no key to make.

@@ -26,6 +26,9 @@ bool ReadStay(TMakeKeyParams& AParams, int AReferenceNumber, int AGuestNumber);
 // guest is not found or no key was made. AResult gets the request as sent.
 bool MakeKey(int AKeyType, int AReferenceNumber, int AGuestNumber, TMakeKeyPax APaxSetting,
              TMakeKeyParams* AResult = nullptr);
+// The log line of an interface event's call: a failure (AReason) always, a
+// success only with hsLogSuccessfulCallsToSetInterface.
+void LogSetInterfaceCall(const TInterfaceParams& AParams, const QString& AReason);
 // The key part of an interface event; KeyCreated, KeyNeeded and KeyError tell.
 void SetInterfaceKey(TInterfaceParams& AParams);
 // Tesa: a key whose pin code the lock system chooses; true with PinCode.

@@ -72,10 +72,15 @@ bool TBaseAllocateRoomGUI::AllocationLocked(TBaseNativeComponent*, int& AAnswer)
     return TRoomCL::DoMoveRoomWhenLocked(CallingForm, MultiSelect(), AAnswer);
 }
 
-void TBaseAllocateRoomGUI::CallInterface(TBaseNativeComponent*, TInterfaceParams& AParams)
+void TBaseAllocateRoomGUI::CallInterface(TBaseNativeComponent* ASender, TInterfaceParams& AParams)
 {
     AParams.Form = CallingForm;
-    RoomInterfaces().SetInterface(AParams);
+    try {
+        RoomInterfaces().SetInterface(AParams);
+    } catch (const std::exception& e) {
+        // The stay stands as committed; the room device that failed is told.
+        NativeError(ASender, 0, QString::fromUtf8(e.what()));
+    }
 }
 
 std::unique_ptr<TBaseNativeComponent> TDeAllocateRoomGUI::CreateNative()

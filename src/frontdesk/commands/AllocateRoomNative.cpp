@@ -342,8 +342,10 @@ void TBaseAllocateRoomNative::ChangeRoomCleaning()
     params.SetInterfaceAction = iaMoveRoom;
     params.Description = QStringLiteral("Change room");
     params.State = Connection;
-    params.OldRoomNumber = QString::number(FOrgRoomID);
-    params.NewRoomNumber = QString::number(NewRoomNumber());
+    // The devices know the rooms by their shown numbers; no new room is none.
+    params.OldRoomNumber = QString::number(TRoomFX::GetRoomNumberFromRoomID(FOrgRoomID));
+    params.NewRoomNumber = NewRoomNumber() > 0 ? QString::number(TRoomFX::GetRoomNumberFromRoomID(NewRoomNumber()))
+                                               : QString();
     params.PaxSetting = static_cast<TMakeKeyPax>(THotelSetupTX::SettingInt(hsMakeKeyPax, 0));
     params.HotelNumber = TRoomFX::GetHotelNumber(FOrgRoomID);
     switch (THotelSetupTX::SettingInt(hsRogerKeyCardInfo, RoomHotelCustomer(FOrgRoomID))) {

@@ -54,6 +54,7 @@ void TBaseCheckInNative::Clear()
     TBaseCheckInOutNative::Clear();
     FKeyCreated = false;
     FKeyDue = false;
+    FDevicesDue = false;
     FNoEncoder = false;
     FKeySystem = -1;
     FRoomID = 0;
@@ -116,6 +117,10 @@ bool TBaseCheckInNative::DoMakeKey()
     TRoomBookingLine* line = person.RoomlinesExists() ? &person.RoomLine() : nullptr;
     FRoomID = line ? line->RoomNumber() : 0;
     FLineNumber = line ? line->LineNumber() : 0;
+    // The room's devices hear of every check-in, a key asked for or not.
+    FDevicesDue = FRoomID > 0;
+    if (FDevicesDue)
+        FillInterfaceParams(FInterfaceRequest);
     bool wanted = KeyWanted();
     FKeySystem = TRoomFX::GetKeySystem(FRoomID, RoomHotelCustomerNumber());
     if (wanted && OnDoMakeyKey)
@@ -174,6 +179,9 @@ void TBaseCheckInNative::FillKeyParams(TMakeTimeloxKeyParams& AParams)
 
 bool TBaseCheckInNative::MakeKeys()
 {
+    // The interface key system's own call tells the devices before the key.
+    if (!(FKeyDue && FKeySystem == ksInterface && OnMakeKeyCard && FRoomNumberList.isEmpty() && OnCallInterface))
+        TellRoomDevices();
     if (FNoEncoder) {
         Step(QStringLiteral("DoMakeKey"));
         Fail(cioecKeyNotCreated,
@@ -233,6 +241,18 @@ bool TBaseCheckInNative::MakeKeys()
     return true;
 }
 
+void TBaseCheckInNative::TellRoomDevices()
+{
+    // A new key for a guest in house is no check-in for the devices.
+    if (!FDevicesDue || !OnCallInterface || ForceRemakeKey)
+        return;
+    TInterfaceParams request = FInterfaceRequest;
+    request.State = nullptr;
+    request.CreateKey = false;
+    request.SetInterfaceAction = iaCheckInNoKey;
+    OnCallInterface(this, request);
+}
+
 bool TBaseCheckInNative::MakeKeyByInterface(bool& AKeyCreated)
 {
     AKeyCreated = false;
@@ -244,7 +264,11 @@ bool TBaseCheckInNative::MakeKeyByInterface(bool& AKeyCreated)
         return !request.KeyNeeded;
     // The key system is called with no connection: no unit of work is open.
     request.State = nullptr;
-    if (FRoomNumberList.isEmpty()) {
+    if (FRoomNumberList.isEmpty() && OnCallInterface) {
+        // The room's devices hear of the check-in, and the key is made last.
+        request.CreateKey = true;
+        OnCallInterface(this, request);
+    } else if (FRoomNumberList.isEmpty()) {
         OnMakeKeyCard(this, request);
     } else {
         for (const TRoomData& room : FRoomNumberList) {

@@ -3,7 +3,8 @@
 // decides: whether a key is wanted (the hotel, the caller, the key-card library,
 // the room's key puncher, the user's answer), the room's key system and the
 // rooms to send (the sub-rooms when the hotel sends them), and fills the
-// requests. The key systems are called in AfterCommit, with no unit of work open;
+// requests. The room's devices (every check-in) and the key systems are called
+// in AfterCommit, with no unit of work open;
 // what they made is written after them in a short unit of its own (the guest's
 // RoomKey flag, a Tesa pin code on the room line), and the pin-code text message
 // goes last.
@@ -69,6 +70,8 @@ protected:
 private:
     bool KeyWanted();
     bool MakeKeyByInterface(bool& AKeyCreated);
+    // The room's devices without the key part, with no unit of work open.
+    void TellRoomDevices();
     void MakeRogerKey();
     bool MakeTesaKey(bool& APinCodeStored);
     bool MakeTimeLoxKey();
@@ -85,6 +88,8 @@ private:
     int FMakeKeysAnswer = -1;
     // What the run's unit decided for the key systems.
     bool FKeyDue = false;
+    // The check-in's room devices are told in AfterCommit.
+    bool FDevicesDue = false;
     // A key was asked for and no key encoder is there to make it.
     bool FNoEncoder = false;
     int FLineNumber = 0;

@@ -45,10 +45,15 @@ void TBaseCheckInOutGUI::BindNativeEvents()
     };
 }
 
-void TBaseCheckInOutGUI::CallInterface(TBaseNativeComponent*, TInterfaceParams& AParams)
+void TBaseCheckInOutGUI::CallInterface(TBaseNativeComponent* ASender, TInterfaceParams& AParams)
 {
     AParams.Form = CallingForm;
-    RoomInterfaces().SetInterface(AParams);
+    try {
+        RoomInterfaces().SetInterface(AParams);
+    } catch (const std::exception& e) {
+        // The stay stands as committed; the room device that failed is told.
+        NativeError(ASender, 0, QString::fromUtf8(e.what()));
+    }
 }
 
 TServicePoint<TCheckOutGUI::TEarlyCheckoutDialog>& TCheckOutGUI::EarlyCheckoutDialog()
