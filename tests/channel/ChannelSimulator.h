@@ -5,6 +5,8 @@
 // scripted through its fault script: a text, a SOAP fault, HTTP 500 without a
 // fault, silence past the client's time-out, a connection dropped mid-answer,
 // the product list an OTA_HotelProductRQ gets or an OTA_ErrorRS in its place.
+// Given the test's database, it composes the OTA documents the service forwards
+// for the notifications it takes (each call's Document).
 
 #include "support/TestCertificate.h"
 
@@ -31,20 +33,29 @@ public:
         bool Applied = false;
         QJsonObject Arguments;
         QByteArray Body;
+        QString Document;
     };
 
-    explicit TChannelSimulator(const QString& ANamespace)
+    // ADatabase: the connection words of the test's database
+    // (TTestDatabase::ConnectionString), none to compose no documents.
+    explicit TChannelSimulator(const QString& ANamespace, const QString& ADatabase = {})
     {
         QByteArray certificate, key;
         MakeTestCertificate(certificate, key);
         Write(CaFile(), certificate);
         Write(File("channel-key.pem"), key);
         Write(File("script.json"), QJsonDocument(QJsonObject{{"faults", QJsonArray()}}).toJson());
+        QStringList arguments{QStringLiteral("--journal"),   File("journal.jsonl"),
+                              QStringLiteral("--script"),    File("script.json"),
+                              QStringLiteral("--namespace"), ANamespace,
+                              QStringLiteral("--cert"),      CaFile(),
+                              QStringLiteral("--key"),       File("channel-key.pem")};
+        if (!ADatabase.isEmpty()) {
+            Write(File("database.txt"), ADatabase.toUtf8());
+            arguments << QStringLiteral("--database") << File("database.txt");
+        }
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(QStringLiteral(CHANNELSIM),
-                       {QStringLiteral("--journal"), File("journal.jsonl"), QStringLiteral("--script"),
-                        File("script.json"), QStringLiteral("--namespace"), ANamespace, QStringLiteral("--cert"),
-                        CaFile(), QStringLiteral("--key"), File("channel-key.pem")});
+        FProcess.start(QStringLiteral(CHANNELSIM), arguments);
         // The address is its first line; wait for it, not for a time.
         while (FProcess.state() != QProcess::NotRunning && !FProcess.canReadLine())
             FProcess.waitForReadyRead(1000);
@@ -76,7 +87,8 @@ public:
                               o.value("echoToken").toString(),
                               o.value("applied").toBool(),
                               o.value("arguments").toObject(),
-                              o.value("envelope").toString().toUtf8()};
+                              o.value("envelope").toString().toUtf8(),
+                              o.value("document").toString()};
         }
         return calls;
     }

@@ -126,8 +126,8 @@ bool IsBooleanOperation(const QString& AOperation)
            || AOperation.endsWith(QLatin1String("InterfaceFor"));
 }
 
-TSimulator::TSimulator(QString ANamespace, const QString& AJournal, QString AScript)
-    : FNamespace(std::move(ANamespace)), FJournal(AJournal), FScript(std::move(AScript))
+TSimulator::TSimulator(QString ANamespace, const QString& AJournal, QString AScript, const QString& ADatabaseFile)
+    : FNamespace(std::move(ANamespace)), FJournal(AJournal), FScript(std::move(AScript)), FComposer(ADatabaseFile)
 {
     if (!FJournal.open(QIODevice::WriteOnly | QIODevice::Append))
         qFatal("vendrix-channelsim: cannot write the journal %s", qPrintable(AJournal));
@@ -173,15 +173,17 @@ TAnswer TSimulator::Handle(const QByteArray& ARequest)
     if (!call.EchoToken.isEmpty())
         FApplied.insert(call.EchoToken);
     const TFault fault = TakeFault(call.Operation);
-    const QJsonObject line{{QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-                           {QStringLiteral("operation"), call.Operation},
-                           {QStringLiteral("arguments"), call.Arguments},
-                           {QStringLiteral("echoToken"), call.EchoToken},
-                           {QStringLiteral("applied"), applied},
-                           {QStringLiteral("fault"), fault.Kind},
-                           {QStringLiteral("path"), QString::fromUtf8(call.Path)},
-                           {QStringLiteral("action"), QString::fromUtf8(call.Action)},
-                           {QStringLiteral("envelope"), QString::fromUtf8(call.Body)}};
+    const QJsonObject line{
+        {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("operation"), call.Operation},
+        {QStringLiteral("arguments"), call.Arguments},
+        {QStringLiteral("echoToken"), call.EchoToken},
+        {QStringLiteral("applied"), applied},
+        {QStringLiteral("fault"), fault.Kind},
+        {QStringLiteral("path"), QString::fromUtf8(call.Path)},
+        {QStringLiteral("action"), QString::fromUtf8(call.Action)},
+        {QStringLiteral("envelope"), QString::fromUtf8(call.Body)},
+        {QStringLiteral("document"), FComposer.Compose(call.Operation, call.Arguments, call.EchoToken)}};
     FJournal.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
     FJournal.flush();
 

@@ -25,6 +25,11 @@
 // "products" entry (its text a JSON array of {"roomTypes": [[code, name], ...],
 // "ratePlans": [[code, name], ...]}); an "otaError" entry answers an OTA_ErrorRS
 // under that EchoToken with the entry's text as its ErrorMessage.
+//
+// Given a database, the journal line of a notification also holds, as
+// "document", the OTA document the service composes for it (see Documents.h).
+
+#include "Documents.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -44,7 +49,7 @@ struct TAnswer {
 
 class TSimulator {
 public:
-    TSimulator(QString ANamespace, const QString& AJournal, QString AScript);
+    TSimulator(QString ANamespace, const QString& AJournal, QString AScript, const QString& ADatabaseFile = {});
 
     // The answer of one HTTP request (its headers and body as they came).
     TAnswer Handle(const QByteArray& ARequest);
@@ -61,6 +66,7 @@ private:
     QFile FJournal;
     QString FScript;
     QSet<QString> FApplied;
+    TComposer FComposer;
 };
 
 // Operations whose result is a Boolean.

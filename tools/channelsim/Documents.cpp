@@ -1,0 +1,213 @@
+#include "Documents.h"
+
+#include <sqlite3.h>
+
+#include "data/CaselessTextRegistration.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <cmath>
+
+namespace channelsim {
+
+namespace {
+
+const QString kOta = QStringLiteral("http://www.opentravel.org/OTA/2003/05");
+
+QString Attribute(const QString& AName, const QString& AValue)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(AName, AValue.toHtmlEscaped());
+}
+
+// An OLE day serial (days from 30 December 1899) as its day.
+QDate Day(double ASerial)
+{
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(ASerial)));
+}
+
+// The root element's opening of an OTA request.
+QString Root(const QString& AName, const QString& AEchoToken)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + AName
+           + Attribute(QStringLiteral("xmlns"), kOta) + Attribute(QStringLiteral("EchoToken"), AEchoToken)
+           + Attribute(QStringLiteral("TimeStamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+           + Attribute(QStringLiteral("Version"), QStringLiteral("1.000")) + QLatin1Char('>');
+}
+
+QString Control(const QString& AStart, const QString& AEnd, const QString& ARoomType, const QString& ARatePlan)
+{
+    return QStringLiteral("<StatusApplicationControl") + Attribute(QStringLiteral("Start"), AStart)
+           + Attribute(QStringLiteral("End"), AEnd) + Attribute(QStringLiteral("InvTypeCode"), ARoomType)
+           + (ARatePlan.isEmpty() ? QString() : Attribute(QStringLiteral("RatePlanCode"), ARatePlan))
+           + QStringLiteral("/>");
+}
+
+// "Key=Value;…" connection words as a map.
+QHash<QString, QString> Words(const QString& AText)
+{
+    QHash<QString, QString> words;
+    for (const QString& part : AText.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype equal = part.indexOf(QLatin1Char('='));
+        if (equal > 0)
+            words.insert(part.left(equal).trimmed().toLower(), part.mid(equal + 1));
+    }
+    return words;
+}
+
+} // namespace
+
+TComposer::TComposer(const QString& ADatabaseFile)
+{
+    if (ADatabaseFile.isEmpty())
+        return;
+    QFile file(ADatabaseFile);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("vendrix-channelsim: cannot read %s", qPrintable(ADatabaseFile));
+    const QHash<QString, QString> words = Words(QString::fromUtf8(file.readAll()));
+    const bool postgres = words.value(QStringLiteral("provider")).startsWith(QLatin1String("postgres"));
+    FConnection = QStringLiteral("channelsim-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    FDb = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), FConnection);
+    FDb.setDatabaseName(words.value(QStringLiteral("database")));
+    if (postgres) {
+        FDb.setHostName(words.value(QStringLiteral("hostname")));
+        FDb.setPort(words.value(QStringLiteral("port"), QStringLiteral("5432")).toInt());
+        FDb.setUserName(words.value(QStringLiteral("user_name")));
+        FDb.setPassword(words.value(QStringLiteral("password")));
+    }
+    if (!FDb.open())
+        qFatal("vendrix-channelsim: cannot open the database: %s", qPrintable(FDb.lastError().text()));
+    // The embedded database's text columns compare by the program's collation.
+    if (!postgres) {
+        const QVariant handle = FDb.driver()->handle();
+        sqlite3* connection = qstrcmp(handle.typeName(), "sqlite3*") == 0
+                                  ? *static_cast<sqlite3* const*>(handle.constData())
+                                  : nullptr;
+        if (!connection || !vendrix::TCaselessTextRegistration::Install(connection))
+            qFatal("vendrix-channelsim: SQLite refused the collation %s", "CASELESS");
+    }
+}
+
+TComposer::~TComposer()
+{
+    if (FConnection.isEmpty())
+        return;
+    FDb.close();
+    FDb = QSqlDatabase();
+    QSqlDatabase::removeDatabase(FConnection);
+}
+
+QString TComposer::Compose(const QString& AOperation, const QJsonObject& AArguments, const QString& AEchoToken)
+{
+    if (!FDb.isOpen())
+        return {};
+    if (AOperation == QLatin1String("OTA_HotelInvCountNotif"))
+        return InvCountNotif(AArguments, AEchoToken);
+    if (AOperation == QLatin1String("OTA_HotelAvailNotif"))
+        return AvailNotif(AArguments, AEchoToken);
+    return {};
+}
+
+QList<TComposer::TSpan> TComposer::FreeRooms(const QString& AHotelCode, const QString& ADeltas)
+{
+    QSqlQuery hotel(FDb);
+    hotel.prepare(
+        QStringLiteral("SELECT Customer.HotelNumber FROM CustomerOTA JOIN Customer"
+                       " ON Customer.CustomerNumber = CustomerOTA.CustomerNumber WHERE CustomerOTA.HotelCode = ?"));
+    hotel.addBindValue(AHotelCode);
+    if (!hotel.exec())
+        qWarning("vendrix-channelsim: %s", qPrintable(hotel.lastError().text()));
+    if (!hotel.next())
+        return {};
+    QList<std::pair<int, QString>> roomTypes;
+    QSqlQuery types(FDb);
+    types.prepare(QStringLiteral("SELECT RoomTypeNumber, Type FROM RoomTypes WHERE HotelNumber = ?"
+                                 " ORDER BY SortNumber, RoomTypeNumber"));
+    types.addBindValue(hotel.value(0).toInt());
+    if (!types.exec())
+        qWarning("vendrix-channelsim: %s", qPrintable(types.lastError().text()));
+    else
+        while (types.next())
+            roomTypes.append({types.value(0).toInt(), types.value(1).toString().trimmed()});
+
+    QList<TSpan> spans;
+    const QJsonArray deltas =
+        QJsonDocument::fromJson(ADeltas.toUtf8()).object().value(QStringLiteral("OTADeltaList")).toArray();
+    for (const QJsonValue& value : deltas) {
+        const QJsonArray record = value.toArray();
+        const QDate from = Day(record.at(0).toDouble());
+        const QDate to = Day(record.at(1).toDouble());
+        const QString ratePlan = record.at(7).toString();
+        for (const auto& [number, code] : roomTypes) {
+            QSqlQuery rooms(FDb);
+            rooms.prepare(QStringLiteral("SELECT COUNT(*) FROM Rooms WHERE RoomTypeNumber = ?"));
+            rooms.addBindValue(number);
+            const int total = rooms.exec() && rooms.next() ? rooms.value(0).toInt() : 0;
+            QHash<QString, int> sold;
+            QSqlQuery days(FDb);
+            days.prepare(QStringLiteral("SELECT DateStamp, SUM(SoldRooms) FROM RoomBookingStatus"
+                                        " WHERE RoomTypeNumber = ? AND DateStamp >= ? AND DateStamp <= ?"
+                                        " GROUP BY DateStamp"));
+            days.addBindValue(number);
+            days.addBindValue(from.toString(QStringLiteral("yyyyMMdd")));
+            days.addBindValue(to.toString(QStringLiteral("yyyyMMdd")));
+            if (days.exec())
+                while (days.next())
+                    sold.insert(days.value(0).toString().trimmed(), days.value(1).toInt());
+            for (QDate day = from; day <= to; day = day.addDays(1)) {
+                const int free = std::max(0, total - sold.value(day.toString(QStringLiteral("yyyyMMdd"))));
+                const QString iso = day.toString(Qt::ISODate);
+                if (!spans.isEmpty() && day != from && spans.last().Free == free)
+                    spans.last().End = iso;
+                else
+                    spans.append({iso, iso, code, ratePlan, free});
+            }
+        }
+    }
+    return spans;
+}
+
+QString TComposer::InvCountNotif(const QJsonObject& AArguments, const QString& AEchoToken)
+{
+    const QString hotelCode = AArguments.value(QStringLiteral("AHotelCode")).toString();
+    const QList<TSpan> spans = FreeRooms(hotelCode, AArguments.value(QStringLiteral("ADeltas")).toString());
+    if (spans.isEmpty())
+        return {};
+    QString inventories;
+    for (const TSpan& span : spans)
+        inventories += QStringLiteral("<Inventory>") + Control(span.Start, span.End, span.RoomType, span.RatePlan)
+                       + QStringLiteral("<InvCounts><InvCount CountType=\"2\"")
+                       + Attribute(QStringLiteral("Count"), QString::number(span.Free))
+                       + QStringLiteral("/></InvCounts></Inventory>");
+    return Root(QStringLiteral("OTA_HotelInvCountNotifRQ"), AEchoToken) + QStringLiteral("<Inventories")
+           + Attribute(QStringLiteral("HotelCode"), hotelCode) + QLatin1Char('>') + inventories
+           + QStringLiteral("</Inventories></OTA_HotelInvCountNotifRQ>");
+}
+
+QString TComposer::AvailNotif(const QJsonObject& AArguments, const QString& AEchoToken)
+{
+    const QString hotelCode = AArguments.value(QStringLiteral("AHotelCode")).toString();
+    const QList<TSpan> spans = FreeRooms(hotelCode, AArguments.value(QStringLiteral("ADeltas")).toString());
+    if (spans.isEmpty())
+        return {};
+    QString messages;
+    for (const TSpan& span : spans)
+        messages += QStringLiteral("<AvailStatusMessage")
+                    + Attribute(QStringLiteral("BookingLimit"), QString::number(span.Free))
+                    + QStringLiteral(" BookingLimitMessageType=\"SetLimit\">")
+                    + Control(span.Start, span.End, span.RoomType, span.RatePlan)
+                    + (span.Free > 0 ? QString() : QStringLiteral("<RestrictionStatus Status=\"Close\"/>"))
+                    + QStringLiteral("</AvailStatusMessage>");
+    return Root(QStringLiteral("OTA_HotelAvailNotifRQ"), AEchoToken) + QStringLiteral("<AvailStatusMessages")
+           + Attribute(QStringLiteral("HotelCode"), hotelCode) + QLatin1Char('>') + messages
+           + QStringLiteral("</AvailStatusMessages></OTA_HotelAvailNotifRQ>");
+}
+
+} // namespace channelsim

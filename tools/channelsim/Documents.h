@@ -1,0 +1,57 @@
+#pragma once
+// The OTA 2003/05 documents the central service composes from a call and the
+// hotel's database and forwards to the channels. The simulator composes them as
+// the service would and keeps each in its journal, so that a test can check
+// them against the published schemas.
+//
+// The database is the one the test gives (--database names a file holding its
+// connection words, "Provider=sqlite;Database=<file>" or
+// "Provider=postgres;HostName=…;Port=…;Database=…;User_Name=…;Password=…").
+//
+// OTA_HotelInvCountNotif and OTA_HotelAvailNotif: for each record of the delta
+// list (ADeltas) and each room type of the account's hotel (CustomerOTA.HotelCode
+// = AHotelCode, its hotel customer's hotel number), the free rooms of each day from the
+// record's first to its last day: the hotel's rooms of the type less the rooms
+// sold that day (RoomBookingStatus). Days in a row with the same count share one
+// StatusApplicationControl; the delta's rate plan name, when it has one, is its
+// RatePlanCode. The inventory message gives the count as a definite
+// availability (CountType 2); the availability message as the booking limit,
+// with the status Close on a day without a free room. A list that names no room
+// of the hotel (an empty one, or a hotel without room types) is forwarded as no
+// document: the messages' schemas want at least one entry.
+
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace channelsim {
+
+class TComposer {
+public:
+    // Without a database file nothing is composed.
+    explicit TComposer(const QString& ADatabaseFile);
+    ~TComposer();
+    TComposer(const TComposer&) = delete;
+    TComposer& operator=(const TComposer&) = delete;
+
+    // The document the service forwards for the call; empty when it forwards
+    // none (or has no database).
+    QString Compose(const QString& AOperation, const QJsonObject& AArguments, const QString& AEchoToken);
+
+private:
+    struct TSpan {
+        QString Start;
+        QString End;
+        QString RoomType;
+        QString RatePlan;
+        int Free = 0;
+    };
+    QList<TSpan> FreeRooms(const QString& AHotelCode, const QString& ADeltas);
+    QString InvCountNotif(const QJsonObject& AArguments, const QString& AEchoToken);
+    QString AvailNotif(const QJsonObject& AArguments, const QString& AEchoToken);
+
+    QString FConnection;
+    QSqlDatabase FDb;
+};
+
+} // namespace channelsim
