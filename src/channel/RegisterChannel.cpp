@@ -2,6 +2,7 @@
 
 #include "channel/accounts/ChannelAccountService.h"
 #include "channel/link/OTAOutboxSender.h"
+#include "channel/link/SendReservationToChannel.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
 #include "folio/client/PaymentEntryServices.h"
@@ -36,6 +37,7 @@ void RegisterChannel()
         TOTAOutboxSender::Wake();
         return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
     });
+    TReservationChannel::Install(std::make_shared<TChannelReservations>());
 }
 
 } // namespace vendrix

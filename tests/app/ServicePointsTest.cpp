@@ -95,8 +95,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the channel outbox and the purchase-item producer are not built yet")},
         {QStringLiteral("products: rate-level allocation"),
          QStringLiteral("the rate-level channels are not built yet")},
-        {QStringLiteral("reservations/model: channel messages"),
-         QStringLiteral("the channel outbox and the reservation producer are not built yet")},
         {QStringLiteral("rooms: sales channels"), QStringLiteral("the rate-level channels are not built yet")},
     };
     return points;

@@ -62,6 +62,33 @@ QHash<QString, QString> Words(const QString& AText)
     return words;
 }
 
+// The reservation's status at the channel by the till's action (its ordinal).
+QString ResStatus(int AAction)
+{
+    switch (AAction) {
+    case 0: // book
+    case 2: // rebook
+    case 3: // reinstate
+        return QStringLiteral("Book");
+    case 1:
+        return QStringLiteral("Cancelled");
+    case 4:
+        return QStringLiteral("No-show");
+    case 6:
+        return QStringLiteral("In-house");
+    case 7:
+    case 8:
+        return QStringLiteral("Checked out");
+    default:
+        return QStringLiteral("Modify");
+    }
+}
+
+QString IsoDay(const QString& ADay)
+{
+    return QDate::fromString(ADay.trimmed(), QStringLiteral("yyyyMMdd")).toString(Qt::ISODate);
+}
+
 } // namespace
 
 TComposer::TComposer(const QString& ADatabaseFile)
@@ -112,6 +139,8 @@ QString TComposer::Compose(const QString& AOperation, const QJsonObject& AArgume
         return InvCountNotif(AArguments, AEchoToken);
     if (AOperation == QLatin1String("OTA_HotelAvailNotif"))
         return AvailNotif(AArguments, AEchoToken);
+    if (AOperation == QLatin1String("OTA_HotelResNotif"))
+        return ResNotif(AArguments, AEchoToken);
     return {};
 }
 
@@ -208,6 +237,50 @@ QString TComposer::AvailNotif(const QJsonObject& AArguments, const QString& AEch
     return Root(QStringLiteral("OTA_HotelAvailNotifRQ"), AEchoToken) + QStringLiteral("<AvailStatusMessages")
            + Attribute(QStringLiteral("HotelCode"), hotelCode) + QLatin1Char('>') + messages
            + QStringLiteral("</AvailStatusMessages></OTA_HotelAvailNotifRQ>");
+}
+
+QString TComposer::ResNotif(const QJsonObject& AArguments, const QString& AEchoToken)
+{
+    const QString reference = AArguments.value(QStringLiteral("AReferenceNumber")).toString();
+    const QString guest = AArguments.value(QStringLiteral("AGuestNumber")).toString();
+    QSqlQuery person(FDb);
+    person.prepare(QStringLiteral("SELECT ArrivalDate, DepartureDate, Adults, Children1, Children2 FROM Reservations"
+                                  " WHERE ReferenceNumber = ? AND GuestNumber = ?"));
+    person.addBindValue(reference.toInt());
+    person.addBindValue(guest.toInt());
+    if (!person.exec())
+        qWarning("vendrix-channelsim: %s", qPrintable(person.lastError().text()));
+    if (!person.next())
+        return {};
+    QString counts;
+    // Adults, children of the first and of the second age group (OpenTravel's
+    // age qualifying codes 10 and 8, 7).
+    const std::pair<int, const char*> groups[] = {{2, "10"}, {3, "8"}, {4, "7"}};
+    for (const auto& [column, code] : groups)
+        if (person.value(column).toInt() > 0)
+            counts += QStringLiteral("<GuestCount")
+                      + Attribute(QStringLiteral("AgeQualifyingCode"), QLatin1String(code))
+                      + Attribute(QStringLiteral("Count"), QString::number(person.value(column).toInt()))
+                      + QStringLiteral("/>");
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    return Root(QStringLiteral("OTA_HotelResNotifRQ"), AEchoToken)
+           + QStringLiteral("<HotelReservations><HotelReservation") + Attribute(QStringLiteral("CreateDateTime"), now)
+           + Attribute(QStringLiteral("ResStatus"),
+                       ResStatus(AArguments.value(QStringLiteral("AAction")).toString().toInt()))
+           + QStringLiteral("><UniqueID Type=\"14\"")
+           + Attribute(QStringLiteral("ID"), reference + QLatin1Char('-') + guest)
+           + QStringLiteral("/><RoomStays><RoomStay>")
+           + (counts.isEmpty() ? QString()
+                               : QStringLiteral("<GuestCounts>") + counts + QStringLiteral("</GuestCounts>"))
+           + QStringLiteral("<TimeSpan") + Attribute(QStringLiteral("Start"), IsoDay(person.value(0).toString()))
+           + Attribute(QStringLiteral("End"), IsoDay(person.value(1).toString()))
+           + QStringLiteral("/><BasicPropertyInfo")
+           + Attribute(QStringLiteral("HotelCode"), AArguments.value(QStringLiteral("AHotelCode")).toString())
+           + QStringLiteral("/></RoomStay></RoomStays><ResGlobalInfo><HotelReservationIDs><HotelReservationID"
+                            " ResID_Type=\"14\"")
+           + Attribute(QStringLiteral("ResID_Value"), reference)
+           + QStringLiteral("/></HotelReservationIDs></ResGlobalInfo></HotelReservation></HotelReservations>"
+                            "</OTA_HotelResNotifRQ>");
 }
 
 } // namespace channelsim

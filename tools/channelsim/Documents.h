@@ -19,6 +19,11 @@
 // with the status Close on a day without a free room. A list that names no room
 // of the hotel (an empty one, or a hotel without room types) is forwarded as no
 // document: the messages' schemas want at least one entry.
+//
+// OTA_HotelResNotif: the reservation person (AReferenceNumber, AGuestNumber) as
+// the Reservations row has it: its stay, its guests by age group, the hotel code,
+// and the status the action gives it at the channel (booked, modified, in house,
+// checked out, cancelled, no-show). A person not in the database gets none.
 
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -49,6 +54,7 @@ private:
     QList<TSpan> FreeRooms(const QString& AHotelCode, const QString& ADeltas);
     QString InvCountNotif(const QJsonObject& AArguments, const QString& AEchoToken);
     QString AvailNotif(const QJsonObject& AArguments, const QString& AEchoToken);
+    QString ResNotif(const QJsonObject& AArguments, const QString& AEchoToken);
 
     QString FConnection;
     QSqlDatabase FDb;
