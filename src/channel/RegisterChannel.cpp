@@ -2,9 +2,11 @@
 
 #include "channel/accounts/ChannelAccountService.h"
 #include "channel/link/OTAOutboxSender.h"
+#include "channel/link/OTAPurchaseItemUpdate.h"
 #include "channel/link/SendReservationToChannel.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
+#include "folio/client/FolioCX.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
 #include "session/StartedSenders.h"
@@ -38,6 +40,9 @@ void RegisterChannel()
         return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
     });
     TReservationChannel::Install(std::make_shared<TChannelReservations>());
+    TFolioCX::InstallPurchasePost([](TFolioType AFolioType, int AFolioNumber, int APkInvoice, int AAddressNumber) {
+        TOTAPurchaseItemUpdate().PostOTASchema(AFolioType, AFolioNumber, APkInvoice, AAddressNumber);
+    });
 }
 
 } // namespace vendrix

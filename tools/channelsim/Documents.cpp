@@ -141,6 +141,8 @@ QString TComposer::Compose(const QString& AOperation, const QJsonObject& AArgume
         return AvailNotif(AArguments, AEchoToken);
     if (AOperation == QLatin1String("OTA_HotelResNotif"))
         return ResNotif(AArguments, AEchoToken);
+    if (AOperation == QLatin1String("OTA_PurchaseItem"))
+        return PurchaseItem(AArguments, AEchoToken);
     return {};
 }
 
@@ -281,6 +283,41 @@ QString TComposer::ResNotif(const QJsonObject& AArguments, const QString& AEchoT
            + Attribute(QStringLiteral("ResID_Value"), reference)
            + QStringLiteral("/></HotelReservationIDs></ResGlobalInfo></HotelReservation></HotelReservations>"
                             "</OTA_HotelResNotifRQ>");
+}
+
+QString TComposer::PurchaseItem(const QJsonObject& AArguments, const QString& AEchoToken)
+{
+    const int invoice = AArguments.value(QStringLiteral("pkInvoice")).toString().toInt();
+    QSqlQuery bill(FDb);
+    bill.prepare(QStringLiteral("SELECT BillNumber FROM Invoice WHERE PkInvoice = ?"));
+    bill.addBindValue(invoice);
+    if (!bill.exec())
+        qWarning("vendrix-channelsim: %s", qPrintable(bill.lastError().text()));
+    if (!bill.next())
+        return {};
+    QSqlQuery lines(FDb);
+    lines.prepare(QStringLiteral("SELECT T.WareNumber, T.Pieces, T.PriceOverwrite, T.DateStamp FROM Transactions T"
+                                 " JOIN InvoiceTransactionXTab X ON X.FkTransaction = T.TransactionNumber"
+                                 " WHERE X.FkInvoice = ? ORDER BY T.TransactionNumber"));
+    lines.addBindValue(invoice);
+    if (!lines.exec())
+        qWarning("vendrix-channelsim: %s", qPrintable(lines.lastError().text()));
+    QString products;
+    while (lines.next())
+        products += QStringLiteral("<Product") + Attribute(QStringLiteral("ProductID"), lines.value(0).toString())
+                    + Attribute(QStringLiteral("ProductQuantity"), QString::number(lines.value(1).toInt()))
+                    + Attribute(QStringLiteral("Amount"),
+                                QString::number(lines.value(1).toInt() * lines.value(2).toDouble(), 'f', 2))
+                    + Attribute(QStringLiteral("ProductIssueDate"),
+                                lines.value(3).toDateTime().date().toString(Qt::ISODate))
+                    + QStringLiteral("/>");
+    // An order wants at least one product: a bill without lines is forwarded as none.
+    if (products.isEmpty())
+        return {};
+    QString root = Root(QStringLiteral("OTA_PurchaseItemRQ"), AEchoToken);
+    root.insert(root.size() - 1, Attribute(QStringLiteral("TransactionIdentifier"), bill.value(0).toString()));
+    return root + QStringLiteral("<Orders><Order><Products>") + products
+           + QStringLiteral("</Products></Order></Orders></OTA_PurchaseItemRQ>");
 }
 
 } // namespace channelsim

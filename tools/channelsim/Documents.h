@@ -24,6 +24,10 @@
 // the Reservations row has it: its stay, its guests by age group, the hotel code,
 // and the status the action gives it at the channel (booked, modified, in house,
 // checked out, cancelled, no-show). A person not in the database gets none.
+//
+// OTA_PurchaseItem: the bill (Invoice by pkInvoice, its bill number the
+// TransactionIdentifier) with one product per transaction of it: ware, pieces,
+// amount (pieces × price) and day.
 
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -55,6 +59,7 @@ private:
     QString InvCountNotif(const QJsonObject& AArguments, const QString& AEchoToken);
     QString AvailNotif(const QJsonObject& AArguments, const QString& AEchoToken);
     QString ResNotif(const QJsonObject& AArguments, const QString& AEchoToken);
+    QString PurchaseItem(const QJsonObject& AArguments, const QString& AEchoToken);
 
     QString FConnection;
     QSqlDatabase FDb;

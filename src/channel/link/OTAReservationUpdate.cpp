@@ -19,12 +19,6 @@ namespace {
 
 const QString kClass = QStringLiteral("TOTAReservationUpdate");
 
-int DeliveryTimeOutMs()
-{
-    return THotelSetupTX::SettingInt(hsDirectServiceConnectTimeOut, 0)
-           + THotelSetupTX::SettingInt(hsDirectServiceReceiveTimeout, 0) + 10000;
-}
-
 bool IsCancelOrNoShow(TOTAChannelResAction AAction)
 {
     return AAction == TOTAChannelResAction::Cancel || AAction == TOTAChannelResAction::NoShow;
@@ -265,10 +259,7 @@ bool TOTAReservationUpdate::NoshowReservation(TDbState* AState, int AReferenceNu
 
 bool TOTAReservationUpdate::WaitForDelivery()
 {
-    const QList<int> postings = std::exchange(FPostings, {});
-    if (postings.isEmpty() || TOTADeltaProducer::GetSendAsynchronous())
-        return true;
-    return TOTAOutboxSender::WaitFor(postings, DeliveryTimeOutMs());
+    return TOTADeltaProducer::WaitForPostings(std::exchange(FPostings, {}));
 }
 
 } // namespace vendrix
