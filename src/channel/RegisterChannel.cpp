@@ -1,6 +1,7 @@
 #include "channel/RegisterChannel.h"
 
 #include "channel/accounts/ChannelAccountService.h"
+#include "channel/link/OTALoyaltyCardUpdate.h"
 #include "channel/link/OTAOutboxSender.h"
 #include "channel/link/OTAPurchaseItemUpdate.h"
 #include "channel/link/SendReservationToChannel.h"
@@ -40,6 +41,7 @@ void RegisterChannel()
         return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
     });
     TReservationChannel::Install(std::make_shared<TChannelReservations>());
+    TOTALoyaltyCardUpdate::Install(std::make_shared<TChannelLoyaltyCards>());
     TFolioCX::InstallPurchasePost([](TFolioType AFolioType, int AFolioNumber, int APkInvoice, int AAddressNumber) {
         TOTAPurchaseItemUpdate().PostOTASchema(AFolioType, AFolioNumber, APkInvoice, AAddressNumber);
     });

@@ -89,8 +89,6 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the channel outbox and the profile producers are not built yet")},
         {QStringLiteral("customers: channel profiles"),
          QStringLiteral("the channel profile look-up and updates are not built yet")},
-        {QStringLiteral("folio/client: channel loyalty calls"),
-         QStringLiteral("the channel's loyalty-card operations are not built yet")},
         {QStringLiteral("products: rate-level allocation"),
          QStringLiteral("the rate-level channels are not built yet")},
         {QStringLiteral("rooms: sales channels"), QStringLiteral("the rate-level channels are not built yet")},

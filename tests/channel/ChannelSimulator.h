@@ -34,11 +34,15 @@ public:
         QJsonObject Arguments;
         QByteArray Body;
         QString Document;
+        QJsonObject Books;
     };
 
     // ADatabase: the connection words of the test's database
     // (TTestDatabase::ConnectionString), none to compose no documents.
-    explicit TChannelSimulator(const QString& ANamespace, const QString& ADatabase = {})
+    // ALoyaltyOpening: the opening balance of every card in the simulator's
+    // loyalty books, none for its fixed loyalty answer.
+    explicit TChannelSimulator(const QString& ANamespace, const QString& ADatabase = {},
+                               const QString& ALoyaltyOpening = {})
     {
         QByteArray certificate, key;
         MakeTestCertificate(certificate, key);
@@ -54,6 +58,8 @@ public:
             Write(File("database.txt"), ADatabase.toUtf8());
             arguments << QStringLiteral("--database") << File("database.txt");
         }
+        if (!ALoyaltyOpening.isEmpty())
+            arguments << QStringLiteral("--loyalty") << ALoyaltyOpening;
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         FProcess.start(QStringLiteral(CHANNELSIM), arguments);
         // The address is its first line; wait for it, not for a time.
@@ -88,7 +94,8 @@ public:
                               o.value("applied").toBool(),
                               o.value("arguments").toObject(),
                               o.value("envelope").toString().toUtf8(),
-                              o.value("document").toString()};
+                              o.value("document").toString(),
+                              o.value("books").toObject()};
         }
         return calls;
     }

@@ -4,6 +4,7 @@
 //
 //   vendrix-channelsim --journal <file> [--script <file>] [--namespace <uri>]
 //                      [--cert <pem> --key <pem>] [--port <port>] [--database <file>]
+//                      [--loyalty <opening balance>]
 //
 // It listens on 127.0.0.1 (the port given, or one the system picks), over https
 // when a certificate and its key are given, else over http. Its first line on
@@ -99,7 +100,7 @@ void Serve(channelsim::TSimulator& ASimulator, QTcpSocket& AClient)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString journal, script, certificate, key, database;
+    QString journal, script, certificate, key, database, loyalty;
     QString ns = QStringLiteral("http://vendrix-chain.net/channel");
     quint16 port = 0;
     const QStringList args = QCoreApplication::arguments();
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
             key = value;
         else if (name == QLatin1String("--database"))
             database = value;
+        else if (name == QLatin1String("--loyalty"))
+            loyalty = value;
         else if (name == QLatin1String("--port"))
             port = quint16(value.toUInt());
         else
@@ -125,7 +128,7 @@ int main(int argc, char** argv)
     }
     if (journal.isEmpty() || certificate.isEmpty() != key.isEmpty())
         qFatal("usage: vendrix-channelsim --journal <file> [--script <file>] [--namespace <uri>]"
-               " [--cert <pem> --key <pem>] [--port <port>] [--database <file>]");
+               " [--cert <pem> --key <pem>] [--port <port>] [--database <file>] [--loyalty <opening balance>]");
     std::unique_ptr<QSslConfiguration> tls;
     if (!certificate.isEmpty()) {
         tls = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
@@ -136,7 +139,7 @@ int main(int argc, char** argv)
         tls->setPrivateKey(privateKey);
         tls->setPeerVerifyMode(QSslSocket::VerifyNone);
     }
-    channelsim::TSimulator simulator(ns, journal, script, database);
+    channelsim::TSimulator simulator(ns, journal, script, database, loyalty);
     TListener server;
     if (!server.listen(QHostAddress::LocalHost, port))
         qFatal("vendrix-channelsim: cannot listen: %s", qPrintable(server.errorString()));
