@@ -3,6 +3,7 @@
 #include "channel/accounts/ChannelAccountService.h"
 #include "channel/link/OTALoyaltyCardUpdate.h"
 #include "channel/link/OTAOutboxSender.h"
+#include "channel/link/OTAProfileLookup.h"
 #include "channel/link/OTAPurchaseItemUpdate.h"
 #include "channel/link/SendReservationToChannel.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
@@ -41,6 +42,7 @@ void RegisterChannel()
         return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
     });
     TReservationChannel::Install(std::make_shared<TChannelReservations>());
+    TCardChannelProfiles::Install(std::make_shared<TOTAProfileLookup>());
     TOTALoyaltyCardUpdate::Install(std::make_shared<TChannelLoyaltyCards>());
     TFolioCX::InstallPurchasePost([](TFolioType AFolioType, int AFolioNumber, int APkInvoice, int AAddressNumber) {
         TOTAPurchaseItemUpdate().PostOTASchema(AFolioType, AFolioNumber, APkInvoice, AAddressNumber);

@@ -87,8 +87,6 @@ const QMap<QString, QString>& NotFilledYet()
                         "declare the point and cannot reach it")},
         {QStringLiteral("customers card: profile changes"),
          QStringLiteral("the channel outbox and the profile producers are not built yet")},
-        {QStringLiteral("customers: channel profiles"),
-         QStringLiteral("the channel profile look-up and updates are not built yet")},
         {QStringLiteral("products: rate-level allocation"),
          QStringLiteral("the rate-level channels are not built yet")},
         {QStringLiteral("rooms: sales channels"), QStringLiteral("the rate-level channels are not built yet")},

@@ -23,7 +23,7 @@ namespace vendrix {
 
 class TChannelSimulator {
 public:
-    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped, sfProducts, sfOtaError };
+    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped, sfProducts, sfOtaError, sfProfile };
     // One call as the journal has it.
     struct TRequest {
         QByteArray Path;
@@ -110,8 +110,8 @@ public:
     // fault's text).
     void Script(const QString& AOperation, TFault AFault, const QString& AText = {})
     {
-        static const char* const kinds[] = {"text",    "soapFault", "http500", "silence",
-                                            "dropped", "products",  "otaError"};
+        static const char* const kinds[] = {"text",    "soapFault", "http500",  "silence",
+                                            "dropped", "products",  "otaError", "profile"};
         QFile file(File("script.json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QJsonObject script = QJsonDocument::fromJson(file.readAll()).object();

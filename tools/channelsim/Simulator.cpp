@@ -270,7 +270,9 @@ TAnswer TSimulator::Handle(const QByteArray& ARequest)
                   "<errorCode>0</errorCode><errorText></errorText>";
     else if (call.Operation == QLatin1String("OTA_CPRLookup")
              || call.Operation.startsWith(QLatin1String("OTA_Profile")))
-        outputs = "<profileInfo>&lt;Profile/&gt;</profileInfo><errorCode>0</errorCode><errorText></errorText>";
+        outputs = "<profileInfo>"
+                  + (fault.Kind == QLatin1String("profile") ? Escaped(fault.Text) : QByteArray("&lt;Profile/&gt;"))
+                  + "</profileInfo><errorCode>0</errorCode><errorText></errorText>";
     const QByteArray body = Envelope("<" + op + "Response xmlns=\"" + ns + "\"><" + op + "Result>" + result + "</" + op
                                      + "Result>" + outputs + "</" + op + "Response>");
     return {200, body, fault.Kind == QLatin1String("dropped") ? TDelivery::Dropped : TDelivery::Whole};

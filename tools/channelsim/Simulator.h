@@ -24,7 +24,9 @@
 // under the request's EchoToken: without products, or with those of a
 // "products" entry (its text a JSON array of {"roomTypes": [[code, name], ...],
 // "ratePlans": [[code, name], ...]}); an "otaError" entry answers an OTA_ErrorRS
-// under that EchoToken with the entry's text as its ErrorMessage.
+// under that EchoToken with the entry's text as its ErrorMessage. A "profile"
+// entry gives a profile read (OTA_ProfileRead2, OTA_CPRLookup) the entry's text
+// as its profileInfo (an OTA_ProfileReadRS).
 //
 // Given a database, the journal line of a notification also holds, as
 // "document", the OTA document the service composes for it (see Documents.h).
