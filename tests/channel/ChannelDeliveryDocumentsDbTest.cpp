@@ -52,16 +52,12 @@ protected:
 
         Sim = std::make_unique<TChannelSimulator>(QStringLiteral("http://vendrix-chain.net/channel"),
                                                   db.ConnectionString());
-        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(Sim->CaFile());
-        db.Exec(QStringLiteral("UPDATE CustomerOTA SET OrvantaDirectServiceURL = '%1' WHERE HotelCode = 'DK-ODE'")
-                    .arg(Sim->BaseAddress()));
-        TCustomerOTAFX::InvalidateSharedKeys();
+        OdenseAt(*Sim);
     }
 
     void TearDown() override
     {
         TOTAOutboxSender::Shutdown();
-        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
         Sim.reset();
         TOutboxTest::TearDown();
     }

@@ -32,21 +32,10 @@ protected:
             TDatabaseSchema::CreateTables(work.State(), {"ExternalReference", "TransactionExternalRefXTab"});
             work.Commit();
         }
-        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsDirectServiceConnectTimeOut, 2000, 0));
-        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsDirectServiceReceiveTimeout, 1500, 0));
-        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(Sim.CaFile());
-        db.Exec(QStringLiteral("UPDATE CustomerOTA SET LoyaltyCertificateRedemptionSend = 1,"
-                               " OrvantaDirectServiceURL = '%1' WHERE HotelCode = 'DK-ODE'")
-                    .arg(Sim.BaseAddress()));
-        TCustomerOTAFX::InvalidateSharedKeys();
+        OdenseAt(Sim);
+        db.Exec("UPDATE CustomerOTA SET LoyaltyCertificateRedemptionSend = 1 WHERE HotelCode = 'DK-ODE'");
         RegisterChannel();
         Cards = TOTALoyaltyCardUpdate::Get();
-    }
-
-    void TearDown() override
-    {
-        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
-        TOutboxTest::TearDown();
     }
 
     // The card's balance in the simulator's books after its last call.

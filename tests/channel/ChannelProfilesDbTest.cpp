@@ -26,19 +26,8 @@ protected:
     void SetUp() override
     {
         TOutboxTest::SetUp();
-        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsDirectServiceConnectTimeOut, 2000, 0));
-        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsDirectServiceReceiveTimeout, 1500, 0));
-        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(Sim.CaFile());
-        db.Exec(QStringLiteral("UPDATE CustomerOTA SET OrvantaDirectServiceURL = '%1' WHERE HotelCode = 'DK-ODE'")
-                    .arg(Sim.BaseAddress()));
-        TCustomerOTAFX::InvalidateSharedKeys();
+        OdenseAt(Sim);
         RegisterChannel();
-    }
-
-    void TearDown() override
-    {
-        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
-        TOutboxTest::TearDown();
     }
 
     TChannelSimulator Sim{QStringLiteral("http://vendrix-chain.net/channel")};
@@ -50,9 +39,11 @@ TEST(ChannelProfilesText, OnlyADoubleEncodedTextIsRepaired)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"\xC3\x83\xE2\x80\xA0r\xC3\x83\xC2\xB8", "\xC3\x86r\xC3\xB8"}, // "Ã†rÃ¸" is "Ærø"
-        {"\xC3\x83\xE2\x80\xA1" "a\xC3\x84\xC5\xB8r\xC3\x84\xC2\xB1", "\xC3\x87"
-                                                                   "a\xC4\x9Fr\xC4\xB1"}, // "Çağrı"
-        {"M\xC3\x83\xC2\xBCller", "M\xC3\xBCller"},                                       // "MÃ¼ller" is "Müller"
+        {"\xC3\x83\xE2\x80\xA1"
+         "a\xC3\x84\xC5\xB8r\xC3\x84\xC2\xB1",
+         "\xC3\x87"
+         "a\xC4\x9Fr\xC4\xB1"},                     // "Çağrı"
+        {"M\xC3\x83\xC2\xBCller", "M\xC3\xBCller"}, // "MÃ¼ller" is "Müller"
         {"\xC3\x82\xC2\xA3"
          "5",
          "\xC2\xA3"

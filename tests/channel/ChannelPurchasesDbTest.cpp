@@ -51,10 +51,8 @@ TEST_F(ChannelPurchases, ABillGoesOnceToEachAccountThatCollectsPurchasesAndItsDo
     EXPECT_EQ(Count(QStringLiteral("OTAPostMain")), 0);
 
     TChannelSimulator sim(QStringLiteral("http://vendrix-chain.net/channel"), db.ConnectionString());
-    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim.CaFile());
-    db.Exec(QStringLiteral("UPDATE CustomerOTA SET PurchaseItemSend = 1, OrvantaDirectServiceURL = '%1'"
-                           " WHERE HotelCode = 'DK-ODE'")
-                .arg(sim.BaseAddress()));
+    OdenseAt(sim);
+    db.Exec("UPDATE CustomerOTA SET PurchaseItemSend = 1 WHERE HotelCode = 'DK-ODE'");
     TCustomerOTAFX::InvalidateSharedKeys();
     TOTAPurchaseItemUpdate update;
     ASSERT_EQ(update.AccountCount(), 1);
@@ -71,7 +69,6 @@ TEST_F(ChannelPurchases, ABillGoesOnceToEachAccountThatCollectsPurchasesAndItsDo
         "<Product ProductID=\"12\" ProductQuantity=\"2\" Amount=\"151.00\" ProductIssueDate=\"2024-05-01\"/>"
         "<Product ProductID=\"40\" ProductQuantity=\"1\" Amount=\"19.95\" ProductIssueDate=\"2024-05-02\"/>")))
         << xml.toStdString();
-    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
 }
 
 } // namespace vendrix

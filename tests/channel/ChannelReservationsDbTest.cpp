@@ -179,9 +179,7 @@ TEST_F(ChannelReservations, TheAccountsActionsDecideWhoGetsWhichMessage)
 TEST_F(ChannelReservations, TheFrontDesksPointSendsABookingThenChangesAndCancelsOnlyWhatTheChannelHas)
 {
     TChannelSimulator sim(QStringLiteral("http://vendrix-chain.net/channel"), db.ConnectionString());
-    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim.CaFile());
-    db.Exec(QStringLiteral("UPDATE CustomerOTA SET OrvantaDirectServiceURL = '%1' WHERE HotelCode = 'DK-ODE'")
-                .arg(sim.BaseAddress()));
+    OdenseAt(sim);
     db.Exec("UPDATE CustomerOTA SET HotelResNotifSend = 0 WHERE HotelCode = 'DK-ODE-YP'");
     TCustomerOTAFX::InvalidateSharedKeys();
     Actions({A::Book, A::Modify, A::CheckIn, A::Cancel}, {});
@@ -223,7 +221,6 @@ TEST_F(ChannelReservations, TheFrontDesksPointSendsABookingThenChangesAndCancels
     }
     EXPECT_EQ(statuses, (QStringList{"Book", "In-house", "Modify", "Cancelled"}));
     EXPECT_EQ(Column("SendToOTA", 7003), 0);
-    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
 }
 
 TEST_F(ChannelReservations, AZavuVizidivHotelSendsOnceToItsHotelCodeWhatItsCentralSystemKnows)
