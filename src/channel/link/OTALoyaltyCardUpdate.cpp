@@ -5,7 +5,7 @@
 #include "channel/link/OTAPostLog.h"
 #include "core/Log.h"
 #include "data/XState.h"
-#include "data/sets/BaseQuery.h"
+#include "channel/accounts/CustomerOTAFX.h"
 #include "folio/TransactionExternalRefXtabFX.h"
 #include "session/LoginSMX.h"
 
@@ -32,24 +32,19 @@ bool TChannelLoyaltyCards::FindLoyaltyAccount(int AHotelCustomerNumber, bool ANe
                                               TLoyaltyCardResult& AResult)
 {
     AResult.Clear();
-    TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TOTALoyaltyCardUpdate.FindLoyaltyAccount*/SELECT HotelCode, RequestorID,"
-                                " LoyaltyCertificateRedemptionNoNegativ FROM CustomerOTA"
-                                " WHERE CustomerNumber = :CustomerNumber AND LoyaltyCertificateRedemptionSend = 1"));
-    q.CommandParams().Set(QStringLiteral("CustomerNumber"), AHotelCustomerNumber);
-    q.Open();
-    if (q.Eof()) {
+    const QList<TCustomerOTAFX::TAccountRow> rows = TCustomerOTAFX::AccountsWith(TCustomerOTAFX::asLoyaltyRedemption,
+                                                                                 AHotelCustomerNumber);
+    if (rows.isEmpty()) {
         Fail(AResult, 98, QStringLiteral("No OTA channel defined."));
         return false;
     }
-    AAccount.HotelCode = q.FieldValue(0).toString().trimmed();
-    const int requestor = q.FieldValue(1).toInt();
-    const bool noNegative = q.FieldValue(2).toInt() != 0;
-    q.Next();
-    if (!q.Eof()) {
+    if (rows.size() > 1) {
         Fail(AResult, 99, QStringLiteral("Multiple OTA channels defined. Only one is allowed."));
         return false;
     }
+    AAccount.HotelCode = rows[0].HotelCode;
+    const int requestor = rows[0].RequestorID;
+    const bool noNegative = rows[0].NoNegativeRedemption;
     AAccount.ExternalBonusSystem = requestor > 0
                                            && TOTARequestorFX::CodeOf(requestor).trimmed() == QLatin1String("Bonus")
                                        ? 1

@@ -4,7 +4,7 @@
 #include "channel/link/OTAPostLog.h"
 #include "channel/link/xml/XmlNode.h"
 #include "data/XState.h"
-#include "data/sets/BaseQuery.h"
+#include "channel/accounts/CustomerOTAFX.h"
 #include "session/LoginSMX.h"
 
 #include <QStringDecoder>
@@ -14,33 +14,24 @@ namespace vendrix {
 
 namespace {
 
-// The one account with the send flag (of that hotel customer when 0 or more).
-bool FindProfileAccount(const QString& AFlag, int ACustomerNumber, QString& AHotelCode, int& AErrorCode,
-                        QString& AErrorText)
+// The one account with the send switch (of that hotel customer when 0 or more).
+bool FindProfileAccount(TCustomerOTAFX::TAccountSwitch ASwitch, int ACustomerNumber, QString& AHotelCode,
+                        int& AErrorCode, QString& AErrorText)
 {
     AHotelCode.clear();
     AErrorText.clear();
-    TBaseQuery q(TXState::GetDefaultState());
-    // AFlag is one of this file's two column names, never an input.
-    q.SetCommand(QStringLiteral("/*TOTAProfileLookup.FindProfileAccount*/SELECT HotelCode FROM CustomerOTA WHERE ")
-                 + AFlag + QStringLiteral(" = 1")
-                 + (ACustomerNumber >= 0 ? QStringLiteral(" AND CustomerNumber = :CustomerNumber") : QString()));
-    if (ACustomerNumber >= 0)
-        q.CommandParams().Set(QStringLiteral("CustomerNumber"), ACustomerNumber);
-    q.Open();
-    if (q.Eof()) {
+    const QList<TCustomerOTAFX::TAccountRow> rows = TCustomerOTAFX::AccountsWith(ASwitch, ACustomerNumber);
+    if (rows.isEmpty()) {
         AErrorCode = 98;
         AErrorText = QStringLiteral("No OTA channel defined.");
         return false;
     }
-    const QString code = q.FieldValue(0).toString().trimmed();
-    q.Next();
-    if (!q.Eof()) {
+    if (rows.size() > 1) {
         AErrorCode = 99;
         AErrorText = QStringLiteral("Multiple OTA channels defined. Only one is allowed");
         return false;
     }
-    AHotelCode = code;
+    AHotelCode = rows[0].HotelCode;
     return true;
 }
 
@@ -151,13 +142,13 @@ QList<TProfileInfo> TOTAProfileLookup::ParseProfiles(const QString& AXml)
 
 bool TOTAProfileLookup::GetHotelCode(QString& AHotelCode, int& AErrorCode, QString& AErrorText)
 {
-    return FindProfileAccount(QStringLiteral("ProfileReadNotifSend"), GetLoginSMX()->HotelCustomerNumber(), AHotelCode,
+    return FindProfileAccount(TCustomerOTAFX::asProfileRead, GetLoginSMX()->HotelCustomerNumber(), AHotelCode,
                               AErrorCode, AErrorText);
 }
 
 bool TOTAProfileLookup::GetHotelCodeCPR(QString& AHotelCode, int& AErrorCode, QString& AErrorText)
 {
-    return FindProfileAccount(QStringLiteral("ReadRQCPRSend"), -1, AHotelCode, AErrorCode, AErrorText);
+    return FindProfileAccount(TCustomerOTAFX::asCPRRead, -1, AHotelCode, AErrorCode, AErrorText);
 }
 
 bool TOTAProfileLookup::Lookup(const TProfileQuery& AQuery, QList<TProfileInfo>& AProfiles, int& AErrorCode,

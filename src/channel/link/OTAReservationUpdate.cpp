@@ -7,7 +7,6 @@
 #include "channel/link/OTAPostLog.h"
 #include "core/Log.h"
 #include "data/XState.h"
-#include "data/sets/BaseQuery.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/codes/ReservationExternalRefXtabMX.h"
 #include "session/Hotels.h"
@@ -50,23 +49,9 @@ void TOTAReservationUpdate::Refresh(int AHotelNumber)
         TCustomerOTAFX::GetHotelCodeByCustomerNumber(FHotelCustomerNumber, ofkBestWestern, FBestWesternHotelCode);
         return;
     }
-    TBaseQuery q(TXState::GetDefaultState());
-    QString filter;
-    if (RequestorId >= 0)
-        filter = QStringLiteral(" AND RequestorID = :RequestorID");
-    else if (RequestorIdExclude >= 0)
-        filter = QStringLiteral(" AND RequestorID <> :RequestorID");
-    q.SetCommand(QStringLiteral("/*TOTAReservationUpdate.Refresh*/SELECT HotelCode, CustomerNumber, RequestorID,"
-                                " CustomerID FROM CustomerOTA WHERE CustomerNumber = :CustomerNumber"
-                                " AND HotelResNotifSend = 1")
-                 + filter + QStringLiteral(" ORDER BY RequestorID, CustomerID"));
-    q.CommandParams().Set(QStringLiteral("CustomerNumber"), FHotelCustomerNumber);
-    if (!filter.isEmpty())
-        q.CommandParams().Set(QStringLiteral("RequestorID"), RequestorId >= 0 ? RequestorId : RequestorIdExclude);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        FAccounts << TAccount{q.FieldValue(0).toString().trimmed(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt(),
-                              q.FieldValue(3).toInt()};
+    for (const TCustomerOTAFX::TAccountRow& row : TCustomerOTAFX::AccountsWith(
+             TCustomerOTAFX::asHotelResNotif, FHotelCustomerNumber, RequestorId, RequestorIdExclude))
+        FAccounts << TAccount{row.HotelCode, row.CustomerNumber, row.RequestorID, row.CustomerID};
 }
 
 bool TOTAReservationUpdate::AccountTakesAction(const QList<int>& AActionTypes, TOTAChannelResAction AAction,
@@ -97,16 +82,10 @@ bool TOTAReservationUpdate::SendToAccounts(TDbState* AState, int AReferenceNumbe
     if (AReferenceNumber < 1)
         return true;
     // The person as the caller's unit has it.
-    TBaseQuery person(AState);
-    person.SetCommand(QStringLiteral("/*TOTAReservationUpdate.Person*/SELECT Status, ArrivalDate FROM Reservations"
-                                     " WHERE ReferenceNumber = :ReferenceNumber AND GuestNumber = :GuestNumber"));
-    person.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
-    person.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
-    person.Open();
-    const TReservationStatus status = person.Eof() ? rsNone : TReservationStatus(person.FieldValue(0).toInt());
-    const QDate arrival = person.Eof() ? QDate()
-                                       : QDate::fromString(person.FieldValue(1).toString().trimmed(),
-                                                           QStringLiteral("yyyyMMdd"));
+    TReservationStatus status = rsNone;
+    QDate arrival;
+    bool sent = false;
+    TReservationFX::ChannelState(AState, AReferenceNumber, AGuestNumber, status, arrival, sent);
     const QDate today = THotelSetupTX::SystemDateGet();
     bool result = true;
     for (const TAccount& account : FAccounts) {
@@ -137,14 +116,8 @@ bool TOTAReservationUpdate::Post(TDbState* AState, const QString& AHotelCode, in
                   .arg(AReferenceNumber)
                   .arg(AGuestNumber)
                   .arg(AHotelCode, echoToken));
-    if (!cancel) {
-        TBaseQuery sent(AState);
-        sent.SetCommand(QStringLiteral("/*TOTAReservationUpdate.SendToOTA*/UPDATE Reservations SET SendToOTA = 1"
-                                       " WHERE ReferenceNumber = :ReferenceNumber AND GuestNumber = :GuestNumber"));
-        sent.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
-        sent.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
-        sent.ExecSQL();
-    }
+    if (!cancel)
+        TReservationFX::SetSendToOTA(AState, AReferenceNumber, AGuestNumber);
     return true;
 }
 
@@ -169,14 +142,7 @@ void TOTAReservationUpdate::SetActivity(TDbState* AState, int AReferenceNumber, 
 void TOTAReservationUpdate::SetActivityType(TDbState* AState, int AReferenceNumber, int AGuestNumber,
                                             TOTAActivityType AType)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TOTAReservationUpdate.SetActivityType*/UPDATE Reservations"
-                                " SET OTAActivityType = :OTAActivityType"
-                                " WHERE ReferenceNumber = :ReferenceNumber AND GuestNumber = :GuestNumber"));
-    q.CommandParams().Set(QStringLiteral("OTAActivityType"), int(AType));
-    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
-    q.ExecSQL();
+    TReservationFX::SetOTAActivityType(AState, AReferenceNumber, AGuestNumber, int(AType));
 }
 
 bool TOTAReservationUpdate::PostWhenConfirmed(TDbState* AState, int AReferenceNumber, int AGuestNumber,

@@ -2,7 +2,8 @@
 
 #include "channel/link/OTAReservationUpdate.h"
 #include "data/DbState.h"
-#include "data/sets/BaseQuery.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "reservations/ReservationFX.h"
 #include "reservations/codes/ReservationExternalRefXtabMX.h"
 #include "reservations/model/MainReservation.h"
 #include "reservations/model/ReservationPerson.h"
@@ -17,13 +18,10 @@ namespace {
 // Whether the channel has the person (its SendToOTA as the caller's unit has it).
 bool SentBefore(TDbState* AState, int AReferenceNumber, int AGuestNumber)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TChannelReservations.SentBefore*/SELECT SendToOTA FROM Reservations"
-                                " WHERE ReferenceNumber = :ReferenceNumber AND GuestNumber = :GuestNumber"));
-    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), AReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("GuestNumber"), AGuestNumber);
-    q.Open();
-    return !q.Eof() && q.FieldValue(0).toInt() != 0;
+    TReservationStatus status = rsNone;
+    QDate arrival;
+    bool sent = false;
+    return TReservationFX::ChannelState(AState, AReferenceNumber, AGuestNumber, status, arrival, sent) && sent;
 }
 
 bool SendPerson(TDbState* AState, TOTAReservationUpdate& AUpdate, int AReferenceNumber, int AGuestNumber,
@@ -45,11 +43,7 @@ bool TChannelReservations::AnyChannel(TDbState* AState)
 {
     if (THotelSetupTX::SettingBool(hsIsBestWestern, 0))
         return true;
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TChannelReservations.AnyChannel*/SELECT COUNT(*) FROM CustomerOTA"
-                                " WHERE HotelResNotifSend = 1"));
-    q.Open();
-    return q.FieldValue(0).toInt() > 0;
+    return !TCustomerOTAFX::AccountsWith(TCustomerOTAFX::asHotelResNotif, -1, -1, -1, AState).isEmpty();
 }
 
 bool TChannelReservations::SendModify(TDbState* AState, int AHotelNumber, TMainReservation& AReservation,
