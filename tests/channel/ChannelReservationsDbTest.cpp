@@ -17,6 +17,7 @@
 #include "channel/RegisterChannel.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "channel/link/OTAReservationUpdate.h"
+#include "channel/link/SendReservationToChannel.h"
 #include "reservations/codes/ReservationExternalRefXtabMX.h"
 #include "schema/procedures/ReservationExternalReference.h"
 
@@ -221,6 +222,31 @@ TEST_F(ChannelReservations, TheFrontDesksPointSendsABookingThenChangesAndCancels
     }
     EXPECT_EQ(statuses, (QStringList{"Book", "In-house", "Modify", "Cancelled"}));
     EXPECT_EQ(Column("SendToOTA", 7003), 0);
+}
+
+TEST(ChannelReservationsChain, TheCentralSystemsBookingWindowCancelsAndReinstates)
+{
+    using S = TChannelReservations::TChainStep;
+    const QDate today(2024, 3, 1);
+    const auto day = [&today](int ADays) { return today.addDays(ADays); };
+    struct TCase {
+        const char* Name;
+        QDate Old, New;
+        bool Confirmed;
+        S Expected;
+    };
+    const TCase cases[] = {
+        {"day 356", day(300), day(356), true, S::Send},
+        {"day 357 is still in range", day(300), day(357), true, S::Send},
+        {"day 358 is cancelled there", day(300), day(358), true, S::Cancel},
+        {"coming back into range is reinstated", day(400), day(357), true, S::ReinstateAndSend},
+        {"staying beyond is cancelled again (the channel applies it once)", day(400), day(401), true, S::Cancel},
+        {"a new booking beyond waits", {}, day(358), false, S::Hold},
+        {"a new booking in range goes", {}, day(357), false, S::Send},
+        {"unconfirmed, back in range, simply goes", day(400), day(10), false, S::Send},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TChannelReservations::ChainWindow(today, c.Old, c.New, c.Confirmed), c.Expected) << c.Name;
 }
 
 TEST_F(ChannelReservations, AZavuVizidivHotelSendsOnceToItsHotelCodeWhatItsCentralSystemKnows)

@@ -11,9 +11,13 @@
 // check-out go by their own commands. A cancellation or no-show goes only for a
 // person the channel was sent before; one never sent is skipped and the others
 // still go. A Zavu Vizidiv hotel's person with a cancel number of its central
-// reservation system is not cancelled twice.
+// reservation system is not cancelled twice, and its central system takes
+// bookings only up to 357 days ahead: a confirmed person moved beyond is cancelled
+// there, and reinstated when it comes back in range (ChainWindow).
 
 #include "reservations/model/ReservationChannel.h"
+
+#include <QDate>
 
 namespace vendrix {
 
@@ -29,6 +33,14 @@ public:
     // Whether any hotel sends reservations to a channel: a Zavu Vizidiv hotel,
     // or any account with HotelResNotifSend.
     static bool AnyChannel(TDbState* AState);
+
+    // What a Zavu Vizidiv hotel sends for a person whose arrival moves from
+    // AOldArrival (invalid: none before) to ANewArrival, on the system day AToday;
+    // AConfirmed: the person has its central system's confirmation and leg.
+    enum class TChainStep { Send, Hold, Cancel, ReinstateAndSend };
+    static TChainStep ChainWindow(const QDate& AToday, const QDate& AOldArrival, const QDate& ANewArrival,
+                                  bool AConfirmed);
+    static constexpr int kChainWindowDays = 357;
 };
 
 } // namespace vendrix
