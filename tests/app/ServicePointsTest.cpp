@@ -85,8 +85,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},
-        {QStringLiteral("customers card: profile changes"),
-         QStringLiteral("the channel outbox and the profile producers are not built yet")},
         {QStringLiteral("products: rate-level allocation"),
          QStringLiteral("the rate-level channels are not built yet")},
         {QStringLiteral("rooms: sales channels"), QStringLiteral("the rate-level channels are not built yet")},

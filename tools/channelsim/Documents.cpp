@@ -143,6 +143,8 @@ QString TComposer::Compose(const QString& AOperation, const QJsonObject& AArgume
         return ResNotif(AArguments, AEchoToken);
     if (AOperation == QLatin1String("OTA_PurchaseItem"))
         return PurchaseItem(AArguments, AEchoToken);
+    if (AOperation == QLatin1String("OTA_ProfileModify") || AOperation == QLatin1String("OTA_ProfileCreate"))
+        return Profile(AOperation, AArguments, AEchoToken);
     return {};
 }
 
@@ -318,6 +320,42 @@ QString TComposer::PurchaseItem(const QJsonObject& AArguments, const QString& AE
     root.insert(root.size() - 1, Attribute(QStringLiteral("TransactionIdentifier"), bill.value(0).toString()));
     return root + QStringLiteral("<Orders><Order><Products>") + products
            + QStringLiteral("</Products></Order></Orders></OTA_PurchaseItemRQ>");
+}
+
+QString TComposer::Profile(const QString& AOperation, const QJsonObject& AArguments, const QString& AEchoToken)
+{
+    const QString number = AArguments.value(QStringLiteral("customerNumber")).toString();
+    const QString oldMail = AArguments.value(QStringLiteral("oldMailAddress")).toString();
+    QString customer;
+    if (!oldMail.isEmpty()) {
+        // The removal of an address: nothing of the customer but that address.
+        customer = QStringLiteral("<Email>") + oldMail.toHtmlEscaped() + QStringLiteral("</Email>");
+    } else {
+        QSqlQuery person(FDb);
+        person.prepare(QStringLiteral("SELECT FIRSTNAME, LASTNAME, ADDRESS1 FROM Customer WHERE CustomerNumber = ?"));
+        person.addBindValue(number.toInt());
+        if (!person.exec())
+            qWarning("vendrix-channelsim: %s", qPrintable(person.lastError().text()));
+        if (!person.next())
+            return {};
+        const QString given = person.value(0).toString().trimmed();
+        const QString line = person.value(2).toString().trimmed();
+        customer = QStringLiteral("<PersonName>")
+                   + (given.isEmpty()
+                          ? QString()
+                          : QStringLiteral("<GivenName>") + given.toHtmlEscaped() + QStringLiteral("</GivenName>"))
+                   + QStringLiteral("<Surname>") + person.value(1).toString().trimmed().toHtmlEscaped()
+                   + QStringLiteral("</Surname></PersonName>")
+                   + (line.isEmpty() ? QString()
+                                     : QStringLiteral("<Address><AddressLine>") + line.toHtmlEscaped()
+                                           + QStringLiteral("</AddressLine></Address>"));
+    }
+    const bool create = AOperation == QLatin1String("OTA_ProfileCreate");
+    const QString root = create ? QStringLiteral("OTA_ProfileCreateRQ") : QStringLiteral("OTA_ProfileModifyRQ");
+    const QString profile = create ? QStringLiteral("Profile") : QStringLiteral("ProfileModify");
+    return Root(root, AEchoToken) + QStringLiteral("<UniqueID Type=\"1\"") + Attribute(QStringLiteral("ID"), number)
+           + QStringLiteral("/><") + profile + QStringLiteral("><Customer>") + customer
+           + QStringLiteral("</Customer></") + profile + QStringLiteral("></") + root + QLatin1Char('>');
 }
 
 } // namespace channelsim

@@ -28,6 +28,10 @@
 // OTA_PurchaseItem: the bill (Invoice by pkInvoice, its bill number the
 // TransactionIdentifier) with one product per transaction of it: ware, pieces,
 // amount (pieces × price) and day.
+//
+// OTA_ProfileModify and OTA_ProfileCreate: the customer (customerNumber) by
+// name and first address line; the removal of an old address (oldMailAddress)
+// carries that address alone.
 
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -60,6 +64,7 @@ private:
     QString AvailNotif(const QJsonObject& AArguments, const QString& AEchoToken);
     QString ResNotif(const QJsonObject& AArguments, const QString& AEchoToken);
     QString PurchaseItem(const QJsonObject& AArguments, const QString& AEchoToken);
+    QString Profile(const QString& AOperation, const QJsonObject& AArguments, const QString& AEchoToken);
 
     QString FConnection;
     QSqlDatabase FDb;

@@ -521,8 +521,9 @@ QList<TCustomerOTAFX::TAccountRow> TCustomerOTAFX::AccountsWith(TAccountSwitch A
                                                                 int ARequestorId, int ARequestorIdExclude,
                                                                 TDbState* AState)
 {
-    static const char* const columns[] = {"HotelResNotifSend", "LoyaltyCertificateRedemptionSend",
-                                          "ProfileReadNotifSend", "ReadRQCPRSend"};
+    static const char* const columns[] = {"HotelResNotifSend",      "LoyaltyCertificateRedemptionSend",
+                                          "ProfileReadNotifSend",   "ReadRQCPRSend",
+                                          "ProfileModifyNotifSend", "ProfileCreateNotifSend"};
     QString where = QStringLiteral(" WHERE %1 = 1").arg(QLatin1String(columns[ASwitch]));
     if (AHotelCustomerNumber >= 0)
         where += QStringLiteral(" AND CustomerNumber = :CustomerNumber");

@@ -170,7 +170,14 @@ public:
     // The accounts whose send switch of a kind of message is on, by requestor and
     // channel customer; of that hotel customer when 0 or more, of that requestor
     // only (ARequestorId 0 or more) or of all but one (ARequestorIdExclude).
-    enum TAccountSwitch { asHotelResNotif, asLoyaltyRedemption, asProfileRead, asCPRRead };
+    enum TAccountSwitch {
+        asHotelResNotif,
+        asLoyaltyRedemption,
+        asProfileRead,
+        asCPRRead,
+        asProfileModify,
+        asProfileCreate
+    };
     struct TAccountRow {
         QString HotelCode;
         int CustomerNumber = 0;
