@@ -1,11 +1,13 @@
 // The channel's loyalty calls, as the program's registration fills "folio/client:
 // channel loyalty calls", on both engines against vendrix-channelsim's loyalty
 // books: a balance, a redemption linked to its payment transaction and its
-// cancellation move the books as the test counts them; a dropped answer followed
+// cancellation move the books as the test counts them, and the redemption's
+// OTA_LoyaltyCertificateRedemptionRQ passes the OpenTravel 2011B schema; a dropped answer followed
 // by the retry under the same echo token redeems once; faults give code 99, the
 // account checks 96, 97, 98 and 99.
 
 #include "ChannelSimulator.h"
+#include "OtaSchema.h"
 #include "OutboxFixture.h"
 #include "channel/RegisterChannel.h"
 #include "channel/link/OTALoyaltyCardUpdate.h"
@@ -62,6 +64,12 @@ TEST_F(ChannelLoyalty, ARedemptionIsLinkedToItsPaymentAndItsCancellationGivesItB
     EXPECT_EQ(result.AAmountSaldo, Money("379.5"));
     EXPECT_DOUBLE_EQ(Books(), 500 - 120.5);
     EXPECT_TRUE(result.AExternalId.startsWith(QLatin1String("EXT-")));
+    // The document the service forwards for the redemption.
+    const QString xml = Sim.LastRequest().Document;
+    EXPECT_EQ(OtaMessageErrors(QStringLiteral("OTA_LoyaltyCertificateRedemptionRQ"), xml).toStdString(), "");
+    EXPECT_TRUE(xml.contains(QStringLiteral("<RedemptionDetail CertificateNumber=\"%1\"/>").arg(kCard)))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QLatin1String("<HotelStayInfo HotelCode=\"DK-ODE\"/>")));
     // Both calls are in the outbox, committed before they were made.
     EXPECT_EQ(Count(QStringLiteral("OTAPostLoyaltyCertificateRedemption")), 2);
 

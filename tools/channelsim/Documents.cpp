@@ -133,6 +133,8 @@ TComposer::~TComposer()
 
 QString TComposer::Compose(const QString& AOperation, const QJsonObject& AArguments, const QString& AEchoToken)
 {
+    if (AOperation == QLatin1String("OTA_LoyaltyCertificateRedemption"))
+        return Redemption(AArguments, AEchoToken);
     if (!FDb.isOpen())
         return {};
     if (AOperation == QLatin1String("OTA_HotelInvCountNotif"))
@@ -356,6 +358,24 @@ QString TComposer::Profile(const QString& AOperation, const QJsonObject& AArgume
     return Root(root, AEchoToken) + QStringLiteral("<UniqueID Type=\"1\"") + Attribute(QStringLiteral("ID"), number)
            + QStringLiteral("/><") + profile + QStringLiteral("><Customer>") + customer
            + QStringLiteral("</Customer></") + profile + QStringLiteral("></") + root + QLatin1Char('>');
+}
+
+QString TComposer::Redemption(const QJsonObject& AArguments, const QString& AEchoToken)
+{
+    // A balance query and the cancellation of a redemption are settled in the
+    // service's books alone.
+    if (AArguments.value(QStringLiteral("getBalance")).toString() == QLatin1String("true")
+        || !AArguments.value(QStringLiteral("externalId")).toString().isEmpty())
+        return {};
+    const QString card = AArguments.value(QStringLiteral("cardNumber")).toString();
+    const QString member = card.isEmpty() ? AArguments.value(QStringLiteral("email")).toString() : QString();
+    return Root(QStringLiteral("OTA_LoyaltyCertificateRedemptionRQ"), AEchoToken)
+           + QStringLiteral("<RedemptionInfo><RedemptionDetail")
+           + (card.isEmpty() ? QString() : Attribute(QStringLiteral("CertificateNumber"), card))
+           + (member.isEmpty() ? QString() : Attribute(QStringLiteral("MemberNumber"), member))
+           + QStringLiteral("/><TravelInfos><TravelInfo><HotelStayInfo")
+           + Attribute(QStringLiteral("HotelCode"), AArguments.value(QStringLiteral("hotelCode")).toString())
+           + QStringLiteral("/></TravelInfo></TravelInfos></RedemptionInfo></OTA_LoyaltyCertificateRedemptionRQ>");
 }
 
 } // namespace channelsim

@@ -32,6 +32,10 @@
 // OTA_ProfileModify and OTA_ProfileCreate: the customer (customerNumber) by
 // name and first address line; the removal of an old address (oldMailAddress)
 // carries that address alone.
+//
+// OTA_LoyaltyCertificateRedemption: a redemption names the card (or, without
+// one, the member's mail address) and the hotel; it needs no database. A balance
+// query or a cancellation is forwarded as no document.
 
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -41,7 +45,7 @@ namespace channelsim {
 
 class TComposer {
 public:
-    // Without a database file nothing is composed.
+    // Without a database file only what needs none is composed.
     explicit TComposer(const QString& ADatabaseFile);
     ~TComposer();
     TComposer(const TComposer&) = delete;
@@ -65,6 +69,7 @@ private:
     QString ResNotif(const QJsonObject& AArguments, const QString& AEchoToken);
     QString PurchaseItem(const QJsonObject& AArguments, const QString& AEchoToken);
     QString Profile(const QString& AOperation, const QJsonObject& AArguments, const QString& AEchoToken);
+    QString Redemption(const QJsonObject& AArguments, const QString& AEchoToken);
 
     QString FConnection;
     QSqlDatabase FDb;
