@@ -1,9 +1,16 @@
 #include "channel/RegisterChannel.h"
 
 #include "channel/accounts/ChannelAccountService.h"
+#include "channel/link/OTALoyaltyCardUpdate.h"
 #include "channel/link/OTAOutboxSender.h"
+#include "channel/link/OTAProfileLookup.h"
+#include "channel/link/OTAProfileUpdate.h"
+#include "channel/link/OTAPurchaseItemUpdate.h"
+#include "channel/link/SendReservationToChannel.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
+#include "customers/card/CustomerCardXX.h"
+#include "folio/client/FolioCX.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
 #include "session/StartedSenders.h"
@@ -35,6 +42,20 @@ void RegisterChannel()
     TStartedSenders::Install([] {
         TOTAOutboxSender::Wake();
         return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
+    });
+    TReservationChannel::Install(std::make_shared<TChannelReservations>());
+    TCardChannelProfiles::Install(std::make_shared<TOTAProfileLookup>());
+    TCustomerCardXX::ProfileChanges().Install([](TDbState* AState, const QList<TCardProfileChange>& AChanges) {
+        for (const TCardProfileChange& change : AChanges) {
+            TOTAProfileUpdate update;
+            update.CustomerNumber = change.CustomerNumber;
+            update.OldMailAddress = change.OldMailAddress;
+            update.PostOTASchemaModify(AState);
+        }
+    });
+    TOTALoyaltyCardUpdate::Install(std::make_shared<TChannelLoyaltyCards>());
+    TFolioCX::InstallPurchasePost([](TFolioType AFolioType, int AFolioNumber, int APkInvoice, int AAddressNumber) {
+        TOTAPurchaseItemUpdate().PostOTASchema(AFolioType, AFolioNumber, APkInvoice, AAddressNumber);
     });
 }
 

@@ -453,6 +453,14 @@ public:
     // exists and has an arrival date.
     static bool IsCommited(int AReferenceNumber, int AGuestNumber);
     static bool IsLockedForExternalUpdate(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The person as the unit AState has it, for the channel link: its status, its
+    // arrival day and whether the channel has it (SendToOTA); false without the row.
+    static bool ChannelState(TDbState* AState, int AReferenceNumber, int AGuestNumber, TReservationStatus& AStatus,
+                             QDate& AArrival, bool& ASendToOTA);
+    // The person's channel state (OTAActivityType, a TOTAActivityType ordinal) and
+    // its mark that the channel has it (SendToOTA), written on AState.
+    static void SetOTAActivityType(TDbState* AState, int AReferenceNumber, int AGuestNumber, int AActivityType);
+    static void SetSendToOTA(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     static int GetMarketSegment(int AReferenceNumber, int AGuestNumber);                   // 0
     static int GetMethodOfPayment(int AReferenceNumber, int AGuestNumber);                 // 0
     static bool GetSendToOTA(int AReferenceNumber, int AGuestNumber);                      // False

@@ -85,18 +85,8 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},
-        {QStringLiteral("customers card: profile changes"),
-         QStringLiteral("the channel outbox and the profile producers are not built yet")},
-        {QStringLiteral("customers: channel profiles"),
-         QStringLiteral("the channel profile look-up and updates are not built yet")},
-        {QStringLiteral("folio/client: channel loyalty calls"),
-         QStringLiteral("the channel's loyalty-card operations are not built yet")},
-        {QStringLiteral("folio/client: purchase message to the channel"),
-         QStringLiteral("the channel outbox and the purchase-item producer are not built yet")},
         {QStringLiteral("products: rate-level allocation"),
          QStringLiteral("the rate-level channels are not built yet")},
-        {QStringLiteral("reservations/model: channel messages"),
-         QStringLiteral("the channel outbox and the reservation producer are not built yet")},
         {QStringLiteral("rooms: sales channels"), QStringLiteral("the rate-level channels are not built yet")},
     };
     return points;

@@ -5,6 +5,8 @@
 // scripted through its fault script: a text, a SOAP fault, HTTP 500 without a
 // fault, silence past the client's time-out, a connection dropped mid-answer,
 // the product list an OTA_HotelProductRQ gets or an OTA_ErrorRS in its place.
+// Given the test's database, it composes the OTA documents the service forwards
+// for the notifications it takes (each call's Document).
 
 #include "support/TestCertificate.h"
 
@@ -21,7 +23,7 @@ namespace vendrix {
 
 class TChannelSimulator {
 public:
-    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped, sfProducts, sfOtaError };
+    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped, sfProducts, sfOtaError, sfProfile };
     // One call as the journal has it.
     struct TRequest {
         QByteArray Path;
@@ -31,20 +33,35 @@ public:
         bool Applied = false;
         QJsonObject Arguments;
         QByteArray Body;
+        QString Document;
+        QJsonObject Books;
     };
 
-    explicit TChannelSimulator(const QString& ANamespace)
+    // ADatabase: the connection words of the test's database
+    // (TTestDatabase::ConnectionString), none to compose no documents.
+    // ALoyaltyOpening: the opening balance of every card in the simulator's
+    // loyalty books, none for its fixed loyalty answer.
+    explicit TChannelSimulator(const QString& ANamespace, const QString& ADatabase = {},
+                               const QString& ALoyaltyOpening = {})
     {
         QByteArray certificate, key;
         MakeTestCertificate(certificate, key);
         Write(CaFile(), certificate);
         Write(File("channel-key.pem"), key);
         Write(File("script.json"), QJsonDocument(QJsonObject{{"faults", QJsonArray()}}).toJson());
+        QStringList arguments{QStringLiteral("--journal"),   File("journal.jsonl"),
+                              QStringLiteral("--script"),    File("script.json"),
+                              QStringLiteral("--namespace"), ANamespace,
+                              QStringLiteral("--cert"),      CaFile(),
+                              QStringLiteral("--key"),       File("channel-key.pem")};
+        if (!ADatabase.isEmpty()) {
+            Write(File("database.txt"), ADatabase.toUtf8());
+            arguments << QStringLiteral("--database") << File("database.txt");
+        }
+        if (!ALoyaltyOpening.isEmpty())
+            arguments << QStringLiteral("--loyalty") << ALoyaltyOpening;
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(QStringLiteral(CHANNELSIM),
-                       {QStringLiteral("--journal"), File("journal.jsonl"), QStringLiteral("--script"),
-                        File("script.json"), QStringLiteral("--namespace"), ANamespace, QStringLiteral("--cert"),
-                        CaFile(), QStringLiteral("--key"), File("channel-key.pem")});
+        FProcess.start(QStringLiteral(CHANNELSIM), arguments);
         // The address is its first line; wait for it, not for a time.
         while (FProcess.state() != QProcess::NotRunning && !FProcess.canReadLine())
             FProcess.waitForReadyRead(1000);
@@ -76,7 +93,9 @@ public:
                               o.value("echoToken").toString(),
                               o.value("applied").toBool(),
                               o.value("arguments").toObject(),
-                              o.value("envelope").toString().toUtf8()};
+                              o.value("envelope").toString().toUtf8(),
+                              o.value("document").toString(),
+                              o.value("books").toObject()};
         }
         return calls;
     }
@@ -91,8 +110,8 @@ public:
     // fault's text).
     void Script(const QString& AOperation, TFault AFault, const QString& AText = {})
     {
-        static const char* const kinds[] = {"text",    "soapFault", "http500", "silence",
-                                            "dropped", "products",  "otaError"};
+        static const char* const kinds[] = {"text",    "soapFault", "http500",  "silence",
+                                            "dropped", "products",  "otaError", "profile"};
         QFile file(File("script.json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QJsonObject script = QJsonDocument::fromJson(file.readAll()).object();

@@ -5,13 +5,9 @@
 // Header, with other prefixes and without Body, text that is not well-formed
 // refused whole, and the reservation-notification taster.
 
+#include "OtaSchema.h"
 #include "channel/link/xml/OtaDocuments.h"
 #include "channel/link/xml/XmlErrors.h"
-#include "support/SchemaFiles.h"
-
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,29 +15,10 @@ namespace vendrix {
 
 namespace {
 
-const QString kFolder = QStringLiteral("opentravel-2003-05");
-
 QString Sample(const char* AName)
 {
-    QFile file(SchemaFile(kFolder, QStringLiteral("OTA2011B/samples/") + QLatin1String(AName)));
+    QFile file(SchemaFile(kOtaSchemaFolder, QStringLiteral("OTA2011B/samples/") + QLatin1String(AName)));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// xmllint's verdict on AXml under the schema; empty when it is valid.
-QString SchemaErrors(const QString& ASchema, const QString& AXml)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("document.xml")));
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write the document");
-    file.write(AXml.toUtf8());
-    file.close();
-    QProcess lint;
-    lint.start(QStringLiteral("xmllint"),
-               {QStringLiteral("--noout"), QStringLiteral("--schema"), SchemaFile(kFolder, ASchema), file.fileName()});
-    if (!lint.waitForFinished(60000))
-        return QStringLiteral("xmllint did not run");
-    return lint.exitCode() == 0 ? QString() : QString::fromUtf8(lint.readAllStandardError());
 }
 
 } // namespace
@@ -82,7 +59,7 @@ TEST(OtaDocuments, TheOfficialErrorSampleIsReadAttributeByAttribute)
 TEST(OtaDocuments, TheErrorDocumentTheTillWritesPassesTheOfficialSchema)
 {
     const QString xml = TOTA_ErrorRSBinding::UnknownError(QStringLiteral("Room & rate <unknown>"));
-    EXPECT_EQ(SchemaErrors(QStringLiteral("OTA2011B/xsd/OTA_ErrorRS.xsd"), xml).toStdString(), "");
+    EXPECT_EQ(OtaSchemaErrors(QStringLiteral("OTA2011B/xsd/OTA_ErrorRS.xsd"), xml).toStdString(), "");
     const TOTAErrorRS e = TOTAErrorRS::Read(*TXmlNode::Parse(xml));
     EXPECT_EQ(e.ErrorCode, "Unknown");
     EXPECT_EQ(e.Status, "NotProcessed");

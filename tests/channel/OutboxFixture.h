@@ -6,6 +6,8 @@
 // sells the rate levels of channel 9, none at first (Levels gives it some).
 
 #include "ChannelFixture.h"
+#include "ChannelSimulator.h"
+#include "channel/link/OTAOrvantaDirectWS.h"
 #include "channel/accounts/RateLevelChannelFX.h"
 #include "channel/link/OTAOutboxSender.h"
 #include "channel/link/OTAPostLog.h"
@@ -34,7 +36,20 @@ protected:
     void TearDown() override
     {
         TOTAOutboxSender::Shutdown();
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
         TChannelTest::TearDown();
+    }
+
+    // Points the Odense account at the simulator, its certificate trusted and
+    // the service's time-outs short.
+    void OdenseAt(const TChannelSimulator& ASim)
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsDirectServiceConnectTimeOut, 2000, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsDirectServiceReceiveTimeout, 1500, 0));
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(ASim.CaFile());
+        db.Exec(QStringLiteral("UPDATE CustomerOTA SET OrvantaDirectServiceURL = '%1' WHERE HotelCode = 'DK-ODE'")
+                    .arg(ASim.BaseAddress()));
+        TCustomerOTAFX::InvalidateSharedKeys();
     }
 
     // Gives the Odense requestor's channel ACount rate levels.

@@ -538,7 +538,7 @@ TEST(LayoutDocs, TheHookScanFindsDeclarationsAndFillers)
         {"folio/controller: day product departure charge", "folio/controller", {QStringLiteral("products")}},
         {"folio/client: relation manager export", "folio/client", {QStringLiteral("customers/lookup")}},
         {"folio/client: power meter form", "folio/client", {QStringLiteral("devices")}},
-        {"folio/client: channel loyalty calls", "folio/client", {}}, // no area fills it yet
+        {"folio/client: channel loyalty calls", "folio/client", {QStringLiteral("channel")}},
     };
     for (const Case& c : cases) {
         const THook* hook = find(QString::fromUtf8(c.Name));

@@ -126,8 +126,10 @@ bool IsBooleanOperation(const QString& AOperation)
            || AOperation.endsWith(QLatin1String("InterfaceFor"));
 }
 
-TSimulator::TSimulator(QString ANamespace, const QString& AJournal, QString AScript)
-    : FNamespace(std::move(ANamespace)), FJournal(AJournal), FScript(std::move(AScript))
+TSimulator::TSimulator(QString ANamespace, const QString& AJournal, QString AScript, const QString& ADatabaseFile,
+                       const QString& ALoyaltyOpening)
+    : FNamespace(std::move(ANamespace)), FJournal(AJournal), FScript(std::move(AScript)), FComposer(ADatabaseFile),
+      FBooks(!ALoyaltyOpening.isEmpty()), FOpening(ALoyaltyOpening.toDouble())
 {
     if (!FJournal.open(QIODevice::WriteOnly | QIODevice::Append))
         qFatal("vendrix-channelsim: cannot write the journal %s", qPrintable(AJournal));
@@ -166,6 +168,45 @@ QByteArray TSimulator::Envelope(const QByteArray& ABody) const
            + ABody + "</soap:Body></soap:Envelope>";
 }
 
+QByteArray TSimulator::Loyalty(const QJsonObject& AArguments, const QString& AEchoToken, bool AApplied)
+{
+    if (!AApplied && FLoyaltyAnswers.contains(AEchoToken))
+        return FLoyaltyAnswers.value(AEchoToken);
+    const QString card = AArguments.value(QStringLiteral("cardNumber")).toString();
+    const QString key = card.isEmpty() ? AArguments.value(QStringLiteral("email")).toString() : card;
+    const QString externalId = AArguments.value(QStringLiteral("externalId")).toString();
+    QString account = key, outExternalId, errorText;
+    int errorCode = 0;
+    if (!externalId.isEmpty()) {
+        if (FRedemptions.contains(externalId)) {
+            const auto [redeemed, amount] = FRedemptions.take(externalId);
+            account = redeemed;
+            FBalances[account] = FBalances.value(account, FOpening) + amount;
+        } else {
+            errorCode = 2;
+            errorText = QStringLiteral("Unknown redemption");
+        }
+    } else if (AArguments.value(QStringLiteral("getBalance")).toString() != QLatin1String("true")) {
+        const double amount = AArguments.value(QStringLiteral("amount")).toString().toDouble();
+        const double balance = FBalances.value(account, FOpening);
+        if (amount > balance) {
+            errorCode = 1;
+            errorText = QStringLiteral("Not enough points");
+        } else {
+            FBalances[account] = balance - amount;
+            outExternalId = QStringLiteral("EXT-") + AEchoToken;
+            FRedemptions.insert(outExternalId, {account, amount});
+        }
+    }
+    const QByteArray outputs = "<amountBalance>" + QByteArray::number(FBalances.value(account, FOpening), 'f', 4)
+                               + "</amountBalance><outExternalId>" + Escaped(outExternalId)
+                               + "</outExternalId><errorCode>" + QByteArray::number(errorCode)
+                               + "</errorCode><errorText>" + Escaped(errorText) + "</errorText>";
+    if (!AEchoToken.isEmpty())
+        FLoyaltyAnswers.insert(AEchoToken, outputs);
+    return outputs;
+}
+
 TAnswer TSimulator::Handle(const QByteArray& ARequest)
 {
     const TCall call = Parse(ARequest);
@@ -173,15 +214,27 @@ TAnswer TSimulator::Handle(const QByteArray& ARequest)
     if (!call.EchoToken.isEmpty())
         FApplied.insert(call.EchoToken);
     const TFault fault = TakeFault(call.Operation);
-    const QJsonObject line{{QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-                           {QStringLiteral("operation"), call.Operation},
-                           {QStringLiteral("arguments"), call.Arguments},
-                           {QStringLiteral("echoToken"), call.EchoToken},
-                           {QStringLiteral("applied"), applied},
-                           {QStringLiteral("fault"), fault.Kind},
-                           {QStringLiteral("path"), QString::fromUtf8(call.Path)},
-                           {QStringLiteral("action"), QString::fromUtf8(call.Action)},
-                           {QStringLiteral("envelope"), QString::fromUtf8(call.Body)}};
+    const bool loyalty = FBooks && call.Operation == QLatin1String("OTA_LoyaltyCertificateRedemption");
+    // The books move before the answer is written, also when the answer is then
+    // dropped: the channel applied it.
+    const QByteArray loyaltyOutputs = loyalty && (fault.Kind.isEmpty() || fault.Kind == QLatin1String("dropped"))
+                                          ? Loyalty(call.Arguments, call.EchoToken, applied)
+                                          : QByteArray();
+    QJsonObject books;
+    for (auto it = FBalances.cbegin(); it != FBalances.cend(); ++it)
+        books.insert(it.key(), it.value());
+    QJsonObject line{{QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                     {QStringLiteral("operation"), call.Operation},
+                     {QStringLiteral("arguments"), call.Arguments},
+                     {QStringLiteral("echoToken"), call.EchoToken},
+                     {QStringLiteral("applied"), applied},
+                     {QStringLiteral("fault"), fault.Kind},
+                     {QStringLiteral("path"), QString::fromUtf8(call.Path)},
+                     {QStringLiteral("action"), QString::fromUtf8(call.Action)},
+                     {QStringLiteral("envelope"), QString::fromUtf8(call.Body)},
+                     {QStringLiteral("document"), FComposer.Compose(call.Operation, call.Arguments, call.EchoToken)}};
+    if (FBooks)
+        line.insert(QStringLiteral("books"), books);
     FJournal.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
     FJournal.flush();
 
@@ -210,12 +263,16 @@ TAnswer TSimulator::Handle(const QByteArray& ARequest)
     else if (IsBooleanOperation(call.Operation))
         result = "true";
     QByteArray outputs;
-    if (call.Operation == QLatin1String("OTA_LoyaltyCertificateRedemption"))
+    if (loyalty)
+        outputs = loyaltyOutputs;
+    else if (call.Operation == QLatin1String("OTA_LoyaltyCertificateRedemption"))
         outputs = "<amountBalance>12.34567</amountBalance><outExternalId>EXT-9</outExternalId>"
                   "<errorCode>0</errorCode><errorText></errorText>";
     else if (call.Operation == QLatin1String("OTA_CPRLookup")
              || call.Operation.startsWith(QLatin1String("OTA_Profile")))
-        outputs = "<profileInfo>&lt;Profile/&gt;</profileInfo><errorCode>0</errorCode><errorText></errorText>";
+        outputs = "<profileInfo>"
+                  + (fault.Kind == QLatin1String("profile") ? Escaped(fault.Text) : QByteArray("&lt;Profile/&gt;"))
+                  + "</profileInfo><errorCode>0</errorCode><errorText></errorText>";
     const QByteArray body = Envelope("<" + op + "Response xmlns=\"" + ns + "\"><" + op + "Result>" + result + "</" + op
                                      + "Result>" + outputs + "</" + op + "Response>");
     return {200, body, fault.Kind == QLatin1String("dropped") ? TDelivery::Dropped : TDelivery::Whole};

@@ -24,10 +24,27 @@
 // under the request's EchoToken: without products, or with those of a
 // "products" entry (its text a JSON array of {"roomTypes": [[code, name], ...],
 // "ratePlans": [[code, name], ...]}); an "otaError" entry answers an OTA_ErrorRS
-// under that EchoToken with the entry's text as its ErrorMessage.
+// under that EchoToken with the entry's text as its ErrorMessage. A "profile"
+// entry gives a profile read (OTA_ProfileRead2, OTA_CPRLookup) the entry's text
+// as its profileInfo (an OTA_ProfileReadRS).
+//
+// Given a database, the journal line of a notification also holds, as
+// "document", the OTA document the service composes for it (see Documents.h).
+//
+// With --loyalty <opening balance> it keeps loyalty books: every card (or mail
+// address, without a card) starts at the opening balance; an
+// OTA_LoyaltyCertificateRedemption asks the balance (getBalance), redeems the
+// amount (refused with error code 1 beyond the balance) under the external id
+// "EXT-" and the echo token, or gives back the redemption of an externalId. A
+// repeated echo token gets the first answer again and moves nothing. Each journal
+// line then holds the books ("books": balance by card). Without it the answer is
+// a fixed balance 12.34567 and external id "EXT-9".
+
+#include "Documents.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -44,7 +61,8 @@ struct TAnswer {
 
 class TSimulator {
 public:
-    TSimulator(QString ANamespace, const QString& AJournal, QString AScript);
+    TSimulator(QString ANamespace, const QString& AJournal, QString AScript, const QString& ADatabaseFile = {},
+               const QString& ALoyaltyOpening = {});
 
     // The answer of one HTTP request (its headers and body as they came).
     TAnswer Handle(const QByteArray& ARequest);
@@ -61,6 +79,15 @@ private:
     QFile FJournal;
     QString FScript;
     QSet<QString> FApplied;
+    TComposer FComposer;
+    // The loyalty books: each card's (or mail address's) balance, the
+    // redemptions by external id, and the outputs answered per echo token.
+    QByteArray Loyalty(const QJsonObject& AArguments, const QString& AEchoToken, bool AApplied);
+    bool FBooks = false;
+    double FOpening = 0;
+    QHash<QString, double> FBalances;
+    QHash<QString, std::pair<QString, double>> FRedemptions;
+    QHash<QString, QByteArray> FLoyaltyAnswers;
 };
 
 // Operations whose result is a Boolean.

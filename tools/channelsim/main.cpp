@@ -3,13 +3,15 @@
 // plays).
 //
 //   vendrix-channelsim --journal <file> [--script <file>] [--namespace <uri>]
-//                      [--cert <pem> --key <pem>] [--port <port>]
+//                      [--cert <pem> --key <pem>] [--port <port>] [--database <file>]
+//                      [--loyalty <opening balance>]
 //
 // It listens on 127.0.0.1 (the port given, or one the system picks), over https
 // when a certificate and its key are given, else over http. Its first line on
 // standard output is its base address ("https://127.0.0.1:7400"); the endpoint
 // is any path below it. It answers one connection at a time and runs until it is
-// stopped.
+// stopped. With --database (a file holding the connection words of the hotel's
+// database) it composes the OTA documents the service forwards (Documents.h).
 
 #include "Simulator.h"
 
@@ -98,7 +100,7 @@ void Serve(channelsim::TSimulator& ASimulator, QTcpSocket& AClient)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString journal, script, certificate, key;
+    QString journal, script, certificate, key, database, loyalty;
     QString ns = QStringLiteral("http://vendrix-chain.net/channel");
     quint16 port = 0;
     const QStringList args = QCoreApplication::arguments();
@@ -115,6 +117,10 @@ int main(int argc, char** argv)
             certificate = value;
         else if (name == QLatin1String("--key"))
             key = value;
+        else if (name == QLatin1String("--database"))
+            database = value;
+        else if (name == QLatin1String("--loyalty"))
+            loyalty = value;
         else if (name == QLatin1String("--port"))
             port = quint16(value.toUInt());
         else
@@ -122,7 +128,7 @@ int main(int argc, char** argv)
     }
     if (journal.isEmpty() || certificate.isEmpty() != key.isEmpty())
         qFatal("usage: vendrix-channelsim --journal <file> [--script <file>] [--namespace <uri>]"
-               " [--cert <pem> --key <pem>] [--port <port>]");
+               " [--cert <pem> --key <pem>] [--port <port>] [--database <file>] [--loyalty <opening balance>]");
     std::unique_ptr<QSslConfiguration> tls;
     if (!certificate.isEmpty()) {
         tls = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
@@ -133,7 +139,7 @@ int main(int argc, char** argv)
         tls->setPrivateKey(privateKey);
         tls->setPeerVerifyMode(QSslSocket::VerifyNone);
     }
-    channelsim::TSimulator simulator(ns, journal, script);
+    channelsim::TSimulator simulator(ns, journal, script, database, loyalty);
     TListener server;
     if (!server.listen(QHostAddress::LocalHost, port))
         qFatal("vendrix-channelsim: cannot listen: %s", qPrintable(server.errorString()));

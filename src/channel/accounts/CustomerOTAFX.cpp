@@ -517,4 +517,34 @@ QString TCustomerOTAFX::ListStatement(TAccountList AList)
     return QString();
 }
 
+QList<TCustomerOTAFX::TAccountRow> TCustomerOTAFX::AccountsWith(TAccountSwitch ASwitch, int AHotelCustomerNumber,
+                                                                int ARequestorId, int ARequestorIdExclude,
+                                                                TDbState* AState)
+{
+    static const char* const columns[] = {"HotelResNotifSend",      "LoyaltyCertificateRedemptionSend",
+                                          "ProfileReadNotifSend",   "ReadRQCPRSend",
+                                          "ProfileModifyNotifSend", "ProfileCreateNotifSend"};
+    QString where = QStringLiteral(" WHERE %1 = 1").arg(QLatin1String(columns[ASwitch]));
+    if (AHotelCustomerNumber >= 0)
+        where += QStringLiteral(" AND CustomerNumber = :CustomerNumber");
+    if (ARequestorId >= 0)
+        where += QStringLiteral(" AND RequestorID = :RequestorID");
+    else if (ARequestorIdExclude >= 0)
+        where += QStringLiteral(" AND RequestorID <> :RequestorID");
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TCustomerOTAFX.AccountsWith*/SELECT HotelCode, CustomerNumber, RequestorID,"
+                                " CustomerID, LoyaltyCertificateRedemptionNoNegativ FROM CustomerOTA")
+                 + where + QStringLiteral(" ORDER BY CustomerNumber, RequestorID, CustomerID"));
+    if (AHotelCustomerNumber >= 0)
+        q.CommandParams().Set(QStringLiteral("CustomerNumber"), AHotelCustomerNumber);
+    if (ARequestorId >= 0 || ARequestorIdExclude >= 0)
+        q.CommandParams().Set(QStringLiteral("RequestorID"), ARequestorId >= 0 ? ARequestorId : ARequestorIdExclude);
+    q.Open();
+    QList<TAccountRow> rows;
+    for (; !q.Eof(); q.Next())
+        rows << TAccountRow{q.FieldValue(0).toString().trimmed(), q.FieldValue(1).toInt(), q.FieldValue(2).toInt(),
+                            q.FieldValue(3).toInt(), q.FieldValue(4).toInt() != 0};
+    return rows;
+}
+
 } // namespace vendrix

@@ -167,6 +167,27 @@ public:
     // (OTARequestorId); of one hotel customer when AHotelNumber is 0 or more.
     static void SelectForOtaLogList(TBaseQuery& AQuery, int AHotelNumber);
 
+    // The accounts whose send switch of a kind of message is on, by requestor and
+    // channel customer; of that hotel customer when 0 or more, of that requestor
+    // only (ARequestorId 0 or more) or of all but one (ARequestorIdExclude).
+    enum TAccountSwitch {
+        asHotelResNotif,
+        asLoyaltyRedemption,
+        asProfileRead,
+        asCPRRead,
+        asProfileModify,
+        asProfileCreate
+    };
+    struct TAccountRow {
+        QString HotelCode;
+        int CustomerNumber = 0;
+        int RequestorID = 0;
+        int CustomerID = 0;
+        bool NoNegativeRedemption = false;
+    };
+    static QList<TAccountRow> AccountsWith(TAccountSwitch ASwitch, int AHotelCustomerNumber = -1, int ARequestorId = -1,
+                                           int ARequestorIdExclude = -1, TDbState* AState = nullptr);
+
     // Writes the account of AKeys (key: hotel customer, channel customer,
     // requestor), inserting it when it is new, in AState's unit of work; the cache
     // is emptied.

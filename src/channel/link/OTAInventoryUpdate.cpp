@@ -87,9 +87,14 @@ void TOTADeltaProducer::PostOTASchema(TDbState* AState)
 
 bool TOTADeltaProducer::WaitForDelivery() const
 {
-    if (FPostings.isEmpty() || GetSendAsynchronous())
+    return WaitForPostings(FPostings);
+}
+
+bool TOTADeltaProducer::WaitForPostings(const QList<int>& AMainIds)
+{
+    if (AMainIds.isEmpty() || GetSendAsynchronous())
         return true;
-    return TOTAOutboxSender::WaitFor(FPostings, DeliveryTimeOutMs());
+    return TOTAOutboxSender::WaitFor(AMainIds, DeliveryTimeOutMs());
 }
 
 int TOTAInventoryUpdate::ActionGroup() const

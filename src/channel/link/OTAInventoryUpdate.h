@@ -44,6 +44,9 @@ public:
     static bool AccountTakesUpdate(int ANumberOfLevels, const QList<int>& AActionTypes);
     // Whether the messages are sent asynchronously (hsDirectServiceAsynchronous).
     static bool GetSendAsynchronous();
+    // After a commit: True when sending asynchronously, else whether every one of
+    // the postings was sent within the direct service's time-outs.
+    static bool WaitForPostings(const QList<int>& AMainIds);
 
     int SpecificRateLevelId = -1;
     int SyncRequestId = 0;

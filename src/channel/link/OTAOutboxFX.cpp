@@ -143,6 +143,17 @@ void TOTAOutboxFX::ReadArguments(TDbState* AState, TOTAOutboxMessage& AMessage)
                        AMessage.Batch = Bit(q, 4);
                    });
         break;
+    case ortOTA_ProfileModifyRQ:
+        ReadDetail(AState, AMessage,
+                   QStringLiteral("/*TOTAOutboxFX.ReadProfile*/SELECT CustomerNumber, OldMailAddress, IsCreate,"
+                                  " Batch FROM OTAPostProfile WHERE FK_OTAPostMainId = :Id"),
+                   [&](TBaseQuery& q) {
+                       AMessage.CustomerNumber = q.FieldValue(0).toInt();
+                       AMessage.OldMailAddress = q.FieldValue(1).toString();
+                       AMessage.IsCreate = Bit(q, 2);
+                       AMessage.Batch = Bit(q, 3);
+                   });
+        break;
     default:
         break;
     }

@@ -36,6 +36,9 @@ struct TOTAOutboxMessage {
     int ReferenceNumber = 0, GuestNumber = 0, Action = 0, CancellationNumber = 0;
     QDateTime CancelDateTime, FromDate;
     int FolioType = 0, FolioNumber = 0, PkInvoice = 0, AddressNumber = 0;
+    int CustomerNumber = 0;
+    QString OldMailAddress;
+    bool IsCreate = false;
 };
 
 class TOTAOutboxFX {

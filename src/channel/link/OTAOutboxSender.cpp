@@ -67,6 +67,14 @@ bool Call(TOTAOrvantaDirectWS& AClient, const TOTAOutboxMessage& AMessage)
     case ortOTA_PurchaseItemRQ:
         return AClient.OTA_PurchaseItem(AMessage.EchoToken, AMessage.FolioType, AMessage.FolioNumber,
                                         AMessage.PkInvoice, AMessage.AddressNumber);
+    case ortOTA_ProfileModifyRQ:
+        if (AMessage.IsCreate) {
+            QString answer, text;
+            int code = 0;
+            return AClient.OTA_ProfileCreate(AMessage.CustomerNumber, false, AMessage.EchoToken, AMessage.Batch, false,
+                                             answer, code, text);
+        }
+        return AClient.OTA_ProfileModify(AMessage.CustomerNumber, AMessage.OldMailAddress, AMessage.EchoToken);
     default:
         return AClient.OTA_SummerHousePortal(AMessage.EchoToken, (AMessage.RootType - ortshpAccommodationRQ) / 2,
                                              AMessage.Deltas);
@@ -137,6 +145,7 @@ bool TOTAOutboxSender::Sends(TOTARootType ARootType)
     case ortOTA_HotelRatePlanNotifRQ:
     case ortOTA_HotelResNotifRQ:
     case ortOTA_PurchaseItemRQ:
+    case ortOTA_ProfileModifyRQ:
     case ortshpAccommodationRQ:
     case ortshpArrivalRQ:
     case ortshpAvailabilityRQ:

@@ -1,0 +1,172 @@
+#include "channel/link/OTALoyaltyCardUpdate.h"
+
+#include "channel/accounts/OTARequestorFX.h"
+#include "channel/link/OTAOrvantaDirectWS.h"
+#include "channel/link/OTAPostLog.h"
+#include "core/Log.h"
+#include "data/XState.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "folio/TransactionExternalRefXtabFX.h"
+#include "session/LoginSMX.h"
+
+#include <exception>
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TOTALoyaltyCardUpdate");
+
+// How often a call without an answer is asked, in all.
+constexpr int kTries = 3;
+
+void Fail(TLoyaltyCardResult& AResult, int ACode, const QString& AText)
+{
+    AResult.AResultCode = ACode;
+    AResult.AResultText = AText;
+}
+
+} // namespace
+
+bool TChannelLoyaltyCards::FindLoyaltyAccount(int AHotelCustomerNumber, bool ANegative, TAccount& AAccount,
+                                              TLoyaltyCardResult& AResult)
+{
+    AResult.Clear();
+    const QList<TCustomerOTAFX::TAccountRow> rows = TCustomerOTAFX::AccountsWith(TCustomerOTAFX::asLoyaltyRedemption,
+                                                                                 AHotelCustomerNumber);
+    if (rows.isEmpty()) {
+        Fail(AResult, 98, QStringLiteral("No OTA channel defined."));
+        return false;
+    }
+    if (rows.size() > 1) {
+        Fail(AResult, 99, QStringLiteral("Multiple OTA channels defined. Only one is allowed."));
+        return false;
+    }
+    AAccount.HotelCode = rows[0].HotelCode;
+    const int requestor = rows[0].RequestorID;
+    const bool noNegative = rows[0].NoNegativeRedemption;
+    AAccount.ExternalBonusSystem = requestor > 0
+                                           && TOTARequestorFX::CodeOf(requestor).trimmed() == QLatin1String("Bonus")
+                                       ? 1
+                                       : 0;
+    if (ANegative && noNegative) {
+        Fail(AResult, 97, QStringLiteral("Negative amount not allowed."));
+        return false;
+    }
+    return true;
+}
+
+QString TChannelLoyaltyCards::LogRedemption(const QString& AHotelCode, const TCurrency& AAmount,
+                                            const QString& ACardNumber, const QString& AEmail)
+{
+    TXStateGuard work(QStringLiteral("TOTALoyaltyCardUpdate.GetSaldo"));
+    const QString echoToken = TOTAPostLog::NextEchoToken(work.State());
+    TOTAPostLog post(work.State(), AHotelCode, echoToken, nullptr);
+    post.LogLoyaltyCertificateRedemption(true, 0, AAmount.ToDouble(), AEmail, ACardNumber);
+    work.Commit();
+    return echoToken;
+}
+
+bool TChannelLoyaltyCards::Redeem(const TAccount& AAccount, bool AGetBalance, const TCurrency& AAmount,
+                                  const QString& AEmail, const QString& ACardNumber, const QString& AExternalId,
+                                  const QString& AEchoToken, TLoyaltyCardResult& AResult)
+{
+    QString error;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        try {
+            TOTAOrvantaDirectWS client(AAccount.HotelCode, false);
+            TCurrency balance;
+            int code = 0;
+            QString text, externalId;
+            const bool done = client.OTA_LoyaltyCertificateRedemption(AGetBalance, 0, AAmount.ToDouble(), AEmail,
+                                                                      ACardNumber, AExternalId, AEchoToken, balance,
+                                                                      code, text, externalId);
+            AResult.AAmountSaldo = balance;
+            AResult.AResultCode = code;
+            AResult.AResultText = text;
+            AResult.AExternalId = externalId;
+            AResult.AExternalBonusSystem = AAccount.ExternalBonusSystem;
+            return done;
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+            Log().Add(letWarning, kClass + QStringLiteral(".Redeem"),
+                      QStringLiteral("Try %1 of echo token %2: %3").arg(attempt).arg(AEchoToken, error));
+        }
+    }
+    // The caller sees the failure as the channel's, not as no channel at all.
+    AResult.AExternalBonusSystem = AAccount.ExternalBonusSystem;
+    Fail(AResult, 99, QStringLiteral("Exception: ") + error);
+    return false;
+}
+
+bool TChannelLoyaltyCards::GetSaldo(const QString& AEmail, const QString& ACardNumber, int AHotelCustomerNumber,
+                                    TLoyaltyCardResult& AResult)
+{
+    TAccount account;
+    if (!FindLoyaltyAccount(AHotelCustomerNumber, false, account, AResult))
+        return true;
+    QString echoToken;
+    try {
+        echoToken = LogRedemption(account.HotelCode, TCurrency(), ACardNumber, AEmail);
+    } catch (const std::exception& e) {
+        Fail(AResult, 99, QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    const bool done = Redeem(account, true, TCurrency(), AEmail, ACardNumber, {}, echoToken, AResult);
+    if (!done && AResult.AResultCode == 0)
+        Fail(AResult, 99, QStringLiteral("Exception: the channel refused the balance"));
+    return done;
+}
+
+void TChannelLoyaltyCards::PostAmount(const QString& AEmail, const QString& ACardNumber, const TCurrency& AAmount,
+                                      int AHotelCustomerNumber, TLoyaltyCardResult& AResult)
+{
+    TAccount account;
+    if (!FindLoyaltyAccount(AHotelCustomerNumber, AAmount < TCurrency(), account, AResult))
+        return;
+    QString echoToken;
+    try {
+        // Committed before the call: the redemption is in the outbox whatever
+        // the call's fate.
+        echoToken = LogRedemption(account.HotelCode, AAmount, ACardNumber, AEmail);
+    } catch (const std::exception& e) {
+        AResult.AExternalBonusSystem = account.ExternalBonusSystem;
+        Fail(AResult, 99, QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    Redeem(account, false, AAmount, AEmail, ACardNumber, {}, echoToken, AResult);
+}
+
+void TChannelLoyaltyCards::Cancel(int AHotelCustomerNumber, int ATransactionNumber, const QString& AEmail,
+                                  TLoyaltyCardResult& AResult)
+{
+    TAccount account;
+    if (!FindLoyaltyAccount(AHotelCustomerNumber, false, account, AResult))
+        return;
+    TTransactionExternalRefXtabMX refs;
+    const QString externalId = refs.GetExternalRefID(ATransactionNumber,
+                                                     TExternalTransactionQualifier(account.ExternalBonusSystem));
+    if (externalId.isEmpty()) {
+        AResult.AExternalBonusSystem = account.ExternalBonusSystem;
+        Fail(AResult, 96, QStringLiteral("Cancel payment not allowed. No external id."));
+        return;
+    }
+    TXStateGuard work(QStringLiteral("TOTALoyaltyCardUpdate.Cancel"));
+    const QString echoToken = TOTAPostLog::NextEchoToken(work.State());
+    work.Commit();
+    Redeem(account, false, TCurrency(), AEmail, {}, externalId, echoToken, AResult);
+}
+
+void TChannelLoyaltyCards::FinalPost(TDbState* AState, const TLoyaltyCardResult& AResult)
+{
+    if (AResult.AExternalBonusSystem < 0 || AResult.ATransactionNumber <= 0 || AResult.AExternalId.isEmpty())
+        return;
+    // The user who took the payment; none outside a session (a batch run).
+    TLoginSMX* login = GetLoginSMX();
+    const int user = login->SignedIn() ? login->UserIDNumber() : 0;
+    TTransactionExternalRefXtabMX refs(AState);
+    refs.Add(AState, AResult.ATransactionNumber, efgTransactionId, AResult.AExternalId,
+             TExternalTransactionQualifier(AResult.AExternalBonusSystem), user);
+}
+
+} // namespace vendrix
