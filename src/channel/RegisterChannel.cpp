@@ -4,6 +4,7 @@
 #include "channel/link/OTAOutboxSender.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
+#include "channel/procedures/OnlineBookTypeLinks.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
 #include "session/StartedSenders.h"
@@ -31,6 +32,7 @@ void RegisterChannel()
     });
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
     RegisterOTAMessages();
+    TSqlFunctionRegistry::Register(OnlineBookTypeLinksFunction());
     // The outbox's sender runs beside the program's windows.
     TStartedSenders::Install([] {
         TOTAOutboxSender::Wake();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -151,6 +152,8 @@ TEST_F(OnlineImages, AFolderOfPicturesGivesSortedThumbnailsAndOneErrorPerBrokenF
     list.OnLoadError = [&](const QString& AText) { loadError = AText; };
     list.LoadImages(1, oitHotel, 16, 16);
 
+    EXPECT_EQ(FServer->Commands().filter(QRegularExpression(QStringLiteral("^NLST"))).size(), 1)
+        << "the folder is listed once";
     EXPECT_EQ(listed, 6);
     EXPECT_EQ(loaded, 6) << "once per name handled";
     ASSERT_EQ(list.Count(), 3) << list.ErrorText().toStdString();
