@@ -53,7 +53,7 @@ bool TOnlineImageMX::ApplyData()
 {
     if (FLinks && FLinks->HasClient() && !FLinks->ApplyClientUpdates())
         return false;
-    return FURL && (!FURL->HasClient() || FURL->ApplyClientUpdates());
+    return !FURL || !FURL->HasClient() || FURL->ApplyClientUpdates();
 }
 
 TBasicClient* TOnlineImageMX::GetMasterDataset()
@@ -88,10 +88,9 @@ int TOnlineImageMX::GetRecordCount()
 
 void TOnlineImageMX::OpenLinks(bool AForKey)
 {
+    // A fresh query: no criterion of an earlier open stays.
+    FLinks.reset();
     TExtQuery* links = LinkQuery();
-    links->Client().Close();
-    links->Close();
-    links->ClearValues(true);
     if (AForKey)
         links->SetAsInteger(FOwnerColumn, FKey);
     links->Client().Open();

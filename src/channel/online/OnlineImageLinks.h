@@ -31,8 +31,8 @@ public:
     int RecordCount() { return GetRecordCount(); }
 
     void DiscardData() override;
-    // Writes the link rows' and then the address's changes; false when either
-    // fails or no address was read.
+    // Writes the link rows' and then the address's changes (when the address
+    // was read); false when either fails.
     bool ApplyData() override;
     TBasicClient* GetMasterDataset() override;
     bool RefreshData() override;
