@@ -104,8 +104,7 @@ TEST_F(OnlineImageLinks, ABareNameGetsItsFolderOnce)
     db.Exec("INSERT INTO WareImagesXTAB (WareNumber, ImageName) VALUES (5, 'a.jpg'), (5, 'Strand_Hotel/Wares/b.jpg'),"
             " (5, 'c.jpg')");
     TWareImagesXX pictures;
-    pictures.SetKey(5);
-    ASSERT_TRUE(pictures.LoadData());
+    ASSERT_TRUE(pictures.OpenAll());
     QStringList names;
     for (int i = 1; i <= pictures.GetRecordCount(); ++i)
         names << pictures.GetImageName(i);
