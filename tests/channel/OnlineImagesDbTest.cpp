@@ -4,6 +4,7 @@
 // without a folder reads the root, and the folder names a hotel's name gives are
 // safe on the server.
 
+#include "PictureStore.h"
 #include "channel/online/MoveOnlineImages.h"
 #include "channel/online/OnlineImageLinks.h"
 #include "channel/online/OnlineImageStore.h"
@@ -34,32 +35,20 @@ protected:
         TSettingsTest::SetUp();
         ASSERT_TRUE(FDir.isValid());
         FRoot = FDir.filePath(QStringLiteral("store"));
-        FFolder = FRoot + QStringLiteral("/images/Strand_Hotel/Hotelpictures");
-        ASSERT_TRUE(QDir().mkpath(FFolder));
         db.Exec("UPDATE Customer SET LASTNAME = 'DEMO_Strand Hotel' WHERE HotelNumber = 1");
-        TCustomerFX::ResetSharedHotels();
-        ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnlineImagesPath, QStringLiteral("images"), 0));
+        FFolder = PictureStoreHotelFolder(FRoot);
+        ASSERT_TRUE(QDir(FFolder).exists());
         StartServer();
     }
     // The store's server (again) on the store's folder.
     void StartServer()
     {
         FServer.reset();
-        FServer = std::make_unique<TFtpTestServer>(FRoot, QStringLiteral("pictures"), QStringLiteral("Pic-Secret-1"),
-                                                   true);
-        TFTPCL::SetCertificateAuthorities(FServer->CAFile());
-        TPictureStore store;
-        store.Host = QStringLiteral("127.0.0.1");
-        store.Port = FServer->Port();
-        store.UserName = QStringLiteral("pictures");
-        store.Password = EncryptText(QStringLiteral("Pic-Secret-1"), TCipherKeys::Installed().Current);
-        TMailCL::SetPictureStore(store);
+        FServer = StartPictureStore(FRoot);
     }
     void TearDown() override
     {
-        TMailCL::SetPictureStore(TPictureStore{});
-        TFTPCL::SetCertificateAuthorities(QString());
-        TCustomerFX::ResetSharedHotels();
+        StopPictureStore();
         TSettingsTest::TearDown();
     }
 
