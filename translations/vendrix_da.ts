@@ -25184,4 +25184,71 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
         <translation>&amp;Annuller</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFrmImageSelector</name>
+    <message>
+        <source>Image selector</source>
+        <translation>Billedvælger</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotel:</translation>
+    </message>
+    <message>
+        <source>Image type</source>
+        <translation>Billedtype</translation>
+    </message>
+    <message>
+        <source>Image URL</source>
+        <translation>Billed-URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle billeder</translation>
+    </message>
+    <message>
+        <source>Selected images</source>
+        <translation>Valgte billeder</translation>
+    </message>
+    <message>
+        <source> (Max %1)</source>
+        <translation> (Maks. %1)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Reload images</source>
+        <translation>Genindlæs billeder</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Gem/Lu&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>%1 or more images could not be read</source>
+        <translation>%1 eller flere billeder kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>Error in loading images:</source>
+        <translation>Fejl ved indlæsning af billeder:</translation>
+    </message>
+</context>
 </TS>

@@ -25184,4 +25184,71 @@ Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
         <translation>&amp;Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFrmImageSelector</name>
+    <message>
+        <source>Image selector</source>
+        <translation>Bildevelger</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotell:</translation>
+    </message>
+    <message>
+        <source>Image type</source>
+        <translation>Bildetype</translation>
+    </message>
+    <message>
+        <source>Image URL</source>
+        <translation>Bilde-URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle bilder</translation>
+    </message>
+    <message>
+        <source>Selected images</source>
+        <translation>Valgte bilder</translation>
+    </message>
+    <message>
+        <source> (Max %1)</source>
+        <translation> (Maks. %1)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Reload images</source>
+        <translation>Last inn bildene på nytt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>La&amp;gre</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Lagre/Lu&amp;kk</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>%1 or more images could not be read</source>
+        <translation>%1 eller flere bilder kunne ikke leses</translation>
+    </message>
+    <message>
+        <source>Error in loading images:</source>
+        <translation>Feil ved innlasting av bilder:</translation>
+    </message>
+</context>
 </TS>

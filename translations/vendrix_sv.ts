@@ -25184,4 +25184,71 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
         <translation>&amp;Avbryt</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFrmImageSelector</name>
+    <message>
+        <source>Image selector</source>
+        <translation>Bildväljare</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Hotell:</translation>
+    </message>
+    <message>
+        <source>Image type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Image URL</source>
+        <translation>Bild-URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Alla bilder</translation>
+    </message>
+    <message>
+        <source>Selected images</source>
+        <translation>Valda bilder</translation>
+    </message>
+    <message>
+        <source> (Max %1)</source>
+        <translation> (Max %1)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Reload images</source>
+        <translation>Läs in bilderna igen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Spara/St&amp;äng</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>%1 or more images could not be read</source>
+        <translation>%1 eller fler bilder kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>Error in loading images:</source>
+        <translation>Fel vid inläsning av bilder:</translation>
+    </message>
+</context>
 </TS>

@@ -25184,4 +25184,71 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
         <translation>&amp;İptal</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TFrmImageSelector</name>
+    <message>
+        <source>Image selector</source>
+        <translation>Resim seçici</translation>
+    </message>
+    <message>
+        <source>Hotel:</source>
+        <translation>Otel:</translation>
+    </message>
+    <message>
+        <source>Image type</source>
+        <translation>Resim türü</translation>
+    </message>
+    <message>
+        <source>Image URL</source>
+        <translation>Resim URL'si</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>All images</source>
+        <translation>Tüm resimler</translation>
+    </message>
+    <message>
+        <source>Selected images</source>
+        <translation>Seçili resimler</translation>
+    </message>
+    <message>
+        <source> (Max %1)</source>
+        <translation> (En fazla %1)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Reload images</source>
+        <translation>Resimleri yeniden yükle</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Kay&amp;det</translation>
+    </message>
+    <message>
+        <source>Save/Cl&amp;ose</source>
+        <translation>Kaydet/Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>%1 or more images could not be read</source>
+        <translation>%1 veya daha fazla resim okunamadı</translation>
+    </message>
+    <message>
+        <source>Error in loading images:</source>
+        <translation>Resimler yüklenirken hata:</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "channel/link/SendReservationToChannel.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
+#include "channel/procedures/OnlineBookTypeLinks.h"
 #include "customers/card/CustomerCardXX.h"
 #include "folio/client/FolioCX.h"
 #include "folio/client/PaymentEntryServices.h"
@@ -38,6 +39,7 @@ void RegisterChannel()
     });
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
     RegisterOTAMessages();
+    TSqlFunctionRegistry::Register(OnlineBookTypeLinksFunction());
     // The outbox's sender runs beside the program's windows.
     TStartedSenders::Install([] {
         TOTAOutboxSender::Wake();

@@ -154,6 +154,102 @@ TEST_F(DayColours, ValuesAreWrittenToExistingAndMissingDaysAndABadNameIsRefused)
     EXPECT_EQ(yield.value(0).toInt(), 1);
 }
 
+TEST_F(DayColours, ADaysColourIsSetByHandAndReset)
+{
+    int yield = -1, color = -1;
+    EXPECT_FALSE(TRoomBookingStatusYieldFX::GetFilterColorForOneDay(1, kFirst, yield, color));
+    EXPECT_EQ(yield, 0);
+    EXPECT_EQ(color, 0);
+    ASSERT_TRUE(TRoomBookingStatusYieldFX::GetFilterColorForOneDay(1, kFirst.addDays(1), yield, color));
+    EXPECT_EQ(yield, 7);
+    EXPECT_EQ(color, 3);
+    {
+        TXStateGuard work(QStringLiteral("DayColours.SetDayColor"));
+        EXPECT_TRUE(TRoomBookingStatusYieldFX::SetDayColor(work.State(), 1, kFirst.addDays(1), 6));
+        EXPECT_TRUE(TRoomBookingStatusYieldFX::SetDayColor(work.State(), 1, kFirst, 8)) << "a day without a row";
+        EXPECT_TRUE(TRoomBookingStatusYieldFX::SetDayColor(work.State(), 1, kFirst.addDays(3), 4)) << "stamped at ten";
+        work.Commit();
+    }
+    ASSERT_TRUE(TRoomBookingStatusYieldFX::GetFilterColorForOneDay(1, kFirst.addDays(1), yield, color));
+    EXPECT_EQ(yield, 0) << "a colour by hand clears the filter";
+    EXPECT_EQ(color, 6);
+    QList<TDay> days = Period(kFirst, kFirst.addDays(4), 1);
+    EXPECT_EQ(days[0].Color.toInt(), 8);
+    EXPECT_EQ(days[3].Color.toInt(), 4);
+    EXPECT_EQ(days[3].Note.toString().toStdString(), "late");
+    EXPECT_EQ(TRoomBookingStatusYieldFX::GetNumberOfManualColors(1, kFirst, kFirst.addDays(4)), 3);
+
+    TSelectedDateClient listed;
+    listed.Add(QDateTime(kFirst.addDays(3), QTime(0, 0)), false);
+    listed.Add(QDateTime(kFirst.addDays(1), QTime(0, 0)), true);
+    {
+        TXStateGuard work(QStringLiteral("DayColours.Reset"));
+        EXPECT_FALSE(TRoomBookingStatusYieldFX::ResetManualColors(work.State(), 1, TSelectedDateClient()));
+        EXPECT_TRUE(TRoomBookingStatusYieldFX::ResetManualColors(work.State(), 1, listed));
+        EXPECT_FALSE(TRoomBookingStatusYieldFX::ResetManualColors(work.State(), 1, listed)) << "nothing left";
+        work.Commit();
+    }
+    days = Period(kFirst, kFirst.addDays(4), 1);
+    EXPECT_EQ(days[0].Color.toInt(), 8);
+    EXPECT_EQ(days[1].Color.toInt(), 0);
+    EXPECT_EQ(days[3].Color.toInt(), 0);
+    {
+        TXStateGuard work(QStringLiteral("DayColours.ResetPeriod"));
+        EXPECT_FALSE(
+            TRoomBookingStatusYieldFX::ResetManualColors(work.State(), 1, kFirst.addDays(1), kFirst.addDays(4)));
+        EXPECT_TRUE(TRoomBookingStatusYieldFX::ResetManualColors(work.State(), 1, kFirst, kFirst.addDays(4)));
+        work.Commit();
+    }
+    EXPECT_EQ(TRoomBookingStatusYieldFX::GetNumberOfManualColors(1, kFirst, kFirst.addDays(4)), 0);
+    EXPECT_EQ(Period(kFirst.addDays(1), QDate(), 2).first().Color.toInt(), 9) << "another hotel's day";
+}
+
+TEST_F(DayColours, DaysAreFoundInTheOpenQueryAndSelectedByDayAndHotels)
+{
+    TRoomBookingStatusYieldFX rows;
+    EXPECT_FALSE(rows.FindDate(kFirst.addDays(1), 1)) << "closed";
+    rows.SelectForDate(kFirst.addDays(3));
+    rows.Open();
+    ASSERT_EQ(rows.RecordCount(), 1) << "a row stamped later in the day";
+    EXPECT_TRUE(rows.FindDate(kFirst.addDays(3), -1));
+    EXPECT_EQ(rows.Properties().SalesNote().toStdString(), "late");
+
+    struct Case {
+        const char* Hotels;
+        int Rows;
+    } const cases[] = {{"1", 2}, {"1, 2", 3}, {"", 3}, {"2) OR (1=1", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Hotels);
+        TRoomBookingStatusYieldFX hotels;
+        hotels.SelectHotel(QString::fromLatin1(c.Hotels));
+        hotels.Open();
+        EXPECT_EQ(hotels.RecordCount(), c.Rows);
+    }
+    TRoomBookingStatusYieldFX all;
+    all.Open();
+    EXPECT_TRUE(all.FindDate(kFirst.addDays(1), 2));
+    EXPECT_EQ(all.Properties().DayColor(), 9);
+    EXPECT_TRUE(all.FindDate(kFirst.addDays(1), 1));
+    EXPECT_EQ(all.Properties().DayColor(), 3);
+    EXPECT_FALSE(all.FindDate(kFirst, 1));
+    EXPECT_EQ(TRoomBookingStatusYieldFX::Shared().RecordCount(), 3);
+
+    // A request's hotel text wins over its number; no number is every hotel.
+    TRoomBookingStatusParams request;
+    request.StartDate = QDateTime(kFirst, QTime(0, 0));
+    request.EndDate = QDateTime(kFirst.addDays(4), QTime(0, 0));
+    request.HotelNumber = 2;
+    TBaseQuery q(TXState::GetDefaultState());
+    TRoomBookingStatusYieldFX::OpenBetweenDates(q, request);
+    EXPECT_EQ(q.RecordCount(), 1);
+    request.HotelNumberStr = QStringLiteral("1");
+    TRoomBookingStatusYieldFX::OpenBetweenDates(q, request);
+    EXPECT_EQ(q.RecordCount(), 2);
+    request.HotelNumberStr = QStringLiteral("abc");
+    TRoomBookingStatusYieldFX::OpenBetweenDates(q, request);
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
 TEST(DayColoursList, ADayIsListedOnce)
 {
     TSelectedDateClient dates;

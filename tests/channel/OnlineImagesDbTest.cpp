@@ -4,11 +4,15 @@
 // without a folder reads the root, and the folder names a hotel's name gives are
 // safe on the server.
 
+#include "PictureStore.h"
+#include "channel/online/MoveOnlineImages.h"
+#include "channel/online/OnlineImageLinks.h"
 #include "channel/online/OnlineImageStore.h"
 #include "core/OrvantaException.h"
 #include "core/TextCipher.h"
 #include "customers/CustomerFX.h"
 #include "messaging/MailCL.h"
+#include "schema/DatabaseSchema.h"
 #include "settings/SettingsFixture.h"
 #include "support/FtpTestServer.h"
 
@@ -16,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -29,26 +35,20 @@ protected:
         TSettingsTest::SetUp();
         ASSERT_TRUE(FDir.isValid());
         FRoot = FDir.filePath(QStringLiteral("store"));
-        FFolder = FRoot + QStringLiteral("/images/Strand_Hotel/Hotelpictures");
-        ASSERT_TRUE(QDir().mkpath(FFolder));
         db.Exec("UPDATE Customer SET LASTNAME = 'DEMO_Strand Hotel' WHERE HotelNumber = 1");
-        TCustomerFX::ResetSharedHotels();
-        ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnlineImagesPath, QStringLiteral("images"), 0));
-        FServer = std::make_unique<TFtpTestServer>(FRoot, QStringLiteral("pictures"), QStringLiteral("Pic-Secret-1"),
-                                                   true);
-        TFTPCL::SetCertificateAuthorities(FServer->CAFile());
-        TPictureStore store;
-        store.Host = QStringLiteral("127.0.0.1");
-        store.Port = FServer->Port();
-        store.UserName = QStringLiteral("pictures");
-        store.Password = EncryptText(QStringLiteral("Pic-Secret-1"), TCipherKeys::Installed().Current);
-        TMailCL::SetPictureStore(store);
+        FFolder = PictureStoreHotelFolder(FRoot);
+        ASSERT_TRUE(QDir(FFolder).exists());
+        StartServer();
+    }
+    // The store's server (again) on the store's folder.
+    void StartServer()
+    {
+        FServer.reset();
+        FServer = StartPictureStore(FRoot);
     }
     void TearDown() override
     {
-        TMailCL::SetPictureStore(TPictureStore{});
-        TFTPCL::SetCertificateAuthorities(QString());
-        TCustomerFX::ResetSharedHotels();
+        StopPictureStore();
         TSettingsTest::TearDown();
     }
 
@@ -151,6 +151,8 @@ TEST_F(OnlineImages, AFolderOfPicturesGivesSortedThumbnailsAndOneErrorPerBrokenF
     list.OnLoadError = [&](const QString& AText) { loadError = AText; };
     list.LoadImages(1, oitHotel, 16, 16);
 
+    EXPECT_EQ(FServer->Commands().filter(QRegularExpression(QStringLiteral("^NLST"))).size(), 1)
+        << "the folder is listed once";
     EXPECT_EQ(listed, 6);
     EXPECT_EQ(loaded, 6) << "once per name handled";
     ASSERT_EQ(list.Count(), 3) << list.ErrorText().toStdString();
@@ -252,6 +254,90 @@ TEST_F(OnlineImages, TheRootAndTheHotelsFolderAreSafePaths)
     TMailCL::SetPictureStore(plain);
     EXPECT_THROW(TOnlineImageFTP(), EOrvantaException);
     EXPECT_TRUE(FServer->Commands().isEmpty());
+}
+
+TEST_F(OnlineImages, TheRootsPicturesMoveIntoTheirFoldersAndAStoppedMoveGoesOn)
+{
+    {
+        TXStateGuard work(QStringLiteral("OnlineImages.Move"));
+        TDatabaseSchema::CreateTables(work.State(),
+                                      {"CustomerImagesXTAB", "OnlineRoomTypesImagesXTab", "ProductsImagesXTab",
+                                       "OnlineRoomTypes", "RoomTypes", "ProductHotelXTAB"});
+        work.Commit();
+    }
+    QSqlQuery hotel = db.Exec("SELECT CustomerNumber FROM Customer WHERE HotelNumber = 1");
+    ASSERT_TRUE(hotel.next());
+    const int customer = hotel.value(0).toInt();
+    hotel.finish();
+    db.Exec("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type) VALUES (11, 1, 'DBL')");
+    db.Exec("INSERT INTO OnlineRoomTypes (OnlineRoomTypeNumber, RoomTypeNumber) VALUES (101, 11)");
+    db.Exec(QStringLiteral("INSERT INTO CustomerImagesXTAB (CustomerNumber, ImageName) VALUES (%1, 'front.jpg'),"
+                           " (%1, 'Strand_Hotel/Hotelpictures/old.jpg')")
+                .arg(customer));
+    // gone.jpg is linked but not on the server.
+    db.Exec("INSERT INTO OnlineRoomTypesImagesXTab (OnlineRoomTypeNumber, ImageName) VALUES (101, 'room1.jpg'),"
+            " (101, 'room2.jpg'), (101, 'gone.jpg')");
+    for (const char* name : {"front.jpg", "room1.jpg", "room2.jpg"}) {
+        QFile out(FRoot + QStringLiteral("/images/") + QLatin1String(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Picture("jpeg"));
+    }
+    const auto names = [&](const char* ATable) {
+        QSqlQuery rows = db.Exec(QStringLiteral("SELECT ImageName FROM %1").arg(QLatin1String(ATable)));
+        QStringList list;
+        while (rows.next())
+            list << rows.value(0).toString();
+        list.sort();
+        return list;
+    };
+
+    // The server goes away after the first picture has moved.
+    {
+        TMoveOnlineImages move;
+        int movedFirst = 0;
+        move.OnImageMoved = [&](const QString&, const QString&, const QString&) {
+            if (++movedFirst == 1)
+                FServer.reset();
+        };
+        move.DoIt();
+        EXPECT_TRUE(move.Failed());
+        EXPECT_EQ(movedFirst, 1);
+    }
+    EXPECT_FALSE(THotelSetupTX::SettingBool(hsMoveOnlineImagesCompleted, 0)) << "tried again next time";
+    EXPECT_EQ(names("CustomerImagesXTAB"), (QStringList{QStringLiteral("Strand_Hotel/Hotelpictures/front.jpg"),
+                                                        QStringLiteral("Strand_Hotel/Hotelpictures/old.jpg")}));
+    EXPECT_EQ(names("OnlineRoomTypesImagesXTab"),
+              (QStringList{QStringLiteral("gone.jpg"), QStringLiteral("room1.jpg"), QStringLiteral("room2.jpg")}))
+        << "nothing of the failed pictures rewritten";
+
+    StartServer();
+    QStringList moved;
+    {
+        TMoveOnlineImages move;
+        move.OnImageMoved = [&](const QString&, const QString& AFolder, const QString& AName) {
+            moved << AFolder + QLatin1Char('/') + AName;
+        };
+        move.DoIt();
+        EXPECT_FALSE(move.Failed());
+    }
+    moved.sort();
+    EXPECT_EQ(moved, (QStringList{QStringLiteral("Strand_Hotel/RoomtypePictures/room1.jpg"),
+                                  QStringLiteral("Strand_Hotel/RoomtypePictures/room2.jpg")}))
+        << "each picture once";
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsMoveOnlineImagesCompleted, 0));
+    EXPECT_EQ(names("OnlineRoomTypesImagesXTab"),
+              (QStringList{QStringLiteral("Strand_Hotel/RoomtypePictures/room1.jpg"),
+                           QStringLiteral("Strand_Hotel/RoomtypePictures/room2.jpg"), QStringLiteral("gone.jpg")}));
+    for (const char* file : {"Strand_Hotel/Hotelpictures/front.jpg", "Strand_Hotel/RoomtypePictures/room1.jpg",
+                             "Strand_Hotel/RoomtypePictures/room2.jpg"})
+        EXPECT_TRUE(QFile::exists(FRoot + QStringLiteral("/images/") + QLatin1String(file))) << file;
+    EXPECT_FALSE(QFile::exists(FRoot + QStringLiteral("/images/room1.jpg")));
+    EXPECT_TRUE(QDir(FRoot + QStringLiteral("/images/Strand_Hotel/ProductPictures")).exists());
+
+    // Done once: a later run asks the server nothing.
+    const qsizetype asked = FServer->Commands().size();
+    TMoveOnlineImages().DoIt();
+    EXPECT_EQ(FServer->Commands().size(), asked);
 }
 
 } // namespace vendrix

@@ -5,6 +5,7 @@
 #include "ChannelFixture.h"
 #include "channel/restrictions/SalesChannelExtraFieldsFX.h"
 #include "channel/restrictions/YieldFX.h"
+#include "data/sets/BasicClient.h"
 
 namespace vendrix {
 
@@ -103,6 +104,95 @@ TEST_F(YieldFilters, AFilterIsFoundByNameWithAndWithoutWildcards)
         expected.sort();
         EXPECT_EQ(found.join(u'|').toStdString(), expected.join(u'|').toStdString());
     }
+}
+
+TEST_F(YieldFilters, TheColourSetupOfAHotelIsReadAndWritten)
+{
+    {
+        TXStateGuard work(QStringLiteral("YieldFilters.Colours"));
+        TDatabaseSchema::CreateTables(work.State(), {"Color", "ColorRGB"});
+        work.Commit();
+    }
+    db.Exec(
+        "INSERT INTO ColorRGB (ColorRGBID, Red, Green, Blue) VALUES (1, 255, 0, 0), (2, 255, 255, 0), (3, 0, 128, 0)");
+    // Red, yellow and green are automatic day colours; 14 is not.
+    db.Exec("INSERT INTO Color (ColorID, ColorName, FK_ColorRGBID, AutoDayColor, SetupSortOrder) VALUES"
+            " (11, 'Red', 1, 1, 3), (12, 'Yellow', 2, 1, 2), (13, 'Green', 3, 1, 1), (14, 'Blue', 3, 0, 0)");
+    const auto setup = [](int AHotel) {
+        TSalesChannelExtraFieldsFX bands;
+        bands.SelectColorsForSetup(AHotel);
+        bands.Open();
+        QStringList rows;
+        for (; !bands.Eof(); bands.Next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(bands.FieldByName(QStringLiteral("CustomerNumber")).toInt())
+                        .arg(bands.FieldByName(QStringLiteral("ColorName")).toString())
+                        .arg(bands.FieldByName(QStringLiteral("Availability")).isNull()
+                                 ? QStringLiteral("-")
+                                 : bands.FieldByName(QStringLiteral("Availability")).toString())
+                        .arg(bands.FieldByName(QStringLiteral("Color")).toInt())
+                        .arg(bands.FieldByName(QStringLiteral("AvailTo")).toInt());
+        return rows;
+    };
+    EXPECT_EQ(setup(700), (QStringList{QStringLiteral("0 Red - 255 0"), QStringLiteral("700 Yellow 5 65535 0"),
+                                       QStringLiteral("0 Green - 32768 0")}));
+
+    TSalesChannelExtraFieldsFX fresh;
+    EXPECT_FALSE(fresh.ApplyUpdates()) << "no hotel selected";
+    {
+        TXStateGuard work(QStringLiteral("YieldFilters.Setup"));
+        TSalesChannelExtraFieldsFX bands(work.State());
+        bands.SelectColorsForSetup(700);
+        bands.Open();
+        TBasicClient& client = bands.Client();
+        client.Open();
+        for (const auto& [color, availability] : {std::pair(11, 0), std::pair(12, 8), std::pair(13, 30)}) {
+            ASSERT_TRUE(client.Locate(QStringLiteral("ColorID"), {color}));
+            client.Edit();
+            client.SetFieldByName(QStringLiteral("Availability"), availability);
+            client.Post();
+        }
+        EXPECT_TRUE(bands.ApplyUpdates());
+        work.Commit();
+    }
+    EXPECT_EQ(setup(700), (QStringList{QStringLiteral("700 Red 0 255 0"), QStringLiteral("700 Yellow 8 65535 0"),
+                                       QStringLiteral("700 Green 30 32768 0")}));
+    struct Case {
+        int Vacant;
+        int Color;
+    } const cases[] = {{0, 11}, {7, 11}, {8, 12}, {30, 13}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TSalesChannelExtraFieldsFX::GetDayColorFromVacantRooms(700, c.Vacant), c.Color) << c.Vacant;
+
+    TSalesChannelExtraFieldsFX notZero;
+    notZero.SelectAvailabiltyNotZero(500);
+    notZero.Open();
+    EXPECT_EQ(notZero.RecordCount(), 2);
+    {
+        TXStateGuard work(QStringLiteral("YieldFilters.Delete"));
+        TSalesChannelExtraFieldsFX::DeleteDayColor(work.State(), 12);
+        work.Commit();
+    }
+    TSalesChannelExtraFieldsFX all;
+    all.SelectAllColors(500);
+    all.Open();
+    EXPECT_EQ(all.RecordCount(), 2) << "yellow is gone from every hotel";
+    EXPECT_EQ(TSalesChannelExtraFieldsFX::GetDayColorFromVacantRooms(700, 10), 11);
+}
+
+TEST_F(YieldFilters, TheFiltersAreListedByNameWithTheirNumbers)
+{
+    TYieldFX filters;
+    QList<QPair<QString, int>> list{{QStringLiteral("kept"), 0}};
+    filters.FillYieldsIntoStrings(list);
+    EXPECT_EQ(list.size(), 1) << "closed";
+    filters.SetOrderBySQL(QStringLiteral("ORDER BY YieldNumber"));
+    filters.Open();
+    filters.FillYieldsIntoStrings(list);
+    EXPECT_EQ(list, (QList<QPair<QString, int>>{{QStringLiteral("Peak"), 1},
+                                                {QStringLiteral("Online"), 2},
+                                                {QStringLiteral("Online elsewhere"), 3}}));
+    EXPECT_EQ(TYieldFX::Shared().FilterColorID(3), 4242);
 }
 
 } // namespace vendrix

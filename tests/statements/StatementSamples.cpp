@@ -12,6 +12,7 @@
 #include "channel/accounts/OTAAliasesFX.h"
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/link/OTALogFX.h"
+#include "channel/online/OnlineTypesFX.h"
 #include "channel/accounts/RateLevelChannelFX.h"
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
 #include "channel/restrictions/SalesChannelExtraFieldsFX.h"
@@ -1398,6 +1399,46 @@ QList<TStatementSample> StatementSamples()
                            [](TYieldFX& q) { q.SelectForSearch(QStringLiteral("P*"), true); },
                            [](TYieldFX& q) { q.SelectForSearch(QStringLiteral("P*"), false); },
                        });
+    Add<TBaseQuery>(
+        all,
+        {
+            [](TBaseQuery& q) { TRoomBookingStatusYieldFX::SelectFilterColorForOneDay(q, 1, QDate::currentDate()); },
+            [](TBaseQuery& q) {
+                TRoomBookingStatusYieldFX::SelectResetManualColors(q, 1, QDate::currentDate(), QDate::currentDate());
+            },
+            [](TBaseQuery& q) {
+                TSelectedDateClient days;
+                days.Add(QDateTime::currentDateTime(), true);
+                days.Add(QDateTime::currentDateTime().addDays(2), true);
+                TRoomBookingStatusYieldFX::SelectResetManualColors(q, 1, days);
+            },
+            [](TBaseQuery& q) { TOnlineRoomTypesFX::SelectFirstRoomType(q, 1); },
+            [](TBaseQuery& q) { TOnlineRoomTypesFX::SelectFirstRoomType(q, -1); },
+        });
+    Add<TRoomBookingStatusYieldFX>(all, {
+                                            [](TRoomBookingStatusYieldFX& q) {
+                                                q.SelectForDate(QDate::currentDate());
+                                                q.SelectHotel(QStringLiteral("1,2"));
+                                            },
+                                            [](TRoomBookingStatusYieldFX& q) {
+                                                q.SetOrderBySQL(QStringLiteral("ORDER BY HotelNumber, DateStamp"));
+                                            },
+                                        });
+    Add<TSalesChannelExtraFieldsFX>(all, {
+                                             [](TSalesChannelExtraFieldsFX& q) { q.SelectColorsForSetup(500); },
+                                             [](TSalesChannelExtraFieldsFX& q) { q.SelectAvailabiltyNotZero(500); },
+                                         });
+    Add<TOnlineRoomTypesFX>(all, {
+                                     [](TOnlineRoomTypesFX& q) { q.SelectWithTranslation(45, 1); },
+                                     [](TOnlineRoomTypesFX& q) { q.SelectWithTranslation(45, -1); },
+                                 });
+    Add<TOnlineBookTypeFX>(all, {
+                                    [](TOnlineBookTypeFX& q) { q.SelectForHallSetup(); },
+                                    [](TOnlineBookTypeFX& q) { q.SelectWithCSV(QStringLiteral("3,9")); },
+                                    [](TOnlineBookTypeFX& q) { q.SelectWithCSV(QString()); },
+                                    [](TOnlineBookTypeFX& q) { q.SelectWithLink(); },
+                                });
+    Add<TOnlineBookTypeWareXTabFX>(all, {[](TOnlineBookTypeWareXTabFX& q) { q.SelectWithWareNumber(77); }});
     Add<TOTAAliasesFX>(all, {
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRoomType, true); },
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakRate, true); },

@@ -109,6 +109,8 @@ void TOnlineImageFTP::SetPath(const QString& APath)
         throw EOrvantaException(kClass, QStringLiteral("SetPath"),
                                 Tr("Change directory failed: ") + QStringLiteral("#13") + result.Error);
     FCurrent = target;
+    FCurrentNames = names;
+    FCurrentNamesRead = true;
 }
 
 void TOnlineImageFTP::SetPath(int AHotelNumber, TOnlineImageType AOnlineImageType)
@@ -118,12 +120,21 @@ void TOnlineImageFTP::SetPath(int AHotelNumber, TOnlineImageType AOnlineImageTyp
         throw EOrvantaException(kClass, QStringLiteral("SetPath"), Tr("No image path defined in HotelSetup"));
     FSubFolder = GetSubFolderPath(AHotelNumber, AOnlineImageType);
     QStringList names;
-    if (TFTPCL::ListNames(FServer, (root + FSubFolder).mid(1), names).Ok) {
+    FCurrentNamesRead = TFTPCL::ListNames(FServer, (root + FSubFolder).mid(1), names).Ok;
+    FCurrentNames = FCurrentNamesRead ? names : QStringList();
+    if (FCurrentNamesRead) {
         FCurrent = root + FSubFolder;
     } else {
         FCurrent = root;
         FSubFolder.clear();
     }
+}
+
+bool TOnlineImageFTP::NamesOfCurrentFolder(QStringList& ANames) const
+{
+    if (FCurrentNamesRead)
+        ANames = FCurrentNames;
+    return FCurrentNamesRead;
 }
 
 QString TOnlineImageFTP::ExtractImageName(const QString& AFullFilename)
@@ -238,7 +249,10 @@ void TonlineImageList::LoadImages(int AHotelNumber, TOnlineImageType AOnlineImag
     try {
         FFTP->SetPath(AHotelNumber, AOnlineImageType);
         QStringList names;
-        const TFTPCL::TResult listed = FFTP->ListNames(names);
+        TFTPCL::TResult listed;
+        listed.Ok = true;
+        if (!FFTP->NamesOfCurrentFolder(names))
+            listed = FFTP->ListNames(names);
         if (listed.Ok)
             FFileNames = names;
         else

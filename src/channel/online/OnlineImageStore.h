@@ -66,6 +66,10 @@ public:
 
     // The names of the current folder's files; the content of one of them.
     TFTPCL::TResult ListNames(QStringList& ANames) const;
+    // The names SetPath read when it made the current folder current, which
+    // saves listing it again; false when it read none (the root taken for a
+    // missing hotel folder).
+    bool NamesOfCurrentFolder(QStringList& ANames) const;
     TFTPCL::TResult Download(const QString& AFileName, QByteArray& AContent) const;
 
     const TFTPCL::TServer& Server() const { return FServer; }
@@ -79,6 +83,8 @@ private:
     TFTPCL::TServer FServer;
     QString FSubFolder;
     QString FCurrent;
+    QStringList FCurrentNames;
+    bool FCurrentNamesRead = false;
 };
 
 class TOnlineImageConverter {

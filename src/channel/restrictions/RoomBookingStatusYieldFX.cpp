@@ -1,8 +1,11 @@
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
 
+#include "core/StringLists.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "data/sets/SharedQuery.h"
+#include "numbers/CentralOfficeSMX.h"
 
 namespace vendrix {
 
@@ -19,33 +22,6 @@ QString Column(const QString& AName)
         if (AName.compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(column);
     return {};
-}
-
-// A common table expression "DateRange" (IndividualDate, NextDate): one row per
-// day from the bound :RangeStart to :RangeEnd (days as DateParam binds them),
-// NextDate the following midnight, and "SY", the hotel's stored rows of the
-// period, each with the midnight that begins its day (DayStart), so that a row
-// stamped later in the day meets its day by one equality the engine indexes;
-// the statement of OpenBetweenDatesWithYieldColor begins with them.
-QString DateRangeSQL(const TSqlDialect& ADialect)
-{
-    if (ADialect.Name() == QLatin1String("postgres"))
-        return QStringLiteral("/*TRoomBookingStatusYieldFX.OpenBetweenDatesWithYieldColor*/WITH RECURSIVE"
-                              " DateRange(IndividualDate, NextDate) AS (SELECT"
-                              " CAST(:RangeStart AS timestamp), CAST(:RangeStart AS timestamp) + INTERVAL '1 day'"
-                              " UNION ALL SELECT NextDate, NextDate + INTERVAL '1 day' FROM DateRange"
-                              " WHERE NextDate <= CAST(:RangeEnd AS timestamp)), SY AS MATERIALIZED (SELECT"
-                              " RoomBookingStatusYield.*, date_trunc('day', DateStamp) AS DayStart FROM"
-                              " RoomBookingStatusYield WHERE HotelNumber = :HotelNumber AND DateStamp >="
-                              " CAST(:RangeStart AS timestamp) AND DateStamp < CAST(:RangeStop AS timestamp)) ");
-    return QStringLiteral(
-        "/*TRoomBookingStatusYieldFX.OpenBetweenDatesWithYieldColor*/WITH RECURSIVE"
-        " DateRange(IndividualDate, NextDate) AS (SELECT :RangeStart,"
-        " strftime('%Y-%m-%d %H:%M:%f', :RangeStart, '+1 day') UNION ALL SELECT NextDate,"
-        " strftime('%Y-%m-%d %H:%M:%f', NextDate, '+1 day') FROM DateRange"
-        " WHERE NextDate <= :RangeEnd), SY AS MATERIALIZED (SELECT RoomBookingStatusYield.*,"
-        " strftime('%Y-%m-%d 00:00:00.000', DateStamp) AS DayStart FROM RoomBookingStatusYield"
-        " WHERE HotelNumber = :HotelNumber AND DateStamp >= :RangeStart AND DateStamp < :RangeStop) ");
 }
 
 QDateTime Day(const QDate& ADate)
@@ -120,6 +96,14 @@ QString TRoomBookingStatusYieldFX::DayFilter(TBaseQuery& AQuery, int AHotelNumbe
     return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
+QString TRoomBookingStatusYieldFX::ColouredDays(TBaseQuery& AQuery, int AHotelNumber, const QDate& AStart,
+                                                const QDate& AEnd)
+{
+    const QString where = DayFilter(AQuery, AHotelNumber, AStart, AEnd);
+    return where + (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
+           + QStringLiteral("COALESCE(DayColor, 0) > 0");
+}
+
 void TRoomBookingStatusYieldFX::SelectBetweenDates(TBaseQuery& AQuery, const QDate& AStart, const QDate& AEnd,
                                                    int AHotelNumber)
 {
@@ -136,17 +120,15 @@ void TRoomBookingStatusYieldFX::SelectBetweenDatesWithYieldColor(TBaseQuery& AQu
 {
     AQuery.Close();
     AQuery.CommandParams().Clear();
-    AQuery.SetCommand(
-        DateRangeSQL(AQuery.StateDialect())
-        + QStringLiteral("SELECT DateRange.IndividualDate, SY.ActivityNote, SY.DateStamp, SY.DayColor,"
-                         " SY.HotelNumber, SY.IsClosed, SY.OnlineYieldFilter, SY.OnlineYieldFilterHall,"
-                         " SY.SalesNote, SY.TableBookingNote, SY.YieldFilter, Y.FilterColorID FROM DateRange"
-                         " LEFT OUTER JOIN SY ON SY.DayStart = DateRange.IndividualDate"
-                         " LEFT OUTER JOIN Yield Y ON Y.YieldNumber = SY.YieldFilter"
-                         " ORDER BY DateRange.IndividualDate"));
+    // The stored rows of the period by day; the first column becomes the day.
+    AQuery.SetCommand(QStringLiteral(
+        "/*TRoomBookingStatusYieldFX.OpenBetweenDatesWithYieldColor*/SELECT SY.DateStamp AS IndividualDate,"
+        " SY.ActivityNote, SY.DateStamp, SY.DayColor, SY.HotelNumber, SY.IsClosed, SY.OnlineYieldFilter,"
+        " SY.OnlineYieldFilterHall, SY.SalesNote, SY.TableBookingNote, SY.YieldFilter, Y.FilterColorID"
+        " FROM RoomBookingStatusYield SY LEFT OUTER JOIN Yield Y ON Y.YieldNumber = SY.YieldFilter"
+        " WHERE SY.HotelNumber = :HotelNumber AND SY.DateStamp >= :RangeStart AND SY.DateStamp < :RangeStop"
+        " ORDER BY SY.DateStamp"));
     AQuery.CommandParams().Set(QStringLiteral("RangeStart"), AQuery.StateDialect().DateParam(AStart));
-    AQuery.CommandParams().Set(QStringLiteral("RangeEnd"),
-                               AQuery.StateDialect().DateParam(AEnd.isValid() ? AEnd : AStart));
     AQuery.CommandParams().Set(QStringLiteral("RangeStop"),
                                AQuery.StateDialect().DateParam((AEnd.isValid() ? AEnd : AStart).addDays(1)));
     AQuery.CommandParams().Set(QStringLiteral("HotelNumber"), AHotelNumber);
@@ -159,21 +141,89 @@ void TRoomBookingStatusYieldFX::OpenBetweenDates(TBaseQuery& AQuery, const QDate
     AQuery.Open();
 }
 
+void TRoomBookingStatusYieldFX::OpenBetweenDates(TBaseQuery& AQuery, const TRoomBookingStatusParams& AParams)
+{
+    int hotel = AParams.HotelNumber;
+    if (!AParams.HotelNumberStr.isEmpty()) {
+        bool number = false;
+        hotel = AParams.HotelNumberStr.trimmed().toInt(&number);
+        if (!number)
+            hotel = -1;
+    }
+    OpenBetweenDates(AQuery, AParams.StartDate.date(), AParams.EndDate.date(), hotel);
+}
+
 void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuery, const QDate& AStart,
                                                                const QDate& AEnd, int AHotelNumber)
 {
     SelectBetweenDatesWithYieldColor(AQuery, AStart, AEnd, AHotelNumber);
     AQuery.Open();
+    // One row per day: a stored row (stamped at any time of its day) with its
+    // day's midnight, else an empty row of that day. The midnight is of the
+    // kind the engine gives its time stamps (text on SQLite), and a stored
+    // stamp is read as a day without a time-zone conversion.
+    TRowSet& rows = AQuery.Result();
+    std::vector<TRowSetRow> stored = rows.TakeRows();
+    std::vector<TRowSetRow> days;
+    const QDate last = AEnd.isValid() ? AEnd : AStart;
+    days.reserve(static_cast<size_t>(std::max<qint64>(0, AStart.daysTo(last) + 1)) + stored.size());
+    const bool textStamps = AQuery.StateDialect().Name() != QLatin1String("postgres");
+    const auto dayOf = [](const QVariant& AStamp) {
+        if (AStamp.typeId() == QMetaType::QDateTime)
+            return AStamp.toDateTime().date();
+        // "yyyy-MM-dd ...", as the engine stores it.
+        const QString text = AStamp.toString();
+        const auto number = [&](int AFrom, int ALength) { return QStringView(text).mid(AFrom, ALength).toInt(); };
+        return text.size() >= 10 ? QDate(number(0, 4), number(5, 2), number(8, 2)) : QDate();
+    };
+    std::vector<QDate> storedDays;
+    storedDays.reserve(stored.size());
+    for (const TRowSetRow& row : stored)
+        storedDays.push_back(dayOf(row.Current.at(ycDateStamp)));
+    const int columns = rows.FieldCount();
+    size_t next = 0;
+    for (QDate day = AStart; day <= last; day = day.addDays(1)) {
+        QVariant midnight;
+        if (textStamps) {
+            // Written by hand: a formatter per day was a fifth of the read.
+            char text[] = "0000-00-00 00:00:00.000";
+            const auto put = [&](int AAt, int ADigits, int AValue) {
+                for (int i = ADigits - 1; i >= 0; --i, AValue /= 10)
+                    text[AAt + i] = char('0' + AValue % 10);
+            };
+            put(0, 4, day.year());
+            put(5, 2, day.month());
+            put(8, 2, day.day());
+            midnight = QString::fromLatin1(text, 23);
+        } else {
+            midnight = day.startOfDay();
+        }
+        while (next < stored.size() && storedDays[next] < day)
+            ++next;
+        if (next < stored.size() && storedDays[next] == day) {
+            for (; next < stored.size() && storedDays[next] == day; ++next) {
+                TRowSetRow row;
+                row.Current = std::move(stored[next].Current);
+                row.Current[ycIndividualDate] = midnight;
+                days.push_back(std::move(row));
+            }
+            continue;
+        }
+        TRowSetRow row;
+        row.Current = QVariantList(columns);
+        row.Current[ycIndividualDate] = std::move(midnight);
+        days.push_back(std::move(row));
+    }
+    rows.LoadRows(std::move(days));
+    rows.First();
 }
 
 void TRoomBookingStatusYieldFX::SelectNumberOfManualColors(TBaseQuery& AQuery, int AHotelNumber, const QDate& AStart,
                                                            const QDate& AEnd)
 {
-    const QString where = DayFilter(AQuery, AHotelNumber, AStart, AEnd);
     AQuery.SetCommand(QStringLiteral("/*TRoomBookingStatusYieldFX.GetNumberOfManualColors*/SELECT COUNT(*) FROM"
                                      " RoomBookingStatusYield")
-                      + where + (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
-                      + QStringLiteral("COALESCE(DayColor, 0) > 0"));
+                      + ColouredDays(AQuery, AHotelNumber, AStart, AEnd));
 }
 
 int TRoomBookingStatusYieldFX::GetNumberOfManualColors(int AHotelNumber, const QDate& AStart, const QDate& AEnd)
@@ -266,6 +316,120 @@ bool TRoomBookingStatusYieldFX::UpdateValues(int AHotelNumber, const QDate& ASta
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool TRoomBookingStatusYieldFX::FindDate(const QDate& ADate, int AHotelNumber)
+{
+    TDataSet& rows = ActiveDataset();
+    if (!rows.Active())
+        return false;
+    const int day = rows.FieldIndex(QStringLiteral("DateStamp"));
+    const int hotel = rows.FieldIndex(QStringLiteral("HotelNumber"));
+    for (int row = 0; row < rows.RecordCount(); ++row)
+        if (rows.ValueInRow(row, day).toDateTime().date() == ADate
+            && (AHotelNumber < 0 || rows.ValueInRow(row, hotel).toInt() == AHotelNumber)) {
+            rows.SetRecNo(row);
+            return true;
+        }
+    return false;
+}
+
+void TRoomBookingStatusYieldFX::SelectFilterColorForOneDay(TBaseQuery& AQuery, int AHotelNumber, const QDate& ADate)
+{
+    const QString where = DayFilter(AQuery, AHotelNumber, ADate, ADate);
+    AQuery.SetCommand(QStringLiteral("/*TRoomBookingStatusYieldFX.GetFilterColorForOneDay*/SELECT YieldFilter,"
+                                     " DayColor FROM RoomBookingStatusYield")
+                      + where);
+}
+
+bool TRoomBookingStatusYieldFX::GetFilterColorForOneDay(int AHotelNumber, const QDate& ADate, int& AYieldNumber,
+                                                        int& ADayColor)
+{
+    AYieldNumber = 0;
+    ADayColor = 0;
+    TBaseQuery q(TXState::GetDefaultState());
+    SelectFilterColorForOneDay(q, AHotelNumber, ADate);
+    q.Open();
+    if (q.Eof())
+        return false;
+    AYieldNumber = q.FieldValue(0).toInt();
+    ADayColor = q.FieldValue(1).toInt();
+    return true;
+}
+
+bool TRoomBookingStatusYieldFX::SetDayColor(TDbState* AState, int AHotelNumber, const QDate& ADate, int AColor)
+{
+    TRoomBookingStatusYieldFX row(AState);
+    EditOrInsert(row, AHotelNumber, ADate);
+    row.Properties().SetYieldFilter(0);
+    row.Properties().SetDayColor(AColor);
+    return row.ExecSQL() > 0;
+}
+
+void TRoomBookingStatusYieldFX::SelectResetManualColors(TBaseQuery& AQuery, int AHotelNumber, const QDate& AStart,
+                                                        const QDate& AEnd)
+{
+    AQuery.SetCommand(QStringLiteral("/*TRoomBookingStatusYieldFX.ResetManualColors*/UPDATE RoomBookingStatusYield"
+                                     " SET DayColor = 0")
+                      + ColouredDays(AQuery, AHotelNumber, AStart, AEnd));
+}
+
+bool TRoomBookingStatusYieldFX::ResetManualColors(TDbState* AState, int AHotelNumber, const QDate& AStart,
+                                                  const QDate& AEnd)
+{
+    TBaseQuery q(AState);
+    SelectResetManualColors(q, AHotelNumber, AStart, AEnd);
+    return q.ExecSQL() > 0;
+}
+
+void TRoomBookingStatusYieldFX::SelectResetManualColors(TBaseQuery& AQuery, int AHotelNumber,
+                                                        const TSelectedDateClient& ADates)
+{
+    QStringList days;
+    for (qsizetype i = 0; i < ADates.Rows().size(); ++i) {
+        const QDate day = ADates.Rows().at(i).first;
+        days << QStringLiteral("(DateStamp >= :From%1 AND DateStamp < :To%1)").arg(i);
+        AQuery.CommandParams().Set(QStringLiteral("From%1").arg(i), AQuery.StateDialect().DateParam(day));
+        AQuery.CommandParams().Set(QStringLiteral("To%1").arg(i), AQuery.StateDialect().DateParam(day.addDays(1)));
+    }
+    AQuery.CommandParams().Set(QStringLiteral("HotelNumber"), AHotelNumber);
+    AQuery.SetCommand(QStringLiteral("/*TRoomBookingStatusYieldFX.ResetManualColorsOfDays*/UPDATE"
+                                     " RoomBookingStatusYield SET DayColor = 0 WHERE HotelNumber = :HotelNumber"
+                                     " AND COALESCE(DayColor, 0) > 0 AND (")
+                      + days.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+}
+
+bool TRoomBookingStatusYieldFX::ResetManualColors(TDbState* AState, int AHotelNumber, const TSelectedDateClient& ADates)
+{
+    if (ADates.Rows().isEmpty())
+        return false;
+    TBaseQuery q(AState);
+    SelectResetManualColors(q, AHotelNumber, ADates);
+    return q.ExecSQL() > 0;
+}
+
+void TRoomBookingStatusYieldFX::SelectForDate(const QDate& ADate)
+{
+    WhereSQL().Add(QStringLiteral("AND DateStamp >= :SelectedDay AND DateStamp < :SelectedNextDay"));
+    Params().Set(QStringLiteral("SelectedDay"), StateDialect().DateParam(ADate));
+    Params().Set(QStringLiteral("SelectedNextDay"), StateDialect().DateParam(ADate.addDays(1)));
+}
+
+void TRoomBookingStatusYieldFX::SelectHotel(const QString& AHotelNumberCSV)
+{
+    if (AHotelNumberCSV.trimmed().isEmpty())
+        return;
+    WhereSQL().Add(QStringLiteral("AND HotelNumber IN (%1)").arg(TTStrings::WholeNumbers(AHotelNumberCSV)));
+}
+
+TRoomBookingStatusYieldFX& TRoomBookingStatusYieldFX::Shared()
+{
+    return SharedOpenQuery<TRoomBookingStatusYieldFX>(
+        QStringLiteral("TRoomBookingStatusYieldFX_Shared"), [](TRoomBookingStatusYieldFX& AQuery) {
+            AQuery.SetOrderBySQL(TCentralOfficeSMX::CentralBookingType() == cotMPMS
+                                     ? QStringLiteral("ORDER BY HotelNumber, DateStamp")
+                                     : QStringLiteral("ORDER BY DateStamp"));
+        });
 }
 
 } // namespace vendrix

@@ -4,6 +4,7 @@
 // table-booking notes. Days are compared as dates on both engines: a day is the
 // span from its midnight to the next.
 
+#include "rooms/availability/RoomBookingStatusTL.h"
 #include "schema/fx/BaseRoomBookingStatusYieldFX.h"
 
 #include <QDate>
@@ -33,13 +34,17 @@ public:
     // Opens AQuery on the hotel's rows of the period (all hotels for a negative
     // number; one day when AEnd is invalid; every day when both are), by day.
     static void OpenBetweenDates(TBaseQuery& AQuery, const QDate& AStart, const QDate& AEnd, int AHotelNumber);
+    // The same for an availability request: the hotel of HotelNumberStr when
+    // it is given (-1, all hotels, when it is no number), else HotelNumber.
+    static void OpenBetweenDates(TBaseQuery& AQuery, const TRoomBookingStatusParams& AParams);
     // Opens AQuery on one row per day of the period, also for days without a
     // row: the day (IndividualDate), the row's columns in the order of
     // kYieldColorColumns (null without a row) and the colour of its yield
     // filter (FilterColorID).
     static void OpenBetweenDatesWithYieldColor(TBaseQuery& AQuery, const QDate& AStart, const QDate& AEnd,
                                                int AHotelNumber);
-    // The statements of the two, set on AQuery without opening it.
+    // The statements of the two, set on AQuery without opening it; that of
+    // the second reads the stored rows, which its open spreads over the days.
     static void SelectBetweenDates(TBaseQuery& AQuery, const QDate& AStart, const QDate& AEnd, int AHotelNumber);
     static void SelectBetweenDatesWithYieldColor(TBaseQuery& AQuery, const QDate& AStart, const QDate& AEnd,
                                                  int AHotelNumber);
@@ -78,9 +83,37 @@ public:
     static bool UpdateValues(int AHotelNumber, const QDate& AStart, const QDate& AEnd, const QStringList& AFieldNames,
                              const QVariantList& AValues);
 
+    // On the open query: moves to the row of that day (and hotel, when 0 or
+    // more); false when there is none or the query is closed.
+    bool FindDate(const QDate& ADate, int AHotelNumber);
+    // The yield filter and colour of the hotel's day; false (both 0) when the
+    // day has no row.
+    static bool GetFilterColorForOneDay(int AHotelNumber, const QDate& ADate, int& AYieldNumber, int& ADayColor);
+    // In the caller's unit: the day gets the colour by hand, its yield filter
+    // cleared; a row is made for a day without one.
+    static bool SetDayColor(TDbState* AState, int AHotelNumber, const QDate& ADate, int AColor);
+    // In the caller's unit: the hotel's coloured days of the period, or of the
+    // listed days, lose their colour; true when a day changed. An empty list
+    // changes nothing.
+    static bool ResetManualColors(TDbState* AState, int AHotelNumber, const QDate& AStart, const QDate& AEnd);
+    static bool ResetManualColors(TDbState* AState, int AHotelNumber, const TSelectedDateClient& ADates);
+    // The statements of the three, set on AQuery without running them.
+    static void SelectFilterColorForOneDay(TBaseQuery& AQuery, int AHotelNumber, const QDate& ADate);
+    static void SelectResetManualColors(TBaseQuery& AQuery, int AHotelNumber, const QDate& AStart, const QDate& AEnd);
+    static void SelectResetManualColors(TBaseQuery& AQuery, int AHotelNumber, const TSelectedDateClient& ADates);
+    // Criteria of this query: the rows of that day; the rows of the hotels in
+    // AHotelNumberCSV, a comma-separated list of numbers (none when it is
+    // empty or no such list).
+    void SelectForDate(const QDate& ADate);
+    void SelectHotel(const QString& AHotelNumberCSV);
+    // Every day row, by hotel and day in a chain booked centrally, else by day.
+    static TRoomBookingStatusYieldFX& Shared();
+
 private:
     // " WHERE ..." of the day filter, its values bound to AQuery.
     static QString DayFilter(TBaseQuery& AQuery, int AHotelNumber, const QDate& AStart, const QDate& AEnd);
+    // The day filter of the days that have a colour.
+    static QString ColouredDays(TBaseQuery& AQuery, int AHotelNumber, const QDate& AStart, const QDate& AEnd);
 };
 
 } // namespace vendrix

@@ -21,6 +21,25 @@ public:
     // Sets on AQuery the band with the highest availability not above
     // AAvailability (the band at 0 when below 1), without opening it.
     static void SelectColorByAvailability(TBaseQuery& AQuery, int AHotelCustomerNumber, int AAvailability);
+    // Criteria: the hotel's bands; only those of an availability other than 0.
+    void SelectAllColors(int AHotelCustomerNumber);
+    void SelectAvailabiltyNotZero(int AHotelCustomerNumber);
+    // One row per automatic day colour (Color.AutoDayColor), by its setup
+    // order from the top: the hotel's band where it has one (CustomerNumber,
+    // Availability; CustomerNumber 0 without), ColorID, ColorName, Color (the
+    // colour's value, red in the low byte) and AvailTo 0. The hotel is kept
+    // for ApplyUpdates.
+    void SelectColorsForSetup(int AHotelCustomerNumber);
+    // Writes the setup rows' availabilities on this query's state: a row with
+    // a band changes it, another gets one (a null availability as 0). False,
+    // writing nothing, before a setup was selected.
+    bool ApplyUpdates();
+    // In the caller's unit: every hotel's band of that colour is deleted.
+    static void DeleteDayColor(TDbState* AState, int AColorID);
+    static TSalesChannelExtraFieldsFX& Shared();
+
+private:
+    int FSetupHotel = -1;
 };
 
 } // namespace vendrix

@@ -3,6 +3,8 @@
 #include "data/sets/BaseQuery.h"
 #include "core/StringCompare.h"
 #include "data/XState.h"
+#include "data/sets/BasicClient.h"
+#include "data/sets/SharedQuery.h"
 
 namespace vendrix {
 
@@ -82,6 +84,29 @@ void TYieldFX::SelectForSearch(const QString& AYieldName, bool AAllowWildcards)
     }
     WhereSQL().Add(QStringLiteral("AND ") + like.SQL);
     Params().Set(like.ParamName, like.Pattern);
+}
+
+void TYieldFX::FillYieldsIntoStrings(QList<QPair<QString, int>>& AStrings)
+{
+    if (!Active())
+        return;
+    AStrings.clear();
+    for (First(); !Eof(); Next())
+        AStrings << qMakePair(Properties().FilterName(), Properties().YieldNumber());
+}
+
+void TYieldFX::AddFilterTypeLookupField(TDataSet* ADataSet)
+{
+    // The longest kind's text, "Customer Group", is 14 characters.
+    constexpr int kKindTextSize = 14;
+    SetSelectMode(SelectMode().Include(smAuto));
+    Client().AddLookupField(QStringLiteral("YieldTypeStr"), ftString, kKindTextSize, QStringLiteral("FilterTypeNumber"),
+                            ADataSet, QStringLiteral("YieldFilterTypeNumber"), QStringLiteral("Text"));
+}
+
+TYieldFX& TYieldFX::Shared()
+{
+    return SharedOpenQuery<TYieldFX>(QStringLiteral("TYieldFX_Shared"), [](TYieldFX&) {});
 }
 
 } // namespace vendrix

@@ -5,6 +5,9 @@
 
 #include "schema/fx/BaseYieldFX.h"
 
+#include <QList>
+#include <QPair>
+
 namespace vendrix {
 
 class TYieldFX : public TBaseYieldFX {
@@ -23,6 +26,13 @@ public:
     // and a name without them a beginning; without, every "*" is dropped and
     // the names that start with the rest are kept. An empty name keeps all.
     void SelectForSearch(const QString& AYieldName, bool AAllowWildcards);
+    // The open query's filters from the first: each name with its number;
+    // AStrings is left as it is when the query is closed.
+    void FillYieldsIntoStrings(QList<QPair<QString, int>>& AStrings);
+    // The client shows YieldTypeStr, the Text of the row of ADataSet whose
+    // YieldFilterTypeNumber is the filter's kind.
+    void AddFilterTypeLookupField(TDataSet* ADataSet);
+    static TYieldFX& Shared();
 };
 
 } // namespace vendrix

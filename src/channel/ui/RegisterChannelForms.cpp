@@ -2,6 +2,7 @@
 
 #include "channel/ui/ChannelCardAccounts.h"
 #include "channel/ui/CustomerOTADialog.h"
+#include "channel/ui/FrmImageSelector.h"
 #include "channel/ui/OTATypeMappingForm.h"
 #include "core/ui/FormRegistry.h"
 
@@ -13,6 +14,8 @@ void RegisterChannelForms()
                             [](QWidget* AParent) { return new TCustomerOTADialog(AParent); });
     TFormRegistry::Register(QStringLiteral("TOTATypeMappingForm"),
                             [](QWidget* AParent) { return new TOTATypeMappingForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TFrmImageSelector"),
+                            [](QWidget* AParent) { return new TFrmImageSelector(AParent); });
     TCardChannelAccounts::Install(std::make_shared<TChannelCardAccounts>());
 }
 

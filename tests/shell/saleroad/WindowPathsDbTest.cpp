@@ -150,6 +150,7 @@ const TInside kInside[] = {
     {"TFormNotes", "aliTKunde", "the card's notes"},
     {"TCustomerOTADialog", "aliTKunde", "the card's OTA page › Insert"},
     {"TOTATypeMappingForm", "aliTKunde", "the card's OTA page › Insert › a mapping page"},
+    {"TFrmImageSelector", "aliTKunde", "a sales channel card's online page › Images..."},
 };
 
 // A registered window with no road from the main window, and why.
