@@ -25251,4 +25251,239 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
         <translation>Fejl ved indlæsning af billeder:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TfrmCardManage</name>
+    <message>
+        <source>Manage Cards</source>
+        <translation>Administrer kort</translation>
+    </message>
+    <message>
+        <source> Options </source>
+        <translation> Indstillinger </translation>
+    </message>
+    <message>
+        <source>Multiple cards possible</source>
+        <translation>Flere kort mulige</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Felt</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
+    </message>
+    <message>
+        <source>Add missing types</source>
+        <translation>Tilføj manglende typer</translation>
+    </message>
+    <message>
+        <source> Card codes </source>
+        <translation> Kortkoder </translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Dan nye</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Send as text message</source>
+        <translation>Send som SMS</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Card</source>
+        <translation>Fjern &amp;kort</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Select the card type of the card</source>
+        <translation>Vælg kortets korttype</translation>
+    </message>
+    <message>
+        <source>Data is locked by another user! Please re-open data before adding a card.</source>
+        <translation>Data er låst af en anden bruger! Åbn data igen, før der tilføjes et kort.</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Fejl ved læsning af kort! Prøv igen.</translation>
+    </message>
+    <message>
+        <source>New key codes will be generated. Press OK To continue.</source>
+        <translation>Der dannes nye nøglekoder. Tryk OK for at fortsætte.</translation>
+    </message>
+    <message>
+        <source>Close and re-open this form, to reload the new types!</source>
+        <translation>Luk og åbn dette vindue igen for at indlæse de nye typer!</translation>
+    </message>
+    <message>
+        <source>The cards are read only: %1 works on these reservations.</source>
+        <translation>Kortene er skrivebeskyttede: %1 arbejder med disse reservationer.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyBatchFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger-nøglekort</translation>
+    </message>
+    <message>
+        <source>Append cards</source>
+        <translation>Tilføj kort</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation.</source>
+        <translation>Før et kort gennem læseren for at tilføje det til den valgte reservation.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencenr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Værelsesnummer</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Nøgler</translation>
+    </message>
+    <message>
+        <source>Keys created</source>
+        <translation>Nøgler lavet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Fejl ved tildeling af kort</translation>
+    </message>
+    <message>
+        <source>Card assingment completed.</source>
+        <translation>Tildeling af kort er fuldført.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger-nøglekort</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>Key Card Code</source>
+        <translation>Nøglekortkode</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencenr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Værelsesnummer</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deaktiver</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktiver</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ændr</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any reservation</source>
+        <translation>Kortet er ikke tildelt nogen reservation</translation>
+    </message>
+    <message>
+        <source>No cards on reservation</source>
+        <translation>Ingen kort på reservationen</translation>
+    </message>
+    <message>
+        <source>The Key card does not belong to the reservation that you are checking out.<byte value="xd"/>
+Are you sure that you want to delete the Key Card?</source>
+        <translation>Nøglekortet hører ikke til den reservation, du tjekker ud.<byte value="xd"/>
+Er du sikker på, at du vil slette nøglekortet?</translation>
+    </message>
+    <message>
+        <source>Do you want to %1 all cards on reservation?</source>
+        <translation>Vil du %1 alle kort på reservationen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to %1 all cards on reservation?</source>
+        <translation>Er du sikker på, at du vil %1 alle kort på reservationen?</translation>
+    </message>
+    <message>
+        <source>An error ocurred duing %1</source>
+        <translation>Der opstod en fejl under %1</translation>
+    </message>
+</context>
 </TS>

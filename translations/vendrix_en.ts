@@ -25086,4 +25086,238 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TfrmCardManage</name>
+    <message>
+        <source>Manage Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Options </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple cards possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add missing types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Card codes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send as text message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the card type of the card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data is locked by another user! Please re-open data before adding a card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New key codes will be generated. Press OK To continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close and re-open this form, to reload the new types!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards are read only: %1 works on these reservations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyBatchFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card assingment completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Card Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card not assigned to any reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cards on reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Key card does not belong to the reservation that you are checking out.<byte value="xd"/>
+Are you sure that you want to delete the Key Card?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to %1 all cards on reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to %1 all cards on reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error ocurred duing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -25251,4 +25251,239 @@ Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
         <translation>Feil ved innlasting av bilder:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TfrmCardManage</name>
+    <message>
+        <source>Manage Cards</source>
+        <translation>Administrer kort</translation>
+    </message>
+    <message>
+        <source> Options </source>
+        <translation> Innstillinger </translation>
+    </message>
+    <message>
+        <source>Multiple cards possible</source>
+        <translation>Flere kort mulig</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Felt</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+    <message>
+        <source>Add missing types</source>
+        <translation>Legg til manglende typer</translation>
+    </message>
+    <message>
+        <source> Card codes </source>
+        <translation> Kortkoder </translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Lag nye</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Send as text message</source>
+        <translation>Send som SMS</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Card</source>
+        <translation>Fjern &amp;kort</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.nr.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Kreditt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Select the card type of the card</source>
+        <translation>Velg kortets korttype</translation>
+    </message>
+    <message>
+        <source>Data is locked by another user! Please re-open data before adding a card.</source>
+        <translation>Data er låst av en annen bruker! Åpne data på nytt før du legger til et kort.</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Feil ved lesing av kort! Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>New key codes will be generated. Press OK To continue.</source>
+        <translation>Det lages nye nøkkelkoder. Trykk OK for å fortsette.</translation>
+    </message>
+    <message>
+        <source>Close and re-open this form, to reload the new types!</source>
+        <translation>Lukk og åpne dette vinduet igjen for å laste inn de nye typene!</translation>
+    </message>
+    <message>
+        <source>The cards are read only: %1 works on these reservations.</source>
+        <translation>Kortene er skrivebeskyttet: %1 arbeider med disse reservasjonene.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyBatchFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger-nøkkelkort</translation>
+    </message>
+    <message>
+        <source>Append cards</source>
+        <translation>Legg til kort</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation.</source>
+        <translation>Dra et kort gjennom leseren for å legge det til den valgte reservasjonen.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referanse</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Nøkler</translation>
+    </message>
+    <message>
+        <source>Keys created</source>
+        <translation>Nøkler laget</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Feil ved tildeling av kort</translation>
+    </message>
+    <message>
+        <source>Card assingment completed.</source>
+        <translation>Tildeling av kort er fullført.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger-nøkkelkort</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>Key Card Code</source>
+        <translation>Nøkkelkortkode</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referanse</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Romnummer</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deaktiver</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktiver</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Endre</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any reservation</source>
+        <translation>Kortet er ikke tildelt noen reservasjon</translation>
+    </message>
+    <message>
+        <source>No cards on reservation</source>
+        <translation>Ingen kort på reservasjonen</translation>
+    </message>
+    <message>
+        <source>The Key card does not belong to the reservation that you are checking out.<byte value="xd"/>
+Are you sure that you want to delete the Key Card?</source>
+        <translation>Nøkkelkortet hører ikke til reservasjonen du sjekker ut.<byte value="xd"/>
+Er du sikker på at du vil slette nøkkelkortet?</translation>
+    </message>
+    <message>
+        <source>Do you want to %1 all cards on reservation?</source>
+        <translation>Vil du %1 alle kort på reservasjonen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to %1 all cards on reservation?</source>
+        <translation>Er du sikker på at du vil %1 alle kort på reservasjonen?</translation>
+    </message>
+    <message>
+        <source>An error ocurred duing %1</source>
+        <translation>Det oppstod en feil under %1</translation>
+    </message>
+</context>
 </TS>

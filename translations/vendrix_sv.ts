@@ -25251,4 +25251,239 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
         <translation>Fel vid inläsning av bilder:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TfrmCardManage</name>
+    <message>
+        <source>Manage Cards</source>
+        <translation>Hantera kort</translation>
+    </message>
+    <message>
+        <source> Options </source>
+        <translation> Alternativ </translation>
+    </message>
+    <message>
+        <source>Multiple cards possible</source>
+        <translation>Flera kort möjliga</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Fält</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Add missing types</source>
+        <translation>Lägg till saknade typer</translation>
+    </message>
+    <message>
+        <source> Card codes </source>
+        <translation> Kortkoder </translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Skapa nya</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Send as text message</source>
+        <translation>Skicka som SMS</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Card</source>
+        <translation>Ta bort &amp;kort</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.nr</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folio</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Select the card type of the card</source>
+        <translation>Välj kortets korttyp</translation>
+    </message>
+    <message>
+        <source>Data is locked by another user! Please re-open data before adding a card.</source>
+        <translation>Data är låst av en annan användare! Öppna data igen innan du lägger till ett kort.</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Fel vid läsning av kort! Försök igen.</translation>
+    </message>
+    <message>
+        <source>New key codes will be generated. Press OK To continue.</source>
+        <translation>Nya nyckelkoder skapas. Tryck OK för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>Close and re-open this form, to reload the new types!</source>
+        <translation>Stäng och öppna detta fönster igen för att läsa in de nya typerna!</translation>
+    </message>
+    <message>
+        <source>The cards are read only: %1 works on these reservations.</source>
+        <translation>Korten är skrivskyddade: %1 arbetar med dessa bokningar.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyBatchFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger-nyckelkort</translation>
+    </message>
+    <message>
+        <source>Append cards</source>
+        <translation>Lägg till kort</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation.</source>
+        <translation>Dra ett kort i läsaren för att lägga till det på den valda bokningen.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Rumsnummer</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Nycklar</translation>
+    </message>
+    <message>
+        <source>Keys created</source>
+        <translation>Nycklar skapade</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Fel vid tilldelning av kort</translation>
+    </message>
+    <message>
+        <source>Card assingment completed.</source>
+        <translation>Tilldelningen av kort är klar.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger-nyckelkort</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Åtgärd</translation>
+    </message>
+    <message>
+        <source>Key Card Code</source>
+        <translation>Nyckelkortskod</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referens</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Rumsnummer</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kortnr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Inaktivera</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivera</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any reservation</source>
+        <translation>Kortet är inte tilldelat någon bokning</translation>
+    </message>
+    <message>
+        <source>No cards on reservation</source>
+        <translation>Inga kort på bokningen</translation>
+    </message>
+    <message>
+        <source>The Key card does not belong to the reservation that you are checking out.<byte value="xd"/>
+Are you sure that you want to delete the Key Card?</source>
+        <translation>Nyckelkortet hör inte till bokningen som du checkar ut.<byte value="xd"/>
+Är du säker på att du vill ta bort nyckelkortet?</translation>
+    </message>
+    <message>
+        <source>Do you want to %1 all cards on reservation?</source>
+        <translation>Vill du %1 alla kort på bokningen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to %1 all cards on reservation?</source>
+        <translation>Är du säker på att du vill %1 alla kort på bokningen?</translation>
+    </message>
+    <message>
+        <source>An error ocurred duing %1</source>
+        <translation>Ett fel uppstod under %1</translation>
+    </message>
+</context>
 </TS>

@@ -25251,4 +25251,239 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
         <translation>Resimler yüklenirken hata:</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TfrmCardManage</name>
+    <message>
+        <source>Manage Cards</source>
+        <translation>Kartları Yönet</translation>
+    </message>
+    <message>
+        <source> Options </source>
+        <translation> Seçenekler </translation>
+    </message>
+    <message>
+        <source>Multiple cards possible</source>
+        <translation>Birden fazla kart olabilir</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiket</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Add missing types</source>
+        <translation>Eksik türleri ekle</translation>
+    </message>
+    <message>
+        <source> Card codes </source>
+        <translation> Kart kodları </translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation>Yeniden oluştur</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Send as text message</source>
+        <translation>SMS olarak gönder</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Card</source>
+        <translation>&amp;Kartı kaldır</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref. no</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Folio</source>
+        <translation>Folyo</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Kredi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Select the card type of the card</source>
+        <translation>Kartın türünü seçin</translation>
+    </message>
+    <message>
+        <source>Data is locked by another user! Please re-open data before adding a card.</source>
+        <translation>Veriler başka bir kullanıcı tarafından kilitlendi! Kart eklemeden önce verileri yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Error reading card! Please try again.</source>
+        <translation>Kart okunurken hata! Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>New key codes will be generated. Press OK To continue.</source>
+        <translation>Yeni anahtar kodları oluşturulacak. Devam etmek için Tamam'a basın.</translation>
+    </message>
+    <message>
+        <source>Close and re-open this form, to reload the new types!</source>
+        <translation>Yeni türleri yüklemek için bu pencereyi kapatıp yeniden açın!</translation>
+    </message>
+    <message>
+        <source>The cards are read only: %1 works on these reservations.</source>
+        <translation>Kartlar salt okunur: %1 bu rezervasyonlar üzerinde çalışıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyBatchFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger Anahtar Kartı</translation>
+    </message>
+    <message>
+        <source>Append cards</source>
+        <translation>Kart ekle</translation>
+    </message>
+    <message>
+        <source>Swipe a card in the reader to append it to the selected reservation.</source>
+        <translation>Seçili rezervasyona eklemek için okuyucudan bir kart geçirin.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referans</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Oda Numarası</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Soyadı</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Adı</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Anahtarlar</translation>
+    </message>
+    <message>
+        <source>Keys created</source>
+        <translation>Oluşturulan anahtarlar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Error assigning card</source>
+        <translation>Kart atanırken hata</translation>
+    </message>
+    <message>
+        <source>Card assingment completed.</source>
+        <translation>Kart ataması tamamlandı.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TRogerKeyFrm</name>
+    <message>
+        <source>Roger Key Card</source>
+        <translation>Roger Anahtar Kartı</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Key Card Code</source>
+        <translation>Anahtar Kart Kodu</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referans</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation>Oda Numarası</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Pasif</translation>
+    </message>
+    <message>
+        <source>Card no.</source>
+        <translation>Kart no.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Listele</translation>
+    </message>
+    <message>
+        <source>Card not assigned to any reservation</source>
+        <translation>Kart hiçbir rezervasyona atanmamış</translation>
+    </message>
+    <message>
+        <source>No cards on reservation</source>
+        <translation>Rezervasyonda kart yok</translation>
+    </message>
+    <message>
+        <source>The Key card does not belong to the reservation that you are checking out.<byte value="xd"/>
+Are you sure that you want to delete the Key Card?</source>
+        <translation>Anahtar kart, çıkışını yaptığınız rezervasyona ait değil.<byte value="xd"/>
+Anahtar kartı silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Do you want to %1 all cards on reservation?</source>
+        <translation>Rezervasyondaki tüm kartlara %1 işlemi uygulansın mı?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to %1 all cards on reservation?</source>
+        <translation>Rezervasyondaki tüm kartlara %1 işlemini uygulamak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>An error ocurred duing %1</source>
+        <translation>%1 sırasında bir hata oluştu</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@
 #include "devices/cards/CardTemplateFX.h"
 #include "devices/cards/SwipeCardMX.h"
 #include "devices/keys/CardCodes.h"
+#include "devices/keys/CardMX.h"
 #include "devices/energy/DeviceRoomMeters.h"
 #include "devices/keys/CampingCardNative.h"
 #include "devices/keys/InterfaceRoutines.h"
@@ -97,12 +98,43 @@ public:
         const TSwipeCardWindow& window = SwipeCardWindowPoint().Get();
         return window && window(AOwner, APersons, AAllowCardReuse);
     }
+    bool ShowCardManagement(QObject* AOwner, const QList<QPair<int, int>>& APersons, bool AInHouse) override
+    {
+        const TCardManagementWindow& window = CardManagementWindowPoint().Get();
+        return window && window(AOwner, APersons, AInHouse);
+    }
+    void ShowRogerKeyList(QObject* AOwner, int AReferenceNumber, int AGuestNumber) override
+    {
+        if (const TRogerKeyListWindow& window = RogerKeyListWindowPoint().Get())
+            window(AOwner, AReferenceNumber, AGuestNumber);
+    }
+    TPinCodeResult StorePinCode(TDbState* AState, int AReferenceNumber, int AGuestNumber, const QString& ACode,
+                                bool AOnlyWhenEmpty, bool AConvertToHex) override
+    {
+        // A hotel without payment cards keeps no pin code; its keys are made all the same.
+        if (!TCardTypeFX::Enabled(ctVIApaymentAdult))
+            return pcrStored;
+        TCardMX cards(AState);
+        cards.Add(false, AReferenceNumber, AGuestNumber, -1);
+        try {
+            cards.RefreshData();
+        } catch (const std::exception& e) {
+            Log().Add(letError, QStringLiteral("TCardMX.StorePinCode"), QString::fromUtf8(e.what()));
+            return pcrReadError;
+        }
+        if (AOnlyWhenEmpty && !cards.CodeValueByType(ctVIApaymentAdult).isEmpty())
+            return pcrStored;
+        cards.AddCode(ctVIApaymentAdult, ACode, AConvertToHex);
+        if (cards.Modified() && !cards.ApplyData())
+            return pcrWriteError;
+        return pcrStored;
+    }
 
     // Roger key cards: only a hotel on the Roger key system has any.
     bool RemoveRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber) override
     {
         TXStateGuard unit(QStringLiteral("RemoveRogerCards"));
-        TRogerKeyMX roger(unit.State(), KeyOfGuest(AReferenceNumber, AGuestNumber));
+        TRogerKeyMX roger(unit.State(), TRogerKeyMX::OfGuest(AReferenceNumber, AGuestNumber));
         if (!roger.RemoveCardsFromReservation(true))
             return false;
         unit.Commit();
@@ -111,7 +143,7 @@ public:
     bool DeactivateRogerCardsFromReservation(int AReferenceNumber, int AGuestNumber, bool AActivate) override
     {
         TXStateGuard unit(QStringLiteral("DeactivateRogerCards"));
-        TRogerKeyMX roger(unit.State(), KeyOfGuest(AReferenceNumber, AGuestNumber));
+        TRogerKeyMX roger(unit.State(), TRogerKeyMX::OfGuest(AReferenceNumber, AGuestNumber));
         const bool done = roger.DeactivateCardsFromReservation(AActivate);
         unit.Commit();
         return done;
@@ -148,26 +180,6 @@ private:
     static bool RogerSystem(int AHotelCustomerNumber)
     {
         return THotelSetupTX::SettingInt(hsKeySystem, AHotelCustomerNumber) == 1;
-    }
-    // A reservation guest's Roger request as the database holds the stay.
-    static TRogerKey KeyOfGuest(int AReferenceNumber, int AGuestNumber)
-    {
-        TMakeKeyParams stay;
-        TRogerKey key;
-        key.ReferenceNumber = AReferenceNumber;
-        key.GuestNumber = AGuestNumber;
-        if (InterfaceRoutines::ReadStay(stay, AReferenceNumber, AGuestNumber)) {
-            key.HotelNumber = stay.HotelNumber;
-            key.Status = stay.Status;
-            key.RoomNumber = stay.RoomNumber;
-            key.LastName = stay.Name;
-            key.Adults = stay.Adults;
-            key.Child1 = stay.Children1;
-            key.Child2 = stay.Children2;
-            key.DepartureDate = stay.Expires;
-            key.DepartureTime = stay.Expires.time();
-        }
-        return key;
     }
     bool CardAuthorized(int AReferenceNumber, int AGuestNumber) override
     {
@@ -222,7 +234,7 @@ void RegisterDevices()
     TCardRegister::Install(MakeCardRegister());
     SMSCardCodePoint().Install([](int AReferenceNumber, int AGuestNumber) {
         try {
-            return TCardCodes::GetCardCode(ctVIApaymentAdult, AReferenceNumber, AGuestNumber);
+            return TCardXX::GetCardCode(ctVIApaymentAdult, AReferenceNumber, AGuestNumber);
         } catch (const std::exception& e) {
             Log().Add(letError, QStringLiteral("TCardXX.GetCardCode"), QString::fromUtf8(e.what()));
             return QString();

@@ -81,7 +81,6 @@ const QMap<QString, QString>& NotFilledYet()
                         "log goes to files until the writer is safe on its own thread")},
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
-        {QStringLiteral("data: key batch form"), QStringLiteral("the key-card making windows are not built yet")},
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},

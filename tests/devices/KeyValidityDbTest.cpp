@@ -2,6 +2,7 @@
 // arrival and the departure, the extra value a Roger key carries, and the list
 // of the hotels' key systems.
 
+#include "devices/keys/CardMX.h"
 #include "devices/keys/InterfaceRoutines.h"
 #include "devices/keys/KeySystemFX.h"
 #include "schema/defs/KeySystemDef.h"

@@ -430,6 +430,25 @@ bool TReservationCardXTabFX::CardDelete(TDbState* AState, int AReferenceNumber, 
     return true;
 }
 
+TReservationStayRow TReservationCardXTabFX::SelectStay(int AReferenceNumber, int AGuestNumber)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral(
+        "/*TReservationCardXTabFX.SelectStay*/SELECT R.CREDITMAX, RM.Number, RM.Name, RM.HotelNumber"
+        " FROM Reservations R"
+        " LEFT JOIN ReservationRoomLineXTab RX ON RX.ReferenceNumber = R.ReferenceNumber"
+        " AND RX.GuestNumber = R.GuestNumber LEFT JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+        " LEFT JOIN Rooms RM ON RM.RoomNumber = RL.RoomNumber"
+        " WHERE R.ReferenceNumber = :Ref AND R.GuestNumber = :Guest ORDER BY RX.LINENUMBER"));
+    q.CommandParams().Set(QStringLiteral("Ref"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Guest"), AGuestNumber);
+    q.Open();
+    if (q.Eof())
+        return {};
+    return {true, q.FieldValue(0).toDouble(), q.FieldValue(1).toInt(), q.FieldValue(2).toString(),
+            q.FieldValue(3).toInt()};
+}
+
 QList<TReservationLinkRow> TReservationCardXTabFX::OpenByPrimaryKey(const TCardXTabPrimaryKeys& APrimaryKeys)
 {
     QList<TReservationLinkRow> rows;

@@ -118,6 +118,15 @@ struct TCustomerCardListRow {
     QVariant ExternalCardId;
 };
 
+// A reservation guest's credit and first room, for the key-code grid.
+struct TReservationStayRow {
+    bool Found = false;
+    double CreditMax = 0;
+    int RoomNumber = 0; // the room's visible number
+    QString RoomName;
+    int HotelNumber = 0;
+};
+
 class TReservationCardXTabFX : public TBaseReservationCardXTabFX {
 public:
     explicit TReservationCardXTabFX(TDbState* AState = nullptr);
@@ -134,6 +143,7 @@ public:
     // the room of each of the guest's room lines.
     static QList<TReservationCardListRow> SelectForCardList(int AReferenceNumber, int AGuestNumber,
                                                             TCardTypeSet ACardTypeSet);
+    static TReservationStayRow SelectStay(int AReferenceNumber, int AGuestNumber);
     // Whether the guest has an active card of an enabled kind.
     static bool CardExist(int AReferenceNumber, int AGuestNumber, TCardType ACardType);
     // The cards linked to the guest (closed links too unless AOnlyOpenLinks).

@@ -1,6 +1,7 @@
 #include "devices/keys/InterfaceRoutines.h"
 
 #include "core/LibraryCall.h"
+#include "devices/keys/CardMX.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/Win32CL.h"

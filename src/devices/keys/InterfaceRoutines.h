@@ -52,12 +52,4 @@ public:
     bool LibraryInstalled() const override;
 };
 
-// The extra value a Roger key carries: by hsRogerKeyCardInfo the guest type (0),
-// point of sale (1), purpose (2) or market segment (3); -1 for a hotel that is
-// not on Roger or another setting.
-class TCardXX {
-public:
-    static int GetKeyCardExtraParam(int ASegment, int APOS, int AGuestType, int APurpose, int AHotelCustomerNumber);
-};
-
 } // namespace vendrix

@@ -38,6 +38,26 @@ TCardLinkChange GuestChange(int AReferenceNumber, int AGuestNumber, int APK_Card
 
 TRogerKeyMX::TRogerKeyMX(TDbState* AState, const TRogerKey& AKey) : FState(AState), FKey(AKey) {}
 
+TRogerKey TRogerKeyMX::OfGuest(int AReferenceNumber, int AGuestNumber)
+{
+    TMakeKeyParams stay;
+    TRogerKey key;
+    key.ReferenceNumber = AReferenceNumber;
+    key.GuestNumber = AGuestNumber;
+    if (InterfaceRoutines::ReadStay(stay, AReferenceNumber, AGuestNumber)) {
+        key.HotelNumber = stay.HotelNumber;
+        key.Status = stay.Status;
+        key.RoomNumber = stay.RoomNumber;
+        key.LastName = stay.Name;
+        key.Adults = stay.Adults;
+        key.Child1 = stay.Children1;
+        key.Child2 = stay.Children2;
+        key.DepartureDate = stay.Expires;
+        key.DepartureTime = stay.Expires.time();
+    }
+    return key;
+}
+
 void TRogerKeyMX::SetCardString(const QString& ACardString)
 {
     FCardString = ACardString;

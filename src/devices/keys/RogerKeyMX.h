@@ -31,6 +31,8 @@ public:
     enum TAction { raNew = 0, raCopy = 1, raRemove = 2 };
 
     TRogerKeyMX(TDbState* AState, const TRogerKey& AKey);
+    // A reservation guest's request as the database holds the stay.
+    static TRogerKey OfGuest(int AReferenceNumber, int AGuestNumber);
 
     // The swiped card; its digits are the card number the lock system knows.
     void SetCardString(const QString& ACardString);

@@ -4,8 +4,13 @@
 #include "folio/screens/FolioSwipeCards.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
+#include "devices/keys/CardMX.h"
+#include "devices/ui/CardManageForm.h"
 #include "devices/ui/PowerMeterForm.h"
 #include "devices/ui/SwipeCardForms.h"
+#include "devices/ui/RogerKeyForms.h"
+#include "data/framework/BaseNativeComponent.h"
+#include "forms/TForm.h"
 #include "folio/client/CheckoutServices.h"
 
 #include <QApplication>
@@ -34,6 +39,35 @@ public:
     }
 };
 
+// The batch of Roger cards the check-in and the front-desk list hand their guests to.
+class TRogerKeyBatch : public IRogerKeyBatchForm {
+public:
+    TRogerKeyBatch() : FForm(std::make_unique<TRogerKeyBatchFrm>()) {}
+    void SetState(TDbState* AState) override { FForm->State = AState; }
+    void RogerKeyAdd(const TRogerKey& AParams) override { FForm->RogerKeyAdd(AParams); }
+    bool AnyToShow() const override { return FForm->AnyToShow(); }
+    void ShowModal() override
+    {
+        FForm->setWindowFlag(Qt::Dialog);
+        TTForm::CenterOverParent(TTForm::MainWindow(), FForm.get());
+        FForm->ShowModal();
+    }
+
+private:
+    std::unique_ptr<TRogerKeyBatchFrm> FForm;
+};
+
+void ShowRogerKeyList(QObject*, int AReferenceNumber, int AGuestNumber)
+{
+    TRogerKeyFrm form(TTForm::MainWindow());
+    form.setWindowFlag(Qt::Dialog);
+    form.SetFunctionMode(rfmRes);
+    form.SetReferenceNumber(AReferenceNumber);
+    form.SetGuestNumber(AGuestNumber);
+    form.SetAction(TRogerKeyFrm::kaList);
+    form.ShowModal();
+}
+
 } // namespace
 
 void RegisterDevicesForms()
@@ -57,6 +91,14 @@ void RegisterDevicesForms()
                             [](QWidget* AParent) { return new TSwipeCardLocateForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCardTypeSelect"),
                             [](QWidget* AParent) { return new TfrmCardTypeSelect(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmCardManage"),
+                            [](QWidget* AParent) { return new TfrmCardManage(AParent); });
+    CardManagementWindowPoint().Install(&ShowCardManagement);
+    TFormRegistry::Register(QStringLiteral("TRogerKeyBatchFrm"),
+                            [](QWidget* AParent) { return new TRogerKeyBatchFrm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TRogerKeyFrm"), [](QWidget* AParent) { return new TRogerKeyFrm(AParent); });
+    SetRogerKeyBatchFormFactory([] { return std::unique_ptr<IRogerKeyBatchForm>(std::make_unique<TRogerKeyBatch>()); });
+    RogerKeyListWindowPoint().Install(&ShowRogerKeyList);
 }
 
 } // namespace vendrix

@@ -5,6 +5,7 @@
 // guest's stay and a Roger card read at the till is taken back from its guest.
 // In Turkish the list starts with the in-house guests leaving today as well.
 
+#include "SaleRoadGuests.h"
 #include "SaleRoadPay.h"
 
 #include "core/Currency.h"
@@ -84,60 +85,10 @@ protected:
             TSampleHotel::AddFileBills(work.State(), dtRoom, sample);
             work.Commit();
         }
-        const int hotel = sample.HotelNumber;
         const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
-        db.Exec(QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber, MaxPax, SortNumber,"
-                               " UseType) VALUES (1, 'DBL', 'Double room', %1, 2, 1, 0)")
-                    .arg(hotel));
-        const struct {
-            int Reference;
-            int Room;
-            int Number;
-            const char* Departure;
-            const char* LastName;
-            const char* FirstName;
-        } guests[] = {{4711, 1, 101, nullptr, "Smith", "Anne"}, {4712, 2, 102, "20991231", "Jones", "Bob"}};
-        for (const auto& g : guests) {
-            const QString departure = g.Departure ? QString::fromLatin1(g.Departure) : today;
-            db.Exec(QStringLiteral("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber, Name,"
-                                   " CleanStatus) VALUES (%1, %2, %3, 1, 'Room %2', 0)")
-                        .arg(g.Room)
-                        .arg(g.Number)
-                        .arg(hotel));
-            db.Exec(QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER,"
-                                   " FkCustomerHotel, CancellationNumber) VALUES (%1, 0, %2, %3, 0)")
-                        .arg(g.Reference)
-                        .arg(hotel)
-                        .arg(sample.HotelCustomerNumber));
-            for (int guest : {0, 1})
-                db.Exec(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate,"
-                                       " ArrivalTime, DepartureDate, DepartureTime, Adults, Children1, Children2)"
-                                       " VALUES (%1, %2, %3, '20240101', '14:00', '%4', '11:00', 1, 0, 0)")
-                            .arg(g.Reference)
-                            .arg(guest)
-                            .arg(int(rsInhouse))
-                            .arg(departure));
-            db.Exec(QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, ArrivalTime,"
-                                   " DepartureDate, DepartureTime, RoomNumber, BookedTypeNumber, NumberOfRooms,"
-                                   " Adults, Children1, Children2) VALUES (%1, '20240101', '15:00', '%2', '10:00',"
-                                   " %1, 1, 1, 1, 0, 0)")
-                        .arg(g.Room)
-                        .arg(departure));
-            for (int guest : {0, 1})
-                db.Exec(QStringLiteral("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER)"
-                                       " VALUES (%1, %2, %3)")
-                            .arg(g.Reference)
-                            .arg(guest)
-                            .arg(g.Room));
-            db.Exec(QStringLiteral("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, FIRSTNAME,"
-                                   " AddressAnonymized, LINK, CountryNumber) VALUES (%1, 1, '%2', '%3', 0, 0, 0)")
-                        .arg(g.Room)
-                        .arg(QLatin1String(g.LastName), QLatin1String(g.FirstName)));
-            db.Exec(QStringLiteral("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
-                                   " REFERENCENUMBER) VALUES (%1, 1, 1, %2)")
-                        .arg(g.Room)
-                        .arg(g.Reference));
-        }
+        AddSaleRoadGuests(
+            db, sample,
+            {{4711, 1, 101, today, "Smith", "Anne"}, {4712, 2, 102, QStringLiteral("20991231"), "Jones", "Bob"}});
     }
 
     TformMultiPurposeVendrix* OpenRooms()

@@ -94,6 +94,7 @@ const TInside kInside[] = {
     {"TSwipeCardManagerForm", "ActionRooms", "a guest's Swipe card (or a folio's Swipe Card(s))"},
     {"TSwipeCardLocateForm", "ActionRooms", "a guest's Swipe card › Locate card..."},
     {"TfrmCardTypeSelect", "ActionRooms", "a guest's Swipe card › a card that fits two card types"},
+    {"TRogerKeyBatchFrm", "ActionRooms", "the guests' pop-up › Make new key, with the Roger key system"},
     {"TformSearchResultInvoice", "aliTfrmSearchCriteriaInvoiceOld", "Search"},
     {"TCustomerSearchForm", "aliTKunde", "the customer search"},
     {"TCustomerSearchResultForm", "aliTKunde", "the customer search › Search"},
@@ -187,8 +188,11 @@ const TWithout kWithout[] = {
     {"TProjectCodeLookupEditDialog", "a project code field's lookup"},
     {"TDlgOpen", "a file field's chooser"},
     {"TSMSTemplateSendStateDialog", "the SMS template dialog's Send, when the messages have gone"},
-    {"TCardManageSMSTemplateDialog",
-     "the card-management form's \"Send as text message\", which this program does not build yet"},
+    {"TfrmCardManage", "the front desk's list's \"Manage card(s)\" (arrival, in-house, allocation and check-in "
+                       "lists); the till's Rooms list is the check-out list, which does not offer it"},
+    {"TCardManageSMSTemplateDialog", "Manage Cards' \"Send as text message\""},
+    {"TRogerKeyFrm", "the front desk's list's \"List key\" with the Roger key system, which the till's check-out "
+                     "list does not offer"},
     {"TTagInsidePopupWindow", "the SMS template dialog's text, by Ctrl+Space or a right click"},
     {"TFormPowerMeter", "a room folio's Charge power, where the room's power meter is read by hand"},
 };
