@@ -4,6 +4,9 @@
 #include "channel/link/OTAOutboxSender.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
+#include "channel/procedures/RestrictionProcedures.h"
+#include "channel/restrictions/RateLevelRestrictionMX.h"
+#include "channel/restrictions/RestrictionServices.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
 #include "session/StartedSenders.h"
@@ -31,10 +34,16 @@ void RegisterChannel()
     });
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
     RegisterOTAMessages();
+    RegisterRestrictionProcedures();
+    TSalesChannelService::Install(std::make_shared<TChannelSalesChannels>());
+    TRateLevelAllocation::Install(std::make_shared<TChannelRateLevelAllocation>());
     // The outbox's sender runs beside the program's windows.
     TStartedSenders::Install([] {
         TOTAOutboxSender::Wake();
-        return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
+        return std::function<void()>([] {
+            TOTAOutboxSender::Shutdown();
+            TRateLevelRoomTypeRestrictionXTabMX::WaitForUpdateLogs();
+        });
     });
 }
 

@@ -93,11 +93,8 @@ const QMap<QString, QString>& NotFilledYet()
          QStringLiteral("the channel's loyalty-card operations are not built yet")},
         {QStringLiteral("folio/client: purchase message to the channel"),
          QStringLiteral("the channel outbox and the purchase-item producer are not built yet")},
-        {QStringLiteral("products: rate-level allocation"),
-         QStringLiteral("the rate-level channels are not built yet")},
         {QStringLiteral("reservations/model: channel messages"),
          QStringLiteral("the channel outbox and the reservation producer are not built yet")},
-        {QStringLiteral("rooms: sales channels"), QStringLiteral("the rate-level channels are not built yet")},
     };
     return points;
 }

@@ -13,6 +13,7 @@
 #include "channel/accounts/RoomTypeDifferentialFX.h"
 #include "channel/link/OTALogFX.h"
 #include "channel/accounts/RateLevelChannelFX.h"
+#include "channel/restrictions/RateLevelRestrictionFX.h"
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
 #include "channel/restrictions/SalesChannelExtraFieldsFX.h"
 #include "channel/restrictions/YieldFX.h"
@@ -1348,6 +1349,7 @@ QList<TStatementSample> StatementSamples()
                  },
                  [](TBaseQuery& q) { TCustomerOTAFX::SelectByOTARootGroup(q, orgHotelInvCountNotif, true); },
                  [](TBaseQuery& q) { TCustomerOTAFX::SelectForOtaLogList(q, 1); },
+                 [](TBaseQuery& q) { TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(q); },
                  [](TBaseQuery& q) {
                      TOTALogFX::SelectForActivityReport(q, QDate::currentDate(), QDate::currentDate(), {1},
                                                         {QStringLiteral("H")}, QStringLiteral("1"));

@@ -28,6 +28,15 @@ QVariant NullBelowZero(int AValue)
 
 } // namespace
 
+QDate RestrictionDay(const QVariant& AValue)
+{
+    if (AValue.typeId() == QMetaType::QDateTime)
+        return AValue.toDateTime().date();
+    if (AValue.typeId() == QMetaType::QDate)
+        return AValue.toDate();
+    return QDate::fromString(AValue.toString().left(10), Qt::ISODate);
+}
+
 bool TRateLevelRoomTypeRestrictionXTabFX::Exists(int ARateLevelRoomTypeXtabId, const QDate& ADateStamp,
                                                  QString& ARlrIdCSV, TDbState* AState)
 {
@@ -105,6 +114,55 @@ void TRateLevelRoomTypeRestrictionXTabFX::DeleteAll(TDbState* AState, int AFKRat
                                 " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"));
     q.CommandParams().Set(QStringLiteral("Link"), AFKRateLevelRoomTypeXTabId);
     q.ExecSQL();
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(TBaseQuery& AQuery)
+{
+    AQuery.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SelectForUpdateLog*/SELECT DISTINCT"
+                                     " r.FKRateLevelRoomTypeXTabId, r.FKRateLevelRestrictionId, r.DateStamp,"
+                                     " l.FKRoomTypeNumber, r.RoomsAvailableRoomType"
+                                     " FROM RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRoomTypeXtab l"
+                                     " ON l.Id = r.FKRateLevelRoomTypeXTabId INNER JOIN RoomTypes t"
+                                     " ON t.RoomTypeNumber = l.FKRoomTypeNumber"
+                                     " WHERE r.RoomsAvailableRoomType IS NULL"
+                                     " ORDER BY r.DateStamp, l.FKRoomTypeNumber, r.FKRateLevelRoomTypeXTabId,"
+                                     " r.FKRateLevelRestrictionId"));
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SetRoomsAvailableRoomType(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                                    int ARateLevelRestrictionId,
+                                                                    const QDate& ADateStamp, int ARoomsAvailable)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SetRoomsAvailableRoomType*/UPDATE"
+                                " RateLevelRoomTypeRestrictionXtab SET RoomsAvailableRoomType = :Available"
+                                " WHERE FKRateLevelRoomTypeXTabId = :Link AND FKRateLevelRestrictionId = :Restriction"
+                                " AND DateStamp >= :Day AND DateStamp < :NextDay"));
+    q.CommandParams().Set(QStringLiteral("Available"), ARoomsAvailable);
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    BindDay(q, ADateStamp);
+    q.ExecSQL();
+}
+
+bool TRateLevelRoomTypeRestrictionXTab_HistFX::GetHistInfo(int ARateLevelRoomTypeXtabId, const QDate& ADate,
+                                                           int& ARestrictionId, int& ARestrictionLength,
+                                                           TDbState* AState)
+{
+    TBaseQuery q(ReadState(AState));
+    q.SetCommand(
+        QStringLiteral("/*TRateLevelRoomTypeRestrictionXTab_HistFX.GetHistInfo*/SELECT"
+                       " FKRateLevelRestrictionId, RestrictionLength FROM RateLevelRoomTypeRestrictionXTab_Hist"
+                       " WHERE FKRateLevelRoomTypeXTabId = :Link AND DateStamp >= :Day AND DateStamp < :NextDay"
+                       " ORDER BY UpdDateTime DESC"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    BindDay(q, ADate);
+    q.Open();
+    if (q.Eof())
+        return false;
+    ARestrictionId = q.FieldValue(0).toInt();
+    ARestrictionLength = q.FieldValue(1).isNull() ? -1 : q.FieldValue(1).toInt();
+    return true;
 }
 
 int TRateLevelRoomTypeXTabFX::LinkId(int ARateLevelId, int ARoomTypeNumber, TDbState* AState)

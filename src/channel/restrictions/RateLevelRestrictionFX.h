@@ -6,10 +6,15 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 namespace vendrix {
 
+class TBaseQuery;
 class TDbState;
+
+// The day of a DateStamp as either engine answers it (a date-time, or ISO text).
+QDate RestrictionDay(const QVariant& AValue);
 
 // RateLevelRestriction.RestrictionType.
 enum TRLRestriction {
@@ -47,6 +52,22 @@ public:
                        const QDate& ADateStamp);
     // Every restriction row of the link.
     static void DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId);
+    // The rows without RoomsAvailableRoomType of links with an existing room type:
+    // link id, restriction id, DateStamp, FKRoomTypeNumber, RoomsAvailableRoomType,
+    // by day. The caller opens AQuery.
+    static void SelectForUpdateLog(TBaseQuery& AQuery);
+    // Records the vacant rooms of the link's room type in the one row of that key.
+    static void SetRoomsAvailableRoomType(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
+                                          const QDate& ADateStamp, int ARoomsAvailable);
+};
+
+// The history of the restriction rows (RateLevelRoomTypeRestrictionXTab_Hist).
+class TRateLevelRoomTypeRestrictionXTab_HistFX {
+public:
+    // The restriction and length of the link's newest history row of the day;
+    // False and both left alone when it has none.
+    static bool GetHistInfo(int ARateLevelRoomTypeXtabId, const QDate& ADate, int& ARestrictionId,
+                            int& ARestrictionLength, TDbState* AState = nullptr);
 };
 
 // The level links of a rate level (RateLevelRoomTypeXtab); a link without room

@@ -1,0 +1,267 @@
+#include "channel/restrictions/RateLevelRestrictionMX.h"
+
+#include "channel/link/OTAInventoryUpdate.h"
+#include "core/Log.h"
+#include "data/XState.h"
+#include "settings/HotelSetupTX.h"
+#include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
+#include "rooms/availability/AvailabilityComponent.h"
+#include "rooms/availability/RoomBookingStatusFX.h"
+#include "rooms/availability/VacantRoomsFX.h"
+
+#include <QThread>
+#include <list>
+#include <memory>
+#include <mutex>
+
+namespace vendrix {
+
+namespace {
+
+const QString kClass = QStringLiteral("TRateLevelRoomTypeRestrictionXTabMX");
+
+thread_local int tLastUpdateLogDays = 0;
+
+std::mutex gThreadsLock;
+std::list<std::unique_ptr<QThread>> gThreads;
+
+bool NeedsLength(TRLRestriction ARestriction)
+{
+    return ARestriction == rlrSoftClose || ARestriction == rlrMLOS || ARestriction == rlrMaxLOS;
+}
+
+// A rate level and the channel through which it is sold.
+struct TLevelOfChannel {
+    int RateLevelId = 0;
+    int RateLevelChannelId = 0;
+};
+
+QList<TLevelOfChannel> LevelsOf(TDbState* AState, int AOwnerId, bool AByChannel)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(AByChannel ? QStringLiteral("/*TRateLevelChannelFX.SelectLevelByChannel*/SELECT"
+                                             " x.FKRateLevelId, x.FKRateLevelChannelId"
+                                             " FROM RateLevelChannelRateLevelXTab x"
+                                             " WHERE x.FKRateLevelChannelId = :Owner"
+                                             " ORDER BY x.SortNumber, x.FKRateLevelId")
+                            : QStringLiteral("/*TRateLevelChannelFX.SelectLevelByRequestor*/SELECT"
+                                             " x.FKRateLevelId, x.FKRateLevelChannelId"
+                                             " FROM RateLevelChannelRateLevelXTab x INNER JOIN RateLevelChannel c"
+                                             " ON c.RateLevelChannelId = x.FKRateLevelChannelId"
+                                             " WHERE c.FK_OTARequestorId = :Owner"
+                                             " ORDER BY x.FKRateLevelChannelId, x.SortNumber, x.FKRateLevelId"));
+    q.CommandParams().Set(QStringLiteral("Owner"), AOwnerId);
+    q.Open();
+    QList<TLevelOfChannel> levels;
+    for (; !q.Eof(); q.Next())
+        levels.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt()});
+    return levels;
+}
+
+QList<int> LinksOf(TDbState* AState, int ARateLevelId)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeXTabFX.LinksOfLevel*/SELECT Id FROM RateLevelRoomTypeXtab"
+                                " WHERE FKRateLevelId = :Level ORDER BY Id"));
+    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    q.Open();
+    QList<int> links;
+    for (; !q.Eof(); q.Next())
+        links << q.FieldValue(0).toInt();
+    return links;
+}
+
+class TrlrUpdateLogThread : public QThread {
+protected:
+    void run() override
+    {
+        Log().Add(letDebug, QStringLiteral("TrlrUpdateLogThread.Execute"),
+                  QStringLiteral("TrlrUpdateLogThread.Execute Start"));
+        TRateLevelRoomTypeRestrictionXTabMX::DoUpdateLog(QStringLiteral("TrlrUpdateLogThread.Execute"));
+        Log().Add(letDebug, QStringLiteral("TrlrUpdateLogThread.Execute"),
+                  QStringLiteral("TrlrUpdateLogThread.Execute Done"));
+    }
+};
+
+} // namespace
+
+bool TRateLevelRoomTypeRestrictionXTabMX::SetRestriction(TDbState* AState, const QDate& ADate, int ARequestorId,
+                                                         TRLRestriction ARestriction, int ARestrictionLength,
+                                                         bool ASetEarlier, bool ADoNotLog)
+{
+    return Set(AState, ADate, ARequestorId, false, ARestriction, ARestrictionLength, ASetEarlier, ADoNotLog);
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::SetRestrictionForChannel(TDbState* AState, const QDate& ADate,
+                                                                   int ARateLevelChannelId, TRLRestriction ARestriction,
+                                                                   int ARestrictionLength, bool ASetEarlier,
+                                                                   bool ADoNotLog)
+{
+    return Set(AState, ADate, ARateLevelChannelId, true, ARestriction, ARestrictionLength, ASetEarlier, ADoNotLog);
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::Set(TDbState* AState, const QDate& ADate, int AOwnerId, bool AByChannel,
+                                              TRLRestriction ARestriction, int ARestrictionLength, bool ASetEarlier,
+                                              bool ADoNotLog)
+{
+    if (AOwnerId <= 0)
+        return true;
+    if (NeedsLength(ARestriction) && ARestrictionLength < 1)
+        return false;
+    TOTAInventoryUpdate inventory;
+    TOTAStatusUpdate status;
+    TOTADeltaRec delta;
+    delta.FromDate = QDateTime(ADate, QTime(0, 0));
+    delta.ToDate = delta.FromDate;
+    bool changed = false;
+    for (const TLevelOfChannel& level : LevelsOf(AState, AOwnerId, AByChannel)) {
+        const int byKind = TRateLevelRestrictionFX::GetRestrictionIdByTypeAndLevel(level.RateLevelChannelId,
+                                                                                   ARestriction);
+        for (const int link : LinksOf(AState, level.RateLevelId)) {
+            int restriction = byKind;
+            int length = ARestrictionLength;
+            if (ASetEarlier
+                && !TRateLevelRoomTypeRestrictionXTab_HistFX::GetHistInfo(link, ADate, restriction, length, AState)) {
+                restriction = byKind;
+                length = ARestrictionLength;
+            }
+            // A channel that offers no restriction of this kind keeps its days.
+            if (restriction <= 0)
+                continue;
+            QString ids;
+            TRateLevelRoomTypeRestrictionXTabFX::Add(
+                AState, link, restriction, ADate, length, -1, true,
+                TRateLevelRestrictionRateChannelXTabFX::GetExclusive(level.RateLevelChannelId, restriction), ids,
+                ADoNotLog);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return true;
+    inventory.Add(delta);
+    status.Add(delta);
+    inventory.PostOTASchema(AState);
+    status.PostOTASchema(AState);
+    return true;
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::UpdateLog(bool AUseThread)
+{
+    if (!AUseThread)
+        return DoUpdateLog(kClass + QStringLiteral(".DoUpdateLog"));
+    std::lock_guard lock(gThreadsLock);
+    // Finished threads are joined here, the others at the end of the program.
+    gThreads.remove_if([](const std::unique_ptr<QThread>& AThread) { return AThread->isFinished(); });
+    gThreads.push_back(std::make_unique<TrlrUpdateLogThread>());
+    gThreads.back()->start();
+    return true;
+}
+
+void TRateLevelRoomTypeRestrictionXTabMX::WaitForUpdateLogs()
+{
+    std::list<std::unique_ptr<QThread>> threads;
+    {
+        std::lock_guard lock(gThreadsLock);
+        threads.swap(gThreads);
+    }
+    for (const std::unique_ptr<QThread>& thread : threads)
+        thread->wait();
+}
+
+int TRateLevelRoomTypeRestrictionXTabMX::LastUpdateLogDays()
+{
+    return tLastUpdateLogDays;
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::DoUpdateLog(const QString& AStateName)
+{
+    tLastUpdateLogDays = 0;
+    TDbState* state = nullptr;
+    try {
+        state = TXState::Get(AStateName);
+        TAvailabilityComponent availability(cfOccupancy);
+        TCalculateAvailabilityRec request;
+        request.Clear();
+        request.CalculatePercents = false;
+        TBaseQuery rows(state);
+        TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(rows);
+        rows.Open();
+        QDate counted;
+        for (; !rows.Eof(); rows.Next()) {
+            const QDate day = RestrictionDay(rows.FieldValue(2));
+            if (day != counted) {
+                request.StartDate = QDateTime(day, QTime(0, 0));
+                request.EndDate = request.StartDate;
+                availability.CalculateAvailability(request, false);
+                counted = day;
+                ++tLastUpdateLogDays;
+            }
+            TBasicClient& vacant = availability.VacantRooms().Client();
+            // A room type without a vacant-rooms row keeps its rows for the next run.
+            if (!vacant.Active() || !vacant.Locate(QStringLiteral("RoomTypeNumber"), {rows.FieldValue(3).toInt()}))
+                continue;
+            TRateLevelRoomTypeRestrictionXTabFX::SetRoomsAvailableRoomType(
+                state, rows.FieldValue(0).toInt(), rows.FieldValue(1).toInt(), day,
+                vacant.FieldByName(QStringLiteral("Vacant")).toInt());
+        }
+        rows.Close();
+        TXState::Drop(state, true);
+        return true;
+    } catch (const std::exception& e) {
+        Log().Add(letError, AStateName, QString::fromUtf8(e.what()));
+        if (state)
+            TXState::DropAfterFailure(state, AStateName);
+        return false;
+    }
+}
+
+QList<TRateLevelAllocationRow> TRateLevelRoomTypeRestrictionXTabMX::RateLevelGetAllocation(
+    int AHotelNumber, const QDate& AArrivalDate, const QDate& ADepartureDate, const QDateTime& ABookingDate,
+    int ARoomTypeNumber, const QString& AProductNumberCSV, int ANumberOfRooms, bool AIncludeAvailability, int* ADropped)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.RateLevelGetAllocation*/EXEC"
+                                " RateLevelGetAllocation :AArrivalDate, :ADepartureDate, :ABookingDate,"
+                                " :ARoomTypeNumber, :AProductNumberCSV, :ANumberOfRooms"));
+    q.CommandParams().Set(QStringLiteral("AArrivalDate"), QDateTime(AArrivalDate, QTime(0, 0)));
+    q.CommandParams().Set(QStringLiteral("ADepartureDate"), QDateTime(ADepartureDate, QTime(0, 0)));
+    q.CommandParams().Set(QStringLiteral("ABookingDate"), ABookingDate);
+    q.CommandParams().Set(QStringLiteral("ARoomTypeNumber"), ARoomTypeNumber);
+    q.CommandParams().Set(QStringLiteral("AProductNumberCSV"), AProductNumberCSV);
+    q.CommandParams().Set(QStringLiteral("ANumberOfRooms"), ANumberOfRooms);
+    q.Open();
+    QList<TRateLevelAllocationRow> rows;
+    for (; !q.Eof(); q.Next())
+        rows.append({RestrictionDay(q.FieldByName(QStringLiteral("DateStamp"))),
+                     q.FieldByName(QStringLiteral("ProductNumber")).toInt(),
+                     q.FieldByName(QStringLiteral("RoomsAllocated")).toInt(), 0});
+    if (ADropped)
+        *ADropped = 0;
+    if (rows.isEmpty() || !AIncludeAvailability)
+        return rows;
+    // The rooms sold per night of the stay, of the room type (of every type when none is asked).
+    TRowSet sold;
+    TRoomBookingStatusFX::GetSoldRoomsPeriod(
+        sold, AHotelNumber, QDateTime(AArrivalDate, QTime(0, 0)),
+        QDateTime(ADepartureDate > AArrivalDate ? ADepartureDate.addDays(-1) : AArrivalDate, QTime(0, 0)),
+        THotelSetupTX::SettingBool(hsVacantRoomsInclAllotment, 0), false,
+        ARoomTypeNumber > 0 ? QString::number(ARoomTypeNumber) : QString());
+    QHash<QString, int> soldOfNight;
+    for (sold.First(); !sold.Eof(); sold.Next())
+        soldOfNight[sold.FieldByName(QStringLiteral("DateStamp")).toString()] +=
+            sold.FieldByName(QStringLiteral("SoldRooms")).toInt();
+    QList<TRateLevelAllocationRow> kept;
+    for (TRateLevelAllocationRow& row : rows) {
+        row.Sold = soldOfNight.value(row.DateStamp.toString(QStringLiteral("yyyyMMdd")));
+        if (row.Sold >= row.RoomsAllocated) {
+            if (ADropped)
+                ++*ADropped;
+            continue;
+        }
+        kept.append(row);
+    }
+    return kept;
+}
+
+} // namespace vendrix

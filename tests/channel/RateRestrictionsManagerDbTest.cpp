@@ -1,0 +1,349 @@
+// The restriction manager on both engines: a restriction set on a day for the
+// rate levels of a requestor or of one channel writes a row per level link in the
+// caller's unit of work and one inventory and one availability-status message
+// per account that takes them; the update log records the vacant rooms of each
+// row's room type, counting each day once, and a failed run leaves its rows for
+// the next one.
+
+#include "OutboxFixture.h"
+#include "channel/RegisterChannel.h"
+#include "channel/restrictions/RateLevelRestrictionMX.h"
+#include "products/ProductMX.h"
+#include "rooms/availability/AvailabilityServices.h"
+#include "data/sets/BaseQuery.h"
+#include "rooms/procedures/AvailabilityProcedures.h"
+#include "rooms/roomtypes/RoomTypeFX.h"
+
+#include <QSqlQuery>
+
+namespace vendrix {
+
+namespace {
+
+class RateRestrictionsManager : public TOutboxTest {
+protected:
+    void SetUp() override
+    {
+        TOutboxTest::SetUp();
+        {
+            TXStateGuard work(QStringLiteral("RateRestrictionsManager.SetUp"));
+            TDatabaseSchema::CreateTables(
+                work.State(), {"RateLevelRestriction", "RateLevelRoomTypeXtab", "RateLevelRoomTypeRestrictionXtab",
+                               "RateLevelRestrictionRateChannelXtab", "RateLevelRoomTypeRestrictionXTab_Hist"});
+            work.Commit();
+        }
+        db.Exec("INSERT INTO RateLevelRestriction (Name, RestrictionType) VALUES ('Closed', 1), ('Min stay', 4),"
+                " ('No arrival', 3)");
+        // The Copenhagen account's requestor sells one level through channel 10.
+        db.Exec("INSERT INTO RateLevelChannel (RateLevelChannelId, Name, FK_OTARequestorId) VALUES (10, 'Chain', 1)");
+        Levels(2);
+        db.Exec("INSERT INTO RateLevelChannelRateLevelXTab (FKRateLevelChannelId, FKRateLevelId, SortNumber,"
+                " StartDate, EndDate) VALUES (10, 3, 1, '2024-01-01 00:00:00', '2030-01-01 00:00:00')");
+        TXStateGuard work(QStringLiteral("RateRestrictionsManager.Links"));
+        for (int level : {1, 2, 3})
+            for (int type : {0, 12, 14})
+                TRateLevelRoomTypeXTabFX::Add(work.State(), level, type);
+        // Channel 9 offers "Closed" (exclusive) and "Min stay", channel 10 only "Closed".
+        TRateLevelRestrictionRateChannelXTabFX::Add(work.State(), 1, 9, 1, true);
+        TRateLevelRestrictionRateChannelXTabFX::Add(work.State(), 2, 9, 2, false);
+        TRateLevelRestrictionRateChannelXTabFX::Add(work.State(), 1, 10, 1, true);
+        for (TOtaActionType group : {OtaATInventory, OtaATAvailability}) {
+            TCustomerOTAActionFX::Add(work.State(), 10, 2, 500, group, OtaLAMultipleRateLevels);
+            TCustomerOTAActionFX::Add(work.State(), 20, 1, 500, group, OtaLAOneRateLevel);
+        }
+        work.Commit();
+    }
+
+    // The restriction rows of the day, "level/type:restriction:length" in key order.
+    QStringList Rows(const QDate& ADay)
+    {
+        QSqlQuery q = db.Exec(
+            QStringLiteral(
+                "SELECT l.FKRateLevelId, COALESCE(l.FKRoomTypeNumber, 0), r.FKRateLevelRestrictionId,"
+                " r.RestrictionLength FROM RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRoomTypeXtab l"
+                " ON l.Id = r.FKRateLevelRoomTypeXTabId WHERE r.DateStamp >= '%1 00:00:00' AND r.DateStamp < '%2 "
+                "00:00:00'"
+                " ORDER BY l.FKRateLevelId, 2, r.FKRateLevelRestrictionId")
+                .arg(ADay.toString(Qt::ISODate), ADay.addDays(1).toString(Qt::ISODate)));
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1/%2:%3:%4")
+                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).isNull() ? QStringLiteral("-") : q.value(3).toString());
+        return rows;
+    }
+
+    static QStringList Each(const QList<int>& ALevels, const QString& ARest)
+    {
+        QStringList rows;
+        for (int level : ALevels)
+            for (int type : {0, 12, 14})
+                rows << QStringLiteral("%1/%2:%3").arg(level).arg(type).arg(ARest);
+        return rows;
+    }
+
+    // The outbox's messages of a root type as "hotel code:from:to" per delta.
+    QStringList Messages(int ARootType)
+    {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT m.HotelCode, d.FromDate, d.ToDate FROM OTAPostMain m"
+                                             " INNER JOIN OTAPostDelta d ON d.FK_OTAPostMainId = m.Id"
+                                             " WHERE m.RootType = %1 ORDER BY m.HotelCode, m.Id")
+                                  .arg(ARootType));
+        QStringList messages;
+        while (q.next())
+            messages << QStringLiteral("%1:%2:%3")
+                            .arg(q.value(0).toString(), q.value(1).toDateTime().date().toString(Qt::ISODate),
+                                 q.value(2).toDateTime().date().toString(Qt::ISODate));
+        return messages;
+    }
+
+    const QDate Day{2024, 6, 1};
+};
+
+} // namespace
+
+TEST_F(RateRestrictionsManager, ARestrictionIsSetOnEveryLinkOfTheChannelsLevelsAndPushedToEachAccount)
+{
+    struct TCase {
+        const char* Name;
+        bool ByChannel;
+        int Owner;
+        TRLRestriction Restriction;
+        int Length;
+        bool Result;
+        QStringList After;
+        int Messages; // new messages of each kind
+    };
+    const QStringList closed = Each({1, 2}, QStringLiteral("1:0"));
+    const QStringList closedAndMinStay = [] {
+        QStringList rows;
+        for (int level : {1, 2})
+            for (int type : {0, 12, 14})
+                rows << QStringLiteral("%1/%2:1:0").arg(level).arg(type)
+                     << QStringLiteral("%1/%2:2:3").arg(level).arg(type);
+        return rows;
+    }();
+    const QList<TCase> cases = {
+        {"no requestor", false, 0, rlrClose, 0, true, {}, 0},
+        {"minimum stay of no night", false, 2, rlrMLOS, 0, false, {}, 0},
+        {"a kind the channel does not offer", false, 2, rlrCTA, 0, true, {}, 0},
+        {"closed on both levels' links", false, 2, rlrClose, 0, true, closed, 2},
+        {"a minimum stay beside it", true, 9, rlrMLOS, 3, true, closedAndMinStay, 2},
+        {"closed again, exclusive", true, 9, rlrClose, 0, true, closed, 2},
+    };
+    int messages = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TXStateGuard work(QStringLiteral("RateRestrictionsManager.Set"));
+        EXPECT_EQ(c.ByChannel ? TRateLevelRoomTypeRestrictionXTabMX::SetRestrictionForChannel(
+                      work.State(), Day, c.Owner, c.Restriction, c.Length, false, false)
+                              : TRateLevelRoomTypeRestrictionXTabMX::SetRestriction(
+                                  work.State(), Day, c.Owner, c.Restriction, c.Length, false, false),
+                  c.Result);
+        work.Commit();
+        EXPECT_EQ(Rows(Day), c.After);
+        messages += c.Messages;
+        // Both accounts take the day: Odense through its two levels, Copenhagen
+        // through its one.
+        const QStringList day = [&] {
+            QStringList each;
+            for (int i = 0; i < messages / 2; ++i)
+                each << QStringLiteral("DK-CPH:2024-06-01:2024-06-01");
+            for (int i = 0; i < messages / 2; ++i)
+                each << QStringLiteral("DK-ODE:2024-06-01:2024-06-01");
+            return each;
+        }();
+        EXPECT_EQ(Messages(27), day);
+        EXPECT_EQ(Messages(3), day);
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRestrictionId = 0"), 0);
+
+    // A rolled-back unit leaves neither rows nor messages.
+    const int before = Count("OTAPostMain");
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictionsManager.RolledBack"));
+        EXPECT_TRUE(TRateLevelRoomTypeRestrictionXTabMX::SetRestriction(work.State(), Day.addDays(1), 2, rlrClose, 0,
+                                                                        false, false));
+    }
+    EXPECT_EQ(Rows(Day.addDays(1)), QStringList());
+    EXPECT_EQ(Count("OTAPostMain"), before);
+}
+
+TEST_F(RateRestrictionsManager, SetEarlierTakesEachLinksNewestHistoryRowWhereItHasOne)
+{
+    const int link = TRateLevelRoomTypeXTabFX::LinkId(3, 12);
+    {
+        TXStateGuard history(QStringLiteral("RateRestrictionsManager.History"));
+        for (auto [day, restriction, length, made] : {std::tuple{1, 3, 5, 1}, {1, 2, 4, 2}, {2, 3, 6, 3}}) {
+            TBaseQuery q(history.State());
+            q.SetCommand(QStringLiteral("INSERT INTO RateLevelRoomTypeRestrictionXTab_Hist (DateStamp,"
+                                        " FKRateLevelRestrictionId, FKRateLevelRoomTypeXTabId, RestrictionLength,"
+                                        " UpdDateTime) VALUES (:Day, :Restriction, :Link, :Length, :Made)"));
+            q.CommandParams().Set(QStringLiteral("Day"), QDateTime(QDate(2024, 6, day), QTime(0, 0)));
+            q.CommandParams().Set(QStringLiteral("Restriction"), restriction);
+            q.CommandParams().Set(QStringLiteral("Link"), link);
+            q.CommandParams().Set(QStringLiteral("Length"), length);
+            q.CommandParams().Set(QStringLiteral("Made"), QDateTime(QDate(2024, 5, made), QTime(10, 0)));
+            q.ExecSQL();
+        }
+        history.Commit();
+    }
+    TXStateGuard work(QStringLiteral("RateRestrictionsManager.SetEarlier"));
+    EXPECT_TRUE(TRateLevelRoomTypeRestrictionXTabMX::SetRestriction(work.State(), Day, 1, rlrClose, 0, true, false));
+    work.Commit();
+    EXPECT_EQ(Rows(Day), (QStringList{"3/0:1:0", "3/12:2:4", "3/14:1:0"}));
+}
+
+namespace {
+
+// The schema's first hotel with room types A (two rooms), B (one room) and C
+// (none), and restriction rows on links of A, B, C and a room type that is gone.
+class RateRestrictionsUpdateLog : public TPoolTest {
+protected:
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        TDatabaseSchema::Update([](const QString&) {});
+        THotelSetupTX::CacheClear(true);
+        RegisterAvailabilityProcedures();
+        const int hotel = Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1");
+        for (const char* type : {"A", "B", "C"})
+            db.Exec(QStringLiteral("INSERT INTO RoomTypes (Type, Text, HotelNumber) VALUES ('%1', '%1', %2)")
+                        .arg(QLatin1String(type))
+                        .arg(hotel));
+        A = Scalar("SELECT RoomTypeNumber FROM RoomTypes WHERE Type = 'A'");
+        B = Scalar("SELECT RoomTypeNumber FROM RoomTypes WHERE Type = 'B'");
+        C = Scalar("SELECT RoomTypeNumber FROM RoomTypes WHERE Type = 'C'");
+        for (auto [room, type] : {std::pair{101, A}, {102, A}, {201, B}})
+            db.Exec(QStringLiteral("INSERT INTO Rooms (RoomNumber, Number, HotelNumber, RoomTypeNumber)"
+                                   " VALUES (%1, %1, %2, %3)")
+                        .arg(room)
+                        .arg(hotel)
+                        .arg(type));
+        TRoomTypeFX::ReloadShared();
+        db.Exec("INSERT INTO RateLevelRestriction (Name, RestrictionType) VALUES ('Closed', 1)");
+        const int closed = Scalar("SELECT MAX(Id) FROM RateLevelRestriction");
+        TXStateGuard work(QStringLiteral("RateRestrictionsUpdateLog.SetUp"));
+        for (int type : {A, B, C, 9999})
+            TRateLevelRoomTypeXTabFX::Add(work.State(), 1, type);
+        QString ids;
+        for (int type : {A, B, C, 9999})
+            for (const QDate& day : {Day, Day.addDays(1)})
+                TRateLevelRoomTypeRestrictionXTabFX::Add(work.State(),
+                                                         TRateLevelRoomTypeXTabFX::LinkId(1, type, work.State()),
+                                                         closed, day, -1, -1, true, false, ids, false);
+        work.Commit();
+    }
+
+    void TearDown() override
+    {
+        TRateLevelRoomTypeRestrictionXTabMX::WaitForUpdateLogs();
+        THotelSetupTX::CacheClear(true);
+        TRoomTypeFX::ReloadShared();
+        TPoolTest::TearDown();
+    }
+
+    // "type:available" of the rows in type and day order, "-" for none.
+    QStringList Available()
+    {
+        QSqlQuery q = db.Exec("SELECT l.FKRoomTypeNumber, r.RoomsAvailableRoomType FROM"
+                              " RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRoomTypeXtab l"
+                              " ON l.Id = r.FKRateLevelRoomTypeXTabId ORDER BY l.FKRoomTypeNumber, r.DateStamp");
+        QStringList rows;
+        while (q.next()) {
+            const int type = q.value(0).toInt();
+            rows << QStringLiteral("%1:%2").arg(type == A   ? "A"
+                                                : type == B ? "B"
+                                                : type == C ? "C"
+                                                            : "gone",
+                                                q.value(1).isNull() ? QStringLiteral("-") : q.value(1).toString());
+        }
+        return rows;
+    }
+
+    int A = 0, B = 0, C = 0;
+    const QDate Day{2024, 6, 1};
+};
+
+} // namespace
+
+TEST_F(RateRestrictionsUpdateLog, EachRowGetsItsRoomTypesVacantRoomsCountedOnceADay)
+{
+    const QStringList empty = {"A:-", "A:-", "B:-", "B:-", "C:-", "C:-", "gone:-", "gone:-"};
+    ASSERT_EQ(Available(), empty);
+    // A failed run is rolled back and logged, and leaves its rows for the next.
+    db.Exec("ALTER TABLE Rooms RENAME TO RoomsAway");
+    EXPECT_FALSE(TRateLevelRoomTypeRestrictionXTabMX::UpdateLog(false));
+    db.Exec("ALTER TABLE RoomsAway RENAME TO Rooms");
+    EXPECT_EQ(Available(), empty);
+
+    EXPECT_TRUE(TRateLevelRoomTypeRestrictionXTabMX::UpdateLog(false));
+    EXPECT_EQ(TRateLevelRoomTypeRestrictionXTabMX::LastUpdateLogDays(), 2);
+    const QStringList filled = Available();
+    EXPECT_EQ(filled.mid(0, 4), (QStringList{"A:2", "A:2", "B:1", "B:1"}));
+    EXPECT_EQ(filled.mid(6), (QStringList{"gone:-", "gone:-"}));
+
+    // On the thread: a new row of the day is filled, the others left as they are.
+    db.Exec(QStringLiteral("UPDATE RateLevelRoomTypeRestrictionXtab SET RoomsAvailableRoomType = NULL"
+                           " WHERE FKRateLevelRoomTypeXTabId = %1")
+                .arg(TRateLevelRoomTypeXTabFX::LinkId(1, B)));
+    TRateLevelRoomTypeRestrictionXTabMX::UpdateLog(true);
+    TRateLevelRoomTypeRestrictionXTabMX::WaitForUpdateLogs();
+    EXPECT_EQ(Available(), filled);
+}
+
+TEST_F(RateRestrictionsUpdateLog, TheClosedDaysAndTheAllocationsAnswerThroughThePointsTheProgramFills)
+{
+    RegisterChannel();
+    const int hotel = Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1");
+    db.Exec("INSERT INTO RateLevelChannel (RateLevelChannelId, Name, ChannelType) VALUES (9, 'Web', 1)");
+    db.Exec("INSERT INTO RateLevelChannelCustomerXTab (FKCustomerNumber, FKRateLevelChannelId) VALUES (1, 9)");
+    db.Exec("INSERT INTO RateLevelChannelRateLevelXTab (FKRateLevelChannelId, FKRateLevelId, SortNumber, StartDate,"
+            " EndDate) VALUES (9, 1, 1, '2024-01-01 00:00:00', '2030-01-01 00:00:00')");
+    // The second day keeps room type B open: the channel is not closed as a whole.
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictionsUpdateLog.OpenB"));
+        TRateLevelRoomTypeRestrictionXTabFX::Remove(work.State(), TRateLevelRoomTypeXTabFX::LinkId(1, B, work.State()),
+                                                    Day.addDays(1));
+        work.Commit();
+    }
+    std::shared_ptr<ISalesChannelService> channels = TSalesChannelService::Get();
+    EXPECT_EQ(channels->AvailableChannels(1).size(), 1);
+    EXPECT_EQ(channels->CountMaxAvailableChannelsPerHotel(), 1);
+    EXPECT_EQ(channels->ClosedDates(hotel, 9, Day.addDays(-1), Day.addDays(2)), QList<QDate>{Day});
+    EXPECT_EQ(channels->ClosedDates(hotel, 8, Day.addDays(-1), Day.addDays(2)), QList<QDate>());
+
+    // Product 1001 of level 1 has two rooms of type A allocated on the first
+    // night; product 1002's level has no allocation.
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, FKRateLevelId, DayProduct, FixedPrice,"
+            " MarkAsDeleted, PriceOverWrite) VALUES (1001, 'Web rate', 1, 0, 0, 0, 0),"
+            " (1002, 'Rack', 2, 0, 0, 0, 0)");
+    db.Exec(QStringLiteral("UPDATE RateLevelRoomTypeRestrictionXtab SET RoomsAllocated = 2"
+                           " WHERE FKRateLevelRoomTypeXTabId = %1")
+                .arg(TRateLevelRoomTypeXTabFX::LinkId(1, A)));
+    std::shared_ptr<IRateLevelAllocation> allocation = TRateLevelAllocation::Get();
+    EXPECT_TRUE(allocation->AnyChannel());
+    const QDateTime booked(QDate(2024, 5, 1), QTime(12, 0));
+    struct TCase {
+        int Rooms;
+        QSet<int> Kept;
+    };
+    for (const TCase& c : {TCase{2, {1001, 1002}}, TCase{3, {1002}}}) {
+        SCOPED_TRACE(c.Rooms);
+        EXPECT_EQ(allocation->ProductsWithAllocation(hotel, Day, Day.addDays(1), booked, A, {1001, 1002}, c.Rooms),
+                  c.Kept);
+    }
+    // An allocation the night has sold out leaves the product out.
+    db.Exec("UPDATE RateLevelRoomTypeRestrictionXtab SET RoomsAllocated = 0");
+    EXPECT_EQ(allocation->ProductsWithAllocation(hotel, Day, Day.addDays(1), booked, A, {1001, 1002}, 1),
+              QSet<int>{1002});
+    int dropped = 0;
+    EXPECT_TRUE(TRateLevelRoomTypeRestrictionXTabMX::RateLevelGetAllocation(hotel, Day, Day.addDays(1), booked, A,
+                                                                            QStringLiteral("1001"), 1, true, &dropped)
+                    .isEmpty());
+    EXPECT_EQ(dropped, 1);
+    TSalesChannelService::Install(nullptr);
+    TRateLevelAllocation::Install(nullptr);
+}
+
+} // namespace vendrix
