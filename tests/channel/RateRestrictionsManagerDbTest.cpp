@@ -87,7 +87,7 @@ protected:
     {
         QSqlQuery q = db.Exec(QStringLiteral("SELECT m.HotelCode, d.FromDate, d.ToDate FROM OTAPostMain m"
                                              " INNER JOIN OTAPostDelta d ON d.FK_OTAPostMainId = m.Id"
-                                             " WHERE m.RootType = %1 ORDER BY m.HotelCode, m.Id")
+                                             " WHERE m.RootType = %1 ORDER BY m.HotelCode, m.Id, d.Id")
                                   .arg(ARootType));
         QStringList messages;
         while (q.next())
@@ -167,6 +167,25 @@ TEST_F(RateRestrictionsManager, ARestrictionIsSetOnEveryLinkOfTheChannelsLevelsA
     }
     EXPECT_EQ(Rows(Day.addDays(1)), QStringList());
     EXPECT_EQ(Count("OTAPostMain"), before);
+
+    // Several days at once: one message per account, a period per run of days.
+    db.Exec("DELETE FROM OTAPostDelta");
+    db.Exec("DELETE FROM OTAPostMain");
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictionsManager.Days"));
+        EXPECT_TRUE(TRateLevelRoomTypeRestrictionXTabMX::SetRestrictionForChannel(
+            work.State(), {Day.addDays(12), Day.addDays(10), Day.addDays(11), Day.addDays(14), Day.addDays(11)}, 9,
+            rlrMLOS, 2, false));
+        work.Commit();
+    }
+    for (int offset : {10, 11, 12, 14})
+        EXPECT_EQ(Rows(Day.addDays(offset)), Each({1, 2}, QStringLiteral("2:2")));
+    EXPECT_EQ(Rows(Day.addDays(13)), QStringList());
+    const QStringList periods = {"DK-CPH:2024-06-11:2024-06-13", "DK-CPH:2024-06-15:2024-06-15",
+                                 "DK-ODE:2024-06-11:2024-06-13", "DK-ODE:2024-06-15:2024-06-15"};
+    EXPECT_EQ(Messages(27), periods);
+    EXPECT_EQ(Messages(3), periods);
+    EXPECT_EQ(Count("OTAPostMain"), 4);
 }
 
 TEST_F(RateRestrictionsManager, SetEarlierTakesEachLinksNewestHistoryRowWhereItHasOne)

@@ -93,8 +93,8 @@ int RestrictionInfo(TDbState& AState, TProcParams& AParams, bool ADetailed)
                                   " ORDER BY r.DateStamp, r.FKRateLevelRestrictionId, l.FKRateLevelId,"
                                   " l.FKRoomTypeNumber"));
     bind(q);
-    q.CommandParams().Set(QStringLiteral("Start"), QDateTime(start, QTime(0, 0)));
-    q.CommandParams().Set(QStringLiteral("EndNext"), QDateTime(end.addDays(1), QTime(0, 0)));
+    q.CommandParams().Set(QStringLiteral("Start"), q.StateDialect().DateParam(start));
+    q.CommandParams().Set(QStringLiteral("EndNext"), q.StateDialect().DateParam(end.addDays(1)));
     q.Open();
 
     auto rows = std::make_shared<TRowSet>();
@@ -167,8 +167,8 @@ int RateLevelGetAllocation(TDbState& AState, TProcParams& AParams)
                                 " AND r.DateStamp < :AfterLast"
                                 " ORDER BY r.DateStamp, p.ProductNumber, l.FKRoomTypeNumber"));
     q.CommandParams().Set(QStringLiteral("RoomType"), roomType);
-    q.CommandParams().Set(QStringLiteral("First"), QDateTime(arrival, QTime(0, 0)));
-    q.CommandParams().Set(QStringLiteral("AfterLast"), QDateTime(last.addDays(1), QTime(0, 0)));
+    q.CommandParams().Set(QStringLiteral("First"), q.StateDialect().DateParam(arrival));
+    q.CommandParams().Set(QStringLiteral("AfterLast"), q.StateDialect().DateParam(last.addDays(1)));
     q.Open();
     // Per night and product the room type's link wins over the top-level one.
     std::map<std::pair<QDate, int>, std::pair<bool, QVariantList>> found;

@@ -3,6 +3,9 @@
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 
+#include <QHash>
+#include <algorithm>
+#include <optional>
 #include <QStringList>
 
 namespace vendrix {
@@ -17,8 +20,8 @@ TDbState* ReadState(TDbState* AState)
 // Binds the day as the range from its midnight to the next.
 void BindDay(TBaseQuery& AQuery, const QDate& ADay)
 {
-    AQuery.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADay, QTime(0, 0)));
-    AQuery.CommandParams().Set(QStringLiteral("NextDay"), QDateTime(ADay.addDays(1), QTime(0, 0)));
+    AQuery.CommandParams().Set(QStringLiteral("Day"), AQuery.StateDialect().DateParam(ADay));
+    AQuery.CommandParams().Set(QStringLiteral("NextDay"), AQuery.StateDialect().DateParam(ADay.addDays(1)));
 }
 
 QVariant NullBelowZero(int AValue)
@@ -59,22 +62,91 @@ void TRateLevelRoomTypeRestrictionXTabFX::Add(TDbState* AState, int ARateLevelRo
                                               int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
                                               bool AExclusive, QString& ARlrIdCSV, bool ADoNotLog)
 {
-    if (Exists(ARateLevelRoomTypeXtabId, ADateStamp, ARlrIdCSV, AState)) {
+    Exists(ARateLevelRoomTypeXtabId, ADateStamp, ARlrIdCSV, AState);
+    AddKnown(AState, ARateLevelRoomTypeXtabId, ARateLevelRestrictionId, ADateStamp, ARestrictionLength, ARoomsAllocated,
+             AAllowEdit, AExclusive, ARlrIdCSV.isEmpty() ? QStringList() : ARlrIdCSV.split(u','), ADoNotLog);
+}
+
+QString TRateLevelRoomTypeRestrictionXTabFX::InsertRowsSQL(int ARows)
+{
+    QString sql = QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.InsertRows*/INSERT INTO"
+                                 " RateLevelRoomTypeRestrictionXtab (FKRateLevelRoomTypeXTabId,"
+                                 " FKRateLevelRestrictionId, DateStamp, RestrictionLength, RoomsAllocated, DoNotLog)"
+                                 " VALUES ");
+    for (int i = 0; i < ARows; ++i)
+        sql += QStringLiteral("%1(:L%2, :R%2, :D%2, :N%2, :A%2, :X%2)").arg(i == 0 ? "" : ", ").arg(i);
+    return sql;
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::InsertRows(TDbState* AState, const QList<TRestrictionRow>& ARows)
+{
+    TBaseQuery q(AState);
+    // A day's parameter is made once: a local midnight costs a time-zone look-up.
+    QHash<QDate, QVariant> days;
+    for (qsizetype first = 0; first < ARows.size(); first += kRowsPerInsert) {
+        const int count = static_cast<int>(std::min<qsizetype>(kRowsPerInsert, ARows.size() - first));
+        q.SetCommand(InsertRowsSQL(count));
+        TSqlParams& p = q.CommandParams();
+        for (int i = 0; i < count; ++i) {
+            const TRestrictionRow& row = ARows.at(first + i);
+            const QString n = QString::number(i);
+            p.Set(QLatin1Char('L') + n, row.Link);
+            p.Set(QLatin1Char('R') + n, row.Restriction);
+            auto day = days.find(row.Day);
+            if (day == days.end())
+                day = days.insert(row.Day, q.StateDialect().DateParam(row.Day));
+            p.Set(QLatin1Char('D') + n, day.value());
+            p.Set(QLatin1Char('N') + n, NullBelowZero(row.Length));
+            p.Set(QLatin1Char('A') + n, NullBelowZero(row.Allocated));
+            p.Set(QLatin1Char('X') + n, row.DoNotLog ? 1 : 0);
+        }
+        q.ExecSQL();
+    }
+}
+
+QHash<QDate, QStringList> TRateLevelRoomTypeRestrictionXTabFX::RestrictionsOfDays(TDbState* AState,
+                                                                                  int ARateLevelRoomTypeXtabId,
+                                                                                  const QDate& AFrom, const QDate& ATo)
+{
+    TBaseQuery q(ReadState(AState));
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.RestrictionsOfDays*/SELECT DateStamp,"
+                                " FKRateLevelRestrictionId FROM RateLevelRoomTypeRestrictionXtab"
+                                " WHERE FKRateLevelRoomTypeXTabId = :Link AND DateStamp >= :Day"
+                                " AND DateStamp < :NextDay ORDER BY DateStamp, FKRateLevelRestrictionId"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Day"), q.StateDialect().DateParam(AFrom));
+    q.CommandParams().Set(QStringLiteral("NextDay"), q.StateDialect().DateParam(ATo.addDays(1)));
+    q.Open();
+    QHash<QDate, QStringList> days;
+    for (; !q.Eof(); q.Next())
+        days[RestrictionDay(q.FieldValue(0))] << q.FieldValue(1).toString();
+    return days;
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::AddKnown(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                   int ARateLevelRestrictionId, const QDate& ADateStamp,
+                                                   int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
+                                                   bool AExclusive, const QStringList& ADayIds, bool ADoNotLog,
+                                                   TBaseQuery* AInsert)
+{
+    if (!ADayIds.isEmpty()) {
         if (!AAllowEdit)
             return;
         if (AExclusive)
             Remove(AState, ARateLevelRoomTypeXtabId, ADateStamp);
-        else
+        else if (ADayIds.contains(QString::number(ARateLevelRestrictionId)))
             Remove(AState, ARateLevelRoomTypeXtabId, ARateLevelRestrictionId, ADateStamp);
     }
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Add*/INSERT INTO"
-                                " RateLevelRoomTypeRestrictionXtab (FKRateLevelRoomTypeXTabId,"
-                                " FKRateLevelRestrictionId, DateStamp, RestrictionLength, RoomsAllocated, DoNotLog)"
-                                " VALUES (:Link, :Restriction, :Day, :Length, :Allocated, :DoNotLog)"));
+    std::optional<TBaseQuery> own;
+    TBaseQuery& q = AInsert ? *AInsert : own.emplace(AState);
+    if (q.Command().isEmpty())
+        q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Add*/INSERT INTO"
+                                    " RateLevelRoomTypeRestrictionXtab (FKRateLevelRoomTypeXTabId,"
+                                    " FKRateLevelRestrictionId, DateStamp, RestrictionLength, RoomsAllocated, DoNotLog)"
+                                    " VALUES (:Link, :Restriction, :Day, :Length, :Allocated, :DoNotLog)"));
     q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
     q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
-    q.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADateStamp, QTime(0, 0)));
+    q.CommandParams().Set(QStringLiteral("Day"), q.StateDialect().DateParam(ADateStamp));
     q.CommandParams().Set(QStringLiteral("Length"), NullBelowZero(ARestrictionLength));
     q.CommandParams().Set(QStringLiteral("Allocated"), NullBelowZero(ARoomsAllocated));
     q.CommandParams().Set(QStringLiteral("DoNotLog"), ADoNotLog ? 1 : 0);

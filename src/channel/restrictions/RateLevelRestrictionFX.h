@@ -5,6 +5,8 @@
 // of work; every value is bound.
 
 #include <QDateTime>
+#include <QHash>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -30,9 +32,26 @@ enum TRLRestriction {
     rlrReleaseDays
 };
 
+// One restriction row to write; a negative length or allocation is null.
+struct TRestrictionRow {
+    int Link = 0;
+    int Restriction = 0;
+    QDate Day;
+    int Length = -1;
+    int Allocated = -1;
+    bool DoNotLog = false;
+};
+
 // The restrictions of a level link on a day (RateLevelRoomTypeRestrictionXtab).
 class TRateLevelRoomTypeRestrictionXTabFX {
 public:
+    // The rows per insert statement of InsertRows.
+    static constexpr int kRowsPerInsert = 100;
+    // Inserts rows whose days hold no restriction of their link, kRowsPerInsert
+    // to a statement.
+    static void InsertRows(TDbState* AState, const QList<TRestrictionRow>& ARows);
+    // The insert statement of ARows rows.
+    static QString InsertRowsSQL(int ARows);
     // Whether the link has any restriction on the day; ARlrIdCSV gets their ids,
     // comma-separated, in the order read. Read on AState when given (a writer sees
     // its own unit's rows), else on the read-only state.
@@ -45,6 +64,15 @@ public:
     static void Add(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
                     const QDate& ADateStamp, int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
                     bool AExclusive, QString& ARlrIdCSV, bool ADoNotLog);
+    // The restriction ids of each day of the link from AFrom to ATo, in one read on
+    // AState (else the read-only state).
+    static QHash<QDate, QStringList> RestrictionsOfDays(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                        const QDate& AFrom, const QDate& ATo);
+    // Add with the restriction ids the day holds already known; AInsert, a query on
+    // AState, carries the insert from one row to the next.
+    static void AddKnown(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
+                         const QDate& ADateStamp, int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
+                         bool AExclusive, const QStringList& ADayIds, bool ADoNotLog, TBaseQuery* AInsert = nullptr);
     // Every restriction of the link on the day (the day compared as a date).
     static void Remove(TDbState* AState, int ARateLevelRoomTypeXtabId, const QDate& ADateStamp);
     // The one row of that key.

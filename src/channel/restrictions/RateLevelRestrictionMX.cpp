@@ -10,7 +10,9 @@
 #include "rooms/availability/RoomBookingStatusFX.h"
 #include "rooms/availability/VacantRoomsFX.h"
 
+#include <QHash>
 #include <QThread>
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -90,7 +92,7 @@ bool TRateLevelRoomTypeRestrictionXTabMX::SetRestriction(TDbState* AState, const
                                                          TRLRestriction ARestriction, int ARestrictionLength,
                                                          bool ASetEarlier, bool ADoNotLog)
 {
-    return Set(AState, ADate, ARequestorId, false, ARestriction, ARestrictionLength, ASetEarlier, ADoNotLog);
+    return Set(AState, {ADate}, ARequestorId, false, ARestriction, ARestrictionLength, ASetEarlier, ADoNotLog);
 }
 
 bool TRateLevelRoomTypeRestrictionXTabMX::SetRestrictionForChannel(TDbState* AState, const QDate& ADate,
@@ -98,49 +100,90 @@ bool TRateLevelRoomTypeRestrictionXTabMX::SetRestrictionForChannel(TDbState* ASt
                                                                    int ARestrictionLength, bool ASetEarlier,
                                                                    bool ADoNotLog)
 {
-    return Set(AState, ADate, ARateLevelChannelId, true, ARestriction, ARestrictionLength, ASetEarlier, ADoNotLog);
+    return Set(AState, {ADate}, ARateLevelChannelId, true, ARestriction, ARestrictionLength, ASetEarlier, ADoNotLog);
 }
 
-bool TRateLevelRoomTypeRestrictionXTabMX::Set(TDbState* AState, const QDate& ADate, int AOwnerId, bool AByChannel,
-                                              TRLRestriction ARestriction, int ARestrictionLength, bool ASetEarlier,
-                                              bool ADoNotLog)
+bool TRateLevelRoomTypeRestrictionXTabMX::SetRestrictionForChannel(TDbState* AState, const QList<QDate>& ADays,
+                                                                   int ARateLevelChannelId, TRLRestriction ARestriction,
+                                                                   int ARestrictionLength, bool ADoNotLog)
+{
+    return Set(AState, ADays, ARateLevelChannelId, true, ARestriction, ARestrictionLength, false, ADoNotLog);
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::Set(TDbState* AState, const QList<QDate>& ADays, int AOwnerId,
+                                              bool AByChannel, TRLRestriction ARestriction, int ARestrictionLength,
+                                              bool ASetEarlier, bool ADoNotLog)
 {
     if (AOwnerId <= 0)
         return true;
     if (NeedsLength(ARestriction) && ARestrictionLength < 1)
         return false;
-    TOTAInventoryUpdate inventory;
-    TOTAStatusUpdate status;
-    TOTADeltaRec delta;
-    delta.FromDate = QDateTime(ADate, QTime(0, 0));
-    delta.ToDate = delta.FromDate;
-    bool changed = false;
+    QList<QDate> days;
+    for (const QDate& day : ADays)
+        if (day.isValid())
+            days << day;
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    if (days.isEmpty())
+        return true;
+    QSet<QDate> changed;
+    QHash<QPair<int, int>, bool> exclusive;
+    TBaseQuery insert(AState);
+    // The rows of days that hold none of their link's restrictions, written together.
+    QList<TRestrictionRow> fresh;
     for (const TLevelOfChannel& level : LevelsOf(AState, AOwnerId, AByChannel)) {
         const int byKind = TRateLevelRestrictionFX::GetRestrictionIdByTypeAndLevel(level.RateLevelChannelId,
                                                                                    ARestriction);
+        // A channel that offers no restriction of this kind keeps its days.
+        if (byKind <= 0 && !ASetEarlier)
+            continue;
         for (const int link : LinksOf(AState, level.RateLevelId)) {
-            int restriction = byKind;
-            int length = ARestrictionLength;
-            if (ASetEarlier
-                && !TRateLevelRoomTypeRestrictionXTab_HistFX::GetHistInfo(link, ADate, restriction, length, AState)) {
-                restriction = byKind;
-                length = ARestrictionLength;
+            const QHash<QDate, QStringList> held = TRateLevelRoomTypeRestrictionXTabFX::RestrictionsOfDays(
+                AState, link, days.first(), days.last());
+            for (const QDate& day : days) {
+                int restriction = byKind;
+                int length = ARestrictionLength;
+                if (ASetEarlier
+                    && !TRateLevelRoomTypeRestrictionXTab_HistFX::GetHistInfo(link, day, restriction, length, AState)) {
+                    restriction = byKind;
+                    length = ARestrictionLength;
+                }
+                if (restriction <= 0)
+                    continue;
+                const QPair<int, int> offer(level.RateLevelChannelId, restriction);
+                auto known = exclusive.find(offer);
+                if (known == exclusive.end())
+                    known = exclusive.insert(offer, TRateLevelRestrictionRateChannelXTabFX::GetExclusive(
+                                                        level.RateLevelChannelId, restriction));
+                const auto dayIds = held.find(day);
+                if (dayIds == held.end())
+                    fresh.append({link, restriction, day, length, -1, ADoNotLog});
+                else
+                    TRateLevelRoomTypeRestrictionXTabFX::AddKnown(AState, link, restriction, day, length, -1, true,
+                                                                  known.value(), dayIds.value(), ADoNotLog, &insert);
+                changed.insert(day);
             }
-            // A channel that offers no restriction of this kind keeps its days.
-            if (restriction <= 0)
-                continue;
-            QString ids;
-            TRateLevelRoomTypeRestrictionXTabFX::Add(
-                AState, link, restriction, ADate, length, -1, true,
-                TRateLevelRestrictionRateChannelXTabFX::GetExclusive(level.RateLevelChannelId, restriction), ids,
-                ADoNotLog);
-            changed = true;
         }
     }
-    if (!changed)
+    TRateLevelRoomTypeRestrictionXTabFX::InsertRows(AState, fresh);
+    if (changed.isEmpty())
         return true;
-    inventory.Add(delta);
-    status.Add(delta);
+    // The changed days as periods of consecutive days.
+    TOTAInventoryUpdate inventory;
+    TOTAStatusUpdate status;
+    QList<QDate> sorted(changed.begin(), changed.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (qsizetype i = 0; i < sorted.size();) {
+        qsizetype j = i;
+        while (j + 1 < sorted.size() && sorted.at(j + 1) == sorted.at(j).addDays(1))
+            ++j;
+        TOTADeltaRec delta;
+        delta.FromDate = QDateTime(sorted.at(i), QTime(0, 0));
+        delta.ToDate = QDateTime(sorted.at(j), QTime(0, 0));
+        inventory.Add(delta);
+        status.Add(delta);
+        i = j + 1;
+    }
     inventory.PostOTASchema(AState);
     status.PostOTASchema(AState);
     return true;

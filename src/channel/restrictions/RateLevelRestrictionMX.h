@@ -40,6 +40,11 @@ public:
                                          TRLRestriction ARestriction, int ARestrictionLength, bool ASetEarlier,
                                          bool ADoNotLog);
 
+    // The restriction on each of the days for the rate levels of the channel; the
+    // changed days go to the producers as periods of consecutive days.
+    static bool SetRestrictionForChannel(TDbState* AState, const QList<QDate>& ADays, int ARateLevelChannelId,
+                                         TRLRestriction ARestriction, int ARestrictionLength, bool ADoNotLog);
+
     // Runs the update log on a thread of its own (joined by WaitForUpdateLogs) or
     // on the calling thread. One unit of work of its own; availability is counted
     // once per day. A failure is rolled back and logged, and its rows stay without
@@ -63,8 +68,8 @@ public:
     static bool DoUpdateLog(const QString& AStateName);
 
 private:
-    static bool Set(TDbState* AState, const QDate& ADate, int AOwnerId, bool AByChannel, TRLRestriction ARestriction,
-                    int ARestrictionLength, bool ASetEarlier, bool ADoNotLog);
+    static bool Set(TDbState* AState, const QList<QDate>& ADays, int AOwnerId, bool AByChannel,
+                    TRLRestriction ARestriction, int ARestrictionLength, bool ASetEarlier, bool ADoNotLog);
 };
 
 } // namespace vendrix
