@@ -3357,6 +3357,14 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
 <context>
     <name>TFormMenu</name>
     <message>
+        <source>Channel restrictions...</source>
+        <translation>Kanalrestriktioner...</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Kanal</translation>
+    </message>
+    <message>
         <source>Number series...</source>
         <translation>Nummerserier...</translation>
     </message>
@@ -24915,6 +24923,57 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
     <message>
         <source> Room </source>
         <translation> Værelse </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation>Kanalrestriktioner</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restriktion</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Længde</translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation>Sæt på de valgte dage</translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation>Vælg en eller flere dage i oversigten.</translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation>Kanalen tilbyder ingen restriktion.</translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation>En blød lukning, et minimumsophold og et maksimumsophold kræver en længde på mindst én nat.</translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
+        <translation>Restriktionen kunne ikke sættes: %1</translation>
     </message>
 </context>
 </TS>

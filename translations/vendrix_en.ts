@@ -3339,6 +3339,14 @@ Last there are font options only related to the user for payment and ware bars a
 <context>
     <name>TFormMenu</name>
     <message>
+        <source>Channel restrictions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Number series...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -24749,6 +24757,57 @@ Please select the reports you want to generate by mark in column Run</source>
     </message>
     <message>
         <source> Room </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

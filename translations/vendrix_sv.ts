@@ -3357,6 +3357,14 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
 <context>
     <name>TFormMenu</name>
     <message>
+        <source>Channel restrictions...</source>
+        <translation>Kanalrestriktioner...</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Kanal</translation>
+    </message>
+    <message>
         <source>Number series...</source>
         <translation>Nummerserier...</translation>
     </message>
@@ -24915,6 +24923,57 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
     <message>
         <source> Room </source>
         <translation> Rum </translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation>Kanalrestriktioner</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restriktion</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation>Ange på de valda dagarna</translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation>Välj en eller flera dagar i rutnätet.</translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation>Kanalen erbjuder ingen restriktion.</translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation>En mjuk stängning, en minsta vistelse och en längsta vistelse kräver en längd på minst en natt.</translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
+        <translation>Restriktionen kunde inte anges: %1</translation>
     </message>
 </context>
 </TS>

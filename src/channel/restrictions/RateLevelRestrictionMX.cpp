@@ -1,5 +1,7 @@
 #include "channel/restrictions/RateLevelRestrictionMX.h"
 
+#include "channel/restrictions/RestrictionChannelsFX.h"
+
 #include "channel/link/OTAInventoryUpdate.h"
 #include "core/Log.h"
 #include "data/XState.h"
@@ -31,47 +33,6 @@ std::list<std::unique_ptr<QThread>> gThreads;
 bool NeedsLength(TRLRestriction ARestriction)
 {
     return ARestriction == rlrSoftClose || ARestriction == rlrMLOS || ARestriction == rlrMaxLOS;
-}
-
-// A rate level and the channel through which it is sold.
-struct TLevelOfChannel {
-    int RateLevelId = 0;
-    int RateLevelChannelId = 0;
-};
-
-QList<TLevelOfChannel> LevelsOf(TDbState* AState, int AOwnerId, bool AByChannel)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(AByChannel ? QStringLiteral("/*TRateLevelChannelFX.SelectLevelByChannel*/SELECT"
-                                             " x.FKRateLevelId, x.FKRateLevelChannelId"
-                                             " FROM RateLevelChannelRateLevelXTab x"
-                                             " WHERE x.FKRateLevelChannelId = :Owner"
-                                             " ORDER BY x.SortNumber, x.FKRateLevelId")
-                            : QStringLiteral("/*TRateLevelChannelFX.SelectLevelByRequestor*/SELECT"
-                                             " x.FKRateLevelId, x.FKRateLevelChannelId"
-                                             " FROM RateLevelChannelRateLevelXTab x INNER JOIN RateLevelChannel c"
-                                             " ON c.RateLevelChannelId = x.FKRateLevelChannelId"
-                                             " WHERE c.FK_OTARequestorId = :Owner"
-                                             " ORDER BY x.FKRateLevelChannelId, x.SortNumber, x.FKRateLevelId"));
-    q.CommandParams().Set(QStringLiteral("Owner"), AOwnerId);
-    q.Open();
-    QList<TLevelOfChannel> levels;
-    for (; !q.Eof(); q.Next())
-        levels.append({q.FieldValue(0).toInt(), q.FieldValue(1).toInt()});
-    return levels;
-}
-
-QList<int> LinksOf(TDbState* AState, int ARateLevelId)
-{
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeXTabFX.LinksOfLevel*/SELECT Id FROM RateLevelRoomTypeXtab"
-                                " WHERE FKRateLevelId = :Level ORDER BY Id"));
-    q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
-    q.Open();
-    QList<int> links;
-    for (; !q.Eof(); q.Next())
-        links << q.FieldValue(0).toInt();
-    return links;
 }
 
 class TrlrUpdateLogThread : public QThread {
@@ -131,13 +92,13 @@ bool TRateLevelRoomTypeRestrictionXTabMX::Set(TDbState* AState, const QList<QDat
     TBaseQuery insert(AState);
     // The rows of days that hold none of their link's restrictions, written together.
     QList<TRestrictionRow> fresh;
-    for (const TLevelOfChannel& level : LevelsOf(AState, AOwnerId, AByChannel)) {
+    for (const TLevelOfChannel& level : TRestrictionChannelsFX::LevelsOf(AState, AOwnerId, AByChannel)) {
         const int byKind = TRateLevelRestrictionFX::GetRestrictionIdByTypeAndLevel(level.RateLevelChannelId,
                                                                                    ARestriction);
         // A channel that offers no restriction of this kind keeps its days.
         if (byKind <= 0 && !ASetEarlier)
             continue;
-        for (const int link : LinksOf(AState, level.RateLevelId)) {
+        for (const int link : TRestrictionChannelsFX::LinksOf(AState, level.RateLevelId)) {
             const QHash<QDate, QStringList> held = TRateLevelRoomTypeRestrictionXTabFX::RestrictionsOfDays(
                 AState, link, days.first(), days.last());
             for (const QDate& day : days) {
@@ -257,6 +218,22 @@ bool TRateLevelRoomTypeRestrictionXTabMX::DoUpdateLog(const QString& AStateName)
             TXState::DropAfterFailure(state, AStateName);
         return false;
     }
+}
+
+TRestrictionSetup TRateLevelRoomTypeRestrictionXTabMX::RefreshData(int ARateChannelId, bool AIncludeForRoomTypes,
+                                                                   const QDate& AFrom, const QDate& ATo)
+{
+    return TRestrictionChannelsFX::SetupOf(ARateChannelId, AIncludeForRoomTypes, AFrom, ATo);
+}
+
+QList<TRestrictionChoice> TRateLevelRoomTypeRestrictionXTabMX::Channels()
+{
+    return TRestrictionChannelsFX::Channels();
+}
+
+QList<TRestrictionChoice> TRateLevelRoomTypeRestrictionXTabMX::OfferedRestrictions(int ARateLevelChannelId)
+{
+    return TRestrictionChannelsFX::OfferedRestrictions(ARateLevelChannelId);
 }
 
 QList<TRateLevelAllocationRow> TRateLevelRoomTypeRestrictionXTabMX::RateLevelGetAllocation(

@@ -9,6 +9,9 @@
 #include "channel/restrictions/RateLevelRestrictionFX.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
+#include <QString>
 #include <QList>
 #include <QSet>
 
@@ -23,6 +26,39 @@ struct TRateLevelAllocationRow {
     int ProductNumber = 0;
     int RoomsAllocated = 0;
     int Sold = 0;
+};
+
+// The set-up grid of a channel: its levels' links (in the channel's level order,
+// then room type order) and the restrictions on each link and day.
+struct TRestrictionSetupLink {
+    int LinkId = 0;
+    int RateLevelId = 0;
+    QString LevelName;
+    int RoomTypeNumber = 0; // 0: the level's top-level link
+    QString Type;
+};
+
+struct TRestrictionSetupCell {
+    int RestrictionId = 0;
+    QString Name;
+    int RestrictionType = 0;
+    int Length = -1;    // -1: none
+    int Allocated = -1; // -1: none
+};
+
+struct TRestrictionSetup {
+    QDate From;
+    QDate To;
+    QList<TRestrictionSetupLink> Links;
+    // By day and link id, in the channel's priority order of the restrictions.
+    QHash<QPair<QDate, int>, QList<TRestrictionSetupCell>> Cells;
+};
+
+// A rate-level channel, or a restriction a channel offers.
+struct TRestrictionChoice {
+    int Id = 0;
+    QString Name;
+    int RestrictionType = 0;
 };
 
 class TRateLevelRoomTypeRestrictionXTabMX {
@@ -63,6 +99,15 @@ public:
                                                                  const QDateTime& ABookingDate, int ARoomTypeNumber,
                                                                  const QString& AProductNumberCSV, int ANumberOfRooms,
                                                                  bool AIncludeAvailability, int* ADropped = nullptr);
+
+    // The set-up grid of the channel from AFrom to ATo; without
+    // AIncludeForRoomTypes only the levels' top-level links.
+    static TRestrictionSetup RefreshData(int ARateChannelId, bool AIncludeForRoomTypes, const QDate& AFrom,
+                                         const QDate& ATo);
+    // The rate-level channels by name.
+    static QList<TRestrictionChoice> Channels();
+    // The restrictions the channel offers, by priority.
+    static QList<TRestrictionChoice> OfferedRestrictions(int ARateLevelChannelId);
 
     // One update log on the calling thread in a unit of work of that name.
     static bool DoUpdateLog(const QString& AStateName);

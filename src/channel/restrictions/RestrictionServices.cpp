@@ -1,6 +1,7 @@
 #include "channel/restrictions/RestrictionServices.h"
 
 #include "channel/restrictions/RateLevelRestrictionMX.h"
+#include "channel/restrictions/RestrictionChannelsFX.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 
@@ -10,48 +11,12 @@ namespace vendrix {
 
 int TChannelSalesChannels::CountMaxAvailableChannelsPerHotel()
 {
-    TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TRateLevelChannelFX.CountMaxAvailableChannelsPerHotel*/SELECT"
-                                " xt.FKCustomerNumber, COUNT(*) AS Count FROM RateLevelChannelCustomerXTab xt"
-                                " INNER JOIN RateLevelChannel rlc ON rlc.RateLevelChannelId = xt.FKRateLevelChannelId"
-                                " LEFT OUTER JOIN CustomerOTA co ON co.RequestorId = rlc.FK_OTARequestorId"
-                                " WHERE COALESCE(rlc.ChannelType, 0) > 0 OR COALESCE(co.HotelInvCountNotifSend, 0) = 1"
-                                " GROUP BY xt.FKCustomerNumber"));
-    q.Open();
-    int most = 0;
-    for (; !q.Eof(); q.Next())
-        most = std::max(most, q.FieldValue(1).toInt());
-    return most;
+    return TRestrictionChannelsFX::CountMaxAvailableChannelsPerHotel();
 }
 
 QList<TSalesChannel> TChannelSalesChannels::AvailableChannels(int AHotelCustomerNumber)
 {
-    TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TRateLevelChannelFX.SelectAvailableChannels*/SELECT rlc.RateLevelChannelId,"
-                                " rlc.ChannelType, rlc.Name, co.HotelInvCountNotifSend, orq.CompanyName"
-                                " FROM RateLevelChannelCustomerXTab xt INNER JOIN RateLevelChannel rlc"
-                                " ON rlc.RateLevelChannelId = xt.FKRateLevelChannelId"
-                                " LEFT OUTER JOIN CustomerOTA co ON co.RequestorId = rlc.FK_OTARequestorId"
-                                " LEFT OUTER JOIN OTARequestor orq ON orq.RequestorID = rlc.FK_OTARequestorId"
-                                " WHERE xt.FKCustomerNumber = :Hotel AND (COALESCE(rlc.ChannelType, 0) > 0"
-                                " OR COALESCE(co.HotelInvCountNotifSend, 0) = 1)"
-                                " ORDER BY rlc.RateLevelChannelId, co.HotelCode"));
-    q.CommandParams().Set(QStringLiteral("Hotel"), AHotelCustomerNumber);
-    q.Open();
-    QList<TSalesChannel> channels;
-    for (; !q.Eof(); q.Next()) {
-        TSalesChannel c;
-        c.RateLevelChannelId = q.FieldValue(0).toInt();
-        c.ChannelType = q.FieldValue(1).toInt();
-        if (q.FieldValue(3).toInt() == 1) {
-            c.ChannelType += 128;
-            c.Name = q.FieldValue(4).toString().trimmed();
-        } else {
-            c.Name = q.FieldValue(2).toString().trimmed();
-        }
-        channels << c;
-    }
-    return channels;
+    return TRestrictionChannelsFX::AvailableChannels(AHotelCustomerNumber);
 }
 
 QList<QDate> TChannelSalesChannels::ClosedDates(int AHotelNumber, int ARateLevelChannelId, const QDate& AStartDate,
@@ -81,10 +46,7 @@ QList<QDate> TChannelSalesChannels::ClosedDates(int AHotelNumber, int ARateLevel
 
 bool TChannelRateLevelAllocation::AnyChannel()
 {
-    TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TRateLevelChannelFX.AnyChannel*/SELECT COUNT(*) FROM RateLevelChannel"));
-    q.Open();
-    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+    return TRestrictionChannelsFX::AnyChannel();
 }
 
 QSet<int> TChannelRateLevelAllocation::ProductsWithAllocation(int AHotelNumber, const QDate& AArrival,
