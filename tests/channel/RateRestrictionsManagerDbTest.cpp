@@ -331,6 +331,32 @@ TEST_F(RateRestrictionsUpdateLog, TheClosedDaysAndTheAllocationsAnswerThroughThe
     EXPECT_EQ(channels->CountMaxAvailableChannelsPerHotel(), 1);
     EXPECT_EQ(channels->ClosedDates(hotel, 9, Day.addDays(-1), Day.addDays(2)), QList<QDate>{Day});
     EXPECT_EQ(channels->ClosedDates(hotel, 8, Day.addDays(-1), Day.addDays(2)), QList<QDate>());
+    // The detailed rows, of the hotel as a whole and of the channel: the link of a
+    // room type that is gone never counts.
+    for (const QString& call : {QStringLiteral("EXEC OTAGetRestrictionInfo :AStartDate, :AEndDate, :AHotelNumber"),
+                                QStringLiteral("EXEC OTAGetRestrictionInfoForChannelDetailed :AStartDate, :AEndDate,"
+                                               " :AHotelNumber, :ARateLevelChannelId, :ARateLevelIdCSV")}) {
+        SCOPED_TRACE(call.toStdString());
+        TBaseQuery q(TXState::GetDefaultState());
+        q.SetCommand(call);
+        q.CommandParams().Set(QStringLiteral("AStartDate"), QDateTime(Day, QTime(0, 0)));
+        q.CommandParams().Set(QStringLiteral("AEndDate"), QDateTime(Day.addDays(1), QTime(0, 0)));
+        q.CommandParams().Set(QStringLiteral("AHotelNumber"), hotel);
+        q.CommandParams().Set(QStringLiteral("ARateLevelChannelId"), 9);
+        q.CommandParams().Set(QStringLiteral("ARateLevelIdCSV"), QStringLiteral("1"));
+        q.Open();
+        QStringList rows;
+        for (; !q.Eof(); q.Next()) {
+            const int type = q.FieldByName(QStringLiteral("RoomTypeNumber")).toInt();
+            rows << QStringLiteral("%1:%2")
+                        .arg(q.FieldByName(QStringLiteral("DateStamp")).toDateTime().date().day())
+                        .arg(type == A   ? "A"
+                             : type == B ? "B"
+                             : type == C ? "C"
+                                         : "?");
+        }
+        EXPECT_EQ(rows, (QStringList{"1:A", "1:B", "1:C", "2:A", "2:C"}));
+    }
 
     // Product 1001 of level 1 has two rooms of type A allocated on the first
     // night; product 1002's level has no allocation.

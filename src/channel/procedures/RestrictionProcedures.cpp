@@ -56,23 +56,29 @@ const QString kLinksOfChannel = QStringLiteral(
     " AND c.FKRateLevelChannelId = :Channel LEFT OUTER JOIN RoomTypes t ON t.RoomTypeNumber = l.FKRoomTypeNumber"
     " WHERE (l.FKRoomTypeNumber IS NULL OR (t.RoomTypeNumber IS NOT NULL AND (:Hotel < 0 OR t.HotelNumber = :Hotel)))");
 
+// The links of every level that count for the hotel.
+const QString kLinksOfHotel = QStringLiteral(
+    " FROM RateLevelRoomTypeXtab l LEFT OUTER JOIN RoomTypes t ON t.RoomTypeNumber = l.FKRoomTypeNumber"
+    " WHERE (l.FKRoomTypeNumber IS NULL OR (t.RoomTypeNumber IS NOT NULL AND (:Hotel < 0 OR t.HotelNumber = :Hotel)))");
+
 int RestrictionInfo(TDbState& AState, TProcParams& AParams, bool ADetailed)
 {
+    const TProcParam* channelParam = AParams.FindParam(QStringLiteral("ARateLevelChannelId"));
+    const QString& linksOf = channelParam ? kLinksOfChannel : kLinksOfHotel;
     const QDate start = ParamDay(AParams, "AStartDate");
     const QDate end = ParamDay(AParams, "AEndDate");
     const TProcParam& hotelParam = AParams.ParamByName(QStringLiteral("AHotelNumber"));
     const int hotel = hotelParam.IsNull() ? -1 : hotelParam.AsInteger();
-    const int channel = AParams.ParamByName(QStringLiteral("ARateLevelChannelId")).AsInteger();
-    const QSet<int> levels = Numbers(AParams.ParamByName(QStringLiteral("ARateLevelIdCSV")).AsString(),
-                                     "ARateLevelIdCSV");
+    const int channel = channelParam ? channelParam->AsInteger() : -1;
+    const TProcParam* levelParam = AParams.FindParam(QStringLiteral("ARateLevelIdCSV"));
+    const QSet<int> levels = Numbers(levelParam ? levelParam->AsString() : QString(), "ARateLevelIdCSV");
     auto bind = [&](TBaseQuery& q) {
         q.CommandParams().Set(QStringLiteral("Channel"), channel);
         q.CommandParams().Set(QStringLiteral("Hotel"), hotel);
     };
 
     TBaseQuery links(&AState);
-    links.SetCommand(QStringLiteral("/*OTAGetRestrictionInfoForChannel.Links*/SELECT l.Id, l.FKRateLevelId")
-                     + kLinksOfChannel);
+    links.SetCommand(QStringLiteral("/*OTAGetRestrictionInfoForChannel.Links*/SELECT l.Id, l.FKRateLevelId") + linksOf);
     bind(links);
     links.Open();
     QSet<int> linkIds;
@@ -87,7 +93,7 @@ int RestrictionInfo(TDbState& AState, TProcParams& AParams, bool ADetailed)
                                 " FROM RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRestriction rr"
                                 " ON rr.Id = r.FKRateLevelRestrictionId INNER JOIN ("
                                 "SELECT l.Id, l.FKRateLevelId, l.FKRoomTypeNumber")
-                 + kLinksOfChannel
+                 + linksOf
                  + QStringLiteral(") l ON l.Id = r.FKRateLevelRoomTypeXTabId"
                                   " WHERE r.DateStamp >= :Start AND r.DateStamp < :EndNext"
                                   " ORDER BY r.DateStamp, r.FKRateLevelRestrictionId, l.FKRateLevelId,"
@@ -201,6 +207,10 @@ void RegisterRestrictionProcedures()
         [](TDbState& AState, TProcParams& AParams) { return RestrictionInfo(AState, AParams, false); });
     TStoredProcRegistry::Register(
         QStringLiteral("OTAGetRestrictionInfoForChannelDetailed"), info,
+        [](TDbState& AState, TProcParams& AParams) { return RestrictionInfo(AState, AParams, true); });
+    TStoredProcRegistry::Register(
+        QStringLiteral("OTAGetRestrictionInfo"),
+        {Input("AStartDate", ftTimeStamp), Input("AEndDate", ftTimeStamp), Input("AHotelNumber", ftInteger, -1)},
         [](TDbState& AState, TProcParams& AParams) { return RestrictionInfo(AState, AParams, true); });
     TStoredProcRegistry::Register(QStringLiteral("RateLevelGetAllocation"),
                                   {Input("AArrivalDate", ftTimeStamp), Input("ADepartureDate", ftTimeStamp),

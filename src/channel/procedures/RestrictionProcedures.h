@@ -13,6 +13,8 @@
 //   restriction row: DateStamp, RestrictionId, RestrictionType, RateLevelId,
 //   RoomTypeNumber (null on a top-level link), RestrictionLength,
 //   RoomsAllocated.
+//   OTAGetRestrictionInfo (AStartDate, AEndDate, AHotelNumber): the detailed
+//   rows of every rate level's links that count for the hotel.
 //   RateLevelGetAllocation (AArrivalDate, ADepartureDate, ABookingDate,
 //   ARoomTypeNumber, AProductNumberCSV, ANumberOfRooms): per night of the stay
 //   and listed product whose rate level has a number of rooms allocated on the
