@@ -30,15 +30,15 @@ QDate ParamDay(const TProcParams& AParams, const char* AName)
     return p.IsNull() ? QDate() : RestrictionDay(p.Value);
 }
 
-// The numbers of a comma-separated list; a piece that is no number raises.
+// The numbers of a comma-separated list; an item that is no number raises.
 QSet<int> Numbers(const QString& ACSV, const char* AName)
 {
     QSet<int> numbers;
-    for (const QString& piece : ACSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& item : ACSV.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
-        const int n = piece.trimmed().toInt(&ok);
+        const int n = item.trimmed().toInt(&ok);
         if (!ok)
-            throw Exception(QStringLiteral("%1: \"%2\" is no number").arg(QLatin1String(AName), piece));
+            throw Exception(QStringLiteral("%1: \"%2\" is no number").arg(QLatin1String(AName), item));
         numbers.insert(n);
     }
     return numbers;
