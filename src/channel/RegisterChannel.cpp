@@ -4,6 +4,7 @@
 #include "channel/link/OTAOutboxSender.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
+#include "channel/procedures/InventoryProcedures.h"
 #include "channel/procedures/RestrictionProcedures.h"
 #include "channel/restrictions/RateLevelRestrictionMX.h"
 #include "channel/restrictions/RestrictionServices.h"
@@ -35,6 +36,7 @@ void RegisterChannel()
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
     RegisterOTAMessages();
     RegisterRestrictionProcedures();
+    RegisterInventoryProcedures();
     TSalesChannelService::Install(std::make_shared<TChannelSalesChannels>());
     TRateLevelAllocation::Install(std::make_shared<TChannelRateLevelAllocation>());
     // The outbox's sender runs beside the program's windows.

@@ -391,4 +391,127 @@ TEST_F(RateRestrictionsUpdateLog, TheClosedDaysAndTheAllocationsAnswerThroughThe
     TRateLevelAllocation::Install(nullptr);
 }
 
+TEST_F(RateRestrictionsUpdateLog, TheInventoryAndStatusAnswerTheRoomsTheHotelHasSoldAndLeftPerDay)
+{
+    const int hotel = Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1");
+    // Three rooms of type A (it has two) are sold for the first night; type B
+    // has one room allocated to level 1 on the first day and is open on the
+    // second.
+    db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms, RoomNumber,"
+            " BookedTypeNumber, Price, ProductNumber, Adults) VALUES (1, '20240601', '20240602', 3, NULL, "
+            + QString::number(A) + ", 90, 7, 1)");
+    db.Exec("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) VALUES (1, 1000001, 0)");
+    db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status) VALUES (1000001, 0, 0)");
+    db.Exec(QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER)"
+                           " VALUES (1000001, 0, %1)")
+                .arg(hotel));
+    const int linkB = TRateLevelRoomTypeXTabFX::LinkId(1, B);
+    db.Exec(QStringLiteral("UPDATE RateLevelRoomTypeRestrictionXtab SET RoomsAllocated = 1"
+                           " WHERE FKRateLevelRoomTypeXTabId = %1")
+                .arg(linkB));
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictionsUpdateLog.OpenB"));
+        TRateLevelRoomTypeRestrictionXTabFX::Remove(work.State(), linkB, Day.addDays(1));
+        work.Commit();
+    }
+
+    // The test's own count: the rooms of each type and the nights sold.
+    std::map<int, int> rooms;
+    for (int type : {A, B, C})
+        rooms[type] = Scalar(QStringLiteral("SELECT COUNT(*) FROM Rooms WHERE RoomTypeNumber = %1").arg(type));
+    const auto sold = [&](int ADay, int AType) { return ADay == 1 && AType == A ? 3 : 0; };
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NumberOfRoomsForHotel(1)")), rooms[A] + rooms[B] + rooms[C]);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NumberOfRoomsForRoomType(%1)").arg(A)), rooms[A]);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NumberOfRoomsForRoomType(0)")), 0);
+
+    using TFlags = std::vector<std::pair<const char*, bool>>;
+    const auto run = [&](const QString& ACall, const QStringList& AColumns, const TFlags& AFlags) {
+        TBaseQuery q(TXState::GetDefaultState());
+        q.SetCommand(ACall);
+        q.CommandParams().Set(QStringLiteral("AStartDate"), QDateTime(Day, QTime(0, 0)));
+        q.CommandParams().Set(QStringLiteral("AEndDate"), QDateTime(Day.addDays(1), QTime(0, 0)));
+        q.CommandParams().Set(QStringLiteral("AHotelNumber"), hotel);
+        if (ACall.contains(QLatin1String(":ARateLevelId")))
+            q.CommandParams().Set(QStringLiteral("ARateLevelId"), 1);
+        for (const auto& [name, on] : AFlags)
+            q.CommandParams().Set(QLatin1String(name), on);
+        q.Open();
+        std::map<QString, QString> rows;
+        for (; !q.Eof(); q.Next()) {
+            const QVariant type = q.FieldByName(QStringLiteral("RoomTypeNumber"));
+            QStringList values;
+            for (const QString& column : AColumns)
+                values << (q.FieldByName(column).isNull() ? QStringLiteral("-") : q.FieldByName(column).toString());
+            rows[QStringLiteral("%1:%2")
+                     .arg(q.FieldByName(QStringLiteral("DateStamp")).toDateTime().date().day())
+                     .arg(type.isNull() ? QStringLiteral("all") : QString::number(type.toInt()))] =
+                values.join(QLatin1Char('/'));
+        }
+        return rows;
+    };
+    const QString sep = QStringLiteral("/");
+    const auto key = [](int ADay, int AType) { return QStringLiteral("%1:%2").arg(ADay).arg(AType); };
+
+    const auto soldRows = run(QStringLiteral("EXEC OTAGetInventorySold :AStartDate, :AEndDate, :AHotelNumber"),
+                              {QStringLiteral("Sold")}, {});
+    for (int day : {1, 2})
+        for (int type : {A, B, C})
+            EXPECT_EQ(soldRows.at(key(day, type)), QString::number(sold(day, type))) << day << type;
+
+    const QString inventory = QStringLiteral("EXEC OTAGetInventory :AStartDate, :AEndDate, :AHotelNumber,"
+                                             " :ARateLevelId, :APerRoomType, :AOnlyTopLevel, :ASpecRateLevelId,"
+                                             " :ACentralizedAllotment");
+    const QStringList columns = {"Rooms", "Sold", "Vacant", "RoomsAllocated", "Available"};
+    // Per room type for level 1: B's allocation caps what is available; A is
+    // sold beyond its rooms.
+    const auto perType = run(inventory, columns,
+                             {{"APerRoomType", true},
+                              {"AOnlyTopLevel", false},
+                              {"ASpecRateLevelId", true},
+                              {"ACentralizedAllotment", false}});
+    for (int day : {1, 2})
+        for (int type : {A, B, C}) {
+            const int vacant = rooms[type] - sold(day, type);
+            const bool allocated = type == B && day == 1;
+            EXPECT_EQ(perType.at(key(day, type)),
+                      QStringList({QString::number(rooms[type]), QString::number(sold(day, type)),
+                                   QString::number(vacant), allocated ? QStringLiteral("1") : QStringLiteral("-"),
+                                   QString::number(std::max(0, allocated ? std::min(vacant, 1) : vacant))})
+                          .join(sep))
+                << day << type;
+        }
+    // The hotel as a whole, without a level: the vacant rooms are what is offered.
+    const auto whole = run(inventory, columns,
+                           {{"APerRoomType", false},
+                            {"AOnlyTopLevel", false},
+                            {"ASpecRateLevelId", false},
+                            {"ACentralizedAllotment", false}});
+    const int all = rooms[A] + rooms[B] + rooms[C];
+    for (int day : {1, 2}) {
+        const int vacant = all - sold(day, A);
+        EXPECT_EQ(whole.at(QStringLiteral("%1:all").arg(day)),
+                  QStringList({QString::number(all), QString::number(sold(day, A)), QString::number(vacant),
+                               QString::number(std::max(0, vacant)), QString::number(std::max(0, vacant))})
+                      .join(sep));
+    }
+
+    // The status: closed by the level's "closed" rows or by nothing left, and
+    // the rooms sold beyond A's only when asked for.
+    const QString status = QStringLiteral("EXEC OTAGetStatus :AStartDate, :AEndDate, :AHotelNumber, :ARateLevelId,"
+                                          " :APerRoomType, :ASpecRateLevelId, :ACentralizedAllotment,"
+                                          " :AOutboundOverbookData");
+    for (bool overbook : {false, true}) {
+        SCOPED_TRACE(overbook);
+        const auto rows = run(status, {QStringLiteral("Closed"), QStringLiteral("Overbooked")},
+                              {{"APerRoomType", true},
+                               {"ASpecRateLevelId", true},
+                               {"ACentralizedAllotment", false},
+                               {"AOutboundOverbookData", overbook}});
+        EXPECT_EQ(rows.at(key(1, A)), overbook ? QStringLiteral("1/1") : QStringLiteral("1/0"));
+        EXPECT_EQ(rows.at(key(1, B)), QStringLiteral("1/0"));
+        EXPECT_EQ(rows.at(key(2, B)), QStringLiteral("0/0"));
+        EXPECT_EQ(rows.at(key(2, C)), QStringLiteral("1/0"));
+    }
+}
+
 } // namespace vendrix
