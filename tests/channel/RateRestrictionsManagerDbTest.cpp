@@ -514,4 +514,53 @@ TEST_F(RateRestrictionsUpdateLog, TheInventoryAndStatusAnswerTheRoomsTheHotelHas
     }
 }
 
+TEST_F(RateRestrictionsUpdateLog, AnAllotmentsCountsAreReadByRoomTypeAndDayForTheHotelsAsked)
+{
+    const int hotel = Scalar("SELECT HotelNumber FROM Customer WHERE CustomerNumber = 1");
+    db.Exec(QStringLiteral("INSERT INTO RoomTypes (Type, Text, HotelNumber) VALUES ('X', 'X', %1)").arg(hotel + 1));
+    const int other = Scalar("SELECT RoomTypeNumber FROM RoomTypes WHERE Type = 'X'");
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, FKRateLevelId, DayProduct, FixedPrice,"
+            " MarkAsDeleted, PriceOverWrite) VALUES (1001, 'Group rate', 1, 0, 0, 0, 0)");
+    db.Exec("INSERT INTO Allotments (AllotmentNumber, Name, FK_ProductNumber) VALUES (5, 'Group', 1001),"
+            " (6, 'Other', 1001)");
+    struct TLine {
+        int Allotment, Type;
+        const char* Day;
+        QVariant Initial, Change;
+    };
+    for (const TLine& l :
+         {TLine{5, B, "20240602", 4, -1}, TLine{5, A, "20240601", 2, QVariant()}, TLine{5, A, "20240602", 3, 2},
+          TLine{5, A, "20240604", 9, 0}, TLine{5, other, "20240601", 7, 0}, TLine{6, A, "20240601", 8, 0}}) {
+        TSqlParams values;
+        for (const auto& [name, value] : {std::pair<const char*, QVariant>{"a", l.Allotment},
+                                          {"t", l.Type},
+                                          {"d", QString::fromLatin1(l.Day)},
+                                          {"i", l.Initial},
+                                          {"c", l.Change}})
+            values.Set(QLatin1String(name), value);
+        db.Exec("INSERT INTO AllotmentLines (AllotmentNumber, RoomTypeNumber, DateStamp, InitialCount, TotalChange)"
+                " VALUES (:a, :t, :d, :i, :c)",
+                values);
+    }
+    const auto read = [&](const QString& AHotels) {
+        TBaseQuery q(TXState::GetDefaultState());
+        TRateLevelRoomTypeRestrictionXTabFX::SelectForGroupInvCount(q, Day, Day.addDays(2), AHotels, 5);
+        QStringList rows;
+        for (q.Open(); !q.Eof(); q.Next())
+            rows << QStringLiteral("%1:%2:%3:%4")
+                        .arg(q.FieldByName(QStringLiteral("RoomTypeNumber")).toInt() == other ? QStringLiteral("X")
+                             : q.FieldByName(QStringLiteral("RoomTypeNumber")).toInt() == A   ? QStringLiteral("A")
+                                                                                              : QStringLiteral("B"))
+                        .arg(RestrictionDay(q.FieldByName(QStringLiteral("DateStamp"))).day())
+                        .arg(q.FieldByName(QStringLiteral("Allocated")).toInt())
+                        .arg(q.FieldByName(QStringLiteral("FK_ProductNumber")).toInt());
+        return rows;
+    };
+    const QStringList ofHotel = {"A:1:2:1001", "A:2:5:1001", "B:2:3:1001"};
+    EXPECT_EQ(read(QString::number(hotel)), ofHotel);
+    EXPECT_EQ(read(QStringLiteral("-1")), (QStringList{"A:1:2:1001", "A:2:5:1001", "B:2:3:1001", "X:1:7:1001"}));
+    EXPECT_EQ(read(QString()), read(QStringLiteral("-1")));
+    EXPECT_THROW(read(QStringLiteral("1) OR (1=1")), std::exception);
+}
+
 } // namespace vendrix

@@ -1351,6 +1351,10 @@ QList<TStatementSample> StatementSamples()
                  [](TBaseQuery& q) { TCustomerOTAFX::SelectForOtaLogList(q, 1); },
                  [](TBaseQuery& q) { TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(q); },
                  [](TBaseQuery& q) {
+                     TRateLevelRoomTypeRestrictionXTabFX::SelectForGroupInvCount(
+                         q, QDate::currentDate(), QDate::currentDate(), QStringLiteral("1"), 1);
+                 },
+                 [](TBaseQuery& q) {
                      TOTALogFX::SelectForActivityReport(q, QDate::currentDate(), QDate::currentDate(), {1},
                                                         {QStringLiteral("H")}, QStringLiteral("1"));
                  },

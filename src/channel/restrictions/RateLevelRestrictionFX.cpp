@@ -1,5 +1,6 @@
 #include "channel/restrictions/RateLevelRestrictionFX.h"
 
+#include "core/NumberList.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 
@@ -37,7 +38,10 @@ QDate RestrictionDay(const QVariant& AValue)
         return AValue.toDateTime().date();
     if (AValue.typeId() == QMetaType::QDate)
         return AValue.toDate();
-    return QDate::fromString(AValue.toString().left(10), Qt::ISODate);
+    const QString text = AValue.toString().trimmed();
+    if (text.size() == 8)
+        return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
 bool TRateLevelRoomTypeRestrictionXTabFX::Exists(int ARateLevelRoomTypeXtabId, const QDate& ADateStamp,
@@ -199,6 +203,34 @@ void TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(TBaseQuery& AQuery)
                                      " WHERE r.RoomsAvailableRoomType IS NULL"
                                      " ORDER BY r.DateStamp, l.FKRoomTypeNumber, r.FKRateLevelRoomTypeXTabId,"
                                      " r.FKRateLevelRestrictionId"));
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SelectForGroupInvCount(TBaseQuery& AQuery, const QDate& AFromDate,
+                                                                 const QDate& AToDate, const QString& AHotelNumberCSV,
+                                                                 int AAllotmentNumber)
+{
+    const QString hotels = AHotelNumberCSV.trimmed() == QLatin1String("-1")
+                               ? QString()
+                               : CheckedNumberList(AHotelNumberCSV,
+                                                   QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX"),
+                                                   QStringLiteral("SelectForGroupInvCount"), true);
+    AQuery.SetCommand(
+        QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SelectForGroupInvCount*/SELECT"
+                       " AllotmentLines.DateStamp AS DateStamp,"
+                       " COALESCE(AllotmentLines.InitialCount, 0) + COALESCE(AllotmentLines.TotalChange, 0)"
+                       " AS Allocated, AllotmentLines.RoomTypeNumber, Allotments.FK_ProductNumber"
+                       " FROM AllotmentLines INNER JOIN Allotments"
+                       " ON Allotments.AllotmentNumber = AllotmentLines.AllotmentNumber"
+                       " LEFT OUTER JOIN RoomTypes ON RoomTypes.RoomTypeNumber = AllotmentLines.RoomTypeNumber"
+                       " WHERE AllotmentLines.AllotmentNumber = :Allotment"
+                       " AND (:Hotels = '' OR ',' || :Hotels || ',' LIKE '%,'"
+                       " || CAST(RoomTypes.HotelNumber AS VARCHAR(12)) || ',%')"
+                       " AND AllotmentLines.DateStamp >= :FromDate AND AllotmentLines.DateStamp <= :ToDate"
+                       " ORDER BY AllotmentLines.RoomTypeNumber, AllotmentLines.DateStamp"));
+    AQuery.CommandParams().Set(QStringLiteral("Allotment"), AAllotmentNumber);
+    AQuery.CommandParams().Set(QStringLiteral("Hotels"), hotels.isEmpty() ? QStringLiteral("") : hotels);
+    AQuery.CommandParams().Set(QStringLiteral("FromDate"), AFromDate.toString(QStringLiteral("yyyyMMdd")));
+    AQuery.CommandParams().Set(QStringLiteral("ToDate"), AToDate.toString(QStringLiteral("yyyyMMdd")));
 }
 
 void TRateLevelRoomTypeRestrictionXTabFX::SetRoomsAvailableRoomType(TDbState* AState, int ARateLevelRoomTypeXtabId,

@@ -84,6 +84,14 @@ public:
     // link id, restriction id, DateStamp, FKRoomTypeNumber, RoomsAvailableRoomType,
     // by day. The caller opens AQuery.
     static void SelectForUpdateLog(TBaseQuery& AQuery);
+    // The rooms each line of one allotment holds, from AFromDate to AToDate:
+    // DateStamp (the line's day as 'yyyymmdd', which RestrictionDay reads),
+    // Allocated (the initial count and the changes), RoomTypeNumber and the
+    // allotment's FK_ProductNumber, by room type and day; with a list of hotel
+    // numbers other than "-1" only the room types of those hotels (a piece that
+    // is no number raises). The caller opens AQuery.
+    static void SelectForGroupInvCount(TBaseQuery& AQuery, const QDate& AFromDate, const QDate& AToDate,
+                                       const QString& AHotelNumberCSV, int AAllotmentNumber);
     // Records the vacant rooms of the link's room type in the one row of that key.
     static void SetRoomsAvailableRoomType(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
                                           const QDate& ADateStamp, int ARoomsAvailable);
