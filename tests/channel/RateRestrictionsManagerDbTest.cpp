@@ -563,4 +563,28 @@ TEST_F(RateRestrictionsUpdateLog, AnAllotmentsCountsAreReadByRoomTypeAndDayForTh
     EXPECT_THROW(read(QStringLiteral("1) OR (1=1")), std::exception);
 }
 
+TEST_F(RateRestrictionsUpdateLog, DeletingARoomTypeFromALevelTakesItsLinksAndTheirRowsInTheCallersUnit)
+{
+    const auto left = [&] {
+        return Scalar("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXtab") * 100
+               + Scalar("SELECT COUNT(*) FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = 1");
+    };
+    // Four links of two days each.
+    ASSERT_EQ(left(), 8 * 100 + 4);
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictionsUpdateLog.Drop"));
+        TRateLevelRoomTypeRestrictionXTabMX::DeleteRoomType(work.State(), 1, B);
+    }
+    EXPECT_EQ(left(), 8 * 100 + 4);
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictionsUpdateLog.Delete"));
+        TRateLevelRoomTypeRestrictionXTabMX::DeleteRoomType(work.State(), 1, B);
+        TRateLevelRoomTypeRestrictionXTabMX::DeleteRoomType(work.State(), 2, A);
+        work.Commit();
+    }
+    EXPECT_EQ(left(), 6 * 100 + 3);
+    EXPECT_EQ(TRateLevelRoomTypeXTabFX::LinkId(1, B), 0);
+    EXPECT_NE(TRateLevelRoomTypeXTabFX::LinkId(1, A), 0);
+}
+
 } // namespace vendrix

@@ -104,6 +104,9 @@ public:
     // AIncludeForRoomTypes only the levels' top-level links.
     static TRestrictionSetup RefreshData(int ARateChannelId, bool AIncludeForRoomTypes, const QDate& AFrom,
                                          const QDate& ATo);
+    // Deletes the restriction rows of the level's links of that room type (0 the
+    // top-level ones), then the links, in the caller's unit of work.
+    static void DeleteRoomType(TDbState* AState, int ARateLevelId, int ARoomTypeNumber);
     // The rate-level channels by name.
     static QList<TRestrictionChoice> Channels();
     // The restrictions the channel offers, by priority.
