@@ -587,4 +587,45 @@ TEST_F(RateRestrictionsUpdateLog, DeletingARoomTypeFromALevelTakesItsLinksAndThe
     EXPECT_NE(TRateLevelRoomTypeXTabFX::LinkId(1, A), 0);
 }
 
+TEST_F(RateRestrictionsUpdateLog, TheRateGridGivesTheLevelsProductPricesOfTheRowsRoomTypeAndDay)
+{
+    db.Exec("INSERT INTO RateLevelChannel (RateLevelChannelId, Name, ChannelType) VALUES (9, 'Web', 1)");
+    db.Exec("INSERT INTO RateLevelChannelRateLevelXTab (FKRateLevelChannelId, FKRateLevelId, SortNumber, StartDate,"
+            " EndDate) VALUES (9, 1, 1, '2024-01-01 00:00:00', '2030-01-01 00:00:00')");
+    db.Exec("INSERT INTO RateLevel (RateLevelId, Name) VALUES (1, 'Web'), (2, 'Rack')");
+    // 1003 is 1001's discount and 1002 belongs to another level.
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, FKRateLevelId, DayProduct, FixedPrice,"
+            " MarkAsDeleted, PriceOverWrite) VALUES (1001, 'Web rate', 1, 0, 0, 0, 0),"
+            " (1002, 'Rack', 2, 0, 0, 0, 0), (1003, 'Web less', 1, 0, 0, 0, 0)");
+    db.Exec("INSERT INTO ProductProductDiscountXTab (FK_ProductNumber, FK_ProductNumberDiscounted, PaxType)"
+            " VALUES (1001, 1003, 0)");
+    struct TPrice {
+        int Product, Type;
+        const char* Day;
+        int Price;
+    };
+    for (const TPrice& p :
+         {TPrice{1001, A, "20240601", 100}, TPrice{1001, B, "20240602", 80}, TPrice{1001, A, "20240605", 90},
+          TPrice{1002, A, "20240601", 150}, TPrice{1003, A, "20240601", 70}})
+        db.Exec(QStringLiteral("INSERT INTO ProductPrice (ProductNumber, RoomtypeNumber, DateStamp, AdultPrice1)"
+                               " VALUES (%1, %2, '%3', %4)")
+                    .arg(p.Product)
+                    .arg(p.Type)
+                    .arg(QLatin1String(p.Day))
+                    .arg(p.Price));
+    for (int channel : {9, 8}) {
+        SCOPED_TRACE(channel);
+        TBaseQuery q(TXState::GetDefaultState());
+        TRateLevelRoomTypeRestrictionXTabFX::SelectForSetupWithRate(q, channel, Day, Day.addDays(1));
+        QStringList rows;
+        for (q.Open(); !q.Eof(); q.Next())
+            rows << QStringLiteral("%1:%2:%3:%4")
+                        .arg(q.FieldByName(QStringLiteral("Type")).toString().trimmed())
+                        .arg(RestrictionDay(q.FieldByName(QStringLiteral("DateStamp"))).day())
+                        .arg(q.FieldByName(QStringLiteral("ProductNumber")).toInt())
+                        .arg(q.FieldByName(QStringLiteral("AdultPrice1")).toDouble());
+        EXPECT_EQ(rows, channel == 9 ? (QStringList{"A:1:1001:100", "B:2:1001:80"}) : QStringList());
+    }
+}
+
 } // namespace vendrix

@@ -1351,6 +1351,10 @@ QList<TStatementSample> StatementSamples()
                  [](TBaseQuery& q) { TCustomerOTAFX::SelectForOtaLogList(q, 1); },
                  [](TBaseQuery& q) { TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(q); },
                  [](TBaseQuery& q) {
+                     TRateLevelRoomTypeRestrictionXTabFX::SelectForSetupWithRate(q, 1, QDate::currentDate(),
+                                                                                 QDate::currentDate());
+                 },
+                 [](TBaseQuery& q) {
                      TRateLevelRoomTypeRestrictionXTabFX::SelectForGroupInvCount(
                          q, QDate::currentDate(), QDate::currentDate(), QStringLiteral("1"), 1);
                  },

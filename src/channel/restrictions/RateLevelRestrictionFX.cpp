@@ -233,6 +233,35 @@ void TRateLevelRoomTypeRestrictionXTabFX::SelectForGroupInvCount(TBaseQuery& AQu
     AQuery.CommandParams().Set(QStringLiteral("ToDate"), AToDate.toString(QStringLiteral("yyyyMMdd")));
 }
 
+void TRateLevelRoomTypeRestrictionXTabFX::SelectForSetupWithRate(TBaseQuery& AQuery, int ARateChannelId,
+                                                                 const QDate& AFromDate, const QDate& AToDate)
+{
+    AQuery.SetCommand(
+        QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SelectForSetupWithRate*/SELECT r.*,"
+                       " l.Id AS RateLevelRoomTypeXTabId, rr.Id AS RestrictionId, RateLevel.RateLevelId,"
+                       " RateLevel.Name AS LevelName, c.SortNumber, RoomTypes.RoomTypeNumber, RoomTypes.Type,"
+                       " Products.ProductName, Products.ProductNumber, ProductPrice.AdultPrice1,"
+                       " ProductPrice.AdultPrice2, ProductPrice.AdultPrice3, RoomTypes.SortNumber AS RoomSortNumber"
+                       " FROM RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRoomTypeXtab l"
+                       " ON l.Id = r.FKRateLevelRoomTypeXTabId INNER JOIN RateLevelRestriction rr"
+                       " ON rr.Id = r.FKRateLevelRestrictionId INNER JOIN RateLevel"
+                       " ON RateLevel.RateLevelId = l.FKRateLevelId INNER JOIN RateLevelChannelRateLevelXTab c"
+                       " ON c.FKRateLevelId = l.FKRateLevelId AND c.FKRateLevelChannelId = :Channel"
+                       " INNER JOIN RoomTypes ON RoomTypes.RoomTypeNumber = l.FKRoomTypeNumber"
+                       " INNER JOIN Products ON Products.FKRateLevelId = l.FKRateLevelId"
+                       " INNER JOIN ProductPrice ON ProductPrice.ProductNumber = Products.ProductNumber"
+                       " AND ProductPrice.RoomtypeNumber = l.FKRoomTypeNumber AND ProductPrice.DateStamp = ")
+        + AQuery.StateDialect().DayTextSQL(QStringLiteral("r.DateStamp"))
+        + QStringLiteral(
+            " WHERE r.DateStamp >= :Day AND r.DateStamp < :ToNext AND NOT EXISTS (SELECT 1"
+            " FROM ProductProductDiscountXTab d WHERE d.FK_ProductNumberDiscounted = Products.ProductNumber)"
+            " ORDER BY c.SortNumber, RoomTypes.SortNumber, RoomTypes.RoomTypeNumber, r.DateStamp,"
+            " Products.ProductNumber, rr.Id"));
+    AQuery.CommandParams().Set(QStringLiteral("Channel"), ARateChannelId);
+    AQuery.CommandParams().Set(QStringLiteral("Day"), AQuery.StateDialect().DateParam(AFromDate));
+    AQuery.CommandParams().Set(QStringLiteral("ToNext"), AQuery.StateDialect().DateParam(AToDate.addDays(1)));
+}
+
 void TRateLevelRoomTypeRestrictionXTabFX::SetRoomsAvailableRoomType(TDbState* AState, int ARateLevelRoomTypeXtabId,
                                                                     int ARateLevelRestrictionId,
                                                                     const QDate& ADateStamp, int ARoomsAvailable)

@@ -90,6 +90,14 @@ public:
     // allotment's FK_ProductNumber, by room type and day; with a list of hotel
     // numbers other than "-1" only the room types of those hotels (a piece that
     // is no number raises). The caller opens AQuery.
+    // The rows of the channel's levels from AFromDate to AToDate with the prices
+    // of the level's products for the link's room type on the row's day: the
+    // row's columns, RateLevelRoomTypeXTabId, RestrictionId, RateLevelId,
+    // LevelName, SortNumber, RoomTypeNumber, Type, ProductName, ProductNumber,
+    // AdultPrice1..3 and RoomSortNumber; top-level links and products that are
+    // another product's discount are left out. The caller opens AQuery.
+    static void SelectForSetupWithRate(TBaseQuery& AQuery, int ARateChannelId, const QDate& AFromDate,
+                                       const QDate& AToDate);
     static void SelectForGroupInvCount(TBaseQuery& AQuery, const QDate& AFromDate, const QDate& AToDate,
                                        const QString& AHotelNumberCSV, int AAllotmentNumber);
     // Records the vacant rooms of the link's room type in the one row of that key.
