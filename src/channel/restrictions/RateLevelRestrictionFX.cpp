@@ -192,6 +192,18 @@ void TRateLevelRoomTypeRestrictionXTabFX::DeleteAll(TDbState* AState, int AFKRat
     q.ExecSQL();
 }
 
+void TRateLevelRoomTypeRestrictionXTabFX::DeleteAllOfRoomType(TDbState* AState, int ARateLevelId, int ARoomTypeNumber)
+{
+    TBaseQuery rows(AState);
+    rows.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.DeleteAllOfRoomType*/DELETE FROM"
+                                   " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId IN (SELECT Id"
+                                   " FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = :Level"
+                                   " AND COALESCE(FKRoomTypeNumber, 0) = :RoomType)"));
+    rows.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    rows.CommandParams().Set(QStringLiteral("RoomType"), ARoomTypeNumber > 0 ? ARoomTypeNumber : 0);
+    rows.ExecSQL();
+}
+
 void TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(TBaseQuery& AQuery)
 {
     AQuery.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SelectForUpdateLog*/SELECT DISTINCT"

@@ -80,6 +80,9 @@ public:
                        const QDate& ADateStamp);
     // Every restriction row of the link.
     static void DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId);
+    // Deletes the rows of every link of the level and room type (0 the top-level
+    // links) in the caller's state.
+    static void DeleteAllOfRoomType(TDbState* AState, int ARateLevelId, int ARoomTypeNumber);
     // The rows without RoomsAvailableRoomType of links with an existing room type:
     // link id, restriction id, DateStamp, FKRoomTypeNumber, RoomsAvailableRoomType,
     // by day. The caller opens AQuery.

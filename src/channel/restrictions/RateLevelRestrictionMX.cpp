@@ -228,14 +228,7 @@ TRestrictionSetup TRateLevelRoomTypeRestrictionXTabMX::RefreshData(int ARateChan
 
 void TRateLevelRoomTypeRestrictionXTabMX::DeleteRoomType(TDbState* AState, int ARateLevelId, int ARoomTypeNumber)
 {
-    TBaseQuery rows(AState);
-    rows.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabMX.DeleteRoomType*/DELETE FROM"
-                                   " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId IN (SELECT Id"
-                                   " FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = :Level"
-                                   " AND COALESCE(FKRoomTypeNumber, 0) = :RoomType)"));
-    rows.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
-    rows.CommandParams().Set(QStringLiteral("RoomType"), ARoomTypeNumber > 0 ? ARoomTypeNumber : 0);
-    rows.ExecSQL();
+    TRateLevelRoomTypeRestrictionXTabFX::DeleteAllOfRoomType(AState, ARateLevelId, ARoomTypeNumber);
     TRateLevelRoomTypeXTabFX::Remove(AState, ARateLevelId, ARoomTypeNumber);
 }
 
