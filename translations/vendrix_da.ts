@@ -3480,6 +3480,14 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>Find product</source>
         <translation>Find produkt</translation>
     </message>
+    <message>
+        <source>Channel restrictions...</source>
+        <translation>Kanalrestriktioner...</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Kanal</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -25484,6 +25492,57 @@ Er du sikker på, at du vil slette nøglekortet?</translation>
     <message>
         <source>An error ocurred duing %1</source>
         <translation>Der opstod en fejl under %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation>Kanalrestriktioner</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restriktion</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Længde</translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation>Sæt på de valgte dage</translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation>Vælg en eller flere dage i oversigten.</translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation>Kanalen tilbyder ingen restriktion.</translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation>En blød lukning, et minimumsophold og et maksimumsophold kræver en længde på mindst én nat.</translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
+        <translation>Restriktionen kunne ikke sættes: %1</translation>
     </message>
 </context>
 </TS>

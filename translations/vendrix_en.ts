@@ -3462,6 +3462,14 @@ Last there are font options only related to the user for payment and ware bars a
         <source>Find product</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channel restrictions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -25317,6 +25325,57 @@ Are you sure that you want to delete the Key Card?</source>
     </message>
     <message>
         <source>An error ocurred duing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

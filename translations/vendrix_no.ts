@@ -3480,6 +3480,14 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>Find product</source>
         <translation>Finn produkt</translation>
     </message>
+    <message>
+        <source>Channel restrictions...</source>
+        <translation>Kanalrestriksjoner...</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Kanal</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -25484,6 +25492,57 @@ Er du sikker på at du vil slette nøkkelkortet?</translation>
     <message>
         <source>An error ocurred duing %1</source>
         <translation>Det oppstod en feil under %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation>Kanalrestriksjoner</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restriksjon</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengde</translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation>Sett på de valgte dagene</translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation>Velg én eller flere dager i rutenettet.</translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation>Kanalen tilbyr ingen restriksjon.</translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation>En myk stenging, et minimumsopphold og et maksimumsopphold krever en lengde på minst én natt.</translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
+        <translation>Restriksjonen kunne ikke settes: %1</translation>
     </message>
 </context>
 </TS>

@@ -3480,6 +3480,14 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>Find product</source>
         <translation>Sök produkt</translation>
     </message>
+    <message>
+        <source>Channel restrictions...</source>
+        <translation>Kanalrestriktioner...</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Kanal</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -25484,6 +25492,57 @@ Are you sure that you want to delete the Key Card?</source>
     <message>
         <source>An error ocurred duing %1</source>
         <translation>Ett fel uppstod under %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation>Kanalrestriktioner</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restriktion</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation>Ange på de valda dagarna</translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation>Välj en eller flera dagar i rutnätet.</translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation>Kanalen erbjuder ingen restriktion.</translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation>En mjuk stängning, en minsta vistelse och en längsta vistelse kräver en längd på minst en natt.</translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
+        <translation>Restriktionen kunde inte anges: %1</translation>
     </message>
 </context>
 </TS>

@@ -3480,6 +3480,14 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>Find product</source>
         <translation>Ürün bul</translation>
     </message>
+    <message>
+        <source>Channel restrictions...</source>
+        <translation>Kanal kısıtlamaları...</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Kanal</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormSearchBasic</name>
@@ -25484,6 +25492,57 @@ Anahtar kartı silmek istediğinizden emin misiniz?</translation>
     <message>
         <source>An error ocurred duing %1</source>
         <translation>%1 sırasında bir hata oluştu</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TChannelRestrictionForm</name>
+    <message>
+        <source>Channel restrictions</source>
+        <translation>Kanal kısıtlamaları</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Kısıtlama</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Set on the chosen days</source>
+        <translation>Seçilen günlere uygula</translation>
+    </message>
+    <message>
+        <source>Choose one or more days in the grid.</source>
+        <translation>Tabloda bir veya daha fazla gün seçin.</translation>
+    </message>
+    <message>
+        <source>The channel offers no restriction.</source>
+        <translation>Kanal hiçbir kısıtlama sunmuyor.</translation>
+    </message>
+    <message>
+        <source>A soft close, a minimum stay and a maximum stay need a length of at least one night.</source>
+        <translation>Yumuşak kapatma, en az konaklama ve en fazla konaklama için en az bir gecelik süre gerekir.</translation>
+    </message>
+    <message>
+        <source>The restriction could not be set: %1</source>
+        <translation>Kısıtlama uygulanamadı: %1</translation>
     </message>
 </context>
 </TS>

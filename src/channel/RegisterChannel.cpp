@@ -12,6 +12,10 @@
 #include "channel/procedures/OnlineBookTypeLinks.h"
 #include "customers/card/CustomerCardXX.h"
 #include "folio/client/FolioCX.h"
+#include "channel/procedures/InventoryProcedures.h"
+#include "channel/procedures/RestrictionProcedures.h"
+#include "channel/restrictions/RateLevelRestrictionMX.h"
+#include "channel/restrictions/RestrictionServices.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/controller/FolioXX.h"
 #include "session/StartedSenders.h"
@@ -40,10 +44,17 @@ void RegisterChannel()
     TChannelAccountService::Install(std::make_shared<TChannelAccounts>());
     RegisterOTAMessages();
     TSqlFunctionRegistry::Register(OnlineBookTypeLinksFunction());
+    RegisterRestrictionProcedures();
+    RegisterInventoryProcedures();
+    TSalesChannelService::Install(std::make_shared<TChannelSalesChannels>());
+    TRateLevelAllocation::Install(std::make_shared<TChannelRateLevelAllocation>());
     // The outbox's sender runs beside the program's windows.
     TStartedSenders::Install([] {
         TOTAOutboxSender::Wake();
-        return std::function<void()>([] { TOTAOutboxSender::Shutdown(); });
+        return std::function<void()>([] {
+            TOTAOutboxSender::Shutdown();
+            TRateLevelRoomTypeRestrictionXTabMX::WaitForUpdateLogs();
+        });
     });
     TReservationChannel::Install(std::make_shared<TChannelReservations>());
     TCardChannelProfiles::Install(std::make_shared<TOTAProfileLookup>());

@@ -76,7 +76,13 @@ void TSqlFunctionRegistry::InstallOnSQLite(QSqlDatabase& ADb)
     }
 }
 
-void SQLiteTextOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv)
+namespace {
+
+// Runs AStatement on the calling connection with the arguments bound to ?1, ...
+// and answers with its first row's first column (as text or as an integer);
+// without a row '' or 0.
+void SQLiteAnswerOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv,
+                             bool AText)
 {
     sqlite3* db = sqlite3_context_db_handle(AContext);
     sqlite3_stmt* statement = nullptr;
@@ -85,17 +91,33 @@ void SQLiteTextOfStatement(sqlite3_context* AContext, const char* AStatement, in
         rc = sqlite3_bind_value(statement, i + 1, AArgv[i]);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) {
+    if (rc == SQLITE_ROW && AText) {
         const unsigned char* value = sqlite3_column_text(statement, 0);
         sqlite3_result_text(AContext, value ? reinterpret_cast<const char*>(value) : "", -1, SQLITE_TRANSIENT);
-    } else if (rc == SQLITE_DONE) {
+    } else if (rc == SQLITE_ROW) {
+        sqlite3_result_int64(AContext, sqlite3_column_int64(statement, 0));
+    } else if (rc == SQLITE_DONE && AText) {
         sqlite3_result_text(AContext, "", 0, SQLITE_STATIC);
+    } else if (rc == SQLITE_DONE) {
+        sqlite3_result_int(AContext, 0);
     } else {
         // The statement that called the function fails with this one's error.
         sqlite3_result_error(AContext, sqlite3_errmsg(db), -1);
         sqlite3_result_error_code(AContext, rc);
     }
     sqlite3_finalize(statement);
+}
+
+} // namespace
+
+void SQLiteTextOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteAnswerOfStatement(AContext, AStatement, AArgc, AArgv, true);
+}
+
+void SQLiteIntegerOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteAnswerOfStatement(AContext, AStatement, AArgc, AArgv, false);
 }
 
 } // namespace vendrix

@@ -39,5 +39,8 @@ public:
 // there is no row (or the column is NULL). A failing statement fails the
 // statement that called the function with its error.
 void SQLiteTextOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv);
+// The same for an integer function: the first column as an integer (NULL as
+// 0), 0 when there is no row.
+void SQLiteIntegerOfStatement(sqlite3_context* AContext, const char* AStatement, int AArgc, sqlite3_value** AArgv);
 
 } // namespace vendrix

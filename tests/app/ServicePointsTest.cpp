@@ -84,9 +84,6 @@ const QMap<QString, QString>& NotFilledYet()
         {QStringLiteral("reports/ui: product search of a report window"),
          QStringLiteral("the product search window is built, but search lies below the report windows that "
                         "declare the point and cannot reach it")},
-        {QStringLiteral("products: rate-level allocation"),
-         QStringLiteral("the rate-level channels are not built yet")},
-        {QStringLiteral("rooms: sales channels"), QStringLiteral("the rate-level channels are not built yet")},
     };
     return points;
 }

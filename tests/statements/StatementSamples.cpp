@@ -14,6 +14,7 @@
 #include "channel/link/OTALogFX.h"
 #include "channel/online/OnlineTypesFX.h"
 #include "channel/accounts/RateLevelChannelFX.h"
+#include "channel/restrictions/RateLevelRestrictionFX.h"
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
 #include "channel/restrictions/SalesChannelExtraFieldsFX.h"
 #include "channel/restrictions/YieldFX.h"
@@ -1349,6 +1350,15 @@ QList<TStatementSample> StatementSamples()
                  },
                  [](TBaseQuery& q) { TCustomerOTAFX::SelectByOTARootGroup(q, orgHotelInvCountNotif, true); },
                  [](TBaseQuery& q) { TCustomerOTAFX::SelectForOtaLogList(q, 1); },
+                 [](TBaseQuery& q) { TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(q); },
+                 [](TBaseQuery& q) {
+                     TRateLevelRoomTypeRestrictionXTabFX::SelectForSetupWithRate(q, 1, QDate::currentDate(),
+                                                                                 QDate::currentDate());
+                 },
+                 [](TBaseQuery& q) {
+                     TRateLevelRoomTypeRestrictionXTabFX::SelectForGroupInvCount(
+                         q, QDate::currentDate(), QDate::currentDate(), QStringLiteral("1"), 1);
+                 },
                  [](TBaseQuery& q) {
                      TOTALogFX::SelectForActivityReport(q, QDate::currentDate(), QDate::currentDate(), {1},
                                                         {QStringLiteral("H")}, QStringLiteral("1"));

@@ -1,8 +1,12 @@
 #include "channel/restrictions/RateLevelRestrictionFX.h"
 
+#include "core/NumberList.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 
+#include <QHash>
+#include <algorithm>
+#include <optional>
 #include <QStringList>
 
 namespace vendrix {
@@ -17,8 +21,8 @@ TDbState* ReadState(TDbState* AState)
 // Binds the day as the range from its midnight to the next.
 void BindDay(TBaseQuery& AQuery, const QDate& ADay)
 {
-    AQuery.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADay, QTime(0, 0)));
-    AQuery.CommandParams().Set(QStringLiteral("NextDay"), QDateTime(ADay.addDays(1), QTime(0, 0)));
+    AQuery.CommandParams().Set(QStringLiteral("Day"), AQuery.StateDialect().DateParam(ADay));
+    AQuery.CommandParams().Set(QStringLiteral("NextDay"), AQuery.StateDialect().DateParam(ADay.addDays(1)));
 }
 
 QVariant NullBelowZero(int AValue)
@@ -27,6 +31,18 @@ QVariant NullBelowZero(int AValue)
 }
 
 } // namespace
+
+QDate RestrictionDay(const QVariant& AValue)
+{
+    if (AValue.typeId() == QMetaType::QDateTime)
+        return AValue.toDateTime().date();
+    if (AValue.typeId() == QMetaType::QDate)
+        return AValue.toDate();
+    const QString text = AValue.toString().trimmed();
+    if (text.size() == 8)
+        return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
 
 bool TRateLevelRoomTypeRestrictionXTabFX::Exists(int ARateLevelRoomTypeXtabId, const QDate& ADateStamp,
                                                  QString& ARlrIdCSV, TDbState* AState)
@@ -50,22 +66,91 @@ void TRateLevelRoomTypeRestrictionXTabFX::Add(TDbState* AState, int ARateLevelRo
                                               int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
                                               bool AExclusive, QString& ARlrIdCSV, bool ADoNotLog)
 {
-    if (Exists(ARateLevelRoomTypeXtabId, ADateStamp, ARlrIdCSV, AState)) {
+    Exists(ARateLevelRoomTypeXtabId, ADateStamp, ARlrIdCSV, AState);
+    AddKnown(AState, ARateLevelRoomTypeXtabId, ARateLevelRestrictionId, ADateStamp, ARestrictionLength, ARoomsAllocated,
+             AAllowEdit, AExclusive, ARlrIdCSV.isEmpty() ? QStringList() : ARlrIdCSV.split(u','), ADoNotLog);
+}
+
+QString TRateLevelRoomTypeRestrictionXTabFX::InsertRowsSQL(int ARows)
+{
+    QString sql = QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.InsertRows*/INSERT INTO"
+                                 " RateLevelRoomTypeRestrictionXtab (FKRateLevelRoomTypeXTabId,"
+                                 " FKRateLevelRestrictionId, DateStamp, RestrictionLength, RoomsAllocated, DoNotLog)"
+                                 " VALUES ");
+    for (int i = 0; i < ARows; ++i)
+        sql += QStringLiteral("%1(:L%2, :R%2, :D%2, :N%2, :A%2, :X%2)").arg(i == 0 ? "" : ", ").arg(i);
+    return sql;
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::InsertRows(TDbState* AState, const QList<TRestrictionRow>& ARows)
+{
+    TBaseQuery q(AState);
+    // A day's parameter is made once: a local midnight costs a time-zone look-up.
+    QHash<QDate, QVariant> days;
+    for (qsizetype first = 0; first < ARows.size(); first += kRowsPerInsert) {
+        const int count = static_cast<int>(std::min<qsizetype>(kRowsPerInsert, ARows.size() - first));
+        q.SetCommand(InsertRowsSQL(count));
+        TSqlParams& p = q.CommandParams();
+        for (int i = 0; i < count; ++i) {
+            const TRestrictionRow& row = ARows.at(first + i);
+            const QString n = QString::number(i);
+            p.Set(QLatin1Char('L') + n, row.Link);
+            p.Set(QLatin1Char('R') + n, row.Restriction);
+            auto day = days.find(row.Day);
+            if (day == days.end())
+                day = days.insert(row.Day, q.StateDialect().DateParam(row.Day));
+            p.Set(QLatin1Char('D') + n, day.value());
+            p.Set(QLatin1Char('N') + n, NullBelowZero(row.Length));
+            p.Set(QLatin1Char('A') + n, NullBelowZero(row.Allocated));
+            p.Set(QLatin1Char('X') + n, row.DoNotLog ? 1 : 0);
+        }
+        q.ExecSQL();
+    }
+}
+
+QHash<QDate, QStringList> TRateLevelRoomTypeRestrictionXTabFX::RestrictionsOfDays(TDbState* AState,
+                                                                                  int ARateLevelRoomTypeXtabId,
+                                                                                  const QDate& AFrom, const QDate& ATo)
+{
+    TBaseQuery q(ReadState(AState));
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.RestrictionsOfDays*/SELECT DateStamp,"
+                                " FKRateLevelRestrictionId FROM RateLevelRoomTypeRestrictionXtab"
+                                " WHERE FKRateLevelRoomTypeXTabId = :Link AND DateStamp >= :Day"
+                                " AND DateStamp < :NextDay ORDER BY DateStamp, FKRateLevelRestrictionId"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Day"), q.StateDialect().DateParam(AFrom));
+    q.CommandParams().Set(QStringLiteral("NextDay"), q.StateDialect().DateParam(ATo.addDays(1)));
+    q.Open();
+    QHash<QDate, QStringList> days;
+    for (; !q.Eof(); q.Next())
+        days[RestrictionDay(q.FieldValue(0))] << q.FieldValue(1).toString();
+    return days;
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::AddKnown(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                   int ARateLevelRestrictionId, const QDate& ADateStamp,
+                                                   int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
+                                                   bool AExclusive, const QStringList& ADayIds, bool ADoNotLog,
+                                                   TBaseQuery* AInsert)
+{
+    if (!ADayIds.isEmpty()) {
         if (!AAllowEdit)
             return;
         if (AExclusive)
             Remove(AState, ARateLevelRoomTypeXtabId, ADateStamp);
-        else
+        else if (ADayIds.contains(QString::number(ARateLevelRestrictionId)))
             Remove(AState, ARateLevelRoomTypeXtabId, ARateLevelRestrictionId, ADateStamp);
     }
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Add*/INSERT INTO"
-                                " RateLevelRoomTypeRestrictionXtab (FKRateLevelRoomTypeXTabId,"
-                                " FKRateLevelRestrictionId, DateStamp, RestrictionLength, RoomsAllocated, DoNotLog)"
-                                " VALUES (:Link, :Restriction, :Day, :Length, :Allocated, :DoNotLog)"));
+    std::optional<TBaseQuery> own;
+    TBaseQuery& q = AInsert ? *AInsert : own.emplace(AState);
+    if (q.Command().isEmpty())
+        q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Add*/INSERT INTO"
+                                    " RateLevelRoomTypeRestrictionXtab (FKRateLevelRoomTypeXTabId,"
+                                    " FKRateLevelRestrictionId, DateStamp, RestrictionLength, RoomsAllocated, DoNotLog)"
+                                    " VALUES (:Link, :Restriction, :Day, :Length, :Allocated, :DoNotLog)"));
     q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
     q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
-    q.CommandParams().Set(QStringLiteral("Day"), QDateTime(ADateStamp, QTime(0, 0)));
+    q.CommandParams().Set(QStringLiteral("Day"), q.StateDialect().DateParam(ADateStamp));
     q.CommandParams().Set(QStringLiteral("Length"), NullBelowZero(ARestrictionLength));
     q.CommandParams().Set(QStringLiteral("Allocated"), NullBelowZero(ARoomsAllocated));
     q.CommandParams().Set(QStringLiteral("DoNotLog"), ADoNotLog ? 1 : 0);
@@ -105,6 +190,124 @@ void TRateLevelRoomTypeRestrictionXTabFX::DeleteAll(TDbState* AState, int AFKRat
                                 " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"));
     q.CommandParams().Set(QStringLiteral("Link"), AFKRateLevelRoomTypeXTabId);
     q.ExecSQL();
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::DeleteAllOfRoomType(TDbState* AState, int ARateLevelId, int ARoomTypeNumber)
+{
+    TBaseQuery rows(AState);
+    rows.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.DeleteAllOfRoomType*/DELETE FROM"
+                                   " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId IN (SELECT Id"
+                                   " FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = :Level"
+                                   " AND COALESCE(FKRoomTypeNumber, 0) = :RoomType)"));
+    rows.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+    rows.CommandParams().Set(QStringLiteral("RoomType"), ARoomTypeNumber > 0 ? ARoomTypeNumber : 0);
+    rows.ExecSQL();
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(TBaseQuery& AQuery)
+{
+    AQuery.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SelectForUpdateLog*/SELECT DISTINCT"
+                                     " r.FKRateLevelRoomTypeXTabId, r.FKRateLevelRestrictionId, r.DateStamp,"
+                                     " l.FKRoomTypeNumber, r.RoomsAvailableRoomType"
+                                     " FROM RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRoomTypeXtab l"
+                                     " ON l.Id = r.FKRateLevelRoomTypeXTabId INNER JOIN RoomTypes t"
+                                     " ON t.RoomTypeNumber = l.FKRoomTypeNumber"
+                                     " WHERE r.RoomsAvailableRoomType IS NULL"
+                                     " ORDER BY r.DateStamp, l.FKRoomTypeNumber, r.FKRateLevelRoomTypeXTabId,"
+                                     " r.FKRateLevelRestrictionId"));
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SelectForGroupInvCount(TBaseQuery& AQuery, const QDate& AFromDate,
+                                                                 const QDate& AToDate, const QString& AHotelNumberCSV,
+                                                                 int AAllotmentNumber)
+{
+    const QString hotels = AHotelNumberCSV.trimmed() == QLatin1String("-1")
+                               ? QString()
+                               : CheckedNumberList(AHotelNumberCSV,
+                                                   QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX"),
+                                                   QStringLiteral("SelectForGroupInvCount"), true);
+    AQuery.SetCommand(
+        QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SelectForGroupInvCount*/SELECT"
+                       " AllotmentLines.DateStamp AS DateStamp,"
+                       " COALESCE(AllotmentLines.InitialCount, 0) + COALESCE(AllotmentLines.TotalChange, 0)"
+                       " AS Allocated, AllotmentLines.RoomTypeNumber, Allotments.FK_ProductNumber"
+                       " FROM AllotmentLines INNER JOIN Allotments"
+                       " ON Allotments.AllotmentNumber = AllotmentLines.AllotmentNumber"
+                       " LEFT OUTER JOIN RoomTypes ON RoomTypes.RoomTypeNumber = AllotmentLines.RoomTypeNumber"
+                       " WHERE AllotmentLines.AllotmentNumber = :Allotment"
+                       " AND (:Hotels = '' OR ',' || :Hotels || ',' LIKE '%,'"
+                       " || CAST(RoomTypes.HotelNumber AS VARCHAR(12)) || ',%')"
+                       " AND AllotmentLines.DateStamp >= :FromDate AND AllotmentLines.DateStamp <= :ToDate"
+                       " ORDER BY AllotmentLines.RoomTypeNumber, AllotmentLines.DateStamp"));
+    AQuery.CommandParams().Set(QStringLiteral("Allotment"), AAllotmentNumber);
+    AQuery.CommandParams().Set(QStringLiteral("Hotels"), hotels.isEmpty() ? QStringLiteral("") : hotels);
+    AQuery.CommandParams().Set(QStringLiteral("FromDate"), AFromDate.toString(QStringLiteral("yyyyMMdd")));
+    AQuery.CommandParams().Set(QStringLiteral("ToDate"), AToDate.toString(QStringLiteral("yyyyMMdd")));
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SelectForSetupWithRate(TBaseQuery& AQuery, int ARateChannelId,
+                                                                 const QDate& AFromDate, const QDate& AToDate)
+{
+    AQuery.SetCommand(
+        QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SelectForSetupWithRate*/SELECT r.*,"
+                       " l.Id AS RateLevelRoomTypeXTabId, rr.Id AS RestrictionId, RateLevel.RateLevelId,"
+                       " RateLevel.Name AS LevelName, c.SortNumber, RoomTypes.RoomTypeNumber, RoomTypes.Type,"
+                       " Products.ProductName, Products.ProductNumber, ProductPrice.AdultPrice1,"
+                       " ProductPrice.AdultPrice2, ProductPrice.AdultPrice3, RoomTypes.SortNumber AS RoomSortNumber"
+                       " FROM RateLevelRoomTypeRestrictionXtab r INNER JOIN RateLevelRoomTypeXtab l"
+                       " ON l.Id = r.FKRateLevelRoomTypeXTabId INNER JOIN RateLevelRestriction rr"
+                       " ON rr.Id = r.FKRateLevelRestrictionId INNER JOIN RateLevel"
+                       " ON RateLevel.RateLevelId = l.FKRateLevelId INNER JOIN RateLevelChannelRateLevelXTab c"
+                       " ON c.FKRateLevelId = l.FKRateLevelId AND c.FKRateLevelChannelId = :Channel"
+                       " INNER JOIN RoomTypes ON RoomTypes.RoomTypeNumber = l.FKRoomTypeNumber"
+                       " INNER JOIN Products ON Products.FKRateLevelId = l.FKRateLevelId"
+                       " INNER JOIN ProductPrice ON ProductPrice.ProductNumber = Products.ProductNumber"
+                       " AND ProductPrice.RoomtypeNumber = l.FKRoomTypeNumber AND ProductPrice.DateStamp = ")
+        + AQuery.StateDialect().DayTextSQL(QStringLiteral("r.DateStamp"))
+        + QStringLiteral(
+            " WHERE r.DateStamp >= :Day AND r.DateStamp < :ToNext AND NOT EXISTS (SELECT 1"
+            " FROM ProductProductDiscountXTab d WHERE d.FK_ProductNumberDiscounted = Products.ProductNumber)"
+            " ORDER BY c.SortNumber, RoomTypes.SortNumber, RoomTypes.RoomTypeNumber, r.DateStamp,"
+            " Products.ProductNumber, rr.Id"));
+    AQuery.CommandParams().Set(QStringLiteral("Channel"), ARateChannelId);
+    AQuery.CommandParams().Set(QStringLiteral("Day"), AQuery.StateDialect().DateParam(AFromDate));
+    AQuery.CommandParams().Set(QStringLiteral("ToNext"), AQuery.StateDialect().DateParam(AToDate.addDays(1)));
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SetRoomsAvailableRoomType(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                                    int ARateLevelRestrictionId,
+                                                                    const QDate& ADateStamp, int ARoomsAvailable)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.SetRoomsAvailableRoomType*/UPDATE"
+                                " RateLevelRoomTypeRestrictionXtab SET RoomsAvailableRoomType = :Available"
+                                " WHERE FKRateLevelRoomTypeXTabId = :Link AND FKRateLevelRestrictionId = :Restriction"
+                                " AND DateStamp >= :Day AND DateStamp < :NextDay"));
+    q.CommandParams().Set(QStringLiteral("Available"), ARoomsAvailable);
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    BindDay(q, ADateStamp);
+    q.ExecSQL();
+}
+
+bool TRateLevelRoomTypeRestrictionXTab_HistFX::GetHistInfo(int ARateLevelRoomTypeXtabId, const QDate& ADate,
+                                                           int& ARestrictionId, int& ARestrictionLength,
+                                                           TDbState* AState)
+{
+    TBaseQuery q(ReadState(AState));
+    q.SetCommand(
+        QStringLiteral("/*TRateLevelRoomTypeRestrictionXTab_HistFX.GetHistInfo*/SELECT"
+                       " FKRateLevelRestrictionId, RestrictionLength FROM RateLevelRoomTypeRestrictionXTab_Hist"
+                       " WHERE FKRateLevelRoomTypeXTabId = :Link AND DateStamp >= :Day AND DateStamp < :NextDay"
+                       " ORDER BY UpdDateTime DESC"));
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    BindDay(q, ADate);
+    q.Open();
+    if (q.Eof())
+        return false;
+    ARestrictionId = q.FieldValue(0).toInt();
+    ARestrictionLength = q.FieldValue(1).isNull() ? -1 : q.FieldValue(1).toInt();
+    return true;
 }
 
 int TRateLevelRoomTypeXTabFX::LinkId(int ARateLevelId, int ARoomTypeNumber, TDbState* AState)

@@ -1,10 +1,12 @@
 #include "channel/ui/RegisterChannelForms.h"
 
 #include "channel/ui/ChannelCardAccounts.h"
+#include "channel/ui/ChannelRestrictionForm.h"
 #include "channel/ui/CustomerOTADialog.h"
 #include "channel/ui/FrmImageSelector.h"
 #include "channel/ui/OTATypeMappingForm.h"
 #include "core/ui/FormRegistry.h"
+#include "settings/SetUpRight.h"
 
 namespace vendrix {
 
@@ -17,6 +19,14 @@ void RegisterChannelForms()
     TFormRegistry::Register(QStringLiteral("TFrmImageSelector"),
                             [](QWidget* AParent) { return new TFrmImageSelector(AParent); });
     TCardChannelAccounts::Install(std::make_shared<TChannelCardAccounts>());
+    // The channels' daily restrictions, greyed for a user without the hotel set-up right.
+    TFormRegistry::TEntry restrictions;
+    restrictions.ClassName = QStringLiteral("TChannelRestrictionForm");
+    restrictions.Caption = QT_TRANSLATE_NOOP("TFormMenu", "Channel restrictions...");
+    restrictions.MenuPlace = QT_TRANSLATE_NOOP("TFormMenu", "&Channel");
+    restrictions.Allowed = [] { return SetUpRefusal(srHotelSetUp).isEmpty(); };
+    restrictions.Factory = [](QWidget* AParent) -> QWidget* { return new TChannelRestrictionForm(AParent); };
+    TFormRegistry::Register(std::move(restrictions));
 }
 
 } // namespace vendrix
