@@ -25545,4 +25545,25 @@ Er du sikker på, at du vil slette nøglekortet?</translation>
         <translation>Restriktionen kunne ikke sættes: %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTicketML</name>
+    <message>
+        <source>Terminal not found (&apos;%1&apos;)</source>
+        <translation>Terminal ikke fundet (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>Printer set up on Terminal not accessible on process Host (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Install the printer on host.</source>
+        <translation>Printeren, der er sat op på terminalen, kan ikke nås fra processens vært (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Installér printeren på værten.</translation>
+    </message>
+    <message>
+        <source>Print ticket require Template and Printer in Terminal setup are specified (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</source>
+        <translation>Udskrivning af billetter kræver, at skabelon og printer er angivet i terminalopsætningen (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
+        <translation>Billetten &quot;%1&quot; den %2 er ikke udskrevet: %3</translation>
+    </message>
+</context>
 </TS>

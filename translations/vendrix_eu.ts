@@ -25381,4 +25381,24 @@ Are you sure that you want to delete the Key Card?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTicketML</name>
+    <message>
+        <source>Terminal not found (&apos;%1&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer set up on Terminal not accessible on process Host (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Install the printer on host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print ticket require Template and Printer in Terminal setup are specified (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

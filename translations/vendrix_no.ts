@@ -25545,4 +25545,25 @@ Er du sikker på at du vil slette nøkkelkortet?</translation>
         <translation>Restriksjonen kunne ikke settes: %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTicketML</name>
+    <message>
+        <source>Terminal not found (&apos;%1&apos;)</source>
+        <translation>Terminal ikke funnet (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>Printer set up on Terminal not accessible on process Host (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Install the printer on host.</source>
+        <translation>Skriveren som er satt opp på terminalen, er ikke tilgjengelig fra prosessens vert (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Installer skriveren på verten.</translation>
+    </message>
+    <message>
+        <source>Print ticket require Template and Printer in Terminal setup are specified (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</source>
+        <translation>Utskrift av billetter krever at mal og skriver er angitt i terminaloppsettet (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
+        <translation>Billetten «%1» den %2 er ikke skrevet ut: %3</translation>
+    </message>
+</context>
 </TS>

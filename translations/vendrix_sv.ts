@@ -25545,4 +25545,25 @@ Are you sure that you want to delete the Key Card?</source>
         <translation>Restriktionen kunde inte anges: %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTicketML</name>
+    <message>
+        <source>Terminal not found (&apos;%1&apos;)</source>
+        <translation>Terminalen hittades inte (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>Printer set up on Terminal not accessible on process Host (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Install the printer on host.</source>
+        <translation>Skrivaren som är inställd på terminalen är inte åtkomlig från processens värd (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Installera skrivaren på värden.</translation>
+    </message>
+    <message>
+        <source>Print ticket require Template and Printer in Terminal setup are specified (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</source>
+        <translation>Utskrift av biljetter kräver att mall och skrivare anges i terminalinställningen (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
+        <translation>Biljetten &quot;%1&quot; den %2 skrevs inte ut: %3</translation>
+    </message>
+</context>
 </TS>

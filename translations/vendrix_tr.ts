@@ -25545,4 +25545,25 @@ Anahtar kartı silmek istediğinizden emin misiniz?</translation>
         <translation>Kısıtlama uygulanamadı: %1</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TTicketML</name>
+    <message>
+        <source>Terminal not found (&apos;%1&apos;)</source>
+        <translation>Terminal bulunamadı (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>Printer set up on Terminal not accessible on process Host (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Install the printer on host.</source>
+        <translation>Terminalde tanımlı yazıcıya işlemin çalıştığı ana makineden erişilemiyor (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;).
+Yazıcıyı ana makineye kurun.</translation>
+    </message>
+    <message>
+        <source>Print ticket require Template and Printer in Terminal setup are specified (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</source>
+        <translation>Bilet yazdırmak için terminal ayarlarında şablon ve yazıcı belirtilmelidir (&apos;%1&apos;, &apos;%2&apos;, &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
+        <translation>&quot;%1&quot; bileti (%2) yazdırılmadı: %3</translation>
+    </message>
+</context>
 </TS>
