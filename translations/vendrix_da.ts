@@ -24418,6 +24418,22 @@ Hotelkode: %4</translation>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>
     <message>
+        <source>Add room type</source>
+        <translation>Tilføj værelsestype</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Fjern værelsestype</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Rækkefølge</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Værelsestype</translation>
+    </message>
+    <message>
         <source>Allow rate update</source>
         <translation>Tillad prisopdatering</translation>
     </message>

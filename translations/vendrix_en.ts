@@ -24258,6 +24258,22 @@ Hotel code: %4</source>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>
     <message>
+        <source>Add room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Allow rate update</source>
         <translation type="unfinished"></translation>
     </message>

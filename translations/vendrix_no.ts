@@ -24418,6 +24418,22 @@ Hotellkode: %4</translation>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>
     <message>
+        <source>Add room type</source>
+        <translation>Legg til romtype</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Fjern romtype</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Rekkefølge</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Romtype</translation>
+    </message>
+    <message>
         <source>Allow rate update</source>
         <translation>Tillat prisoppdatering</translation>
     </message>

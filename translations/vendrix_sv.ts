@@ -24418,6 +24418,22 @@ Hotellkod: %4</translation>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>
     <message>
+        <source>Add room type</source>
+        <translation>Lägg till rumstyp</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Ta bort rumstyp</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordning</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Rumstyp</translation>
+    </message>
+    <message>
         <source>Allow rate update</source>
         <translation>Tillåt prisuppdatering</translation>
     </message>

@@ -24418,6 +24418,22 @@ Otel kodu: %4</translation>
 <context>
     <name>vendrix::TOTATypeMappingForm</name>
     <message>
+        <source>Add room type</source>
+        <translation>Oda tipi ekle</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Oda tipini kaldır</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Oda tipi</translation>
+    </message>
+    <message>
         <source>Allow rate update</source>
         <translation>Fiyat güncellemesine izin ver</translation>
     </message>

@@ -1405,6 +1405,7 @@ QList<TStatementSample> StatementSamples()
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakCancellationCode, false); },
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakNoType, false); },
                                 [](TOTAAliasesFX& q) { q.SelectForNoTypeSetup(); },
+                                [](TOTAAliasesFX& q) { q.SelectPrioritizedForSetup(2); },
                             });
     Add<TBaseQuery>(all,
                     {[](TBaseQuery& q) { TOTAAliasesFX::SelectPrioritizedRoomTypes(q, 2, QStringLiteral("DBL")); }});
@@ -1416,7 +1417,9 @@ QList<TStatementSample> StatementSamples()
                   [](TDbState&) { return TCustomerOTAFX::ListStatement(TCustomerOTAFX::alContactPersons); }});
     AddText(all, {[](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakRoomType, 1); },
                   [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakRate, -1); },
-                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakNewsletter, -1); }});
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakNewsletter, -1); },
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakPaymentType, -1); },
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakGuestType, -1); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
     AddText(all, {[](TDbState&) { return TUniversalLogFX::InsertRowsSQL(3); }});

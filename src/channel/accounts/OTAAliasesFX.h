@@ -71,6 +71,9 @@ public:
     void SelectAliasesForSetup(int ARequestorID, TOTAAliasKind AKind, bool AIncludeExtendedInfo);
     // Every mapping of the table.
     void SelectForNoTypeSetup();
+    // The room types prioritised under the requestor's room-type mappings, with
+    // the local room type's text, by SortOrder.
+    void SelectPrioritizedForSetup(int ARequestorID);
     // The room-type mapping of the channel code and the room types prioritised
     // under it, by SortOrder.
     static void SelectPrioritizedRoomTypes(TBaseQuery& AQuery, int ARequestorID, const QString& AAlias);

@@ -6,7 +6,11 @@
 // dialog hosts one per mapping page, borderless, with a controller for the
 // account's requestor; Insert adds a row of the kind and requestor, Delete removes
 // the focused one. A save that finds a row without channel code shows "Alias is
-// required" once for each such row.
+// required" once for each such row. On the room-type page a second grid shows
+// the local room types prioritised under the focused mapping, in their order,
+// with buttons of their own to add and remove one. The booking statuses are picked from the
+// reservation statuses by name, and a payment type's split bill from the split
+// bills.
 
 #include "channel/accounts/OTAAliasesFX.h"
 #include "forms/FormChild.h"
@@ -15,11 +19,13 @@
 #include <QPair>
 #include <memory>
 
+class QPushButton;
 class QTableView;
 
 namespace vendrix {
 
 class TBaseQuery;
+class TRowSet;
 class TOTATypeMappingXX;
 class TRowSetModel;
 
@@ -47,17 +53,39 @@ public:
     // work is over; true when there were none.
     bool ShowInvalidData();
 
+    // The prioritised room types of the focused mapping: the detail grid bound
+    // to the manager's detail, or hidden and unbound.
+    void OpenDetailView();
+    void CloseDetailView();
+    void bbInsertPriorityClick();
+    void bbDeletePriorityClick();
+
     QTableView* Grid() const { return FGrid; }
+    QTableView* DetailGrid() const { return FDetailGrid; }
+    QPushButton* bbInsertPriority;
+    QPushButton* bbDeletePriority;
     // The caption of the kind's local-list column ("Type", "Name", ...).
     static QString LookupCaption(TOTAAliasKind AKind);
 
 private:
     void LayoutColumns();
+    // Shows the prioritised room types of the mapping in the focused row.
+    void ShowPrioritized();
     TOTAAliasKind FKind = oakRoomType;
     TChannelList FChannelList;
     QTableView* FGrid;
+    QWidget* FDetailPanel;
+    QTableView* FDetailGrid;
+    std::unique_ptr<TRowSetModel> FDetailModel;
+    // The PK_ID of the mapping whose prioritised room types show; -1 none.
+    int FShownMapping = -1;
     std::unique_ptr<TRowSetModel> FModel;
     std::unique_ptr<TBaseQuery> FLocalList;
+    // The reservation statuses a booking status maps to (Name, Type).
+    std::unique_ptr<TRowSet> FStatusList;
+    // The split bills a payment type is split by, keyed by their number as text
+    // as the attribute keeps it (Key, Name, Text).
+    std::unique_ptr<TRowSet> FSplitBills;
 };
 
 } // namespace vendrix
