@@ -151,6 +151,48 @@ QList<QPair<QString, const char*>> AuxColumns(TOTAAliasKind AKind)
     }
 }
 
+// The fixed lists of the attribute columns that keep an item's place.
+QList<const char*> FixedList(TOTAAliasKind AKind, const QString& AField)
+{
+    if (AKind == oakWare && AField == QLatin1String("Aux2"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Deposite"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "PetFee"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "TouristTax"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Service"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Consumption"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Insurance"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Cleaning")};
+    if (AKind == oakWare && AField == QLatin1String("Aux3"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Booking"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Day"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Week"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Person"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Pet"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_DayPerson"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_WeekPerson"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_DayPet"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_WeekPet"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Percent"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Selection_Unit"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Selection_Set"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_M3"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_kWh"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_Unit"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_Hour")};
+    if (AKind == oakWare && AField == QLatin1String("Aux4"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Agency"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Owner")};
+    if (AKind == oakRoom && AField == QLatin1String("Aux2"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Unspecified"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "House"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Cabin"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Castle"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Houseboat"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Apartment"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Farm")};
+    return {};
+}
+
 } // namespace
 
 TOTATypeMappingForm::TOTATypeMappingForm(QWidget* AOwner) : TFormChild(AOwner)
@@ -283,15 +325,28 @@ void TOTATypeMappingForm::Refresh()
         for (int status = 0; status < kBookStatuses; ++status)
             FStatusList->LoadRow({ReservationStatusName(TReservationStatus(status)), status});
     }
-    FSplitBills.reset();
+    FAuxLists.clear();
+    const auto list = [](bool AText) {
+        QList<TFieldDef> fields{TFieldDef{QStringLiteral("Key"), ftString, 12},
+                                TFieldDef{QStringLiteral("Name"), ftString, 50}};
+        if (AText)
+            fields << TFieldDef{QStringLiteral("Text"), ftString, 100};
+        return std::make_unique<TRowSet>(fields);
+    };
+    for (const auto& [field, caption] : AuxColumns(FKind)) {
+        const QList<const char*> items = FixedList(FKind, field);
+        if (items.isEmpty())
+            continue;
+        auto& fixed = FAuxLists[field] = list(false);
+        for (int place = 0; place < items.size(); ++place)
+            fixed->LoadRow({QString::number(place), tr(items[place])});
+    }
     if (FKind == oakPaymentType) {
-        FSplitBills = std::make_unique<TRowSet>(QList<TFieldDef>{TFieldDef{QStringLiteral("Key"), ftString, 12},
-                                                                 TFieldDef{QStringLiteral("Name"), ftString, 50},
-                                                                 TFieldDef{QStringLiteral("Text"), ftString, 100}});
-        TBaseQuery bills(xx->MyState() ? xx->MyState() : TXState::GetDefaultState());
-        bills.SetCommand(TOTAAliasesFX::LocalListStatement(oakSplitBill, -1));
-        for (bills.Open(); !bills.Eof(); bills.Next())
-            FSplitBills->LoadRow({bills.FieldValue(0).toString(), bills.FieldValue(1), bills.FieldValue(2)});
+        auto& bills = FAuxLists[kSplitBill] = list(true);
+        TBaseQuery query(xx->MyState() ? xx->MyState() : TXState::GetDefaultState());
+        query.SetCommand(TOTAAliasesFX::LocalListStatement(oakSplitBill, -1));
+        for (query.Open(); !query.Eof(); query.Next())
+            bills->LoadRow({query.FieldValue(0).toString(), query.FieldValue(1), query.FieldValue(2)});
     }
     TBasicClient* rows = xx->MX().GetMasterDataset();
     if (!rows)
@@ -437,9 +492,16 @@ void TOTATypeMappingForm::LayoutColumns()
             FGrid->setItemDelegateForColumn(TcxGridDBTableViewCL::ColumnOfField(FGrid, field),
                                             new TFlagDelegate(FGrid));
     }
-    if (FSplitBills)
-        TcxGridDBTableViewCL::lcbColumnSetup(FGrid, kSplitBill, -1, 120, tr("Splitbill"), QStringLiteral("Key"),
-                                             QStringLiteral("Name;Text"), FSplitBills.get());
+    for (const auto& [field, caption] : AuxColumns(FKind)) {
+        const auto found = FAuxLists.find(field);
+        if (found == FAuxLists.end())
+            continue;
+        TRowSet* choices = found->second.get();
+        TcxGridDBTableViewCL::lcbColumnSetup(FGrid, field, -1, 120, tr(caption), QStringLiteral("Key"),
+                                             choices->FieldExists(QStringLiteral("Text")) ? QStringLiteral("Name;Text")
+                                                                                          : QStringLiteral("Name"),
+                                             choices);
+    }
     const bool editable = xx && xx->Editable();
     FGrid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                           | QAbstractItemView::AnyKeyPressed

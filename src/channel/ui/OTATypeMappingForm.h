@@ -10,13 +10,15 @@
 // the local room types prioritised under the focused mapping, in their order,
 // with buttons of their own to add and remove one. The booking statuses are picked from the
 // reservation statuses by name, and a payment type's split bill from the split
-// bills.
+// bills, a ware's category, unit and provider and a room's house type from
+// their fixed lists.
 
 #include "channel/accounts/OTAAliasesFX.h"
 #include "forms/FormChild.h"
 
 #include <QList>
 #include <QPair>
+#include <map>
 #include <memory>
 
 class QPushButton;
@@ -83,9 +85,11 @@ private:
     std::unique_ptr<TBaseQuery> FLocalList;
     // The reservation statuses a booking status maps to (Name, Type).
     std::unique_ptr<TRowSet> FStatusList;
-    // The split bills a payment type is split by, keyed by their number as text
-    // as the attribute keeps it (Key, Name, Text).
-    std::unique_ptr<TRowSet> FSplitBills;
+    // The drop-down lists of the kind's attribute columns, by field, keyed as
+    // the attribute keeps them, as text (Key, Name and, for split bills, Text):
+    // a payment type's split bill by its number; a ware's category, unit and
+    // provider and a room's house type by their place in a fixed list.
+    std::map<QString, std::unique_ptr<TRowSet>> FAuxLists;
 };
 
 } // namespace vendrix

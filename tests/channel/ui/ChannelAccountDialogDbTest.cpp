@@ -668,8 +668,10 @@ TEST_F(ChannelAccountDialog, TheRoomTypeAndProductPagesOfferTheChannelsOwnCodes)
 }
 
 // A booking status maps to a reservation status picked by its name; a payment
-// type's split bill is picked from the live split bills and kept by its number.
-TEST_F(ChannelAccountDialog, BookingStatusesAndSplitBillsArePickedFromTheirLists)
+// type's split bill is picked from the live split bills and kept by its number; a
+// ware's category and provider and a room's house type from their fixed lists,
+// kept by their place.
+TEST_F(ChannelAccountDialog, StatusesAndAttributesArePickedFromTheirLists)
 {
     db.Exec("INSERT INTO Splitbill (SplitBillNumber, Name, Text, SortNumber, MarkAsDeleted) VALUES"
             " (3, 'Room', 'Room only', 1, 0), (4, 'Extras', 'Drinks and extras', 2, 0), (5, 'Old', 'Gone', 3, 1)");
@@ -684,6 +686,9 @@ TEST_F(ChannelAccountDialog, BookingStatusesAndSplitBillsArePickedFromTheirLists
         {oakBookStatusType, "FK_LookupID", "Confirmed|Provisional|Guaranteed|Waitinglist|Tentative", 2, "2",
          "Guaranteed"},
         {oakPaymentType, "Aux4", "Extras Drinks and extras|Room Room only", 1, "3", "Room Room only"},
+        {oakWare, "Aux2", "Deposite|PetFee|TouristTax|Service|Consumption|Insurance|Cleaning", 2, "2", "TouristTax"},
+        {oakWare, "Aux4", "Agency|Owner", 1, "1", "Owner"},
+        {oakRoom, "Aux2", "Unspecified|House|Cabin|Castle|Houseboat|Apartment|Farm", 4, "4", "Houseboat"},
     };
     auto card = Card();
     ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
