@@ -1419,7 +1419,8 @@ QList<TStatementSample> StatementSamples()
                   [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakRate, -1); },
                   [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakNewsletter, -1); },
                   [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakPaymentType, -1); },
-                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakGuestType, -1); }});
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakGuestType, -1); },
+                  [](TDbState&) { return TOTAAliasesFX::OvernightProductsStatement(); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
     AddText(all, {[](TDbState&) { return TUniversalLogFX::InsertRowsSQL(3); }});

@@ -204,6 +204,13 @@ QString TOTAAliasesFX::LocalListStatement(TOTAAliasKind AKind, int AHotelNumber)
     return select + QStringLiteral(" ORDER BY ") + QLatin1String(columns.Name);
 }
 
+QString TOTAAliasesFX::OvernightProductsStatement()
+{
+    return QStringLiteral("/*TOTAAliasesFX.OvernightProducts*/SELECT ProductNumber, ProductName, Description"
+                          " FROM Products WHERE COALESCE(MarkAsDeleted, 0) = 0 AND COALESCE(DayProduct, 0) = 0"
+                          " ORDER BY ProductName");
+}
+
 TOTAAliasesFX::TAuxes TOTAAliasesFX::GetAuxes(int ARequestorID, int ALookupID, TOTAAliasKind AKind)
 {
     TBaseQuery q(TXState::GetDefaultState());

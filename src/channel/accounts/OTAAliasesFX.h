@@ -54,6 +54,9 @@ public:
     // AHotelNumber is 0 or more), ordered by name; empty for the kinds whose list
     // is not a table (booking statuses, the kind without local key).
     static QString LocalListStatement(TOTAAliasKind AKind, int AHotelNumber);
+    // The live overnight products of every hotel (number, name, description) by
+    // name: the products a room's mapping may name.
+    static QString OvernightProductsStatement();
     // The attributes of the mapping of the local key; all empty when unmapped.
     static TAuxes GetAuxes(int ARequestorID, int ALookupID, TOTAAliasKind AKind);
     // The same, only of the mapping with that channel code.

@@ -25,7 +25,8 @@ namespace {
 
 const QString kLookup = QStringLiteral("FK_LookupID");
 const QString kAlias = QStringLiteral("Alias");
-const QString kSplitBill = QStringLiteral("Aux4");
+// The attribute of a payment type's split bill and of a room's product.
+const QString kListedAux = QStringLiteral("Aux4");
 const QString kKey = QStringLiteral("PK_ID");
 const QString kReference = QStringLiteral("FK_ReferenceID");
 const QString kSortOrder = QStringLiteral("SortOrder");
@@ -341,12 +342,16 @@ void TOTATypeMappingForm::Refresh()
         for (int place = 0; place < items.size(); ++place)
             fixed->LoadRow({QString::number(place), tr(items[place])});
     }
-    if (FKind == oakPaymentType) {
-        auto& bills = FAuxLists[kSplitBill] = list(true);
+    // A payment type's split bill and a room's product, kept by number.
+    const QString listed = FKind == oakPaymentType ? TOTAAliasesFX::LocalListStatement(oakSplitBill, -1)
+                           : FKind == oakRoom      ? TOTAAliasesFX::OvernightProductsStatement()
+                                                   : QString();
+    if (!listed.isEmpty()) {
+        auto& rows = FAuxLists[kListedAux] = list(true);
         TBaseQuery query(xx->MyState() ? xx->MyState() : TXState::GetDefaultState());
-        query.SetCommand(TOTAAliasesFX::LocalListStatement(oakSplitBill, -1));
+        query.SetCommand(listed);
         for (query.Open(); !query.Eof(); query.Next())
-            bills->LoadRow({query.FieldValue(0).toString(), query.FieldValue(1), query.FieldValue(2)});
+            rows->LoadRow({query.FieldValue(0).toString(), query.FieldValue(1), query.FieldValue(2)});
     }
     TBasicClient* rows = xx->MX().GetMasterDataset();
     if (!rows)

@@ -87,7 +87,7 @@ private:
     std::unique_ptr<TRowSet> FStatusList;
     // The drop-down lists of the kind's attribute columns, by field, keyed as
     // the attribute keeps them, as text (Key, Name and, for split bills, Text):
-    // a payment type's split bill by its number; a ware's category, unit and
+    // a payment type's split bill and a room's product by number; a ware's category, unit and
     // provider and a room's house type by their place in a fixed list.
     std::map<QString, std::unique_ptr<TRowSet>> FAuxLists;
 };

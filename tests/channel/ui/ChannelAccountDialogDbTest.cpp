@@ -670,11 +670,15 @@ TEST_F(ChannelAccountDialog, TheRoomTypeAndProductPagesOfferTheChannelsOwnCodes)
 // A booking status maps to a reservation status picked by its name; a payment
 // type's split bill is picked from the live split bills and kept by its number; a
 // ware's category and provider and a room's house type from their fixed lists,
-// kept by their place.
+// kept by their place; a room's product from the live overnight products.
 TEST_F(ChannelAccountDialog, StatusesAndAttributesArePickedFromTheirLists)
 {
     db.Exec("INSERT INTO Splitbill (SplitBillNumber, Name, Text, SortNumber, MarkAsDeleted) VALUES"
             " (3, 'Room', 'Room only', 1, 0), (4, 'Extras', 'Drinks and extras', 2, 0), (5, 'Old', 'Gone', 3, 1)");
+    // A room's product is an overnight one of any hotel, never a day product.
+    db.Exec("UPDATE Products SET Description = 'With breakfast' WHERE ProductNumber = 12");
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
+            " VALUES (16, 'Meeting day', 1, 0, 0, 0)");
     const struct {
         TOTAAliasKind Kind;
         const char* Field;
@@ -689,6 +693,8 @@ TEST_F(ChannelAccountDialog, StatusesAndAttributesArePickedFromTheirLists)
         {oakWare, "Aux2", "Deposite|PetFee|TouristTax|Service|Consumption|Insurance|Cleaning", 2, "2", "TouristTax"},
         {oakWare, "Aux4", "Agency|Owner", 1, "1", "Owner"},
         {oakRoom, "Aux2", "Unspecified|House|Cabin|Castle|Houseboat|Apartment|Farm", 4, "4", "Houseboat"},
+        {oakRoom, "Aux4", "Bed and breakfast With breakfast|Group rate |Other hotel |Room only ", 3, "11",
+         "Room only "},
     };
     auto card = Card();
     ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
