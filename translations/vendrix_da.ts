@@ -25057,4 +25057,11 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
         <translation> Værelse </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>Folio %1 har ingen linje, der ikke allerede står på en regning.</translation>
+    </message>
+</context>
 </TS>

@@ -24894,4 +24894,11 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

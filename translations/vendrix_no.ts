@@ -25057,4 +25057,11 @@ Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
         <translation> Rom </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>Folio %1 har ingen linje som ikke allerede står på en regning.</translation>
+    </message>
+</context>
 </TS>

@@ -25057,4 +25057,11 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
         <translation> Rum </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>Folio %1 har ingen rad som inte redan står på en nota.</translation>
+    </message>
+</context>
 </TS>

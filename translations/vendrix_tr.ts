@@ -25057,4 +25057,11 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
         <translation> Oda </translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>%1 numaralı folyoda henüz bir faturada olmayan satır yok.</translation>
+    </message>
+</context>
 </TS>

@@ -43,6 +43,7 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationConferenceLineDef.h"
+#include "schema/defs/ReservationMainDef.h"
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/SplitBillWaregroupXTabDef.h"
 #include "schema/defs/SplitbillDef.h"
@@ -72,6 +73,7 @@ protected:
                                                                             &c.ReservationAddress(),
                                                                             &c.ReservationAddressXTab(),
                                                                             &c.Reservations(),
+                                                                            &c.ReservationMain(),
                                                                             &c.Splitbill(),
                                                                             &c.SplitBillWaregroupXTab(),
                                                                             &c.Waregroups(),
@@ -606,6 +608,9 @@ TEST_F(FolioStorePlacement, ThePayerKindOfTheWaresGroupChoosesTheFolio)
         bool Create;
         int Folio; // -1: a new folio
     };
+    // Reservation 500 is of the hotel 77.
+    db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER, FkCustomerHotel,"
+            " CancellationNumber) VALUES (500, 0, 1, 77, 0)");
     const std::vector<Case> cases{
         {2, 21, 1, false, 6}, // the head's company folio
         {2, 22, 1, false, 5}, // the guest's own folio
@@ -631,6 +636,9 @@ TEST_F(FolioStorePlacement, ThePayerKindOfTheWaresGroupChoosesTheFolio)
                                         " WHERE FolioNumber = %1")
                              .arg(folio)),
                   1601);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT HotelCustomerNumber FROM Folios WHERE FolioNumber = %1").arg(folio)),
+                  77)
+            << "a new folio belongs to its reservation's hotel";
         // Found from now on.
         TXStateGuard again(QStringLiteral("FolioStorePlacement.Again"));
         EXPECT_EQ(TFolioFX::FindFolioNumberSP(again.State(), 500, 1, 1, 21, 2, true, 0, 0), folio);

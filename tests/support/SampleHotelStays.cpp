@@ -364,6 +364,8 @@ void WriteReservations(const TSampleHotel::TWritten& ABar, const TSampleHotel::T
                                                                  QDateTime(today, QTime(16, 0)), kDayStarts, 0);
         if (AWritten.MeetingLine <= 0)
             Fail(QStringLiteral("The meeting was not booked"));
+        // The room folios' bills go to PDF files as the bar's do.
+        TSampleHotel::AddFileBills(state, dtRoom, ABar);
         work.Commit();
     } catch (...) {
         if (!signedInBefore)

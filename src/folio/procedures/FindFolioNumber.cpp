@@ -26,6 +26,9 @@ const QString kPayerFolios = QStringLiteral(
     "/*FindFolioNumber.PayerFolios*/SELECT F.FolioNumber FROM Folios F LEFT JOIN ReservationAddress RA"
     " ON RA.AddressNumber = F.ReservationAddressNumber WHERE F.ReferenceNumber = :pReference"
     " AND F.GuestNumber = :pGuest AND (:pType = 0 OR RA.ADDRESSTYPE = :pType) ORDER BY F.FolioNumber");
+const QString kReservationHotel = QStringLiteral(
+    "/*FindFolioNumber.ReservationHotel*/SELECT FkCustomerHotel FROM ReservationMain"
+    " WHERE REFERENCENUMBER = :pReference");
 
 std::vector<int> Numbers(TDbState& AState, const QString& ASql, const TSqlParams& AParams)
 {
@@ -46,8 +49,16 @@ int NewFolio(TDbState& AState, int AReference, int AGuest, int AHotel, int AAddr
     folio.Insert();
     folio.Properties().SetReferenceNumber(AReference);
     folio.Properties().SetGuestNumber(AGuest);
-    if (AHotel > 0)
-        folio.Properties().SetHotelCustomerNumber(AHotel);
+    // A folio belongs to a hotel: the caller's, else the reservation's.
+    int hotel = AHotel;
+    if (hotel <= 0) {
+        TSqlParams params;
+        params.Set(QStringLiteral("pReference"), AReference);
+        const std::vector<int> hotels = Numbers(AState, kReservationHotel, params);
+        hotel = hotels.empty() ? 0 : hotels.front();
+    }
+    if (hotel > 0)
+        folio.Properties().SetHotelCustomerNumber(hotel);
     folio.Properties().SetReservationAddressNumber(AAddressNumber);
     folio.Properties().SetOpenFolio(true);
     folio.ExecSQL();
@@ -139,14 +150,16 @@ int FindFolioNumber(TDbState& AState, const TFolioPlace& APlace)
 
 void RegisterFolioPlacementProcedures()
 {
-    auto in = [](const char* name, TFieldType type) { return TProcParam{QString::fromLatin1(name), type, ptInput, {}}; };
-    TStoredProcRegistry::Register(
-        kFindFolioNumber,
-        {in("ReferenceNumber", ftInteger), in("GuestNumber", ftInteger), in("UserIDNumber", ftInteger),
-         in("WareNumber", ftInteger), in("SplitbillNumber", ftInteger), in("CreateNewFolioIfNotExists", ftBoolean),
-         in("FirstAddressNumber", ftInteger), in("TableReservationNumber", ftInteger),
-         TProcParam{QStringLiteral("FolioNumber"), ftInteger, ptOutput, {}}},
-        &FindFolioNumberProc);
+    auto in = [](const char* name, TFieldType type) {
+        return TProcParam{QString::fromLatin1(name), type, ptInput, {}};
+    };
+    TStoredProcRegistry::Register(kFindFolioNumber,
+                                  {in("ReferenceNumber", ftInteger), in("GuestNumber", ftInteger),
+                                   in("UserIDNumber", ftInteger), in("WareNumber", ftInteger),
+                                   in("SplitbillNumber", ftInteger), in("CreateNewFolioIfNotExists", ftBoolean),
+                                   in("FirstAddressNumber", ftInteger), in("TableReservationNumber", ftInteger),
+                                   TProcParam{QStringLiteral("FolioNumber"), ftInteger, ptOutput, {}}},
+                                  &FindFolioNumberProc);
 }
 
 } // namespace vendrix
