@@ -24550,6 +24550,146 @@ Hotelkode: %4</translation>
         <source>Alias</source>
         <translation>Alias</translation>
     </message>
+    <message>
+        <source>Deposite</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>PetFee</source>
+        <translation>Dyregebyr</translation>
+    </message>
+    <message>
+        <source>TouristTax</source>
+        <translation>Turistskat</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Forbrug</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Forsikring</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengøring</translation>
+    </message>
+    <message>
+        <source>Calculate_Booking</source>
+        <translation>Pr. booking</translation>
+    </message>
+    <message>
+        <source>Calculate_Day</source>
+        <translation>Pr. dag</translation>
+    </message>
+    <message>
+        <source>Calculate_Week</source>
+        <translation>Pr. uge</translation>
+    </message>
+    <message>
+        <source>Calculate_Person</source>
+        <translation>Pr. person</translation>
+    </message>
+    <message>
+        <source>Calculate_Pet</source>
+        <translation>Pr. dyr</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPerson</source>
+        <translation>Pr. dag og person</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPerson</source>
+        <translation>Pr. uge og person</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPet</source>
+        <translation>Pr. dag og dyr</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPet</source>
+        <translation>Pr. uge og dyr</translation>
+    </message>
+    <message>
+        <source>Calculate_Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Selection_Unit</source>
+        <translation>Valgt pr. enhed</translation>
+    </message>
+    <message>
+        <source>Selection_Set</source>
+        <translation>Valgt pr. sæt</translation>
+    </message>
+    <message>
+        <source>Measured_M3</source>
+        <translation>Målt i m³</translation>
+    </message>
+    <message>
+        <source>Measured_kWh</source>
+        <translation>Målt i kWh</translation>
+    </message>
+    <message>
+        <source>Measured_Unit</source>
+        <translation>Målt pr. enhed</translation>
+    </message>
+    <message>
+        <source>Measured_Hour</source>
+        <translation>Målt pr. time</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Ejer</translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation>Uoplyst</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Hus</translation>
+    </message>
+    <message>
+        <source>Cabin</source>
+        <translation>Hytte</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Houseboat</source>
+        <translation>Husbåd</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Lejlighed</translation>
+    </message>
+    <message>
+        <source>Farm</source>
+        <translation>Gård</translation>
+    </message>
+    <message>
+        <source>Add room type</source>
+        <translation>Tilføj værelsestype</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Fjern værelsestype</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Rækkefølge</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Værelsestype</translation>
+    </message>
 </context>
 <context>
     <name>TOnlineImageFTP</name>
@@ -25564,6 +25704,13 @@ Installér printeren på værten.</translation>
     <message>
         <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
         <translation>Billetten &quot;%1&quot; den %2 er ikke udskrevet: %3</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>Folio %1 har ingen linje, der ikke allerede står på en regning.</translation>
     </message>
 </context>
 </TS>

@@ -24390,6 +24390,146 @@ Hotel code: %4</source>
         <source>Alias</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deposite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PetFee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TouristTax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_Pet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_DayPerson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPerson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_DayPet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate_Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection_Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection_Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured_M3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured_kWh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured_Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured_Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cabin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Houseboat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TOnlineImageFTP</name>
@@ -25396,6 +25536,13 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

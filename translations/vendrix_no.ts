@@ -24550,6 +24550,146 @@ Hotellkode: %4</translation>
         <source>Alias</source>
         <translation>Alias</translation>
     </message>
+    <message>
+        <source>Deposite</source>
+        <translation>Depositum</translation>
+    </message>
+    <message>
+        <source>PetFee</source>
+        <translation>Dyregebyr</translation>
+    </message>
+    <message>
+        <source>TouristTax</source>
+        <translation>Turistskatt</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Forbruk</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Forsikring</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengjøring</translation>
+    </message>
+    <message>
+        <source>Calculate_Booking</source>
+        <translation>Per bestilling</translation>
+    </message>
+    <message>
+        <source>Calculate_Day</source>
+        <translation>Per dag</translation>
+    </message>
+    <message>
+        <source>Calculate_Week</source>
+        <translation>Per uke</translation>
+    </message>
+    <message>
+        <source>Calculate_Person</source>
+        <translation>Per person</translation>
+    </message>
+    <message>
+        <source>Calculate_Pet</source>
+        <translation>Per dyr</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPerson</source>
+        <translation>Per dag og person</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPerson</source>
+        <translation>Per uke og person</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPet</source>
+        <translation>Per dag og dyr</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPet</source>
+        <translation>Per uke og dyr</translation>
+    </message>
+    <message>
+        <source>Calculate_Percent</source>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>Selection_Unit</source>
+        <translation>Valgt per enhet</translation>
+    </message>
+    <message>
+        <source>Selection_Set</source>
+        <translation>Valgt per sett</translation>
+    </message>
+    <message>
+        <source>Measured_M3</source>
+        <translation>Målt i m³</translation>
+    </message>
+    <message>
+        <source>Measured_kWh</source>
+        <translation>Målt i kWh</translation>
+    </message>
+    <message>
+        <source>Measured_Unit</source>
+        <translation>Målt per enhet</translation>
+    </message>
+    <message>
+        <source>Measured_Hour</source>
+        <translation>Målt per time</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eier</translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation>Uspesifisert</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Hus</translation>
+    </message>
+    <message>
+        <source>Cabin</source>
+        <translation>Hytte</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Slott</translation>
+    </message>
+    <message>
+        <source>Houseboat</source>
+        <translation>Husbåt</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Leilighet</translation>
+    </message>
+    <message>
+        <source>Farm</source>
+        <translation>Gård</translation>
+    </message>
+    <message>
+        <source>Add room type</source>
+        <translation>Legg til romtype</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Fjern romtype</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Rekkefølge</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Romtype</translation>
+    </message>
 </context>
 <context>
     <name>TOnlineImageFTP</name>
@@ -25564,6 +25704,13 @@ Installer skriveren på verten.</translation>
     <message>
         <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
         <translation>Billetten «%1» den %2 er ikke skrevet ut: %3</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>Folio %1 har ingen linje som ikke allerede står på en regning.</translation>
     </message>
 </context>
 </TS>

@@ -24550,6 +24550,146 @@ Hotellkod: %4</translation>
         <source>Alias</source>
         <translation>Alias</translation>
     </message>
+    <message>
+        <source>Deposite</source>
+        <translation>Deposition</translation>
+    </message>
+    <message>
+        <source>PetFee</source>
+        <translation>Djuravgift</translation>
+    </message>
+    <message>
+        <source>TouristTax</source>
+        <translation>Turistskatt</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Förbrukning</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Försäkring</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Städning</translation>
+    </message>
+    <message>
+        <source>Calculate_Booking</source>
+        <translation>Per bokning</translation>
+    </message>
+    <message>
+        <source>Calculate_Day</source>
+        <translation>Per dag</translation>
+    </message>
+    <message>
+        <source>Calculate_Week</source>
+        <translation>Per vecka</translation>
+    </message>
+    <message>
+        <source>Calculate_Person</source>
+        <translation>Per person</translation>
+    </message>
+    <message>
+        <source>Calculate_Pet</source>
+        <translation>Per djur</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPerson</source>
+        <translation>Per dag och person</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPerson</source>
+        <translation>Per vecka och person</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPet</source>
+        <translation>Per dag och djur</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPet</source>
+        <translation>Per vecka och djur</translation>
+    </message>
+    <message>
+        <source>Calculate_Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Selection_Unit</source>
+        <translation>Vald per enhet</translation>
+    </message>
+    <message>
+        <source>Selection_Set</source>
+        <translation>Vald per set</translation>
+    </message>
+    <message>
+        <source>Measured_M3</source>
+        <translation>Uppmätt i m³</translation>
+    </message>
+    <message>
+        <source>Measured_kWh</source>
+        <translation>Uppmätt i kWh</translation>
+    </message>
+    <message>
+        <source>Measured_Unit</source>
+        <translation>Uppmätt per enhet</translation>
+    </message>
+    <message>
+        <source>Measured_Hour</source>
+        <translation>Uppmätt per timme</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Ägare</translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation>Ospecificerad</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Hus</translation>
+    </message>
+    <message>
+        <source>Cabin</source>
+        <translation>Stuga</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Slott</translation>
+    </message>
+    <message>
+        <source>Houseboat</source>
+        <translation>Husbåt</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Lägenhet</translation>
+    </message>
+    <message>
+        <source>Farm</source>
+        <translation>Gård</translation>
+    </message>
+    <message>
+        <source>Add room type</source>
+        <translation>Lägg till rumstyp</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Ta bort rumstyp</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordning</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Rumstyp</translation>
+    </message>
 </context>
 <context>
     <name>TOnlineImageFTP</name>
@@ -25564,6 +25704,13 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
         <translation>Biljetten &quot;%1&quot; den %2 skrevs inte ut: %3</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>Folio %1 har ingen rad som inte redan står på en nota.</translation>
     </message>
 </context>
 </TS>

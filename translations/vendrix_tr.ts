@@ -24550,6 +24550,146 @@ Otel kodu: %4</translation>
         <source>Alias</source>
         <translation>Takma ad</translation>
     </message>
+    <message>
+        <source>Deposite</source>
+        <translation>Depozito</translation>
+    </message>
+    <message>
+        <source>PetFee</source>
+        <translation>Evcil hayvan ücreti</translation>
+    </message>
+    <message>
+        <source>TouristTax</source>
+        <translation>Turist vergisi</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Hizmet</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Tüketim</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Sigorta</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Temizlik</translation>
+    </message>
+    <message>
+        <source>Calculate_Booking</source>
+        <translation>Rezervasyon başına</translation>
+    </message>
+    <message>
+        <source>Calculate_Day</source>
+        <translation>Gün başına</translation>
+    </message>
+    <message>
+        <source>Calculate_Week</source>
+        <translation>Hafta başına</translation>
+    </message>
+    <message>
+        <source>Calculate_Person</source>
+        <translation>Kişi başına</translation>
+    </message>
+    <message>
+        <source>Calculate_Pet</source>
+        <translation>Evcil hayvan başına</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPerson</source>
+        <translation>Gün ve kişi başına</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPerson</source>
+        <translation>Hafta ve kişi başına</translation>
+    </message>
+    <message>
+        <source>Calculate_DayPet</source>
+        <translation>Gün ve evcil hayvan başına</translation>
+    </message>
+    <message>
+        <source>Calculate_WeekPet</source>
+        <translation>Hafta ve evcil hayvan başına</translation>
+    </message>
+    <message>
+        <source>Calculate_Percent</source>
+        <translation>Yüzde</translation>
+    </message>
+    <message>
+        <source>Selection_Unit</source>
+        <translation>Birim seçimi</translation>
+    </message>
+    <message>
+        <source>Selection_Set</source>
+        <translation>Set seçimi</translation>
+    </message>
+    <message>
+        <source>Measured_M3</source>
+        <translation>m³ ölçümü</translation>
+    </message>
+    <message>
+        <source>Measured_kWh</source>
+        <translation>kWh ölçümü</translation>
+    </message>
+    <message>
+        <source>Measured_Unit</source>
+        <translation>Birim ölçümü</translation>
+    </message>
+    <message>
+        <source>Measured_Hour</source>
+        <translation>Saat ölçümü</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Sahibi</translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation>Belirtilmemiş</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Ev</translation>
+    </message>
+    <message>
+        <source>Cabin</source>
+        <translation>Kulübe</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Şato</translation>
+    </message>
+    <message>
+        <source>Houseboat</source>
+        <translation>Yüzen ev</translation>
+    </message>
+    <message>
+        <source>Apartment</source>
+        <translation>Daire</translation>
+    </message>
+    <message>
+        <source>Farm</source>
+        <translation>Çiftlik</translation>
+    </message>
+    <message>
+        <source>Add room type</source>
+        <translation>Oda tipi ekle</translation>
+    </message>
+    <message>
+        <source>Remove room type</source>
+        <translation>Oda tipini kaldır</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Oda tipi</translation>
+    </message>
 </context>
 <context>
     <name>TOnlineImageFTP</name>
@@ -25564,6 +25704,13 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Ticket &quot;%1&quot; of %2 is not printed: %3</source>
         <translation>&quot;%1&quot; bileti (%2) yazdırılmadı: %3</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TReceiptMX</name>
+    <message>
+        <source>Folio %1 holds no line that is not on a bill already.</source>
+        <translation>%1 numaralı folyoda henüz bir faturada olmayan satır yok.</translation>
     </message>
 </context>
 </TS>

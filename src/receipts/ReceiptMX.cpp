@@ -16,6 +16,8 @@
 #include "session/output/PrinterTypeFX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QCoreApplication>
+
 namespace vendrix {
 
 namespace {
@@ -370,8 +372,13 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool
     if (!ChooseIdentityType(AIdentityType))
         return false;
     TTransactionFX& content = TransactionReceipt();
-    if (!content.GetReceiptContent_(folioId, 0, FOutputReceipt->InvoiceLayoutPk(), language, bptBill))
+    if (!content.GetReceiptContent_(folioId, 0, FOutputReceipt->InvoiceLayoutPk(), language, bptBill)) {
+        StatusMsg = QCoreApplication::translate("vendrix::TReceiptMX",
+                                                "Folio %1 holds no line that is not on a bill already.")
+                        .arg(folioId);
+        Log().Add(letError, ClassName() + QStringLiteral(".MakeReceipt"), StatusMsg);
         return false;
+    }
     Receipt().Close();
     content.ReceiptContentSP().Close();
 

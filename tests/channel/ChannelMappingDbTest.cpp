@@ -3,7 +3,8 @@
 // display texts, the set-up list without the prioritised room types and with a
 // deleted country unnamed, the prioritised room types in their order, and the
 // mapping grid's manager: series numbers, a missing code and a duplicate refused
-// with nothing written, and the saved rows' requestor and key; the room-type
+// with nothing written, and the saved rows' requestor and key; the prioritised
+// room types edited under their mapping and dropped with it; the room-type
 // differentials of a day and of a hotel's drop-down list.
 
 #include "ChannelFixture.h"
@@ -15,6 +16,8 @@
 #include "data/sets/BasicClient.h"
 #include "numbers/IdentityFX.h"
 #include "numbers/IdentityType.h"
+
+#include <QSqlQuery>
 
 namespace vendrix {
 
@@ -206,6 +209,93 @@ TEST_F(ChannelMapping, TheGridRefusesAMissingOrDuplicateCodeOrAMissingLocalCodeA
     work.Commit();
     EXPECT_EQ(count(), before + 1);
     EXPECT_EQ(TOTAAliasesFX::OTAToOrvanta(QStringLiteral("flex-bar"), oakRate, 2, 0), 301);
+}
+
+TEST_F(ChannelMapping, ThePrioritisedRoomTypesAreEditedUnderTheirMappingAndGoWithIt)
+{
+    const auto under = [this](int AMapping) {
+        QStringList rows;
+        QSqlQuery q = db.Exec(
+            QStringLiteral("SELECT FK_LookupID, SortOrder, Kind, FK_RequestorID, Alias FROM OTAAliases"
+                           " WHERE FK_ReferenceID = %1 ORDER BY SortOrder")
+                .arg(AMapping));
+        while (q.next())
+            rows << QStringLiteral("%1/%2/%3/%4/%5")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toInt())
+                        .arg(q.value(2).toInt())
+                        .arg(q.value(3).toInt())
+                        .arg(q.value(4).toString().size() == 38 && q.value(4).toString().startsWith(u'{')
+                                 ? QStringLiteral("generated")
+                                 : q.value(4).toString());
+        return rows.join(u' ');
+    };
+    int twin = 0;
+    {
+        TXStateGuard work(QStringLiteral("ChannelMapping.Prioritised"));
+        TOTATypeMappingMX manager(work.State());
+        EXPECT_EQ(manager.GetDetailDataset(), nullptr) << "off until switched on";
+        manager.SetDetailEnabled(true);
+        ASSERT_TRUE(manager.RefreshData(2, oakRoomType));
+        TBasicClient* rows = manager.GetMasterDataset();
+        TBasicClient* detail = manager.GetDetailDataset();
+        ASSERT_NE(detail, nullptr);
+        ASSERT_EQ(rows->RecordCount(), 1) << "the set-up list never shows the prioritised rows";
+        QStringList read;
+        for (detail->First(); !detail->Eof(); detail->Next())
+            read << detail->FieldByName(QStringLiteral("Alias")).toString() + u'/'
+                        + detail->FieldByName(QStringLiteral("Text")).toString();
+        EXPECT_EQ(read, (QStringList{QStringLiteral("{A2}/Double"), QStringLiteral("{A1}/Single")}));
+
+        rows->Append();
+        rows->SetFieldByName(QStringLiteral("FK_LookupID"), 13);
+        rows->SetFieldByName(QStringLiteral("Alias"), QStringLiteral("TWN-OTA"));
+        rows->Post();
+        twin = rows->FieldByName(QStringLiteral("PK_ID")).toInt();
+        detail->Append();
+        detail->SetFieldByName(QStringLiteral("FK_ReferenceID"), twin);
+        detail->SetFieldByName(QStringLiteral("SortOrder"), 1);
+        detail->Post();
+        // A grid showing only the first mapping's rows hides nothing from the save.
+        detail->SetFilter([&](const QVariantList& AValues) {
+            return AValues.value(detail->FieldIndex(QStringLiteral("FK_ReferenceID"))).toInt() == 1;
+        });
+        detail->SetFiltered(true);
+        EXPECT_FALSE(manager.ValidateData());
+        EXPECT_EQ(manager.Messages(), QStringList{TOTATypeMappingMX::LookupRequiredText()});
+        EXPECT_EQ(detail->RecordCount(), 2) << "the grid's rows as before";
+        detail->SetFiltered(false);
+        detail->Last();
+        detail->Edit();
+        detail->SetFieldByName(QStringLiteral("FK_LookupID"), 12);
+        detail->Post();
+        detail->SetFiltered(true);
+        ASSERT_TRUE(manager.ValidateData());
+        ASSERT_TRUE(manager.ApplyData());
+        work.Commit();
+    }
+    EXPECT_EQ(under(twin), QStringLiteral("12/1/0/2/generated"));
+    EXPECT_EQ(under(1), QStringLiteral("12/1/0/2/{A2} 13/2/0/2/{A1}"));
+    EXPECT_EQ(TOTAAliasesFX::OTAToOrvanta(QStringLiteral("twn-ota"), oakRoomType, 2, 0), 13);
+
+    // The mapping deleted: its prioritised room types go with it, the other's stay.
+    {
+        TXStateGuard work(QStringLiteral("ChannelMapping.PrioritisedGone"));
+        TOTATypeMappingMX manager(work.State());
+        manager.SetDetailEnabled(true);
+        ASSERT_TRUE(manager.RefreshData(2, oakRoomType));
+        TBasicClient* rows = manager.GetMasterDataset();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (rows->FieldByName(QStringLiteral("PK_ID")).toInt() == 1)
+                break;
+        ASSERT_FALSE(rows->Eof());
+        rows->Delete();
+        ASSERT_TRUE(manager.ValidateData());
+        ASSERT_TRUE(manager.ApplyData());
+        work.Commit();
+    }
+    EXPECT_EQ(under(1), QString());
+    EXPECT_EQ(under(twin), QStringLiteral("12/1/0/2/generated"));
 }
 
 TEST_F(ChannelMapping, TheKindWithoutLocalTableSavesKeyOne)

@@ -1456,6 +1456,7 @@ QList<TStatementSample> StatementSamples()
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakCancellationCode, false); },
                                 [](TOTAAliasesFX& q) { q.SelectAliasesForSetup(2, oakNoType, false); },
                                 [](TOTAAliasesFX& q) { q.SelectForNoTypeSetup(); },
+                                [](TOTAAliasesFX& q) { q.SelectPrioritizedForSetup(2); },
                             });
     Add<TBaseQuery>(all,
                     {[](TBaseQuery& q) { TOTAAliasesFX::SelectPrioritizedRoomTypes(q, 2, QStringLiteral("DBL")); }});
@@ -1467,7 +1468,10 @@ QList<TStatementSample> StatementSamples()
                   [](TDbState&) { return TCustomerOTAFX::ListStatement(TCustomerOTAFX::alContactPersons); }});
     AddText(all, {[](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakRoomType, 1); },
                   [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakRate, -1); },
-                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakNewsletter, -1); }});
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakNewsletter, -1); },
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakPaymentType, -1); },
+                  [](TDbState&) { return TOTAAliasesFX::LocalListStatement(oakGuestType, -1); },
+                  [](TDbState&) { return TOTAAliasesFX::OvernightProductsStatement(); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TFollowUPFX::SelectByCustomerNumber(q, 500); }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { TUniversalLogFX::SelectByLink(q, 500); }});
     AddText(all, {[](TDbState&) { return TUniversalLogFX::InsertRowsSQL(3); }});

@@ -189,14 +189,26 @@ QString TOTAAliasesFX::LocalListStatement(TOTAAliasKind AKind, int AHotelNumber)
     if (*columns.Description)
         select += QStringLiteral(", ") + QLatin1String(columns.Description);
     QStringList where;
+    // Wares and guest types are marked deleted by the time of the deletion; a
+    // time before 1900 is none.
     if (columns.MarkAsDeleted)
-        where << QStringLiteral("COALESCE(MarkAsDeleted, 0) = 0");
+        where << (QLatin1String(table.Table) == QLatin1String("Ware")
+                          || QLatin1String(table.Table) == QLatin1String("GuestTypes")
+                      ? QStringLiteral("(MarkAsDeleted IS NULL OR MarkAsDeleted < '1900-01-01')")
+                      : QStringLiteral("COALESCE(MarkAsDeleted, 0) = 0"));
     if (AKind == oakRoomType && AHotelNumber >= 0)
         where << QStringLiteral("HotelNumber = %1").arg(AHotelNumber);
     select += QStringLiteral(" FROM ") + QLatin1String(table.Table);
     if (!where.isEmpty())
         select += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     return select + QStringLiteral(" ORDER BY ") + QLatin1String(columns.Name);
+}
+
+QString TOTAAliasesFX::OvernightProductsStatement()
+{
+    return QStringLiteral("/*TOTAAliasesFX.OvernightProducts*/SELECT ProductNumber, ProductName, Description"
+                          " FROM Products WHERE COALESCE(MarkAsDeleted, 0) = 0 AND COALESCE(DayProduct, 0) = 0"
+                          " ORDER BY ProductName");
 }
 
 TOTAAliasesFX::TAuxes TOTAAliasesFX::GetAuxes(int ARequestorID, int ALookupID, TOTAAliasKind AKind)
@@ -293,6 +305,21 @@ void TOTAAliasesFX::SelectForNoTypeSetup()
 {
     SelectSQL().Add(ClassName(), QStringLiteral("SelectForNoTypeSetup"),
                     QStringLiteral("SELECT * FROM OTAAliases") + GetTableHintSQL());
+}
+
+void TOTAAliasesFX::SelectPrioritizedForSetup(int ARequestorID)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectPrioritizedForSetup"),
+                    QStringLiteral("SELECT OTAAliases.*, RoomTypes.Text"));
+    SelectSQL().Add(QStringLiteral("FROM OTAAliases") + GetTableHintSQL());
+    SelectSQL().Add(QStringLiteral("LEFT JOIN RoomTypes") + GetTableHintSQL()
+                    + QStringLiteral(" ON RoomTypes.RoomTypeNumber = OTAAliases.FK_LookupID"));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("AND OTAAliases.Kind = %1 AND OTAAliases.FK_RequestorID = %2"
+                                  " AND COALESCE(OTAAliases.FK_ReferenceID, 0) <> 0")
+                       .arg(int(oakRoomType))
+                       .arg(ARequestorID));
+    SetOrderBySQL(QStringLiteral("ORDER BY OTAAliases.SortOrder, OTAAliases.PK_ID"));
 }
 
 void TOTAAliasesFX::SelectPrioritizedRoomTypes(TBaseQuery& AQuery, int ARequestorID, const QString& AAlias)

@@ -54,6 +54,9 @@ public:
     // AHotelNumber is 0 or more), ordered by name; empty for the kinds whose list
     // is not a table (booking statuses, the kind without local key).
     static QString LocalListStatement(TOTAAliasKind AKind, int AHotelNumber);
+    // The live overnight products of every hotel (number, name, description) by
+    // name: the products a room's mapping may name.
+    static QString OvernightProductsStatement();
     // The attributes of the mapping of the local key; all empty when unmapped.
     static TAuxes GetAuxes(int ARequestorID, int ALookupID, TOTAAliasKind AKind);
     // The same, only of the mapping with that channel code.
@@ -71,6 +74,9 @@ public:
     void SelectAliasesForSetup(int ARequestorID, TOTAAliasKind AKind, bool AIncludeExtendedInfo);
     // Every mapping of the table.
     void SelectForNoTypeSetup();
+    // The room types prioritised under the requestor's room-type mappings, with
+    // the local room type's text, by SortOrder.
+    void SelectPrioritizedForSetup(int ARequestorID);
     // The room-type mapping of the channel code and the room types prioritised
     // under it, by SortOrder.
     static void SelectPrioritizedRoomTypes(TBaseQuery& AQuery, int ARequestorID, const QString& AAlias);

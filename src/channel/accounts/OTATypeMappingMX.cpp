@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QUuid>
+#include <functional>
 
 namespace vendrix {
 
@@ -11,6 +13,18 @@ namespace {
 const QString kTableName = QStringLiteral("OTAAliases");
 const QString kAlias = QStringLiteral("Alias");
 const QString kLookupID = QStringLiteral("FK_LookupID");
+const QString kReference = QStringLiteral("FK_ReferenceID");
+const QString kDetailName = QStringLiteral("OTAAliasesPrioritized");
+
+// Walks every row of a row set, whatever a grid filters, and shows the same rows again after.
+void EveryRow(TBasicClient& ARows, const std::function<void()>& AEach)
+{
+    const bool filtered = ARows.Filtered();
+    ARows.SetFiltered(false);
+    for (ARows.Last(); !ARows.Bof(); ARows.Prior())
+        AEach();
+    ARows.SetFiltered(filtered);
+}
 } // namespace
 
 TOTATypeMappingMX::TOTATypeMappingMX(TDbState* AState) : TBaseMX(AState) {}
@@ -38,6 +52,8 @@ void TOTATypeMappingMX::SetState(TDbState* AValue)
     if (AValue != State()) {
         FNewRowObserver.reset();
         FMaster.reset();
+        FNewDetailObserver.reset();
+        FDetail.reset();
     }
     TBaseMX::SetState(AValue);
 }
@@ -58,7 +74,32 @@ bool TOTATypeMappingMX::RefreshData(int ARequestorID, TOTAAliasKind AKind)
     FMaster->Close();
     FMaster->SelectAliasesForSetup(FRequestorID, FKind, false);
     FMaster->Client().Open();
+    if (TBasicClient* detail = GetDetailDataset()) {
+        detail->Close();
+        FDetail->Close();
+        FDetail->SelectPrioritizedForSetup(FRequestorID);
+        detail->Open();
+    }
     return true;
+}
+
+TBasicClient* TOTATypeMappingMX::GetDetailDataset()
+{
+    if (!FDetailEnabled || FKind != oakRoomType)
+        return nullptr;
+    if (!FDetail) {
+        FDetail = std::make_unique<TOTAAliasesFX>(State());
+        FNewDetailObserver = FDetail->Client().EventSubject().CreateAttached(
+            TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void*) {
+                if (AMsg != reNewRecord)
+                    return;
+                TBasicClient& row = FDetail->Client();
+                row.SetFieldByName(QStringLiteral("Kind"), int(FKind));
+                row.SetFieldByName(QStringLiteral("FK_RequestorID"), FRequestorID);
+                row.SetFieldByName(kAlias, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+            }));
+    }
+    return &FDetail->Client();
 }
 
 TBasicClient* TOTATypeMappingMX::GetMasterDataset()
@@ -70,6 +111,8 @@ std::vector<TBasicClient*> TOTATypeMappingMX::Clients()
 {
     if (!FMaster)
         return {};
+    if (TBasicClient* detail = GetDetailDataset(); detail && detail->Active())
+        return {&FMaster->Client(), detail};
     return {&FMaster->Client()};
 }
 
@@ -118,6 +161,16 @@ bool TOTATypeMappingMX::ValidateData()
         seen.insert(key);
     }
     rows->First();
+    // A prioritised room type names its local room type.
+    if (TBasicClient* detail = GetDetailDataset(); detail && detail->Active()) {
+        detail->Post();
+        EveryRow(*detail, [&] {
+            if (detail->FieldByName(kLookupID).toString().trimmed().isEmpty()) {
+                errors.ErrorAdd(kDetailName, detail->RecNo(), kLookupRequired, kLookupID);
+                FMessages << LookupRequiredText();
+            }
+        });
+    }
     return errors.Count() == 0;
 }
 
@@ -134,7 +187,30 @@ bool TOTATypeMappingMX::ApplyData()
             rows->SetFieldByName(kLookupID, 1);
         rows->Post();
     }
-    return rows->ExtApplyUpdates();
+    if (!rows->ExtApplyUpdates())
+        return false;
+    TBasicClient* detail = GetDetailDataset();
+    if (!detail || !detail->Active())
+        return true;
+    detail->Post();
+    // The room types of a deleted mapping go with it.
+    QSet<int> mappings;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        mappings.insert(rows->FieldByName(QStringLiteral("PK_ID")).toInt());
+    QList<int> orphans;
+    EveryRow(*detail, [&] {
+        if (!mappings.contains(detail->FieldByName(kReference).toInt()))
+            orphans << detail->RecNo();
+    });
+    const bool filtered = detail->Filtered();
+    detail->SetFiltered(false);
+    // From the last: a deletion leaves the rows before it where they were.
+    for (const int record : orphans) {
+        detail->SetRecNo(record);
+        detail->Delete();
+    }
+    detail->SetFiltered(filtered);
+    return detail->ExtApplyUpdates();
 }
 
 } // namespace vendrix

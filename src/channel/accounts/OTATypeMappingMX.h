@@ -5,6 +5,13 @@
 // kLookupRequired, "Local code is required"), and a channel code is mapped once per requestor and kind (error
 // kAliasDuplicate, naming the code); with either nothing is written. Saving sets
 // every row's requestor and, for the kind without local table, the local key 1.
+//
+// For room types the detail, once switched on, holds the local room types
+// prioritised under each channel room type (rows whose FK_ReferenceID is the
+// mapping's PK_ID, by SortOrder). A new one takes the kind and requestor and a
+// generated code of its own (never a channel's code); each needs its local room
+// type; the save writes them after the mappings and drops those whose mapping was
+// deleted.
 
 #include "channel/accounts/OTAAliasesFX.h"
 #include "data/framework/BaseMX.h"
@@ -31,6 +38,10 @@ public:
     void DiscardData() override {}
     bool ApplyData() override;
     TBasicClient* GetMasterDataset() override;
+    // The prioritised room types; nullptr while the detail is off.
+    TBasicClient* GetDetailDataset() override;
+    void SetDetailEnabled(bool AValue) { FDetailEnabled = AValue; }
+    bool DetailEnabled() const { return FDetailEnabled; }
     void ValidateRowData(TDataSet* ADataSet) override;
     // Each row from the last to the first; true when none breaks a rule.
     bool ValidateData() override;
@@ -50,6 +61,9 @@ private:
     TOTAAliasKind FKind = oakRoomType;
     std::unique_ptr<TOTAAliasesFX> FMaster;
     std::unique_ptr<TqxObserver> FNewRowObserver;
+    bool FDetailEnabled = false;
+    std::unique_ptr<TOTAAliasesFX> FDetail;
+    std::unique_ptr<TqxObserver> FNewDetailObserver;
     QStringList FMessages;
 };
 

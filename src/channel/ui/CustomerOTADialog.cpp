@@ -6,6 +6,7 @@
 #include "channel/accounts/OTATypeMappingXX.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "channel/link/StandardOTADLL.h"
+#include "channel/link/xml/OTAHotelProductXML.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerMX.h"
@@ -13,6 +14,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "forms/CustomerSearchChoice.h"
+#include "forms/ScreenCursor.h"
 #include "schema/fx/BaseCustomerOTAActionFX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
@@ -210,7 +212,11 @@ TCustomerOTADialog::TCustomerOTADialog(QWidget* AOwner) : TFormOrvanta(AOwner)
         if (pcSettings->currentWidget()->objectName() == QLatin1String("tsSend"))
             FillSendOn();
     });
-    connect(edHotelCode, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
+    connect(edHotelCode, &QLineEdit::textChanged, this, [this] {
+        FChannelCodesRead = false;
+        UpdateButtons();
+    });
+    connect(edAltResNoPostfix, &QLineEdit::textChanged, this, [this] { FChannelCodesRead = false; });
     connect(cbRequestor, &QComboBox::currentIndexChanged, this, [this] { UpdateButtons(); });
     connect(chkSendRoomTypeAvailability, &QCheckBox::toggled, this, [this](bool AOn) {
         // Only the Evolution channel takes availability per room type.
@@ -734,6 +740,9 @@ void TCustomerOTADialog::OpenMappingPage(int AIndex)
     }
     if (!FMX)
         return;
+    TScreenCursor cursor;
+    cursor.Show(Qt::WaitCursor);
+    const TOTATypeMappingForm::TChannelList codes = ChannelCodes(kind);
     // The grid owns its controller.
     auto controller = std::make_unique<TOTATypeMappingXX>();
     controller->Kind = kind;
@@ -746,12 +755,24 @@ void TCustomerOTADialog::OpenMappingPage(int AIndex)
     auto* form = new TOTATypeMappingForm(sheet);
     form->setWindowFlags(Qt::Widget);
     form->SetOTAKind(kind);
+    form->SetChannelList(codes);
     form->SetOTATypeMappingXX(controller.release());
     sheet->layout()->addWidget(form);
     form->show();
     form->Refresh();
     FForms.insert(int(kind), form);
     UpdateButtons();
+}
+
+TOTATypeMappingForm::TChannelList TCustomerOTADialog::ChannelCodes(TOTAAliasKind AKind)
+{
+    if (AKind != oakRoomType && AKind != oakRate)
+        return {};
+    if (!FChannelCodesRead)
+        FChannelCodesRead = GetProductMetadata(edHotelCode->text().trimmed(), FChannelRoomTypes, FChannelRatePlans);
+    if (!FChannelCodesRead)
+        return {};
+    return AKind == oakRoomType ? FChannelRoomTypes : FChannelRatePlans;
 }
 
 bool TCustomerOTADialog::SaveMappingPage()

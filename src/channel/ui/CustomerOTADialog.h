@@ -71,6 +71,9 @@ public:
     // The mapping page of the kind (its tab's index in pcMain).
     int PageOfKind(TOTAAliasKind AKind) const;
     TOTATypeMappingForm* MappingForm(TOTAAliasKind AKind) const;
+    // The channel's room types and rate plans (code, name) as last read.
+    const TOTATypeMappingForm::TChannelList& GetChannelRoomTypes() const { return FChannelRoomTypes; }
+    const TOTATypeMappingForm::TChannelList& GetChannelRatePlans() const { return FChannelRatePlans; }
 
     void btnOKClick();
     void btnCancelClick();
@@ -153,6 +156,9 @@ private:
     void PageChanging(int AIndex);
     void OpenMappingPage(int AIndex);
     bool SaveMappingPage();
+    // The channel's codes of a room-type or product page; empty for other kinds
+    // and when the channel offered none.
+    TOTATypeMappingForm::TChannelList ChannelCodes(TOTAAliasKind AKind);
     bool SendRoomTypeAvailabilityAllowed() const;
     void ChooseCustomer();
 
@@ -168,6 +174,9 @@ private:
     QList<TActionChange> FActionChanges;
     TOTATypeMappingXX* FCurrentXX = nullptr;
     QHash<int, TOTATypeMappingForm*> FForms;
+    TOTATypeMappingForm::TChannelList FChannelRoomTypes;
+    TOTATypeMappingForm::TChannelList FChannelRatePlans;
+    bool FChannelCodesRead = false;
 };
 
 } // namespace vendrix

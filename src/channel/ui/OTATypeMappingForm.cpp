@@ -8,8 +8,10 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "types/ReservationStatusName.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -23,6 +25,13 @@ namespace {
 
 const QString kLookup = QStringLiteral("FK_LookupID");
 const QString kAlias = QStringLiteral("Alias");
+// The attribute of a payment type's split bill and of a room's product.
+const QString kListedAux = QStringLiteral("Aux4");
+const QString kKey = QStringLiteral("PK_ID");
+const QString kReference = QStringLiteral("FK_ReferenceID");
+const QString kSortOrder = QStringLiteral("SortOrder");
+// The reservation statuses a booking status can stand for.
+constexpr int kBookStatuses = 5;
 
 // The channel code typed or picked from the channel's own codes.
 class TChannelCodeDelegate : public QStyledItemDelegate {
@@ -143,6 +152,48 @@ QList<QPair<QString, const char*>> AuxColumns(TOTAAliasKind AKind)
     }
 }
 
+// The fixed lists of the attribute columns that keep an item's place.
+QList<const char*> FixedList(TOTAAliasKind AKind, const QString& AField)
+{
+    if (AKind == oakWare && AField == QLatin1String("Aux2"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Deposite"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "PetFee"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "TouristTax"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Service"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Consumption"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Insurance"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Cleaning")};
+    if (AKind == oakWare && AField == QLatin1String("Aux3"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Booking"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Day"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Week"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Person"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Pet"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_DayPerson"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_WeekPerson"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_DayPet"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_WeekPet"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Calculate_Percent"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Selection_Unit"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Selection_Set"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_M3"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_kWh"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_Unit"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Measured_Hour")};
+    if (AKind == oakWare && AField == QLatin1String("Aux4"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Agency"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Owner")};
+    if (AKind == oakRoom && AField == QLatin1String("Aux2"))
+        return {QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Unspecified"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "House"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Cabin"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Castle"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Houseboat"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Apartment"),
+                QT_TRANSLATE_NOOP("vendrix::TOTATypeMappingForm", "Farm")};
+    return {};
+}
+
 } // namespace
 
 TOTATypeMappingForm::TOTATypeMappingForm(QWidget* AOwner) : TFormChild(AOwner)
@@ -159,7 +210,29 @@ TOTATypeMappingForm::TOTATypeMappingForm(QWidget* AOwner) : TFormChild(AOwner)
     FGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
     FGrid->verticalHeader()->hide();
-    main->addWidget(FGrid);
+    main->addWidget(FGrid, 3);
+    FDetailPanel = new QWidget(this);
+    auto* detail = new QHBoxLayout(FDetailPanel);
+    detail->setContentsMargins(0, 0, 0, 0);
+    FDetailGrid = new QTableView(FDetailPanel);
+    FDetailGrid->setObjectName(QStringLiteral("cxGridDetail"));
+    FDetailGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FDetailGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FDetailGrid->verticalHeader()->hide();
+    detail->addWidget(FDetailGrid, 1);
+    auto* buttons = new QVBoxLayout();
+    bbInsertPriority = new QPushButton(tr("Add room type"), FDetailPanel);
+    bbInsertPriority->setObjectName(QStringLiteral("bbInsertPriority"));
+    bbDeletePriority = new QPushButton(tr("Remove room type"), FDetailPanel);
+    bbDeletePriority->setObjectName(QStringLiteral("bbDeletePriority"));
+    buttons->addWidget(bbInsertPriority);
+    buttons->addWidget(bbDeletePriority);
+    buttons->addStretch();
+    detail->addLayout(buttons);
+    main->addWidget(FDetailPanel, 2);
+    FDetailPanel->hide();
+    connect(bbInsertPriority, &QPushButton::clicked, this, [this] { bbInsertPriorityClick(); });
+    connect(bbDeletePriority, &QPushButton::clicked, this, [this] { bbDeletePriorityClick(); });
     // Insert and Delete of the bottom panel; the dialog saves.
     PanelSaveClose->hide();
     PanelZoom->hide();
@@ -171,6 +244,7 @@ TOTATypeMappingForm::TOTATypeMappingForm(QWidget* AOwner) : TFormChild(AOwner)
 
 TOTATypeMappingForm::~TOTATypeMappingForm()
 {
+    CloseDetailView();
     FGrid->setModel(nullptr);
 }
 
@@ -227,10 +301,16 @@ bool TOTATypeMappingForm::ShowInvalidData()
 void TOTATypeMappingForm::Refresh()
 {
     TOTATypeMappingXX* xx = OTATypeMappingXX();
+    CloseDetailView();
     FGrid->setModel(nullptr);
     FModel.reset();
     if (!xx)
         return;
+    // The room types prioritised under each mapping are read with the mappings.
+    if (FKind == oakRoomType && !xx->MX().DetailEnabled()) {
+        xx->MX().SetDetailEnabled(true);
+        xx->RefreshData();
+    }
     // The local list the key is picked from, read anew.
     FLocalList.reset();
     const QString statement = TOTAAliasesFX::LocalListStatement(FKind, xx->HotelNumber);
@@ -239,12 +319,145 @@ void TOTATypeMappingForm::Refresh()
         FLocalList->SetCommand(statement);
         FLocalList->Open();
     }
+    FStatusList.reset();
+    if (FKind == oakBookStatusType) {
+        FStatusList = std::make_unique<TRowSet>(QList<TFieldDef>{TFieldDef{QStringLiteral("Name"), ftString, 50},
+                                                                 TFieldDef{QStringLiteral("Type"), ftInteger}});
+        for (int status = 0; status < kBookStatuses; ++status)
+            FStatusList->LoadRow({ReservationStatusName(TReservationStatus(status)), status});
+    }
+    FAuxLists.clear();
+    const auto list = [](bool AText) {
+        QList<TFieldDef> fields{TFieldDef{QStringLiteral("Key"), ftString, 12},
+                                TFieldDef{QStringLiteral("Name"), ftString, 50}};
+        if (AText)
+            fields << TFieldDef{QStringLiteral("Text"), ftString, 100};
+        return std::make_unique<TRowSet>(fields);
+    };
+    for (const auto& [field, caption] : AuxColumns(FKind)) {
+        const QList<const char*> items = FixedList(FKind, field);
+        if (items.isEmpty())
+            continue;
+        auto& fixed = FAuxLists[field] = list(false);
+        for (int place = 0; place < items.size(); ++place)
+            fixed->LoadRow({QString::number(place), tr(items[place])});
+    }
+    // A payment type's split bill and a room's product, kept by number.
+    const QString listed = FKind == oakPaymentType ? TOTAAliasesFX::LocalListStatement(oakSplitBill, -1)
+                           : FKind == oakRoom      ? TOTAAliasesFX::OvernightProductsStatement()
+                                                   : QString();
+    if (!listed.isEmpty()) {
+        auto& rows = FAuxLists[kListedAux] = list(true);
+        TBaseQuery query(xx->MyState() ? xx->MyState() : TXState::GetDefaultState());
+        query.SetCommand(listed);
+        for (query.Open(); !query.Eof(); query.Next())
+            rows->LoadRow({query.FieldValue(0).toString(), query.FieldValue(1), query.FieldValue(2)});
+    }
     TBasicClient* rows = xx->MX().GetMasterDataset();
     if (!rows)
         return;
     FModel = std::make_unique<TRowSetModel>(rows);
     FGrid->setModel(FModel.get());
     LayoutColumns();
+    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowPrioritized(); });
+    if (FKind == oakRoomType)
+        OpenDetailView();
+}
+
+void TOTATypeMappingForm::OpenDetailView()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TBasicClient* detail = xx ? xx->MX().GetDetailDataset() : nullptr;
+    if (!detail || !detail->Active())
+        return;
+    const int reference = detail->FieldIndex(kReference);
+    detail->SetFilter([this, reference](const QVariantList& AValues) {
+        return FShownMapping > 0 && AValues.value(reference).toInt() == FShownMapping;
+    });
+    detail->SetFiltered(true);
+    FDetailModel = std::make_unique<TRowSetModel>(detail);
+    FDetailGrid->setModel(FDetailModel.get());
+    TcxGridDBTableViewCL::SetupOrvantaStyleSheet(FDetailGrid, ppVendrix);
+    TcxGridDBTableViewCL::HideColumn(FDetailGrid, QString(), true);
+    TcxGridDBTableViewCL::ColumnSetup(FDetailGrid, kSortOrder, 0, 50, tr("Sort"));
+    if (FLocalList)
+        TcxGridDBTableViewCL::lcbColumnSetup(FDetailGrid, kLookup, 1, 120, tr("Room type"),
+                                             QStringLiteral("RoomTypeNumber"), QStringLiteral("Type"),
+                                             FLocalList.get());
+    else
+        TcxGridDBTableViewCL::ColumnSetup(FDetailGrid, kLookup, 1, 120, tr("Room type"));
+    TcxGridDBTableViewCL::ColumnSetup(FDetailGrid, QStringLiteral("Text"), 2, 150, tr("Description"));
+    TcxGridDBTableViewCL::ShownOnlyColumn(FDetailGrid, QStringLiteral("Text"));
+    const bool editable = xx->Editable();
+    FDetailGrid->setEditTriggers(editable ? FGrid->editTriggers() : QAbstractItemView::NoEditTriggers);
+    bbInsertPriority->setEnabled(editable);
+    bbDeletePriority->setEnabled(editable);
+    FDetailPanel->show();
+    ShowPrioritized();
+}
+
+void TOTATypeMappingForm::CloseDetailView()
+{
+    FDetailPanel->hide();
+    FDetailGrid->setModel(nullptr);
+    FDetailModel.reset();
+    FShownMapping = -1;
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    if (TBasicClient* detail = xx ? xx->MX().GetDetailDataset() : nullptr) {
+        detail->SetFiltered(false);
+        detail->SetFilter({});
+    }
+}
+
+void TOTATypeMappingForm::ShowPrioritized()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TBasicClient* detail = xx ? xx->MX().GetDetailDataset() : nullptr;
+    if (!FDetailModel || !detail)
+        return;
+    // The mappings' current row follows the focus.
+    TBasicClient* rows = xx->MX().GetMasterDataset();
+    const QModelIndex current = FGrid->currentIndex();
+    FShownMapping = -1;
+    if (rows && current.isValid() && current.row() < rows->RecordCount()) {
+        rows->SetRecNo(current.row());
+        FShownMapping = rows->FieldByName(kKey).toInt();
+    }
+    detail->Refilter();
+    FDetailModel->Reload();
+}
+
+void TOTATypeMappingForm::bbInsertPriorityClick()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TBasicClient* detail = xx ? xx->MX().GetDetailDataset() : nullptr;
+    if (!detail || !FDetailModel || !xx->Editable() || FShownMapping <= 0)
+        return;
+    int last = 0;
+    for (detail->First(); !detail->Eof(); detail->Next())
+        last = std::max(last, detail->FieldByName(kSortOrder).toInt());
+    detail->Append();
+    detail->SetFieldByName(kReference, FShownMapping);
+    detail->SetFieldByName(kSortOrder, last + 1);
+    detail->Post();
+    FDetailModel->Reload();
+    const int row = FDetailModel->rowCount() - 1;
+    FDetailGrid->setFocus();
+    FDetailGrid->setCurrentIndex(FDetailModel->index(row, TcxGridDBTableViewCL::ColumnOfField(FDetailGrid, kLookup)));
+}
+
+void TOTATypeMappingForm::bbDeletePriorityClick()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TBasicClient* detail = xx ? xx->MX().GetDetailDataset() : nullptr;
+    if (!detail || !FDetailModel || !xx->Editable() || detail->IsEmpty())
+        return;
+    const QModelIndex current = FDetailGrid->currentIndex();
+    if (!current.isValid())
+        return;
+    detail->SetRecNo(current.row());
+    detail->Delete();
+    FDetailModel->Reload();
 }
 
 void TOTATypeMappingForm::LayoutColumns()
@@ -255,7 +468,10 @@ void TOTATypeMappingForm::LayoutColumns()
     int column = 0;
     const TOTAAliasesFX::TLocalList list = TOTAAliasesFX::LocalListOf(FKind);
     if (FKind != oakNoType) {
-        if (FLocalList) {
+        if (FStatusList) {
+            TcxGridDBTableViewCL::lcbColumnSetup(FGrid, kLookup, column++, 120, LookupCaption(FKind),
+                                                 QStringLiteral("Type"), QStringLiteral("Name"), FStatusList.get());
+        } else if (FLocalList) {
             QString shown = list.Name;
             if (!list.Description.isEmpty())
                 shown += QLatin1Char(';') + list.Description;
@@ -280,6 +496,16 @@ void TOTATypeMappingForm::LayoutColumns()
         if (flags.contains(field))
             FGrid->setItemDelegateForColumn(TcxGridDBTableViewCL::ColumnOfField(FGrid, field),
                                             new TFlagDelegate(FGrid));
+    }
+    for (const auto& [field, caption] : AuxColumns(FKind)) {
+        const auto found = FAuxLists.find(field);
+        if (found == FAuxLists.end())
+            continue;
+        TRowSet* choices = found->second.get();
+        TcxGridDBTableViewCL::lcbColumnSetup(FGrid, field, -1, 120, tr(caption), QStringLiteral("Key"),
+                                             choices->FieldExists(QStringLiteral("Text")) ? QStringLiteral("Name;Text")
+                                                                                          : QStringLiteral("Name"),
+                                             choices);
     }
     const bool editable = xx && xx->Editable();
     FGrid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

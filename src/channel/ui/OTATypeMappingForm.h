@@ -6,20 +6,28 @@
 // dialog hosts one per mapping page, borderless, with a controller for the
 // account's requestor; Insert adds a row of the kind and requestor, Delete removes
 // the focused one. A save that finds a row without channel code shows "Alias is
-// required" once for each such row.
+// required" once for each such row. On the room-type page a second grid shows
+// the local room types prioritised under the focused mapping, in their order,
+// with buttons of their own to add and remove one. The booking statuses are picked from the
+// reservation statuses by name, and a payment type's split bill from the split
+// bills, a ware's category, unit and provider and a room's house type from
+// their fixed lists.
 
 #include "channel/accounts/OTAAliasesFX.h"
 #include "forms/FormChild.h"
 
 #include <QList>
 #include <QPair>
+#include <map>
 #include <memory>
 
+class QPushButton;
 class QTableView;
 
 namespace vendrix {
 
 class TBaseQuery;
+class TRowSet;
 class TOTATypeMappingXX;
 class TRowSetModel;
 
@@ -47,17 +55,41 @@ public:
     // work is over; true when there were none.
     bool ShowInvalidData();
 
+    // The prioritised room types of the focused mapping: the detail grid bound
+    // to the manager's detail, or hidden and unbound.
+    void OpenDetailView();
+    void CloseDetailView();
+    void bbInsertPriorityClick();
+    void bbDeletePriorityClick();
+
     QTableView* Grid() const { return FGrid; }
+    QTableView* DetailGrid() const { return FDetailGrid; }
+    QPushButton* bbInsertPriority;
+    QPushButton* bbDeletePriority;
     // The caption of the kind's local-list column ("Type", "Name", ...).
     static QString LookupCaption(TOTAAliasKind AKind);
 
 private:
     void LayoutColumns();
+    // Shows the prioritised room types of the mapping in the focused row.
+    void ShowPrioritized();
     TOTAAliasKind FKind = oakRoomType;
     TChannelList FChannelList;
     QTableView* FGrid;
+    QWidget* FDetailPanel;
+    QTableView* FDetailGrid;
+    std::unique_ptr<TRowSetModel> FDetailModel;
+    // The PK_ID of the mapping whose prioritised room types show; -1 none.
+    int FShownMapping = -1;
     std::unique_ptr<TRowSetModel> FModel;
     std::unique_ptr<TBaseQuery> FLocalList;
+    // The reservation statuses a booking status maps to (Name, Type).
+    std::unique_ptr<TRowSet> FStatusList;
+    // The drop-down lists of the kind's attribute columns, by field, keyed as
+    // the attribute keeps them, as text (Key, Name and, for split bills, Text):
+    // a payment type's split bill and a room's product by number; a ware's category, unit and
+    // provider and a room's house type by their place in a fixed list.
+    std::map<QString, std::unique_ptr<TRowSet>> FAuxLists;
 };
 
 } // namespace vendrix

@@ -244,6 +244,10 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
                 AResultCode = receipt.ResultCode;
                 manager.SetStatusCode(receipt.ResultCode);
             } else {
+                if (receipt.StatusMsg.isEmpty())
+                    Log().Add(letError, ClassName() + QStringLiteral(".ReceiptWriteNew"),
+                              QStringLiteral("The bill of folio %1 was not made, and no reason was given")
+                                  .arg(manager.FolioId()));
                 refuse(rcfGeneral, receipt.StatusMsg);
             }
         }
@@ -272,6 +276,11 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
     const int reports = FReceiptMX ? int(FReceiptMX->ReportItemList.size()) : 0;
     if (!result || (manager.FolioActionOngoing() != faBillFinal && reports == 0))
         manager.SetFolioActionOngoing(faNone);
+    // A bill its output finished at once has no final step to reload the
+    // folio's lines: they are reloaded here, each on its bill now, so that a
+    // check-out after it sees them billed.
+    if (result && manager.FolioActionOngoing() == faNone)
+        manager.RefreshTransaction();
     if (!result && reports == 0)
         logLevel = letError;
     if (trace)

@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +160,23 @@ protected:
         const QModelIndex cell = grid->model()->index(ARow, TcxGridDBTableViewCL::ColumnOfField(grid, AField));
         ASSERT_TRUE(cell.isValid()) << AField.toStdString();
         ASSERT_TRUE(grid->model()->setData(cell, AValue));
+    }
+
+    // A stored account of the channel customer at AAddress.
+    static void SaveAccount(const QString& AHotelCode, const QString& AAddress, const QString& APassword,
+                            const QString& AUserName = QString())
+    {
+        TCustomerOTAKeys account;
+        account.HotelCustomerNumber = 800;
+        account.CustomerID = 810;
+        account.RequestorID = 5;
+        account.HotelCode = AHotelCode;
+        account.UserName = AUserName;
+        account.OrvantaDirectServiceURL = AAddress;
+        account.SetPlainPassword(APassword);
+        TXStateGuard work(QStringLiteral("ChannelAccountDialog.Account"));
+        TCustomerOTAFX::Save(work.State(), account);
+        work.Commit();
     }
 
     static QString Items(const QComboBox& ABox)
@@ -328,18 +346,7 @@ TEST_F(ChannelAccountDialog, AfterTheSaveTheNextMessageGoesToTheChangedAddress)
         }
     }
     TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(authorities);
-    TCustomerOTAKeys account;
-    account.HotelCustomerNumber = 800;
-    account.CustomerID = 810;
-    account.RequestorID = 5;
-    account.HotelCode = QStringLiteral("FJ1");
-    account.OrvantaDirectServiceURL = before.BaseAddress();
-    account.SetPlainPassword(QStringLiteral("Old-secret"));
-    {
-        TXStateGuard work(QStringLiteral("ChannelAccountDialog.Account"));
-        TCustomerOTAFX::Save(work.State(), account);
-        work.Commit();
-    }
+    SaveAccount(QStringLiteral("FJ1"), before.BaseAddress(), QStringLiteral("Old-secret"));
     const auto ping = [] { return TOTAOrvantaDirectWS(QStringLiteral("FJ1"), false).OTA_Ping(); };
     before.Script(QStringLiteral("OTA_UserPing"), TChannelSimulator::sfText, QStringLiteral("true"));
     EXPECT_TRUE(ping());
@@ -438,19 +445,7 @@ TEST_F(ChannelAccountDialog, TestConnectionShowsEachStepAgainstTheSimulatorAndAS
     TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim->CaFile());
     // An edited account whose password field is left empty logs the library in
     // with the stored password; the library stays disconnected without one.
-    TCustomerOTAKeys account;
-    account.HotelCustomerNumber = 800;
-    account.CustomerID = 810;
-    account.RequestorID = 5;
-    account.HotelCode = QStringLiteral("FJ1");
-    account.UserName = QStringLiteral("fjord");
-    account.OrvantaDirectServiceURL = sim->BaseAddress();
-    account.SetPlainPassword(QStringLiteral("Stored-secret"));
-    {
-        TXStateGuard work(QStringLiteral("ChannelAccountDialog.Account"));
-        TCustomerOTAFX::Save(work.State(), account);
-        work.Commit();
-    }
+    SaveAccount(QStringLiteral("FJ1"), sim->BaseAddress(), QStringLiteral("Stored-secret"), QStringLiteral("fjord"));
     sim->Script(QStringLiteral("OTA_UserPing"), TChannelSimulator::sfText, QStringLiteral("true"));
     auto card = Card();
     card->OnlinePages().OTACustomerGrid->setCurrentCell(0, 0);
@@ -577,6 +572,240 @@ TEST_F(ChannelAccountDialog, TheCustomerButtonChoosesTheChannelsCustomerFromTheS
             EXPECT_TRUE(d.lblCustomer->text().startsWith(QLatin1String(c.Shown)))
                 << d.lblCustomer->text().toStdString();
             EXPECT_EQ(Items(*d.cbAttention), QStringLiteral("|Anna Berg"));
+        }
+        d.btnCancelClick();
+    }));
+    card->close();
+}
+
+// The room-type and product pages offer the channel's own codes from the
+// simulator's product list, read once for the hotel code shown; a code picked
+// is stored as the channel code, and typing stays possible. Editing the hotel
+// code reads them again for the new code, which the channel does not know.
+TEST_F(ChannelAccountDialog, TheRoomTypeAndProductPagesOfferTheChannelsOwnCodes)
+{
+    TChannelSimulator sim(kNamespace);
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim.CaFile());
+    SaveAccount(QStringLiteral("FJ1"), sim.BaseAddress(), QStringLiteral("Secret"));
+    const auto pulls = [&] {
+        int count = 0;
+        for (const TChannelSimulator::TRequest& request : sim.Journal())
+            if (request.Operation == QLatin1String("PullExecute"))
+                ++count;
+        return count;
+    };
+    // The codes a page's channel code editor offers, and the editor of its first row.
+    const auto offered = [](TOTATypeMappingForm& AForm) {
+        QTableView* grid = AForm.Grid();
+        const QModelIndex cell = grid->model()->index(
+            0, TcxGridDBTableViewCL::ColumnOfField(grid, QStringLiteral("Alias")));
+        QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(cell);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        return box ? Items(*box) : QStringLiteral("(typed)");
+    };
+    sim.Script(QStringLiteral("PullExecute"), TChannelSimulator::sfProducts,
+               QStringLiteral(R"([{"roomTypes": [["DBL", "Double"], ["SGL", "Single"]],)"
+                              R"( "ratePlans": [["BAR", "Best"], ["NR", "Non-refundable"]]}])"));
+    auto card = Card();
+    card->OnlinePages().OTACustomerGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRoomType));
+        TOTATypeMappingForm* rooms = d.MappingForm(oakRoomType);
+        ASSERT_NE(rooms, nullptr);
+        EXPECT_EQ(pulls(), 1);
+        EXPECT_EQ(sim.LastRequest().Arguments.value(QStringLiteral("hotelCode")).toString(), QStringLiteral("FJ1"));
+        rooms->bbInsertClick();
+        SetCell(*rooms, 0, QStringLiteral("FK_LookupID"), 31);
+        EXPECT_EQ(offered(*rooms), QStringLiteral("DBL - Double|SGL - Single"));
+        // A code picked from the list is stored as the code; one typed stays as typed.
+        QTableView* grid = rooms->Grid();
+        const QModelIndex alias = grid->model()->index(
+            0, TcxGridDBTableViewCL::ColumnOfField(grid, QStringLiteral("Alias")));
+        QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(alias);
+        for (const auto& [typed, stored] : {std::pair{"SGL - Single", "SGL"}, std::pair{"sgl-x", "sgl-x"}}) {
+            std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), alias));
+            auto* box = qobject_cast<QComboBox*>(editor.get());
+            ASSERT_NE(box, nullptr);
+            box->setEditText(QLatin1String(typed));
+            delegate->setModelData(box, grid->model(), alias);
+            EXPECT_EQ(alias.data(Qt::EditRole).toString(), QLatin1String(stored));
+        }
+        SetCell(*rooms, 0, QStringLiteral("Alias"), QStringLiteral("SGL"));
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRate));
+        TOTATypeMappingForm* rates = d.MappingForm(oakRate);
+        ASSERT_NE(rates, nullptr);
+        rates->bbInsertClick();
+        EXPECT_EQ(offered(*rates), QStringLiteral("BAR - Best|NR - Non-refundable"));
+        EXPECT_EQ(pulls(), 1) << "read once for the hotel code";
+        rates->bbDeleteClick();
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakSegment));
+        d.MappingForm(oakSegment)->bbInsertClick();
+        EXPECT_EQ(offered(*d.MappingForm(oakSegment)), QStringLiteral("(typed)")) << "no channel codes for segments";
+        d.MappingForm(oakSegment)->bbDeleteClick();
+        d.btnCancelClick();
+    }));
+    EXPECT_EQ(Rows("SELECT Alias, FK_LookupID FROM OTAAliases WHERE Kind = 0"), QStringLiteral("SGL/31"));
+    sim.Script(QStringLiteral("PullExecute"), TChannelSimulator::sfProducts,
+               QStringLiteral(R"([{"roomTypes": [["TWN", "Twin"]], "ratePlans": [["BAR", "Best"]]}])"));
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRoomType));
+        ASSERT_NE(d.MappingForm(oakRoomType), nullptr);
+        EXPECT_EQ(offered(*d.MappingForm(oakRoomType)), QStringLiteral("TWN - Twin"));
+        EXPECT_EQ(pulls(), 2);
+        d.edHotelCode->setText(QStringLiteral("FJ-UNKNOWN"));
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRate));
+        TOTATypeMappingForm* rates = d.MappingForm(oakRate);
+        ASSERT_NE(rates, nullptr);
+        EXPECT_TRUE(d.GetChannelRatePlans().isEmpty());
+        rates->bbInsertClick();
+        EXPECT_EQ(offered(*rates), QStringLiteral("(typed)")) << "an unknown hotel code has no channel codes";
+        rates->bbDeleteClick();
+        d.btnCancelClick();
+    }));
+    EXPECT_EQ(pulls(), 2) << "the unknown hotel code is not asked for";
+    card->close();
+}
+
+// A booking status maps to a reservation status picked by its name; a payment
+// type's split bill is picked from the live split bills and kept by its number; a
+// ware's category and provider and a room's house type from their fixed lists,
+// kept by their place; a room's product from the live overnight products.
+TEST_F(ChannelAccountDialog, StatusesAndAttributesArePickedFromTheirLists)
+{
+    db.Exec("INSERT INTO Splitbill (SplitBillNumber, Name, Text, SortNumber, MarkAsDeleted) VALUES"
+            " (3, 'Room', 'Room only', 1, 0), (4, 'Extras', 'Drinks and extras', 2, 0), (5, 'Old', 'Gone', 3, 1)");
+    // A room's product is an overnight one of any hotel, never a day product.
+    db.Exec("UPDATE Products SET Description = 'With breakfast' WHERE ProductNumber = 12");
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted, PriceOverWrite)"
+            " VALUES (16, 'Meeting day', 1, 0, 0, 0)");
+    const struct {
+        TOTAAliasKind Kind;
+        const char* Field;
+        const char* Offered;
+        int Pick;
+        const char* Stored;
+        const char* Shown;
+    } cases[] = {
+        {oakBookStatusType, "FK_LookupID", "Confirmed|Provisional|Guaranteed|Waitinglist|Tentative", 2, "2",
+         "Guaranteed"},
+        {oakPaymentType, "Aux4", "Extras Drinks and extras|Room Room only", 1, "3", "Room Room only"},
+        {oakWare, "Aux2", "Deposite|PetFee|TouristTax|Service|Consumption|Insurance|Cleaning", 2, "2", "TouristTax"},
+        {oakWare, "Aux4", "Agency|Owner", 1, "1", "Owner"},
+        {oakRoom, "Aux2", "Unspecified|House|Cabin|Castle|Houseboat|Apartment|Farm", 4, "4", "Houseboat"},
+        {oakRoom, "Aux4", "Bed and breakfast With breakfast|Group rate |Other hotel |Room only ", 3, "11",
+         "Room only "},
+    };
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Field);
+            d.pcMain->setCurrentIndex(d.PageOfKind(c.Kind));
+            TOTATypeMappingForm* form = d.MappingForm(c.Kind);
+            ASSERT_NE(form, nullptr);
+            form->bbInsertClick();
+            QTableView* grid = form->Grid();
+            const QModelIndex cell = grid->model()->index(
+                0, TcxGridDBTableViewCL::ColumnOfField(grid, QLatin1String(c.Field)));
+            ASSERT_TRUE(cell.isValid());
+            auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(cell));
+            ASSERT_NE(delegate, nullptr);
+            std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+            auto* box = qobject_cast<QComboBox*>(editor.get());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(Items(*box), QLatin1String(c.Offered));
+            box->setCurrentIndex(c.Pick);
+            delegate->setModelData(box, grid->model(), cell);
+            EXPECT_EQ(cell.data(Qt::EditRole).toString(), QLatin1String(c.Stored));
+            EXPECT_EQ(delegate->displayText(cell.data(Qt::EditRole), QLocale()), QLatin1String(c.Shown));
+            form->bbDeleteClick();
+        }
+        d.btnCancelClick();
+    }));
+    card->close();
+}
+
+// The room-type page shows under the grid the room types prioritised under the
+// focused mapping; "Add room type" adds one in the next place, "Remove room type"
+// takes the focused one away, and leaving the page saves them with the mappings.
+TEST_F(ChannelAccountDialog, TheRoomTypePageEditsThePrioritisedRoomTypesOfTheFocusedMapping)
+{
+    auto card = Card();
+    int mapping = 0;
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakRoomType));
+        TOTATypeMappingForm* rooms = d.MappingForm(oakRoomType);
+        ASSERT_NE(rooms, nullptr);
+        ASSERT_TRUE(rooms->DetailGrid()->isVisible());
+        for (const auto& [row, local, code] : {std::tuple{0, 31, "DBL-OTA"}, std::tuple{1, 32, "SGL-OTA"}}) {
+            QTest::mouseClick(rooms->bbInsert, Qt::LeftButton);
+            SetCell(*rooms, row, QStringLiteral("FK_LookupID"), local);
+            SetCell(*rooms, row, QStringLiteral("Alias"), QLatin1String(code));
+        }
+        QTableView* grid = rooms->Grid();
+        QTableView* detail = rooms->DetailGrid();
+        const auto focus = [&](int ARow) { grid->setCurrentIndex(grid->model()->index(ARow, 0)); };
+        const auto setLocal = [&](int ARow, int ALocal) {
+            const QModelIndex cell = detail->model()->index(
+                ARow, TcxGridDBTableViewCL::ColumnOfField(detail, QStringLiteral("FK_LookupID")));
+            ASSERT_TRUE(detail->model()->setData(cell, ALocal));
+        };
+        focus(0);
+        for (const int local : {32, 31, 32}) {
+            QTest::mouseClick(rooms->bbInsertPriority, Qt::LeftButton);
+            setLocal(detail->model()->rowCount() - 1, local);
+        }
+        ASSERT_EQ(detail->model()->rowCount(), 3);
+        // The last one taken away again.
+        detail->setCurrentIndex(detail->model()->index(2, 0));
+        QTest::mouseClick(rooms->bbDeletePriority, Qt::LeftButton);
+        EXPECT_EQ(detail->model()->rowCount(), 2);
+        focus(1);
+        EXPECT_EQ(detail->model()->rowCount(), 0) << "the other mapping has none";
+        focus(0);
+        ASSERT_EQ(detail->model()->rowCount(), 2);
+        EXPECT_EQ(TcxGridDBTableViewCL::GetGridText(detail, 0, QStringLiteral("SortOrder")), QStringLiteral("1"));
+        EXPECT_EQ(TcxGridDBTableViewCL::GetGridText(detail, 1, QStringLiteral("SortOrder")), QStringLiteral("2"));
+        d.pcMain->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_EQ(d.pcMain->currentIndex(), 0);
+        EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
+        d.btnCancelClick();
+    }));
+    mapping = Rows("SELECT PK_ID FROM OTAAliases WHERE Alias = 'DBL-OTA'").toInt();
+    EXPECT_GT(mapping, 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT FK_LookupID, SortOrder, Kind, FK_RequestorID FROM OTAAliases"
+                                  " WHERE FK_ReferenceID = %1 ORDER BY SortOrder")
+                       .arg(mapping)
+                       .toLatin1()
+                       .constData()),
+              QStringLiteral("32/1/0/5 31/2/0/5"));
+    EXPECT_EQ(Rows("SELECT Alias FROM OTAAliases WHERE COALESCE(FK_ReferenceID, 0) = 0 ORDER BY Alias"),
+              QStringLiteral("DBL-OTA SGL-OTA"));
+    card->close();
+}
+
+// Every mapping page opens its grid over its local list on either engine.
+TEST_F(ChannelAccountDialog, EveryMappingPageOpensItsGrid)
+{
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        for (int page = 0; page < TCustomerOTADialog::kMappingPages; ++page) {
+            const TOTAAliasKind kind = TCustomerOTADialog::PageKind(page);
+            SCOPED_TRACE(int(kind));
+            Answering.Messages.clear();
+            try {
+                d.pcMain->setCurrentIndex(d.PageOfKind(kind));
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            QApplication::processEvents();
+            TOTATypeMappingForm* form = d.MappingForm(kind);
+            ASSERT_NE(form, nullptr);
+            EXPECT_NE(form->Grid()->model(), nullptr);
+            EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
         }
         d.btnCancelClick();
     }));

@@ -91,15 +91,7 @@ protected:
             {{4711, 1, 101, today, "Smith", "Anne"}, {4712, 2, 102, QStringLiteral("20991231"), "Jones", "Bob"}});
     }
 
-    TformMultiPurposeVendrix* OpenRooms()
-    {
-        auto* button = Till()->findChild<QWidget*>(QStringLiteral("ButtonRooms"));
-        EXPECT_TRUE(button && button->isVisible()) << "Rooms is not offered";
-        if (!button)
-            return nullptr;
-        Click(button);
-        return OpenedWindow<TformMultiPurposeVendrix>("Rooms");
-    }
+    TformMultiPurposeVendrix* OpenRooms() { return OpenFromTopBar<TformMultiPurposeVendrix>("ButtonRooms", "Rooms"); }
     // Bob leaves today too: the list shows Anne, then Bob.
     TformMultiPurposeVendrix* OpenRoomsBothLeavingToday()
     {
@@ -287,13 +279,8 @@ TEST_P(RoomsListWindowRoad, APaymentButtonWithTheListInFrontPaysAndClosesTheSele
 
     // Check-Out, Yes to "Balance with payment?": the payment column shows, and
     // the cash button pays the selection.
-    prompter.Answers = {mrYes};
-    Press("ButtonCheckOut", "ActionCheckout");
+    CheckOutWithAPayment();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return PaymentButton(sample.CashWareNumber) && PaymentButton(sample.CashWareNumber)->isVisible(); },
-        5000))
-        << "no payment column after the question: " << prompter.Messages.join(u'|').toStdString();
     EXPECT_TRUE(prompter.Messages.join(u'|').contains(QStringLiteral("Balance with payment?")));
     EXPECT_EQ(
         Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment <> 0").arg(number)),

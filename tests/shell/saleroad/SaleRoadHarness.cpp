@@ -217,10 +217,13 @@ void TSaleRoad::LogIn(TFormLogin* ADialog, TBy ABy)
         // The department's label's mnemonic, then the bar by its first letters.
         QTest::keyClick(ADialog, Qt::Key_D, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), departments) << "Alt+D did not reach the department list";
-        // Typing from the bar itself would go on to the next department of its
-        // first letter: the cashier types only when another one is shown.
-        if (departments->currentIndex() != bar)
-            QTest::keyClicks(departments, TSampleHotel::DepartmentName());
+        // The bar by its first letters, typed until it is chosen: a letter typed
+        // after the list's search interval starts a search of its own.
+        for (const QChar letter : TSampleHotel::DepartmentName()) {
+            if (departments->currentIndex() == bar)
+                break;
+            QTest::keyClicks(departments, QString(letter));
+        }
     }
     ASSERT_EQ(departments->currentIndex(), bar) << "the bar was not chosen";
     ASSERT_TRUE(frame->PinpadVisible()) << "the bar logs in by PIN: the number pad shows";

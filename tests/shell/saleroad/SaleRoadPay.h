@@ -140,6 +140,31 @@ protected:
         return number;
     }
 
+    // Checkout with a rooms list in front and Yes to "Balance with payment?":
+    // the payment column shows its cash button.
+    void CheckOutWithAPayment()
+    {
+        prompter.Answers = {mrYes};
+        Press("ButtonCheckOut", "ActionCheckout");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return PaymentButton(sample.CashWareNumber) && PaymentButton(sample.CashWareNumber)->isVisible(); },
+            5000))
+            << "no payment column after the question: " << prompter.Messages.join(u'|').toStdString();
+    }
+
+    // The cash button pressed and Enter on the number pad, which offers what is
+    // due: the folio's balance in the store becomes nothing.
+    void PayExactlyInCash(TFolioCommonForm* AFolio)
+    {
+        bool padSeen = false;
+        AnswerPadWith(QString(), &padSeen);
+        PressPayment(sample.CashWareNumber);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return StoredBalance(AFolio) == TCurrency(); })) << "the cash posted nothing";
+    }
+
     // Two wares sold and paid in cash of exactly their sum, then Bill: the
     // folio's window stays open on its bill. The window.
     TFolioCommonForm* SellPayExactlyAndBill()
@@ -151,11 +176,9 @@ protected:
         SellTwoWares(folio);
         if (HasFailure())
             return nullptr;
-        bool padSeen = false;
-        AnswerPadWith(QString(), &padSeen);
-        PressPayment(sample.CashWareNumber);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "the cash button showed no number pad";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return StoredBalance(folio) == TCurrency(); })) << "the cash posted nothing";
+        PayExactlyInCash(folio);
+        if (HasFailure())
+            return nullptr;
         Press("ButtonBill", "ActionBill");
         if (HasFatalFailure())
             return nullptr;

@@ -100,6 +100,17 @@ protected:
         EXPECT_TRUE(opened) << AWhat << " did not open " << prompter.Messages.join(u'|').toStdString();
         return window;
     }
+    // The top bar's button AButton clicked, and the window it opened.
+    template <typename TWindow>
+    TWindow* OpenFromTopBar(const char* AButton, const char* AWhat)
+    {
+        auto* button = Till()->findChild<QWidget*>(QString::fromLatin1(AButton));
+        EXPECT_TRUE(button && button->isVisible()) << AWhat << " is not offered";
+        if (!button)
+            return nullptr;
+        Click(button);
+        return OpenedWindow<TWindow>(AWhat);
+    }
 
     // The top bar's PreCharge, and "Continue" in the pre-charge dialog it opens
     // (pictured as step 3): the dialog's class name with what AAtDialog adds to

@@ -93,12 +93,7 @@ protected:
     // "Res" pressed on the top bar, and the search window it opened.
     TfrmSearchCriteriaResVendrix* OpenSearch()
     {
-        auto* button = Till()->findChild<QWidget*>(QStringLiteral("ButtonReservation"));
-        EXPECT_TRUE(button && button->isVisible()) << "Res is not offered";
-        if (!button)
-            return nullptr;
-        Click(button);
-        return OpenedWindow<TfrmSearchCriteriaResVendrix>("Res");
+        return OpenFromTopBar<TfrmSearchCriteriaResVendrix>("ButtonReservation", "Res");
     }
     // The guest's room folio, opened by a double click on her recent tile.
     TFolioCommonForm* OpenRoomFolio()
