@@ -83,12 +83,10 @@ protected:
                 row << q.value(c).toString();
             rows += QStringLiteral(" [") + row.join(u' ') + u']';
         }
-        QSqlQuery bills = db.Exec(QStringLiteral("SELECT I.PkInvoice, I.Status, COUNT(*) FROM Invoice I JOIN"
-                                                 " InvoiceTransactionXTab X ON X.FkInvoice = I.PkInvoice GROUP BY"
-                                                 " I.PkInvoice, I.Status"));
+        QSqlQuery bills = db.Exec(QStringLiteral("SELECT FkInvoice, COUNT(*) FROM InvoiceTransactionXTab GROUP BY"
+                                                 " FkInvoice"));
         while (bills.next())
-            rows += QStringLiteral(" bill %1 status %2 lines %3")
-                        .arg(bills.value(0).toString(), bills.value(1).toString(), bills.value(2).toString());
+            rows += QStringLiteral(" bill %1 lines %2").arg(bills.value(0).toString(), bills.value(1).toString());
         return rows.toStdString();
     }
 

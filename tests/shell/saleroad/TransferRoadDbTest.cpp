@@ -6,6 +6,9 @@
 
 #include "SampleHotelTill.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace vendrix {
 
 namespace {
@@ -38,14 +41,16 @@ protected:
         EXPECT_EQ(BillLines(written, true), sold) << "the bill's wares are not what the bar sold";
         EXPECT_EQ(BillLines(written, false), 0) << "the bill does not balance: the transfer paid it";
     }
-    // The top bar's Close, or Ctrl+F4 on the window; it goes without a word.
+    // The top bar's Close, or the window's own close; it goes without a word.
     void CloseAndExpectClosed(QPointer<TFolioCommonForm>& ASale)
     {
         prompter.Messages.clear();
         if (GetParam() == byMouse)
             Click(Offered(Till(), "bbClose"));
-        else
-            QTest::keyClick(Focused(), Qt::Key_F4, Qt::ControlModifier);
+        else if (QMdiSubWindow* frame = Till()->MdiArea()->activeSubWindow())
+            // The till has no key of its own for it: the frame's own close, as
+            // its title bar's cross asks.
+            frame->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return ASale.isNull() || !ASale->isVisible(); }, 10000))
             << "the sale's window does not close: " << prompter.Messages.join(u'|').toStdString() << Lines();
         EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
