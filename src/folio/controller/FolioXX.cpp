@@ -319,13 +319,32 @@ bool TFolioXX::CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet)
     Q_UNUSED(ASender)
     AResultCodeSet = {};
     TFolioMX& manager = *FFolioMX;
+    // A bill that a payment asked for and that has not begun yet (the idle step
+    // writes it for the window in front) is written now: a sale settled from
+    // another window, as by a transfer, closes with its bill.
+    // Its final step follows at once when it was approved.
+    if (manager.FolioAction() == faBill && manager.FolioActionOngoing() == faNone) {
+        ExecuteFolioAction();
+        if (manager.FolioAction() == faBill && manager.FolioActionOngoing() == faBillFinal)
+            ExecuteFolioAction();
+    }
     if (manager.FolioAction() == faNone)
         manager.SetFolioAction(faClose);
     const TFolioAction action = manager.FolioAction();
     if (action == faExitForced)
         return true;
-    if (action != faExit && action != faClose && action != faCheckout)
+    // Refused while another action is under way. A payment, a bill or a side
+    // order says so; the other actions keep their own window in front.
+    if (action != faExit && action != faClose && action != faCheckout) {
+        const TFolioAction ongoing = manager.FolioActionOngoing();
+        if (ongoing == faPayment)
+            AResultCodeSet.Include(rcfPaymentOngoing);
+        else if (action == faBill || action == faBillFinal || ongoing == faBill || ongoing == faBillFinal)
+            AResultCodeSet.Include(rcfReceiptOngoing);
+        else if (action == faSideorder)
+            AResultCodeSet.Include(rcfSideorderOngoing);
         return false;
+    }
     // The window stays open until the kitchen order is done.
     if (KitchenBegin())
         return false;

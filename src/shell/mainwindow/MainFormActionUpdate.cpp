@@ -504,7 +504,9 @@ void TMainForm::aliCloseChildExecute()
         if (system)
             system->setEnabled(true);
     });
-    if (auto* folioForm = qobject_cast<TFolioCommonForm*>(child); folioForm && folioForm->FolioXX())
+    // A bill asked for and not begun is left to the close, which writes it first.
+    if (auto* folioForm = qobject_cast<TFolioCommonForm*>(child);
+        folioForm && folioForm->FolioXX() && folioForm->FolioXX()->FolioMX().FolioAction() != faBill)
         folioForm->FolioXX()->FolioMX().SetFolioAction(faClose);
     if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
         sub->close();

@@ -348,21 +348,27 @@ TEST_F(FolioController, TheWindowMayCloseAsTheAskedActionSays)
     TFolioMX& manager = controller->FolioMX();
     AwaitProbes(manager);
     manager.CreateWare(kBeer, true);
+    // A refusal says why, unless the action's own window is in front.
     const struct {
         TFolioAction Asked;
+        TFolioAction Ongoing;
         bool Closes;
+        TResultCodeFolio Why;
     } cases[] = {
-        {faExitForced, true},
-        {faExit, true},
-        {faKitchen, false},
+        {faExitForced, faNone, true, rcfNone},         {faExit, faNone, true, rcfNone},
+        {faKitchen, faNone, false, rcfNone},           {faBill, faBillFinal, false, rcfReceiptOngoing},
+        {faBill, faPayment, false, rcfPaymentOngoing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Asked));
+        manager.SetFolioActionOngoing(faNone);
         manager.SetFolioAction(c.Asked);
+        manager.SetFolioActionOngoing(c.Ongoing);
         TResultCodeFolioSet codes{rcfGeneral};
         EXPECT_EQ(controller->CloseXX(nullptr, codes), c.Closes);
-        EXPECT_TRUE(codes.IsEmpty());
+        EXPECT_EQ(codes, c.Why == rcfNone ? TResultCodeFolioSet{} : TResultCodeFolioSet{c.Why});
     }
+    manager.SetFolioActionOngoing(faNone);
 }
 
 } // namespace

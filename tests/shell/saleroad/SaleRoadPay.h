@@ -8,8 +8,12 @@
 
 #include "controls/ui/FrameNoPad.h"
 #include "core/Folders.h"
+#include "search/ui/SearchCriteriaReservationVendrix.h"
+#include "types/PaymentType.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
@@ -101,6 +105,40 @@ protected:
         ArrowTo(button);
         ASSERT_FALSE(HasFatalFailure());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // The window of type T shown (among the top-level windows only, if
+    // ATopLevel), once one shows; null after AMs.
+    template <class T>
+    QPointer<T> Shown(bool ATopLevel, int AMs = 5000)
+    {
+        QPointer<T> shown;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : ATopLevel ? QApplication::topLevelWidgets() : QApplication::allWidgets())
+                    if (auto* form = qobject_cast<T*>(widget); form && form->isVisible())
+                        shown = form;
+                return !shown.isNull();
+            },
+            AMs);
+        return shown;
+    }
+
+    // The Transfer payment pressed on the sale in front, its number pad
+    // answered with the amount it offers (ASeen: whether it showed): the
+    // reservation search it opens.
+    QPointer<TfrmSearchCriteriaResVendrix> PressTransfer(bool* ASeen)
+    {
+        const int transfer = Scalar(
+            QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptTransfer)));
+        EXPECT_GT(transfer, 0) << "the sample hotel has no transfer ware";
+        AnswerPadWith(QString(), ASeen);
+        PressPayment(transfer);
+        if (HasFatalFailure())
+            return {};
+        QPointer<TfrmSearchCriteriaResVendrix> search = Shown<TfrmSearchCriteriaResVendrix>(false);
+        EXPECT_TRUE(search) << "the transfer opened no search: " << prompter.Messages.join(u'|').toStdString();
+        return search;
     }
 
     // The newest receipt holding a line of the folio; 0 when none.

@@ -5,106 +5,22 @@
 // prints its X report after a sale paid in cash, and the electronic journal saves the day's SAF-T file,
 // which the published schema takes. Amounts are recounted from the lines.
 
-#include "SaleRoadPay.h"
+#include "SampleHotelTill.h"
 
 #include "reports/CashBoxReportFX.h"
-#include "data/XState.h"
-#include "folio/screens/AddressTypeForm.h"
-#include "folio/screens/FolioCommonForm.h"
 #include "reports/ReportFormHooks.h"
-#include "reports/ui/CashBoxReportForm.h"
 #include "reports/ui/JournalReportForm.h"
-#include "search/ui/ReservationList.h"
-#include "search/ui/SearchCriteriaReservationVendrix.h"
 #include "support/RecordingPrintSpooler.h"
-#include "types/PaymentType.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QPointer>
 #include <QProcess>
-#include <QTableWidget>
-#include <QTemporaryDir>
 
 namespace vendrix {
 
 namespace {
 
-class SampleHotelDay : public SaleRoadPay {
-protected:
-    // The whole sample, as scripts/sample-hotel.sh writes it; the cashier may
-    // print the bar's X/Z report.
-    void BeforeTheTillStarts() override
-    {
-        ASSERT_TRUE(journals.isValid());
-        hotel = TSampleHotel::WriteHotel(sample, journals.path());
-        stays = TSampleHotel::WriteStays(sample, hotel);
-        GrantTheCashierReport(TCashBoxReportForm::kRight);
-        // The login asks whether the cashier registers the cash change: not now.
-        prompter.Answers = {int(mrNo)};
-    }
-
-    QAbstractButton* Offered(QWidget* AWindow, const char* AName)
-    {
-        auto* button = AWindow->findChild<QAbstractButton*>(QString::fromLatin1(AName));
-        EXPECT_TRUE(button && QTest::qWaitFor([button] { return button->isVisible() && button->isEnabled(); }, 5000))
-            << AName << " is not offered";
-        return button;
-    }
-    // What a folio's guest owes, recounted from its lines on the debtor accounts
-    // (types 5 and 6): a debit adds, a credit takes off; in hundredths.
-    qint64 Balance(int AFolio)
-    {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT T.PriceOverwrite, T.Debit FROM Transactions T INNER JOIN"
-                                             " Accounts A ON A.AccountNumber = T.AccountNumber WHERE"
-                                             " T.FolioNumber = %1 AND A.AccountType IN (5, 6)")
-                                  .arg(AFolio));
-        qint64 sum = 0;
-        while (q.next()) {
-            const qint64 line = qRound64(q.value(0).toDouble() * 100);
-            sum += q.value(1).toInt() != 0 ? line : -line;
-        }
-        return sum;
-    }
-    // What a folio sold: its debit lines on the debtor accounts, in hundredths.
-    qint64 Sold(int AFolio)
-    {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT T.PriceOverwrite FROM Transactions T INNER JOIN Accounts A ON"
-                                             " A.AccountNumber = T.AccountNumber WHERE T.FolioNumber = %1 AND"
-                                             " A.AccountType IN (5, 6) AND T.Debit <> 0 AND T.Payment = 0")
-                                  .arg(AFolio));
-        qint64 sum = 0;
-        while (q.next())
-            sum += qRound64(q.value(0).toDouble() * 100);
-        return sum;
-    }
-    // The newest lines, for a failure's message.
-    std::string Lines()
-    {
-        QString rows;
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT FolioNumber, WareNumber, Pieces, PriceOverwrite, Debit,"
-                                             " MovedDeleted, ShowOnBillFlag FROM Transactions ORDER BY"
-                                             " TransactionNumber DESC"));
-        for (int i = 0; i < 10 && q.next(); ++i) {
-            QStringList row;
-            for (int c = 0; c < 7; ++c)
-                row << q.value(c).toString();
-            rows += QStringLiteral(" [") + row.join(u' ') + u']';
-        }
-        QSqlQuery bills = db.Exec(QStringLiteral("SELECT I.PkInvoice, I.Status, COUNT(*) FROM Invoice I JOIN"
-                                                 " InvoiceTransactionXTab X ON X.FkInvoice = I.PkInvoice GROUP BY"
-                                                 " I.PkInvoice, I.Status"));
-        while (bills.next())
-            rows += QStringLiteral(" bill %1 status %2 lines %3")
-                        .arg(bills.value(0).toString(), bills.value(1).toString(), bills.value(2).toString());
-        return rows.toStdString();
-    }
-
-    QTemporaryDir journals;
-    TSampleHotel::THotelWritten hotel;
-    TSampleHotel::TStaysWritten stays;
-};
+class SampleHotelDay : public SampleHotelTill {};
 
 } // namespace
 
@@ -189,71 +105,13 @@ TEST_P(SampleHotelDay, ADrinkGoesToARoomAndTheBarsDayEndsWithItsXReportAndSafTFi
         << "the sale's amount " << sold << " is not in the file";
 
     // 3. Lars Hansen's drink goes to his room by Transfer.
-    const qint64 larsBefore = Balance(stays.InHouseFolio);
     TFolioCommonForm* sale = OpenSalesFolio();
     ASSERT_TRUE(sale);
     const int saleFolio = sale->FolioXX()->FolioMX().FolioId();
-    const TCurrency drink = SellTwoWares(sale);
+    SellTwoWares(sale);
     ASSERT_FALSE(HasFailure());
-    const int transfer = Scalar(
-        QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptTransfer)));
-    ASSERT_GT(transfer, 0) << "the sample hotel has no transfer ware";
-    bool padSeen = false;
-    AnswerPadWith(QString(), &padSeen);
-    PressPayment(transfer);
+    TransferToLars(sale, QStringLiteral("3"));
     ASSERT_FALSE(HasFatalFailure());
-    QPointer<TfrmSearchCriteriaResVendrix> search;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* form = qobject_cast<TfrmSearchCriteriaResVendrix*>(widget); form && form->isVisible())
-                    search = form;
-            return !search.isNull();
-        },
-        5000))
-        << "the transfer opened no search: " << prompter.Messages.join(u'|').toStdString();
-    // The search's field has the keyboard: the cashier types the name at once.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return search && search->edSearchValue()->hasFocus(); }))
-        << "the search field does not have the keyboard: "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hansen"));
-    if (GetParam() == byKeys)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    else
-        Click(search->sbMySearch());
-    TReservationList* list = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return search && (list = search->ReservationList()) && !list->Items().empty(); }, 5000))
-        << "the search found nobody: " << prompter.Messages.join(u'|').toStdString();
-    Picture(QStringLiteral("3-transfer-to-lars"), list);
-    QTableWidget* grid = list->StringGrid1();
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_Return);
-    // Whose folio of the guest takes it: the guest's own.
-    QPointer<TAddressTypeForm> types;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* form = qobject_cast<TAddressTypeForm*>(widget); form && form->isVisible())
-                    types = form;
-            return !types.isNull();
-        },
-        5000))
-        << "the transfer asked for no folio of the guest: " << prompter.Messages.join(u'|').toStdString();
-    Picture(QStringLiteral("3-transfer-folio"), types);
-    QTableView* own = types->cxGridGuest;
-    ASSERT_GT(own->model()->rowCount(), 0);
-    if (GetParam() == byKeys) {
-        own->setFocus();
-        own->setCurrentIndex(own->model()->index(0, 1));
-        QTest::keyClick(own, Qt::Key_Return);
-    } else {
-        QTest::mouseClick(own->viewport(), Qt::LeftButton, {}, own->visualRect(own->model()->index(0, 1)).center());
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Balance(stays.InHouseFolio) != larsBefore; }, 10000))
-        << "nothing reached Lars's room folio: " << prompter.Messages.join(u'|').toStdString() << Lines();
-    EXPECT_EQ(Balance(stays.InHouseFolio) - larsBefore, qRound64(drink.ToDouble() * 100))
-        << "his folio owes what the bar sold";
     EXPECT_EQ(Balance(saleFolio), 0) << "the bar's folio is settled";
     prompter.Messages.clear();
 }

@@ -536,32 +536,18 @@ TEST_P(TillReservationSearchRoad, APaymentByTransferOpensTheSearchForTheReservat
     QPointer<QMdiSubWindow> sale = Till()->MdiArea()->activeSubWindow();
     SellTwoWares(folio);
     ASSERT_FALSE(HasFailure());
-    const int transfer = Scalar(
-        QStringLiteral("SELECT MIN(WareNumber) FROM Ware WHERE Payment = %1").arg(int(ptTransfer)));
-    ASSERT_GT(transfer, 0) << "the sample hotel has no transfer ware";
     bool padSeen = false;
-    AnswerPadWith(QString(), &padSeen);
-    PressPayment(transfer);
+    QPointer<TfrmSearchCriteriaResVendrix> search = PressTransfer(&padSeen);
     ASSERT_FALSE(HasFatalFailure());
-    QPointer<TfrmSearchCriteriaResVendrix> search;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* form = qobject_cast<TfrmSearchCriteriaResVendrix*>(widget); form && form->isVisible())
-                    search = form;
-            return !search.isNull();
-        },
-        5000))
-        << "the transfer opened no search: " << prompter.Messages.join(u'|').toStdString();
     EXPECT_TRUE(padSeen) << "the transfer showed no number pad";
     ASSERT_TRUE(search);
     Picture(QStringLiteral("4-transfer-search"), search);
     EXPECT_EQ(search->FindFunction(), ffTransfer);
     EXPECT_EQ(search->DefaultStatus(), TReservationStatusSet{rsInhouse});
     EXPECT_TRUE(sale && sale->isVisible()) << "the sale closed";
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND WareNumber = %2")
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = %1 AND Payment = %2")
                          .arg(folio->FolioXX()->FolioMX().FolioId())
-                         .arg(transfer)),
+                         .arg(int(ptTransfer))),
               0)
         << "the transfer was posted before a reservation was chosen";
 }
