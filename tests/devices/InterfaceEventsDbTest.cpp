@@ -51,7 +51,9 @@ protected:
                            QStringLiteral("ReservationAddress"), QStringLiteral("ReservationAddressXTab"),
                            QStringLiteral("KeySystem"), QStringLiteral("ReservationsExt"), QStringLiteral("Terminals"),
                            QStringLiteral("ArrangementLines"), QStringLiteral("ArrangementReservationsXtab"),
-                           QStringLiteral("Ware"), QStringLiteral("WareIntKeyCardAddonsXtab")});
+                           QStringLiteral("Ware"), QStringLiteral("WareIntKeyCardAddonsXtab"),
+                           // The card kinds, which the key's pin code asks about.
+                           QStringLiteral("CardType")});
         TIdentityFX::CreateIdentity(idtRoomline, -1, 5000, nullptr);
         db.CreateTable(OrvantaDef().RoomMeters());
         db.Exec("DELETE FROM System");

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -257,6 +258,9 @@ void TSwipeCardManagerForm::changeEvent(QEvent* AEvent)
     if (AEvent->type() == QEvent::LanguageChange && FManager) {
         DetailsData->setHeaderData(kKey1Column, Qt::Horizontal, FManager->Texts(sctPrimaryKey1));
         DetailsData->setHeaderData(kKey2Column, Qt::Horizontal, FManager->Texts(sctPrimaryKey2));
+        for (int column : {kKey1Column, kKey2Column})
+            DetailsGrid->setColumnWidth(column, std::max(DetailsGrid->horizontalHeader()->sectionSizeHint(column),
+                                                         DetailsGrid->horizontalHeader()->defaultSectionSize()));
         SetHeader(FManager->Texts(sctManagerHeader), FManager->Texts(sctManagerHeaderInfo));
     }
     TSwipeCardCustomForm::changeEvent(AEvent);
@@ -278,6 +282,10 @@ void TSwipeCardManagerForm::BuildDetails()
         DetailsData->setHorizontalHeaderItem(kFirstTypeColumn + type, item);
         DetailsGrid->setColumnHidden(kFirstTypeColumn + type, true);
     }
+    // Each caption whole, also in a longer language.
+    for (int column = 0; column < DetailsData->columnCount(); ++column)
+        DetailsGrid->setColumnWidth(column, std::max(DetailsGrid->horizontalHeader()->sectionSizeHint(column),
+                                                     DetailsGrid->horizontalHeader()->defaultSectionSize()));
 }
 
 void TSwipeCardManagerForm::LoadDetails()

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -26,9 +27,11 @@ TfrmHostelers::TfrmHostelers(QWidget* AOwner, const QList<THosteler>& ARows, con
     cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid->verticalHeader()->hide();
-    // The member's fields 100 pixels wide, the country 50.
+    // The member's fields 100 pixels wide, the country 50, each wider when its
+    // caption needs it.
     for (int column = 0; column < headers.size(); ++column)
-        cxGrid->setColumnWidth(column, column == headers.size() - 1 ? 50 : 100);
+        cxGrid->setColumnWidth(column, std::max(column == headers.size() - 1 ? 50 : 100,
+                                                cxGrid->horizontalHeader()->sectionSizeHint(column)));
     for (int row = 0; row < ARows.size(); ++row) {
         const THosteler& h = ARows.at(row);
         const QString values[] = {h.HostelID,    h.Name,     h.Address1, h.Address2, h.City,

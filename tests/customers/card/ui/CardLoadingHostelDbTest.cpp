@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QHeaderView>
 #include <QTimer>
 #include <memory>
 
@@ -237,8 +238,11 @@ TEST_F(CardLoadingHostel, OfSeveralProfilesThePersonPicksOne)
             ASSERT_NE(list, nullptr);
             caption = list->windowTitle();
             rows = list->cxGrid->rowCount();
+            // The widths of the member list, each at least what its caption needs.
             for (int column = 0; column < list->cxGrid->columnCount(); ++column)
-                widths << list->cxGrid->columnWidth(column);
+                widths << list->cxGrid->columnWidth(column)
+                              - std::max(0, list->cxGrid->horizontalHeader()->sectionSizeHint(column)
+                                                - (column == list->cxGrid->columnCount() - 1 ? 50 : 100));
             const QRect cell = list->cxGrid->visualRect(list->cxGrid->model()->index(1, 1));
             QTest::mouseClick(list->cxGrid->viewport(), Qt::LeftButton, {}, cell.center());
             QTest::mouseClick(ok ? list->bbOK : list->bbCancel, Qt::LeftButton);
