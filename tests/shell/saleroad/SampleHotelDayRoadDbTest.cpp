@@ -104,6 +104,14 @@ TEST_P(SampleHotelDay, ADrinkGoesToARoomAndTheBarsDayEndsWithItsXReportAndSafTFi
     EXPECT_TRUE(saft.readAll().contains(QByteArray::number(double(sold) / 100, 'f', 2)))
         << "the sale's amount " << sold << " is not in the file";
 
+    // The cashier closes the journal and is back at the till.
+    if (QMdiSubWindow* shown = Till()->MdiArea()->activeSubWindow()) {
+        QPointer<QMdiSubWindow> gone = shown;
+        shown->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull() || !gone->isVisible(); }));
+    }
+    ASSERT_TRUE(Activate(Till()));
+
     // 3. Lars Hansen's drink goes to his room by Transfer.
     TFolioCommonForm* sale = OpenSalesFolio();
     ASSERT_TRUE(sale);
