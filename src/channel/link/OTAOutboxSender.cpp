@@ -20,6 +20,9 @@ const QString kClass = QStringLiteral("TOTAOutboxSender");
 
 std::mutex gInstanceLock;
 std::unique_ptr<TOTAOutboxSender> gInstance;
+// While a worker is stopped and joined, a wake-up (its own last commit's, say)
+// starts no new one: a worker started then would outlive the program's end.
+bool gShuttingDown = false;
 
 // Outcomes recorded so far: the waiters look again whenever it changes.
 std::mutex gOutcomeLock;
@@ -161,6 +164,8 @@ bool TOTAOutboxSender::Sends(TOTARootType ARootType)
 void TOTAOutboxSender::Wake()
 {
     std::lock_guard lock(gInstanceLock);
+    if (gShuttingDown)
+        return;
     if (!gInstance) {
         gInstance = std::make_unique<TOTAOutboxSender>();
         gInstance->start();
@@ -178,7 +183,11 @@ void TOTAOutboxSender::Shutdown()
     {
         std::lock_guard lock(gInstanceLock);
         ended = std::move(gInstance);
+        gShuttingDown = true;
     }
+    ended.reset();
+    std::lock_guard lock(gInstanceLock);
+    gShuttingDown = false;
 }
 
 void TOTAOutboxSender::Poke()
