@@ -7,7 +7,11 @@
 #include "data/Pool.h"
 #include "data/PoolMetaFactory.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <atomic>
+#include <memory>
 
 namespace vendrix {
 
@@ -30,21 +34,40 @@ QStringList ConnectionParams(const QString& AServer, const QString& ADatabase, c
             QStringLiteral("User_Name=") + AUser, QStringLiteral("Password=") + APassword};
 }
 
+void ReleaseThreadNo(int AThreadNo)
+{
+    WithLiveNexus([AThreadNo] {
+        if (poolGeneration.load() != 0)
+            if (TStateCollection* pool = GetStateCollection())
+                pool->ReleaseThread(AThreadNo);
+    });
+}
+
 // Each thread's cached default state, and the clean-up of its connections when the
 // thread ends.
 struct TThreadStates {
     TDbState* DefaultState = nullptr;
     quint64 Generation = 0;
     int ThreadNo = ++threadCounter;
-    ~TThreadStates()
+    // Set once the thread's connections are closed: its cached state is gone.
+    std::shared_ptr<std::atomic<bool>> Released = std::make_shared<std::atomic<bool>>(false);
+    TThreadStates()
     {
-        const int threadNo = ThreadNo;
-        WithLiveNexus([threadNo] {
-            if (poolGeneration.load() != 0)
-                if (TStateCollection* pool = GetStateCollection())
-                    pool->ReleaseThread(threadNo);
-        });
+        // A worker's wait() returns before the worker's thread_local objects go, and the
+        // program may be ending by then, its connection list with it: a worker closes
+        // its connections as it finishes, while whoever waits for it still waits.
+        QThread* thread = QThread::currentThread();
+        if (!thread || (QCoreApplication::instance() && thread == QCoreApplication::instance()->thread()))
+            return;
+        QObject::connect(
+            thread, &QThread::finished, thread,
+            [threadNo = ThreadNo, released = Released] {
+                released->store(true);
+                ReleaseThreadNo(threadNo);
+            },
+            Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     }
+    ~TThreadStates() { ReleaseThreadNo(ThreadNo); }
 };
 
 TThreadStates& ThreadStates()
@@ -173,7 +196,7 @@ void TStateCollection::PrepareState(TDbState* AState)
 TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool AWithPut)
 {
     TThreadStates& cache = ThreadStates();
-    if (cache.DefaultState && cache.Generation == poolGeneration.load())
+    if (cache.DefaultState && cache.Generation == poolGeneration.load() && !cache.Released->load())
         return cache.DefaultState;
 
     std::lock_guard lock(FLock);

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <latch>
 #include <thread>
 
 namespace vendrix {
@@ -518,6 +519,42 @@ TEST_F(StatePool, ThreadsNeverShareAConnection)
     EXPECT_TRUE(refused);
     EXPECT_EQ(Rows("WHERE Name = 'worker'"), 1);
     EXPECT_EQ(pool->Count(), 2) << "the ended thread's connections are gone";
+}
+
+// A worker's wait() returns before its thread_local objects go, and a program that
+// ends then tore its connection list down under the worker still closing its own.
+// The worker's last thread_local object holds its end up until the check is made.
+std::latch* workerChecked = nullptr;
+
+struct TWorkerEndHold {
+    ~TWorkerEndHold() { workerChecked->wait(); }
+};
+
+TEST_F(StatePool, AWorkersConnectionsAreClosedBeforeItsWaitReturns)
+{
+    TXState::Drop(TXState::Get("Main", nullptr, false), true);
+    const int before = pool->Count();
+    std::latch checked(1);
+    workerChecked = &checked;
+    int during = 0;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        TXState::GetDefaultState();
+        TDbState* s = TXState::Get("Worker", nullptr, true);
+        Insert(s, 8, "qthread");
+        TXState::Drop(s, true);
+        during = pool->Count();
+        thread_local TWorkerEndHold hold;
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(60000));
+    const int after = pool->Count();
+    checked.count_down();
+    EXPECT_GT(during, before);
+    EXPECT_EQ(after, before) << "the worker's connections outlived its wait";
+    EXPECT_EQ(Rows("WHERE Name = 'qthread'"), 1);
+    // The worker's thread ends on its own now; wait for it before the pool goes.
+    while (pool->Count() != before)
+        QThread::yieldCurrentThread();
 }
 
 // A unit of work begun on its first statement sends its BEGIN to a server with
