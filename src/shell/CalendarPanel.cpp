@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,7 +92,8 @@ TCalendarPanel::TCalendarPanel(QWidget* AParent) : QWidget(AParent)
     auto* nav = new QHBoxLayout(pnlNavigator);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(0);
-    imgToggleDouble = ImageButton(pnlNavigator, "imgToggleDouble", "view-split-left-right", tr("Toggle double calendar"));
+    imgToggleDouble = ImageButton(pnlNavigator, "imgToggleDouble", "view-split-left-right",
+                                  tr("Toggle double calendar"));
     imgToggleSingle = ImageButton(pnlNavigator, "imgToggleSingle", "view-calendar-day", tr("Toggle double calendar"));
     imgToggleSingle->hide();
     imgBackOneYear = ImageButton(pnlNavigator, "imgBackOneYear", "media-seek-backward", tr("Back one year"));
@@ -155,6 +157,12 @@ TCalendarPanel::TCalendarPanel(QWidget* AParent) : QWidget(AParent)
     connect(AddNote1, &QAction::triggered, this, &TCalendarPanel::AddNote1Click);
 
     connect(MonthCalendar1, &QCalendarWidget::clicked, this, &TCalendarPanel::MonthCalenderChangeDate);
+    // A day chosen by the keys is a change of the calendar as a click is; a click's
+    // own change is run by its click.
+    connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            MonthCalenderChangeDate();
+    });
     connect(MonthCalendar1, &QCalendarWidget::activated, this, &TCalendarPanel::MonthCalendar1DblClick);
     connect(MonthCalendar1, &THolidayCalendar::OnChange, this, [this] {
         SyncSecondMonth();
@@ -243,10 +251,22 @@ void TCalendarPanel::Step(int AMonths)
     MonthCalenderChangeDate();
 }
 
-void TCalendarPanel::SpeedButton16Click() { Step(-12); }
-void TCalendarPanel::SpeedButton17Click() { Step(-1); }
-void TCalendarPanel::SpeedButton19Click() { Step(1); }
-void TCalendarPanel::SpeedButton18Click() { Step(12); }
+void TCalendarPanel::SpeedButton16Click()
+{
+    Step(-12);
+}
+void TCalendarPanel::SpeedButton17Click()
+{
+    Step(-1);
+}
+void TCalendarPanel::SpeedButton19Click()
+{
+    Step(1);
+}
+void TCalendarPanel::SpeedButton18Click()
+{
+    Step(12);
+}
 
 void TCalendarPanel::sbTodayClick()
 {

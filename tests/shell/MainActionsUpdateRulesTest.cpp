@@ -60,6 +60,15 @@ TEST(MainActionsUpdateRules, AChildWindowsClassGivesItsEnvironmentAndMaximiseOnc
         {{"TformSearchResultInvoice"}, ccftNone, true, ccftTransactions, true},
         {{"TfrmSearchCriteriaInvoiceOld"}, ccftNone, true, ccftSearch, false},
         {{"TFormGuiOptionsVendrix", "TFormOrvanta_LW10"}, ccftFolio, true, ccftTableBooking, true},
+        // A report window brings the calendar's environment of its kind.
+        {{"TCashBoxReportForm", "TStandardReportModulForm_W10", "TqxhReportMDIForm_W10"},
+         ccftFolio,
+         true,
+         ccftCashBoxReport,
+         true},
+        {{"TJournalReportFrm"}, ccftCashBoxReport, true, ccftJournalReport, true},
+        {{"TDebtorReportForm"}, ccftNone, true, ccftDebtor, false},
+        {{"TfrmSearchCriteriaRes", "TformBaseSearchCriteria"}, ccftFolio, true, ccftSearch, false},
         // A class the table does not know, nor its bases: nothing changes.
         {{"TSomeDialog", "TFormOrvanta"}, ccftFolio, false, ccftFolio, false},
         // The most derived class listed decides.

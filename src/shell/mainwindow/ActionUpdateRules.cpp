@@ -31,6 +31,24 @@ constexpr TClassEnvironment kClassEnvironments[] = {
     {"TformMultiPurposeVendrix", ccftTransactions, false, ccftCheckoutPayment, ccftTransactions},
     {"TfrmSearchCriteriaInvoiceOld", ccftSearch, false, ccftNotDefined, ccftNotDefined},
     {"TFormGuiOptionsVendrix", ccftTableBooking, true, ccftNotDefined, ccftNotDefined},
+    {"TReservationList", ccftTransactions, true, ccftNotDefined, ccftNotDefined},
+    // The report windows: the calendar stands beside each, its day theirs.
+    {"TTSCommonChildForm", ccftSettlement, true, ccftNotDefined, ccftNotDefined},
+    {"TBillReportForm", ccftBillNo, false, ccftNotDefined, ccftNotDefined},
+    {"TBillPerCustomerReportForm", ccftBillNo, false, ccftNotDefined, ccftNotDefined},
+    {"TDebtorReportForm", ccftDebtor, false, ccftNotDefined, ccftNotDefined},
+    {"TformBaseSearchCriteria", ccftSearch, false, ccftNotDefined, ccftNotDefined},
+    {"TGiftCertificateForm", ccftSettlement, false, ccftNotDefined, ccftNotDefined},
+    {"TNewFollowupForm", ccftSettlement, false, ccftNotDefined, ccftNotDefined},
+    {"TDebtorAccounting", ccftSettlement, false, ccftNotDefined, ccftNotDefined},
+    {"TGiftCertificateReportForm", ccftGiftCertificate, true, ccftNotDefined, ccftNotDefined},
+    {"TTellerReport", ccftTeller, true, ccftNotDefined, ccftNotDefined},
+    {"TReportBillSum", ccftBillSumReport, true, ccftNotDefined, ccftNotDefined},
+    {"TJournalReportFrm", ccftJournalReport, true, ccftNotDefined, ccftNotDefined},
+    {"TEconomyInBalanceReportForm", ccftFoliosWithDiff, true, ccftNotDefined, ccftNotDefined},
+    {"TTurnoverPerHourFrm", ccftTurnoverHour, true, ccftNotDefined, ccftNotDefined},
+    {"TTurnoverPerDay", ccftTurnoverDay, true, ccftNotDefined, ccftNotDefined},
+    {"TCashBoxReportForm", ccftCashBoxReport, true, ccftNotDefined, ccftNotDefined},
 };
 
 } // namespace

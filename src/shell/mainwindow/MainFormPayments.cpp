@@ -44,6 +44,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QEvent>
 #include <QPushButton>
 #include <QPointer>
@@ -416,6 +418,12 @@ void TMainForm::DoAfterChargePayment(TFolioXX* ASender)
         FSwitchPaymentPanels = true;
     if (step.ResetPendingAction)
         manager.SetFolioAction(faNone);
+    // The bill and the check-out are the paid folio's: a payment ended from another
+    // window (the transfer's search) brings the folio's window back in front first.
+    if ((step.RunBill || step.RunCheckout) && folio && ActiveFolioForm() != folio)
+        for (QMdiSubWindow* sub : MdiArea()->subWindowList())
+            if (sub->widget() == folio)
+                BringForward(sub);
     // The payment turned the bill and the check-out off, and an action that is
     // off does not run: their states are worked out again first.
     if (step.RunBill || step.RunCheckout)

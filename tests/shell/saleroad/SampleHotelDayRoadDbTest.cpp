@@ -3,18 +3,22 @@
 // a drink for Lars Hansen goes to his room by Transfer, found by his name in the
 // reservation search and a click on his own folio; the bar's cash box then
 // prints its X report after a sale paid in cash, and the electronic journal saves the day's SAF-T file,
-// which the published schema takes. Amounts are recounted from the lines.
+// which the published schema takes; after the night audit the till prints the
+// day's Z report. Amounts are recounted from the lines.
 
 #include "SampleHotelTill.h"
 
+#include "controls/ui/HolidayCalendar.h"
 #include "reports/CashBoxReportFX.h"
 #include "reports/ReportFormHooks.h"
 #include "reports/ui/JournalReportForm.h"
+#include "shell/CalendarPanel.h"
 #include "support/RecordingPrintSpooler.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QProcess>
+#include <QTableView>
 
 namespace vendrix {
 
@@ -122,6 +126,63 @@ TEST_P(SampleHotelDay, ADrinkGoesToARoomAndTheBarsDayEndsWithItsXReportAndSafTFi
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Balance(saleFolio), 0) << "the bar's folio is settled";
     prompter.Messages.clear();
+
+    // 4. The night audit, the booking program's, closes the day, and the till
+    // starts on the next; the first print of the sale's day is its Z report.
+    const QDate saleDay = THotelSetupTX::SystemDateGet();
+    db.Exec(QStringLiteral("UPDATE System SET SystemDate = '%1'")
+                .arg(saleDay.addDays(1).toString(QStringLiteral("yyyyMMdd"))));
+    // The next start is a new process, which reads the business date afresh.
+    THotelSetupTX::SystemDateReload();
+    prompter.Answers = {int(mrNo)};
+    ASSERT_TRUE(Restart([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
+    ASSERT_EQ(THotelSetupTX::SystemDateGet(), saleDay.addDays(1));
+    xz = Till()->findChild<QAction*>(QStringLiteral("aliTCashBoxReportForm"));
+    ASSERT_TRUE(xz && xz->isEnabled());
+    ChooseMenuItem(xz, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (report = ActiveDocument<TCashBoxReportForm>()) != nullptr; }, 10000))
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(report->XX().GetFromDate(), saleDay.addDays(1)) << "the report opens on the business day";
+    // The cashier picks the sale's day in the calendar beside the report.
+    THolidayCalendar* calendar = Till()->pnlCalendar->MonthCalendar1;
+    ASSERT_TRUE(QTest::qWaitFor([calendar] { return calendar->isVisible(); })) << "no calendar beside the report";
+    if (GetParam() == byKeys) {
+        calendar->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    } else {
+        QPoint cell;
+        auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        ASSERT_TRUE(view);
+        for (int row = 0; row < view->model()->rowCount() && cell.isNull(); ++row)
+            for (int column = 0; column < view->model()->columnCount() && cell.isNull(); ++column) {
+                const QPoint middle = view->visualRect(view->model()->index(row, column)).center();
+                if (calendar->DateAt(view->viewport()->mapTo(calendar, middle)) == saleDay)
+                    cell = middle;
+            }
+        ASSERT_FALSE(cell.isNull()) << "the sale's day is not in the calendar";
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report->XX().GetFromDate() == saleDay; }, 5000))
+        << "the report did not take the calendar's day: " << report->XX().GetFromDate().toString().toStdString();
+    const auto zRows = [&] {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM CashBoxReport WHERE FK_CashBoxId = %1 AND ReportType = %2")
+                          .arg(hotel.CashBox)
+                          .arg(int(cbrtZReport)));
+    };
+    ASSERT_EQ(zRows(), 0);
+    Click(Offered(Till(), "bbPrint"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return officeJobs() == 2; }, 10000))
+        << "Print printed no Z report: " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(report->XX().ReportPrintType(), cbrtZReport);
+    ASSERT_EQ(zRows(), 1) << "the Z report's eventReport";
+    QSqlQuery z = db.Exec(QStringLiteral("SELECT XML FROM CashBoxReport WHERE FK_CashBoxId = %1 AND ReportType = %2")
+                              .arg(hotel.CashBox)
+                              .arg(int(cbrtZReport)));
+    ASSERT_TRUE(z.next());
+    EXPECT_TRUE(z.value(0).toString().contains(QString::number(double(sold) / 100, 'f', 2)))
+        << "the day's cash sale " << sold << " is not in the Z report";
+    Picture(QStringLiteral("4-z-report"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, SampleHotelDay, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),

@@ -105,6 +105,11 @@ TEST_P(TransferRoad, TheTransferredSaleClosedAtOnceClosesWithItsBill)
 {
     QPointer<TFolioCommonForm> sale = SellAndTransfer();
     ASSERT_FALSE(HasFatalFailure());
+    // The transfer's payment has ended once it asked for its bill (or the bill ran).
+    TFolioMX& manager = sale->FolioXX()->FolioMX();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return manager.FolioAction() == faBill || IsValidBill(NewestBill(folio)); }, 10000))
+        << "the transfer asked for no bill: action " << int(manager.FolioAction());
     CloseAndExpectClosed(sale);
     ExpectBilled();
 }
