@@ -173,12 +173,11 @@ std::optional<TReportFileKind> ExportKindOfMailType(int AMailType)
 void WriteExport(TDataSet& AData, const QString& AFields, const TDigitalExportFormat& AFormat, TReportFileKind AKind,
                  const QString& AFileName)
 {
-    const TDigitalExportFormat& format = AFormat;
     if (AKind == rfkCsv) {
-        WriteDigitalExportCsv(AData, AFields, format, AFileName);
+        WriteDigitalExportCsv(AData, AFields, AFormat, AFileName);
         return;
     }
-    const TReportSheet sheet = DigitalExportSheet(AData, AFields, format);
+    const TReportSheet sheet = DigitalExportSheet(AData, AFields, AFormat);
     if (AKind == rfkHtml)
         WriteSheetHtml(sheet, AFileName);
     else if (AKind == rfkXml)
