@@ -25398,6 +25398,26 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
         <source>Error in loading images:</source>
         <translation>Fejl ved indlæsning af billeder:</translation>
     </message>
+    <message>
+        <source>Loading images from webserver...</source>
+        <translation>Indlæser billeder fra webserveren...</translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation>Indlæser billeder</translation>
+    </message>
+    <message>
+        <source>Creating subfolders...</source>
+        <translation>Opretter undermapper...</translation>
+    </message>
+    <message>
+        <source>Moving images to new folder structure...</source>
+        <translation>Flytter billeder til ny mappestruktur...</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2</source>
+        <translation>%1 flyttet til %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmCardManage</name>

@@ -25233,6 +25233,26 @@ Please select the reports you want to generate by mark in column Run</source>
         <source>Error in loading images:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loading images from webserver...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating subfolders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving images to new folder structure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 moved to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmCardManage</name>

@@ -25398,6 +25398,26 @@ Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
         <source>Error in loading images:</source>
         <translation>Feil ved innlasting av bilder:</translation>
     </message>
+    <message>
+        <source>Loading images from webserver...</source>
+        <translation>Laster inn bilder fra webserveren...</translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation>Laster inn bilder</translation>
+    </message>
+    <message>
+        <source>Creating subfolders...</source>
+        <translation>Oppretter undermapper...</translation>
+    </message>
+    <message>
+        <source>Moving images to new folder structure...</source>
+        <translation>Flytter bilder til ny mappestruktur...</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2</source>
+        <translation>%1 flyttet til %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmCardManage</name>

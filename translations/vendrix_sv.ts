@@ -25398,6 +25398,26 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
         <source>Error in loading images:</source>
         <translation>Fel vid inläsning av bilder:</translation>
     </message>
+    <message>
+        <source>Loading images from webserver...</source>
+        <translation>Läser in bilder från webbservern...</translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation>Läser in bilder</translation>
+    </message>
+    <message>
+        <source>Creating subfolders...</source>
+        <translation>Skapar undermappar...</translation>
+    </message>
+    <message>
+        <source>Moving images to new folder structure...</source>
+        <translation>Flyttar bilder till ny mappstruktur...</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2</source>
+        <translation>%1 flyttad till %2</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmCardManage</name>

@@ -25398,6 +25398,26 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
         <source>Error in loading images:</source>
         <translation>Resimler yüklenirken hata:</translation>
     </message>
+    <message>
+        <source>Loading images from webserver...</source>
+        <translation>Görüntüler web sunucusundan yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation>Görüntüler yükleniyor</translation>
+    </message>
+    <message>
+        <source>Creating subfolders...</source>
+        <translation>Alt klasörler oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Moving images to new folder structure...</source>
+        <translation>Görüntüler yeni klasör yapısına taşınıyor...</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2</source>
+        <translation>%1, %2 klasörüne taşındı</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TfrmCardManage</name>

@@ -6,12 +6,15 @@
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
+#include "forms/OrvantaSplash.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,26 +22,90 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace vendrix {
 
+const char* const TFrmImageSelector::kDragFormat = "application/x-vendrix-image-list";
+
 namespace {
 
-QListWidget* ImageListView(QWidget* AParent, const QString& AName)
+// A list of pictures whose marked items are dragged to the other list: a drag
+// carries the name of the list it left, and a drop is taken only when AcceptsFrom
+// says so for that name. The dragged items stay where they are until Dropped
+// moves them.
+class TImageListView : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<bool(const QString& ASource)> AcceptsFrom;
+    std::function<void()> Dropped;
+
+protected:
+    QStringList mimeTypes() const override
+    {
+        return QListWidget::mimeTypes() << QString::fromLatin1(TFrmImageSelector::kDragFormat);
+    }
+    QMimeData* mimeData(const QList<QListWidgetItem*>& AItems) const override
+    {
+        QMimeData* data = QListWidget::mimeData(AItems);
+        if (!data)
+            data = new QMimeData;
+        data->setData(QString::fromLatin1(TFrmImageSelector::kDragFormat), objectName().toUtf8());
+        return data;
+    }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
+    void dragEnterEvent(QDragEnterEvent* AEvent) override { Judge(AEvent); }
+    void dragMoveEvent(QDragMoveEvent* AEvent) override { Judge(AEvent); }
+    void dropEvent(QDropEvent* AEvent) override
+    {
+        if (!Accepts(AEvent->mimeData())) {
+            AEvent->ignore();
+            return;
+        }
+        AEvent->setDropAction(Qt::CopyAction);
+        AEvent->accept();
+        if (Dropped)
+            Dropped();
+    }
+
+private:
+    bool Accepts(const QMimeData* AData) const
+    {
+        const QString format = QString::fromLatin1(TFrmImageSelector::kDragFormat);
+        return AData && AData->hasFormat(format) && AcceptsFrom && AcceptsFrom(QString::fromUtf8(AData->data(format)));
+    }
+    void Judge(QDragMoveEvent* AEvent)
+    {
+        if (Accepts(AEvent->mimeData())) {
+            AEvent->setDropAction(Qt::CopyAction);
+            AEvent->accept();
+        } else {
+            AEvent->ignore();
+        }
+    }
+};
+
+TImageListView* ImageListView(QWidget* AParent, const QString& AName)
 {
-    auto* view = new QListWidget(AParent);
+    auto* view = new TImageListView(AParent);
     view->setObjectName(AName);
     view->setViewMode(QListView::IconMode);
     view->setIconSize(QSize(TFrmImageSelector::kThumbnailWidth, TFrmImageSelector::kThumbnailHeight));
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setResizeMode(QListView::Adjust);
     view->setMovement(QListView::Static);
+    // A static list drags nothing of itself: its pictures go to the other list.
+    view->setDragEnabled(true);
+    view->viewport()->setAcceptDrops(true);
+    view->setDragDropMode(QAbstractItemView::DragDrop);
+    view->setDefaultDropAction(Qt::CopyAction);
     view->setMinimumSize(260, 300);
     return view;
 }
@@ -86,6 +153,10 @@ TFrmImageSelector::TFrmImageSelector(QWidget* AOwner, int AHotelNumber, TOnlineI
         FImages->OnMissingImages = [this](int ACount) {
             TDialog::MessageDLGCenter(this, tr("%1 or more images could not be read").arg(ACount), mtWarning, {mbOK});
         };
+        FImages->OnImageListLoaded = [this](int ACount) {
+            OpenProgress(tr("Loading images from webserver..."), ACount);
+        };
+        FImages->OnImageLoaded = [this] { StepProgress(tr("Loading images")); };
     } catch (const Exception& e) {
         FErrorOccurred = true;
         FErrorText = e.Message();
@@ -144,8 +215,17 @@ void TFrmImageSelector::BuildControls()
     lblSelectedImages = new QLabel(this);
     lblSelectedImages->setObjectName(QStringLiteral("lblSelectedImages"));
     lists->addWidget(lblSelectedImages, 0, 2);
-    AllImageListView = ImageListView(this, QStringLiteral("AllImageListView"));
-    SelectedImageListView = ImageListView(this, QStringLiteral("SelectedImageListView"));
+    TImageListView* all = ImageListView(this, QStringLiteral("AllImageListView"));
+    TImageListView* selected = ImageListView(this, QStringLiteral("SelectedImageListView"));
+    AllImageListView = all;
+    SelectedImageListView = selected;
+    all->AcceptsFrom = [this](const QString& ASource) { return ASource == SelectedImageListView->objectName(); };
+    all->Dropped = [this] { DeselectMarked(); };
+    selected->AcceptsFrom = [this](const QString& ASource) {
+        return ASource == AllImageListView->objectName()
+               && (FMaxImages <= 0 || SelectedImageListView->count() < FMaxImages);
+    };
+    selected->Dropped = [this] { SelectMarked(); };
     lists->addWidget(AllImageListView, 1, 0);
     lists->addWidget(SelectedImageListView, 1, 2);
     auto* moves = new QVBoxLayout;
@@ -229,12 +309,22 @@ bool TFrmImageSelector::Prepare(int ARoomTypeNumber, int AHotelNumber)
         return false;
     }
     try {
-        if (!FMove)
+        if (!FMove) {
             FMove = std::make_unique<TMoveOnlineImages>();
+            FMove->OnBeforeCreateFolders = [this] { OpenProgress(tr("Creating subfolders..."), 0); };
+            FMove->OnBeforeMoveImages = [this](int ACount) {
+                OpenProgress(tr("Moving images to new folder structure..."), ACount);
+            };
+            FMove->OnImageMoved = [this](const QString&, const QString& ANewFolder, const QString& AImageName) {
+                StepProgress(tr("%1 moved to %2").arg(AImageName, ANewFolder));
+            };
+        }
         FMove->DoIt();
     } catch (const Exception& e) {
+        CloseProgress();
         TDialog::MessageDLGCenter(this, e.Message(), mtError, {mbOK});
     }
+    CloseProgress();
     if (AllImageListView->count() == 0 || SelectedHotel() != AHotelNumber) {
         FCreating = true;
         cbHotel->setCurrentIndex(cbHotel->findData(AHotelNumber));
@@ -294,8 +384,36 @@ void TFrmImageSelector::LoadAllImages()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FImages->LoadImages(SelectedHotel(), ImageType(), kThumbnailWidth, kThumbnailHeight);
+    CloseProgress();
     QApplication::restoreOverrideCursor();
     ShowLoadErrors();
+}
+
+void TFrmImageSelector::OpenProgress(const QString& ACaption, int AMax)
+{
+    if (!FProgress)
+        FProgress = std::make_unique<TOrvantaSplash>(this);
+    FProgress->SetCenterOver(this);
+    FProgress->Clear();
+    FProgress->SetCaption(ACaption);
+    FProgress->SetShowGauge(AMax > 0);
+    FProgress->SetMaxPosition(AMax);
+    FProgress->show();
+}
+
+void TFrmImageSelector::StepProgress(const QString& AText)
+{
+    // A picture fetched while no progress is shown (the dialog coming up) steps nothing.
+    if (!FProgress || !FProgress->isVisible())
+        return;
+    FProgress->SetCurrentItem(AText);
+    FProgress->StepIt(1);
+}
+
+void TFrmImageSelector::CloseProgress()
+{
+    if (FProgress)
+        FProgress->close();
 }
 
 void TFrmImageSelector::ShowLoadErrors()

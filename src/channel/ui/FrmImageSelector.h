@@ -6,7 +6,11 @@
 // (until it once succeeded). The picks wait in the kind's link controller until
 // "&Save" or "Save/Cl&ose" writes them in one unit of work; "&Close" drops them.
 // Each time the dialog comes up the owner's links are read again and a link
-// whose picture the server no longer has is removed.
+// whose picture the server no longer has is removed. The move and the loading of
+// the pictures show their progress in a progress window made when first needed.
+// Pictures are also picked by dragging them from "All images" to the selected
+// list (while it holds fewer than the maximum) and given back by dragging them
+// the other way; a list takes drops from the other list only.
 //
 // A store that cannot be reached when the selector is made leaves it flagged:
 // Execute then only says why.
@@ -29,6 +33,7 @@ namespace vendrix {
 
 class TMoveOnlineImages;
 class TOnlineImageXX;
+class TOrvantaSplash;
 class TonlineImageList;
 
 class TFrmImageSelector : public TFormOrvanta {
@@ -54,6 +59,10 @@ public:
     int MaxImages() const { return FMaxImages; }
     TOnlineImageXX* XX() const { return FXX.get(); }
     int SelectedHotel() const;
+    // The progress window of the move and the loading (none before they needed it).
+    TOrvantaSplash* ProgressWindow() const { return FProgress.get(); }
+    // The format a drag between the lists carries: the object name of the list it left.
+    static const char* const kDragFormat;
 
     void bbApplyClick();
     void bbOKClick();
@@ -95,10 +104,14 @@ private:
     void DeselectMarked();
     void ShowLoadErrors();
     void Save();
+    void OpenProgress(const QString& ACaption, int AMax);
+    void StepProgress(const QString& AText);
+    void CloseProgress();
 
     std::unique_ptr<TonlineImageList> FImages;
     std::unique_ptr<TOnlineImageXX> FXX;
     std::unique_ptr<TMoveOnlineImages> FMove;
+    std::unique_ptr<TOrvantaSplash> FProgress;
     TOnlineImageType FKind = oitHotel;
     int FMaxImages = 0;
     bool FCreating = false;

@@ -2,8 +2,10 @@
 // engines: the move runs before it opens, all pictures of the hotel are listed
 // sorted, the picks stop at the hotel's maximum and are written with the web
 // address by "&Save"; on coming up again a link whose picture the server does not
-// have (550) is removed, while a server out of reach keeps every link. The
-// customer card's image entry answers with the selector.
+// have (550) is removed, while a server out of reach keeps every link. Pictures
+// dragged between the lists are picked and given back, the move and the loading
+// show their progress, and the customer card's image entry answers with the
+// selector.
 
 #include "../PictureStore.h"
 #include "channel/online/OnlineImageStore.h"
@@ -13,19 +15,24 @@
 #include "core/TextCipher.h"
 #include "data/XState.h"
 #include "customers/CustomerFX.h"
+#include "forms/OrvantaSplash.h"
 #include "messaging/MailCL.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/SettingsFixture.h"
 #include "support/FtpTestServer.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -99,6 +106,29 @@ protected:
         return captions;
     }
 
+    // The items of AView whose captions are given, marked alone.
+    static void Mark(QListWidget* AView, const QStringList& ACaptions)
+    {
+        AView->clearSelection();
+        for (int i = 0; i < AView->count(); ++i)
+            AView->item(i)->setSelected(ACaptions.contains(AView->item(i)->text()));
+    }
+    // A drag that left the list ASource over ATarget, and its drop: true when the
+    // target took it.
+    static bool Drop(QListWidget* ATarget, const QString& ASource)
+    {
+        QMimeData data;
+        data.setData(QString::fromLatin1(TFrmImageSelector::kDragFormat), ASource.toUtf8());
+        const QPoint at = ATarget->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(ATarget->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(ATarget->viewport(), &drop);
+        return drop.isAccepted();
+    }
+
     QTemporaryDir FDir;
     QString FRoot, FFolder;
     int FCustomer = 0;
@@ -153,6 +183,40 @@ TEST_F(ImageSelector, PicksUpToTheMaximumAndALinkGoesOnlyWhenTheServerLacksItsPi
     selector.FormActivate();
     EXPECT_EQ(selector.SelectedImageListView->count(), 0);
     EXPECT_EQ(Links(), QStringList{QStringLiteral("Strand_Hotel/Hotelpictures/d.png")});
+}
+
+TEST_F(ImageSelector, DraggedPicturesArePickedAndGivenBackAndTheLoadingShowsItsProgress)
+{
+    TFrmImageSelector selector(nullptr, 1, oitHotel);
+    ASSERT_TRUE(selector.Prepare(FCustomer, 1)) << FPrompter.Messages.join('\n').toStdString();
+    TOrvantaSplash* progress = selector.ProgressWindow();
+    ASSERT_TRUE(progress) << "the move and the loading showed their progress";
+    EXPECT_FALSE(progress->isVisible()) << "closed once the pictures are loaded";
+    EXPECT_EQ(progress->Caption(), QStringLiteral("Loading images from webserver..."));
+    EXPECT_EQ(progress->MaxPosition(), 4) << "the hotel's four pictures";
+    EXPECT_EQ(progress->Pos(), 4) << "one step for each picture loaded";
+    selector.FormActivate();
+    QListWidget* all = selector.AllImageListView;
+    QListWidget* picked = selector.SelectedImageListView;
+    const QString fromAll = all->objectName();
+    const QString fromPicked = picked->objectName();
+
+    Mark(all, {QStringLiteral("b.png")});
+    EXPECT_FALSE(Drop(all, fromAll)) << "a list takes no drop of its own";
+    EXPECT_TRUE(Drop(picked, fromAll));
+    EXPECT_EQ(Captions(picked), (QStringList{QStringLiteral("d.png"), QStringLiteral("b.png")}));
+    EXPECT_EQ(Captions(all), (QStringList{QStringLiteral("a.png"), QStringLiteral("c.png")}));
+    Mark(all, {QStringLiteral("a.png")});
+    EXPECT_FALSE(Drop(picked, fromAll)) << "the maximum of two is reached";
+    EXPECT_EQ(picked->count(), 2);
+
+    Mark(picked, {QStringLiteral("d.png")});
+    EXPECT_FALSE(Drop(picked, fromPicked));
+    EXPECT_TRUE(Drop(all, fromPicked));
+    EXPECT_EQ(Captions(picked), QStringList{QStringLiteral("b.png")});
+    EXPECT_EQ(Captions(all), (QStringList{QStringLiteral("a.png"), QStringLiteral("c.png"), QStringLiteral("d.png")}));
+    selector.bbApplyClick();
+    EXPECT_EQ(Links(), QStringList{QStringLiteral("Strand_Hotel/Hotelpictures/b.png")});
 }
 
 TEST_F(ImageSelector, TheCardsImageEntryAnswersWithTheSelector)
