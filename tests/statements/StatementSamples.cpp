@@ -2105,6 +2105,31 @@ QList<TStatementSample> StatementSamples()
                               },
                               [](TMemQueryTableFX& q) { q.SelectDayNotes(QDate(2024, 6, 10), QDate(2024, 6, 11)); },
                           });
+    // The room lists' member, address and loyalty columns, their extras, and the
+    // hall lists' collecting halls and office figures.
+    Add<TMemQueryTableFX>(
+        all, {
+                 [=](TMemQueryTableFX& q) {
+                     TRoomListCriteria criteria = roomList(rlpArrival);
+                     criteria.AdditionalInfo = criteria.FlagText = criteria.MemberInfo = criteria.Loyalty = true;
+                     criteria.LoyaltyTier = QStringLiteral("Gold");
+                     criteria.LoyaltyMemberIds = {QStringLiteral("600123")};
+                     q.InitializeQueryRooms(criteria);
+                 },
+                 [](TMemQueryTableFX& q) {
+                     q.SelectExtras({1, 2});
+                 },
+                 [](TMemQueryTableFX& q) {
+                     q.SelectReceivedDeposits({1, 2});
+                 },
+                 [](TMemQueryTableFX& q) {
+                     THallListCriteria criteria;
+                     criteria.Statuses = criteria.Types = {-1, 0};
+                     criteria.HotelNumbers = {1};
+                     criteria.Linked = criteria.Office = true;
+                     q.InitializeQueryHalls(criteria);
+                 },
+             });
     // The hall lists' statement with every filter, and their empty halls.
     Add<TMemQueryTableFX>(all, {
                                    [](TMemQueryTableFX& q) {

@@ -6,6 +6,7 @@
 #include "core/StringLists.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "customers/CustomerFX.h"
+#include "customers/CustomerKinds.h"
 #include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "conference/halls/HallTypeFX.h"
@@ -182,7 +183,7 @@ void TMemQueryTable::DoIt()
 {
     FAnyData = false;
     if (BookingType == btRooms && (QueryType == qtArrivalDate || QueryType == qtDepartureDate || QueryType == qtInHouse)
-        && !NCCReport && !RoomFiltersUnbuilt()) {
+        && !NCCReport) {
         CreateFields(true);
         InitializeQueryRooms();
         OpenQueryData();
@@ -217,7 +218,7 @@ void TMemQueryTable::CreateFields(bool ARooms, bool AHalls)
     if (FieldCount() == 0) {
         QList<TFieldDef> fields;
         if (AHalls)
-            DefineHallListFields(fields, false);
+            DefineHallListFields(fields, IncludeOfficeHotelInfo);
         else if (ARooms)
             DefineRoomListFields(fields, IncludeBravikaInfo);
         else
@@ -238,8 +239,7 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo || ShowBookedPax
-           || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+    return IsOPITOReport || IncludeArrangementText || ShowBookedPax || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -281,6 +281,8 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.HallRoomNameList = IncludeHallNameList && HallRoomNameList;
     criteria.NoteFromMain = NoteFromMain;
     criteria.OnlyWithIATA = IncludeHallNameList && IncludeEmptyIATA == cbUnchecked;
+    criteria.Linked = IncludeLinked;
+    criteria.Office = IncludeOfficeHotelInfo;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -297,6 +299,9 @@ void TMemQueryTable::ReadDataHalls()
     TMemQueryTableFX& staged = *QReservations;
     if (staged.RecordCount() == 0)
         return;
+    FDeposits.clear();
+    if (IncludeOfficeHotelInfo)
+        FDeposits = TMemQueryTableFX::ReceivedDeposits(StagedReferences());
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
     const QDate from = FromDate.date(), to = ToDate.date();
@@ -305,10 +310,10 @@ void TMemQueryTable::ReadDataHalls()
     for (QDate day = from; day <= to; day = day.addDays(1))
         FHallDays.push_back({day.toString(QStringLiteral("yyyyMMdd")), day.weekNumber()});
     // The days made of each line (reservation and line, with
-    // IncludeScreenHallNumber the screen hall, in a name list the participant),
-    // as spans of days (0 to 0 when not per day): a line staged again gives no
-    // second row of a day.
-    using TLineKey = std::pair<std::pair<int, int>, std::pair<int, int>>;
+    // IncludeScreenHallNumber the screen hall, with IncludeLinked the hall
+    // collecting it, in a name list the participant), as spans of days (0 to 0
+    // when not per day): a line staged again gives no second row of a day.
+    using TLineKey = std::pair<std::pair<int, int>, std::pair<std::pair<int, int>, int>>;
     QHash<TLineKey, QList<std::pair<qint64, qint64>>> made;
     TLineKey line;
     const QList<std::pair<qint64, qint64>>* madeOfLine = nullptr;
@@ -329,9 +334,9 @@ void TMemQueryTable::ReadDataHalls()
     for (staged.First(); !staged.Eof(); staged.Next()) {
         ++FStagedRow;
         TellProgress(++row, count);
-        line = {
-            {number("ReferenceNumber"), number("ReservationConfLineNumber")},
-            {IncludeScreenHallNumber ? number("ScreenHall") : 0, IncludeHallNameList ? number("rmxtGuestNumber") : 0}};
+        line = {{number("ReferenceNumber"), number("ReservationConfLineNumber")},
+                {{IncludeScreenHallNumber ? number("ScreenHall") : 0, IncludeLinked ? number("Number") : 0},
+                 IncludeHallNameList ? number("rmxtGuestNumber") : 0}};
         const auto earlier = made.constFind(line);
         madeOfLine = earlier == made.constEnd() ? nullptr : &*earlier;
         if (!SeatingCSV.trimmed().isEmpty()) {
@@ -569,6 +574,14 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
             set(note, text(note));
     if (IncludeTableSetupNote)
         set("TableSetupNote", text("TableSetupNote"));
+    // The hall's office figures, and what the row's folios hold as received
+    // deposits (a participant's own, else the head's).
+    if (IncludeOfficeHotelInfo) {
+        set("SquareMeter", text("SquareMeter").toInt());
+        set("WorkStation", number("WorkStation"));
+        const int guest = IncludeHallNameList ? number("rmxtGuestNumber") : 0;
+        set("Retainer", QVariant::fromValue(TCurrency() - FDeposits.value({number("ReferenceNumber"), guest})));
+    }
     // Not scaled: a deposit is what was asked, not a price.
     if (includeDeposit)
         set("DepositDiff", QVariant::fromValue(ListAmount(Staged("DepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
@@ -593,16 +606,6 @@ void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QStri
     Put("SeletedFromDateTime", FromDate);
     Put("SeletedToDateTime", ToDate);
     Post();
-}
-
-bool TMemQueryTable::RoomFiltersUnbuilt() const
-{
-    // A filter or figure the room lists do not apply yet refuses the list
-    // rather than listing rows it would leave out or figures it would not fill.
-    for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
-        if (!list->trimmed().isEmpty())
-            return true;
-    return IncludeBWRInfo || IncludeBravikaInfo;
 }
 
 void TMemQueryTable::SelectBy(TListSelection& ASelection)
@@ -680,6 +683,14 @@ void TMemQueryTable::InitializeQueryRooms()
     criteria.OwnerRoomsOnly = ExcludeOwnerTypeSet != TExcludeOwnerTypeSet{};
     criteria.ExcludeButton = ExcludeOwnerTypeSet.Contains(eotButton);
     criteria.ExcludeGuest = ExcludeOwnerTypeSet.Contains(eotGuest);
+    criteria.AdditionalInfo = IncludeAdditionalResInfo;
+    criteria.FlagText = IncludeAdditionalResInfo && IncludeFlagText;
+    criteria.MemberInfo = IncludeBravikaInfo;
+    criteria.Loyalty = IncludeBWRInfo;
+    criteria.LoyaltyTier = BWRTier.trimmed();
+    for (const QString& member : BWRMemberIdCSV.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!member.trimmed().isEmpty())
+            criteria.LoyaltyMemberIds << member.trimmed();
     FOwnerProducts.clear();
     if (ExcludeOwnerTypeSet.Contains(eotProduct))
         FOwnerProducts = TMemQueryTableFX::OwnerProducts();
@@ -732,6 +743,9 @@ void TMemQueryTable::ReadDataRooms()
     TMemQueryTableFX& staged = *QReservations;
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
         ReadBalances();
+    FExtras.clear();
+    if (IncludeBravikaInfo)
+        FExtras = TMemQueryTableFX::Extras(StagedReferences());
     if (IncludeYield)
         FDayNotes = TMemQueryTableFX::DayNotes(FromDate.date(), ToDate.date());
     const int count = staged.RecordCount();
@@ -772,13 +786,18 @@ void TMemQueryTable::ReadDataRooms()
     First();
 }
 
-void TMemQueryTable::ReadBalances()
+QList<int> TMemQueryTable::StagedReferences()
 {
     QSet<int> references;
     TMemQueryTableFX& staged = *QReservations;
     for (staged.First(); !staged.Eof(); staged.Next())
         references.insert(staged.FieldByName(QStringLiteral("ReferenceNumber")).toInt());
-    FBalances = TMemQueryTableFX::Balances(references.values());
+    return references.values();
+}
+
+void TMemQueryTable::ReadBalances()
+{
+    FBalances = TMemQueryTableFX::Balances(StagedReferences());
 }
 
 void TMemQueryTable::SetDayProduct(const QDate& AArrival)
@@ -1035,6 +1054,94 @@ void TMemQueryTable::FillRoomListRow()
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
         set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, guest})), VATFactor,
                                                     FAmountIn1000)));
+    if (IncludeAdditionalResInfo)
+        FillAdditionalInfo();
+    if (IncludeBravikaInfo)
+        FillMemberInfo(reference, guest);
+    if (IncludeBWRInfo) {
+        for (const char* column : {"BWR_CustomerID", "BWR_Program", "BWR_Tier"})
+            set(column, text(column));
+        set("BWR_Points", number("BWR_Points"));
+        const QVariant status = Staged("BWR_Status");
+        set("BWR_Status", status.isNull() ? QString() : TCustomerTexts::LoyaltyMemberStatus(status.toInt()));
+        for (const auto& [field, column] :
+             {std::pair{"CRSConfirmationNumber", "CRSConfNumber"}, std::pair{"CRSLegNumber", "CRSLegNo"},
+              std::pair{"CRSCancellationNumber", "CRSCancellationNo"}})
+            set(field, text(column));
+    }
+}
+
+void TMemQueryTable::FillAdditionalInfo()
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    if (!ShowPrices && !IncludeBravikaInfo)
+        set("Price", QVariant::fromValue(TCurrency()));
+    set("PassportNumber", text("PassportNumber"));
+    if (IncludeFlagText) {
+        // The flags that are set, each once, between commas.
+        QStringList flags;
+        for (const char* flag : {"GuestFlagA", "GuestFlagB", "GuestFlagC", "GuestFlagD"}) {
+            const QString value = text(flag);
+            set(flag, value);
+            if (!value.isEmpty())
+                flags << value;
+        }
+        set("GuestFlagText", flags.join(QStringLiteral(", ")));
+    }
+    // An address's lines joined by blanks, the empty ones left out.
+    const auto lines = [&](const char* const(&ALines)[3]) {
+        QString joined = text(ALines[0]);
+        for (int i = 1; i < 3; ++i)
+            if (!text(ALines[i]).isEmpty())
+                joined += QLatin1Char(' ') + text(ALines[i]);
+        return joined;
+    };
+    static const char* const kGuestLines[3] = {"GuestAddress1", "GuestAddress2", "GuestAddress3"};
+    static const char* const kCompanyLines[3] = {"CompanyAddress1", "CompanyAddress2", "CompanyAddress3"};
+    const QString address = lines(kGuestLines);
+    set("GuestAddress", address);
+    // The address, then the zip code and city, each part only when there is one.
+    QStringList complete;
+    for (const QString& part : {address, (text("GuestZip") + QLatin1Char(' ') + text("GuestCity")).trimmed()})
+        if (!part.isEmpty())
+            complete << part;
+    set("GuestAddressComplete", complete.join(QStringLiteral(", ")));
+    set("CompanyAddress", lines(kCompanyLines));
+    for (const char* column :
+         {"GuestFirstName", "GuestLastName", "GuestAddress1", "GuestAddress2", "GuestAddress3", "GuestZip", "GuestCity",
+          "GuestPhone", "GuestCell", "GuestEmail", "CompanyAddress1", "CompanyAddress2", "CompanyAddress3",
+          "CompanyZip", "CompanyCity", "CompanyPhone", "CompanyEmail", "CompanyFax"})
+        set(column, text(column));
+    set("MethodOfPaymentTypeNumber", Staged("MethodOfPaymentTypeNumber").toInt());
+    set("InvoiceBillNumber", Staged("InvoiceBillNumber").toInt());
+}
+
+void TMemQueryTable::FillMemberInfo(int AReference, int AGuest)
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    set("MemberCardNumber", text("MemberCardNumber"));
+    // The row's own total, not scaled, and its extras times the factor.
+    const TCurrency extras = TCurrency::VarToCurrencyDef(Staged("TotalPrice"), TCurrency())
+                             + ListAmount(QVariant::fromValue(FExtras.value({AReference, AGuest})), VATFactor, false);
+    set("TotalPriceInclExtras",
+        QVariant::fromValue(ListAmount(QVariant::fromValue(extras), TCurrency::FromInt(1), FAmountIn1000)));
+    set("ProductTypeText", text("ProductTypeText"));
+    set("ProductSubTypeText", text("ProductSubTypeText"));
+    set("AgentDebtorNumber", QString::number(Staged("AgentExternDebitorNumber").toInt()));
+    set("Agent", text("AgentName"));
+    set("RealCompany", text("CompanyName"));
+    set("AgentMemberCardNumber", text("AgentMemberCardNumber"));
+    const QVariant created = Staged("ReservationCreateDate");
+    if (!created.isNull())
+        set("ReservationCreateDate", created.toDateTime());
+    set("CancellationPercent",
+        QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CancellationPercent"), TCurrency())));
+    for (const char* column : {"CompanyCustomerNumber", "AgencyCustomerNumber", "AgentCustomerNumber"})
+        set(column, Staged(column).toInt());
+    for (const char* column : {"AgentPhone", "AgentAttentionName", "CompanyAttentionName"})
+        set(column, text(column));
 }
 
 void TMemQueryTable::InitializeQuery()

@@ -9,8 +9,8 @@
 // Built: the name list of one or more reservations (QueryType qtNameList), the
 // arrival, departure and in-house lists of rooms (BookingType btRooms) and the
 // hall lists. The list of new, changed and cancelled reservations has its
-// properties here but no statement yet: DoIt raises for it, and for a list
-// with a column group it does not fill yet.
+// properties here but no statement yet: DoIt raises for it, and for a hall
+// list asking for a column it does not fill yet.
 
 #include "core/Currency.h"
 #include "core/EnumSet.h"
@@ -170,7 +170,6 @@ private:
     void CreateFields(bool ARooms, bool AHalls = false);
     void InitializeQuery();
     void InitializeQueryRooms();
-    bool RoomFiltersUnbuilt() const;
     bool HallOptionsUnbuilt() const;
     // The time of DateStart as "HH:mm".
     QString DayStartText() const;
@@ -197,6 +196,12 @@ private:
     void SetDayProduct(const QDate& AArrival);
     // The balances of the staged reservations' folios, read at once.
     void ReadBalances();
+    // The reservations of the staged rows, each once.
+    QList<int> StagedReferences();
+    // The guest's and its company's address and contact columns.
+    void FillAdditionalInfo();
+    // The member, product, agent and contact columns, and the total with extras.
+    void FillMemberInfo(int AReference, int AGuest);
     // The product's price on the row's day for the staged row's stay, persons
     // and booked room type; 0 for a price set by hand.
     TCurrency DayPrice(int AProductNumber);
@@ -245,6 +250,10 @@ private:
     QSet<int> FOwnerProducts;
     // Folio balances by reservation and guest.
     QHash<std::pair<int, int>, TCurrency> FBalances;
+    // Extras by reservation and guest (IncludeBravikaInfo).
+    QHash<std::pair<int, int>, TCurrency> FExtras;
+    // Received deposits by reservation and folio guest (IncludeOfficeHotelInfo).
+    QHash<std::pair<int, int>, TCurrency> FDeposits;
     // The day prices of each stay read, by day.
     QHash<TDayPriceKey, QHash<QDate, TCurrency>> FDayPrices;
     // The sales and activity notes of the list's days.

@@ -12,13 +12,16 @@
 #include "reservations/ReservationFX.h"
 #include "reports/lists/procedures/ListFunctions.h"
 #include "schema/defs/ConferenceRoomsDef.h"
+#include "schema/defs/ConferenceroomSetupDef.h"
 #include "schema/defs/ConferenceroomTablesDef.h"
 #include "schema/defs/ConferenceroomsXTabDef.h"
+#include "schema/defs/FoliosDef.h"
 #include "schema/defs/HotelSetupLogDef.h"
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
 #include "schema/defs/LogOrvantaDef.h"
 #include "schema/defs/TransactionsDef.h"
+#include "types/PaymentType.h"
 
 #include <QDate>
 #include <algorithm>
@@ -511,8 +514,103 @@ TEST_F(HallLists, OtherUnbuiltColumnsAreRefused)
 {
     TMemQueryTable list;
     Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
-    list.IncludeLinked = true;
+    list.IsOPITOReport = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
+}
+
+TEST_F(HallLists, CollectingHallsListTheLineOnceMoreWithoutItsPaxAndOfficeListsShowTheHallsFigures)
+{
+    db.CreateTable(OrvantaDef().ConferenceroomsXTab());
+    // Green collects Blue and Red; Red also names itself.
+    Set(QStringLiteral("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber)"
+                       " VALUES (1, 4), (2, 4), (2, 2)"));
+    struct TCase {
+        const char* Name;
+        bool Linked, EmptyHalls;
+        QStringList Rows; // reservation/hall/pax, sorted
+    } const cases[] = {
+        {"each line on its hall", false, false, {"42/11/8", "43/12/20", "44/13/2"}},
+        {"and on the halls collecting it, without pax",
+         true,
+         false,
+         {"42/11/8", "42/14/0", "43/12/20", "43/14/0", "44/13/2"}},
+        {"a collecting hall is not empty", true, true, {"42/11/8", "42/14/0", "43/12/20", "43/14/0", "44/13/2"}},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+        list.IncludeTables = true;
+        list.IncludeLinked = c.Linked;
+        list.IncludeEmptyHalls = c.EmptyHalls;
+        list.DoIt();
+        QStringList rows = Rows(
+            list, {QStringLiteral("ReferenceNumber"), QStringLiteral("ConferenceRoomNumber"), QStringLiteral("Pax")});
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.Rows) << c.Name;
+    }
+
+    // The office figures: Blue's 45 square metres and its first set-up's 30
+    // places; the deposits 42's head received, less one paid back.
+    const TOrvantaDef& defs = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&defs.ConferenceroomSetup(), &defs.Folios(), &defs.Transactions()})
+        db.CreateTable(*def);
+    Set(QStringLiteral("UPDATE ConferenceRooms SET Description = '45' WHERE ConferenceRoomNumber = 1"));
+    Set(QStringLiteral("UPDATE ConferenceRooms SET Description = 'large' WHERE ConferenceRoomNumber = 2"));
+    Set(QStringLiteral(
+        "INSERT INTO ConferenceroomSetup (ConferenceRoomSetupNumber, ConferenceRoomNumber, ConferenceRoomTableNumber,"
+        " MaxPax) VALUES (5, 1, 1, 12), (3, 1, 1, 30)"));
+    struct TPosting {
+        int Folio, Guest, Payment;
+        bool Debit, OnBill, Moved;
+        int Amount;
+    };
+    const QList<TPosting> postings{
+        {70, 0, int(ptReceivedDeposit), false, true, false, 300},
+        {70, 0, int(ptReceivedDeposit), true, true, false, 50},
+        {70, 0, int(ptReceivedDeposit), false, false, false, 70},
+        {70, 0, int(ptReceivedDeposit), false, true, true, 40},
+        {70, 0, int(ptCash), false, true, false, 99},
+        {71, 1, int(ptReceivedDeposit), false, true, false, 25},
+    };
+    db.Exec("INSERT INTO Folios (FolioNumber, ReferenceNumber, GuestNumber, ReservationAddressNumber, OpenFolio)"
+            " VALUES (70, 42, 0, 0, 1), (71, 42, 1, 0, 1)");
+    int number = 0;
+    for (const TPosting& p : postings) {
+        ++number;
+        db.Exec(
+            "INSERT INTO Transactions (TransactionNumber, AccountNumber, CurrencyNumber, DateStamp, Debit,"
+            " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, MovedDeleted,"
+            " OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite, RealDateTimeforTransaction,"
+            " ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber) VALUES (:n, 50, 1, :w, :d, 1, :f, :n, :m, :n,"
+            " :p, 1, :a, :w, :b, 'x', 1, 1)",
+            P({{"n", number},
+               {"w", db.Dialect().DateTimeParam(QDateTime(QDate(2026, 12, 1), QTime(12, 0)))},
+               {"d", p.Debit ? 1 : 0},
+               {"f", p.Folio},
+               {"m", p.Moved ? 1 : 0},
+               {"p", p.Payment},
+               {"a", p.Amount},
+               {"b", p.OnBill ? 1 : 0}}));
+    }
+    // The recount: minus the head's deposits shown on the bill, paid in less paid back.
+    TCurrency deposits;
+    for (const TPosting& p : postings)
+        if (p.Guest == 0 && p.Payment == int(ptReceivedDeposit) && p.OnBill && !p.Moved)
+            deposits += TCurrency::FromInt(p.Debit ? -p.Amount : p.Amount);
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
+    list.IncludeOfficeHotelInfo = true;
+    list.DoIt();
+    QStringList rows;
+    for (list.First(); !list.Eof(); list.Next())
+        rows << QStringLiteral("%1/%2/%3/%4")
+                    .arg(list.FieldByName(QStringLiteral("ReferenceNumber")).toInt())
+                    .arg(list.FieldByName(QStringLiteral("SquareMeter")).toInt())
+                    .arg(list.FieldByName(QStringLiteral("WorkStation")).toInt())
+                    .arg(list.FieldByName(QStringLiteral("Retainer")).value<TCurrency>().ToString());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("42/45/30/%1").arg((-deposits).ToString()),
+                                 QStringLiteral("43/0/0/%1").arg(TCurrency().ToString())}));
 }
 
 } // namespace vendrix
