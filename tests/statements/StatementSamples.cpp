@@ -2106,7 +2106,7 @@ QList<TStatementSample> StatementSamples()
                               [](TMemQueryTableFX& q) { q.SelectDayNotes(QDate(2024, 6, 10), QDate(2024, 6, 11)); },
                           });
     // The room lists' member, address and loyalty columns, their extras, and the
-    // hall lists' collecting halls and office figures.
+    // hall lists' collecting halls, office figures and course certificates.
     Add<TMemQueryTableFX>(
         all, {
                  [=](TMemQueryTableFX& q) {
@@ -2127,6 +2127,13 @@ QList<TStatementSample> StatementSamples()
                      criteria.Statuses = criteria.Types = {-1, 0};
                      criteria.HotelNumbers = {1};
                      criteria.Linked = criteria.Office = true;
+                     q.InitializeQueryHalls(criteria);
+                 },
+                 [](TMemQueryTableFX& q) {
+                     THallListCriteria criteria;
+                     criteria.Statuses = criteria.Types = {-1, 0};
+                     criteria.HotelNumbers = {1};
+                     criteria.NameList = criteria.Certificates = true;
                      q.InitializeQueryHalls(criteria);
                  },
              });

@@ -239,7 +239,7 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IsOPITOReport || IncludeArrangementText || ShowBookedPax || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+    return IncludeArrangementText || ShowBookedPax || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -283,6 +283,7 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.OnlyWithIATA = IncludeHallNameList && IncludeEmptyIATA == cbUnchecked;
     criteria.Linked = IncludeLinked;
     criteria.Office = IncludeOfficeHotelInfo;
+    criteria.Certificates = IsOPITOReport;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -311,9 +312,11 @@ void TMemQueryTable::ReadDataHalls()
         FHallDays.push_back({day.toString(QStringLiteral("yyyyMMdd")), day.weekNumber()});
     // The days made of each line (reservation and line, with
     // IncludeScreenHallNumber the screen hall, with IncludeLinked the hall
-    // collecting it, in a name list the participant), as spans of days (0 to 0
-    // when not per day): a line staged again gives no second row of a day.
-    using TLineKey = std::pair<std::pair<int, int>, std::pair<std::pair<int, int>, int>>;
+    // collecting it, in a name list the participant and with IsOPITOReport
+    // its certificate), as spans of days (0 to 0 when not per day): a line
+    // staged again gives no second row of a day.
+    using TLineKey = std::pair<std::pair<int, int>, std::pair<std::pair<int, int>, std::pair<int, int>>>;
+    const bool certificates = IncludeHallNameList && IsOPITOReport;
     QHash<TLineKey, QList<std::pair<qint64, qint64>>> made;
     TLineKey line;
     const QList<std::pair<qint64, qint64>>* madeOfLine = nullptr;
@@ -336,7 +339,7 @@ void TMemQueryTable::ReadDataHalls()
         TellProgress(++row, count);
         line = {{number("ReferenceNumber"), number("ReservationConfLineNumber")},
                 {{IncludeScreenHallNumber ? number("ScreenHall") : 0, IncludeLinked ? number("Number") : 0},
-                 IncludeHallNameList ? number("rmxtGuestNumber") : 0}};
+                 {IncludeHallNameList ? number("rmxtGuestNumber") : 0, certificates ? number("CertificateId") : 0}}};
         const auto earlier = made.constFind(line);
         madeOfLine = earlier == made.constEnd() ? nullptr : &*earlier;
         if (!SeatingCSV.trimmed().isEmpty()) {
@@ -451,6 +454,15 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
         for (const auto& [field, column] : {std::pair{"CPRNo", "mnlMemberCardNumber"}, std::pair{"WINDAId", "WINDAId"},
                                             std::pair{"IATANumber", "IATANumber"}})
             set(field, text(column));
+    }
+    if (IncludeHallNameList && IsOPITOReport) {
+        set("CertificateNumber", text("CertificateNumber"));
+        const QVariant expires = Staged("ExpireDate");
+        if (!expires.isNull())
+            set("ExpireDate", expires.toDateTime());
+        set("CourseCode", text("CourseCode"));
+        set("IsOPITOCourse", Staged("IsOPITOCourse").toBool());
+        set("IsGWOCourse", Staged("IsGWOCourse").toBool());
     }
     if (IncludeHallNameList) {
         set("IsMedicalsDelivered", Staged("IsMedicalsDelivered").toBool());

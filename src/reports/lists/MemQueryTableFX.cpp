@@ -128,6 +128,10 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
                    " ORDER BY AX.ADDRESSNUMBER%1) AS AddressNumber")
                    .arg(dialect.RowLimitSQL(QStringLiteral("1")), person);
     }
+    const bool certificates = nameList && ACriteria.Certificates;
+    if (certificates)
+        sql += QStringLiteral(", PCF.PK_ProductCertificateId AS CertificateId, PCF.CertificateNumber, PCF.ExpireDate,"
+                              " PE.ProductCourseNumber AS CourseCode, PE.IsOPITOCourse, PE.IsGWOCourse");
     if (ACriteria.OnlyTables && ACriteria.ShowRoomName)
         sql += QStringLiteral(", GetRoomNameFromRefNo(L.ReferenceNumber, COALESCE(L.GuestNo, 0)) AS RoomName");
     if (ACriteria.OnlyTables && ACriteria.ShowRoomNumber)
@@ -235,6 +239,14 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
                                 " PX.GUESTNUMBER = MX.GuestNumber LEFT JOIN ReservationAddress PA ON"
                                 " PA.AddressNumber = PX.ADDRESSNUMBER LEFT JOIN Customer PC ON PC.CustomerNumber ="
                                 " PA.LINK");
+    // The certificates the participant holds for the line's product.
+    if (certificates)
+        sql += QStringLiteral(
+            " LEFT JOIN ProductExtended PE ON PE.FK_ProductNumber = L.ProductNumber LEFT JOIN"
+            " ReservationTemplateProductXtab RTP ON RTP.ReferenceNumber = L.ReferenceNumber AND RTP.GuestNumber ="
+            " MX.GuestNumber AND RTP.FK_TemplateProductXtabId IN (SELECT TPX.PK_TemplateProductXtabId FROM"
+            " TemplateProductXtab TPX WHERE TPX.FK_ProductNumber = L.ProductNumber AND COALESCE(TPX.MarkAsDeleted,"
+            " 0) = 0) LEFT JOIN ProductCertificate PCF ON PCF.PK_ProductCertificateId = RTP.FK_ProductCertificateId");
     params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
     params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
     params.Set(QStringLiteral("DayAfter"), QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"))
@@ -318,6 +330,8 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
         sql += QStringLiteral(", LX.CollectsConferenceRoomNumber");
     if (nameList)
         sql += QStringLiteral(", MX.GuestNumber");
+    if (certificates)
+        sql += QStringLiteral(", PCF.PK_ProductCertificateId");
     SetCommand(sql);
 }
 

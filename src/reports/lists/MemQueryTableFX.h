@@ -158,6 +158,11 @@ struct THallListCriteria : TListSelection {
     // The hall's office figures: its description (SquareMeter) and the
     // persons of its first set-up (WorkStation).
     bool Office = false;
+    // A name list's course certificates: a row per certificate the
+    // participant holds for the line's product (CertificateId,
+    // CertificateNumber, ExpireDate), with the product's course code and
+    // kinds (CourseCode, IsOPITOCourse, IsGWOCourse).
+    bool Certificates = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {

@@ -20,6 +20,10 @@
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
 #include "schema/defs/LogOrvantaDef.h"
+#include "schema/defs/ProductCertificateDef.h"
+#include "schema/defs/ProductExtendedDef.h"
+#include "schema/defs/ReservationTemplateProductXtabDef.h"
+#include "schema/defs/TemplateProductXtabDef.h"
 #include "schema/defs/TransactionsDef.h"
 #include "types/PaymentType.h"
 
@@ -107,6 +111,38 @@ protected:
     }
 
     static QDate Day(const QString& AText) { return QDate::fromString(AText, QStringLiteral("yyyyMMdd")); }
+
+    // A participant of the evening in Red (line 901 of 43), as written.
+    struct TParticipant {
+        int Guest;
+        QString First, Last;
+        int Adults, Children;
+        QString Card, IATA;
+    };
+    // Bo Aas (a card and an IATA number) and Ada Berg with a child; Blue's
+    // morning (42) has no participants.
+    const QList<TParticipant> kParticipants{{1, "Bo", "Aas", 1, 0, "C-1", "IATA-7"}, {2, "Ada", "Berg", 1, 1, "", ""}};
+
+    void Participants()
+    {
+        for (const TParticipant& p : kParticipants) {
+            const THallBooking& b = BookingOf(43);
+            AddRow({43, p.Guest, b.Arrival, b.ArrivalTime, b.Departure, b.DepartureTime});
+            Set(QStringLiteral("INSERT INTO Customer (CustomerNumber, LASTNAME, MemberCardNumber, IATANumber, WindaId)"
+                               " VALUES (%1, '%2', '%3', '%4', 'W%1')")
+                    .arg(500 + p.Guest)
+                    .arg(p.Last, p.Card, p.IATA));
+            TAddress address{4300 + p.Guest, 43, p.Guest, 1, 1, p.First, p.Last};
+            address.Link = 500 + p.Guest;
+            Address(address);
+            Set(QStringLiteral(
+                    "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
+                    " Adults, Children, Children2) VALUES (43, %1, 901, %2, %3, 0)")
+                    .arg(p.Guest)
+                    .arg(p.Adults)
+                    .arg(p.Children));
+        }
+    }
 
     // The recount: "hall/reference/day/pax" of each booking the rule keeps on a
     // day of the period (a day-less list: the booking's own date), in the order
@@ -424,33 +460,8 @@ TEST_F(HallLists, APlenumLineShowsItsReservationsStayTotalAndNothingIsCharged)
 
 TEST_F(HallLists, NameListsListTheParticipantsOfALineAndTheBookerOfALineWithout)
 {
-    // The evening in Red (line 901 of 43) is a course: Bo Aas (a card and an
-    // IATA number) and Ada Berg with a child take part; Blue's morning (42)
-    // has no participants.
-    struct TParticipant {
-        int Guest;
-        QString First, Last;
-        int Adults, Children;
-        QString Card, IATA;
-    };
-    const QList<TParticipant> participants{{1, "Bo", "Aas", 1, 0, "C-1", "IATA-7"}, {2, "Ada", "Berg", 1, 1, "", ""}};
-    for (const TParticipant& p : participants) {
-        const THallBooking& b = BookingOf(43);
-        AddRow({43, p.Guest, b.Arrival, b.ArrivalTime, b.Departure, b.DepartureTime});
-        Set(QStringLiteral("INSERT INTO Customer (CustomerNumber, LASTNAME, MemberCardNumber, IATANumber, WindaId)"
-                           " VALUES (%1, '%2', '%3', '%4', 'W%1')")
-                .arg(500 + p.Guest)
-                .arg(p.Last, p.Card, p.IATA));
-        TAddress address{4300 + p.Guest, 43, p.Guest, 1, 1, p.First, p.Last};
-        address.Link = 500 + p.Guest;
-        Address(address);
-        Set(QStringLiteral(
-                "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
-                " Adults, Children, Children2) VALUES (43, %1, 901, %2, %3, 0)")
-                .arg(p.Guest)
-                .arg(p.Adults)
-                .arg(p.Children));
-    }
+    Participants();
+    const QList<TParticipant>& participants = kParticipants;
     const QString from = QStringLiteral("20261231"), to = QStringLiteral("20270102");
     struct TCase {
         const char* Name;
@@ -514,8 +525,57 @@ TEST_F(HallLists, OtherUnbuiltColumnsAreRefused)
 {
     TMemQueryTable list;
     Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
-    list.IsOPITOReport = true;
+    list.ShowBookedPax = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
+}
+
+TEST_F(HallLists, ACourseListShowsARowPerCertificateAParticipantHoldsForTheLinesProduct)
+{
+    const TOrvantaDef& defs = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&defs.ProductExtended(), &defs.TemplateProductXtab(),
+                                                 &defs.ReservationTemplateProductXtab(), &defs.ProductCertificate()})
+        db.CreateTable(*def);
+    Participants();
+    // Red's evening is the course C-101 (product 5); its certificate templates
+    // 1 and 4 count, template 2 is deleted and template 3 belongs to product 9.
+    Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                       " MarkAsDeleted, PriceOverWrite) VALUES (5, 'Course', 0, 0, 0, 0, 0)"));
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET ProductNumber = 5 WHERE ReservationConfLineNumber = 901"));
+    Set(QStringLiteral("INSERT INTO ProductExtended (FK_ProductNumber, ProductCourseNumber, IsOPITOCourse, IsGWOCourse)"
+                       " VALUES (5, 'C-101', 1, 0)"));
+    Set(QStringLiteral(
+        "INSERT INTO TemplateProductXtab (PK_TemplateProductXtabId, FK_ProductNumber,"
+        " FK_PrintTemplateNumber, MarkAsDeleted) VALUES (1, 5, 1, 0), (2, 5, 1, 1), (3, 9, 1, 0), (4, 5, 1, 0)"));
+    // Bo holds two certificates of the course, one of the deleted template and
+    // one of another product; Ada none.
+    struct TCertificate {
+        int Id, Template;
+        const char* Number;
+    } const certificates[] = {{11, 1, "OP-1"}, {12, 4, "OP-2"}, {13, 2, "OP-3"}, {14, 3, "OP-4"}};
+    for (const TCertificate& c : certificates) {
+        Set(QStringLiteral("INSERT INTO ProductCertificate (PK_ProductCertificateId, FK_TemplateProductXtabId,"
+                           " CertificateNumber) VALUES (%1, %2, '%3')")
+                .arg(c.Id)
+                .arg(c.Template)
+                .arg(QLatin1String(c.Number)));
+        Set(QStringLiteral("INSERT INTO ReservationTemplateProductXtab (ReferenceNumber, GuestNumber,"
+                           " FK_TemplateProductXtabId, FK_ProductCertificateId) VALUES (43, 1, %1, %2)")
+                .arg(c.Template)
+                .arg(c.Id));
+    }
+    const QStringList expected{"42/0///false", "43/1/OP-1/C-101/true", "43/1/OP-2/C-101/true", "43/2//C-101/true"};
+    for (const TQueryType type : {qtArrivalDate, qtInHouse}) {
+        TMemQueryTable list;
+        Select(list, type, QStringLiteral("20261231"), QStringLiteral("20261231"));
+        list.IncludeHallNameList = list.IsOPITOReport = true;
+        list.DoIt();
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"),
+                              QStringLiteral("CertificateNumber"), QStringLiteral("CourseCode"),
+                              QStringLiteral("IsOPITOCourse")}),
+                  expected)
+            << type;
+    }
 }
 
 TEST_F(HallLists, CollectingHallsListTheLineOnceMoreWithoutItsPaxAndOfficeListsShowTheHallsFigures)
