@@ -239,7 +239,7 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeArrangementText || ShowBookedPax || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+    return IncludeArrangementText || !ShowTimeForWareLinkSL.isEmpty();
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -284,6 +284,7 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.Linked = IncludeLinked;
     criteria.Office = IncludeOfficeHotelInfo;
     criteria.Certificates = IsOPITOReport;
+    criteria.BookedPax = ShowBookedPax;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -423,6 +424,9 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
             (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? text("DepartureDate") : arrival))
                 .toString(QStringLiteral("yyyyMMdd")));
     }
+    // A name list signed in per day groups each day's course on its own.
+    if (IncludeHallNameList && SignInBrazil)
+        set("ProductGroup", FRow.at(FRowFields.Index(*this, "DateStamp")).toString() + CourseGroup());
     FBuilding = false;
     LoadRow(FRow);
     return true;
@@ -481,7 +485,8 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
     set("NumberOfRooms", number("NumberOfRooms"));
     set("BookingStatus", QString::number(number("Status")));
     set("TableStatus", number("TableStatus"));
-    set("Pax", pax);
+    // A course may show the persons booked on it instead.
+    set("Pax", ShowBookedPax ? number("BookedPax") : pax);
     set("Adults", adults);
     set("Children1", children1);
     set("Children2", children2);
@@ -532,7 +537,7 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
     set("ProductDescription", description);
     // A name list groups by product and the course it belongs to.
     if (IncludeHallNameList)
-        set("ProductGroup", text("ProductName") + text("MainReferenceNumber"));
+        set("ProductGroup", CourseGroup());
     else if (mainProduct)
         set("ProductGroup", description);
     set("ProductDescriptionTIME", description + QString::number(sort));
@@ -602,6 +607,13 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
         const QTime at = QTime::fromString(arrivalTime, QStringLiteral("HH:mm"));
         set("GroupInterval", (at.isValid() ? at.msecsSinceStartOfDay() / 60000 : 0) / GroupInterval);
     }
+}
+
+QString TMemQueryTable::CourseGroup()
+{
+    // A line without a course has no main reservation, the same on both engines.
+    const int main = Staged("MainReferenceNumber").toInt();
+    return Staged("ProductName").toString().trimmed() + (main > 0 ? QString::number(main) : QString());
 }
 
 void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType)

@@ -181,6 +181,9 @@ private:
     // The values of the hall row that are the same on every day of the staged
     // line; AParticipant: a name list's participant, with its own name and pax.
     void FillHallRow(bool AParticipant);
+    // A name list's product group: the line's product and its course's main
+    // reservation.
+    QString CourseGroup();
     // The row of a hall without a booking on ADay.
     void AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType);
     // The statuses, kinds, period, arrival times and out-of-order rule.

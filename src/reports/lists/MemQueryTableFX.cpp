@@ -128,6 +128,22 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
                    " ORDER BY AX.ADDRESSNUMBER%1) AS AddressNumber")
                    .arg(dialect.RowLimitSQL(QStringLiteral("1")), person);
     }
+    if (ACriteria.BookedPax) {
+        sql += QStringLiteral(
+                   ", COALESCE((SELECT SUM(COALESCE(BM.Adults, 0) + COALESCE(BM.Children, 0) + COALESCE(BM.Children2,"
+                   " 0)) FROM ReservationReservationXtab BX INNER JOIN ReservationMeetingXTab BM ON BM.ReferenceNumber"
+                   " = BX.FK_ReferenceNumberSub INNER JOIN Reservations BR ON BR.ReferenceNumber = BM.ReferenceNumber"
+                   " AND BR.GuestNumber = BM.GuestNumber INNER JOIN ReservationConferenceLine BL ON"
+                   " BL.ReservationConfLineNumber = BM.ReservationConfLineNumber INNER JOIN ConferenceRoomTypes BT ON"
+                   " BT.ConferenceRoomTypeNumber = BL.BookedConferenceRoomTypeNumber WHERE BX.FK_ReferenceNumber ="
+                   " (SELECT BMR.FK_ReferenceNumber FROM ReservationReservationXtab BMR WHERE"
+                   " BMR.FK_ReferenceNumberSub = L.ReferenceNumber ORDER BY BMR.FK_ReferenceNumber%1) AND"
+                   " BM.GuestNumber > 0 AND BR.Status <= 6 AND BT.ResourceType = 16), (SELECT"
+                   " SUM(COALESCE(PL.Adults, 0) + COALESCE(PL.Children1, 0) + COALESCE(PL.Children2, 0)) FROM"
+                   " ReservationConferenceLine PL WHERE PL.ReferenceNumber = L.ReferenceNumber AND PL.Plenum = 1))"
+                   " AS BookedPax")
+                   .arg(dialect.RowLimitSQL(QStringLiteral("1")));
+    }
     const bool certificates = nameList && ACriteria.Certificates;
     if (certificates)
         sql += QStringLiteral(", PCF.PK_ProductCertificateId AS CertificateId, PCF.CertificateNumber, PCF.ExpireDate,"
@@ -309,10 +325,9 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
     }
     if (!ACriteria.IncludeUnAllocated)
         sql += QStringLiteral(" AND CR.Number > 0");
-    if (ACriteria.OnlyPlenum) {
-        params.Set(QStringLiteral("Plenum"), true);
-        sql += QStringLiteral(" AND L.Plenum = :Plenum");
-    }
+    // A flag column, a small integer on PostgreSQL.
+    if (ACriteria.OnlyPlenum)
+        sql += QStringLiteral(" AND L.Plenum = 1");
     // A participant's row is its own person's, a line without participants
     // its booker's; a participant's address is a guest's.
     if (nameList) {

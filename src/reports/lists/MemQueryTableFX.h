@@ -163,6 +163,11 @@ struct THallListCriteria : TListSelection {
     // CertificateNumber, ExpireDate), with the product's course code and
     // kinds (CourseCode, IsOPITOCourse, IsGWOCourse).
     bool Certificates = false;
+    // The persons booked on a course as BookedPax: the participants of its
+    // main reservation's subs (persons up to out of house) on main-reservation
+    // lines (hall kind 16); without any, the pax of the reservation's plenum
+    // lines.
+    bool BookedPax = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {

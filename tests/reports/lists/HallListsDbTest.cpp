@@ -525,7 +525,7 @@ TEST_F(HallLists, OtherUnbuiltColumnsAreRefused)
 {
     TMemQueryTable list;
     Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
-    list.ShowBookedPax = true;
+    list.IncludeArrangementText = true;
     EXPECT_THROW(list.DoIt(), EOrvantaException);
 }
 
@@ -576,6 +576,58 @@ TEST_F(HallLists, ACourseListShowsARowPerCertificateAParticipantHoldsForTheLines
                   expected)
             << type;
     }
+    // Signed in per day, each day's course is a group of its own.
+    TMemQueryTable list;
+    Select(list, qtInHouse, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeHallNameList = list.PagePerDay = list.SignInBrazil = true;
+    list.ReferenceNumberStr = QStringLiteral("43");
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"), QStringLiteral("ProductGroup")}),
+              (QStringList{"1/20261231Course", "1/20270101Course", "2/20261231Course", "2/20270101Course"}));
+}
+
+TEST_F(HallLists, ACourseShowsThePersonsBookedOnItsMainLinesOrElseItsPlenumLinesPax)
+{
+    // 42 is the main reservation of the course 42 and 43, with a line of kind
+    // 16; its persons Eva (3 adults, a child) and a cancelled one take part on
+    // it, 43's persons on Red's evening (no kind 16) do not count. 44's table
+    // line is its plenum.
+    Set(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Text, SortNumber, Type, MaxPax,"
+                       " ResourceType) VALUES (3, 'Course', 3, 'C', 40, 16)"));
+    Set(QStringLiteral("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+                       " ConferenceRoomNumber, BookedConferenceRoomTypeNumber, ArrivalDate, ArrivalTime, DepartureDate,"
+                       " DepartureTime, Adults, Children1, Children2, TableBooking, TableStatus, NumberOfRooms,"
+                       " TotalPrice, Price, ScreenLine) VALUES (903, 42, 0, 4, 3, '20261231', '10:00', '20261231',"
+                       " '12:00', 6, 0, 0, 0, 0, 1, 0, 0, 2)"));
+    for (const auto& [main, sub] : {std::pair{42, 42}, std::pair{42, 43}})
+        Set(QStringLiteral("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub)"
+                           " VALUES (%1, %2)")
+                .arg(main)
+                .arg(sub));
+    Participants();
+    for (const auto& [guest, status, adults, children] : {std::tuple{1, 0, 3, 1}, std::tuple{2, 7, 5, 0}}) {
+        AddRow({42, guest, "20261231", "09:00", "20261231", "17:00", 0, 0, 0, status});
+        Set(QStringLiteral(
+                "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
+                " Adults, Children, Children2) VALUES (42, %1, 903, %2, %3, 0)")
+                .arg(guest)
+                .arg(adults)
+                .arg(children));
+    }
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET Plenum = 1 WHERE ReservationConfLineNumber = 902"));
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeTables = list.ShowBookedPax = true;
+    list.DoIt();
+    const int course = 3 + 1;
+    EXPECT_EQ(Rows(list, {QStringLiteral("ReservationConfLineNumber"), QStringLiteral("Pax")}),
+              (QStringList{QStringLiteral("900/%1").arg(course), QStringLiteral("903/%1").arg(course),
+                           QStringLiteral("901/%1").arg(course),
+                           QStringLiteral("902/%1").arg(BookingOf(44).Adults + BookingOf(44).Children1)}));
+    list.OnlyPlenum = true;
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("ReservationConfLineNumber")}), QStringList{QStringLiteral("902")})
+        << "plenum lines only";
 }
 
 TEST_F(HallLists, CollectingHallsListTheLineOnceMoreWithoutItsPaxAndOfficeListsShowTheHallsFigures)
