@@ -144,21 +144,32 @@ void TMemQueryTable::SetIncludeReservationWith(TIncludeReservationWithSet AValue
 
 void TMemQueryTable::SetWareLinkGroupTimes(int AReferenceNumber, int /*AGuestNumber*/, const QDateTime& ADate)
 {
+    for (const auto& [field, time] : WareLinkTimes(AReferenceNumber, ADate.date()))
+        SetFieldByName(field, time);
+}
+
+const QList<std::pair<QString, QVariant>>& TMemQueryTable::WareLinkTimes(int AReferenceNumber, const QDate& ADate)
+{
+    const auto known = FWareLinkTimes.constFind({AReferenceNumber, ADate});
+    if (known != FWareLinkTimes.constEnd())
+        return *known;
     QStringList references{QString::number(AReferenceNumber)};
     if (THotelSetupTX::SettingBool(hsInternalCourseProduction, GetLoginSMX()->HotelCustomerNumber())
         && TReservationReservationXtabFX::IsMainReservation(AReferenceNumber))
         for (int sub : TMemQueryTableFX::SubReservations(AReferenceNumber))
             references << QString::number(sub);
     TArrangementLineFX times;
-    times.SelectForWareLinkGroupTime(references.join(QLatin1Char(',')), -1, ADate.date(),
+    times.SelectForWareLinkGroupTime(references.join(QLatin1Char(',')), -1, ADate,
                                      ShowTimeForWareLinkSL.join(QLatin1Char(',')));
     times.Open();
     const QString kTime = QStringLiteral("WareLinkGroupTime");
+    QList<std::pair<QString, QVariant>> fields;
     for (times.First(); !times.Eof(); times.Next()) {
         const QVariant time = times.FieldByName(QStringLiteral("Time"));
-        SetFieldByName(kTime + times.FieldByName(QStringLiteral("WareLinkNumber")).toString(), time);
-        SetFieldByName(kTime, time);
+        fields.append({kTime + times.FieldByName(QStringLiteral("WareLinkNumber")).toString(), time});
+        fields.append({kTime, time});
     }
+    return *FWareLinkTimes.insert({AReferenceNumber, ADate}, fields);
 }
 
 QString TMemQueryTable::BuildStatusesList() const
@@ -218,7 +229,7 @@ void TMemQueryTable::CreateFields(bool ARooms, bool AHalls)
     if (FieldCount() == 0) {
         QList<TFieldDef> fields;
         if (AHalls)
-            DefineHallListFields(fields, IncludeOfficeHotelInfo);
+            DefineHallListFields(fields, IncludeOfficeHotelInfo, ShowTimeForWareLinkSL);
         else if (ARooms)
             DefineRoomListFields(fields, IncludeBravikaInfo);
         else
@@ -239,7 +250,7 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeArrangementText || !ShowTimeForWareLinkSL.isEmpty();
+    return IncludeArrangementText;
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -302,6 +313,7 @@ void TMemQueryTable::ReadDataHalls()
     if (staged.RecordCount() == 0)
         return;
     FDeposits.clear();
+    FWareLinkTimes.clear();
     if (IncludeOfficeHotelInfo)
         FDeposits = TMemQueryTableFX::ReceivedDeposits(StagedReferences());
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
@@ -423,6 +435,17 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
         set("DateStamp",
             (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? text("DepartureDate") : arrival))
                 .toString(QStringLiteral("yyyyMMdd")));
+    }
+    // The ware link groups' times of the row's day: a list of one day that
+    // day's, a list of several days a row without one its arrival's. Read once
+    // per reservation and day.
+    if (!ShowTimeForWareLinkSL.isEmpty()) {
+        const QDate day = ADay.isValid()                     ? ADay
+                          : FromDate.date() == ToDate.date() ? FromDate.date()
+                                                             : StoredDate(text("ArrivalDate"));
+        for (const auto& [field, time] : WareLinkTimes(number("ReferenceNumber"), day))
+            if (const int index = FieldIndex(field); index >= 0)
+                FRow[index] = time;
     }
     // A name list signed in per day groups each day's course on its own.
     if (IncludeHallNameList && SignInBrazil)

@@ -181,6 +181,9 @@ private:
     // The values of the hall row that are the same on every day of the staged
     // line; AParticipant: a name list's participant, with its own name and pax.
     void FillHallRow(bool AParticipant);
+    // The fields and times SetWareLinkGroupTimes writes for the reservation
+    // on the day, read once per reservation and day.
+    const QList<std::pair<QString, QVariant>>& WareLinkTimes(int AReferenceNumber, const QDate& ADate);
     // A name list's product group: the line's product and its course's main
     // reservation.
     QString CourseGroup();
@@ -257,6 +260,8 @@ private:
     QHash<std::pair<int, int>, TCurrency> FExtras;
     // Received deposits by reservation and folio guest (IncludeOfficeHotelInfo).
     QHash<std::pair<int, int>, TCurrency> FDeposits;
+    // The ware link groups' times by reservation and day.
+    QHash<std::pair<int, QDate>, QList<std::pair<QString, QVariant>>> FWareLinkTimes;
     // The day prices of each stay read, by day.
     QHash<TDayPriceKey, QHash<QDate, TCurrency>> FDayPrices;
     // The sales and activity notes of the list's days.

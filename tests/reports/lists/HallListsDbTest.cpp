@@ -11,6 +11,8 @@
 #include "reports/lists/RegisterReportsLists.h"
 #include "reservations/ReservationFX.h"
 #include "reports/lists/procedures/ListFunctions.h"
+#include "schema/defs/ArrangementLinesDef.h"
+#include "schema/defs/ArrangementReservationsXtabDef.h"
 #include "schema/defs/ConferenceRoomsDef.h"
 #include "schema/defs/ConferenceroomSetupDef.h"
 #include "schema/defs/ConferenceroomTablesDef.h"
@@ -628,6 +630,54 @@ TEST_F(HallLists, ACourseShowsThePersonsBookedOnItsMainLinesOrElseItsPlenumLines
     list.DoIt();
     EXPECT_EQ(Rows(list, {QStringLiteral("ReservationConfLineNumber")}), QStringList{QStringLiteral("902")})
         << "plenum lines only";
+}
+
+TEST_F(HallLists, ARowShowsTheTimesOfItsReservationsWareLinkGroupsOnItsDay)
+{
+    const TOrvantaDef& defs = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&defs.ArrangementLines(), &defs.ArrangementReservationsXtab()})
+        db.CreateTable(*def);
+    // Coffee (group 1) for 42 on the 31st and for 43 on New Year's Day; lunch
+    // (group 7, not asked for) for 42.
+    Set(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                       " SortNumber, Arrangement, WareLinkNumber) VALUES (31, 1, 0, 0, 'Coffee', 31, 1, 1),"
+                       " (32, 1, 0, 0, 'Lunch', 32, 1, 7)"));
+    Set(QStringLiteral("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber) VALUES"
+                       " (1, '20261231', '09:30', 31), (2, '20261231', '12:30', 32), (3, '20270101', '21:00', 31)"));
+    Set(QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+                       " PlusProductLineNumber) VALUES (1, 42, 0, 0), (2, 42, 0, 0), (3, 43, 0, 0)"));
+    struct TCase {
+        const char* Name;
+        TQueryType Type;
+        QString To;
+        bool PerDay;
+        QStringList Rows; // reservation/day/time
+    } const cases[] = {
+        {"one day: that day's", qtArrivalDate, "20261231", false, {"42/20261231/09:30", "43/20261231/"}},
+        {"several days: the arrival's",
+         qtArrivalDate,
+         "20270101",
+         false,
+         {"42/20261231/09:30", "43/20261231/", "44/20270101/"}},
+        {"per day: each day's",
+         qtInHouse,
+         "20270101",
+         true,
+         {"42/20261231/09:30", "43/20261231/", "43/20270101/21:00", "44/20270101/"}},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, c.Type, QStringLiteral("20261231"), c.To);
+        list.IncludeTables = true;
+        list.PagePerDay = c.PerDay;
+        list.ShowTimeForWareLinkSL = {QStringLiteral("1")};
+        list.DoIt();
+        QStringList rows = Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("DateStamp"),
+                                       QStringLiteral("WareLinkGroupTime1")});
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.Rows) << c.Name;
+    }
 }
 
 TEST_F(HallLists, CollectingHallsListTheLineOnceMoreWithoutItsPaxAndOfficeListsShowTheHallsFigures)
