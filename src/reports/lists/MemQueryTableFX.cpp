@@ -804,8 +804,11 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
                                                std::pair{"CANCEL", "CRSCancellationNo"}})
             sql += QStringLiteral(", GetReservationExternalReference(R.ReferenceNumber, R.GuestNumber, '%1') AS %2")
                        .arg(QLatin1String(qualifier), QLatin1String(alias));
-        joins += QStringLiteral(" LEFT JOIN BestWestern BW ON BW.BWR_ID = RA.FK_BestWestern");
     }
+    // The loyalty filters choose the rows also when the columns are not shown.
+    const bool loyaltyFilter = !ACriteria.LoyaltyTier.isEmpty() || !ACriteria.LoyaltyMemberIds.isEmpty();
+    if (ACriteria.Loyalty || loyaltyFilter)
+        joins += QStringLiteral(" LEFT JOIN BestWestern BW ON BW.BWR_ID = RA.FK_BestWestern");
     sql += QStringLiteral(
         " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LINENUMBER = RL.LINENUMBER"
         " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
@@ -940,11 +943,11 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     inList(QStringLiteral("RM.AllotmentNumber"), QStringLiteral("Allotment"), ACriteria.Allotments);
     if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
         sql += CourseMainCondition(QStringLiteral("R.ReferenceNumber"), ACriteria.CourseMainRule == 0);
-    if (ACriteria.Loyalty && !ACriteria.LoyaltyTier.isEmpty()) {
+    if (!ACriteria.LoyaltyTier.isEmpty()) {
         params.Set(QStringLiteral("LoyaltyTier"), ACriteria.LoyaltyTier);
         sql += QStringLiteral(" AND BW.BWR_Tier = :LoyaltyTier");
     }
-    if (ACriteria.Loyalty && !ACriteria.LoyaltyMemberIds.isEmpty()) {
+    if (!ACriteria.LoyaltyMemberIds.isEmpty()) {
         QStringList names;
         for (int i = 0; i < ACriteria.LoyaltyMemberIds.size(); ++i) {
             params.Set(QStringLiteral("Member%1").arg(i), ACriteria.LoyaltyMemberIds[i]);

@@ -106,9 +106,9 @@ struct TRoomListCriteria : TListSelection {
     // company, agency and agent customers and contacts.
     bool MemberInfo = false;
     // The loyalty member's figures of the guest address (BWR_*) and the outside
-    // references of the row (CRSConfNumber, CRSLegNo, CRSCancellationNo);
-    // with LoyaltyTier only members of that tier, with LoyaltyMemberIds only
-    // those membership numbers.
+    // references of the row (CRSConfNumber, CRSLegNo, CRSCancellationNo).
+    // With LoyaltyTier only members of that tier, with LoyaltyMemberIds only
+    // those membership numbers, whether the columns are shown or not.
     bool Loyalty = false;
     QString LoyaltyTier;
     QStringList LoyaltyMemberIds;

@@ -935,12 +935,17 @@ TEST_F(RoomListColumns, TheGuestsAddressMemberAndLoyaltyColumnsAreTheRowsOwnAndC
         {"membership numbers", QString(), QStringLiteral("600124, 999"), {QStringLiteral("42/2")}},
         {"a tier is a text, never a condition", QStringLiteral("Gold' OR '1'='1"), QString(), {}},
     };
-    for (const Case& c : cases) {
-        list.BWRTier = c.Tier;
-        list.BWRMemberIdCSV = c.Members;
-        list.DoIt();
-        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber")}), c.Rows) << c.Why;
-    }
+    for (const bool columns : {true, false})
+        for (const Case& c : cases) {
+            TMemQueryTable filtered;
+            Select(filtered, {QStringLiteral("20240610"), QStringLiteral("20240610")});
+            filtered.IncludeBWRInfo = columns;
+            filtered.BWRTier = c.Tier;
+            filtered.BWRMemberIdCSV = c.Members;
+            filtered.DoIt();
+            EXPECT_EQ(Rows(filtered, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber")}), c.Rows)
+                << c.Why << (columns ? "" : ", without the loyalty columns");
+        }
 }
 
 } // namespace vendrix
