@@ -250,7 +250,9 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeArrangementText;
+    // The arrangement text of a stay over several days in one row is not
+    // built yet.
+    return IncludeArrangementText && QueryType == qtInHouse && !PagePerDay && FromDate.date() != ToDate.date();
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -314,6 +316,7 @@ void TMemQueryTable::ReadDataHalls()
         return;
     FDeposits.clear();
     FWareLinkTimes.clear();
+    FArrangementTexts.clear();
     if (IncludeOfficeHotelInfo)
         FDeposits = TMemQueryTableFX::ReceivedDeposits(StagedReferences());
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
@@ -446,6 +449,25 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
         for (const auto& [field, time] : WareLinkTimes(number("ReferenceNumber"), day))
             if (const int index = FieldIndex(field); index >= 0)
                 FRow[index] = time;
+    }
+    // The arrangement lines of the row's person on its day (a list of one day
+    // in house: that day; else its arrival's, a departure list its
+    // departure's), read once per reservation, person and day.
+    if (IncludeArrangementText) {
+        const QDate day = ADay.isValid()                 ? ADay
+                          : QueryType == qtInHouse       ? FromDate.date()
+                          : QueryType == qtDepartureDate ? StoredDate(text("DepartureDate"))
+                                                         : StoredDate(text("ArrivalDate"));
+        const int participant = IncludeHallNameList ? number("rmxtGuestNumber") : 0;
+        const std::pair<std::pair<int, int>, QDate> key{
+            {number("ReferenceNumber"), participant >= 1 ? participant : number("GuestNumber")}, day};
+        auto known = FArrangementTexts.constFind(key);
+        if (known == FArrangementTexts.constEnd())
+            known = FArrangementTexts.insert(
+                key, TArrangementLineFX::GetArrangementLineText(key.first.first, key.first.second,
+                                                                day.toString(QStringLiteral("yyyyMMdd")))
+                         .trimmed());
+        set("ArrangementLineText", *known);
     }
     // A name list signed in per day groups each day's course on its own.
     if (IncludeHallNameList && SignInBrazil)

@@ -262,6 +262,8 @@ private:
     QHash<std::pair<int, int>, TCurrency> FDeposits;
     // The ware link groups' times by reservation and day.
     QHash<std::pair<int, QDate>, QList<std::pair<QString, QVariant>>> FWareLinkTimes;
+    // The arrangement texts by reservation, person and day.
+    QHash<std::pair<std::pair<int, int>, QDate>, QString> FArrangementTexts;
     // The day prices of each stay read, by day.
     QHash<TDayPriceKey, QHash<QDate, TCurrency>> FDayPrices;
     // The sales and activity notes of the list's days.

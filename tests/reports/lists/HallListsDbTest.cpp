@@ -8,6 +8,8 @@
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/procedures/ArrangementObjects.h"
 #include "reports/lists/RegisterReportsLists.h"
 #include "reservations/ReservationFX.h"
 #include "reports/lists/procedures/ListFunctions.h"
@@ -57,6 +59,7 @@ protected:
     {
         TFolioReservationTest::SetUpTestSuite();
         RegisterReportsLists();
+        TSqlFunctionRegistry::Register(GetArrangementLineTextFunction());
     }
 
     void SetUp() override
@@ -523,14 +526,6 @@ TEST_F(HallLists, NameListsListTheParticipantsOfALineAndTheBookerOfALineWithout)
     }
 }
 
-TEST_F(HallLists, OtherUnbuiltColumnsAreRefused)
-{
-    TMemQueryTable list;
-    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
-    list.IncludeArrangementText = true;
-    EXPECT_THROW(list.DoIt(), EOrvantaException);
-}
-
 TEST_F(HallLists, ACourseListShowsARowPerCertificateAParticipantHoldsForTheLinesProduct)
 {
     const TOrvantaDef& defs = OrvantaDef();
@@ -632,52 +627,69 @@ TEST_F(HallLists, ACourseShowsThePersonsBookedOnItsMainLinesOrElseItsPlenumLines
         << "plenum lines only";
 }
 
-TEST_F(HallLists, ARowShowsTheTimesOfItsReservationsWareLinkGroupsOnItsDay)
+TEST_F(HallLists, ARowShowsTheArrangementTimesAndTextsOfItsReservationOnItsDay)
 {
     const TOrvantaDef& defs = OrvantaDef();
     for (const TTableDef* def :
          std::initializer_list<const TTableDef*>{&defs.ArrangementLines(), &defs.ArrangementReservationsXtab()})
         db.CreateTable(*def);
-    // Coffee (group 1) for 42 on the 31st and for 43 on New Year's Day; lunch
-    // (group 7, not asked for) for 42.
+    if (TTestDatabase::UsePostgres())
+        db.Exec(GetArrangementLineTextFunction().PostgreSQLCreate);
+    // 42's coffee (ware link group 1) and lunch (group 7, not asked for) on the
+    // 31st, 43's dinner (group 1) on New Year's Day.
     Set(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
                        " SortNumber, Arrangement, WareLinkNumber) VALUES (31, 1, 0, 0, 'Coffee', 31, 1, 1),"
                        " (32, 1, 0, 0, 'Lunch', 32, 1, 7)"));
-    Set(QStringLiteral("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber) VALUES"
-                       " (1, '20261231', '09:30', 31), (2, '20261231', '12:30', 32), (3, '20270101', '21:00', 31)"));
+    Set(QStringLiteral("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber, WareText) VALUES"
+                       " (1, '20261231', '12:30', 32, 'Lunch'), (2, '20261231', '09:30', 31, 'Coffee'),"
+                       " (3, '20270101', '21:00', 31, 'Dinner')"));
     Set(QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
                        " PlusProductLineNumber) VALUES (1, 42, 0, 0), (2, 42, 0, 0), (3, 43, 0, 0)"));
+    const QString morning = QStringLiteral("42/20261231/09:30/09:30 Coffee\r\n12:30 Lunch");
     struct TCase {
         const char* Name;
         TQueryType Type;
         QString To;
         bool PerDay;
-        QStringList Rows; // reservation/day/time
+        QStringList Rows; // reservation/day/time/text, sorted
     } const cases[] = {
-        {"one day: that day's", qtArrivalDate, "20261231", false, {"42/20261231/09:30", "43/20261231/"}},
-        {"several days: the arrival's",
+        {"arrivals of one day: that day's", qtArrivalDate, "20261231", false, {morning, "43/20261231//"}},
+        {"arrivals of two days: each row its arrival's",
          qtArrivalDate,
          "20270101",
          false,
-         {"42/20261231/09:30", "43/20261231/", "44/20270101/"}},
-        {"per day: each day's",
+         {morning, "43/20261231//", "44/20270101//"}},
+        {"in house on one day: that day's", qtInHouse, "20261231", false, {morning, "43/20261231//"}},
+        {"in house per day: each day's",
          qtInHouse,
          "20270101",
          true,
-         {"42/20261231/09:30", "43/20261231/", "43/20270101/21:00", "44/20270101/"}},
+         {morning, "43/20261231//", "43/20270101/21:00/21:00 Dinner", "44/20270101//"}},
     };
     for (const TCase& c : cases) {
         TMemQueryTable list;
         Select(list, c.Type, QStringLiteral("20261231"), c.To);
-        list.IncludeTables = true;
+        list.IncludeTables = list.IncludeArrangementText = true;
         list.PagePerDay = c.PerDay;
         list.ShowTimeForWareLinkSL = {QStringLiteral("1")};
         list.DoIt();
         QStringList rows = Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("DateStamp"),
-                                       QStringLiteral("WareLinkGroupTime1")});
+                                       QStringLiteral("WareLinkGroupTime1"), QStringLiteral("ArrangementLineText")});
         std::sort(rows.begin(), rows.end());
         EXPECT_EQ(rows, c.Rows) << c.Name;
+        // The text is the owner's function called for the row alone.
+        for (list.First(); !list.Eof(); list.Next())
+            EXPECT_EQ(
+                list.FieldByName(QStringLiteral("ArrangementLineText")).toString(),
+                TArrangementLineFX::GetArrangementLineText(list.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+                                                           0, list.FieldByName(QStringLiteral("DateStamp")).toString())
+                    .trimmed())
+                << c.Name;
     }
+    TMemQueryTable several;
+    Select(several, qtInHouse, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    several.IncludeArrangementText = true;
+    EXPECT_THROW(several.DoIt(), EOrvantaException) << "a stay over several days in one row is not built yet";
 }
 
 TEST_F(HallLists, CollectingHallsListTheLineOnceMoreWithoutItsPaxAndOfficeListsShowTheHallsFigures)
