@@ -2105,6 +2105,46 @@ QList<TStatementSample> StatementSamples()
                               },
                               [](TMemQueryTableFX& q) { q.SelectDayNotes(QDate(2024, 6, 10), QDate(2024, 6, 11)); },
                           });
+    const auto halls = [] {
+        THallListCriteria criteria;
+        criteria.Statuses = criteria.Types = {-1, 0};
+        criteria.HotelNumbers = {1};
+        return criteria;
+    };
+    // The room lists' member, address and loyalty columns, their extras, and the
+    // hall lists' collecting halls, office figures, course certificates and
+    // booked pax.
+    Add<TMemQueryTableFX>(
+        all, {
+                 [=](TMemQueryTableFX& q) {
+                     TRoomListCriteria criteria = roomList(rlpArrival);
+                     criteria.AdditionalInfo = criteria.FlagText = criteria.MemberInfo = criteria.Loyalty = true;
+                     criteria.LoyaltyTier = QStringLiteral("Gold");
+                     criteria.LoyaltyMemberIds = {QStringLiteral("600123")};
+                     q.InitializeQueryRooms(criteria);
+                 },
+                 [](TMemQueryTableFX& q) {
+                     q.SelectExtras({1, 2});
+                 },
+                 [](TMemQueryTableFX& q) {
+                     q.SelectReceivedDeposits({1, 2});
+                 },
+                 [=](TMemQueryTableFX& q) {
+                     THallListCriteria criteria = halls();
+                     criteria.Linked = criteria.Office = true;
+                     q.InitializeQueryHalls(criteria);
+                 },
+                 [=](TMemQueryTableFX& q) {
+                     THallListCriteria criteria = halls();
+                     criteria.NameList = criteria.Certificates = true;
+                     q.InitializeQueryHalls(criteria);
+                 },
+                 [=](TMemQueryTableFX& q) {
+                     THallListCriteria criteria = halls();
+                     criteria.BookedPax = criteria.OnlyPlenum = true;
+                     q.InitializeQueryHalls(criteria);
+                 },
+             });
     // The hall lists' statement with every filter, and their empty halls.
     Add<TMemQueryTableFX>(all, {
                                    [](TMemQueryTableFX& q) {

@@ -6,6 +6,7 @@
 #include "core/StringLists.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "customers/CustomerFX.h"
+#include "customers/CustomerKinds.h"
 #include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "conference/halls/HallTypeFX.h"
@@ -143,21 +144,32 @@ void TMemQueryTable::SetIncludeReservationWith(TIncludeReservationWithSet AValue
 
 void TMemQueryTable::SetWareLinkGroupTimes(int AReferenceNumber, int /*AGuestNumber*/, const QDateTime& ADate)
 {
+    for (const auto& [field, time] : WareLinkTimes(AReferenceNumber, ADate.date()))
+        SetFieldByName(field, time);
+}
+
+const QList<std::pair<QString, QVariant>>& TMemQueryTable::WareLinkTimes(int AReferenceNumber, const QDate& ADate)
+{
+    const auto known = FWareLinkTimes.constFind({AReferenceNumber, ADate});
+    if (known != FWareLinkTimes.constEnd())
+        return *known;
     QStringList references{QString::number(AReferenceNumber)};
     if (THotelSetupTX::SettingBool(hsInternalCourseProduction, GetLoginSMX()->HotelCustomerNumber())
         && TReservationReservationXtabFX::IsMainReservation(AReferenceNumber))
         for (int sub : TMemQueryTableFX::SubReservations(AReferenceNumber))
             references << QString::number(sub);
     TArrangementLineFX times;
-    times.SelectForWareLinkGroupTime(references.join(QLatin1Char(',')), -1, ADate.date(),
+    times.SelectForWareLinkGroupTime(references.join(QLatin1Char(',')), -1, ADate,
                                      ShowTimeForWareLinkSL.join(QLatin1Char(',')));
     times.Open();
     const QString kTime = QStringLiteral("WareLinkGroupTime");
+    QList<std::pair<QString, QVariant>> fields;
     for (times.First(); !times.Eof(); times.Next()) {
         const QVariant time = times.FieldByName(QStringLiteral("Time"));
-        SetFieldByName(kTime + times.FieldByName(QStringLiteral("WareLinkNumber")).toString(), time);
-        SetFieldByName(kTime, time);
+        fields.append({kTime + times.FieldByName(QStringLiteral("WareLinkNumber")).toString(), time});
+        fields.append({kTime, time});
     }
+    return *FWareLinkTimes.insert({AReferenceNumber, ADate}, fields);
 }
 
 QString TMemQueryTable::BuildStatusesList() const
@@ -182,7 +194,7 @@ void TMemQueryTable::DoIt()
 {
     FAnyData = false;
     if (BookingType == btRooms && (QueryType == qtArrivalDate || QueryType == qtDepartureDate || QueryType == qtInHouse)
-        && !NCCReport && !RoomFiltersUnbuilt()) {
+        && !NCCReport) {
         CreateFields(true);
         InitializeQueryRooms();
         OpenQueryData();
@@ -217,7 +229,7 @@ void TMemQueryTable::CreateFields(bool ARooms, bool AHalls)
     if (FieldCount() == 0) {
         QList<TFieldDef> fields;
         if (AHalls)
-            DefineHallListFields(fields, false);
+            DefineHallListFields(fields, IncludeOfficeHotelInfo, ShowTimeForWareLinkSL);
         else if (ARooms)
             DefineRoomListFields(fields, IncludeBravikaInfo);
         else
@@ -238,8 +250,9 @@ bool TMemQueryTable::HallOptionsUnbuilt() const
 {
     // A column or rule the hall lists do not fill yet refuses the list rather
     // than listing it without.
-    return IncludeLinked || IsOPITOReport || IncludeArrangementText || IncludeOfficeHotelInfo || ShowBookedPax
-           || !ShowTimeForWareLinkSL.isEmpty() || SignInBrazil;
+    // The arrangement text of a stay over several days in one row is not
+    // built yet.
+    return IncludeArrangementText && QueryType == qtInHouse && !PagePerDay && FromDate.date() != ToDate.date();
 }
 
 void TMemQueryTable::InitializeQueryHalls()
@@ -281,6 +294,10 @@ void TMemQueryTable::InitializeQueryHalls()
     criteria.HallRoomNameList = IncludeHallNameList && HallRoomNameList;
     criteria.NoteFromMain = NoteFromMain;
     criteria.OnlyWithIATA = IncludeHallNameList && IncludeEmptyIATA == cbUnchecked;
+    criteria.Linked = IncludeLinked;
+    criteria.Office = IncludeOfficeHotelInfo;
+    criteria.Certificates = IsOPITOReport;
+    criteria.BookedPax = ShowBookedPax;
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryHalls(criteria);
 }
@@ -297,6 +314,11 @@ void TMemQueryTable::ReadDataHalls()
     TMemQueryTableFX& staged = *QReservations;
     if (staged.RecordCount() == 0)
         return;
+    FDeposits.clear();
+    FWareLinkTimes.clear();
+    FArrangementTexts.clear();
+    if (IncludeOfficeHotelInfo)
+        FDeposits = TMemQueryTableFX::ReceivedDeposits(StagedReferences());
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
     const QDate from = FromDate.date(), to = ToDate.date();
@@ -305,10 +327,12 @@ void TMemQueryTable::ReadDataHalls()
     for (QDate day = from; day <= to; day = day.addDays(1))
         FHallDays.push_back({day.toString(QStringLiteral("yyyyMMdd")), day.weekNumber()});
     // The days made of each line (reservation and line, with
-    // IncludeScreenHallNumber the screen hall, in a name list the participant),
-    // as spans of days (0 to 0 when not per day): a line staged again gives no
-    // second row of a day.
-    using TLineKey = std::pair<std::pair<int, int>, std::pair<int, int>>;
+    // IncludeScreenHallNumber the screen hall, with IncludeLinked the hall
+    // collecting it, in a name list the participant and with IsOPITOReport
+    // its certificate), as spans of days (0 to 0 when not per day): a line
+    // staged again gives no second row of a day.
+    using TLineKey = std::pair<std::pair<int, int>, std::pair<std::pair<int, int>, std::pair<int, int>>>;
+    const bool certificates = IncludeHallNameList && IsOPITOReport;
     QHash<TLineKey, QList<std::pair<qint64, qint64>>> made;
     TLineKey line;
     const QList<std::pair<qint64, qint64>>* madeOfLine = nullptr;
@@ -329,9 +353,9 @@ void TMemQueryTable::ReadDataHalls()
     for (staged.First(); !staged.Eof(); staged.Next()) {
         ++FStagedRow;
         TellProgress(++row, count);
-        line = {
-            {number("ReferenceNumber"), number("ReservationConfLineNumber")},
-            {IncludeScreenHallNumber ? number("ScreenHall") : 0, IncludeHallNameList ? number("rmxtGuestNumber") : 0}};
+        line = {{number("ReferenceNumber"), number("ReservationConfLineNumber")},
+                {{IncludeScreenHallNumber ? number("ScreenHall") : 0, IncludeLinked ? number("Number") : 0},
+                 {IncludeHallNameList ? number("rmxtGuestNumber") : 0, certificates ? number("CertificateId") : 0}}};
         const auto earlier = made.constFind(line);
         madeOfLine = earlier == made.constEnd() ? nullptr : &*earlier;
         if (!SeatingCSV.trimmed().isEmpty()) {
@@ -415,6 +439,39 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
             (ADay.isValid() ? ADay : StoredDate(QueryType == qtDepartureDate ? text("DepartureDate") : arrival))
                 .toString(QStringLiteral("yyyyMMdd")));
     }
+    // The ware link groups' times of the row's day: a list of one day that
+    // day's, a list of several days a row without one its arrival's. Read once
+    // per reservation and day.
+    if (!ShowTimeForWareLinkSL.isEmpty()) {
+        const QDate day = ADay.isValid()                     ? ADay
+                          : FromDate.date() == ToDate.date() ? FromDate.date()
+                                                             : StoredDate(text("ArrivalDate"));
+        for (const auto& [field, time] : WareLinkTimes(number("ReferenceNumber"), day))
+            if (const int index = FieldIndex(field); index >= 0)
+                FRow[index] = time;
+    }
+    // The arrangement lines of the row's person on its day (a list of one day
+    // in house: that day; else its arrival's, a departure list its
+    // departure's), read once per reservation, person and day.
+    if (IncludeArrangementText) {
+        const QDate day = ADay.isValid()                 ? ADay
+                          : QueryType == qtInHouse       ? FromDate.date()
+                          : QueryType == qtDepartureDate ? StoredDate(text("DepartureDate"))
+                                                         : StoredDate(text("ArrivalDate"));
+        const int participant = IncludeHallNameList ? number("rmxtGuestNumber") : 0;
+        const std::pair<std::pair<int, int>, QDate> key{
+            {number("ReferenceNumber"), participant >= 1 ? participant : number("GuestNumber")}, day};
+        auto known = FArrangementTexts.constFind(key);
+        if (known == FArrangementTexts.constEnd())
+            known = FArrangementTexts.insert(
+                key, TArrangementLineFX::GetArrangementLineText(key.first.first, key.first.second,
+                                                                day.toString(QStringLiteral("yyyyMMdd")))
+                         .trimmed());
+        set("ArrangementLineText", *known);
+    }
+    // A name list signed in per day groups each day's course on its own.
+    if (IncludeHallNameList && SignInBrazil)
+        set("ProductGroup", FRow.at(FRowFields.Index(*this, "DateStamp")).toString() + CourseGroup());
     FBuilding = false;
     LoadRow(FRow);
     return true;
@@ -447,6 +504,15 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
                                             std::pair{"IATANumber", "IATANumber"}})
             set(field, text(column));
     }
+    if (IncludeHallNameList && IsOPITOReport) {
+        set("CertificateNumber", text("CertificateNumber"));
+        const QVariant expires = Staged("ExpireDate");
+        if (!expires.isNull())
+            set("ExpireDate", expires.toDateTime());
+        set("CourseCode", text("CourseCode"));
+        set("IsOPITOCourse", Staged("IsOPITOCourse").toBool());
+        set("IsGWOCourse", Staged("IsGWOCourse").toBool());
+    }
     if (IncludeHallNameList) {
         set("IsMedicalsDelivered", Staged("IsMedicalsDelivered").toBool());
         set("IsProductPassed", Staged("IsProductPassed").toBool());
@@ -464,7 +530,8 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
     set("NumberOfRooms", number("NumberOfRooms"));
     set("BookingStatus", QString::number(number("Status")));
     set("TableStatus", number("TableStatus"));
-    set("Pax", pax);
+    // A course may show the persons booked on it instead.
+    set("Pax", ShowBookedPax ? number("BookedPax") : pax);
     set("Adults", adults);
     set("Children1", children1);
     set("Children2", children2);
@@ -515,7 +582,7 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
     set("ProductDescription", description);
     // A name list groups by product and the course it belongs to.
     if (IncludeHallNameList)
-        set("ProductGroup", text("ProductName") + text("MainReferenceNumber"));
+        set("ProductGroup", CourseGroup());
     else if (mainProduct)
         set("ProductGroup", description);
     set("ProductDescriptionTIME", description + QString::number(sort));
@@ -569,6 +636,14 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
             set(note, text(note));
     if (IncludeTableSetupNote)
         set("TableSetupNote", text("TableSetupNote"));
+    // The hall's office figures, and what the row's folios hold as received
+    // deposits (a participant's own, else the head's).
+    if (IncludeOfficeHotelInfo) {
+        set("SquareMeter", text("SquareMeter").toInt());
+        set("WorkStation", number("WorkStation"));
+        const int guest = IncludeHallNameList ? number("rmxtGuestNumber") : 0;
+        set("Retainer", QVariant::fromValue(TCurrency() - FDeposits.value({number("ReferenceNumber"), guest})));
+    }
     // Not scaled: a deposit is what was asked, not a price.
     if (includeDeposit)
         set("DepositDiff", QVariant::fromValue(ListAmount(Staged("DepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
@@ -577,6 +652,13 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
         const QTime at = QTime::fromString(arrivalTime, QStringLiteral("HH:mm"));
         set("GroupInterval", (at.isValid() ? at.msecsSinceStartOfDay() / 60000 : 0) / GroupInterval);
     }
+}
+
+QString TMemQueryTable::CourseGroup()
+{
+    // A line without a course has no main reservation, the same on both engines.
+    const int main = Staged("MainReferenceNumber").toInt();
+    return Staged("ProductName").toString().trimmed() + (main > 0 ? QString::number(main) : QString());
 }
 
 void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType)
@@ -593,16 +675,6 @@ void TMemQueryTable::AddEmptyHallRow(const QDate& ADay, int ANumber, const QStri
     Put("SeletedFromDateTime", FromDate);
     Put("SeletedToDateTime", ToDate);
     Post();
-}
-
-bool TMemQueryTable::RoomFiltersUnbuilt() const
-{
-    // A filter or figure the room lists do not apply yet refuses the list
-    // rather than listing rows it would leave out or figures it would not fill.
-    for (const QString* list : {&BWRTier, &BWRMemberIdCSV})
-        if (!list->trimmed().isEmpty())
-            return true;
-    return IncludeBWRInfo || IncludeBravikaInfo;
 }
 
 void TMemQueryTable::SelectBy(TListSelection& ASelection)
@@ -680,6 +752,14 @@ void TMemQueryTable::InitializeQueryRooms()
     criteria.OwnerRoomsOnly = ExcludeOwnerTypeSet != TExcludeOwnerTypeSet{};
     criteria.ExcludeButton = ExcludeOwnerTypeSet.Contains(eotButton);
     criteria.ExcludeGuest = ExcludeOwnerTypeSet.Contains(eotGuest);
+    criteria.AdditionalInfo = IncludeAdditionalResInfo;
+    criteria.FlagText = IncludeAdditionalResInfo && IncludeFlagText;
+    criteria.MemberInfo = IncludeBravikaInfo;
+    criteria.Loyalty = IncludeBWRInfo;
+    criteria.LoyaltyTier = BWRTier.trimmed();
+    for (const QString& member : BWRMemberIdCSV.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!member.trimmed().isEmpty())
+            criteria.LoyaltyMemberIds << member.trimmed();
     FOwnerProducts.clear();
     if (ExcludeOwnerTypeSet.Contains(eotProduct))
         FOwnerProducts = TMemQueryTableFX::OwnerProducts();
@@ -732,6 +812,9 @@ void TMemQueryTable::ReadDataRooms()
     TMemQueryTableFX& staged = *QReservations;
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
         ReadBalances();
+    FExtras.clear();
+    if (IncludeBravikaInfo)
+        FExtras = TMemQueryTableFX::Extras(StagedReferences());
     if (IncludeYield)
         FDayNotes = TMemQueryTableFX::DayNotes(FromDate.date(), ToDate.date());
     const int count = staged.RecordCount();
@@ -772,13 +855,18 @@ void TMemQueryTable::ReadDataRooms()
     First();
 }
 
-void TMemQueryTable::ReadBalances()
+QList<int> TMemQueryTable::StagedReferences()
 {
     QSet<int> references;
     TMemQueryTableFX& staged = *QReservations;
     for (staged.First(); !staged.Eof(); staged.Next())
         references.insert(staged.FieldByName(QStringLiteral("ReferenceNumber")).toInt());
-    FBalances = TMemQueryTableFX::Balances(references.values());
+    return references.values();
+}
+
+void TMemQueryTable::ReadBalances()
+{
+    FBalances = TMemQueryTableFX::Balances(StagedReferences());
 }
 
 void TMemQueryTable::SetDayProduct(const QDate& AArrival)
@@ -1035,6 +1123,94 @@ void TMemQueryTable::FillRoomListRow()
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
         set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, guest})), VATFactor,
                                                     FAmountIn1000)));
+    if (IncludeAdditionalResInfo)
+        FillAdditionalInfo();
+    if (IncludeBravikaInfo)
+        FillMemberInfo(reference, guest);
+    if (IncludeBWRInfo) {
+        for (const char* column : {"BWR_CustomerID", "BWR_Program", "BWR_Tier"})
+            set(column, text(column));
+        set("BWR_Points", number("BWR_Points"));
+        const QVariant status = Staged("BWR_Status");
+        set("BWR_Status", status.isNull() ? QString() : TCustomerTexts::LoyaltyMemberStatus(status.toInt()));
+        for (const auto& [field, column] :
+             {std::pair{"CRSConfirmationNumber", "CRSConfNumber"}, std::pair{"CRSLegNumber", "CRSLegNo"},
+              std::pair{"CRSCancellationNumber", "CRSCancellationNo"}})
+            set(field, text(column));
+    }
+}
+
+void TMemQueryTable::FillAdditionalInfo()
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    if (!ShowPrices && !IncludeBravikaInfo)
+        set("Price", QVariant::fromValue(TCurrency()));
+    set("PassportNumber", text("PassportNumber"));
+    if (IncludeFlagText) {
+        // The flags that are set, each once, between commas.
+        QStringList flags;
+        for (const char* flag : {"GuestFlagA", "GuestFlagB", "GuestFlagC", "GuestFlagD"}) {
+            const QString value = text(flag);
+            set(flag, value);
+            if (!value.isEmpty())
+                flags << value;
+        }
+        set("GuestFlagText", flags.join(QStringLiteral(", ")));
+    }
+    // An address's lines joined by blanks, the empty ones left out.
+    const auto lines = [&](const char* const(&ALines)[3]) {
+        QString joined = text(ALines[0]);
+        for (int i = 1; i < 3; ++i)
+            if (!text(ALines[i]).isEmpty())
+                joined += QLatin1Char(' ') + text(ALines[i]);
+        return joined;
+    };
+    static const char* const kGuestLines[3] = {"GuestAddress1", "GuestAddress2", "GuestAddress3"};
+    static const char* const kCompanyLines[3] = {"CompanyAddress1", "CompanyAddress2", "CompanyAddress3"};
+    const QString address = lines(kGuestLines);
+    set("GuestAddress", address);
+    // The address, then the zip code and city, each part only when there is one.
+    QStringList complete;
+    for (const QString& part : {address, (text("GuestZip") + QLatin1Char(' ') + text("GuestCity")).trimmed()})
+        if (!part.isEmpty())
+            complete << part;
+    set("GuestAddressComplete", complete.join(QStringLiteral(", ")));
+    set("CompanyAddress", lines(kCompanyLines));
+    for (const char* column :
+         {"GuestFirstName", "GuestLastName", "GuestAddress1", "GuestAddress2", "GuestAddress3", "GuestZip", "GuestCity",
+          "GuestPhone", "GuestCell", "GuestEmail", "CompanyAddress1", "CompanyAddress2", "CompanyAddress3",
+          "CompanyZip", "CompanyCity", "CompanyPhone", "CompanyEmail", "CompanyFax"})
+        set(column, text(column));
+    set("MethodOfPaymentTypeNumber", Staged("MethodOfPaymentTypeNumber").toInt());
+    set("InvoiceBillNumber", Staged("InvoiceBillNumber").toInt());
+}
+
+void TMemQueryTable::FillMemberInfo(int AReference, int AGuest)
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    set("MemberCardNumber", text("MemberCardNumber"));
+    // The row's own total, not scaled, and its extras times the factor.
+    const TCurrency extras = TCurrency::VarToCurrencyDef(Staged("TotalPrice"), TCurrency())
+                             + ListAmount(QVariant::fromValue(FExtras.value({AReference, AGuest})), VATFactor, false);
+    set("TotalPriceInclExtras",
+        QVariant::fromValue(ListAmount(QVariant::fromValue(extras), TCurrency::FromInt(1), FAmountIn1000)));
+    set("ProductTypeText", text("ProductTypeText"));
+    set("ProductSubTypeText", text("ProductSubTypeText"));
+    set("AgentDebtorNumber", QString::number(Staged("AgentExternDebitorNumber").toInt()));
+    set("Agent", text("AgentName"));
+    set("RealCompany", text("CompanyName"));
+    set("AgentMemberCardNumber", text("AgentMemberCardNumber"));
+    const QVariant created = Staged("ReservationCreateDate");
+    if (!created.isNull())
+        set("ReservationCreateDate", created.toDateTime());
+    set("CancellationPercent",
+        QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CancellationPercent"), TCurrency())));
+    for (const char* column : {"CompanyCustomerNumber", "AgencyCustomerNumber", "AgentCustomerNumber"})
+        set(column, Staged(column).toInt());
+    for (const char* column : {"AgentPhone", "AgentAttentionName", "CompanyAttentionName"})
+        set(column, text(column));
 }
 
 void TMemQueryTable::InitializeQuery()

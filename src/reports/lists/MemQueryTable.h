@@ -9,8 +9,8 @@
 // Built: the name list of one or more reservations (QueryType qtNameList), the
 // arrival, departure and in-house lists of rooms (BookingType btRooms) and the
 // hall lists. The list of new, changed and cancelled reservations has its
-// properties here but no statement yet: DoIt raises for it, and for a list
-// with a column group it does not fill yet.
+// properties here but no statement yet: DoIt raises for it, and for a hall
+// list asking for a column it does not fill yet.
 
 #include "core/Currency.h"
 #include "core/EnumSet.h"
@@ -170,7 +170,6 @@ private:
     void CreateFields(bool ARooms, bool AHalls = false);
     void InitializeQuery();
     void InitializeQueryRooms();
-    bool RoomFiltersUnbuilt() const;
     bool HallOptionsUnbuilt() const;
     // The time of DateStart as "HH:mm".
     QString DayStartText() const;
@@ -182,6 +181,12 @@ private:
     // The values of the hall row that are the same on every day of the staged
     // line; AParticipant: a name list's participant, with its own name and pax.
     void FillHallRow(bool AParticipant);
+    // The fields and times SetWareLinkGroupTimes writes for the reservation
+    // on the day, read once per reservation and day.
+    const QList<std::pair<QString, QVariant>>& WareLinkTimes(int AReferenceNumber, const QDate& ADate);
+    // A name list's product group: the line's product and its course's main
+    // reservation.
+    QString CourseGroup();
     // The row of a hall without a booking on ADay.
     void AddEmptyHallRow(const QDate& ADay, int ANumber, const QString& AName, const QString& AType);
     // The statuses, kinds, period, arrival times and out-of-order rule.
@@ -197,6 +202,12 @@ private:
     void SetDayProduct(const QDate& AArrival);
     // The balances of the staged reservations' folios, read at once.
     void ReadBalances();
+    // The reservations of the staged rows, each once.
+    QList<int> StagedReferences();
+    // The guest's and its company's address and contact columns.
+    void FillAdditionalInfo();
+    // The member, product, agent and contact columns, and the total with extras.
+    void FillMemberInfo(int AReference, int AGuest);
     // The product's price on the row's day for the staged row's stay, persons
     // and booked room type; 0 for a price set by hand.
     TCurrency DayPrice(int AProductNumber);
@@ -245,6 +256,14 @@ private:
     QSet<int> FOwnerProducts;
     // Folio balances by reservation and guest.
     QHash<std::pair<int, int>, TCurrency> FBalances;
+    // Extras by reservation and guest (IncludeBravikaInfo).
+    QHash<std::pair<int, int>, TCurrency> FExtras;
+    // Received deposits by reservation and folio guest (IncludeOfficeHotelInfo).
+    QHash<std::pair<int, int>, TCurrency> FDeposits;
+    // The ware link groups' times by reservation and day.
+    QHash<std::pair<int, QDate>, QList<std::pair<QString, QVariant>>> FWareLinkTimes;
+    // The arrangement texts by reservation, person and day.
+    QHash<std::pair<std::pair<int, int>, QDate>, QString> FArrangementTexts;
     // The day prices of each stay read, by day.
     QHash<TDayPriceKey, QHash<QDate, TCurrency>> FDayPrices;
     // The sales and activity notes of the list's days.

@@ -3,6 +3,7 @@
 #include "data/SqlDialect.h"
 #include "data/sets/StoredProc.h"
 #include "reports/lists/ListSql.h"
+#include "types/PaymentType.h"
 
 #include <QStringList>
 #include <tuple>
@@ -127,16 +128,53 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
                    " ORDER BY AX.ADDRESSNUMBER%1) AS AddressNumber")
                    .arg(dialect.RowLimitSQL(QStringLiteral("1")), person);
     }
+    if (ACriteria.BookedPax) {
+        sql += QStringLiteral(
+                   ", COALESCE((SELECT SUM(COALESCE(BM.Adults, 0) + COALESCE(BM.Children, 0) + COALESCE(BM.Children2,"
+                   " 0)) FROM ReservationReservationXtab BX INNER JOIN ReservationMeetingXTab BM ON BM.ReferenceNumber"
+                   " = BX.FK_ReferenceNumberSub INNER JOIN Reservations BR ON BR.ReferenceNumber = BM.ReferenceNumber"
+                   " AND BR.GuestNumber = BM.GuestNumber INNER JOIN ReservationConferenceLine BL ON"
+                   " BL.ReservationConfLineNumber = BM.ReservationConfLineNumber INNER JOIN ConferenceRoomTypes BT ON"
+                   " BT.ConferenceRoomTypeNumber = BL.BookedConferenceRoomTypeNumber WHERE BX.FK_ReferenceNumber ="
+                   " (SELECT BMR.FK_ReferenceNumber FROM ReservationReservationXtab BMR WHERE"
+                   " BMR.FK_ReferenceNumberSub = L.ReferenceNumber ORDER BY BMR.FK_ReferenceNumber%1) AND"
+                   " BM.GuestNumber > 0 AND BR.Status <= 6 AND BT.ResourceType = 16), (SELECT"
+                   " SUM(COALESCE(PL.Adults, 0) + COALESCE(PL.Children1, 0) + COALESCE(PL.Children2, 0)) FROM"
+                   " ReservationConferenceLine PL WHERE PL.ReferenceNumber = L.ReferenceNumber AND PL.Plenum = 1))"
+                   " AS BookedPax")
+                   .arg(dialect.RowLimitSQL(QStringLiteral("1")));
+    }
+    const bool certificates = nameList && ACriteria.Certificates;
+    if (certificates)
+        sql += QStringLiteral(", PCF.PK_ProductCertificateId AS CertificateId, PCF.CertificateNumber, PCF.ExpireDate,"
+                              " PE.ProductCourseNumber AS CourseCode, PE.IsOPITOCourse, PE.IsGWOCourse");
     if (ACriteria.OnlyTables && ACriteria.ShowRoomName)
         sql += QStringLiteral(", GetRoomNameFromRefNo(L.ReferenceNumber, COALESCE(L.GuestNo, 0)) AS RoomName");
     if (ACriteria.OnlyTables && ACriteria.ShowRoomNumber)
         sql += QStringLiteral(", GetRoomNumberFromRefNo(L.ReferenceNumber, COALESCE(L.GuestNo, 0)) AS RoomNumber");
+    // With the collecting halls a line's pax count on its own hall's row (or,
+    // without a hall, on its one row) only.
+    const auto pax = [&](const char* AColumn) {
+        return ACriteria.Linked ? QStringLiteral("CASE WHEN LX.ConferenceRoomNumber IS NULL OR"
+                                                 " LX.CollectsConferenceRoomNumber = L.ConferenceRoomNumber THEN"
+                                                 " COALESCE(L.%1, 0) ELSE 0 END AS %1")
+                                      .arg(QLatin1String(AColumn))
+                                : QStringLiteral("L.") + QLatin1String(AColumn);
+    };
     sql += QStringLiteral(
-        ", CR.Number, CT.MaxPax, CT1.MaxPax AS roomMaxPax, CT.Type, CT.Type AS RoomType, CTB.Text, R.Status,"
-        " L.TableStatus, L.ArrivalDate, L.ArrivalTime, L.DepartureDate, L.DepartureTime, P.ProductName,"
-        " P.Description AS ProductDescription, RM.ReservationType, CR.Name,"
-        " L.Price, L.NumberOfRooms, L.Adults, L.Children1, L.Children2, L.TotalPrice, L.ReservationConfLineNumber,"
-        " CR.ConferenceRoomNumber AS RealConferenceRoomNumber, L.Plenum");
+               ", %1, CT.MaxPax, CT1.MaxPax AS roomMaxPax, CT.Type, CT.Type AS RoomType, CTB.Text, R.Status,"
+               " L.TableStatus, L.ArrivalDate, L.ArrivalTime, L.DepartureDate, L.DepartureTime, P.ProductName,"
+               " P.Description AS ProductDescription, RM.ReservationType, CR.Name,"
+               " L.Price, L.NumberOfRooms, %2, %3, %4, L.TotalPrice, L.ReservationConfLineNumber,"
+               " CR.ConferenceRoomNumber AS RealConferenceRoomNumber, L.Plenum")
+               .arg(ACriteria.Linked ? QStringLiteral("COALESCE(LH.Number, CR.Number) AS Number")
+                                     : QStringLiteral("CR.Number"),
+                    pax("Adults"), pax("Children1"), pax("Children2"));
+    if (ACriteria.Office)
+        sql += QStringLiteral(", CR.Description AS SquareMeter, (SELECT CS.MaxPax FROM ConferenceroomSetup CS WHERE"
+                              " CS.ConferenceRoomNumber = L.ConferenceRoomNumber ORDER BY"
+                              " CS.ConferenceRoomSetupNumber%1) AS WorkStation")
+                   .arg(dialect.RowLimitSQL(QStringLiteral("1")));
     for (const auto& [column, alias] :
          {std::pair{"CREDITMAX", "CreditMax"}, std::pair{"MARKETSEGMENT", "SegmentsNumber"},
           std::pair{"AltResNo", "AltResNo"}, std::pair{"POINTOFSALE", "PointOfSaleNumber"},
@@ -195,6 +233,12 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
         " LEFT JOIN ConferenceRoomTypes CT1 ON CT1.ConferenceRoomTypeNumber = CR.ConferenceRoomTypeNumber"
         " LEFT JOIN ConferenceroomTables CTB ON CTB.ConferenceRoomTableNumber = L.ConferenceRoomSetupNumber"
         " LEFT JOIN Products P ON P.ProductNumber = L.ProductNumber");
+    // The line's own hall and every hall that collects it, each once.
+    if (ACriteria.Linked)
+        sql += QStringLiteral(" LEFT JOIN (SELECT ConferenceRoomNumber, CollectsConferenceRoomNumber FROM"
+                              " ConferenceroomsXTab UNION SELECT ConferenceRoomNumber, ConferenceRoomNumber FROM"
+                              " ConferenceRooms) LX ON LX.ConferenceRoomNumber = L.ConferenceRoomNumber LEFT JOIN"
+                              " ConferenceRooms LH ON LH.ConferenceRoomNumber = LX.CollectsConferenceRoomNumber");
     if (ACriteria.ScreenHall)
         sql += QStringLiteral(" LEFT JOIN ConferenceroomsXTab SX ON SX.ConferenceRoomNumber = L.ConferenceRoomNumber"
                               " LEFT JOIN ConferenceRooms SH ON SH.ConferenceRoomNumber ="
@@ -211,6 +255,14 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
                                 " PX.GUESTNUMBER = MX.GuestNumber LEFT JOIN ReservationAddress PA ON"
                                 " PA.AddressNumber = PX.ADDRESSNUMBER LEFT JOIN Customer PC ON PC.CustomerNumber ="
                                 " PA.LINK");
+    // The certificates the participant holds for the line's product.
+    if (certificates)
+        sql += QStringLiteral(
+            " LEFT JOIN ProductExtended PE ON PE.FK_ProductNumber = L.ProductNumber LEFT JOIN"
+            " ReservationTemplateProductXtab RTP ON RTP.ReferenceNumber = L.ReferenceNumber AND RTP.GuestNumber ="
+            " MX.GuestNumber AND RTP.FK_TemplateProductXtabId IN (SELECT TPX.PK_TemplateProductXtabId FROM"
+            " TemplateProductXtab TPX WHERE TPX.FK_ProductNumber = L.ProductNumber AND COALESCE(TPX.MarkAsDeleted,"
+            " 0) = 0) LEFT JOIN ProductCertificate PCF ON PCF.PK_ProductCertificateId = RTP.FK_ProductCertificateId");
     params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
     params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
     params.Set(QStringLiteral("DayAfter"), QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"))
@@ -273,10 +325,9 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
     }
     if (!ACriteria.IncludeUnAllocated)
         sql += QStringLiteral(" AND CR.Number > 0");
-    if (ACriteria.OnlyPlenum) {
-        params.Set(QStringLiteral("Plenum"), true);
-        sql += QStringLiteral(" AND L.Plenum = :Plenum");
-    }
+    // A flag column, a small integer on PostgreSQL.
+    if (ACriteria.OnlyPlenum)
+        sql += QStringLiteral(" AND L.Plenum = 1");
     // A participant's row is its own person's, a line without participants
     // its booker's; a participant's address is a guest's.
     if (nameList) {
@@ -290,8 +341,12 @@ void TMemQueryTableFX::InitializeQueryHalls(const THallListCriteria& ACriteria)
     if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
         sql += CourseMainCondition(QStringLiteral("L.ReferenceNumber"), ACriteria.CourseMainRule == 0);
     sql += QStringLiteral(" ORDER BY L.ReferenceNumber, L.ScreenLine, L.ReservationConfLineNumber");
+    if (ACriteria.Linked)
+        sql += QStringLiteral(", LX.CollectsConferenceRoomNumber");
     if (nameList)
         sql += QStringLiteral(", MX.GuestNumber");
+    if (certificates)
+        sql += QStringLiteral(", PCF.PK_ProductCertificateId");
     SetCommand(sql);
 }
 
@@ -414,19 +469,63 @@ QHash<QDate, std::pair<QString, QString>> TMemQueryTableFX::DayNotes(const QDate
     return notes;
 }
 
+void TMemQueryTableFX::SelectExtras(const QList<int>& AReferenceNumbers)
+{
+    Close();
+    CommandParams().Clear();
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.Extras*/SELECT X.ReferenceNumber, X.GuestNumber,"
+                              " SUM(A.TotalPrice) AS Extras FROM ArrangementReservationsXtab X INNER JOIN"
+                              " ArrangementLines A ON A.ArrangementLineNumber = X.ArrangementLineNumber WHERE"
+                              " X.ReferenceNumber IN (%1) AND COALESCE(A.FK_ExDepartment, 0) <> 0 AND"
+                              " COALESCE(A.Price, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM ArrangementRoomXtab AR WHERE"
+                              " AR.ArrangementLineNumber = A.ArrangementLineNumber) GROUP BY X.ReferenceNumber,"
+                              " X.GuestNumber")
+                   .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+}
+
+QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::Extras(const QList<int>& AReferenceNumbers)
+{
+    return AmountsByGuest(AReferenceNumbers, &TMemQueryTableFX::SelectExtras, QStringLiteral("Extras"));
+}
+
+void TMemQueryTableFX::SelectReceivedDeposits(const QList<int>& AReferenceNumbers)
+{
+    Close();
+    CommandParams().Clear();
+    CommandParams().Set(QStringLiteral("Deposit"), int(ptReceivedDeposit));
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.ReceivedDeposits*/SELECT F.ReferenceNumber, F.GuestNumber,"
+                              " SUM(CASE WHEN T.Debit = 1 THEN -T.PriceOverwrite ELSE T.PriceOverwrite END) AS"
+                              " Deposits FROM Transactions T INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+                              " WHERE F.ReferenceNumber IN (%1) AND T.Payment = :Deposit AND T.ShowOnBillFlag = 1 AND"
+                              " T.MovedDeleted = 0 GROUP BY F.ReferenceNumber, F.GuestNumber")
+                   .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+}
+
+QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::ReceivedDeposits(const QList<int>& AReferenceNumbers)
+{
+    return AmountsByGuest(AReferenceNumbers, &TMemQueryTableFX::SelectReceivedDeposits, QStringLiteral("Deposits"));
+}
+
 QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::Balances(const QList<int>& AReferenceNumbers)
 {
-    QHash<std::pair<int, int>, TCurrency> balances;
+    return AmountsByGuest(AReferenceNumbers, &TMemQueryTableFX::SelectBalances, QStringLiteral("Balance"));
+}
+
+QHash<std::pair<int, int>, TCurrency>
+TMemQueryTableFX::AmountsByGuest(const QList<int>& AReferenceNumbers,
+                                 void (TMemQueryTableFX::*ASelect)(const QList<int>&), const QString& AColumn)
+{
+    QHash<std::pair<int, int>, TCurrency> amounts;
     if (AReferenceNumbers.isEmpty())
-        return balances;
+        return amounts;
     TMemQueryTableFX q;
-    q.SelectBalances(AReferenceNumbers);
+    (q.*ASelect)(AReferenceNumbers);
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-        balances.insert({q.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
-                         q.FieldByName(QStringLiteral("GuestNumber")).toInt()},
-                        TCurrency::VarToCurrencyDef(q.FieldByName(QStringLiteral("Balance")), TCurrency()));
-    return balances;
+        amounts.insert({q.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+                        q.FieldByName(QStringLiteral("GuestNumber")).toInt()},
+                       TCurrency::VarToCurrencyDef(q.FieldByName(AColumn), TCurrency()));
+    return amounts;
 }
 
 void TMemQueryTableFX::InitializeQuery(const TNameListCriteria& ACriteria)
@@ -640,6 +739,76 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         }
         sql += QStringLiteral(", %1 AS DepartureProduct").arg(productName(last));
     }
+    const QString first = dialect.RowLimitSQL(QStringLiteral("1"));
+    // The first address of that type of the row (AGuest) or of the head.
+    const auto addressNumber = [&](int AType, const QString& AGuest) {
+        return QStringLiteral("(SELECT X.ADDRESSNUMBER FROM ReservationAddressXTab X WHERE X.REFERENCENUMBER ="
+                              " R.ReferenceNumber AND X.GUESTNUMBER = %1 AND X.AddressTypeNumber = %2 ORDER BY"
+                              " X.ADDRESSNUMBER%3)")
+            .arg(AGuest)
+            .arg(AType)
+            .arg(first);
+    };
+    QString joins;
+    if (ACriteria.AdditionalInfo) {
+        sql +=
+            QStringLiteral(
+                ", R.PassPortNumber AS PassportNumber, RA.FIRSTNAME AS GuestFirstName, RA.LASTNAME AS GuestLastName,"
+                " RA.ADDRESS1 AS GuestAddress1, RA.ADDRESS2 AS GuestAddress2, RA.ADDRESS3 AS GuestAddress3, RA.ZIPCODE "
+                "AS"
+                " GuestZip, RA.PHONE AS GuestPhone, RA.Cell AS GuestCell, RA.EMAIL AS GuestEmail, CASE WHEN"
+                " COALESCE(RA.CITY, '') = '' THEN (SELECT Z.CityName FROM ZipCodes Z WHERE Z.CountryNumber ="
+                " RA.CountryNumber AND Z.ZipCode = RA.ZIPCODE ORDER BY Z.ZipCodeNumber%1) ELSE RA.CITY END AS "
+                "GuestCity,"
+                " CA.ADDRESS1 AS CompanyAddress1, CA.ADDRESS2 AS CompanyAddress2, CA.ADDRESS3 AS CompanyAddress3,"
+                " CA.ZIPCODE AS CompanyZip, CA.CITY AS CompanyCity, CA.PHONE AS CompanyPhone, CA.EMAIL AS CompanyEmail,"
+                " CA.FAX AS CompanyFax, (SELECT W.Payment FROM Ware W WHERE W.WareNumber = R.METHODOFPAYMENT) AS"
+                " MethodOfPaymentTypeNumber, (SELECT I.BillNumber FROM Invoice I INNER JOIN InvoiceTransactionXTab IX "
+                "ON"
+                " IX.FkInvoice = I.PkInvoice INNER JOIN Transactions T ON T.TransactionNumber = IX.FkTransaction INNER"
+                " JOIN Folios F ON F.FolioNumber = T.FolioNumber WHERE F.ReferenceNumber = R.ReferenceNumber AND"
+                " F.GuestNumber = R.GuestNumber AND I.ReceiptType > 0 AND I.CancelDate IS NULL ORDER BY I.PkInvoice%1)"
+                " AS InvoiceBillNumber")
+                .arg(first);
+        joins += QStringLiteral(" LEFT JOIN ReservationAddress CA ON CA.AddressNumber = %1")
+                     .arg(addressNumber(2, QStringLiteral("R.GuestNumber")));
+        if (ACriteria.FlagText)
+            sql += QStringLiteral(", GC.FLAGA AS GuestFlagA, GC.FLAGB AS GuestFlagB, GC.FLAGC AS GuestFlagC,"
+                                  " GC.FLAGD AS GuestFlagD");
+    }
+    if (ACriteria.MemberInfo) {
+        const QString product = own(QStringLiteral("ProductNumber"));
+        sql += QStringLiteral(
+                   ", GC.MemberCardNumber, (SELECT PT.Text FROM Products PP INNER JOIN ProductTypes PT ON"
+                   " PT.ProductTypeNumber = PP.ProductTypeNumber WHERE PP.ProductNumber = %1) AS ProductTypeText,"
+                   " (SELECT PS.Text FROM Products PP INNER JOIN ProductSubTypes PS ON PS.ProductSubTypeNumber ="
+                   " PP.ProductSubtypeNumber WHERE PP.ProductNumber = %1) AS ProductSubTypeText,"
+                   " COALESCE(AC.ExternDebitorNumber, 0) AS AgentExternDebitorNumber, AC.MemberCardNumber AS"
+                   " AgentMemberCardNumber, R.CancellationPercent, R.ReservationCreateDate, HC.LINK AS"
+                   " CompanyCustomerNumber, HY.LINK AS AgencyCustomerNumber, HA.LINK AS AgentCustomerNumber,"
+                   " HA.LASTNAME AS AgentName, HA.PHONE AS AgentPhone, HA.ATTENTIONNAME AS AgentAttentionName,"
+                   " HC.ATTENTIONNAME AS CompanyAttentionName")
+                   .arg(product);
+        joins += QStringLiteral(" LEFT JOIN ReservationAddress RAG ON RAG.AddressNumber = %1 LEFT JOIN Customer AC ON"
+                                " AC.CustomerNumber = RAG.LINK")
+                     .arg(addressNumber(4, QStringLiteral("R.GuestNumber")));
+        for (const auto& [alias, type] : {std::pair{"HC", 2}, std::pair{"HY", 3}, std::pair{"HA", 4}})
+            joins += QStringLiteral(" LEFT JOIN ReservationAddress %1 ON %1.AddressNumber = %2")
+                         .arg(QLatin1String(alias), addressNumber(type, QStringLiteral("0")));
+    }
+    if (ACriteria.MemberInfo || (ACriteria.AdditionalInfo && ACriteria.FlagText))
+        joins += QStringLiteral(" LEFT JOIN Customer GC ON GC.CustomerNumber = RA.LINK");
+    if (ACriteria.Loyalty) {
+        sql += QStringLiteral(", BW.BWR_Status, BW.BWR_Tier, BW.BWR_Program, BW.BWR_Points, BW.BWR_CustomerID");
+        for (const auto& [qualifier, alias] : {std::pair{"CONFIRMATION", "CRSConfNumber"}, std::pair{"LEG", "CRSLegNo"},
+                                               std::pair{"CANCEL", "CRSCancellationNo"}})
+            sql += QStringLiteral(", GetReservationExternalReference(R.ReferenceNumber, R.GuestNumber, '%1') AS %2")
+                       .arg(QLatin1String(qualifier), QLatin1String(alias));
+    }
+    // The loyalty filters choose the rows also when the columns are not shown.
+    const bool loyaltyFilter = !ACriteria.LoyaltyTier.isEmpty() || !ACriteria.LoyaltyMemberIds.isEmpty();
+    if (ACriteria.Loyalty || loyaltyFilter)
+        joins += QStringLiteral(" LEFT JOIN BestWestern BW ON BW.BWR_ID = RA.FK_BestWestern");
     sql += QStringLiteral(
         " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LINENUMBER = RL.LINENUMBER"
         " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
@@ -652,6 +821,7 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         " LEFT JOIN RoomTypes RT1 ON RT1.RoomTypeNumber = RO.RoomTypeNumber"
         " LEFT JOIN RoomTypes RT ON RT.RoomTypeNumber = RL.BookedTypeNumber"
         " LEFT JOIN GuestTypes GT ON GT.TypeNumber = R.GUESTTYPE");
+    sql += joins;
     sql += ACriteria.BlankCards ? QStringLiteral(" WHERE (1=2)") : QStringLiteral(" WHERE (1=1)");
     const auto inList = [&](const QString& AColumn, const QString& APrefix, const QList<int>& ANumbers) {
         if (!ANumbers.isEmpty())
@@ -773,6 +943,18 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     inList(QStringLiteral("RM.AllotmentNumber"), QStringLiteral("Allotment"), ACriteria.Allotments);
     if (ACriteria.CourseMainRule == 0 || ACriteria.CourseMainRule == 1)
         sql += CourseMainCondition(QStringLiteral("R.ReferenceNumber"), ACriteria.CourseMainRule == 0);
+    if (!ACriteria.LoyaltyTier.isEmpty()) {
+        params.Set(QStringLiteral("LoyaltyTier"), ACriteria.LoyaltyTier);
+        sql += QStringLiteral(" AND BW.BWR_Tier = :LoyaltyTier");
+    }
+    if (!ACriteria.LoyaltyMemberIds.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < ACriteria.LoyaltyMemberIds.size(); ++i) {
+            params.Set(QStringLiteral("Member%1").arg(i), ACriteria.LoyaltyMemberIds[i]);
+            names << QStringLiteral(":Member%1").arg(i);
+        }
+        sql += QStringLiteral(" AND BW.BWR_CustomerID IN (%1)").arg(names.join(QStringLiteral(", ")));
+    }
     sql += ACriteria.Period == rlpInHouse
                ? QStringLiteral(" ORDER BY RL.LINENUMBER, R.ReferenceNumber, R.GuestNumber, R.ArrivalDate")
                : QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");

@@ -95,6 +95,23 @@ struct TRoomListCriteria : TListSelection {
     // Owner rooms only; with ExcludeButton not the automatic owner stays, with
     // ExcludeGuest not the owner's own.
     bool OwnerRoomsOnly = false, ExcludeButton = false, ExcludeGuest = false;
+    // The guest's passport, address and contact columns (Guest*), those of the
+    // row's company address (Company*), the payment's kind and the bill number
+    // of the row's first receipt not cancelled; with FlagText the flags of the
+    // guest's customer (GuestFlagA to D).
+    bool AdditionalInfo = false, FlagText = false;
+    // The member and product columns: the guest's member card, the product's
+    // type and subtype texts (a head its line's product, a person its own), the
+    // row's agent's customer (debtor account and member card), the head's
+    // company, agency and agent customers and contacts.
+    bool MemberInfo = false;
+    // The loyalty member's figures of the guest address (BWR_*) and the outside
+    // references of the row (CRSConfNumber, CRSLegNo, CRSCancellationNo).
+    // With LoyaltyTier only members of that tier, with LoyaltyMemberIds only
+    // those membership numbers, whether the columns are shown or not.
+    bool Loyalty = false;
+    QString LoyaltyTier;
+    QStringList LoyaltyMemberIds;
 };
 
 // What the hall lists' statement selects by: one row per hall booking line,
@@ -135,6 +152,22 @@ struct THallListCriteria : TListSelection {
     // its booker's; NoteFromMain the head's notes; OnlyWithIATA participants
     // with an IATA number only.
     bool NameList = false, HallRoomNameList = false, NoteFromMain = false, OnlyWithIATA = false;
+    // A row for the line's own hall and one for each hall that collects it:
+    // Number is that hall's, the pax counted on the own hall's row only.
+    bool Linked = false;
+    // The hall's office figures: its description (SquareMeter) and the
+    // persons of its first set-up (WorkStation).
+    bool Office = false;
+    // A name list's course certificates: a row per certificate the
+    // participant holds for the line's product (CertificateId,
+    // CertificateNumber, ExpireDate), with the product's course code and
+    // kinds (CourseCode, IsOPITOCourse, IsGWOCourse).
+    bool Certificates = false;
+    // The persons booked on a course as BookedPax: the participants of its
+    // main reservation's subs (persons up to out of house) on main-reservation
+    // lines (hall kind 16); without any, the pax of the reservation's plenum
+    // lines.
+    bool BookedPax = false;
 };
 
 class TMemQueryTableFX : public TBaseQuery {
@@ -161,6 +194,16 @@ public:
     // The folio balances of these reservations by reservation and guest, read at once.
     void SelectBalances(const QList<int>& AReferenceNumbers);
     static QHash<std::pair<int, int>, TCurrency> Balances(const QList<int>& AReferenceNumbers);
+    // The extras of these reservations by reservation and guest, read at once:
+    // the totals of the arrangement lines linked to the guest that are sold by
+    // an outside department, are not linked to a room and have a price.
+    void SelectExtras(const QList<int>& AReferenceNumbers);
+    static QHash<std::pair<int, int>, TCurrency> Extras(const QList<int>& AReferenceNumbers);
+    // The deposits received on the folios of these reservations (lines shown
+    // on the bill, not moved or deleted), by reservation and folio guest, read
+    // at once: what was paid in, less what was paid back.
+    void SelectReceivedDeposits(const QList<int>& AReferenceNumbers);
+    static QHash<std::pair<int, int>, TCurrency> ReceivedDeposits(const QList<int>& AReferenceNumbers);
     // The prices of the product for a stay from AArrival to ADeparture, its
     // persons and room type, of every day of the stay (both ends included) that
     // the price grid holds, as ProductPricesDay prices each day for one room:
@@ -173,6 +216,13 @@ public:
     static QHash<QDate, std::pair<QString, QString>> DayNotes(const QDate& AFrom, const QDate& ATo);
     // The sub reservations a main course reservation links to.
     static QList<int> SubReservations(int AMainReferenceNumber);
+
+private:
+    // The amounts of AColumn by reservation and guest of the statement ASelect
+    // sets for these reservations.
+    static QHash<std::pair<int, int>, TCurrency> AmountsByGuest(const QList<int>& AReferenceNumbers,
+                                                                void (TMemQueryTableFX::*ASelect)(const QList<int>&),
+                                                                const QString& AColumn);
 };
 
 } // namespace vendrix

@@ -8,17 +8,28 @@
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
+#include "conference/arrangements/ArrangementLineFX.h"
+#include "conference/procedures/ArrangementObjects.h"
 #include "reports/lists/RegisterReportsLists.h"
 #include "reservations/ReservationFX.h"
 #include "reports/lists/procedures/ListFunctions.h"
+#include "schema/defs/ArrangementLinesDef.h"
+#include "schema/defs/ArrangementReservationsXtabDef.h"
 #include "schema/defs/ConferenceRoomsDef.h"
+#include "schema/defs/ConferenceroomSetupDef.h"
 #include "schema/defs/ConferenceroomTablesDef.h"
 #include "schema/defs/ConferenceroomsXTabDef.h"
+#include "schema/defs/FoliosDef.h"
 #include "schema/defs/HotelSetupLogDef.h"
 #include "schema/defs/HotelSetupValueDef.h"
 #include "schema/defs/HotelSetupValueXTabDef.h"
 #include "schema/defs/LogOrvantaDef.h"
+#include "schema/defs/ProductCertificateDef.h"
+#include "schema/defs/ProductExtendedDef.h"
+#include "schema/defs/ReservationTemplateProductXtabDef.h"
+#include "schema/defs/TemplateProductXtabDef.h"
 #include "schema/defs/TransactionsDef.h"
+#include "types/PaymentType.h"
 
 #include <QDate>
 #include <algorithm>
@@ -48,6 +59,7 @@ protected:
     {
         TFolioReservationTest::SetUpTestSuite();
         RegisterReportsLists();
+        TSqlFunctionRegistry::Register(GetArrangementLineTextFunction());
     }
 
     void SetUp() override
@@ -104,6 +116,38 @@ protected:
     }
 
     static QDate Day(const QString& AText) { return QDate::fromString(AText, QStringLiteral("yyyyMMdd")); }
+
+    // A participant of the evening in Red (line 901 of 43), as written.
+    struct TParticipant {
+        int Guest;
+        QString First, Last;
+        int Adults, Children;
+        QString Card, IATA;
+    };
+    // Bo Aas (a card and an IATA number) and Ada Berg with a child; Blue's
+    // morning (42) has no participants.
+    const QList<TParticipant> kParticipants{{1, "Bo", "Aas", 1, 0, "C-1", "IATA-7"}, {2, "Ada", "Berg", 1, 1, "", ""}};
+
+    void Participants()
+    {
+        for (const TParticipant& p : kParticipants) {
+            const THallBooking& b = BookingOf(43);
+            AddRow({43, p.Guest, b.Arrival, b.ArrivalTime, b.Departure, b.DepartureTime});
+            Set(QStringLiteral("INSERT INTO Customer (CustomerNumber, LASTNAME, MemberCardNumber, IATANumber, WindaId)"
+                               " VALUES (%1, '%2', '%3', '%4', 'W%1')")
+                    .arg(500 + p.Guest)
+                    .arg(p.Last, p.Card, p.IATA));
+            TAddress address{4300 + p.Guest, 43, p.Guest, 1, 1, p.First, p.Last};
+            address.Link = 500 + p.Guest;
+            Address(address);
+            Set(QStringLiteral(
+                    "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
+                    " Adults, Children, Children2) VALUES (43, %1, 901, %2, %3, 0)")
+                    .arg(p.Guest)
+                    .arg(p.Adults)
+                    .arg(p.Children));
+        }
+    }
 
     // The recount: "hall/reference/day/pax" of each booking the rule keeps on a
     // day of the period (a day-less list: the booking's own date), in the order
@@ -421,33 +465,8 @@ TEST_F(HallLists, APlenumLineShowsItsReservationsStayTotalAndNothingIsCharged)
 
 TEST_F(HallLists, NameListsListTheParticipantsOfALineAndTheBookerOfALineWithout)
 {
-    // The evening in Red (line 901 of 43) is a course: Bo Aas (a card and an
-    // IATA number) and Ada Berg with a child take part; Blue's morning (42)
-    // has no participants.
-    struct TParticipant {
-        int Guest;
-        QString First, Last;
-        int Adults, Children;
-        QString Card, IATA;
-    };
-    const QList<TParticipant> participants{{1, "Bo", "Aas", 1, 0, "C-1", "IATA-7"}, {2, "Ada", "Berg", 1, 1, "", ""}};
-    for (const TParticipant& p : participants) {
-        const THallBooking& b = BookingOf(43);
-        AddRow({43, p.Guest, b.Arrival, b.ArrivalTime, b.Departure, b.DepartureTime});
-        Set(QStringLiteral("INSERT INTO Customer (CustomerNumber, LASTNAME, MemberCardNumber, IATANumber, WindaId)"
-                           " VALUES (%1, '%2', '%3', '%4', 'W%1')")
-                .arg(500 + p.Guest)
-                .arg(p.Last, p.Card, p.IATA));
-        TAddress address{4300 + p.Guest, 43, p.Guest, 1, 1, p.First, p.Last};
-        address.Link = 500 + p.Guest;
-        Address(address);
-        Set(QStringLiteral(
-                "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
-                " Adults, Children, Children2) VALUES (43, %1, 901, %2, %3, 0)")
-                .arg(p.Guest)
-                .arg(p.Adults)
-                .arg(p.Children));
-    }
+    Participants();
+    const QList<TParticipant>& participants = kParticipants;
     const QString from = QStringLiteral("20261231"), to = QStringLiteral("20270102");
     struct TCase {
         const char* Name;
@@ -507,12 +526,265 @@ TEST_F(HallLists, NameListsListTheParticipantsOfALineAndTheBookerOfALineWithout)
     }
 }
 
-TEST_F(HallLists, OtherUnbuiltColumnsAreRefused)
+TEST_F(HallLists, ACourseListShowsARowPerCertificateAParticipantHoldsForTheLinesProduct)
 {
+    const TOrvantaDef& defs = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&defs.ProductExtended(), &defs.TemplateProductXtab(),
+                                                 &defs.ReservationTemplateProductXtab(), &defs.ProductCertificate()})
+        db.CreateTable(*def);
+    Participants();
+    // Red's evening is the course C-101 (product 5); its certificate templates
+    // 1 and 4 count, template 2 is deleted and template 3 belongs to product 9.
+    Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                       " MarkAsDeleted, PriceOverWrite) VALUES (5, 'Course', 0, 0, 0, 0, 0)"));
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET ProductNumber = 5 WHERE ReservationConfLineNumber = 901"));
+    Set(QStringLiteral("INSERT INTO ProductExtended (FK_ProductNumber, ProductCourseNumber, IsOPITOCourse, IsGWOCourse)"
+                       " VALUES (5, 'C-101', 1, 0)"));
+    Set(QStringLiteral(
+        "INSERT INTO TemplateProductXtab (PK_TemplateProductXtabId, FK_ProductNumber,"
+        " FK_PrintTemplateNumber, MarkAsDeleted) VALUES (1, 5, 1, 0), (2, 5, 1, 1), (3, 9, 1, 0), (4, 5, 1, 0)"));
+    // Bo holds two certificates of the course, one of the deleted template and
+    // one of another product; Ada none.
+    struct TCertificate {
+        int Id, Template;
+        const char* Number;
+    } const certificates[] = {{11, 1, "OP-1"}, {12, 4, "OP-2"}, {13, 2, "OP-3"}, {14, 3, "OP-4"}};
+    for (const TCertificate& c : certificates) {
+        Set(QStringLiteral("INSERT INTO ProductCertificate (PK_ProductCertificateId, FK_TemplateProductXtabId,"
+                           " CertificateNumber) VALUES (%1, %2, '%3')")
+                .arg(c.Id)
+                .arg(c.Template)
+                .arg(QLatin1String(c.Number)));
+        Set(QStringLiteral("INSERT INTO ReservationTemplateProductXtab (ReferenceNumber, GuestNumber,"
+                           " FK_TemplateProductXtabId, FK_ProductCertificateId) VALUES (43, 1, %1, %2)")
+                .arg(c.Template)
+                .arg(c.Id));
+    }
+    const QStringList expected{"42/0///false", "43/1/OP-1/C-101/true", "43/1/OP-2/C-101/true", "43/2//C-101/true"};
+    for (const TQueryType type : {qtArrivalDate, qtInHouse}) {
+        TMemQueryTable list;
+        Select(list, type, QStringLiteral("20261231"), QStringLiteral("20261231"));
+        list.IncludeHallNameList = list.IsOPITOReport = true;
+        list.DoIt();
+        EXPECT_EQ(Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"),
+                              QStringLiteral("CertificateNumber"), QStringLiteral("CourseCode"),
+                              QStringLiteral("IsOPITOCourse")}),
+                  expected)
+            << type;
+    }
+    // Signed in per day, each day's course is a group of its own.
+    TMemQueryTable list;
+    Select(list, qtInHouse, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeHallNameList = list.PagePerDay = list.SignInBrazil = true;
+    list.ReferenceNumberStr = QStringLiteral("43");
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"), QStringLiteral("ProductGroup")}),
+              (QStringList{"1/20261231Course", "1/20270101Course", "2/20261231Course", "2/20270101Course"}));
+}
+
+TEST_F(HallLists, ACourseShowsThePersonsBookedOnItsMainLinesOrElseItsPlenumLinesPax)
+{
+    // 42 is the main reservation of the course 42 and 43, with a line of kind
+    // 16; its persons Eva (3 adults, a child) and a cancelled one take part on
+    // it, 43's persons on Red's evening (no kind 16) do not count. 44's table
+    // line is its plenum.
+    Set(QStringLiteral("INSERT INTO ConferenceRoomTypes (ConferenceRoomTypeNumber, Text, SortNumber, Type, MaxPax,"
+                       " ResourceType) VALUES (3, 'Course', 3, 'C', 40, 16)"));
+    Set(QStringLiteral("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, ReferenceNumber, GuestNo,"
+                       " ConferenceRoomNumber, BookedConferenceRoomTypeNumber, ArrivalDate, ArrivalTime, DepartureDate,"
+                       " DepartureTime, Adults, Children1, Children2, TableBooking, TableStatus, NumberOfRooms,"
+                       " TotalPrice, Price, ScreenLine) VALUES (903, 42, 0, 4, 3, '20261231', '10:00', '20261231',"
+                       " '12:00', 6, 0, 0, 0, 0, 1, 0, 0, 2)"));
+    for (const auto& [main, sub] : {std::pair{42, 42}, std::pair{42, 43}})
+        Set(QStringLiteral("INSERT INTO ReservationReservationXtab (FK_ReferenceNumber, FK_ReferenceNumberSub)"
+                           " VALUES (%1, %2)")
+                .arg(main)
+                .arg(sub));
+    Participants();
+    for (const auto& [guest, status, adults, children] : {std::tuple{1, 0, 3, 1}, std::tuple{2, 7, 5, 0}}) {
+        AddRow({42, guest, "20261231", "09:00", "20261231", "17:00", 0, 0, 0, status});
+        Set(QStringLiteral(
+                "INSERT INTO ReservationMeetingXTab (ReferenceNumber, GuestNumber, ReservationConfLineNumber,"
+                " Adults, Children, Children2) VALUES (42, %1, 903, %2, %3, 0)")
+                .arg(guest)
+                .arg(adults)
+                .arg(children));
+    }
+    Set(QStringLiteral("UPDATE ReservationConferenceLine SET Plenum = 1 WHERE ReservationConfLineNumber = 902"));
+    TMemQueryTable list;
+    Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    list.IncludeTables = list.ShowBookedPax = true;
+    list.DoIt();
+    const int course = 3 + 1;
+    EXPECT_EQ(Rows(list, {QStringLiteral("ReservationConfLineNumber"), QStringLiteral("Pax")}),
+              (QStringList{QStringLiteral("900/%1").arg(course), QStringLiteral("903/%1").arg(course),
+                           QStringLiteral("901/%1").arg(course),
+                           QStringLiteral("902/%1").arg(BookingOf(44).Adults + BookingOf(44).Children1)}));
+    list.OnlyPlenum = true;
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("ReservationConfLineNumber")}), QStringList{QStringLiteral("902")})
+        << "plenum lines only";
+}
+
+TEST_F(HallLists, ARowShowsTheArrangementTimesAndTextsOfItsReservationOnItsDay)
+{
+    const TOrvantaDef& defs = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&defs.ArrangementLines(), &defs.ArrangementReservationsXtab()})
+        db.CreateTable(*def);
+    if (TTestDatabase::UsePostgres())
+        db.Exec(GetArrangementLineTextFunction().PostgreSQLCreate);
+    // 42's coffee (ware link group 1) and lunch (group 7, not asked for) on the
+    // 31st, 43's dinner (group 1) on New Year's Day.
+    Set(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                       " SortNumber, Arrangement, WareLinkNumber) VALUES (31, 1, 0, 0, 'Coffee', 31, 1, 1),"
+                       " (32, 1, 0, 0, 'Lunch', 32, 1, 7)"));
+    Set(QStringLiteral("INSERT INTO ArrangementLines (ArrangementLineNumber, Date, Time, WareNumber, WareText) VALUES"
+                       " (1, '20261231', '12:30', 32, 'Lunch'), (2, '20261231', '09:30', 31, 'Coffee'),"
+                       " (3, '20270101', '21:00', 31, 'Dinner')"));
+    Set(QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+                       " PlusProductLineNumber) VALUES (1, 42, 0, 0), (2, 42, 0, 0), (3, 43, 0, 0)"));
+    const QString morning = QStringLiteral("42/20261231/09:30/09:30 Coffee\r\n12:30 Lunch");
+    struct TCase {
+        const char* Name;
+        TQueryType Type;
+        QString To;
+        bool PerDay;
+        QStringList Rows; // reservation/day/time/text, sorted
+    } const cases[] = {
+        {"arrivals of one day: that day's", qtArrivalDate, "20261231", false, {morning, "43/20261231//"}},
+        {"arrivals of two days: each row its arrival's",
+         qtArrivalDate,
+         "20270101",
+         false,
+         {morning, "43/20261231//", "44/20270101//"}},
+        {"in house on one day: that day's", qtInHouse, "20261231", false, {morning, "43/20261231//"}},
+        {"in house per day: each day's",
+         qtInHouse,
+         "20270101",
+         true,
+         {morning, "43/20261231//", "43/20270101/21:00/21:00 Dinner", "44/20270101//"}},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, c.Type, QStringLiteral("20261231"), c.To);
+        list.IncludeTables = list.IncludeArrangementText = true;
+        list.PagePerDay = c.PerDay;
+        list.ShowTimeForWareLinkSL = {QStringLiteral("1")};
+        list.DoIt();
+        QStringList rows = Rows(list, {QStringLiteral("ReferenceNumber"), QStringLiteral("DateStamp"),
+                                       QStringLiteral("WareLinkGroupTime1"), QStringLiteral("ArrangementLineText")});
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.Rows) << c.Name;
+        // The text is the owner's function called for the row alone.
+        for (list.First(); !list.Eof(); list.Next())
+            EXPECT_EQ(
+                list.FieldByName(QStringLiteral("ArrangementLineText")).toString(),
+                TArrangementLineFX::GetArrangementLineText(list.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+                                                           0, list.FieldByName(QStringLiteral("DateStamp")).toString())
+                    .trimmed())
+                << c.Name;
+    }
+    TMemQueryTable several;
+    Select(several, qtInHouse, QStringLiteral("20261231"), QStringLiteral("20270101"));
+    several.IncludeArrangementText = true;
+    EXPECT_THROW(several.DoIt(), EOrvantaException) << "a stay over several days in one row is not built yet";
+}
+
+TEST_F(HallLists, CollectingHallsListTheLineOnceMoreWithoutItsPaxAndOfficeListsShowTheHallsFigures)
+{
+    db.CreateTable(OrvantaDef().ConferenceroomsXTab());
+    // Green collects Blue and Red; Red also names itself.
+    Set(QStringLiteral("INSERT INTO ConferenceroomsXTab (ConferenceRoomNumber, CollectsConferenceRoomNumber)"
+                       " VALUES (1, 4), (2, 4), (2, 2)"));
+    struct TCase {
+        const char* Name;
+        bool Linked, EmptyHalls;
+        QStringList Rows; // reservation/hall/pax, sorted
+    } const cases[] = {
+        {"each line on its hall", false, false, {"42/11/8", "43/12/20", "44/13/2"}},
+        {"and on the halls collecting it, without pax",
+         true,
+         false,
+         {"42/11/8", "42/14/0", "43/12/20", "43/14/0", "44/13/2"}},
+        {"a collecting hall is not empty", true, true, {"42/11/8", "42/14/0", "43/12/20", "43/14/0", "44/13/2"}},
+    };
+    for (const TCase& c : cases) {
+        TMemQueryTable list;
+        Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20270101"));
+        list.IncludeTables = true;
+        list.IncludeLinked = c.Linked;
+        list.IncludeEmptyHalls = c.EmptyHalls;
+        list.DoIt();
+        QStringList rows = Rows(
+            list, {QStringLiteral("ReferenceNumber"), QStringLiteral("ConferenceRoomNumber"), QStringLiteral("Pax")});
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.Rows) << c.Name;
+    }
+
+    // The office figures: Blue's 45 square metres and its first set-up's 30
+    // places; the deposits 42's head received, less one paid back.
+    const TOrvantaDef& defs = OrvantaDef();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&defs.ConferenceroomSetup(), &defs.Folios(), &defs.Transactions()})
+        db.CreateTable(*def);
+    Set(QStringLiteral("UPDATE ConferenceRooms SET Description = '45' WHERE ConferenceRoomNumber = 1"));
+    Set(QStringLiteral("UPDATE ConferenceRooms SET Description = 'large' WHERE ConferenceRoomNumber = 2"));
+    Set(QStringLiteral(
+        "INSERT INTO ConferenceroomSetup (ConferenceRoomSetupNumber, ConferenceRoomNumber, ConferenceRoomTableNumber,"
+        " MaxPax) VALUES (5, 1, 1, 12), (3, 1, 1, 30)"));
+    struct TPosting {
+        int Folio, Guest, Payment;
+        bool Debit, OnBill, Moved;
+        int Amount;
+    };
+    const QList<TPosting> postings{
+        {70, 0, int(ptReceivedDeposit), false, true, false, 300},
+        {70, 0, int(ptReceivedDeposit), true, true, false, 50},
+        {70, 0, int(ptReceivedDeposit), false, false, false, 70},
+        {70, 0, int(ptReceivedDeposit), false, true, true, 40},
+        {70, 0, int(ptCash), false, true, false, 99},
+        {71, 1, int(ptReceivedDeposit), false, true, false, 25},
+    };
+    db.Exec("INSERT INTO Folios (FolioNumber, ReferenceNumber, GuestNumber, ReservationAddressNumber, OpenFolio)"
+            " VALUES (70, 42, 0, 0, 1), (71, 42, 1, 0, 1)");
+    int number = 0;
+    for (const TPosting& p : postings) {
+        ++number;
+        db.Exec(
+            "INSERT INTO Transactions (TransactionNumber, AccountNumber, CurrencyNumber, DateStamp, Debit,"
+            " FK_DepartmentNumber, FolioNumber, GlobalTransactionNumber, MovedDeleted,"
+            " OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite, RealDateTimeforTransaction,"
+            " ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber) VALUES (:n, 50, 1, :w, :d, 1, :f, :n, :m, :n,"
+            " :p, 1, :a, :w, :b, 'x', 1, 1)",
+            P({{"n", number},
+               {"w", db.Dialect().DateTimeParam(QDateTime(QDate(2026, 12, 1), QTime(12, 0)))},
+               {"d", p.Debit ? 1 : 0},
+               {"f", p.Folio},
+               {"m", p.Moved ? 1 : 0},
+               {"p", p.Payment},
+               {"a", p.Amount},
+               {"b", p.OnBill ? 1 : 0}}));
+    }
+    // The recount: minus the head's deposits shown on the bill, paid in less paid back.
+    TCurrency deposits;
+    for (const TPosting& p : postings)
+        if (p.Guest == 0 && p.Payment == int(ptReceivedDeposit) && p.OnBill && !p.Moved)
+            deposits += TCurrency::FromInt(p.Debit ? -p.Amount : p.Amount);
     TMemQueryTable list;
     Select(list, qtArrivalDate, QStringLiteral("20261231"), QStringLiteral("20261231"));
-    list.IncludeLinked = true;
-    EXPECT_THROW(list.DoIt(), EOrvantaException);
+    list.IncludeOfficeHotelInfo = true;
+    list.DoIt();
+    QStringList rows;
+    for (list.First(); !list.Eof(); list.Next())
+        rows << QStringLiteral("%1/%2/%3/%4")
+                    .arg(list.FieldByName(QStringLiteral("ReferenceNumber")).toInt())
+                    .arg(list.FieldByName(QStringLiteral("SquareMeter")).toInt())
+                    .arg(list.FieldByName(QStringLiteral("WorkStation")).toInt())
+                    .arg(list.FieldByName(QStringLiteral("Retainer")).value<TCurrency>().ToString());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("42/45/30/%1").arg((-deposits).ToString()),
+                                 QStringLiteral("43/0/0/%1").arg(TCurrency().ToString())}));
 }
 
 } // namespace vendrix

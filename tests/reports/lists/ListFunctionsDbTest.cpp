@@ -71,4 +71,42 @@ TEST_F(ListFunctions, AReservationsRoomsInAllAreItsLinesRoomsEachLineOnce)
     }
 }
 
+TEST_F(ListFunctions, ARowsStatusAtADateIsItsLatestLoggedStatusAndAReservationsFirstIsItsCreationsStatus)
+{
+    Group();
+    db.Exec("UPDATE Reservations SET Status = 7 WHERE ReferenceNumber = 42 AND GuestNumber = 1");
+    const auto at = [&](int ADay, int AHour) {
+        return db.Dialect().DateTimeParam(QDateTime(QDate(2024, 6, ADay), QTime(AHour, 0)));
+    };
+    // Bo's log: created provisional, confirmed, changed without a status,
+    // cancelled; the head's two creation entries.
+    struct TEntry {
+        int Number, Guest, Day, SubType;
+        QVariant Status;
+    } const entries[] = {{1, 1, 1, 1, 1}, {2, 1, 5, 2, 0}, {3, 1, 8, 2, QVariant()}, {4, 1, 9, 3, 7},
+                         {5, 0, 1, 1, 2}, {6, 0, 2, 1, 4}, {7, 0, 3, 2, 0}};
+    for (const TEntry& e : entries) {
+        db.Exec("INSERT INTO FollowUp (FollowUpNumber, Date, SubType, ReservationStatus) VALUES (:n, :d, :s, :r)",
+                P({{"n", e.Number}, {"d", at(e.Day, 10)}, {"s", e.SubType}, {"r", e.Status}}));
+        db.Exec("INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber, GuestNumber) VALUES (:n, 42,"
+                " :g)",
+                P({{"n", e.Number}, {"g", e.Guest}}));
+    }
+    const struct {
+        int Guest, Day, Hour, Status;
+    } cases[] = {{1, 31 - 30, 9, 7}, {1, 1, 10, 1}, {1, 6, 0, 0}, {1, 8, 12, 0},
+                 {1, 10, 0, 7},      {2, 9, 0, 0},  {9, 9, 0, -1}};
+    for (const auto& c : cases) {
+        QSqlQuery q = db.Exec("SELECT GetReservationStatusAtDateFollowup(42, :g, :d)",
+                              P({{"g", c.Guest}, {"d", at(c.Day, c.Hour)}}));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), c.Status) << c.Guest << " on " << c.Day << " at " << c.Hour;
+    }
+    for (const auto& [reference, status] : {std::pair{42, 2}, std::pair{43, -1}}) {
+        QSqlQuery q = db.Exec("SELECT GetReservationCreateStatus(:r)", P({{"r", reference}}));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), status) << reference;
+    }
+}
+
 } // namespace vendrix

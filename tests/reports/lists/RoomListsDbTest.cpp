@@ -12,6 +12,18 @@
 #include "products/procedures/ProductPriceProcedures.h"
 #include "reports/lists/procedures/ListFunctions.h"
 #include "schema/defs/AccountsDef.h"
+#include "schema/defs/ArrangementLinesDef.h"
+#include "schema/defs/ArrangementReservationsXtabDef.h"
+#include "schema/defs/ArrangementRoomXtabDef.h"
+#include "schema/defs/BestWesternDef.h"
+#include "schema/defs/ExternalReferenceDef.h"
+#include "schema/defs/InvoiceDef.h"
+#include "schema/defs/InvoiceTransactionXTabDef.h"
+#include "schema/defs/ProductSubTypesDef.h"
+#include "schema/defs/ProductTypesDef.h"
+#include "schema/defs/ReservationExternalRefXtabDef.h"
+#include "schema/defs/ZipCodesDef.h"
+#include "schema/procedures/ReservationExternalReference.h"
 #include "schema/defs/FoliosDef.h"
 #include "schema/defs/HotelSetupLogDef.h"
 #include "schema/defs/HotelSetupValueDef.h"
@@ -237,9 +249,6 @@ TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRe
     list.SegmentCSV = QStringLiteral("1;DROP");
     EXPECT_THROW(list.DoIt(), EOrvantaException) << "a segment list that is not numbers stops the list";
     list.SegmentCSV.clear();
-    list.IncludeBWRInfo = true;
-    EXPECT_THROW(list.DoIt(), EOrvantaException) << "a column group not filled yet refuses the list";
-    list.IncludeBWRInfo = false;
     list.NameList = true;
     list.DoIt();
     EXPECT_EQ(list.RecordCount(), 0) << "a name list of no reservation lists none";
@@ -763,6 +772,180 @@ TEST_F(RoomListDays, AnInHouseListPerDayShowsEachDaysPriceOfThePeriodsProductUnl
                   price.Mul(TDecimal::FromParts(12500, 4), rmHalfEven))
             << guest << " " << day.toString().toStdString();
     }
+}
+
+namespace {
+
+// The guest's address, contact, member and loyalty columns of an arrival list
+// of reservation 42: Bo (42/1) is a gold member with a company address, an
+// outside confirmation, a receipt and extras; Ada (42/2) a member of another
+// tier; the head books through an agent.
+class RoomListColumns : public RoomListDays {
+protected:
+    static void SetUpTestSuite()
+    {
+        TSqlFunctionRegistry::Register(GetReservationExternalReferenceFunction());
+        RoomListDays::SetUpTestSuite();
+    }
+
+    // One arrangement line linked to a reservation guest, as written.
+    struct TExtra {
+        int Line, Reference, Guest, Department, Price, Total;
+        bool OnRoom = false;
+    };
+    const QList<TExtra> kExtras{
+        {1, 42, 1, 3, 50, 100},      {2, 42, 1, 0, 50, 70}, // no outside department
+        {3, 42, 1, 3, 50, 80, true}, {4, 42, 1, 3, 0, 0},   // on a room; no price
+        {5, 42, 0, 3, 20, 40},       {6, 42, 1, 4, 10, 30},
+    };
+
+    void SetUp() override
+    {
+        RoomListDays::SetUp();
+        const TOrvantaDef& c = OrvantaDef();
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+                 &c.BestWestern(), &c.ExternalReference(), &c.ReservationExternalRefXtab(), &c.ZipCodes(), &c.Invoice(),
+                 &c.InvoiceTransactionXTab(), &c.ArrangementLines(), &c.ArrangementReservationsXtab(),
+                 &c.ArrangementRoomXtab(), &c.ProductTypes(), &c.ProductSubTypes()})
+            db.CreateTable(*def);
+        if (TTestDatabase::UsePostgres())
+            db.Exec(GetReservationExternalReferenceFunction().PostgreSQLCreate);
+        Hotel();
+        // Bo: an address without a city (the zip code's), flags, a member card and a gold membership.
+        db.Exec("UPDATE ReservationAddress SET ADDRESS1 = 'Storgata 1', ADDRESS2 = '', ADDRESS3 = 'Bygg B', ZIPCODE ="
+                " '0150', CITY = '', CountryNumber = 47, PHONE = '221', Cell = '900', EMAIL = 'bo@x.no', LINK = 501,"
+                " FK_BestWestern = 7 WHERE AddressNumber = 4201");
+        db.Exec(
+            "INSERT INTO ZipCodes (ZipCodeNumber, CountryNumber, ZipCode, CityName) VALUES (1, 47, '0150', 'Oslo')");
+        db.Exec("INSERT INTO Customer (CustomerNumber, LASTNAME, CustomerTypeNumber, FLAGA, FLAGB, FLAGC, FLAGD,"
+                " MemberCardNumber) VALUES (501, 'Aas', 1, ' VIP ', '', 'Allergy', NULL, 'M-501')");
+        db.Exec("INSERT INTO BestWestern (BWR_ID, BWR_Status, BWR_Tier, BWR_Program, BWR_Points, BWR_CustomerID)"
+                " VALUES (7, 4, 'Gold', 'BWR', 1200, '600123')");
+        db.Exec("UPDATE ReservationAddress SET CITY = 'Bergen', FK_BestWestern = 8 WHERE AddressNumber = 4202");
+        db.Exec("INSERT INTO BestWestern (BWR_ID, BWR_Status, BWR_Tier, BWR_Program, BWR_Points, BWR_CustomerID)"
+                " VALUES (8, 9, 'Base', 'BWR', 10, '600124')");
+        db.Exec("UPDATE Reservations SET PassPortNumber = 'P1', TotalPrice = 500, CancellationPercent = 10 WHERE"
+                " ReferenceNumber = 42 AND GuestNumber = 1");
+        // Bo's company address.
+        Address({4211, 42, 1, 2, 2, QString(), QStringLiteral("Firma AS"), QStringLiteral("Havnegata 3")});
+        db.Exec("UPDATE ReservationAddress SET ADDRESS3 = 'Pir 2', CITY = 'Oslo', FAX = '229' WHERE AddressNumber ="
+                " 4211");
+        // The head's agent, a debtor with a member card.
+        TAddress agent{4220, 42, 0, 4, 4, QString(), QStringLiteral("Travel AS")};
+        agent.Attention = QStringLiteral("Kari");
+        agent.Link = 502;
+        Address(agent);
+        db.Exec("INSERT INTO Customer (CustomerNumber, LASTNAME, CustomerTypeNumber, ExternDebitorNumber,"
+                " MemberCardNumber) VALUES (502, 'Travel AS', 4, 9000, 'A-502')");
+        // Bo's outside references: a confirmation and a leg under one root.
+        db.Exec("INSERT INTO ExternalReference (ID, ParentID, Qualifier, Value) VALUES (1, NULL, 'ROOT', '')");
+        db.Exec(
+            "INSERT INTO ExternalReference (ID, ParentID, Qualifier, Value) VALUES (2, 1, 'CONFIRMATION', '88123')");
+        db.Exec("INSERT INTO ExternalReference (ID, ParentID, Qualifier, Value) VALUES (3, 1, 'LEG', '2')");
+        db.Exec("INSERT INTO ReservationExternalRefXtab (FK_ExternalRefID, FK_ReferenceNumber, FK_GuestNumber) VALUES"
+                " (1, 42, 1)");
+        // Bo's receipts: a cancelled one, then the one that counts; Ada's sale is on an invoice that is no receipt.
+        Sale(900, 42, 1, QStringLiteral("100"));
+        Sale(901, 42, 2, QStringLiteral("100"));
+        const QVariant when = db.Dialect().DateTimeParam(QDateTime(QDate(2024, 6, 9), QTime(12, 0)));
+        for (const auto& [invoice, bill, type, cancelled, folio] :
+             {std::tuple{1, 7000, 1, true, 900}, std::tuple{2, 7001, 1, false, 900},
+              std::tuple{3, 7002, 0, false, 901}}) {
+            db.Exec("INSERT INTO Invoice (PkInvoice, BillNumber, ReceiptType, ReceiptNumber, CreatedDate, FkDepartment,"
+                    " FkCustomerHotel, FkStaff, CancelDate) VALUES (:i, :b, :t, :b, :w, 1, 101, 41, :c)",
+                    P({{"i", invoice}, {"b", bill}, {"t", type}, {"w", when}, {"c", cancelled ? when : QVariant()}}));
+            db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT :i, TransactionNumber FROM"
+                    " Transactions WHERE FolioNumber = :f",
+                    P({{"i", invoice}, {"f", folio}}));
+        }
+        for (const TExtra& e : kExtras) {
+            db.Exec("INSERT INTO ArrangementLines (ArrangementLineNumber, FK_ExDepartment, Price, TotalPrice) VALUES"
+                    " (:l, :d, :p, :t)",
+                    P({{"l", e.Line}, {"d", e.Department}, {"p", e.Price}, {"t", e.Total}}));
+            db.Exec("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber, GuestNumber,"
+                    " PlusProductLineNumber) VALUES (:l, :r, :g, 0)",
+                    P({{"l", e.Line}, {"r", e.Reference}, {"g", e.Guest}}));
+            if (e.OnRoom)
+                db.Exec("INSERT INTO ArrangementRoomXtab (ArrangementLineNumber, Linenumber, PacketItemNumber,"
+                        " PlusProductLineNumber) VALUES (:l, 1, 0, 0)",
+                        P({{"l", e.Line}}));
+        }
+    }
+
+    // The extras of the guest, recounted from the lines written.
+    TCurrency Extras(int AReference, int AGuest) const
+    {
+        TCurrency sum;
+        for (const TExtra& e : kExtras)
+            if (e.Reference == AReference && e.Guest == AGuest && e.Department != 0 && e.Price != 0 && !e.OnRoom)
+                sum += TCurrency::FromInt(e.Total);
+        return sum;
+    }
+};
+
+} // namespace
+
+TEST_F(RoomListColumns, TheGuestsAddressMemberAndLoyaltyColumnsAreTheRowsOwnAndChooseTheirRows)
+{
+    const QMap<int, int> totals{{0, 2700}, {1, 500}, {2, 0}, {3, 0}};
+    for (auto it = totals.begin(); it != totals.end(); ++it)
+        db.Exec("UPDATE Reservations SET TotalPrice = :t WHERE ReferenceNumber = 42 AND GuestNumber = :g",
+                P({{"t", it.value()}, {"g", it.key()}}));
+    TMemQueryTable list;
+    Select(list, {QStringLiteral("20240610"), QStringLiteral("20240610")});
+    list.IncludeAdditionalResInfo = list.IncludeFlagText = list.IncludeBravikaInfo = list.IncludeBWRInfo = true;
+    const TCurrency factor = TCurrency::FromDouble(1.25);
+    list.VATFactor = factor;
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"), QStringLiteral("PassportNumber"),
+                          QStringLiteral("GuestAddressComplete"), QStringLiteral("GuestFlagText"),
+                          QStringLiteral("CompanyAddress"), QStringLiteral("CompanyCity"),
+                          QStringLiteral("InvoiceBillNumber"), QStringLiteral("MemberCardNumber")}),
+              (QStringList{QStringLiteral("0//////0/"),
+                           QStringLiteral("1/P1/Storgata 1 Bygg B, 0150 Oslo/VIP, Allergy/Havnegata 3 Pir 2/Oslo/7001/"
+                                          "M-501"),
+                           QStringLiteral("2//Bergen////0/"), QStringLiteral("3//////0/")}));
+    // The agent's debtor account and card are the row's agent's, the names the head's.
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"), QStringLiteral("AgentDebtorNumber"),
+                          QStringLiteral("AgentMemberCardNumber"), QStringLiteral("Agent"),
+                          QStringLiteral("AgentAttentionName"), QStringLiteral("AgentCustomerNumber"),
+                          QStringLiteral("RealCompany")}),
+              (QStringList{QStringLiteral("0/9000/A-502/Travel AS/Kari/502/"),
+                           QStringLiteral("1/0//Travel AS/Kari/502/Firma AS"),
+                           QStringLiteral("2/0//Travel AS/Kari/502/"), QStringLiteral("3/0//Travel AS/Kari/502/")}));
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"), QStringLiteral("BWR_Tier"), QStringLiteral("BWR_Status"),
+                          QStringLiteral("BWR_CustomerID"), QStringLiteral("BWR_Points"),
+                          QStringLiteral("CRSConfirmationNumber"), QStringLiteral("CRSLegNumber"),
+                          QStringLiteral("CRSCancellationNumber")}),
+              (QStringList{QStringLiteral("0////0///"), QStringLiteral("1/Gold/Active/600123/1200/88123/2/"),
+                           QStringLiteral("2/Base/Temporary/600124/10///"), QStringLiteral("3////0///")}));
+    // The total with extras: the row's total and its own extras times the factor.
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int guest = list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        EXPECT_EQ(list.FieldByName(QStringLiteral("TotalPriceInclExtras")).value<TCurrency>(),
+                  TCurrency::FromInt(totals[guest]) + Extras(42, guest).Mul(TDecimal::FromParts(12500, 4), rmHalfEven))
+            << guest;
+    }
+    struct Case {
+        const char* Why;
+        QString Tier, Members;
+        QStringList Rows;
+    } const cases[] = {
+        {"the gold tier", QStringLiteral("Gold"), QString(), {QStringLiteral("42/1")}},
+        {"membership numbers", QString(), QStringLiteral("600124, 999"), {QStringLiteral("42/2")}},
+        {"a tier is a text, never a condition", QStringLiteral("Gold' OR '1'='1"), QString(), {}},
+    };
+    for (const bool columns : {true, false})
+        for (const Case& c : cases) {
+            TMemQueryTable filtered;
+            Select(filtered, {QStringLiteral("20240610"), QStringLiteral("20240610")});
+            filtered.IncludeBWRInfo = columns;
+            filtered.BWRTier = c.Tier;
+            filtered.BWRMemberIdCSV = c.Members;
+            filtered.DoIt();
+            EXPECT_EQ(Rows(filtered, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber")}), c.Rows)
+                << c.Why << (columns ? "" : ", without the loyalty columns");
+        }
 }
 
 } // namespace vendrix

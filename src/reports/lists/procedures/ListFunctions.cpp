@@ -95,6 +95,61 @@ TSqlFunction TotalRoomsFunction()
                 .arg(body)};
 }
 
+// A status function over a reservation's log: its statement with SQLite's
+// numbered parameters and its arguments as the PostgreSQL function declares them.
+struct TStatusFunction {
+    const char* Name;
+    const char* Statement;
+    const char* Arguments;
+};
+
+constexpr TStatusFunction kStatuses[] = {
+    // The row's (?1 reference, ?2 guest) status as its latest log entry up to
+    // ?3 recorded it; its present status when none did (-1 for no row).
+    {"GetReservationStatusAtDateFollowup",
+     "/*GetReservationStatusAtDateFollowup.Select*/SELECT COALESCE((SELECT SF.ReservationStatus FROM"
+     " ReservationFollowUpXTab SX INNER JOIN FollowUp SF ON SF.FollowUpNumber = SX.FollowUpNumber WHERE"
+     " SX.ReferenceNumber = ?1 AND SX.GuestNumber = ?2 AND SF.Date <= ?3 AND SF.ReservationStatus IS NOT NULL ORDER"
+     " BY SF.Date DESC, SF.FollowUpNumber DESC LIMIT 1), (SELECT SR.Status FROM Reservations SR WHERE"
+     " SR.ReferenceNumber = ?1 AND SR.GuestNumber = ?2), -1)",
+     "AReferenceNumber INTEGER, AGuestNumber INTEGER, ADate TIMESTAMP"},
+    // The status the reservation (?1) was created with: its head's first log
+    // entry of a creation; the head's present status when there is none (-1
+    // for no head).
+    {"GetReservationCreateStatus",
+     "/*GetReservationCreateStatus.Select*/SELECT COALESCE((SELECT CF.ReservationStatus FROM ReservationFollowUpXTab"
+     " CX INNER JOIN FollowUp CF ON CF.FollowUpNumber = CX.FollowUpNumber WHERE CX.ReferenceNumber = ?1 AND"
+     " CX.GuestNumber = 0 AND CF.SubType = 1 AND CF.ReservationStatus IS NOT NULL ORDER BY CF.Date,"
+     " CF.FollowUpNumber LIMIT 1), (SELECT CR.Status FROM Reservations CR WHERE CR.ReferenceNumber = ?1 AND"
+     " CR.GuestNumber = 0), -1)",
+     "AReferenceNumber INTEGER"},
+};
+
+template <size_t I>
+void SQLiteStatus(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
+{
+    SQLiteIntegerOfStatement(AContext, kStatuses[I].Statement, AArgc, AArgv);
+}
+
+template <size_t I>
+TSqlFunction StatusFunction()
+{
+    const QString name = QLatin1String(kStatuses[I].Name);
+    QString body = QLatin1String(kStatuses[I].Statement);
+    body.replace(QLatin1Char('?'), QLatin1Char('$'));
+    const QString arguments = QLatin1String(kStatuses[I].Arguments);
+    return {name, int(arguments.count(QLatin1Char(',')) + 1), &SQLiteStatus<I>,
+            QStringLiteral("/*%1.Create*/CREATE OR REPLACE FUNCTION %1(%2) RETURNS INTEGER LANGUAGE sql STABLE AS"
+                           " $body$ SELECT CAST((%3) AS INTEGER) $body$")
+                .arg(name, arguments, body)};
+}
+
+template <size_t... I>
+void AddStatusFunctions(std::vector<TSqlFunction>& AAll, std::index_sequence<I...>)
+{
+    (AAll.push_back(StatusFunction<I>()), ...);
+}
+
 } // namespace
 
 const std::vector<TSqlFunction>& ListFunctions()
@@ -103,6 +158,7 @@ const std::vector<TSqlFunction>& ListFunctions()
         std::vector<TSqlFunction> all = RoomTextFunctions(
             std::make_index_sequence<sizeof(kRoomTexts) / sizeof(kRoomTexts[0])>());
         all.push_back(TotalRoomsFunction());
+        AddStatusFunctions(all, std::make_index_sequence<sizeof(kStatuses) / sizeof(kStatuses[0])>());
         return all;
     }();
     return functions;

@@ -7,6 +7,12 @@
 // as text. Both are '' for a person without a room.
 // GetTotalNumberOfRooms (reference): the rooms of all the reservation's room
 // lines, each line once (0 without lines).
+// GetReservationStatusAtDateFollowup (reference, guest, date): the row's status
+// as its latest log entry (ReservationFollowUpXTab, FollowUp.ReservationStatus)
+// dated at or before the date recorded it; its present status when none did.
+// GetReservationCreateStatus (reference): the status of the head's first log
+// entry of a creation (FollowUp.SubType 1); the head's present status without.
+// Both are -1 for a row that does not exist.
 
 #include "data/SqlFunctions.h"
 
