@@ -49,6 +49,75 @@ protected:
 
 } // namespace
 
+TRateLevelRoomTypeRestrictionXTabMX::TRateLevelRoomTypeRestrictionXTabMX(TDbState* AState) : TBaseMX(AState) {}
+
+TRateLevelRoomTypeRestrictionXTabMX::~TRateLevelRoomTypeRestrictionXTabMX() = default;
+
+void TRateLevelRoomTypeRestrictionXTabMX::SetState(TDbState* AValue)
+{
+    TBaseMX::SetState(AValue);
+    if (FRestrictions)
+        FRestrictions->SetState(AValue);
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::LoadRows(int ARateChannelId, bool AIncludeForRoomTypes, const QDate& AFrom,
+                                                   const QDate& ATo)
+{
+    if (FRestrictions)
+        FRestrictions->Client().Close();
+    else
+        FRestrictions = std::make_unique<TRateLevelRoomTypeRestrictionXTabFX>(State());
+    FRestrictions->SelectForChannelRows(ARateChannelId, AIncludeForRoomTypes, AFrom, ATo);
+    FRestrictions->Client().Open();
+    return true;
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::ApplyData()
+{
+    return FRestrictions && FRestrictions->HasClient() && FRestrictions->Client().Active()
+           && FRestrictions->Client().ExtApplyUpdates();
+}
+
+TBasicClient* TRateLevelRoomTypeRestrictionXTabMX::GetMasterDataset()
+{
+    return FRestrictions && FRestrictions->Client().Active() ? &FRestrictions->Client() : nullptr;
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::GetModified()
+{
+    TBasicClient* rows = GetMasterDataset();
+    return rows && rows->UpdatesPending();
+}
+
+void TRateLevelRoomTypeRestrictionXTabMX::ValidateRowData(TDataSet* ADataSet)
+{
+    if (ADataSet && FRestrictions && ADataSet == &FRestrictions->Client())
+        ValidateDataSet().ErrorDeleteAll(QStringLiteral("RateLevelRoomTypeRestrictionXtab"), ADataSet->RecNo());
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::ValidateData()
+{
+    while (ValidateDataSet().Count() > 0)
+        ValidateDataSet().ErrorDeleteAll(ValidateDataSet().Items(0).DataSetName, ValidateDataSet().Items(0).RecordNo);
+    if (TBasicClient* rows = GetMasterDataset()) {
+        const int keep = rows->RecNo();
+        for (int i = rows->RecordCount() - 1; i >= 0; --i) {
+            rows->SetRecNo(i);
+            ValidateRowData(rows);
+        }
+        if (keep >= 0)
+            rows->SetRecNo(keep);
+    }
+    return ValidateDataSet().Count() == 0;
+}
+
+std::vector<TBasicClient*> TRateLevelRoomTypeRestrictionXTabMX::Clients()
+{
+    if (TBasicClient* rows = GetMasterDataset())
+        return {rows};
+    return {};
+}
+
 bool TRateLevelRoomTypeRestrictionXTabMX::SetRestriction(TDbState* AState, const QDate& ADate, int ARequestorId,
                                                          TRLRestriction ARestriction, int ARestrictionLength,
                                                          bool ASetEarlier, bool ADoNotLog)
