@@ -249,6 +249,22 @@ TEST_F(RateRestrictionsManager, TheChannelsRowsOfARangeAreEditedInTheManagersCli
                          .arg(link)),
               1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXtab WHERE RoomsAllocated IS NOT NULL"), 1);
+
+    // A row deleted in the client goes into the history as it was.
+    TXStateGuard remove(QStringLiteral("RateRestrictionsManager.Remove"));
+    TRateLevelRoomTypeRestrictionXTabMX deleting(remove.State());
+    ASSERT_TRUE(deleting.LoadRows(10, true, Day.addDays(1), Day.addDays(1)));
+    TBasicClient& day = *deleting.GetMasterDataset();
+    ASSERT_TRUE(day.Locate(QStringLiteral("FKRateLevelRoomTypeXTabId"), {link}));
+    day.Delete();
+    ASSERT_TRUE(deleting.ApplyData());
+    remove.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXTab_Hist"
+                                    " WHERE FKRateLevelRoomTypeXTabId = %1 AND RoomsAllocated = 7"
+                                    " AND FKRateLevelRestrictionId = 1 AND RestrictionLength = 0")
+                         .arg(link)),
+              1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXtab"), 8);
 }
 
 namespace {

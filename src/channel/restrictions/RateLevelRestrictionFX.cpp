@@ -270,6 +270,33 @@ void TRateLevelRoomTypeRestrictionXTabFX::Remove(TDbState* AState, int ARateLeve
                          });
 }
 
+void TRateLevelRoomTypeRestrictionXTabFX::KeepInHistory(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                        int ARateLevelRestrictionId, const QDate& ADateStamp,
+                                                        const QVariant& ARestrictionLength,
+                                                        const QVariant& ARoomsAllocated,
+                                                        const QVariant& ARoomsAvailableRoomType,
+                                                        const QVariant& ARoomsAvailableTotal)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.KeepInHistory*/INSERT INTO"
+                                " RateLevelRoomTypeRestrictionXTab_Hist (DateStamp, FKRateLevelRestrictionId,"
+                                " FKRateLevelRoomTypeXTabId, RestrictionLength, RoomsAllocated, RoomsAvailableRoomType,"
+                                " RoomsAvailableTotal, UpdDateTime) VALUES (:Day, :Restriction, :Link, :Length,"
+                                " :Allocated, :AvailableRoomType, :AvailableTotal, :Made)"));
+    const auto number = [](const QVariant& AValue) {
+        return AValue.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(AValue.toInt());
+    };
+    q.CommandParams().Set(QStringLiteral("Day"), q.StateDialect().DateParam(ADateStamp));
+    q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Length"), number(ARestrictionLength));
+    q.CommandParams().Set(QStringLiteral("Allocated"), number(ARoomsAllocated));
+    q.CommandParams().Set(QStringLiteral("AvailableRoomType"), number(ARoomsAvailableRoomType));
+    q.CommandParams().Set(QStringLiteral("AvailableTotal"), number(ARoomsAvailableTotal));
+    q.CommandParams().Set(QStringLiteral("Made"), q.StateDialect().DateTimeParam(QDateTime::currentDateTime()));
+    q.ExecSQL();
+}
+
 void TRateLevelRoomTypeRestrictionXTabFX::DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId)
 {
     DeleteKeepingHistory(AState, QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX.DeleteAll"),

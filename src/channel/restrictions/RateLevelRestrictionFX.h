@@ -89,6 +89,12 @@ public:
     // The one row of that key.
     static void Remove(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
                        const QDate& ADateStamp);
+    // Writes into the history a restriction row deleted by other means (a
+    // client's applied delete); a null length or allocation stays null.
+    static void KeepInHistory(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
+                              const QDate& ADateStamp, const QVariant& ARestrictionLength,
+                              const QVariant& ARoomsAllocated, const QVariant& ARoomsAvailableRoomType,
+                              const QVariant& ARoomsAvailableTotal);
     // Every restriction row of the link.
     static void DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId);
     // Deletes the rows of every link of the level and room type (0 the top-level

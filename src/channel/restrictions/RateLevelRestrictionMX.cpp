@@ -74,8 +74,22 @@ bool TRateLevelRoomTypeRestrictionXTabMX::LoadRows(int ARateChannelId, bool AInc
 
 bool TRateLevelRoomTypeRestrictionXTabMX::ApplyData()
 {
-    return FRestrictions && FRestrictions->HasClient() && FRestrictions->Client().Active()
-           && FRestrictions->Client().ExtApplyUpdates();
+    if (!FRestrictions || !FRestrictions->HasClient() || !FRestrictions->Client().Active())
+        return false;
+    TBasicClient& rows = FRestrictions->Client();
+    // The rows deleted here go into the history as the deleting writes' do.
+    const auto field = [&](const char* AName) { return rows.FieldIndex(QLatin1String(AName)); };
+    const int link = field("FKRateLevelRoomTypeXTabId");
+    const int restriction = field("FKRateLevelRestrictionId");
+    const int day = field("DateStamp");
+    const int doNotLog = field("DoNotLog");
+    for (const QVariantList& row : rows.DeletedRows())
+        if (row.value(doNotLog).toInt() == 0)
+            TRateLevelRoomTypeRestrictionXTabFX::KeepInHistory(
+                State(), row.value(link).toInt(), row.value(restriction).toInt(), RestrictionDay(row.value(day)),
+                row.value(field("RestrictionLength")), row.value(field("RoomsAllocated")),
+                row.value(field("RoomsAvailableRoomType")), row.value(field("RoomsAvailableTotal")));
+    return rows.ExtApplyUpdates();
 }
 
 TBasicClient* TRateLevelRoomTypeRestrictionXTabMX::GetMasterDataset()
