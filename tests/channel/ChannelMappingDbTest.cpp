@@ -8,6 +8,7 @@
 // differentials of a day and of a hotel's drop-down list.
 
 #include "ChannelFixture.h"
+#include "settings/HotelSetupTX.h"
 #include "channel/accounts/OTAAliasesFX.h"
 #include "channel/accounts/OTATypeMappingMX.h"
 #include "channel/accounts/OTATypeMappingXX.h"
@@ -361,6 +362,23 @@ TEST_F(ChannelMapping, TheGridsControllerSavesAloneOrInItsOwnersUnit)
     EXPECT_ANY_THROW(unread.LoadData());
     EXPECT_FALSE(unread.Editable());
     EXPECT_FALSE(unread.ValidateData());
+}
+
+TEST_F(ChannelMapping, TheProductListHoldsTheOvernightProductsAvailableToYieldUnlessTheHotelRunsCourses)
+{
+    db.Exec("INSERT INTO Products (ProductNumber, ProductName, Description, MarkAsDeleted, DayProduct, FixedPrice,"
+            " PriceOverWrite, AllowFilterAvailability) VALUES (301, 'Weekend', '', 0, 0, 0, 0, 1),"
+            " (302, 'Staff', '', 0, 0, 0, 0, 0), (303, 'Day pass', '', 0, 1, 0, 0, 1),"
+            " (304, 'Old weekend', '', 1, 0, 0, 0, 1)");
+    const auto products = [] {
+        TBaseQuery list(TXState::GetDefaultState());
+        list.SetCommand(TOTAAliasesFX::LocalListStatement(oakRate, -1, 0));
+        return Rows(list, {QStringLiteral("ProductName")});
+    };
+    EXPECT_EQ(products(), QStringList{"Weekend"});
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsInternalCourseProduction, true, 0));
+    EXPECT_EQ(products(), (QStringList{"Day pass", "Rack", "Staff", "Weekend"}));
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsInternalCourseProduction, false, 0));
 }
 
 TEST_F(ChannelMapping, TheDifferentialsOfADayAndTheDropDownList)

@@ -175,6 +175,40 @@ TEST_F(ChannelProfileChanges, AProfileCreateNeedsTheHostelCrmConsent)
     EXPECT_TRUE(calls[0].Document.contains(QLatin1String("<Surname>Nordmann</Surname>")));
 }
 
+// The hostel card's profile calls after its save, through the point the
+// program fills: each writes its posting in a unit of its own, only as the
+// consents allow, and the outbox delivers it.
+TEST_F(ChannelProfileChanges, TheHostelCardsProfileCallsPostInAUnitOfTheirOwnAsTheConsentsAllow)
+{
+    ICardChannelProfiles& channel = *TCardChannelProfiles::Get();
+    TProfileUpdate update;
+    update.CustomerNumber = 700;
+    QString external = QStringLiteral("old");
+    int code = -5;
+    QString text;
+    EXPECT_FALSE(channel.PostCreate(update, external, code, text)) << "no CRM consent, no profile";
+    EXPECT_FALSE(channel.PostModify(update));
+    EXPECT_EQ(Count(QStringLiteral("OTAPostMain")), 0);
+
+    Consent(2, true);
+    EXPECT_TRUE(channel.PostCreate(update, external, code, text));
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(external.isEmpty()) << "the channel's number comes with the delivery";
+    EXPECT_TRUE(channel.PostModify(update));
+    QList<int> postings;
+    for (QSqlQuery q = db.Exec(QStringLiteral("SELECT Id FROM OTAPostMain ORDER BY Id")); q.next();)
+        postings << q.value(0).toInt();
+    ASSERT_EQ(postings.size(), 2);
+    ASSERT_TRUE(TOTADeltaProducer::WaitForPostings(postings));
+    const QList<TChannelSimulator::TRequest> calls = Sim.Journal();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].Operation, QStringLiteral("OTA_ProfileCreate"));
+    EXPECT_EQ(OtaMessageErrors(QStringLiteral("OTA_ProfileCreateRQ"), calls[0].Document).toStdString(), "");
+    EXPECT_EQ(calls[1].Operation, QStringLiteral("OTA_ProfileModify"));
+    EXPECT_EQ(OtaMessageErrors(QStringLiteral("OTA_ProfileModifyRQ"), calls[1].Document).toStdString(), "");
+    EXPECT_TRUE(calls[1].Document.contains(QLatin1String("<Surname>Nordmann</Surname>")));
+}
+
 TEST(ChannelProfilesText, OnlyADoubleEncodedTextIsRepaired)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,10 +1,12 @@
 // The daily rate-level restrictions on both engines: a restriction added to a
 // level link on a day (new, repeated, exclusive over the others, an edit refused),
 // removed by day or by key with the day compared as a date, the level links and
-// the restrictions a channel offers.
+// the restrictions a channel offers, the history the deleting writes keep and the
+// channel's offers as a check list.
 
 #include "ChannelFixture.h"
 #include "channel/restrictions/RateLevelRestrictionFX.h"
+#include "data/sets/BasicClient.h"
 
 #include <QSqlQuery>
 
@@ -19,9 +21,9 @@ protected:
         TChannelTest::SetUp();
         {
             TXStateGuard work(QStringLiteral("RateRestrictions.SetUp"));
-            TDatabaseSchema::CreateTables(work.State(),
-                                          {"RateLevelRestriction", "RateLevelRoomTypeXtab",
-                                           "RateLevelRoomTypeRestrictionXtab", "RateLevelRestrictionRateChannelXtab"});
+            TDatabaseSchema::CreateTables(
+                work.State(), {"RateLevelRestriction", "RateLevelRoomTypeXtab", "RateLevelRoomTypeRestrictionXtab",
+                               "RateLevelRestrictionRateChannelXtab", "RateLevelRoomTypeRestrictionXTab_Hist"});
             work.Commit();
         }
         db.Exec("INSERT INTO RateLevelRestriction (Name, RestrictionType) VALUES ('Closed', 1), ('Min stay', 4),"
@@ -154,6 +156,122 @@ TEST_F(RateRestrictions, RowsAreRemovedByTheirDayOrKeyAndTheLinksAndChannelOffer
     EXPECT_EQ(TRateLevelRestrictionFX::GetRestrictionIdByTypeAndLevel(9, rlrClose), 1);
     EXPECT_EQ(TRateLevelRestrictionFX::GetRestrictionIdByTypeAndLevel(9, rlrCTA), 0);
     EXPECT_EQ(TRateLevelRoomTypeXTabFX::GetRoomTypeNumberCSV(5), QStringLiteral("12"));
+}
+
+TEST_F(RateRestrictions, EveryDeletingWriteKeepsTheRowsItTakesInTheHistoryUnlessTheyWereNotToBeLogged)
+{
+    const auto add = [&](int ARestriction, int ALength, bool AExclusive, bool ADoNotLog) {
+        TXStateGuard work(QStringLiteral("RateRestrictions.History"));
+        QString ids;
+        TRateLevelRoomTypeRestrictionXTabFX::Add(work.State(), Link, ARestriction, Day, ALength, 4, true, AExclusive,
+                                                 ids, ADoNotLog);
+        work.Commit();
+    };
+    const auto history = [&] {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT FKRateLevelRestrictionId, RestrictionLength, RoomsAllocated,"
+                                             " UpdDateTime FROM RateLevelRoomTypeRestrictionXTab_Hist"
+                                             " WHERE FKRateLevelRoomTypeXTabId = %1"
+                                             " ORDER BY FKRateLevelRestrictionId, COALESCE(RestrictionLength, -1)")
+                                  .arg(Link));
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1:%2:%3:%4")
+                        .arg(q.value(0).toString(), q.value(1).isNull() ? QStringLiteral("-") : q.value(1).toString(),
+                             q.value(2).toString(), q.value(3).isNull() ? QStringLiteral("no time") : QString());
+        return rows;
+    };
+    add(1, -1, false, false);
+    add(2, 3, false, true);
+    // The exclusive restriction takes both; only the first was to be logged.
+    add(3, 5, true, false);
+    EXPECT_EQ(history(), QStringList{"1:-:4:"});
+    int restriction = 0;
+    int length = 0;
+    EXPECT_TRUE(TRateLevelRoomTypeRestrictionXTab_HistFX::GetHistInfo(Link, Day, restriction, length));
+    EXPECT_EQ(restriction, 1);
+    EXPECT_EQ(length, -1);
+    EXPECT_FALSE(TRateLevelRoomTypeRestrictionXTab_HistFX::GetHistInfo(Link, Day.addDays(1), restriction, length));
+    // A repeat replaces its row, which is kept; the removals by key and of all rows keep theirs.
+    add(3, 6, false, false);
+    add(1, 2, false, false);
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictions.HistoryRemove"));
+        TRateLevelRoomTypeRestrictionXTabFX::Remove(work.State(), Link, 1, Day);
+        TRateLevelRoomTypeRestrictionXTabFX::DeleteAll(work.State(), Link);
+        work.Commit();
+    }
+    EXPECT_EQ(history(), (QStringList{"1:-:4:", "1:2:4:", "3:5:4:", "3:6:4:"}));
+    // A deletion rolled back keeps no history either.
+    add(2, 1, false, false);
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictions.HistoryRollBack"));
+        TRateLevelRoomTypeRestrictionXTabFX::Remove(work.State(), Link, Day);
+    }
+    EXPECT_EQ(history().size(), 4);
+    EXPECT_EQ(Rows(Day), QStringList{"2:1:4"});
+}
+
+TEST_F(RateRestrictions, TheChannelsOffersAreACheckListWhoseUncheckedRowsAreDeletedOnApply)
+{
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictions.Offers"));
+        TRateLevelRestrictionRateChannelXTabFX::Add(work.State(), 1, 9, 1, true);
+        TRateLevelRestrictionRateChannelXTabFX::Add(work.State(), 2, 9, 2, false);
+        TRateLevelRestrictionRateChannelXTabFX::Add(work.State(), 3, 9, 3, false);
+        TRateLevelRestrictionRateChannelXTabFX::Add(work.State(), 1, 10, 1, false);
+        work.Commit();
+    }
+    const auto offers = [&] {
+        QSqlQuery q = db.Exec("SELECT FKRateLevelChannelId, FKRateLevelRestrictionId"
+                              " FROM RateLevelRestrictionRateChannelXtab ORDER BY 1, 2");
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + u'/' + q.value(1).toString();
+        return rows;
+    };
+    TXStateGuard work(QStringLiteral("RateRestrictions.CheckList"));
+    TRateLevelRestrictionRateChannelXTabFX list(work.State());
+    list.SelectForChannelSetup(true);
+    TBasicClient& rows = list.Client();
+    rows.Open();
+    ASSERT_EQ(rows.RecordCount(), 4);
+    QStringList names;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        EXPECT_EQ(rows.FieldByName(QStringLiteral("Checked")).toInt(), 1);
+        names << rows.FieldByName(QStringLiteral("Name")).toString().trimmed();
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Closed", "Closed", "Min stay", "No arrival"}));
+    // "Min stay" unticked, and "No arrival" unticked and hidden by a filter.
+    for (int restriction : {2, 3}) {
+        ASSERT_TRUE(rows.Locate(QStringLiteral("FKRateLevelChannelId;FKRateLevelRestrictionId"), {9, restriction}));
+        rows.Edit();
+        rows.SetFieldByName(QStringLiteral("Checked"), 0);
+        rows.Post();
+    }
+    const int restrictionField = rows.FieldIndex(QStringLiteral("FKRateLevelRestrictionId"));
+    rows.SetFilter(
+        [restrictionField](const QVariantList& AValues) { return AValues.at(restrictionField).toInt() != 3; });
+    rows.SetFiltered(true);
+    list.DeleteUncheckedRows();
+    EXPECT_TRUE(rows.Filtered());
+    ASSERT_TRUE(rows.ExtApplyUpdates());
+    work.Commit();
+    EXPECT_EQ(offers(), (QStringList{"9/1", "10/1"}));
+
+    // Rows that start unticked all go unless ticked.
+    TXStateGuard again(QStringLiteral("RateRestrictions.Unchecked"));
+    TRateLevelRestrictionRateChannelXTabFX unticked(again.State());
+    unticked.SelectForChannelSetup(false);
+    unticked.Client().Open();
+    ASSERT_TRUE(unticked.Client().Locate(QStringLiteral("FKRateLevelChannelId"), {10}));
+    unticked.Client().Edit();
+    unticked.Client().SetFieldByName(QStringLiteral("Checked"), 1);
+    unticked.Client().Post();
+    unticked.DeleteUncheckedRows();
+    ASSERT_TRUE(unticked.Client().ExtApplyUpdates());
+    again.Commit();
+    EXPECT_EQ(offers(), QStringList{"10/1"});
 }
 
 } // namespace vendrix

@@ -213,6 +213,60 @@ TEST_F(RateRestrictionsManager, SetEarlierTakesEachLinksNewestHistoryRowWhereItH
     EXPECT_EQ(Rows(Day), (QStringList{"3/0:1:0", "3/12:2:4", "3/14:1:0"}));
 }
 
+TEST_F(RateRestrictionsManager, TheChannelsRowsOfARangeAreEditedInTheManagersClientAndApplied)
+{
+    {
+        TXStateGuard work(QStringLiteral("RateRestrictionsManager.Rows"));
+        EXPECT_TRUE(TRateLevelRoomTypeRestrictionXTabMX::SetRestrictionForChannel(
+            work.State(), {Day, Day.addDays(1), Day.addDays(5)}, 10, rlrClose, 0, false));
+        work.Commit();
+    }
+    TXStateGuard work(QStringLiteral("RateRestrictionsManager.Edit"));
+    TRateLevelRoomTypeRestrictionXTabMX manager(work.State());
+    EXPECT_FALSE(manager.ApplyData());
+    EXPECT_EQ(manager.GetMasterDataset(), nullptr);
+    EXPECT_FALSE(manager.Modified());
+
+    ASSERT_TRUE(manager.LoadRows(10, false, Day, Day.addDays(1)));
+    ASSERT_NE(manager.GetMasterDataset(), nullptr);
+    EXPECT_EQ(manager.GetMasterDataset()->RecordCount(), 2); // the top-level link's two days
+    ASSERT_TRUE(manager.LoadRows(10, true, Day, Day.addDays(1)));
+    TBasicClient& rows = *manager.GetMasterDataset();
+    EXPECT_EQ(rows.RecordCount(), 6);
+    EXPECT_FALSE(manager.Modified());
+    rows.Last();
+    rows.Edit();
+    rows.SetFieldByName(QStringLiteral("RoomsAllocated"), 7);
+    rows.Post();
+    const int link = rows.FieldByName(QStringLiteral("FKRateLevelRoomTypeXTabId")).toInt();
+    EXPECT_TRUE(manager.Modified());
+    EXPECT_TRUE(manager.ValidateData());
+    ASSERT_TRUE(manager.ApplyData());
+    EXPECT_FALSE(manager.Modified());
+    work.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXtab WHERE RoomsAllocated = 7"
+                                    " AND FKRateLevelRoomTypeXTabId = %1")
+                         .arg(link)),
+              1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXtab WHERE RoomsAllocated IS NOT NULL"), 1);
+
+    // A row deleted in the client goes into the history as it was.
+    TXStateGuard remove(QStringLiteral("RateRestrictionsManager.Remove"));
+    TRateLevelRoomTypeRestrictionXTabMX deleting(remove.State());
+    ASSERT_TRUE(deleting.LoadRows(10, true, Day.addDays(1), Day.addDays(1)));
+    TBasicClient& day = *deleting.GetMasterDataset();
+    ASSERT_TRUE(day.Locate(QStringLiteral("FKRateLevelRoomTypeXTabId"), {link}));
+    day.Delete();
+    ASSERT_TRUE(deleting.ApplyData());
+    remove.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXTab_Hist"
+                                    " WHERE FKRateLevelRoomTypeXTabId = %1 AND RoomsAllocated = 7"
+                                    " AND FKRateLevelRestrictionId = 1 AND RestrictionLength = 0")
+                         .arg(link)),
+              1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RateLevelRoomTypeRestrictionXtab"), 8);
+}
+
 namespace {
 
 // The schema's first hotel with room types A (two rooms), B (one room) and C

@@ -8,7 +8,13 @@
 #include "rooms/RoomHousekeepingFixture.h"
 #include "session/LeaseTables.h"
 
+#include "channel/RegisterChannel.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "channel/accounts/RateLevelChannelFX.h"
+#include "channel/link/OTAOutboxSender.h"
+#include "channel/link/OTATypes.h"
 #include "core/Dialog.h"
+#include "customers/CustomerFX.h"
 #include "data/DbError.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
@@ -24,6 +30,7 @@
 #include "schema/DatabaseSchema.h"
 #include "support/QtPrinters.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -544,6 +551,73 @@ TEST_F(CheckOutCommand, CheckOutCommandThatFailsQueuesNothingForTheChannelOrTheE
     EXPECT_EQ(channel->Sent, (QStringList{QStringLiteral("modify %1").arg(int(OtaResActionCheckOut)),
                                           QStringLiteral("person 500/1 %1").arg(int(OtaResActionCheckOutFolio))}));
     EXPECT_EQ(exportService->Started.size(), 1) << "its own unit committed: the export starts";
+}
+
+// Through the point the program's registration fills, the check-out of a guest
+// the channel has tells the hotel's account that takes check-outs of the
+// check-out and of the folio's, as outbox rows of the command's own unit.
+TEST_F(CheckOutCommand, CheckOutCommandTellsTheHotelsChannelAccountThroughTheProgramsPoint)
+{
+    {
+        TXStateGuard work(QStringLiteral("CheckOutCommand.Channel"));
+        TDatabaseSchema::CreateTables(work.State(), {"CustomerOTA", "OTARequestor", "CustomerOTAAction", "OTAPostMain",
+                                                     "OTAPostDelta", "OTAPostHotelResNotif", "OTAPostSendState"});
+        work.Commit();
+    }
+    int hotel = 0;
+    ASSERT_TRUE(TCustomerFX::GetCustomerNumberFromHotelNumber(1, hotel));
+    db.Exec("INSERT INTO OTARequestor (RequestorID, ID, CompanyName) VALUES (2, 'EVO', 'Evolution')");
+    db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LastName, CustomerTypeNumber)"
+            " VALUES (900, 0, 'Channel Manager', 3)");
+    {
+        TXStateGuard work(QStringLiteral("CheckOutCommand.Account"));
+        TCustomerOTAKeys account;
+        account.HotelCustomerNumber = hotel;
+        account.CustomerID = 900;
+        account.RequestorID = 2;
+        account.HotelCode = QStringLiteral("DK-FD");
+        TCustomerOTAFX::Save(work.State(), account);
+        for (TOTAChannelResAction action : {TOTAChannelResAction::CheckOut, TOTAChannelResAction::CheckOutFolio})
+            TCustomerOTAActionFX::Add(work.State(), hotel, 2, 900, OtaATReservation, int(action));
+        work.Commit();
+    }
+    db.Exec("UPDATE CustomerOTA SET HotelResNotifSend = 1");
+    TCustomerOTAFX::InvalidateSharedKeys();
+    // The channel has guest 1 of 500; guest 2 was never sent.
+    db.Exec("UPDATE Reservations SET SendToOTA = 1 WHERE ReferenceNumber = 500 AND GuestNumber = 1");
+    RegisterChannel();
+    const auto posted = [&] {
+        QStringList rows;
+        QSqlQuery q = db.Exec("SELECT OTAPostMain.HotelCode, OTAPostHotelResNotif.Action,"
+                              " OTAPostHotelResNotif.ReferenceNumber, OTAPostHotelResNotif.GuestNumber"
+                              " FROM OTAPostMain JOIN OTAPostHotelResNotif"
+                              " ON OTAPostHotelResNotif.FK_OTAPostMainId = OTAPostMain.Id ORDER BY OTAPostMain.Id");
+        while (q.next())
+            rows << QStringLiteral("%1:%2:%3/%4")
+                        .arg(q.value(0).toString().trimmed())
+                        .arg(q.value(1).toInt())
+                        .arg(q.value(2).toInt())
+                        .arg(q.value(3).toInt());
+        return rows;
+    };
+    const auto frontDesk = TFrontDeskCheckout::Get();
+    frontDesk->PrepareCheckOut(500, 1);
+    {
+        TXStateGuard unit(QStringLiteral("CheckOutCommand.RolledBack"));
+        ASSERT_TRUE(frontDesk->CheckOutGui(unit.State(), 500, 1, true, true));
+    }
+    EXPECT_TRUE(posted().isEmpty()) << "a rolled-back check-out tells nobody";
+    EXPECT_EQ(Status(500, 1), rsInhouse);
+    frontDesk->PrepareCheckOut(500, 1);
+    {
+        TXStateGuard unit(QStringLiteral("CheckOutCommand.Folio"));
+        ASSERT_TRUE(frontDesk->CheckOutGui(unit.State(), 500, 1, true, true));
+        unit.Commit();
+    }
+    EXPECT_EQ(Status(500, 1), rsOutOfHouse);
+    EXPECT_EQ(posted(), (QStringList{QStringLiteral("DK-FD:%1:500/1").arg(int(TOTAChannelResAction::CheckOut)),
+                                     QStringLiteral("DK-FD:%1:500/1").arg(int(TOTAChannelResAction::CheckOutFolio))}));
+    TOTAOutboxSender::Shutdown();
 }
 
 // The zero-balance close's check-out runs in the caller's unit and nobody calls

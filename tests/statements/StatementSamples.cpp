@@ -1327,6 +1327,12 @@ QList<TStatementSample> StatementSamples()
                                  q.SelectWithStatementList({QStringLiteral("3"), QStringLiteral("5")});
                              }});
     Add<TBaseQuery>(all, {[](TBaseQuery& q) { q.SetCommand(KitchenOutputStatement(QStringLiteral("3,5"))); }});
+    Add<TRateLevelRestrictionRateChannelXTabFX>(
+        all, {[](TRateLevelRestrictionRateChannelXTabFX& q) { q.SelectForChannelSetup(true); }});
+    Add<TRateLevelRoomTypeRestrictionXTabFX>(all, {[](TRateLevelRoomTypeRestrictionXTabFX& q) {
+                                                 q.SelectForChannelRows(1, false, QDate::currentDate(),
+                                                                        QDate::currentDate());
+                                             }});
     Add<THallTypeDepartmentXTabFX>(all, {
                                             [](THallTypeDepartmentXTabFX& q) { q.SelectDepartmentList(3); },
                                             [](THallTypeDepartmentXTabFX& q) { q.SelectForHotelSetup(); },

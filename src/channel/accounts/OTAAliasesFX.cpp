@@ -1,9 +1,12 @@
 #include "channel/accounts/OTAAliasesFX.h"
 
 #include "data/XState.h"
+#include "settings/HotelSetupTX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "numbers/IdentityFX.h"
+
+#include <algorithm>
 
 namespace vendrix {
 
@@ -178,7 +181,7 @@ TOTAAliasesFX::TLocalList TOTAAliasesFX::LocalListOf(TOTAAliasKind AKind)
     return {QLatin1String(TableOf(AKind).Key), QLatin1String(columns.Name), QLatin1String(columns.Description)};
 }
 
-QString TOTAAliasesFX::LocalListStatement(TOTAAliasKind AKind, int AHotelNumber)
+QString TOTAAliasesFX::LocalListStatement(TOTAAliasKind AKind, int AHotelNumber, int AHotelCustomerNumber)
 {
     const TAliasTable& table = TableOf(AKind);
     const TListColumns& columns = kListColumns[AKind];
@@ -198,6 +201,8 @@ QString TOTAAliasesFX::LocalListStatement(TOTAAliasKind AKind, int AHotelNumber)
                       : QStringLiteral("COALESCE(MarkAsDeleted, 0) = 0"));
     if (AKind == oakRoomType && AHotelNumber >= 0)
         where << QStringLiteral("HotelNumber = %1").arg(AHotelNumber);
+    if (AKind == oakRate && !THotelSetupTX::SettingBool(hsInternalCourseProduction, std::max(AHotelCustomerNumber, 0)))
+        where << QStringLiteral("COALESCE(DayProduct, 0) = 0 AND COALESCE(AllowFilterAvailability, 0) = 1");
     select += QStringLiteral(" FROM ") + QLatin1String(table.Table);
     if (!where.isEmpty())
         select += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));

@@ -52,8 +52,10 @@ public:
     static TLocalList LocalListOf(TOTAAliasKind AKind);
     // The statement of the kind's local list (live rows; the hotel's room types when
     // AHotelNumber is 0 or more), ordered by name; empty for the kinds whose list
-    // is not a table (booking statuses, the kind without local key).
-    static QString LocalListStatement(TOTAAliasKind AKind, int AHotelNumber);
+    // is not a table (booking statuses, the kind without local key). Unless the
+    // hotel (AHotelCustomerNumber) produces its own courses, the products are the
+    // overnight ones available to yield.
+    static QString LocalListStatement(TOTAAliasKind AKind, int AHotelNumber, int AHotelCustomerNumber = 0);
     // The live overnight products of every hotel (number, name, description) by
     // name: the products a room's mapping may name.
     static QString OvernightProductsStatement();

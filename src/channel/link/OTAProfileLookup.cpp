@@ -2,6 +2,8 @@
 
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "channel/link/OTAPostLog.h"
+#include "channel/link/OTAProfileUpdate.h"
+#include "core/Log.h"
 #include "channel/link/xml/XmlNode.h"
 #include "data/XState.h"
 #include "channel/accounts/CustomerOTAFX.h"
@@ -205,12 +207,38 @@ bool TOTAProfileLookup::LookupCPR(const QString& AHotelCode, const QString& ACPR
 bool TOTAProfileLookup::PostCreate(const TProfileUpdate& AUpdate, QString& AExternalNumber, int& AErrorCode,
                                    QString& AErrorText)
 {
-    return TNoCardChannelProfiles().PostCreate(AUpdate, AExternalNumber, AErrorCode, AErrorText);
+    AExternalNumber.clear();
+    AErrorCode = 0;
+    AErrorText.clear();
+    try {
+        TXStateGuard work(QStringLiteral("TOTAProfileLookup.PostCreate"));
+        TOTAProfileUpdate update;
+        update.CustomerNumber = AUpdate.CustomerNumber;
+        update.CardCreate = AUpdate.CreateFamilyCard || AUpdate.CreateRewardCard;
+        const bool sent = update.PostOTASchemaCreate(work.State());
+        work.Commit();
+        return sent;
+    } catch (const std::exception& e) {
+        AErrorCode = 99;
+        AErrorText = QString::fromUtf8(e.what());
+        Log().Add(letError, QStringLiteral("TOTAProfileLookup.PostCreate"), AErrorText);
+        return false;
+    }
 }
 
 bool TOTAProfileLookup::PostModify(const TProfileUpdate& AUpdate)
 {
-    return TNoCardChannelProfiles().PostModify(AUpdate);
+    try {
+        TXStateGuard work(QStringLiteral("TOTAProfileLookup.PostModify"));
+        TOTAProfileUpdate update;
+        update.CustomerNumber = AUpdate.CustomerNumber;
+        const bool sent = update.PostOTASchemaModify(work.State());
+        work.Commit();
+        return sent;
+    } catch (const std::exception& e) {
+        Log().Add(letError, QStringLiteral("TOTAProfileLookup.PostModify"), QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 } // namespace vendrix

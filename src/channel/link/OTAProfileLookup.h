@@ -10,8 +10,10 @@
 // The service's answers may come double-encoded (UTF-8 read as Windows-1252):
 // RepairText undoes that, and only that; a correct text stays as it is.
 //
-// Creating and sending a changed profile is not this class's: PostCreate and
-// PostModify answer as without a channel.
+// PostCreate and PostModify (the hostel card's profile after its save) write the
+// profile producers' postings (TOTAProfileUpdate) in a unit of work of their
+// own, delivered by the outbox sender after its commit; the channel's number of a
+// new profile comes with that delivery, so PostCreate answers none.
 
 #include "customers/services/ChannelProfiles.h"
 

@@ -3,9 +3,14 @@
 #include "core/NumberList.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
+#include "rooms/roomtypes/ClientRows.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/RateLevelRestrictionDef.h"
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <QStringList>
 
@@ -25,12 +30,95 @@ void BindDay(TBaseQuery& AQuery, const QDate& ADay)
     AQuery.CommandParams().Set(QStringLiteral("NextDay"), AQuery.StateDialect().DateParam(ADay.addDays(1)));
 }
 
+// Deletes the restriction rows AWhere selects (with the parameters ABind sets) after copying those not marked DoNotLog into the history, so that
+// a restriction set later "as earlier" finds what the day held before.
+void DeleteKeepingHistory(TDbState* AState, const QString& AOrigin, const QString& AWhere,
+                          const std::function<void(TBaseQuery&)>& ABind)
+{
+    TBaseQuery keep(AState);
+    keep.SetCommand(
+        QStringLiteral("/*%1*/INSERT INTO RateLevelRoomTypeRestrictionXTab_Hist (DateStamp,"
+                       " FKRateLevelRestrictionId, FKRateLevelRoomTypeXTabId, RestrictionLength,"
+                       " RoomsAllocated, RoomsAvailableRoomType, RoomsAvailableTotal, UpdDateTime)"
+                       " SELECT DateStamp, FKRateLevelRestrictionId, FKRateLevelRoomTypeXTabId,"
+                       " RestrictionLength, RoomsAllocated, RoomsAvailableRoomType, RoomsAvailableTotal,"
+                       " :Made FROM RateLevelRoomTypeRestrictionXtab WHERE %2 AND COALESCE(DoNotLog, 0) = 0")
+            .arg(AOrigin + QStringLiteral("History"), AWhere));
+    ABind(keep);
+    keep.CommandParams().Set(QStringLiteral("Made"), keep.StateDialect().DateTimeParam(QDateTime::currentDateTime()));
+    keep.ExecSQL();
+    TBaseQuery drop(AState);
+    drop.SetCommand(QStringLiteral("/*%1*/DELETE FROM RateLevelRoomTypeRestrictionXtab WHERE %2").arg(AOrigin, AWhere));
+    ABind(drop);
+    drop.ExecSQL();
+}
+
 QVariant NullBelowZero(int AValue)
 {
     return AValue >= 0 ? QVariant(AValue) : QVariant(QMetaType(QMetaType::Int));
 }
 
 } // namespace
+
+TRateLevelRoomTypeRestrictionXTabFX::TRateLevelRoomTypeRestrictionXTabFX(TDbState* AState)
+    : TBaseRateLevelRoomTypeRestrictionXtabFX(AState, QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX"))
+{
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::SelectForChannelRows(int ARateChannelId, bool AIncludeForRoomTypes,
+                                                               const QDate& AFromDate, const QDate& AToDate)
+{
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectForChannelRows"),
+                    QStringLiteral("SELECT RateLevelRoomTypeRestrictionXtab.* FROM RateLevelRoomTypeRestrictionXtab"
+                                   " INNER JOIN RateLevelRoomTypeXtab l"
+                                   " ON l.Id = RateLevelRoomTypeRestrictionXtab.FKRateLevelRoomTypeXTabId"
+                                   " INNER JOIN RateLevelChannelRateLevelXTab c ON c.FKRateLevelId = l.FKRateLevelId"
+                                   " AND c.FKRateLevelChannelId = :Channel"));
+    WhereSQL().Clear();
+    WhereSQL().Add(QStringLiteral("AND RateLevelRoomTypeRestrictionXtab.DateStamp >= :Day"
+                                  " AND RateLevelRoomTypeRestrictionXtab.DateStamp < :ToNext"));
+    if (!AIncludeForRoomTypes)
+        WhereSQL().Add(QStringLiteral("AND l.FKRoomTypeNumber IS NULL"));
+    SetOrderBySQL(QStringLiteral("ORDER BY RateLevelRoomTypeRestrictionXtab.DateStamp,"
+                                 " RateLevelRoomTypeRestrictionXtab.FKRateLevelRoomTypeXTabId,"
+                                 " RateLevelRoomTypeRestrictionXtab.FKRateLevelRestrictionId"));
+    Params().Set(QStringLiteral("Channel"), ARateChannelId);
+    Params().Set(QStringLiteral("Day"), StateDialect().DateParam(AFromDate));
+    Params().Set(QStringLiteral("ToNext"), StateDialect().DateParam(AToDate.addDays(1)));
+}
+
+TRateLevelRestrictionRateChannelXTabFX::TRateLevelRestrictionRateChannelXTabFX(TDbState* AState)
+    : TBaseRateLevelRestrictionRateChannelXtabFX(AState, QStringLiteral("TRateLevelRestrictionRateChannelXTabFX"))
+{
+}
+
+void TRateLevelRestrictionRateChannelXTabFX::SelectForChannelSetup(bool AChecked)
+{
+    const QString name = QStringLiteral("Name");
+    if (TableDef()->Exist(name) < 0)
+        TableDef()->Add(OrvantaDef().RateLevelRestriction().GetItem(name), name);
+    // The tick is the list's own: it is never written to the table.
+    if (TableDef()->Exist(QStringLiteral("Checked")) < 0)
+        TableDef()->Items(TableDef()->Add(QStringLiteral("Checked"), ftBoolean, 1, false, true, false, 0, 0)).Original =
+            false;
+    SetSelectMode(TSelectModeSet(SelectMode()).Include(smAuto));
+    SelectSQL().Add(
+        ClassName(), QStringLiteral("SelectForChannelSetup"),
+        QStringLiteral("SELECT RateLevelRestrictionRateChannelXtab.*, RateLevelRestriction.Name,"
+                       " %1 AS Checked FROM RateLevelRestrictionRateChannelXtab%2"
+                       " INNER JOIN RateLevelRestriction%2"
+                       " ON RateLevelRestriction.Id = RateLevelRestrictionRateChannelXtab.FKRateLevelRestrictionId")
+            .arg(AChecked ? 1 : 0)
+            .arg(GetTableHintSQL()));
+}
+
+void TRateLevelRestrictionRateChannelXTabFX::DeleteUncheckedRows()
+{
+    if (HasClient())
+        DeleteClientRows(Client(), [](const TBasicClient& ARow) {
+            return ARow.FieldByName(QStringLiteral("Checked")).toInt() == 0;
+        });
+}
 
 QDate RestrictionDay(const QVariant& AValue)
 {
@@ -160,48 +248,73 @@ void TRateLevelRoomTypeRestrictionXTabFX::AddKnown(TDbState* AState, int ARateLe
 void TRateLevelRoomTypeRestrictionXTabFX::Remove(TDbState* AState, int ARateLevelRoomTypeXtabId,
                                                  const QDate& ADateStamp)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.RemoveDay*/DELETE FROM"
-                                " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"
-                                " AND DateStamp >= :Day AND DateStamp < :NextDay"));
-    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
-    BindDay(q, ADateStamp);
-    q.ExecSQL();
+    DeleteKeepingHistory(
+        AState, QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX.RemoveDay"),
+        QStringLiteral("FKRateLevelRoomTypeXTabId = :Link AND DateStamp >= :Day AND DateStamp < :NextDay"),
+        [&](TBaseQuery& q) {
+            q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+            BindDay(q, ADateStamp);
+        });
 }
 
 void TRateLevelRoomTypeRestrictionXTabFX::Remove(TDbState* AState, int ARateLevelRoomTypeXtabId,
                                                  int ARateLevelRestrictionId, const QDate& ADateStamp)
 {
+    DeleteKeepingHistory(AState, QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX.Remove"),
+                         QStringLiteral("FKRateLevelRoomTypeXTabId = :Link AND FKRateLevelRestrictionId = :Restriction"
+                                        " AND DateStamp >= :Day AND DateStamp < :NextDay"),
+                         [&](TBaseQuery& q) {
+                             q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+                             q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
+                             BindDay(q, ADateStamp);
+                         });
+}
+
+void TRateLevelRoomTypeRestrictionXTabFX::KeepInHistory(TDbState* AState, int ARateLevelRoomTypeXtabId,
+                                                        int ARateLevelRestrictionId, const QDate& ADateStamp,
+                                                        const QVariant& ARestrictionLength,
+                                                        const QVariant& ARoomsAllocated,
+                                                        const QVariant& ARoomsAvailableRoomType,
+                                                        const QVariant& ARoomsAvailableTotal)
+{
     TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.Remove*/DELETE FROM"
-                                " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"
-                                " AND FKRateLevelRestrictionId = :Restriction"
-                                " AND DateStamp >= :Day AND DateStamp < :NextDay"));
-    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.KeepInHistory*/INSERT INTO"
+                                " RateLevelRoomTypeRestrictionXTab_Hist (DateStamp, FKRateLevelRestrictionId,"
+                                " FKRateLevelRoomTypeXTabId, RestrictionLength, RoomsAllocated, RoomsAvailableRoomType,"
+                                " RoomsAvailableTotal, UpdDateTime) VALUES (:Day, :Restriction, :Link, :Length,"
+                                " :Allocated, :AvailableRoomType, :AvailableTotal, :Made)"));
+    const auto number = [](const QVariant& AValue) {
+        return AValue.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(AValue.toInt());
+    };
+    q.CommandParams().Set(QStringLiteral("Day"), q.StateDialect().DateParam(ADateStamp));
     q.CommandParams().Set(QStringLiteral("Restriction"), ARateLevelRestrictionId);
-    BindDay(q, ADateStamp);
+    q.CommandParams().Set(QStringLiteral("Link"), ARateLevelRoomTypeXtabId);
+    q.CommandParams().Set(QStringLiteral("Length"), number(ARestrictionLength));
+    q.CommandParams().Set(QStringLiteral("Allocated"), number(ARoomsAllocated));
+    q.CommandParams().Set(QStringLiteral("AvailableRoomType"), number(ARoomsAvailableRoomType));
+    q.CommandParams().Set(QStringLiteral("AvailableTotal"), number(ARoomsAvailableTotal));
+    q.CommandParams().Set(QStringLiteral("Made"), q.StateDialect().DateTimeParam(QDateTime::currentDateTime()));
     q.ExecSQL();
 }
 
 void TRateLevelRoomTypeRestrictionXTabFX::DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId)
 {
-    TBaseQuery q(AState);
-    q.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.DeleteAll*/DELETE FROM"
-                                " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId = :Link"));
-    q.CommandParams().Set(QStringLiteral("Link"), AFKRateLevelRoomTypeXTabId);
-    q.ExecSQL();
+    DeleteKeepingHistory(AState, QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX.DeleteAll"),
+                         QStringLiteral("FKRateLevelRoomTypeXTabId = :Link"), [&](TBaseQuery& q) {
+                             q.CommandParams().Set(QStringLiteral("Link"), AFKRateLevelRoomTypeXTabId);
+                         });
 }
 
 void TRateLevelRoomTypeRestrictionXTabFX::DeleteAllOfRoomType(TDbState* AState, int ARateLevelId, int ARoomTypeNumber)
 {
-    TBaseQuery rows(AState);
-    rows.SetCommand(QStringLiteral("/*TRateLevelRoomTypeRestrictionXTabFX.DeleteAllOfRoomType*/DELETE FROM"
-                                   " RateLevelRoomTypeRestrictionXtab WHERE FKRateLevelRoomTypeXTabId IN (SELECT Id"
-                                   " FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = :Level"
-                                   " AND COALESCE(FKRoomTypeNumber, 0) = :RoomType)"));
-    rows.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
-    rows.CommandParams().Set(QStringLiteral("RoomType"), ARoomTypeNumber > 0 ? ARoomTypeNumber : 0);
-    rows.ExecSQL();
+    DeleteKeepingHistory(AState, QStringLiteral("TRateLevelRoomTypeRestrictionXTabFX.DeleteAllOfRoomType"),
+                         QStringLiteral("FKRateLevelRoomTypeXTabId IN (SELECT Id FROM RateLevelRoomTypeXtab"
+                                        " WHERE FKRateLevelId = :Level AND COALESCE(FKRoomTypeNumber, 0) = :RoomType)"),
+                         [&](TBaseQuery& q) {
+                             q.CommandParams().Set(QStringLiteral("Level"), ARateLevelId);
+                             q.CommandParams().Set(QStringLiteral("RoomType"),
+                                                   ARoomTypeNumber > 0 ? ARoomTypeNumber : 0);
+                         });
 }
 
 void TRateLevelRoomTypeRestrictionXTabFX::SelectForUpdateLog(TBaseQuery& AQuery)

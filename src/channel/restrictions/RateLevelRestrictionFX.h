@@ -4,6 +4,9 @@
 // the restrictions a rate-level channel offers. Writes run in the caller's unit
 // of work; every value is bound.
 
+#include "schema/fx/BaseRateLevelRestrictionRateChannelXtabFX.h"
+#include "schema/fx/BaseRateLevelRoomTypeRestrictionXtabFX.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
@@ -43,8 +46,14 @@ struct TRestrictionRow {
 };
 
 // The restrictions of a level link on a day (RateLevelRoomTypeRestrictionXtab).
-class TRateLevelRoomTypeRestrictionXTabFX {
+class TRateLevelRoomTypeRestrictionXTabFX : public TBaseRateLevelRoomTypeRestrictionXtabFX {
 public:
+    explicit TRateLevelRoomTypeRestrictionXTabFX(TDbState* AState = nullptr);
+    // The rows of the channel's levels from AFromDate to ATo, without
+    // AIncludeForRoomTypes only those of the levels' top-level links, by day and
+    // key: the table's own columns, so that the client's changes apply.
+    void SelectForChannelRows(int ARateChannelId, bool AIncludeForRoomTypes, const QDate& AFromDate,
+                              const QDate& AToDate);
     // The rows per insert statement of InsertRows.
     static constexpr int kRowsPerInsert = 100;
     // Inserts rows whose days hold no restriction of their link, kRowsPerInsert
@@ -73,11 +82,19 @@ public:
     static void AddKnown(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
                          const QDate& ADateStamp, int ARestrictionLength, int ARoomsAllocated, bool AAllowEdit,
                          bool AExclusive, const QStringList& ADayIds, bool ADoNotLog, TBaseQuery* AInsert = nullptr);
-    // Every restriction of the link on the day (the day compared as a date).
+    // Every restriction of the link on the day (the day compared as a date). Each
+    // deleting write first copies the rows it takes, unless they were written with
+    // DoNotLog, into the history, stamped with the moment.
     static void Remove(TDbState* AState, int ARateLevelRoomTypeXtabId, const QDate& ADateStamp);
     // The one row of that key.
     static void Remove(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
                        const QDate& ADateStamp);
+    // Writes into the history a restriction row deleted by other means (a
+    // client's applied delete); a null length or allocation stays null.
+    static void KeepInHistory(TDbState* AState, int ARateLevelRoomTypeXtabId, int ARateLevelRestrictionId,
+                              const QDate& ADateStamp, const QVariant& ARestrictionLength,
+                              const QVariant& ARoomsAllocated, const QVariant& ARoomsAvailableRoomType,
+                              const QVariant& ARoomsAvailableTotal);
     // Every restriction row of the link.
     static void DeleteAll(TDbState* AState, int AFKRateLevelRoomTypeXTabId);
     // Deletes the rows of every link of the level and room type (0 the top-level
@@ -141,8 +158,15 @@ public:
 };
 
 // The restrictions a rate-level channel offers (RateLevelRestrictionRateChannelXtab).
-class TRateLevelRestrictionRateChannelXTabFX {
+class TRateLevelRestrictionRateChannelXTabFX : public TBaseRateLevelRestrictionRateChannelXtabFX {
 public:
+    explicit TRateLevelRestrictionRateChannelXTabFX(TDbState* AState = nullptr);
+    // Every offer with its restriction's Name and the list's own Checked, set to
+    // AChecked on every row (never written to the table).
+    void SelectForChannelSetup(bool AChecked);
+    // Every row of the open client whose Checked is false becomes a pending
+    // delete, those a filter hides too; the filter stays as it was.
+    void DeleteUncheckedRows();
     // The channel's restriction of the lowest priority; 0 when it offers none.
     static int GetDefaultRestriction(TDbState* AState, int ARateLevelChannelId);
     static bool GetExclusive(int ARateLevelChannelID, int ARestrictionId);

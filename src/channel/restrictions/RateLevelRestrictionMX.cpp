@@ -49,6 +49,89 @@ protected:
 
 } // namespace
 
+TRateLevelRoomTypeRestrictionXTabMX::TRateLevelRoomTypeRestrictionXTabMX(TDbState* AState) : TBaseMX(AState) {}
+
+TRateLevelRoomTypeRestrictionXTabMX::~TRateLevelRoomTypeRestrictionXTabMX() = default;
+
+void TRateLevelRoomTypeRestrictionXTabMX::SetState(TDbState* AValue)
+{
+    TBaseMX::SetState(AValue);
+    if (FRestrictions)
+        FRestrictions->SetState(AValue);
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::LoadRows(int ARateChannelId, bool AIncludeForRoomTypes, const QDate& AFrom,
+                                                   const QDate& ATo)
+{
+    if (FRestrictions)
+        FRestrictions->Client().Close();
+    else
+        FRestrictions = std::make_unique<TRateLevelRoomTypeRestrictionXTabFX>(State());
+    FRestrictions->SelectForChannelRows(ARateChannelId, AIncludeForRoomTypes, AFrom, ATo);
+    FRestrictions->Client().Open();
+    return true;
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::ApplyData()
+{
+    if (!FRestrictions || !FRestrictions->HasClient() || !FRestrictions->Client().Active())
+        return false;
+    TBasicClient& rows = FRestrictions->Client();
+    // The rows deleted here go into the history as the deleting writes' do.
+    const auto field = [&](const char* AName) { return rows.FieldIndex(QLatin1String(AName)); };
+    const int link = field("FKRateLevelRoomTypeXTabId");
+    const int restriction = field("FKRateLevelRestrictionId");
+    const int day = field("DateStamp");
+    const int doNotLog = field("DoNotLog");
+    for (const QVariantList& row : rows.DeletedRows())
+        if (row.value(doNotLog).toInt() == 0)
+            TRateLevelRoomTypeRestrictionXTabFX::KeepInHistory(
+                State(), row.value(link).toInt(), row.value(restriction).toInt(), RestrictionDay(row.value(day)),
+                row.value(field("RestrictionLength")), row.value(field("RoomsAllocated")),
+                row.value(field("RoomsAvailableRoomType")), row.value(field("RoomsAvailableTotal")));
+    return rows.ExtApplyUpdates();
+}
+
+TBasicClient* TRateLevelRoomTypeRestrictionXTabMX::GetMasterDataset()
+{
+    return FRestrictions && FRestrictions->Client().Active() ? &FRestrictions->Client() : nullptr;
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::GetModified()
+{
+    TBasicClient* rows = GetMasterDataset();
+    return rows && rows->UpdatesPending();
+}
+
+void TRateLevelRoomTypeRestrictionXTabMX::ValidateRowData(TDataSet* ADataSet)
+{
+    if (ADataSet && FRestrictions && ADataSet == &FRestrictions->Client())
+        ValidateDataSet().ErrorDeleteAll(QStringLiteral("RateLevelRoomTypeRestrictionXtab"), ADataSet->RecNo());
+}
+
+bool TRateLevelRoomTypeRestrictionXTabMX::ValidateData()
+{
+    while (ValidateDataSet().Count() > 0)
+        ValidateDataSet().ErrorDeleteAll(ValidateDataSet().Items(0).DataSetName, ValidateDataSet().Items(0).RecordNo);
+    if (TBasicClient* rows = GetMasterDataset()) {
+        const int keep = rows->RecNo();
+        for (int i = rows->RecordCount() - 1; i >= 0; --i) {
+            rows->SetRecNo(i);
+            ValidateRowData(rows);
+        }
+        if (keep >= 0)
+            rows->SetRecNo(keep);
+    }
+    return ValidateDataSet().Count() == 0;
+}
+
+std::vector<TBasicClient*> TRateLevelRoomTypeRestrictionXTabMX::Clients()
+{
+    if (TBasicClient* rows = GetMasterDataset())
+        return {rows};
+    return {};
+}
+
 bool TRateLevelRoomTypeRestrictionXTabMX::SetRestriction(TDbState* AState, const QDate& ADate, int ARequestorId,
                                                          TRLRestriction ARestriction, int ARestrictionLength,
                                                          bool ASetEarlier, bool ADoNotLog)

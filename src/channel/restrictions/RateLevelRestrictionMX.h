@@ -7,6 +7,7 @@
 // it how many rooms of its room type were vacant on its day.
 
 #include "channel/restrictions/RateLevelRestrictionFX.h"
+#include "data/framework/BaseMX.h"
 
 #include <QDate>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QList>
 #include <QSet>
+#include <memory>
 
 namespace vendrix {
 
@@ -61,8 +63,32 @@ struct TRestrictionChoice {
     int RestrictionType = 0;
 };
 
-class TRateLevelRoomTypeRestrictionXTabMX {
+class TRateLevelRoomTypeRestrictionXTabMX : public TBaseMX {
 public:
+    explicit TRateLevelRoomTypeRestrictionXTabMX(TDbState* AState = nullptr);
+    ~TRateLevelRoomTypeRestrictionXTabMX() override;
+    QString ClassName() const override { return QStringLiteral("TRateLevelRoomTypeRestrictionXTabMX"); }
+    void SetState(TDbState* AValue) override;
+
+    // Opens the restriction rows of the channel's levels from AFrom to ATo on the
+    // manager's state, to be edited in their client and applied by ApplyData.
+    bool LoadRows(int ARateChannelId, bool AIncludeForRoomTypes, const QDate& AFrom, const QDate& ATo);
+    // The restriction query; null before LoadRows.
+    TRateLevelRoomTypeRestrictionXTabFX* Restrictions() const { return FRestrictions.get(); }
+    void DiscardData() override {}
+    // The client's pending changes written; False before LoadRows or when the
+    // apply fails.
+    bool ApplyData() override;
+    // The restriction rows' client (the set-up grid is TRestrictionSetupModel's).
+    TBasicClient* GetMasterDataset() override;
+    bool GetModified() override;
+    // Drops the entries recorded for the row; the rows have no rule of their own.
+    void ValidateRowData(TDataSet* ADataSet) override;
+    // Every row, last to first; True when no entry is left.
+    bool ValidateData() override;
+    std::vector<TBasicClient*> Clients() override;
+    using TBaseMX::RefreshData;
+
     // Sets the restriction of that kind on the day for the rate levels of the
     // requestor's channels. A requestor of 0 or less: True, nothing done. A soft
     // close, minimum or maximum stay below one night: False, nothing done. A
@@ -116,6 +142,7 @@ public:
     static bool DoUpdateLog(const QString& AStateName);
 
 private:
+    std::unique_ptr<TRateLevelRoomTypeRestrictionXTabFX> FRestrictions;
     static bool Set(TDbState* AState, const QList<QDate>& ADays, int AOwnerId, bool AByChannel,
                     TRLRestriction ARestriction, int ARestrictionLength, bool ASetEarlier, bool ADoNotLog);
 };

@@ -8,6 +8,8 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "folio/screens/AccountSelectForm.h"
+#include "wares/DepartmentPicking.h"
 #include "types/ReservationStatusName.h"
 
 #include <QComboBox>
@@ -231,6 +233,20 @@ TOTATypeMappingForm::TOTATypeMappingForm(QWidget* AOwner) : TFormChild(AOwner)
     detail->addLayout(buttons);
     main->addWidget(FDetailPanel, 2);
     FDetailPanel->hide();
+    FPickPanel = new QWidget(this);
+    auto* picks = new QHBoxLayout(FPickPanel);
+    picks->setContentsMargins(0, 0, 0, 0);
+    bbAccounts = new QPushButton(tr("Account No."), FPickPanel);
+    bbAccounts->setObjectName(QStringLiteral("bbAccounts"));
+    bbDepartments = new QPushButton(tr("Departments"), FPickPanel);
+    bbDepartments->setObjectName(QStringLiteral("bbDepartments"));
+    picks->addWidget(bbAccounts);
+    picks->addWidget(bbDepartments);
+    picks->addStretch();
+    main->addWidget(FPickPanel);
+    FPickPanel->hide();
+    connect(bbAccounts, &QPushButton::clicked, this, [this] { bbAccountsClick(); });
+    connect(bbDepartments, &QPushButton::clicked, this, [this] { bbDepartmentsClick(); });
     connect(bbInsertPriority, &QPushButton::clicked, this, [this] { bbInsertPriorityClick(); });
     connect(bbDeletePriority, &QPushButton::clicked, this, [this] { bbDeletePriorityClick(); });
     // Insert and Delete of the bottom panel; the dialog saves.
@@ -313,7 +329,7 @@ void TOTATypeMappingForm::Refresh()
     }
     // The local list the key is picked from, read anew.
     FLocalList.reset();
-    const QString statement = TOTAAliasesFX::LocalListStatement(FKind, xx->HotelNumber);
+    const QString statement = TOTAAliasesFX::LocalListStatement(FKind, xx->HotelNumber, xx->HotelCustomerNumber);
     if (!statement.isEmpty()) {
         FLocalList = std::make_unique<TBaseQuery>(xx->MyState() ? xx->MyState() : TXState::GetDefaultState());
         FLocalList->SetCommand(statement);
@@ -353,6 +369,7 @@ void TOTATypeMappingForm::Refresh()
         for (query.Open(); !query.Eof(); query.Next())
             rows->LoadRow({query.FieldValue(0).toString(), query.FieldValue(1), query.FieldValue(2)});
     }
+    FPickPanel->setVisible(FKind == oakNoType);
     TBasicClient* rows = xx->MX().GetMasterDataset();
     if (!rows)
         return;
@@ -513,6 +530,57 @@ void TOTATypeMappingForm::LayoutColumns()
                                     : QAbstractItemView::NoEditTriggers);
     bbInsert->setEnabled(editable);
     bbDelete->setEnabled(editable);
+    bbAccounts->setEnabled(editable);
+    bbDepartments->setEnabled(editable);
+}
+
+TBasicClient* TOTATypeMappingForm::FocusedRowToEdit()
+{
+    TOTATypeMappingXX* xx = OTATypeMappingXX();
+    TBasicClient* rows = xx ? xx->MX().GetMasterDataset() : nullptr;
+    const QModelIndex current = FGrid->currentIndex();
+    if (!rows || !xx->Editable() || !current.isValid() || current.row() >= rows->RecordCount())
+        return nullptr;
+    rows->SetRecNo(current.row());
+    return rows;
+}
+
+void TOTATypeMappingForm::bbAccountsClick()
+{
+    if (!FocusedRowToEdit())
+        return;
+    TAccountSelectForm picker(this);
+    picker.AccountTypes = TAccountTypes{atWare};
+    picker.SetCheckedAccountCSV(FocusedRowToEdit()->FieldByName(QStringLiteral("Aux1")).toString().trimmed());
+    if (picker.ShowModal() != mrOk)
+        return;
+    // The rows may have moved while the picker was open.
+    TBasicClient* rows = FocusedRowToEdit();
+    if (!rows)
+        return;
+    rows->Edit();
+    rows->SetFieldByName(QStringLiteral("Aux1"), picker.CheckedAccountCSV());
+    rows->Post();
+    FModel->Reload();
+}
+
+void TOTATypeMappingForm::bbDepartmentsClick()
+{
+    if (!FocusedRowToEdit() || !TDepartmentPicking::Picker.Get())
+        return;
+    TDepartmentPickCall call;
+    call.Owner = this;
+    call.PK_DepartmentCSV = FocusedRowToEdit()->FieldByName(QStringLiteral("Aux6")).toString().trimmed();
+    if (!TDepartmentPicking::Picker.Get()(call))
+        return;
+    TBasicClient* rows = FocusedRowToEdit();
+    if (!rows)
+        return;
+    rows->Edit();
+    rows->SetFieldByName(QStringLiteral("Aux2"), call.Names);
+    rows->SetFieldByName(QStringLiteral("Aux6"), call.PK_DepartmentCSV);
+    rows->Post();
+    FModel->Reload();
 }
 
 void TOTATypeMappingForm::bbInsertClick()

@@ -11,7 +11,8 @@
 // with buttons of their own to add and remove one. The booking statuses are picked from the
 // reservation statuses by name, and a payment type's split bill from the split
 // bills, a ware's category, unit and provider and a room's house type from
-// their fixed lists.
+// their fixed lists. The kind without local table picks its ware accounts and
+// departments in their pickers.
 
 #include "channel/accounts/OTAAliasesFX.h"
 #include "forms/FormChild.h"
@@ -27,6 +28,7 @@ class QTableView;
 namespace vendrix {
 
 class TBaseQuery;
+class TBasicClient;
 class TRowSet;
 class TOTATypeMappingXX;
 class TRowSetModel;
@@ -61,11 +63,18 @@ public:
     void CloseDetailView();
     void bbInsertPriorityClick();
     void bbDeletePriorityClick();
+    // The kind without local table: the focused row's ware accounts (Aux1) and
+    // departments (names in Aux2, keys in Aux6) picked in their pickers; OK writes
+    // them into the row.
+    void bbAccountsClick();
+    void bbDepartmentsClick();
 
     QTableView* Grid() const { return FGrid; }
     QTableView* DetailGrid() const { return FDetailGrid; }
     QPushButton* bbInsertPriority;
     QPushButton* bbDeletePriority;
+    QPushButton* bbAccounts;
+    QPushButton* bbDepartments;
     // The caption of the kind's local-list column ("Type", "Name", ...).
     static QString LookupCaption(TOTAAliasKind AKind);
 
@@ -73,6 +82,10 @@ private:
     void LayoutColumns();
     // Shows the prioritised room types of the mapping in the focused row.
     void ShowPrioritized();
+    // The focused row of the mappings for a change by a picker; null when none or
+    // not editable.
+    TBasicClient* FocusedRowToEdit();
+    QWidget* FPickPanel;
     TOTAAliasKind FKind = oakRoomType;
     TChannelList FChannelList;
     QTableView* FGrid;

@@ -1,11 +1,14 @@
 #include "wares/ui/RegisterWaresForms.h"
 
+#include "core/Dialog.h"
 #include "core/FormatSettings.h"
 #include "core/ui/FormRegistry.h"
+#include "data/sets/BasicClient.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/BigWareWindowXX.h"
 #include "wares/DepartmentMX.h"
+#include "wares/DepartmentPicking.h"
 #include "wares/DepartmentXX.h"
 #include "wares/ProjectCodesXX.h"
 #include "wares/WareFX.h"
@@ -42,10 +45,43 @@ std::pair<int, QString> FirstOfferedWareGroup()
             groups.FieldByName(QStringLiteral("Text")).toString()};
 }
 
+// The department list of every hotel with the call's departments ticked; OK
+// gives the ticked ones back.
+bool PickDepartments(TDepartmentPickCall& ACall)
+{
+    TDepartmentListForm picker(ACall.Owner);
+    TDepartmentMX& departments = *picker.DepartmentMX();
+    departments.SetupForHotel(QString(), true);
+    TBasicClient& rows = departments.Department();
+    const QStringList chosen = ACall.PK_DepartmentCSV.split(u',', Qt::SkipEmptyParts);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        rows.Edit();
+        rows.SetFieldByName(QStringLiteral("Checked"),
+                            chosen.contains(rows.FieldByName(QStringLiteral("PK_Department")).toString()) ? 1 : 0);
+        rows.Post();
+    }
+    if (picker.ShowModal() != mrOk)
+        return false;
+    // A department the list shows twice (under two customers of its hotel) counts once.
+    QStringList keys;
+    QStringList names;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const QString key = rows.FieldByName(QStringLiteral("PK_Department")).toString();
+        if (rows.FieldByName(QStringLiteral("Checked")).toInt() == 0 || keys.contains(key))
+            continue;
+        keys << key;
+        names << rows.FieldByName(QStringLiteral("Name")).toString().trimmed();
+    }
+    ACall.PK_DepartmentCSV = keys.join(u',');
+    ACall.Names = names.join(QStringLiteral(", "));
+    return true;
+}
+
 } // namespace
 
 void RegisterWaresForms()
 {
+    TDepartmentPicking::Picker.Install(&PickDepartments);
     // Assigning a project needs the till's project function; the dialog itself
     // lists the projects only for read-only access.
     TFormRegistry::Register({QStringLiteral("TChangeProjectForm"),

@@ -25,7 +25,12 @@
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/RowSetModel.h"
+#include "controls/ui/OrvantaCheckListBox.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "folio/screens/AccountSelectForm.h"
+#include "wares/DepartmentMX.h"
+#include "wares/ui/DepartmentListForm.h"
+#include "wares/ui/RegisterWaresForms.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
@@ -87,8 +92,9 @@ protected:
                 " (31, 'DBL', 'Double room', 1, 2), (32, 'SGL', 'Single room', 1, 1), (33, 'TWN', 'Twin', 2, 0)");
         // The hotel's products: a live one, a deleted one, a group's one and another hotel's.
         db.Exec("INSERT INTO Products (ProductNumber, ProductName, DayProduct, FixedPrice, MarkAsDeleted,"
-                " PriceOverWrite) VALUES (11, 'Room only', 0, 0, 0, 0), (12, 'Bed and breakfast', 0, 0, 0, 0),"
-                " (13, 'Old rate', 0, 0, 1, 0), (14, 'Group rate', 0, 0, 0, 0), (15, 'Other hotel', 0, 0, 0, 0)");
+                " PriceOverWrite, AllowFilterAvailability) VALUES (11, 'Room only', 0, 0, 0, 0, 1),"
+                " (12, 'Bed and breakfast', 0, 0, 0, 0, 1), (13, 'Old rate', 0, 0, 1, 0, 1),"
+                " (14, 'Group rate', 0, 0, 0, 0, 1), (15, 'Other hotel', 0, 0, 0, 0, 1)");
         db.Exec("INSERT INTO ProductHotelXTAB (HotelCustomerNumber, ProductNumber) VALUES (800, 11), (800, 12),"
                 " (800, 13), (800, 14), (900, 15)");
         db.Exec("INSERT INTO Allotments (AllotmentNumber, FK_ProductNumber) VALUES (1, 14)");
@@ -783,6 +789,94 @@ TEST_F(ChannelAccountDialog, TheRoomTypePageEditsThePrioritisedRoomTypesOfTheFoc
               QStringLiteral("32/1/0/5 31/2/0/5"));
     EXPECT_EQ(Rows("SELECT Alias FROM OTAAliases WHERE COALESCE(FK_ReferenceID, 0) = 0 ORDER BY Alias"),
               QStringLiteral("DBL-OTA SGL-OTA"));
+    card->close();
+}
+
+// The Planday page picks the focused row's ware accounts and departments in
+// their pickers: OK writes the ticked ones into the row, the next pick starts
+// from them, Cancel changes nothing.
+TEST_F(ChannelAccountDialog, ThePlandayPagePicksItsWareAccountsAndDepartments)
+{
+    db.Exec("INSERT INTO Accounts (AccountNumber, AccountType, AccountText, MarkAsDeleted) VALUES"
+            " (3000, 3, 'Rooms', NULL), (3100, 3, 'Food', NULL), (1000, 5, 'Debtor', NULL)");
+    db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted)"
+            " VALUES (21, 'B', 'Bar', 1, 1, 0), (22, 'R', 'Restaurant', 1, 2, 0)");
+    RegisterWaresForms();
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        d.pcMain->setCurrentIndex(d.PageOfKind(oakNoType));
+        QApplication::processEvents();
+        TOTATypeMappingForm* planday = d.MappingForm(oakNoType);
+        ASSERT_NE(planday, nullptr);
+        EXPECT_TRUE(planday->bbAccounts->isVisible());
+        EXPECT_TRUE(planday->bbDepartments->isVisible());
+        QTest::mouseClick(planday->bbInsert, Qt::LeftButton);
+        SetCell(*planday, 0, QStringLiteral("Alias"), QStringLiteral("PD1"));
+        TBasicClient& rows = *planday->OTATypeMappingXX()->MX().GetMasterDataset();
+        const auto aux = [&](const char* AField) {
+            rows.First();
+            return rows.FieldByName(QLatin1String(AField)).toString();
+        };
+        // Runs AWork on the picker of type T once it shows, while AButton's click waits for it.
+        const auto pick = [&]<typename T>(QPushButton* AButton, const std::function<void(T&)>& AWork) {
+            bool shown = false;
+            QTimer::singleShot(0, [&] {
+                T* picker = nullptr;
+                if (!QTest::qWaitFor([&] { return (picker = qobject_cast<T*>(QApplication::activeModalWidget())); },
+                                     5000))
+                    return;
+                shown = true;
+                AWork(*picker);
+            });
+            planday->Grid()->setCurrentIndex(planday->Grid()->model()->index(0, 0));
+            QTest::mouseClick(AButton, Qt::LeftButton);
+            EXPECT_TRUE(shown);
+        };
+        pick.operator()<TAccountSelectForm>(planday->bbAccounts, [](TAccountSelectForm& APicker) {
+            EXPECT_EQ(APicker.clbAccounts()->item(1)->text(), QStringLiteral("3100 Food"));
+            APicker.clbAccounts()->SetChecked(1, true);
+            APicker.btnOk()->click();
+        });
+        EXPECT_EQ(aux("Aux1"), QStringLiteral("3100"));
+        pick.operator()<TAccountSelectForm>(planday->bbAccounts, [](TAccountSelectForm& APicker) {
+            EXPECT_TRUE(APicker.clbAccounts()->Checked(1)) << "the row's accounts come ticked";
+            APicker.clbAccounts()->SetChecked(0, true);
+            APicker.btnOk()->click();
+        });
+        EXPECT_EQ(aux("Aux1"), QStringLiteral("3000,3100"));
+
+        const auto tick = [](TDepartmentListForm& APicker, int AKey) {
+            TBasicClient& departments = APicker.DepartmentMX()->Department();
+            ASSERT_TRUE(departments.Locate(QStringLiteral("PK_Department"), {AKey}));
+            departments.Edit();
+            departments.SetFieldByName(QStringLiteral("Checked"), 1);
+            departments.Post();
+        };
+        pick.operator()<TDepartmentListForm>(planday->bbDepartments, [&](TDepartmentListForm& APicker) {
+            tick(APicker, 22);
+            APicker.bbOK()->click();
+        });
+        EXPECT_EQ(aux("Aux2"), QStringLiteral("Restaurant"));
+        EXPECT_EQ(aux("Aux6"), QStringLiteral("22"));
+        pick.operator()<TDepartmentListForm>(planday->bbDepartments, [&](TDepartmentListForm& APicker) {
+            TBasicClient& departments = APicker.DepartmentMX()->Department();
+            ASSERT_TRUE(departments.Locate(QStringLiteral("PK_Department"), {22}));
+            EXPECT_EQ(departments.FieldByName(QStringLiteral("Checked")).toInt(), 1) << "the row's departments";
+            tick(APicker, 21);
+            APicker.bbOK()->click();
+        });
+        EXPECT_EQ(aux("Aux2"), QStringLiteral("Bar, Restaurant"));
+        EXPECT_EQ(aux("Aux6"), QStringLiteral("21,22"));
+        pick.operator()<TDepartmentListForm>(planday->bbDepartments,
+                                             [](TDepartmentListForm& APicker) { APicker.bbCancel()->click(); });
+        pick.operator()<TAccountSelectForm>(planday->bbAccounts, [](TAccountSelectForm& APicker) {
+            APicker.clbAccounts()->SetChecked(0, false);
+            APicker.btnCancel()->click();
+        });
+        EXPECT_EQ(aux("Aux1"), QStringLiteral("3000,3100"));
+        EXPECT_EQ(aux("Aux6"), QStringLiteral("21,22"));
+        d.btnCancelClick();
+    }));
     card->close();
 }
 
