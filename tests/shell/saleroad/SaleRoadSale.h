@@ -175,9 +175,16 @@ protected:
         const QKeySequence key = TMainForm::SaleKey(QString::fromLatin1(AAction));
         ASSERT_FALSE(key.isEmpty()) << AAction << " has no key: this step needs the mouse";
         // Under a real display the window manager hands the keyboard over a moment
-        // after the window shows.
+        // after the window shows; with no control focused the keys go to the
+        // active window itself, as the last child window's close leaves it.
         QWidget* focused = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (focused = QApplication::focusWidget()) != nullptr; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (focused = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                              : QApplication::activeWindow())
+                       != nullptr;
+            },
+            5000))
             << "nothing has the keyboard";
         QTest::keySequence(focused, key);
     }

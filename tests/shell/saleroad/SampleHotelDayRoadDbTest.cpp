@@ -108,8 +108,10 @@ TEST_P(SampleHotelDay, ADrinkGoesToARoomAndTheBarsDayEndsWithItsXReportAndSafTFi
     EXPECT_TRUE(saft.readAll().contains(QByteArray::number(double(sold) / 100, 'f', 2)))
         << "the sale's amount " << sold << " is not in the file";
 
-    // The cashier closes the journal and is back at the till.
-    if (QMdiSubWindow* shown = Till()->MdiArea()->activeSubWindow()) {
+    // The cashier closes the journal and the X/Z report and is back at the till.
+    for (QMdiSubWindow* shown : Till()->MdiArea()->subWindowList()) {
+        if (qobject_cast<TFolioCommonForm*>(shown->widget()))
+            continue;
         QPointer<QMdiSubWindow> gone = shown;
         shown->close();
         ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull() || !gone->isVisible(); }));
