@@ -3,6 +3,9 @@
 #include "core/InterfaceParams.h"
 #include "core/Log.h"
 #include "core/StringCompare.h"
+#include "customers/CustomerFX.h"
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "devices/cards/CardLinksFX.h"
 #include "devices/cards/CardRegisterFX.h"
@@ -33,6 +36,17 @@ TCardLinkChange GuestChange(int AReferenceNumber, int AGuestNumber, int APK_Card
             QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime()),
             AText};
 }
+
+// The reservation's four codes, each with the add-key action of its code table.
+const QString kAddKeyActions = QStringLiteral(
+    "/*TRogerKeyMX.ReadAddKeyAction*/SELECT R.GUESTTYPE, GT.RogerKeyCardAddKeyAction, R.POINTOFSALE,"
+    " PS.RogerKeyCardAddKeyAction, R.PURPOSECODE, PC.RogerKeyCardAddKeyAction, R.MARKETSEGMENT,"
+    " SG.RogerKeyCardAddKeyAction FROM Reservations R"
+    " LEFT JOIN GuestTypes GT ON GT.TypeNumber = R.GUESTTYPE"
+    " LEFT JOIN PointOfSales PS ON PS.Number = R.POINTOFSALE"
+    " LEFT JOIN PurposeCodes PC ON PC.PurposeCodeNumber = R.PURPOSECODE"
+    " LEFT JOIN Segments SG ON SG.Number = R.MARKETSEGMENT"
+    " WHERE R.ReferenceNumber = :Ref AND R.GuestNumber = :Guest");
 
 } // namespace
 
@@ -79,6 +93,32 @@ bool TRogerKeyMX::GetCardAssigned(const QString& ACardString, int& AReferenceNum
     return false;
 }
 
+void TRogerKeyMX::ReadAddKeyAction()
+{
+    FAddKeyAction = akaNone;
+    FExtraValue = 0;
+    int customer = FKey.HotelCustomerNumber;
+    if (customer == 0 && FKey.HotelNumber > 0)
+        TCustomerFX::GetCustomerNumberFromHotelNumber(FKey.HotelNumber, customer);
+    const int code = THotelSetupTX::SettingInt(hsRogerKeyCardInfo, customer);
+    if (code < 0 || code > 3)
+        return;
+    TBaseQuery q(FState ? FState : TXState::GetDefaultState());
+    q.SetCommand(kAddKeyActions);
+    q.CommandParams().Set(QStringLiteral("Ref"), FKey.ReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Guest"), FKey.GuestNumber);
+    q.Open();
+    if (q.Eof())
+        return;
+    // Guest type, point of sale, purpose, market segment: the code, then its action.
+    FExtraValue = q.FieldValue(2 * code).toInt();
+    const QVariant action = q.FieldValue(2 * code + 1);
+    if (!action.isNull() && action.toInt() >= akaNone && action.toInt() <= akaCopy)
+        FAddKeyAction = TAddKeyAction(action.toInt());
+    Log().Add(letDebug, QStringLiteral("TRogerComponent.HandleExistingCard"),
+              QStringLiteral("%1;%2").arg(int(FAddKeyAction)).arg(FExtraValue));
+}
+
 bool TRogerKeyMX::CallMakeKey(const QString& ADigits, TAction AAction)
 {
     TMakeKeyParams params;
@@ -96,6 +136,7 @@ bool TRogerKeyMX::CallMakeKey(const QString& ADigits, TAction AAction)
     params.ArrivalDateTime = QDateTime::currentDateTime();
     params.Expires = TKeyCardCL::GetDepartureDate(FKey.DepartureDate.date(), FKey.DepartureTime, FKey.HotelNumber);
     params.HotelNumber = FKey.HotelNumber;
+    params.ExtraParam = FExtraValue;
     params.RogerKeyCode = ADigits;
     params.RemoveKey = AAction == raRemove;
     params.Silent = true;
@@ -163,11 +204,18 @@ bool TRogerKeyMX::AssignCard()
     int oldGuest = 0;
     int card = 0;
     if (!GetCardAssigned(FCardString, oldReference, oldGuest, card)) {
-        // A further card of a guest who holds one is a copy of the key.
-        const TAction action = TReservationCardXTabFX::SelectForRemove(FKey.ReferenceNumber, FKey.GuestNumber, true)
-                                       .isEmpty()
-                                   ? raNew
-                                   : raCopy;
+        // A further card of a guest who holds one is a copy of the key, or a new
+        // key once the other cards are taken away when the guest's codes say so.
+        ReadAddKeyAction();
+        TAction action = raNew;
+        if (!TReservationCardXTabFX::SelectForRemove(FKey.ReferenceNumber, FKey.GuestNumber, true).isEmpty()) {
+            Log().Add(letDebug, QStringLiteral("TRogerComponent.HandleExistingCard"),
+                      QStringLiteral("TRogerComponent.HandleExistingCard: Another Card exists"));
+            if (FAddKeyAction != akaNew)
+                action = raCopy;
+            else if (!RemoveCardsFromReservation(true))
+                return false;
+        }
         return CallMakeKey(FDigits, action) && Link(card);
     }
     if (oldReference == FKey.ReferenceNumber && oldGuest == FKey.GuestNumber) {
