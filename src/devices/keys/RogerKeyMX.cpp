@@ -4,12 +4,11 @@
 #include "core/Log.h"
 #include "core/StringCompare.h"
 #include "customers/CustomerFX.h"
-#include "data/XState.h"
-#include "data/sets/BaseQuery.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "devices/cards/CardLinksFX.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/keys/InterfaceRoutines.h"
+#include "devices/keys/KeySystemFX.h"
 #include "rooms/KeyCardCL.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
@@ -36,17 +35,6 @@ TCardLinkChange GuestChange(int AReferenceNumber, int AGuestNumber, int APK_Card
             QDateTime(THotelSetupMX::SystemDate(), QTime::currentTime()),
             AText};
 }
-
-// The reservation's four codes, each with the add-key action of its code table.
-const QString kAddKeyActions = QStringLiteral(
-    "/*TRogerKeyMX.ReadAddKeyAction*/SELECT R.GUESTTYPE, GT.RogerKeyCardAddKeyAction, R.POINTOFSALE,"
-    " PS.RogerKeyCardAddKeyAction, R.PURPOSECODE, PC.RogerKeyCardAddKeyAction, R.MARKETSEGMENT,"
-    " SG.RogerKeyCardAddKeyAction FROM Reservations R"
-    " LEFT JOIN GuestTypes GT ON GT.TypeNumber = R.GUESTTYPE"
-    " LEFT JOIN PointOfSales PS ON PS.Number = R.POINTOFSALE"
-    " LEFT JOIN PurposeCodes PC ON PC.PurposeCodeNumber = R.PURPOSECODE"
-    " LEFT JOIN Segments SG ON SG.Number = R.MARKETSEGMENT"
-    " WHERE R.ReferenceNumber = :Ref AND R.GuestNumber = :Guest");
 
 } // namespace
 
@@ -103,18 +91,12 @@ void TRogerKeyMX::ReadAddKeyAction()
     const int code = THotelSetupTX::SettingInt(hsRogerKeyCardInfo, customer);
     if (code < 0 || code > 3)
         return;
-    TBaseQuery q(FState ? FState : TXState::GetDefaultState());
-    q.SetCommand(kAddKeyActions);
-    q.CommandParams().Set(QStringLiteral("Ref"), FKey.ReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("Guest"), FKey.GuestNumber);
-    q.Open();
-    if (q.Eof())
-        return;
     // Guest type, point of sale, purpose, market segment: the code, then its action.
-    FExtraValue = q.FieldValue(2 * code).toInt();
-    const QVariant action = q.FieldValue(2 * code + 1);
-    if (!action.isNull() && action.toInt() >= akaNone && action.toInt() <= akaCopy)
-        FAddKeyAction = TAddKeyAction(action.toInt());
+    int action = -1;
+    if (!TKeySystemFX::RogerAddKeyAction(FState, FKey.ReferenceNumber, FKey.GuestNumber, code, FExtraValue, action))
+        return;
+    if (action >= akaNone && action <= akaCopy)
+        FAddKeyAction = TAddKeyAction(action);
     Log().Add(letDebug, QStringLiteral("TRogerComponent.HandleExistingCard"),
               QStringLiteral("%1;%2").arg(int(FAddKeyAction)).arg(FExtraValue));
 }

@@ -7,7 +7,7 @@
 #include "customers/ReservationAddressXTabFX.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
-#include "data/sets/BaseQuery.h"
+#include "devices/tickets/TicketLogFX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <algorithm>
@@ -17,18 +17,6 @@
 namespace vendrix {
 
 namespace {
-
-// The print job of a ticket under the newest log row of its first line (0 when
-// the line has none); the key is the next after the highest in the same statement.
-const QString kLogPrinted = QStringLiteral(
-    "/*TTicketML.LogPrinted*/INSERT INTO TicketLog (TicketLogPk, ArrangementLineLogFk, Comment, DateStamp,"
-    " GuestNumber, Pcs, ReferenceNumber, StaffFk)"
-    " SELECT COALESCE(MAX(T.TicketLogPk), 0) + 1, COALESCE((SELECT MAX(L.ArrangementLineLogPk)"
-    " FROM ArrangementLineLog L WHERE L.ArrangementLineFk = :Line), 0), :Comment, :Stamp, :Guest, :Pcs, :Ref,"
-    " :Staff FROM TicketLog T");
-const QString kLoggedPieces = QStringLiteral(
-    "/*TTicketML.LoggedPieces*/SELECT Pcs FROM TicketLog WHERE ReferenceNumber = :Ref AND GuestNumber = :Guest"
-    " ORDER BY TicketLogPk");
 
 QDateTime LineMoment(const QVariant& ADate, const QVariant& ATime)
 {
@@ -122,16 +110,8 @@ void TTicketML::LogPrinted(const TTicketSpan& ASpan, int AStaff)
 {
     const TTicketLine& first = FLines.at(ASpan.First);
     TXStateGuard unit(QStringLiteral("TTicketML.LogPrinted"));
-    TBaseQuery q(unit.State());
-    q.SetCommand(kLogPrinted);
-    q.CommandParams().Set(QStringLiteral("Line"), first.Id);
-    q.CommandParams().Set(QStringLiteral("Comment"), first.WareText.left(100));
-    q.CommandParams().Set(QStringLiteral("Stamp"), QDateTime::currentDateTime());
-    q.CommandParams().Set(QStringLiteral("Guest"), GuestNumber);
-    q.CommandParams().Set(QStringLiteral("Pcs"), FData.at(ASpan.First).Pieces);
-    q.CommandParams().Set(QStringLiteral("Ref"), ReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("Staff"), AStaff);
-    q.ExecSQL();
+    TTicketLogFX::LogPrinted(unit.State(), ReferenceNumber, GuestNumber, first.Id, FData.at(ASpan.First).Pieces, AStaff,
+                             first.WareText, QDateTime::currentDateTime());
     unit.Commit();
 }
 
@@ -174,15 +154,7 @@ std::shared_ptr<TRowSet> TTicketML::TicketRows(const TTicketSpan& ASpan) const
 
 QList<int> TTicketML::LoggedPieces() const
 {
-    QList<int> pieces;
-    TBaseQuery q(FState);
-    q.SetCommand(kLoggedPieces);
-    q.CommandParams().Set(QStringLiteral("Ref"), ReferenceNumber);
-    q.CommandParams().Set(QStringLiteral("Guest"), GuestNumber);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        pieces << q.FieldValue(0).toInt();
-    return pieces;
+    return TTicketLogFX::LoggedPieces(FState, ReferenceNumber, GuestNumber);
 }
 
 } // namespace vendrix
