@@ -24,11 +24,13 @@
 #include "devices/libraries/CardAuthorizationsFX.h"
 #include "devices/libraries/CreditCardLibrary.h"
 #include "devices/libraries/SmallLibraries.h"
+#include "devices/tickets/TicketXX.h"
 #include "folio/controller/BonusCardSystem.h"
 #include "gift/GiftCertificateMX.h"
 #include "messaging/SMSTags.h"
 #include "reservations/selections/CardLocator.h"
 #include "schema/DatabaseSchema.h"
+#include "session/output/PrintCX.h"
 #include "settings/HotelSetupTX.h"
 
 namespace vendrix {
@@ -241,6 +243,13 @@ void RegisterDevices()
         }
     });
     TRoomMeters::Install(std::make_shared<TDeviceRoomMeters>());
+    // The ticket dialog is not bound: the tickets print at once.
+    ArrangementTicketsPoint().Install(
+        [](QObject*, int AReferenceNumber, const QDateTime& ADateStamp, int AGuestNumber) {
+            TTicketXX tickets;
+            return tickets.PrintTicket(AReferenceNumber, AGuestNumber, ADateStamp,
+                                       THotelSetupTX::SettingBool(hsShowTicketPrintDialog, 0));
+        });
 }
 
 } // namespace vendrix

@@ -55,7 +55,10 @@ protected:
                            // The arrangement's key-card add-ons, which the program's arrangement
                            // lines give the key.
                            QStringLiteral("ArrangementLines"), QStringLiteral("ArrangementReservationsXtab"),
-                           QStringLiteral("Ware"), QStringLiteral("WareIntKeyCardAddonsXtab")});
+                           QStringLiteral("Ware"), QStringLiteral("WareIntKeyCardAddonsXtab"),
+                           // The reservation codes that carry the Roger add-key action.
+                           QStringLiteral("GuestTypes"), QStringLiteral("PointOfSales"), QStringLiteral("PurposeCodes"),
+                           QStringLiteral("Segments")});
         db.Exec("UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber IN (101, 201)");
         db.Exec("INSERT INTO ReservationMain (ReferenceNumber, HotelNumber, ReservationType) VALUES (500, 1, 0),"
                 " (600, 2, 0)");
@@ -575,6 +578,65 @@ TEST_F(KeyMaking, RogerCardsAssignMoveRemoveAndActivate)
     unit.Commit();
     EXPECT_EQ(Holder(QStringLiteral("RG-0815")), QStringLiteral("600/1"));
     EXPECT_EQ(Keys(sim).last().toObject().value(QStringLiteral("room")).toString(), QStringLiteral("1"));
+}
+
+// A further Roger card of a guest who holds one: the code the hotel's
+// hsRogerKeyCardInfo names gives the add-key action and the key's extra value.
+// A new key takes the other cards away first (from the lock and the links); a
+// copy (also with no action) leaves them; nothing is asked either way.
+TEST_F(KeyMaking, RogerFurtherCardFollowsTheReservationCodesAddKeyAction)
+{
+    StoreGlobal(hsKeySystem, 1);
+    THotelSetupTX::CacheClear(true);
+    TDeviceSimProcess sim(TDeviceSimProcess::Tcp);
+    Configure(sim.Setting());
+    db.Exec("INSERT INTO GuestTypes (TypeNumber, Text, RogerKeyCardAddKeyAction) VALUES (4, 'Crew', 1),"
+            " (5, 'Guest', 2)");
+    db.Exec("INSERT INTO PointOfSales (Number, Text, RogerKeyCardAddKeyAction) VALUES (7, 'Web', 1)");
+    db.Exec("INSERT INTO PurposeCodes (PurposeCodeNumber, Text, RogerKeyCardAddKeyAction) VALUES (8, 'Work', 2)");
+    db.Exec("INSERT INTO Segments (Number, Text, RogerKeyCardAddKeyAction) VALUES (9, 'Group', 1)");
+    struct TCase {
+        const char* Name;
+        int Info;      // hsRogerKeyCardInfo
+        int GuestType; // of reservation 500/1; point of sale 7, purpose 8, segment 9
+        int Extra;     // the key's extra value
+        bool OldKept;  // RG-4711 still 500/1's
+    };
+    const TCase cases[] = {
+        {"guest type says new", 0, 4, 4, false},      {"guest type says copy", 0, 5, 5, true},
+        {"unknown guest type copies", 0, 6, 6, true}, {"point of sale says new", 1, 5, 7, false},
+        {"purpose says copy", 2, 4, 8, true},         {"segment says new", 3, 5, 9, false},
+        {"another setting copies", 4, 4, 0, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Setting(hsRogerKeyCardInfo, QString::number(c.Info));
+        db.Exec("DELETE FROM ReservationCardXTab WHERE FK_Card <> 1");
+        db.Exec("UPDATE ReservationCardXTab SET LogNumberDelete = NULL");
+        db.Exec(QStringLiteral("UPDATE Reservations SET GUESTTYPE = %1, POINTOFSALE = 7, PURPOSECODE = 8,"
+                               " MARKETSEGMENT = 9 WHERE ReferenceNumber = 500")
+                    .arg(c.GuestType));
+        const qsizetype before = Keys(sim).size();
+        TXStateGuard unit(QStringLiteral("RogerCards"));
+        TRogerKeyMX roger(unit.State(), TRogerKeyMX::OfGuest(500, 1));
+        roger.SetCardString(QStringLiteral("RG-0333"));
+        EXPECT_TRUE(roger.AssignCard()) << roger.Reason.toStdString();
+        unit.Commit();
+        EXPECT_EQ(roger.ErrorCode, 0);
+        EXPECT_EQ(Holder(QStringLiteral("RG-0333")), QStringLiteral("500/1"));
+        EXPECT_EQ(Holder(QStringLiteral("RG-4711")), c.OldKept ? QStringLiteral("500/1") : QString());
+        const QJsonArray keys = Keys(sim);
+        // A new key first takes the old card from the lock.
+        ASSERT_EQ(keys.size() - before, c.OldKept ? 1 : 2);
+        if (!c.OldKept) {
+            EXPECT_EQ(keys[before].toObject().value(QStringLiteral("cardCode")).toString(), QStringLiteral("4711"));
+            EXPECT_TRUE(keys[before].toObject().value(QStringLiteral("removed")).toBool());
+        }
+        const QJsonObject made = keys.last().toObject();
+        EXPECT_EQ(made.value(QStringLiteral("cardCode")).toString(), QStringLiteral("0333"));
+        EXPECT_EQ(made.value(QStringLiteral("extraParam")).toInt(), c.Extra);
+        EXPECT_EQ(Boxes.Messages, QStringList());
+    }
 }
 
 } // namespace vendrix

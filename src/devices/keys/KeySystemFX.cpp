@@ -1,5 +1,6 @@
 #include "devices/keys/KeySystemFX.h"
 
+#include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,36 @@ const QString kLoadForDropdown = QStringLiteral(
 const QString kSelectForSetup = QStringLiteral(
     "/*TKeySystemFX.SelectForSetup*/SELECT KeySystemID, Number, SystemName FROM KeySystem ORDER BY KeySystemID");
 
+// The reservation's four codes, each with the add-key action of its code table.
+const QString kAddKeyActions = QStringLiteral(
+    "/*TKeySystemFX.RogerAddKeyAction*/SELECT R.GUESTTYPE, GT.RogerKeyCardAddKeyAction, R.POINTOFSALE,"
+    " PS.RogerKeyCardAddKeyAction, R.PURPOSECODE, PC.RogerKeyCardAddKeyAction, R.MARKETSEGMENT,"
+    " SG.RogerKeyCardAddKeyAction FROM Reservations R"
+    " LEFT JOIN GuestTypes GT ON GT.TypeNumber = R.GUESTTYPE"
+    " LEFT JOIN PointOfSales PS ON PS.Number = R.POINTOFSALE"
+    " LEFT JOIN PurposeCodes PC ON PC.PurposeCodeNumber = R.PURPOSECODE"
+    " LEFT JOIN Segments SG ON SG.Number = R.MARKETSEGMENT"
+    " WHERE R.ReferenceNumber = :Ref AND R.GuestNumber = :Guest");
+
 } // namespace
+
+bool TKeySystemFX::RogerAddKeyAction(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ACode, int& AValue,
+                                     int& AAction)
+{
+    AValue = 0;
+    AAction = -1;
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(kAddKeyActions);
+    q.CommandParams().Set(QStringLiteral("Ref"), AReferenceNumber);
+    q.CommandParams().Set(QStringLiteral("Guest"), AGuestNumber);
+    q.Open();
+    if (q.Eof() || ACode < 0 || ACode > 3)
+        return !q.Eof();
+    AValue = q.FieldValue(2 * ACode).toInt();
+    const QVariant action = q.FieldValue(2 * ACode + 1);
+    AAction = action.isNull() ? -1 : action.toInt();
+    return true;
+}
 
 TKeySystemFX::TKeySystemFX(TDbState* AState) : TBaseKeySystemFX(AState, QStringLiteral("TKeySystemFX")) {}
 

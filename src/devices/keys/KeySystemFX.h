@@ -20,6 +20,12 @@ public:
     // "Key card", "Roger", "Tesa", "TimeLox"; empty for another number.
     static QString KeyName(int ANumber);
 
+    // A reservation guest's code of the kind ACode names (0 guest type, 1 point
+    // of sale, 2 purpose, 3 market segment) and that code's Roger add-key action
+    // (-1 when the code is in no code table or has none); false without the guest.
+    static bool RogerAddKeyAction(TDbState* AState, int AReferenceNumber, int AGuestNumber, int ACode, int& AValue,
+                                  int& AAction);
+
     // Every key system: KeySystemID, Number, SystemName, KeyName.
     TRowSet& LoadAll(const QList<TExtQueryAsStringsType>& ATypes = {});
     // The key systems linked to hotels, one row per hotel, with its HotelNumber.

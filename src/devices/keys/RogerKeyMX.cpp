@@ -3,10 +3,12 @@
 #include "core/InterfaceParams.h"
 #include "core/Log.h"
 #include "core/StringCompare.h"
+#include "customers/CustomerFX.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "devices/cards/CardLinksFX.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/keys/InterfaceRoutines.h"
+#include "devices/keys/KeySystemFX.h"
 #include "rooms/KeyCardCL.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
@@ -79,6 +81,26 @@ bool TRogerKeyMX::GetCardAssigned(const QString& ACardString, int& AReferenceNum
     return false;
 }
 
+void TRogerKeyMX::ReadAddKeyAction()
+{
+    FAddKeyAction = akaNone;
+    FExtraValue = 0;
+    int customer = FKey.HotelCustomerNumber;
+    if (customer == 0 && FKey.HotelNumber > 0)
+        TCustomerFX::GetCustomerNumberFromHotelNumber(FKey.HotelNumber, customer);
+    const int code = THotelSetupTX::SettingInt(hsRogerKeyCardInfo, customer);
+    if (code < 0 || code > 3)
+        return;
+    // Guest type, point of sale, purpose, market segment: the code, then its action.
+    int action = -1;
+    if (!TKeySystemFX::RogerAddKeyAction(FState, FKey.ReferenceNumber, FKey.GuestNumber, code, FExtraValue, action))
+        return;
+    if (action >= akaNone && action <= akaCopy)
+        FAddKeyAction = TAddKeyAction(action);
+    Log().Add(letDebug, QStringLiteral("TRogerComponent.HandleExistingCard"),
+              QStringLiteral("%1;%2").arg(int(FAddKeyAction)).arg(FExtraValue));
+}
+
 bool TRogerKeyMX::CallMakeKey(const QString& ADigits, TAction AAction)
 {
     TMakeKeyParams params;
@@ -96,6 +118,7 @@ bool TRogerKeyMX::CallMakeKey(const QString& ADigits, TAction AAction)
     params.ArrivalDateTime = QDateTime::currentDateTime();
     params.Expires = TKeyCardCL::GetDepartureDate(FKey.DepartureDate.date(), FKey.DepartureTime, FKey.HotelNumber);
     params.HotelNumber = FKey.HotelNumber;
+    params.ExtraParam = FExtraValue;
     params.RogerKeyCode = ADigits;
     params.RemoveKey = AAction == raRemove;
     params.Silent = true;
@@ -163,11 +186,18 @@ bool TRogerKeyMX::AssignCard()
     int oldGuest = 0;
     int card = 0;
     if (!GetCardAssigned(FCardString, oldReference, oldGuest, card)) {
-        // A further card of a guest who holds one is a copy of the key.
-        const TAction action = TReservationCardXTabFX::SelectForRemove(FKey.ReferenceNumber, FKey.GuestNumber, true)
-                                       .isEmpty()
-                                   ? raNew
-                                   : raCopy;
+        // A further card of a guest who holds one is a copy of the key, or a new
+        // key once the other cards are taken away when the guest's codes say so.
+        ReadAddKeyAction();
+        TAction action = raNew;
+        if (!TReservationCardXTabFX::SelectForRemove(FKey.ReferenceNumber, FKey.GuestNumber, true).isEmpty()) {
+            Log().Add(letDebug, QStringLiteral("TRogerComponent.HandleExistingCard"),
+                      QStringLiteral("TRogerComponent.HandleExistingCard: Another Card exists"));
+            if (FAddKeyAction != akaNew)
+                action = raCopy;
+            else if (!RemoveCardsFromReservation(true))
+                return false;
+        }
         return CallMakeKey(FDigits, action) && Link(card);
     }
     if (oldReference == FKey.ReferenceNumber && oldGuest == FKey.GuestNumber) {

@@ -7,10 +7,13 @@
 //
 // No question is asked here (the callers hold a unit of work open): a card on a
 // guest whose stay has ended is moved, a card on a guest still staying is not.
+// A further card of a guest who holds one is a copy of the key, unless the
+// guest's add-key action says new: then the other cards are taken away first.
 // A move is made in the lock system first and only then in the links: when the
 // removal or the new assignment fails, the card stays with its old guest (in the
 // lock system too) and the answer is false with the reason.
 
+#include "types/KeyCardActions.h"
 #include "types/KeyCards.h"
 
 #include <QString>
@@ -56,6 +59,13 @@ public:
     // One key-system call for the card's digits with the pending action.
     bool CallMakeKey(const QString& ADigits, TAction AAction);
 
+    // The guest's add-key action and the extra value its keys carry, from the
+    // reservation code the hotel's hsRogerKeyCardInfo names (guest type, point of
+    // sale, purpose or market segment); akaNone and 0 when the code is unknown.
+    void ReadAddKeyAction();
+    TAddKeyAction AddKeyAction() const { return FAddKeyAction; }
+    int ExtraValue() const { return FExtraValue; }
+
     int ErrorCode = ecNone;
     // Why the last operation failed (empty when it did not).
     QString Reason;
@@ -68,6 +78,8 @@ private:
     TRogerKey FKey;
     QString FCardString;
     QString FDigits;
+    TAddKeyAction FAddKeyAction = akaNone;
+    int FExtraValue = 0;
 };
 
 } // namespace vendrix

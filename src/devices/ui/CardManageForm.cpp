@@ -496,6 +496,13 @@ void TfrmCardManage::SMSCardCodesButtonClick()
 {
     if (!FCardXX)
         return;
+    // The messages tell the saved codes: what the grid holds is written first, and
+    // nothing is sent when that fails.
+    if (FCardXX->Modified()) {
+        bbSaveClick();
+        if (FCardXX->Modified())
+            return;
+    }
     TSMSResolverDataList receivers;
     for (const TCardGridRow& row : FCardXX->MX().Rows()) {
         TSMSResolverData data;

@@ -326,4 +326,16 @@ bool TPrintCX::AssignPrinter(const QString& APrinterName, int& AMyPrinterIndex)
     return false;
 }
 
+TServicePoint<TArrangementTicketsPrint>& ArrangementTicketsPoint()
+{
+    static TServicePoint<TArrangementTicketsPrint> point("session/output: arrangement tickets", "devices");
+    return point;
+}
+
+bool TPrintCX::PrintTicket(QObject* ACaller, int AReferenceNumber, const QDateTime& ADateStamp, int AGuestNumber)
+{
+    const TArrangementTicketsPrint& print = ArrangementTicketsPoint().Get();
+    return print && print(ACaller, AReferenceNumber, ADateStamp, AGuestNumber);
+}
+
 } // namespace vendrix

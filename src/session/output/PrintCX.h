@@ -9,7 +9,12 @@
 
 #include "session/output/PrintBaseCX.h"
 
+#include "core/ServicePoint.h"
+
+#include <QDateTime>
 #include <functional>
+
+class QObject;
 
 namespace vendrix {
 
@@ -65,6 +70,17 @@ public:
     // The reference of a slip: from the first line holding "REF" (any case), the
     // text from six characters after it on.
     static QString SlipReference(const QStringList& ALines);
+
+    // Prints the arrangement tickets of a reservation guest from ADateStamp on
+    // (all when invalid) for ACaller, the window that asked (none for a print
+    // without a window), through "session/output: arrangement tickets". False
+    // when nothing prints them.
+    static bool PrintTicket(QObject* ACaller, int AReferenceNumber, const QDateTime& ADateStamp, int AGuestNumber);
 };
+
+// The arrangement tickets' printing, which the devices fill.
+using TArrangementTicketsPrint =
+    std::function<bool(QObject* ACaller, int AReferenceNumber, const QDateTime& ADateStamp, int AGuestNumber)>;
+TServicePoint<TArrangementTicketsPrint>& ArrangementTicketsPoint();
 
 } // namespace vendrix

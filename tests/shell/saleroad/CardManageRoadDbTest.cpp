@@ -1,21 +1,26 @@
 // The card codes of two in-house guests as the front desk walks them on the sample
 // hotel: "Manage Cards" opened over them as the front desk's list opens it, in the
 // till's document area; "Regenerate" gives each its own payment-card code,
-// Save writes the codes as their cards and PIN codes, "Send as text message" is
-// offered, and a code removed from the grid's pop-up is closed at Save/Close.
+// Save writes the codes as their cards and PIN codes, a charge card swiped goes
+// into the current guest's row, "Send as text message" saves it before the SMS
+// templates open over both guests, and a code removed from the grid's pop-up is
+// closed at Save/Close.
 
 #include "SaleRoadGuests.h"
 #include "SaleRoadPay.h"
 
 #include "data/XState.h"
 #include "devices/cards/CardRegisterFX.h"
+#include "devices/cards/CardTemplateFX.h"
 #include "devices/keys/CardCodes.h"
 #include "devices/keys/CardMX.h"
 #include "devices/ui/CardManageForm.h"
 #include "data/framework/RoomInterfaces.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
+#include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -32,7 +37,16 @@ protected:
     {
         const QString today = THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"));
         AddSaleRoadGuests(db, sample, {{4711, 1, 101, today, "Smith", "Anne"}, {4712, 2, 102, today, "Jones", "Bob"}});
-        db.Exec("UPDATE CardType SET Enabled = 1 WHERE Type = 5");
+        db.Exec("UPDATE CardType SET Enabled = 1 WHERE Type IN (5, 9)");
+        // The hotel's charge cards read ";<number>?".
+        TXStateGuard unit(QStringLiteral("CardManageRoad.Template"));
+        const int key = TCardTemplateFX::AddTemplate(unit.State(),
+                                                     QStringLiteral("<<template>>;<<CardNumber>>(\\d+)\\?"), QString());
+        int type = 0;
+        TCardTypeFX::GetPK_CardType(ctChargeCard, type, unit.State());
+        TCardTemplateFX::AttachTemplate(unit.State(), key, type, -1);
+        unit.Commit();
+        TCardTemplateFX::TemplatesChanged();
         for (int customer : {0, sample.HotelCustomerNumber})
             THotelSetupTX::SetSettingBool(hsShortMessageServicesEnabled, true, customer);
     }
@@ -57,6 +71,20 @@ protected:
             AButton->setFocus(Qt::TabFocusReason);
             QTest::keyClick(AButton, Qt::Key_Space);
         }
+    }
+
+    // A card swiped through the workstation's reader, as the reader tells it.
+    static void Swipe(QString ATrack)
+    {
+        GetNotificationSMX()->DoNotify(nullptr, ntCardReadStart);
+        GetNotificationSMX()->DoNotify(nullptr, ntCardReadDone, &ATrack);
+    }
+    int OpenCards(const QString& ATrack)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationCardXTab x JOIN Card c ON c.PK_Card = x.FK_Card"
+                                     " WHERE c.CardString = '%1' AND x.ReferenceNumber = 4711"
+                                     " AND COALESCE(x.LogNumberDelete, 0) = 0")
+                          .arg(ATrack));
     }
 
     // The digits of the guest's active card of the type, as the program reads them.
@@ -109,8 +137,37 @@ TEST_P(CardManageRoad, ManageCardsRegeneratesSavesAndRemovesTheGuestsCodes)
     EXPECT_EQ(Pin(1), TCardCodes::CodeToDigits(anne));
     EXPECT_EQ(Pin(2), TCardCodes::CodeToDigits(bob));
 
-    // "Send as text message" is offered: the hotel sends text messages.
-    EXPECT_TRUE(form->SMSCardCodesButton->isEnabled());
+    // A charge card swiped with Anne's row current goes into her row.
+    grid->setCurrentCell(0, 0);
+    Swipe(QStringLiteral(";4200?"));
+    const int charge = form->CardColumn(ctChargeCard);
+    ASSERT_GE(charge, 0);
+    ASSERT_TRUE(grid->item(0, charge)) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(grid->item(0, charge)->text(), QStringLiteral(";4200?"));
+    EXPECT_EQ(OpenCards(QStringLiteral(";4200?")), 0) << "not before a save";
+    Picture(QStringLiteral("3-swiped"), form);
+
+    // "Send as text message" (offered: the hotel sends text messages) saves the
+    // swipe first, then the SMS templates open over both guests; Close.
+    ASSERT_TRUE(form->SMSCardCodesButton->isEnabled());
+    QString shown;
+    int savedAtTheDialog = -1;
+    AtNextDialog([&](QWidget* ADialog) {
+        shown = ADialog->windowTitle();
+        savedAtTheDialog = OpenCards(QStringLiteral(";4200?"));
+        Picture(QStringLiteral("4-sms-templates"), ADialog);
+        auto* close = ADialog->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+        if (!close) {
+            ADialog->close();
+            return;
+        }
+        Press(close);
+    });
+    Press(form->SMSCardCodesButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }, 10000))
+        << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(shown, QStringLiteral("SMS Templates"));
+    EXPECT_EQ(savedAtTheDialog, 1);
 
     // Bob's code removed from the grid's pop-up, written at Save/Close.
     grid->setCurrentCell(1, codes);
