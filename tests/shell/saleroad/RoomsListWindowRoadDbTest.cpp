@@ -3,10 +3,13 @@
 // of today's departures, and a double click (or Enter) on the guest's row opens
 // the guest's room folio. With the list in front, PreCharge charges the selected
 // guest's stay and a Roger card read at the till is taken back from its guest.
-// In Turkish the list starts with the in-house guests leaving today as well.
+// In Turkish the list starts with the in-house guests leaving today as well. On
+// the smallest screen the list keeps within the document area after the folio
+// opened from it closes again.
 
 #include "SaleRoadGuests.h"
 #include "SaleRoadPay.h"
+#include "forms/PictureChecks.h"
 
 #include "core/Currency.h"
 #include "core/Translation.h"
@@ -14,6 +17,7 @@
 #include "data/framework/RoomInterfaces.h"
 #include "folio/procedures/FindFolioNumber.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "forms/TForm.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
 #include "session/Notification.h"
@@ -26,12 +30,15 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace vendrix {
@@ -533,6 +540,46 @@ TEST_P(RoomsListWindowRoad, GroupedByAColumnAGroupRowStandsForItsGuestsAndOneUnd
     if (folio) {
         EXPECT_EQ(folio->FolioXX()->FolioMX().LoadedReferenceNumber(), 4711);
     }
+}
+
+TEST_P(RoomsListWindowRoad, OnTheSmallestScreenTheListKeepsWithinTheTillAfterItsFolioCloses)
+{
+    Till()->resize(1024, 768);
+    QApplication::processEvents();
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    QMdiArea* area = Till()->MdiArea();
+    const auto fits = [&](const char* AWhen) {
+        SCOPED_TRACE(AWhen);
+        ASSERT_TRUE(list);
+        QMdiSubWindow* sub = TTForm::MdiSubWindow(list);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(Till()->size(), QSize(1024, 768)) << "the till's window keeps its size";
+        EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry()))
+            << sub->geometry().width() << " x " << sub->geometry().height() << " in " << area->viewport()->width()
+            << " x " << area->viewport()->height();
+        EXPECT_EQ(PictureChecks::CutOffTexts(list).join(u'|').toStdString(), "");
+    };
+    fits("opened");
+
+    QTreeView* grid = list->Grid();
+    const QModelIndex row = grid->model()->index(0, list->ColumnOf(QStringLiteral("LastName")));
+    grid->setFocus();
+    grid->setCurrentIndex(row);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QPointer<TFolioCommonForm> folio;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    auto* close = Till()->findChild<QToolButton*>(QStringLiteral("bbClose"));
+    ASSERT_NE(close, nullptr);
+    if (GetParam() == byKeys)
+        close->defaultAction()->trigger();
+    else
+        Click(close);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !folio; }, 5000)) << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(IdlePassesRun());
+    Picture(QStringLiteral("1-rooms-list-after-folio"));
+    fits("after the folio closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
