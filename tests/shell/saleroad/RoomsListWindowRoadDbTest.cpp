@@ -5,7 +5,7 @@
 // guest's stay and a Roger card read at the till is taken back from its guest.
 // In Turkish the list starts with the in-house guests leaving today as well. On
 // the smallest screen the list keeps within the document area after the folio
-// opened from it closes again.
+// opened from it, and the reservation search opened over it, close again.
 
 #include "SaleRoadGuests.h"
 #include "SaleRoadPay.h"
@@ -20,6 +20,7 @@
 #include "forms/TForm.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
+#include "search/ui/SearchCriteriaReservationVendrix.h"
 #include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
 #include "support/MouseDoubleClick.h"
@@ -542,7 +543,7 @@ TEST_P(RoomsListWindowRoad, GroupedByAColumnAGroupRowStandsForItsGuestsAndOneUnd
     }
 }
 
-TEST_P(RoomsListWindowRoad, OnTheSmallestScreenTheListKeepsWithinTheTillAfterItsFolioCloses)
+TEST_P(RoomsListWindowRoad, OnTheSmallestScreenTheListKeepsWithinTheTillAfterTheWindowsOverItClose)
 {
     Till()->resize(1024, 768);
     QApplication::processEvents();
@@ -580,6 +581,16 @@ TEST_P(RoomsListWindowRoad, OnTheSmallestScreenTheListKeepsWithinTheTillAfterIts
     ASSERT_TRUE(IdlePassesRun());
     Picture(QStringLiteral("1-rooms-list-after-folio"));
     fits("after the folio closed");
+
+    // The reservation search opened over it and closed again.
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenFromTopBar<TfrmSearchCriteriaResVendrix>("ButtonReservation",
+                                                                                                 "Res");
+    ASSERT_TRUE(search);
+    search->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !search || !search->isVisible(); }, 5000));
+    ASSERT_TRUE(IdlePassesRun());
+    Picture(QStringLiteral("2-rooms-list-after-search"));
+    fits("after the search closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
