@@ -38,6 +38,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -85,6 +86,28 @@ private:
     std::function<void()> FOnRemoved;
 };
 
+// A child window that fills the document area (as Maximize leaves it) keeps filling
+// it when the area changes size: one left at the old size would stand beyond a
+// smaller area, whose scroll bars then take room and keep the window beyond it.
+class TFilledChildren : public QObject {
+public:
+    explicit TFilledChildren(QMdiArea* AArea) : QObject(AArea), FArea(AArea) {}
+    bool eventFilter(QObject*, QEvent* AEvent) override
+    {
+        if (AEvent->type() != QEvent::Resize)
+            return false;
+        const auto* resize = static_cast<QResizeEvent*>(AEvent);
+        const QRect filled(QPoint(0, 0), resize->oldSize());
+        for (QMdiSubWindow* sub : FArea->subWindowList())
+            if (!sub->isMaximized() && !sub->isMinimized() && sub->geometry() == filled)
+                sub->setGeometry(QRect(QPoint(0, 0), resize->size()));
+        return false;
+    }
+
+private:
+    QMdiArea* FArea;
+};
+
 } // namespace
 
 TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
@@ -100,6 +123,7 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     FMdiArea->setObjectName(QStringLiteral("MdiArea"));
     FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FMdiArea->viewport()->installEventFilter(new TFilledChildren(FMdiArea));
     // The client area: the top bar above the document area.
     auto* client = new QWidget(FFrame);
     client->setObjectName(QStringLiteral("ClientArea"));

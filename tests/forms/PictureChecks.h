@@ -2,7 +2,8 @@
 // What a person sees wrong in the picture of a window, one check each: a picture of
 // one colour, a grid column whose caption does not fit its column, a grid whose
 // columns fill less than half its width, a text or a button's caption wider than
-// its widget shows it or its window's edge or the screen cuts, and a caption that is a program's
+// its widget shows it or its window's edge or the screen cuts, a wrapped text whose
+// lines do not fit, and a caption that is a program's
 // identifier rather than words ("BILLIDENTITY", "WareGroup", "Waregroup"). Each
 // returns what it found, empty when the window is fine.
 
@@ -182,8 +183,9 @@ inline QStringList BeyondTheScreen(QWidget* AWindow)
                 .arg(area.height())};
 }
 
-// Labels and buttons whose one-line text is wider than they show it (a word
-// wrapped label, an elided or icon-only button is left out); push and tool
+// Labels and buttons whose one-line text is wider than they show it (an elided
+// or icon-only button is left out), word-wrapped labels whose lines need more
+// height than they have or than their window shows; push and tool
 // buttons by TooWideForButton's rule; and, sized against the screen, the window
 // beyond its screen's work area and the texts its edge or the screen's cuts.
 inline QStringList CutOffTexts(QWidget* AWindow)
@@ -213,9 +215,21 @@ inline QStringList CutOffTexts(QWidget* AWindow)
                          .arg(wide)
                          .arg(high);
     };
-    for (QLabel* label : AWindow->findChildren<QLabel*>())
+    for (QLabel* label : AWindow->findChildren<QLabel*>()) {
         if (!label->wordWrap() && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
             check(label, label->text(), 2 * label->margin());
+        else if (label->wordWrap() && label->isVisible() && !label->text().trimmed().isEmpty()) {
+            // A wrapped text needs the height of its lines at the label's width.
+            const int needed = label->heightForWidth(label->width());
+            const QRect shown = ShownPart(label);
+            if (needed > label->height() || shown.height() < std::min(needed, label->height()))
+                found << QStringLiteral("%1 \"%2\" (%3 pixels high of %4, %5 shown)")
+                             .arg(label->objectName(), label->text())
+                             .arg(needed)
+                             .arg(label->height())
+                             .arg(std::max(0, shown.height()));
+        }
+    }
     for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>()) {
         if (button->icon().isNull() && !qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
             check(button, button->text(), 0);

@@ -16,6 +16,7 @@
 #include "session/PrivateFolders.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "forms/WidgetDialogPrompter.h"
+#include "forms/PictureChecks.h"
 #include "shell/CalendarPanel.h"
 #include "shell/mainwindow/MainForm.h"
 #include "shell/StartScreen.h"
@@ -322,12 +323,21 @@ TEST_F(FirstUse, AUserWithoutAPasswordIsToldAboutTheFirstOneAndEscapeOnItSaysNot
     QString user;
     QString title;
     QStringList reasons;
+    QStringList cut;
     bool okEnabled = true;
     WhenModal<TFormLogin>([&](TFormLogin* ADialog) {
         user = ADialog->LoginFrame->cbUserName->currentText();
         note = ADialog->LoginFrame->lbFirstPassword->isVisible() ? ADialog->LoginFrame->lbFirstPassword->text()
                                                                  : QString();
         EXPECT_TRUE(ADialog->grab().save(Picture("FirstUseLoginWithoutPassword")));
+        // The note is whole, also after another department is chosen and the first again.
+        QComboBox* departments = ADialog->LoginFrame->cbDepartment;
+        const int chosen = departments->currentIndex();
+        for (int i : {departments->count() - 1, chosen}) {
+            departments->setCurrentIndex(i);
+            QApplication::processEvents();
+            cut << PictureChecks::CutOffTexts(ADialog);
+        }
         WhenModal<TFromPasswordWarning>([&, ADialog](TFromPasswordWarning* AFirst) {
             title = AFirst->windowTitle();
             EXPECT_TRUE(AFirst->grab().save(Picture("FirstUseFirstPassword")));
@@ -344,6 +354,7 @@ TEST_F(FirstUse, AUserWithoutAPasswordIsToldAboutTheFirstOneAndEscapeOnItSaysNot
     });
     EXPECT_EQ(GetFormLogin()->ShowModal(true), mrCancel);
     EXPECT_EQ(note, user + QStringLiteral(" has no password yet: press OK and choose the first one."));
+    EXPECT_EQ(cut.join(u'|').toStdString(), "");
     EXPECT_EQ(title, QStringLiteral("First password"));
     EXPECT_EQ(reasons, (QStringList{"Type the new password in both fields.", "Repeat the new password.",
                                     "The two passwords differ."}));

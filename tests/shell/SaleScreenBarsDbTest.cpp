@@ -3,7 +3,7 @@
 // report group; the folio action bar's buttons follow their actions. A layout
 // refresh with nothing changed applies no bars but still sizes the action bar and
 // asks for the payment buttons; a resize reloads the ware panels without rights;
-// another user gets his own bars.
+// another user gets his own bars, and the action bar his buttons at the bar's height.
 
 #include "diagnostics/ScriptedPrompter.h"
 #include "folio/screens/VendrixGuiModule.h"
@@ -11,10 +11,12 @@
 #include "forms/bases/FormsDbFixture.h"
 #include "session/PersonelAccessFX.h"
 #include "session/PrivateFolders.h"
+#include "shell/mainwindow/ButtonBarRules.h"
 #include "shell/mainwindow/MainForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QToolButton>
 
 namespace vendrix {
@@ -188,6 +190,36 @@ TEST_F(SaleScreenBarsDb, TheRightHandBarBindsTheSystemButtonsToTheirActionsAndHi
     form->RefreshLayout(form.get());
     EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("pnlSystemOwner"))->isHidden());
     EXPECT_TRUE(refresh[0]->isHidden());
+}
+
+TEST_F(SaleScreenBarsDb, AUserChangedWhileTheActionBarIsHiddenFindsItsButtonsAtTheBarsHeightWhenItShows)
+{
+    ASSERT_EQ(SignIn("CLERK"), erNone);
+    auto form = ShownWindow();
+    auto* panel = form->findChild<QWidget*>(QStringLiteral("ActionPanel"));
+    ASSERT_NE(panel, nullptr);
+    // Every button the bar shows is taller than the idle height: the bar's height is shared out.
+    QStringList squashed;
+    const auto sharedOut = [&] {
+        squashed.clear();
+        for (auto* button : panel->findChildren<QToolButton*>())
+            if (button->isVisible() && button->height() <= TButtonBarRules::kLargeButtonIdleHeight)
+                squashed << button->objectName();
+        return panel->isVisible() && squashed.isEmpty();
+    };
+    form->SetEnviroment(ccftFolio);
+    ASSERT_TRUE(QTest::qWaitFor(sharedOut, 5000)) << squashed.join(u' ').toStdString();
+
+    // The next user signs in while no sale is in front: the bar is hidden then.
+    form->SetEnviroment(ccftNone);
+    ASSERT_FALSE(panel->isVisible());
+    ASSERT_EQ(SignIn("WAITER"), erNone);
+    form->RefreshLayout(form.get());
+    ASSERT_EQ(gui->LoginInfo().UserID, 101);
+
+    // The bar shows again at the height it had: its buttons share that height as before.
+    form->SetEnviroment(ccftFolio);
+    EXPECT_TRUE(QTest::qWaitFor(sharedOut, 5000)) << squashed.join(u' ').toStdString();
 }
 
 } // namespace vendrix

@@ -1,7 +1,7 @@
 // The bars beside the document area as staff see them: the folio action bar's
-// large buttons share the bar's height whenever that height changes, and a
-// right-hand group header over no buttons only takes room from the groups that
-// have some.
+// large buttons share the bar's height whenever that height changes or the bar
+// shows again, and a right-hand group header over no buttons only takes room from
+// the groups that have some.
 
 #include "shell/mainwindow/MainForm.h"
 
@@ -16,8 +16,10 @@ namespace {
 
 const QString kActionPanelWatch = QStringLiteral("ActionPanelResizeWatch");
 
-// The action bar's resize handler: a new height is shared out again, since the
-// button count alone (what ActionPanelResize compares) did not change.
+// The action bar's resize and show handler: a new height is shared out again, since
+// the button count alone (what ActionPanelResize compares) did not change; a bar
+// shown again is sized at its height, since a user change while it was hidden left
+// its buttons at the idle height and a bar shown at its old size gets no resize.
 class TActionPanelWatch : public QObject {
 public:
     TActionPanelWatch(TMainForm* AForm, QWidget* APanel) : QObject(APanel), FForm(AForm)
@@ -28,7 +30,9 @@ public:
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
-        if (AEvent->type() == QEvent::Resize) {
+        if (AEvent->type() == QEvent::Show)
+            FForm->ResizeActionPanelAgain();
+        else if (AEvent->type() == QEvent::Resize) {
             const auto* resize = static_cast<QResizeEvent*>(AEvent);
             if (resize->size().height() != resize->oldSize().height())
                 FForm->ResizeActionPanelAgain();

@@ -3,10 +3,13 @@
 // of today's departures, and a double click (or Enter) on the guest's row opens
 // the guest's room folio. With the list in front, PreCharge charges the selected
 // guest's stay and a Roger card read at the till is taken back from its guest.
-// In Turkish the list starts with the in-house guests leaving today as well.
+// In Turkish the list starts with the in-house guests leaving today as well. On
+// the smallest screen the list keeps within the document area after the folio
+// opened from it, and the reservation search opened over it, close again.
 
 #include "SaleRoadGuests.h"
 #include "SaleRoadPay.h"
+#include "forms/PictureChecks.h"
 
 #include "core/Currency.h"
 #include "core/Translation.h"
@@ -14,8 +17,10 @@
 #include "data/framework/RoomInterfaces.h"
 #include "folio/procedures/FindFolioNumber.h"
 #include "folio/screens/FolioCommonForm.h"
+#include "forms/TForm.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
+#include "search/ui/SearchCriteriaReservationVendrix.h"
 #include "session/Notification.h"
 #include "settings/HotelSetupTX.h"
 #include "support/MouseDoubleClick.h"
@@ -26,12 +31,15 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace vendrix {
@@ -533,6 +541,56 @@ TEST_P(RoomsListWindowRoad, GroupedByAColumnAGroupRowStandsForItsGuestsAndOneUnd
     if (folio) {
         EXPECT_EQ(folio->FolioXX()->FolioMX().LoadedReferenceNumber(), 4711);
     }
+}
+
+TEST_P(RoomsListWindowRoad, OnTheSmallestScreenTheListKeepsWithinTheTillAfterTheWindowsOverItClose)
+{
+    Till()->resize(1024, 768);
+    QApplication::processEvents();
+    QPointer<TformMultiPurposeVendrix> list = OpenRooms();
+    ASSERT_TRUE(list);
+    QMdiArea* area = Till()->MdiArea();
+    const auto fits = [&](const char* AWhen) {
+        SCOPED_TRACE(AWhen);
+        ASSERT_TRUE(list);
+        QMdiSubWindow* sub = TTForm::MdiSubWindow(list);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(Till()->size(), QSize(1024, 768)) << "the till's window keeps its size";
+        EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry()))
+            << sub->geometry().width() << " x " << sub->geometry().height() << " in " << area->viewport()->width()
+            << " x " << area->viewport()->height();
+        EXPECT_EQ(PictureChecks::CutOffTexts(list).join(u'|').toStdString(), "");
+    };
+    fits("opened");
+
+    QTreeView* grid = list->Grid();
+    const QModelIndex row = grid->model()->index(0, list->ColumnOf(QStringLiteral("LastName")));
+    grid->setFocus();
+    grid->setCurrentIndex(row);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QPointer<TFolioCommonForm> folio;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+        << prompter.Messages.join(u'|').toStdString();
+    auto* close = Till()->findChild<QToolButton*>(QStringLiteral("bbClose"));
+    ASSERT_NE(close, nullptr);
+    if (GetParam() == byKeys)
+        close->defaultAction()->trigger();
+    else
+        Click(close);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !folio; }, 5000)) << prompter.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(IdlePassesRun());
+    Picture(QStringLiteral("1-rooms-list-after-folio"));
+    fits("after the folio closed");
+
+    // The reservation search opened over it and closed again.
+    QPointer<TfrmSearchCriteriaResVendrix> search = OpenFromTopBar<TfrmSearchCriteriaResVendrix>("ButtonReservation",
+                                                                                                 "Res");
+    ASSERT_TRUE(search);
+    search->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !search || !search->isVisible(); }, 5000));
+    ASSERT_TRUE(IdlePassesRun());
+    Picture(QStringLiteral("2-rooms-list-after-search"));
+    fits("after the search closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, RoomsListWindowRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
