@@ -13,6 +13,7 @@
 #
 #   scripts/chain-load.sh TILLS [BILLS_PER_TILL=20] [ROUNDS=1]
 #   PG_MAX_CONNECTIONS=150 scripts/chain-load.sh 50
+#   CHAIN_SERVER_OPTIONS="-c jit=off" scripts/chain-load.sh 10   (a server setting changed)
 #
 # Run it on a quiet machine: other work on the cores moves the figures.
 set -euo pipefail
@@ -32,7 +33,7 @@ fi
 till_program=build/default/bench/chain/chain_till
 raw_program=build/default/bench/chain/chain_raw
 
-PG_CLUSTER_OPTIONS=""
+PG_CLUSTER_OPTIONS="${CHAIN_SERVER_OPTIONS:-}"
 source scripts/pg-clusters.sh
 port=$(start_cluster chain)
 out="$pgdir/out"
