@@ -96,10 +96,10 @@ void TAuditContext::Apply(TDbState& AState)
         const bool reusable = !values.Time.isValid();
         if (reusable && SessionHolds(AState, values))
             return;
-        const QString sql =
-            QStringLiteral("/*TAuditContext.Apply*/SELECT set_config('vendrix.audit_userid', :UserIdNumber, false),"
-                           " set_config('vendrix.audit_cashbox', :CashBox, false),"
-                           " set_config('vendrix.audit_time', :Time, false)");
+        const QString sql = QStringLiteral(
+            "/*TAuditContext.Apply*/SELECT set_config('vendrix.audit_userid', :UserIdNumber, false),"
+            " set_config('vendrix.audit_cashbox', :CashBox, false),"
+            " set_config('vendrix.audit_time', :Time, false)");
         QSqlQuery& set = AState.PreparedQuery(sql);
         set.bindValue(QStringLiteral(":UserIdNumber"), QString::number(values.UserIdNumber));
         set.bindValue(QStringLiteral(":CashBox"),

@@ -67,8 +67,14 @@ void WriteConnectionLogOn(TDbState* AConnection, Write AWrite)
     TXState::Drop(AConnection, true, true);
 }
 
-int Pid() { return int(QCoreApplication::applicationPid()); }
-QString ComputerName() { return TWin32CL::GetCompName().left(50); }
+int Pid()
+{
+    return int(QCoreApplication::applicationPid());
+}
+QString ComputerName()
+{
+    return TWin32CL::GetCompName().left(50);
+}
 } // namespace
 
 void TLoginSMX::OnPoolEvent(int AMsg, void* AData)
@@ -119,7 +125,8 @@ void TLoginSMX::StoreLastLoginInfo()
     {
         std::lock_guard lock(FLock);
         const QString code = FLoginInfo.UserLogin().trimmed().toUpper();
-        if (FLoginState != lsLoggedIn || !RegLastLoginInfo || TMasterLogin::IsMasterName(code) || FLoginInfo.IsMasterLogin())
+        if (FLoginState != lsLoggedIn || !RegLastLoginInfo || TMasterLogin::IsMasterName(code)
+            || FLoginInfo.IsMasterLogin())
             return;
         // The password is never stored.
         text = QStringLiteral("LastHotelNumber=%1\r\nLastDepartment=%2\r\nLastUserName=%3")
