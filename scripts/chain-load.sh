@@ -13,6 +13,8 @@
 #
 #   scripts/chain-load.sh TILLS [BILLS_PER_TILL=20] [ROUNDS=1]
 #   PG_MAX_CONNECTIONS=150 scripts/chain-load.sh 50
+#   CHAIN_SERVER_OPTIONS="-c jit=off" scripts/chain-load.sh 10   (a server setting changed)
+#   CHAIN_SERVER_LOG=/tmp/chain-server.log ...                   (keeps the server's log)
 #
 # Run it on a quiet machine: other work on the cores moves the figures.
 set -euo pipefail
@@ -32,7 +34,7 @@ fi
 till_program=build/default/bench/chain/chain_till
 raw_program=build/default/bench/chain/chain_raw
 
-PG_CLUSTER_OPTIONS=""
+PG_CLUSTER_OPTIONS="${CHAIN_SERVER_OPTIONS:-}"
 source scripts/pg-clusters.sh
 port=$(start_cluster chain)
 out="$pgdir/out"
@@ -146,4 +148,5 @@ for round in $(seq 1 "$rounds"); do
   awk -v o="$(cat "$out/ours-$round.rate")" -v r="$(cat "$out/raw-$round.rate")" -v n="$round" \
       'BEGIN { printf "round %s: ours / raw %.2f\n", n, (r > 0 ? o / r : 0) }'
 done
+if [ -n "${CHAIN_SERVER_LOG:-}" ]; then cp "$pgdir/chain.log" "$CHAIN_SERVER_LOG"; fi
 exit "$failed"

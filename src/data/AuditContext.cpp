@@ -33,6 +33,28 @@ QHash<sqlite3*, TAuditContextValues>& Kept()
     return kept;
 }
 
+// PostgreSQL: the values a session holds as settings since a committed unit set
+// them, by state and the state's session (PreparedGeneration, which changes
+// with the session and never repeats).
+struct TSessionValues {
+    quint64 Session = 0;
+    TAuditContextValues Values;
+};
+QHash<const TDbState*, TSessionValues>& Committed()
+{
+    static QHash<const TDbState*, TSessionValues> committed;
+    return committed;
+}
+
+bool SessionHolds(const TDbState& AState, const TAuditContextValues& AValues)
+{
+    std::lock_guard lock(contextLock);
+    const auto found = Committed().constFind(&AState);
+    return found != Committed().constEnd() && found->Session == AState.PreparedGeneration()
+           && found->Values.UserIdNumber == AValues.UserIdNumber && found->Values.CashBox == AValues.CashBox
+           && !found->Values.Time.isValid();
+}
+
 QString TimeText(const QDateTime& ATime)
 {
     return ATime.isValid() ? ATime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) : QStringLiteral("");
@@ -68,10 +90,16 @@ void TAuditContext::Apply(TDbState& AState)
         return;
     const TAuditContextValues values = Current();
     if (AState.Dialect().Provider() == TDbProvider::PostgreSQL) {
-        const QString sql =
-            QStringLiteral("/*TAuditContext.Apply*/SELECT set_config('vendrix.audit_userid', :UserIdNumber, false),"
-                           " set_config('vendrix.audit_cashbox', :CashBox, false),"
-                           " set_config('vendrix.audit_time', :Time, false)");
+        // The session keeps what a committed unit set (a unit rolled back undoes
+        // its own): a unit of the same user and cash box on the database's clock
+        // sends nothing.
+        const bool reusable = !values.Time.isValid();
+        if (reusable && SessionHolds(AState, values))
+            return;
+        const QString sql = QStringLiteral(
+            "/*TAuditContext.Apply*/SELECT set_config('vendrix.audit_userid', :UserIdNumber, false),"
+            " set_config('vendrix.audit_cashbox', :CashBox, false),"
+            " set_config('vendrix.audit_time', :Time, false)");
         QSqlQuery& set = AState.PreparedQuery(sql);
         set.bindValue(QStringLiteral(":UserIdNumber"), QString::number(values.UserIdNumber));
         set.bindValue(QStringLiteral(":CashBox"),
@@ -84,6 +112,16 @@ void TAuditContext::Apply(TDbState& AState)
             AState.ForgetPrepared(sql);
             throw EOrvantaException(QStringLiteral("TAuditContext"), QStringLiteral("Apply"), error.text());
         }
+        TDbState* state = &AState;
+        const quint64 session = AState.PreparedGeneration();
+        const TAuditContextValues sent = values;
+        AState.AfterCommit([state, session, sent, reusable] {
+            std::lock_guard lock(contextLock);
+            if (reusable)
+                Committed().insert(state, {session, sent});
+            else
+                Committed().remove(state);
+        });
         return;
     }
     const QVariant handle = AState.Database().driver()->handle();

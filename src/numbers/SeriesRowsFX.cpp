@@ -89,7 +89,9 @@ QString TSeriesRowsFX::DrawSQL(int AHotel, int ADepartment, TDateStep AStep) con
           {},
           ServingRowDrawSQL(fields, inProcess, false, dsSameDay),
           ServingRowDrawSQL(fields, inProcess, false, dsNewDay)}},
-        {{ServingRowDrawSQL(invoices, server, false, dsNone), {}, {}, {}},
+        // The bill series is one row that every till of a chain draws from: the
+        // draw that waited for it mostly finds it replaced, so it is drawn by key.
+        {{ServingRowDrawSQL(invoices, server, true, dsNone), {}, {}, {}},
          {ServingRowDrawSQL(invoices, inProcess, false, dsNone), {}, {}, {}}}};
     const int table = FHasChangeDate ? 0 : 1;
     if (DrawsServingRow(AHotel, ADepartment))
@@ -303,7 +305,8 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
                       ? FState.Dialect().DateTimeParam(QDateTime(AChangeDate, QTime(0, 0), Qt::UTC))
                       : QVariant();
     const TDateStep step = FirstStep(!FChangeDate.isNull());
-    std::optional<int> first = RunDraw(DrawSQL(AHotel, ADepartment, step), AIncrease, AHotel, ADepartment, step);
+    const QString sql = DrawSQL(AHotel, ADepartment, step);
+    std::optional<int> first = RunDraw(sql, AIncrease, AHotel, ADepartment, step);
     // In process a row's first draw of the day writes the date: a step that
     // sets it rewrites the table's key, which the day's other steps leave alone.
     // (A server leaves a key it sets unchanged where it lies.)
@@ -311,7 +314,7 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
         first = RunDraw(DrawSQL(AHotel, ADepartment, dsNewDay), AIncrease, AHotel, ADepartment, dsNewDay);
     // A server's draw that found the serving row changed by another meanwhile
     // (or none at all) tries once more by the row's key.
-    if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess())
+    if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess() && sql != DrawByPlaceSQL())
         first = RunDraw(DrawByPlaceSQL(), AIncrease, AHotel, ADepartment, step);
     return first;
 }

@@ -325,6 +325,22 @@ bool TReceiptFX::UpdateFiscalData(const QString& AGin, const QString& ACreditor)
     return true;
 }
 
+void TReceiptFX::SetNumbers(int APkInvoice, int ABillNumber, int AInvoiceNumber, int AReceiptNumber)
+{
+    TBaseQuery update(State());
+    update.SetCommand(QStringLiteral("/*TReceiptFX.SetNumbers*/UPDATE Invoice SET BillNumber = :BillNumber,"
+                                     " InvoiceNumber = :InvoiceNumber, ReceiptNumber = :ReceiptNumber"
+                                     " WHERE PkInvoice = :PkInvoice"));
+    const auto numberOrNull = [](int ANumber) {
+        return ANumber > 0 ? QVariant(ANumber) : QVariant(QMetaType(QMetaType::Int));
+    };
+    update.CommandParams().Set(QStringLiteral("BillNumber"), numberOrNull(ABillNumber));
+    update.CommandParams().Set(QStringLiteral("InvoiceNumber"), numberOrNull(AInvoiceNumber));
+    update.CommandParams().Set(QStringLiteral("ReceiptNumber"), AReceiptNumber);
+    update.CommandParams().Set(QStringLiteral("PkInvoice"), APkInvoice);
+    update.ExecSQL();
+}
+
 void TReceiptFX::UpdatePicture(int APkInvoice, const QString& APictureFileName)
 {
     if (APictureFileName.isEmpty() || !QFileInfo::exists(APictureFileName)) {

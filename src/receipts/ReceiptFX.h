@@ -139,6 +139,8 @@ public:
     // Stores the file as the receipt's picture; a missing file or name only sets
     // the PkInvoice criterion.
     void UpdatePicture(int APkInvoice, const QString& APictureFileName);
+    // Writes a new receipt's numbers (0: none of that kind) to its row.
+    void SetNumbers(int APkInvoice, int ABillNumber, int AInvoiceNumber, int AReceiptNumber);
 
     // The document kind of the current row's FolioType: 0 none, 1 sale, 3 room,
     // 5 a table (a stand when AStand), others an invoice.

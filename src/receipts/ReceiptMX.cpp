@@ -309,39 +309,15 @@ void TReceiptMX::PrepareInvoiceRow(int ALoginUserId)
         row.SetFkInvoiceRelated(FkInvoiceCancelled);
 }
 
-int TReceiptMX::AssignReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk)
+int TReceiptMX::InsertReceiptRow(TIdentityType AIdentityType, int ALoginDepartmentPk)
 {
+    // The row is written without its numbers, which are drawn as the unit's last
+    // write (DrawReceiptNumbers); no other connection sees it before then.
     TReceiptFX& receipt = Receipt();
     TInvoiceAccess& row = receipt.Properties();
     row.SetFkDepartment(ALoginDepartmentPk);
-    if (AIdentityType == idtBill || AIdentityType == idtInvoice) {
-        const int bill = TIdentityFX::GetNext(idtBill, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(),
-                                              receipt.State());
-        if (bill < 1)
-            throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
-                                    QStringLiteral("Invalid BillNumber=%1; HCN=%2;LoginDepId=%3")
-                                        .arg(bill)
-                                        .arg(AHotelCustomerNumber)
-                                        .arg(ALoginDepartmentPk));
-        row.SetBillNumber(bill);
-        row.SetReceiptNumber(bill);
-        row.SetReceiptType(1);
-    }
-    if (AIdentityType == idtInvoice || AIdentityType == idtPrebill) {
-        const int number = TIdentityFX::GetNext(AIdentityType, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(),
-                                                receipt.State());
-        if (number < 1)
-            throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
-                                    QStringLiteral("Invalid ReceiptNumber= %1; Type= %2; HCN=%3;LoginDepId=%4")
-                                        .arg(number)
-                                        .arg(IdentityTypeName(AIdentityType))
-                                        .arg(AHotelCustomerNumber)
-                                        .arg(ALoginDepartmentPk));
-        if (AIdentityType == idtInvoice)
-            row.SetInvoiceNumber(number);
-        row.SetReceiptNumber(number);
-        row.SetReceiptType(ReceiptTypeOf(AIdentityType));
-    }
+    row.SetReceiptNumber(0);
+    row.SetReceiptType(ReceiptTypeOf(AIdentityType));
     if (AIdentityType != idtPrebill)
         row.SetCancelDate(FCreatedDate);
     receipt.ExecSQL();
@@ -350,6 +326,47 @@ int TReceiptMX::AssignReceiptNumbers(TIdentityType AIdentityType, int AHotelCust
         throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("The receipt got no key"));
     row.SetPkInvoice(static_cast<int>(key));
     return static_cast<int>(key);
+}
+
+void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk,
+                                    int APkInvoice)
+{
+    // A chain's tills share the bill series' row: it stays locked from the draw to
+    // the commit, so the draw and the row's numbers are the unit's last write.
+    TReceiptFX& receipt = Receipt();
+    int bill = 0;
+    int invoice = 0;
+    int number = 0;
+    if (AIdentityType == idtBill || AIdentityType == idtInvoice) {
+        bill = TIdentityFX::GetNext(idtBill, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(), receipt.State());
+        if (bill < 1)
+            throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
+                                    QStringLiteral("Invalid BillNumber=%1; HCN=%2;LoginDepId=%3")
+                                        .arg(bill)
+                                        .arg(AHotelCustomerNumber)
+                                        .arg(ALoginDepartmentPk));
+        number = bill;
+    }
+    if (AIdentityType == idtInvoice || AIdentityType == idtPrebill) {
+        number = TIdentityFX::GetNext(AIdentityType, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(),
+                                      receipt.State());
+        if (number < 1)
+            throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
+                                    QStringLiteral("Invalid ReceiptNumber= %1; Type= %2; HCN=%3;LoginDepId=%4")
+                                        .arg(number)
+                                        .arg(IdentityTypeName(AIdentityType))
+                                        .arg(AHotelCustomerNumber)
+                                        .arg(ALoginDepartmentPk));
+        if (AIdentityType == idtInvoice)
+            invoice = number;
+    }
+    receipt.SetNumbers(APkInvoice, bill, invoice, number);
+    TInvoiceAccess& row = receipt.Properties();
+    if (bill > 0)
+        row.SetBillNumber(bill);
+    if (invoice > 0)
+        row.SetInvoiceNumber(invoice);
+    row.SetReceiptNumber(number);
 }
 
 bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool AOutputPrepared)
@@ -389,11 +406,13 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool
     PrepareInvoiceRow(ALoginUserId);
     if (!state->InTransaction())
         state->StartTransaction(ClassName() + QStringLiteral(".MakeReceipt"));
-    const int key = AssignReceiptNumbers(AIdentityType, Folio->Properties().HotelCustomerNumber(), LoginDepartmentPk());
+    const int department = LoginDepartmentPk();
+    const int key = InsertReceiptRow(AIdentityType, department);
     TInvoiceTransactionXTabFX links(state);
     links.InsertNewBill(folioId, key);
     if (!PictureFileName.isEmpty())
         Receipt().UpdatePicture(key, PictureFileName);
+    DrawReceiptNumbers(AIdentityType, Folio->Properties().HotelCustomerNumber(), department, key);
     Receipt().Select4Receipt(false);
     Receipt().Properties().SetPkInvoice(key);
 

@@ -324,7 +324,9 @@ public:
 
 private:
     void PrepareInvoiceRow(int ALoginUserId);
-    int AssignReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk);
+    int InsertReceiptRow(TIdentityType AIdentityType, int ALoginDepartmentPk);
+    void DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk,
+                            int APkInvoice);
     static int LoginDepartmentPk();
     TBasicClient& Dataset(std::unique_ptr<TBasicClient>& AHolder, void (*ADefine)(QList<TFieldDef>&));
     void SetMailSubject(TReceiptFX* AReceipt);

@@ -32,18 +32,49 @@ struct TConnectionLogWrite {
 const QString kLogState = QStringLiteral("PersonnelLogInfo_SaveToDb");
 const QString kClass = QStringLiteral("TLoginSMX");
 
-// Runs one write of the connection log in a unit of work of its own.
+// Runs one write of the connection log in a unit of work of its own, on a free
+// connection of this thread when there is one.
 template <typename Write>
 void WriteConnectionLog(Write AWrite)
 {
     TConnectionLogWrite own;
-    TXStateGuard work(kLogState, true);
+    TXStateGuard work(kLogState);
     AWrite(work.State());
     work.Commit();
 }
 
-int Pid() { return int(QCoreApplication::applicationPid()); }
-QString ComputerName() { return TWin32CL::GetCompName().left(50); }
+// Logs a connection just handed out on that very connection, before its taker's
+// unit of work begins: logging a connection never opens another one, so a till
+// holds no connection only for its log.
+template <typename Write>
+void WriteConnectionLogOn(TDbState* AConnection, Write AWrite)
+{
+    if (!AConnection || !AConnection->Writeable() || AConnection->InTransaction()) {
+        WriteConnectionLog(AWrite);
+        return;
+    }
+    TConnectionLogWrite own;
+    TXState::Get(kLogState, AConnection);
+    try {
+        AWrite(AConnection);
+    } catch (...) {
+        try {
+            TXState::Drop(AConnection, false, true);
+        } catch (...) {
+        }
+        throw;
+    }
+    TXState::Drop(AConnection, true, true);
+}
+
+int Pid()
+{
+    return int(QCoreApplication::applicationPid());
+}
+QString ComputerName()
+{
+    return TWin32CL::GetCompName().left(50);
+}
 } // namespace
 
 void TLoginSMX::OnPoolEvent(int AMsg, void* AData)
@@ -94,7 +125,8 @@ void TLoginSMX::StoreLastLoginInfo()
     {
         std::lock_guard lock(FLock);
         const QString code = FLoginInfo.UserLogin().trimmed().toUpper();
-        if (FLoginState != lsLoggedIn || !RegLastLoginInfo || TMasterLogin::IsMasterName(code) || FLoginInfo.IsMasterLogin())
+        if (FLoginState != lsLoggedIn || !RegLastLoginInfo || TMasterLogin::IsMasterName(code)
+            || FLoginInfo.IsMasterLogin())
             return;
         // The password is never stored.
         text = QStringLiteral("LastHotelNumber=%1\r\nLastDepartment=%2\r\nLastUserName=%3")
@@ -126,7 +158,8 @@ void TLoginSMX::AddPersonnelLogInfo(TDbState* AConnection)
         entry.Pid = Pid();
         entry.Spid = spid;
         entry.CreateDate = QDateTime::currentDateTime();
-        WriteConnectionLog([&](TDbState* state) { TPersonnelLogInfoFX::AddPersonnelLogInfo(state, entry); });
+        WriteConnectionLogOn(AConnection,
+                             [&](TDbState* state) { TPersonnelLogInfoFX::AddPersonnelLogInfo(state, entry); });
     } catch (const Exception& e) {
         if (GetGlobalLog())
             Log().Add(letWarning, kClass + QStringLiteral(".AddPersonnelLogInfo"), e.Message());

@@ -88,6 +88,35 @@ TEST_F(CashJournalAuditTrail, EachAuditedChangeIsOneRowWithTheUnitsUserBoxAndTim
         << trail.join('\n').toStdString();
 }
 
+TEST_F(CashJournalAuditTrail, EachUnitRecordsItsOwnUserOnTheDatabaseClockAfterAUnitRolledBack)
+{
+    db.Exec("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
+            " Arrangement, BalanceAccountNumber, CountryNumber, Price) VALUES (5, 1, 0, 3000, 'Beer', 5, 0, 0, 0, 40)");
+    // A session keeps the values its committed units set; one rolled back leaves
+    // the values before it, whichever user comes next.
+    context.Time = QDateTime();
+    const struct {
+        int user;
+        int price;
+        bool commit;
+    } units[] = {{8, 41, true}, {8, 42, true},  {9, 90, false}, {9, 43, true},
+                 {8, 44, true}, {9, 91, false}, {8, 45, true}};
+    for (const auto& unit : units) {
+        context.UserIdNumber = unit.user;
+        TXStateGuard work(QStringLiteral("CashJournalAuditTrail.Unit"));
+        work.State()->Execute(QStringLiteral("UPDATE Ware SET Price = %1 WHERE WareNumber = 5").arg(unit.price));
+        if (unit.commit)
+            work.Commit();
+    }
+    QStringList users;
+    QSqlQuery q = db.Exec("SELECT AT.FK_UserIdNumber, d.New_Value FROM Audit_Log_Transactions AT"
+                          " INNER JOIN Audit_Log_Data d ON d.Audit_Log_Transaction_Id = AT.Audit_Log_Transaction_Id"
+                          " ORDER BY AT.Audit_Log_Transaction_Id");
+    while (q.next())
+        users << q.value(0).toString() + QLatin1Char(' ') + QString::number(q.value(1).toDouble());
+    EXPECT_EQ(users, (QStringList{"8 41", "8 42", "9 43", "8 44", "8 45"}));
+}
+
 TEST_F(CashJournalAuditTrail, WithoutAProviderTheDatabaseClockAndUserZeroAreTaken)
 {
     const int front = AddBox("Front", 10, "5566778899000101", 1);

@@ -7,6 +7,7 @@
 #include "core/Passwords.h"
 #include "data/sets/BaseQuery.h"
 #include "data/PoolFixture.h"
+#include "data/StatePool.h"
 #include "schema/DatabaseSchema.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <memory>
 
 namespace vendrix {
 
@@ -627,9 +629,22 @@ TEST_F(Login, ConnectionsOfAnOrdinaryUserAreLoggedMovedAtAChangeAndRemoved)
         work.Commit();
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 100 AND ProgramPart = 2"), 1);
+    // A worker's first connection (a folio's lock probe) is logged on that
+    // connection: the log opens none of its own.
+    int opened = -1;
+    std::unique_ptr<QThread> worker(QThread::create([&opened] {
+        const int before = GetStateCollection()->Count();
+        TXStateGuard work(QStringLiteral("Login.WorkerConnection"));
+        work.Commit();
+        opened = GetStateCollection()->Count() - before;
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 100"), 2);
 
     ASSERT_EQ(login.Login(afExecVendrix, "TWOHOTELS", "Secret-1", dep2, 2), erNone);
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 104"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 104"), 2);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PersonnelLogInfo WHERE FK_UserIdNumber = 100"), 0);
 
     EXPECT_TRUE(login.DeletePersonnelLogInfo());

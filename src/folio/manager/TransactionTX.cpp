@@ -169,7 +169,7 @@ bool TTransactionTX::Charge(int ACustomerNumber, TCharge& ACharge, TDbState* ASt
     // The facade's own unit begins just before its first statement on a server: the
     // posting's number is drawn ahead of it on the same connection
     // (TAheadOfUnit), committed at once as on a connection of its own.
-    TDbState* state = own ? TXState::GetBeginningOnFirstStatement(kOwnState, true) : AState;
+    TDbState* state = own ? TXState::GetBeginningOnFirstStatement(kOwnState) : AState;
     mx.SetState(state);
     bool result = false;
     try {

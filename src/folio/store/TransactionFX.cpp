@@ -587,6 +587,18 @@ QString BillLineFilterSQL(bool AReceipt, const QString& AAlias)
     return BillLineFilterSQL(AReceipt, AAlias, QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"));
 }
 
+QString BillLineFilterSQL(const TSqlDialect& ADialect, bool AReceipt, const QString& AAlias)
+{
+    // A plan made for any bill on tables analysed while nearly empty joins the
+    // bill's links last, after every line of the store has had its look-ups: the
+    // links read once into a list keep the plan to the bill's own lines.
+    if (!AReceipt || ADialect.InProcess())
+        return BillLineFilterSQL(AReceipt, AAlias);
+    return QStringLiteral("%1.TransactionNumber = ANY (ARRAY(SELECT BX.FkTransaction FROM InvoiceTransactionXTab BX"
+                          " WHERE BX.FkInvoice = :PkInvoice))")
+        .arg(AAlias);
+}
+
 } // namespace TransactionFXSql
 
 using namespace TransactionFXSql;

@@ -519,7 +519,7 @@ void TTransactionFX::SelectForReceiptContent(bool AReceiptSql)
             " ON GS.WaregroupNumber = W.WareGroupNumber"
             " LEFT JOIN (SELECT WareNumber, MIN(OrderNumber) AS OrderNumber FROM WareBillSortTypesXTab"
             " WHERE BillTypeNumber = :BillTypeNumber GROUP BY WareNumber) WS ON WS.WareNumber = TR.WareNumber"));
-    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(AReceiptSql, QStringLiteral("TR"))
+    SelectSQL().Add(QStringLiteral("WHERE ") + BillLineFilterSQL(Dialect(), AReceiptSql, QStringLiteral("TR"))
                     + QStringLiteral(" AND TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0"));
     // Sorted groups and wares first, in their order; the rest after them.
     SetOrderBySQL(QStringLiteral("ORDER BY CASE WHEN GS.OrderNumber IS NULL THEN 1 ELSE 0 END, GS.OrderNumber,"

@@ -17,6 +17,10 @@ QString DayOfSQL(const TSqlDialect& ADialect, const QString& AColumn);
 QString BillLineFilterSQL(bool AReceipt, const QString& AAlias, const QString& AFolio, const QString& ABill);
 // The same with the parameters ":FolioNumber" and ":PkInvoice".
 QString BillLineFilterSQL(bool AReceipt, const QString& AAlias);
+// The same for a statement that joins much to each line: on a server the bill's
+// links are read first and its lines looked up by key, whatever the planner
+// guesses of a young store's tables.
+QString BillLineFilterSQL(const TSqlDialect& ADialect, bool AReceipt, const QString& AAlias);
 
 } // namespace TransactionFXSql
 
