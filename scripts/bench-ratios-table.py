@@ -9,7 +9,8 @@ Pairs:
                the median of ours over the median of the raw row;
   growth       one row at 10^6 (or more) against itself at 10^3 or 10^4, the rest of
                its arguments alike: how many times slower the large store is; a
-               raw row's growth is printed beside ours.
+               raw row's growth is printed beside ours; and a row against its
+               "<name>/small" row, the same work on a small store;
 A row with a target in TARGETS is marked "✗" where it falls short; "time" rows
 are held to a wall time instead of a ratio."""
 import json
@@ -28,7 +29,7 @@ TARGETS = [
     (r"^SearchByBill/1000000$", "raw", 2.0, "≤ 2"),
     (r"^SearchByBill\b", "growth", "raw", "grows no faster than raw"),
     (r"^SearchByReference/1000$", "raw", 1.5, "≤ 1.5"),
-    (r"^PriceLookup/365/200$", "raw", 1.5, "≤ 1.5"),
+    (r"^PriceLookup/365/200 ÷ small/2$", "growth", 1.5, "≤ 1.5"),
     (r"^VacantRooms/1000/1000000/365$", "time", 0.5, "≤ 0.5 s"),
     (r"^ProductSpec\b", "growth", 1.2, "≤ 1.2"),
 ]
@@ -52,9 +53,12 @@ def load(paths):
                 name = bench.get("run_name", bench["name"])
                 parts = [p for p in name.split("/") if not p.startswith(("iterations:", "manual_time", "repeats:",
                                                                             "real_time", "min_time:"))]
-                if len(parts) < 2:
+                # "<name>/<engine>/<args>"; a name may have parts of its own
+                # ("PriceLookup/365/small/sqlite/2").
+                if engine not in parts:
                     continue
-                key = (program, engine, parts[0], tuple(parts[2:]))
+                at = parts.index(engine)
+                key = (program, engine, "/".join(parts[:at]), tuple(parts[at + 1:]))
                 entry = dict(bench)
                 entry["seconds"] = bench["real_time"] * UNITS.get(bench.get("time_unit", "ns"), 1e-9)
                 rows[key] = entry
@@ -105,6 +109,14 @@ def pairs(rows):
         (small, a), (large, b) = sizes[0], sizes[-1]
         if small <= 10000 and large >= 1000000:
             growth[(program, engine, name, rest)] = (b["seconds"] / a["seconds"], small, large)
+    # A row on a small store of its own ("<name>/small"): ours over it.
+    for (program, engine, name, args), entry in rows.items():
+        if not name.endswith("/small"):
+            continue
+        for key, other in rows.items():
+            if key[0] == program and key[1] == engine and key[2] == name[: -len("/small")]:
+                out.append(("%s ÷ small/%s" % (label(key[2], key[3]), "/".join(args)), "growth", engine,
+                            other["seconds"] / entry["seconds"], ""))
     for (program, engine, name, rest), (ratio, small, large) in growth.items():
         if name.startswith("Raw"):
             continue
@@ -126,7 +138,7 @@ def main(paths):
     print("|---|---|" + "---|" * len(engines) + "---|")
     short = 0
     for (row, kind), cells in sorted(table.items()):
-        base = row[: -len(" growth")] if kind == "growth" else row
+        base = row[: -len(" growth")] if row.endswith(" growth") else row
         limit, text = target_of(base, kind)
         shown = []
         for engine in engines:

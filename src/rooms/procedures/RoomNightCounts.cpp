@@ -29,8 +29,10 @@ const QStringList& Figures()
 
 // The figures of every line (linked to a head row) that AFilter picks, with
 // ASign, added to the nights they hold. AFilter may name the line L, its link X,
-// the head row S and the allocated room R.
-QString ChangeSQL(int ASign, const QString& AFilter)
+// the head row S and the allocated room R; ALines or ALinks, when given, stand
+// for the lines' or the links' table (a trigger's rows of a statement).
+QString ChangeSQL(int ASign, const QString& AFilter, const QString& ALines = QStringLiteral("ReservationRoomline"),
+                  const QString& ALinks = QStringLiteral("ReservationRoomLineXTab"))
 {
     const QString sold = QStringLiteral("X.ReferenceNumber > 0 AND ")
                          + SoldStatusCondition(QStringLiteral("COALESCE(S.Status, 9)"));
@@ -70,8 +72,8 @@ QString ChangeSQL(int ASign, const QString& AFilter)
     return QStringLiteral("INSERT INTO RoomNightCounts (DateStamp, RoomTypeNumber, %1)"
                           " SELECT N.DateStamp, F.TypeNumber, %2 FROM (SELECT COALESCE(R.RoomTypeNumber,"
                           " L.BookedTypeNumber) AS TypeNumber, L.ArrivalDate AS Arr, L.DepartureDate AS Dep, %3"
-                          " FROM ReservationRoomline L"
-                          " INNER JOIN ReservationRoomLineXTab X ON X.LINENUMBER = L.LINENUMBER AND X.GuestNumber = 0"
+                          " FROM %6 L"
+                          " INNER JOIN %7 X ON X.LINENUMBER = L.LINENUMBER AND X.GuestNumber = 0"
                           " LEFT JOIN Reservations S ON S.ReferenceNumber = X.ReferenceNumber AND S.GuestNumber = 0"
                           " LEFT JOIN Rooms R ON R.RoomNumber = L.RoomNumber WHERE %4) F"
                           " INNER JOIN RoomNights N ON N.DateStamp >= F.Arr AND N.DateStamp <= F.Dep"
@@ -79,7 +81,7 @@ QString ChangeSQL(int ASign, const QString& AFilter)
                           " WHERE F.TypeNumber IS NOT NULL GROUP BY N.DateStamp, F.TypeNumber"
                           " ON CONFLICT (DateStamp, RoomTypeNumber) DO UPDATE SET %5")
         .arg(Figures().join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")),
-             lineFigures.join(QStringLiteral(", ")), AFilter, updates.join(QStringLiteral(", ")));
+             lineFigures.join(QStringLiteral(", ")), AFilter, updates.join(QStringLiteral(", ")), ALines, ALinks);
 }
 
 // The lines a row change of a table touches, by the old or new row's key.
@@ -88,6 +90,9 @@ struct TWatchedTable {
     QString Columns; // the columns whose change moves a line's figures
     QString Lines;   // the filter of the lines of one row, with %1 for OLD or NEW
     QString HeadRow; // the condition that the row links a head row, %1 as above
+    // Each row of the table is one line's or one link's own: on PostgreSQL a
+    // statement's rows are counted together, from the statement's old and new rows.
+    bool OwnRows = false;
 };
 
 const std::vector<TWatchedTable>& WatchedTables()
@@ -96,10 +101,10 @@ const std::vector<TWatchedTable>& WatchedTables()
         {QStringLiteral("ReservationRoomline"),
          QStringLiteral("LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms, BookedTypeNumber, RoomNumber, Price,"
                         " Adults, Children1, Children2"),
-         QStringLiteral("L.LINENUMBER = %1.LINENUMBER"), QString()},
+         QStringLiteral("L.LINENUMBER = %1.LINENUMBER"), QString(), true},
         {QStringLiteral("ReservationRoomLineXTab"), QStringLiteral("LINENUMBER, ReferenceNumber, GuestNumber"),
          QStringLiteral("(X.LINENUMBER = %1.LINENUMBER AND X.ReferenceNumber = %1.ReferenceNumber)"),
-         QStringLiteral("%1.GuestNumber = 0")},
+         QStringLiteral("%1.GuestNumber = 0"), true},
         {QStringLiteral("Reservations"), QStringLiteral("ReferenceNumber, GuestNumber, Status"),
          QStringLiteral("X.ReferenceNumber = %1.ReferenceNumber"), QStringLiteral("%1.GuestNumber = 0")},
         {QStringLiteral("Rooms"), QStringLiteral("RoomNumber, RoomTypeNumber"),
@@ -137,10 +142,46 @@ std::vector<TTrigger> Triggers(const TWatchedTable& ATable)
     return triggers;
 }
 
+// On PostgreSQL the lines' and links' own rows: after each statement its old rows'
+// figures go and its new rows' come, in one statement each however many rows it
+// wrote (the other tables are as they were).
+void CreateStatementTriggers(TDbState& AState, const TWatchedTable& ATable)
+{
+    const bool lines = ATable.Table == QLatin1String("ReservationRoomline");
+    const auto change = [&](int ASign, const char* ARows) {
+        const QString rows = QLatin1String(ARows);
+        return lines ? ChangeSQL(ASign, QStringLiteral("1 = 1"), rows) + QStringLiteral("; ")
+                     : ChangeSQL(ASign, QStringLiteral("1 = 1"), QStringLiteral("ReservationRoomline"), rows)
+                           + QStringLiteral("; ");
+    };
+    struct TEvent {
+        const char* Event;
+        const char* Referencing;
+        QString Body;
+    } events[] = {{"INSERT", "NEW TABLE AS NewRows", change(1, "NewRows")},
+                  {"UPDATE", "OLD TABLE AS OldRows NEW TABLE AS NewRows", change(-1, "OldRows") + change(1, "NewRows")},
+                  {"DELETE", "OLD TABLE AS OldRows", change(-1, "OldRows")}};
+    for (const TEvent& e : events) {
+        const QString name = QStringLiteral("RoomNightCounts_%1_%2").arg(ATable.Table, QLatin1String(e.Event));
+        AState.Execute(QStringLiteral("/*TRoomNightCounts.Install*/CREATE OR REPLACE FUNCTION %1_Rows() RETURNS"
+                                      " trigger LANGUAGE plpgsql AS $body$BEGIN %2RETURN NULL; END$body$")
+                           .arg(name, e.Body));
+        AState.Execute(
+            QStringLiteral("/*TRoomNightCounts.Install*/DROP TRIGGER IF EXISTS %1 ON %2").arg(name, ATable.Table));
+        AState.Execute(QStringLiteral("/*TRoomNightCounts.Install*/CREATE TRIGGER %1 AFTER %2 ON %3 REFERENCING %4"
+                                      " FOR EACH STATEMENT EXECUTE FUNCTION %1_Rows()")
+                           .arg(name, QLatin1String(e.Event), ATable.Table, QLatin1String(e.Referencing)));
+    }
+}
+
 void CreateTriggers(TDbState& AState)
 {
     const bool pg = AState.Dialect().Provider() == TDbProvider::PostgreSQL;
-    for (const TWatchedTable& table : WatchedTables())
+    for (const TWatchedTable& table : WatchedTables()) {
+        if (pg && table.OwnRows) {
+            CreateStatementTriggers(AState, table);
+            continue;
+        }
         for (const TTrigger& t : Triggers(table)) {
             // Before a change the lines' old figures go, after it their new ones come.
             const QString change = ChangeSQL(t.Before ? -1 : 1, t.Filter);
@@ -165,6 +206,7 @@ void CreateTriggers(TDbState& AState)
                                    .arg(t.Name, head, when, change));
             }
         }
+    }
 }
 
 void FillNights(TDbState& AState)
