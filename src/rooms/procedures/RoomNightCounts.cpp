@@ -69,7 +69,7 @@ QString ChangeSQL(int ASign, const QString& AFilter, const QString& ALines = QSt
         sums << QStringLiteral("%1 * SUM(F.%2)").arg(ASign).arg(name);
         updates << QStringLiteral("%1 = RoomNightCounts.%1 + excluded.%1").arg(name);
     }
-    return QStringLiteral("INSERT INTO RoomNightCounts (DateStamp, RoomTypeNumber, %1)"
+    return QStringLiteral("/*TRoomNightCounts.Change*/INSERT INTO RoomNightCounts (DateStamp, RoomTypeNumber, %1)"
                           " SELECT N.DateStamp, F.TypeNumber, %2 FROM (SELECT COALESCE(R.RoomTypeNumber,"
                           " L.BookedTypeNumber) AS TypeNumber, L.ArrivalDate AS Arr, L.DepartureDate AS Dep, %3"
                           " FROM %6 L"
@@ -128,7 +128,8 @@ std::vector<TTrigger> Triggers(const TWatchedTable& ATable)
     const QString both = QStringLiteral("(%1 OR %2)").arg(lines("OLD"), lines("NEW"));
     const QString headBoth = ATable.HeadRow.isEmpty() ? QString()
                                                       : QStringLiteral("%1 OR %2").arg(head("OLD"), head("NEW"));
-    const QString update = QStringLiteral("UPDATE OF ") + ATable.Columns;
+    // The trigger's event: a change of one of the columns.
+    const QString update = QStringLiteral("%1 OF %2").arg(QLatin1String("UPDATE"), ATable.Columns);
     std::vector<TTrigger> triggers;
     for (const bool before : {true, false}) {
         const QString time = before ? QStringLiteral("Before") : QStringLiteral("After");
@@ -254,7 +255,7 @@ void TRoomNightCounts::Install(TDbState& AState)
     FillNights(AState);
     CreateTriggers(AState);
     AState.Execute(QStringLiteral("/*TRoomNightCounts.Install*/DELETE FROM RoomNightCounts"));
-    AState.Execute(QStringLiteral("/*TRoomNightCounts.Install*/") + ChangeSQL(1, QStringLiteral("1 = 1")));
+    AState.Execute(ChangeSQL(1, QStringLiteral("1 = 1")));
 }
 
 } // namespace vendrix
