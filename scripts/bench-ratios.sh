@@ -19,6 +19,9 @@
 #   scripts/bench-ratios.sh 3     three runs in a row, a table each
 #   BENCH_PROGRAMS="bench_posting bench_availability" scripts/bench-ratios.sh 3
 #                                 only those programs
+#   BENCH_FILTER='VacantRooms' scripts/bench-ratios.sh 3
+#                                 only the rows that match (Google Benchmark's
+#                                 --benchmark_filter)
 #
 # Every program takes minutes on PostgreSQL (the large stores are loaded first).
 # Run it on a quiet machine: other work on the disk or the cores moves the
@@ -49,13 +52,13 @@ mkdir -p "$results"
 for run in $(seq 1 "$runs"); do
   for program in "${programs[@]}"; do
     echo "== run $run: $program on SQLite" >&2
-    VENDRIX_BENCH_PG="" build/default/bench/"$program" \
+    VENDRIX_BENCH_PG="" build/default/bench/"$program" --benchmark_filter="${BENCH_FILTER:-.}" \
       --benchmark_out="$results/$run-sqlite-$program.json" --benchmark_out_format=json >/dev/null
     echo "== run $run: $program on PostgreSQL" >&2
     "${as_pg[@]}" "$pgbin/dropdb" --if-exists -h 127.0.0.1 -p "$port" -U "$pguser" vendrix_bench
     "${as_pg[@]}" "$pgbin/createdb" -h 127.0.0.1 -p "$port" -U "$pguser" vendrix_bench
     VENDRIX_BENCH_PG="Provider=postgres;HostName=127.0.0.1;Port=$port;Database=vendrix_bench;User_Name=$pguser" \
-      build/default/bench/"$program" \
+      build/default/bench/"$program" --benchmark_filter="${BENCH_FILTER:-.}" \
       --benchmark_out="$results/$run-postgres-$program.json" --benchmark_out_format=json >/dev/null
   done
   echo
