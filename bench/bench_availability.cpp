@@ -3,7 +3,8 @@
 // rooms with 10^6, over 30 and 365 nights:
 //
 //   VacantRooms/<rooms>/<lines>/<days>: TVacantRoomsFX::OpenVacantBetweenDates
-//   opened and every row read (the procedure GetVacantRooms with its statements)
+//   opened and every row read (the procedure GetVacantRooms, which reads the
+//   database's per-night count of the lines)
 //   RawVacantRooms/<rooms>/<lines>/<days>: one grouped statement over the lines
 //   and a calendar giving the same vacant rooms, prepared once through the driver
 //   Component/<rooms>/<lines>/<days>: TAvailabilityComponent::CalculateAvailability
@@ -61,6 +62,8 @@ void InitDatabase(int ARooms, int ALines)
     const int types = ARooms / kRoomsPerType;
     TXStateGuard work(QStringLiteral("Bench.Availability"));
     TDbState* s = work.State();
+    // The lines go first and come last: the database's per-night count of the
+    // lines then takes each line once, as it is written.
     for (const char* table : {"ReservationRoomline", "ReservationRoomLineXTab", "Reservations", "ReservationMain",
                               "Rooms", "RoomTypes", "AllotmentLines", "BenchNights"})
         s->Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
@@ -79,6 +82,15 @@ void InitDatabase(int ARooms, int ALines)
                       .arg(day)
                       .arg(kFirstLineDay.addDays(day).toString(QStringLiteral("yyyyMMdd")));
     s->Execute(QStringLiteral("INSERT INTO BenchNights (N, D) VALUES ") + values);
+    s->Execute(Numbers(ALines)
+               + QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, MARKETSEGMENT,"
+                                " POINTOFSALE) SELECT i, 0, i % 9, 1 + i % 5, 1 FROM n WHERE i % 50 <> 0"));
+    s->Execute(Numbers(ALines)
+               + QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER)"
+                                " SELECT i, 0, 1 FROM n WHERE i % 50 <> 0"));
+    s->Execute(Numbers(ALines)
+               + QStringLiteral("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber)"
+                                " SELECT i, CASE WHEN i % 50 = 0 THEN 0 ELSE i END, 0 FROM n"));
     s->Execute(
         Numbers(ALines)
         + QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, ArrivalDate, DepartureDate, NumberOfRooms,"
@@ -88,15 +100,6 @@ void InitDatabase(int ARooms, int ALines)
                          " INNER JOIN BenchNights B ON B.N = (i * 37) % %2 + 1 + i % 7")
               .arg(types)
               .arg(kSpreadDays));
-    s->Execute(Numbers(ALines)
-               + QStringLiteral("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber)"
-                                " SELECT i, CASE WHEN i % 50 = 0 THEN 0 ELSE i END, 0 FROM n"));
-    s->Execute(Numbers(ALines)
-               + QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, MARKETSEGMENT,"
-                                " POINTOFSALE) SELECT i, 0, i % 9, 1 + i % 5, 1 FROM n WHERE i % 50 <> 0"));
-    s->Execute(Numbers(ALines)
-               + QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, HOTELNUMBER)"
-                                " SELECT i, 0, 1 FROM n WHERE i % 50 <> 0"));
     work.Commit();
     TXStateGuard analyze(QStringLiteral("Bench.Analyze"));
     analyze.State()->Execute(analyze.State()->Dialect().AnalyzeSQL());

@@ -8,7 +8,9 @@
 //   SaveReservation/100: every line of the opened reservation given a new price,
 //   written back in one unit of work (with the reading again that the write-back
 //   ends with) and committed; the open before is not counted
-//   RawSaveReservation/100: the same UPDATEs prepared once, in one transaction
+//   RawSaveReservation/100: the same UPDATEs prepared once and the head and its
+//   persons read again (the head under its row lock on PostgreSQL), as the
+//   write-back ends, in one transaction
 //   SaveReservationVsRaw/100: both saves in turns in one process (the open before
 //   ours untimed), whose counter Ratio is the median of ours over the raw median
 //
@@ -229,23 +231,62 @@ void RawLoadReservation(benchmark::State& ABench)
         q->finish();
 }
 
-// The raw rows' one statement, prepared once.
-QSqlQuery PriceUpdate(const QSqlDatabase& ADb)
+// The raw save's statements, prepared once: the price UPDATE and the reading
+// again of the head (under its row lock on PostgreSQL) and its persons that the
+// write-back ends with.
+struct TRawSave {
+    QSqlQuery Update;
+    QSqlQuery Head;
+    QSqlQuery Persons;
+
+    explicit TRawSave(const QSqlDatabase& ADb) : Update(ADb), Head(ADb), Persons(ADb)
+    {
+        Prepare(Update, QStringLiteral("UPDATE ReservationRoomline SET Price = :p WHERE LINENUMBER = :l"));
+        Prepare(Head, QStringLiteral("SELECT * FROM ReservationMain WHERE REFERENCENUMBER = :r")
+                          + (BenchEngine() == QStringLiteral("postgres") ? " FOR UPDATE" : ""));
+        Prepare(Persons, QStringLiteral(
+                             "SELECT Reservations.*, COALESCE((SELECT MIN(X.LINENUMBER) FROM ReservationRoomLineXTab X"
+                             " WHERE X.ReferenceNumber = Reservations.ReferenceNumber AND X.GuestNumber ="
+                             " Reservations.GuestNumber), 0) AS LineNumber, 0 AS MarkedForBW FROM Reservations"
+                             " WHERE Reservations.ReferenceNumber = :r"));
+    }
+    void Finish()
+    {
+        Update.finish();
+        Head.finish();
+        Persons.finish();
+    }
+};
+
+// Every row of a reading, each value taken into a list.
+int ReadAll(QSqlQuery& AQuery)
 {
-    QSqlQuery update(ADb);
-    Prepare(update, QStringLiteral("UPDATE ReservationRoomline SET Price = :p WHERE LINENUMBER = :l"));
-    return update;
+    AQuery.bindValue(QStringLiteral(":r"), kReference);
+    Run(AQuery);
+    int rows = 0;
+    const int columns = AQuery.record().count();
+    while (AQuery.next()) {
+        QVariantList row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = AQuery.value(i);
+        benchmark::DoNotOptimize(row);
+        ++rows;
+    }
+    return rows;
 }
 
-// The same prices by the UPDATE prepared once, in one transaction.
-void RawSave(QSqlDatabase& ADb, QSqlQuery& AUpdate, int ALines, int ARun)
+// The same prices by the UPDATE prepared once, the head and its persons read
+// again, in one transaction.
+void RawSave(QSqlDatabase& ADb, TRawSave& ASave, int ALines, int ARun)
 {
     ADb.transaction();
     for (int line = 1; line <= ALines; ++line) {
-        AUpdate.bindValue(QStringLiteral(":p"), 100 + ARun % 50);
-        AUpdate.bindValue(QStringLiteral(":l"), line);
-        Run(AUpdate);
+        ASave.Update.bindValue(QStringLiteral(":p"), 100 + ARun % 50);
+        ASave.Update.bindValue(QStringLiteral(":l"), line);
+        Run(ASave.Update);
     }
+    if (ReadAll(ASave.Head) != 1 || ReadAll(ASave.Persons) != ALines + 1)
+        throw std::runtime_error("the raw save read another reservation again");
     ADb.commit();
 }
 
@@ -254,12 +295,13 @@ void RawSaveReservation(benchmark::State& ABench)
     const int lines = static_cast<int>(ABench.range(0));
     Fill(lines);
     QSqlDatabase db = RawConnection();
-    QSqlQuery update = PriceUpdate(db);
+    TRawSave save(db);
     int run = 0;
     for (auto _ : ABench) {
         ++run;
-        RawSave(db, update, lines, run);
+        RawSave(db, save, lines, run);
     }
+    save.Finish();
 }
 
 // Ours and the raw save in turns; the open before ours and the freeing after it
@@ -269,11 +311,11 @@ void SaveReservationVsRaw(benchmark::State& ABench)
     const int lines = static_cast<int>(ABench.range(0));
     Fill(lines);
     QSqlDatabase db = RawConnection();
-    QSqlQuery update = PriceUpdate(db);
+    TRawSave save(db);
     int run = 0;
     std::unique_ptr<TXStateGuard> work;
     std::unique_ptr<TMainReservation> reservation;
-    const TBenchSide raw{[&] { RawSave(db, update, lines, run); }, [&] { ++run; }};
+    const TBenchSide raw{[&] { RawSave(db, save, lines, run); }, [&] { ++run; }};
     const TBenchSide ours{[&] { Save(*reservation, *work, run); },
                           [&] {
                               ++run;
@@ -286,7 +328,7 @@ void SaveReservationVsRaw(benchmark::State& ABench)
     Alternate(ABench, raw, ours);
     reservation.reset();
     work.reset();
-    update.finish();
+    save.Finish();
 }
 
 } // namespace

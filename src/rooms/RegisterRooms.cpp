@@ -10,6 +10,8 @@
 #include "rooms/procedures/AvailabilityProcedures.h"
 #include "rooms/procedures/PlanProcedures.h"
 #include "rooms/procedures/RoomFunctions.h"
+#include "rooms/procedures/RoomNightCounts.h"
+#include "schema/DatabaseSchema.h"
 #include "wares/RoomLookups.h"
 
 #include <memory>
@@ -68,6 +70,9 @@ void RegisterRooms()
     RegisterAvailabilityProcedures();
     RegisterRoomProcedures();
     RegisterPlanProcedures();
+    TDatabaseSchema::SetMigrationStep(
+        QStringLiteral("ROOM_NIGHT_COUNTS"),
+        [](TDbState& AState, const TSchemaProgress&) { TRoomNightCounts::Install(AState); });
 }
 
 } // namespace vendrix

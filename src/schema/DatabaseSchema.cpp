@@ -965,6 +965,10 @@ std::vector<TSchemaMigration> MakeMigrations()
              TDatabaseSchema::CreateTables(&state, {QStringLiteral("Interfaces")});
          },
          {}},
+        // The availability figures of a period read a count per night and room
+        // type that the database keeps as room booking lines change.
+        OwnerMigration(88, QStringLiteral("ROOM_NIGHT_COUNTS"),
+                       QStringLiteral("the per-night count of the room booking lines"), true),
     };
 }
 

@@ -8,9 +8,12 @@
 // over the same nights. By hand, on each night of 1-3 March: DBL 1 sold, 1
 // waiting, 2 held by the allotment of which 1 booked and 1 free; TWN 1 sold. The
 // hotel's 6 rooms leave 4 vacant, 3 when the allotment's free room is taken off;
-// 4 March is empty.
+// 4 March is empty. The per-night count is kept from the start, so the figures
+// are the count's.
 
 #include "data/SqlParams.h"
+#include "data/XState.h"
+#include "rooms/procedures/RoomNightCounts.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/AllotmentLinesDef.h"
 #include "schema/defs/ReservationAddressDef.h"
@@ -38,8 +41,9 @@ struct TAvailabilityAgreementHotel {
     static constexpr int kUnits = 6;
     static constexpr int kConfirmedOnAllotment = 1000001;
 
-    // Creates the tables the figures read (those not there yet) and the rows above.
-    static void Build(TTestDatabase& ADb)
+    // Creates the tables the figures read (those not there yet) and the rows
+    // above; without ACount the database keeps no per-night count.
+    static void Build(TTestDatabase& ADb, bool ACount = true)
     {
         const TOrvantaDef& c = OrvantaDef();
         const QStringList existing = ADb.Db().tables();
@@ -49,6 +53,13 @@ struct TAvailabilityAgreementHotel {
                  &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
             if (!existing.contains(def->TableName, Qt::CaseInsensitive))
                 ADb.CreateTable(*def);
+        // The database keeps its per-night count of the lines, as the schema's
+        // upgrade makes it.
+        if (ACount) {
+            TXStateGuard work(QStringLiteral("AvailabilityAgreementHotel.Build"));
+            TRoomNightCounts::Install(*work.State());
+            work.Commit();
+        }
         ADb.Exec("INSERT INTO RoomTypes (RoomTypeNumber, Type, Text, HotelNumber) VALUES (1, 'DBL', 'DBL', 1),"
                  " (2, 'TWN', 'TWN', 1)");
         for (const auto& [room, type] : {std::pair{101, kDouble}, std::pair{102, kDouble}, std::pair{103, kDouble},

@@ -28,6 +28,7 @@
 #include "rooms/availability/RoomBookingStatusInsaleFX.h"
 #include "rooms/availability/VacantRoomsFX.h"
 #include "rooms/procedures/AvailabilityProcedures.h"
+#include "rooms/procedures/RoomNightCounts.h"
 #include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
 #include "schema/defs/AllotmentLinesDef.h"
@@ -89,6 +90,12 @@ protected:
                  &c.ReservationMain(), &c.ReservationAddressXTab(), &c.ReservationAddress(), &c.AllotmentLines(),
                  &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
             db.CreateTable(*def);
+        // The per-night count is kept from the start, as the schema's upgrade makes it.
+        {
+            TXStateGuard work(QStringLiteral("AvailabilityEngine.Counts"));
+            TRoomNightCounts::Install(*work.State());
+            work.Commit();
+        }
         RegisterAvailabilityProcedures();
         double_ = AddType("DBL", 1, 0);
         bed = AddType("BED", 1, double_);

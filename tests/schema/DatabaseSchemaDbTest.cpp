@@ -194,9 +194,9 @@ void ExpectCatalogueInDatabase(TTestDatabase& ADb)
             EXPECT_EQ(primaryKey, expectedKey);
         }
     }
-    EXPECT_EQ(tablesFound, 465);
+    EXPECT_EQ(tablesFound, 467);
     // The catalogue's tables and the record of scripts run once, nothing else.
-    EXPECT_EQ(engine.size(), 466);
+    EXPECT_EQ(engine.size(), 468);
 }
 
 QSet<QString> IndexNames(TTestDatabase& ADb)
@@ -287,8 +287,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0084_CHANNEL_LOG_DATE_INDEXES",
                                 "MIGRATION0085_TERMINAL_NAME_UNIQUE",
                                 "MIGRATION0086_CHANNEL_OUTBOX_SEND_STATE",
-                                "MIGRATION0087_ROOM_INTERFACES_TABLE"}));
-    EXPECT_TRUE(progress.contains("Created 464 tables")) << progress.join("\n").toStdString();
+                                "MIGRATION0087_ROOM_INTERFACES_TABLE",
+                                "MIGRATION0088_ROOM_NIGHT_COUNTS"}));
+    EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
     EXPECT_EQ(Text("SELECT CityName FROM ZipCodes"), "Aarhus");
@@ -467,7 +468,7 @@ TEST_F(DatabaseSchema, CommandLineCreatesTheDatabaseOnceThenReportsItUpToDate)
     };
     const QString first = run();
     EXPECT_EQ(first.contains("Created the database " + database + "\n"), postgres) << first.toStdString();
-    EXPECT_TRUE(first.contains("Created 465 tables")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Created 467 tables")) << first.toStdString();
     EXPECT_TRUE(first.contains("Creating the supervisor SUPERVISOR")) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("%1 migrations run").arg(TDatabaseSchema::Migrations().size())))
         << first.toStdString();

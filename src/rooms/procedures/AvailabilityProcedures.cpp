@@ -6,6 +6,8 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "rooms/procedures/AllotmentBookedRooms.h"
+#include "rooms/procedures/RoomNightCounts.h"
+#include "types/ReportOwnerReservation.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -85,6 +87,13 @@ const char* const kFiguresSql =
     " SELECT D, TypeNumber, Seg, Pos, Prod, SUM(Sold), SUM(Price), SUM(Confirmed), SUM(Provisional), SUM(Guaranteed),"
     " SUM(Waiting), SUM(Tentative), SUM(OutOfOrder), SUM(OutForService), SUM(Occupied), SUM(Adults), SUM(Children1),"
     " SUM(Children2), SUM(DayRooms) FROM Changes GROUP BY TypeNumber, Seg, Pos, Prod, D";
+
+// The same figures per night and room type, when nothing is broken down, from the
+// count the database keeps.
+const char* const kNightCountsSql =
+    "/*GenerateAvailability.NightCounts*/SELECT DateStamp, RoomTypeNumber, Sold, Price, Confirmed, Provisional,"
+    " Guaranteed, Waiting, Tentative, OutOfOrder, OutForService, Occupied, Adults, Children1, Children2, DayRooms"
+    " FROM RoomNightCounts WHERE DateStamp >= :First AND DateStamp <= :Last";
 
 // The room types of the hotels with their rooms and their hotel's customer.
 const char* const kTypesSql =
@@ -244,29 +253,51 @@ bool FlagParam(const TProcParams& AParams, const QString& AName)
     return !param.IsNull() && param.AsInteger() != 0;
 }
 
-TCounts Count(TDbState& AState, const TCall& ACall)
+// The figures of the nights of the call from the kept count: each stored row is
+// already the night's figure.
+void CountNights(TDbState& AState, const TCall& ACall, TCounts& ACounts)
 {
-    TCounts counts;
+    TBaseQuery nights(&AState);
+    nights.SetCommand(QString::fromLatin1(kNightCountsSql));
+    nights.CommandParams().Set(QStringLiteral("First"), DateKey(ACall.First));
+    nights.CommandParams().Set(QStringLiteral("Last"), DateKey(ACall.Last));
+    nights.Open();
+    const auto number = [&](int AField) { return nights.FieldValue(AField).toLongLong(); };
+    for (nights.First(); !nights.Eof(); nights.Next()) {
+        const int type = nights.FieldValue(1).toInt();
+        if (ACounts.Types.find(type) == ACounts.Types.end())
+            continue;
+        TFigures f;
+        f.Sold = number(2);
+        f.Price = std::round(nights.FieldValue(3).toDouble() * 10000) / 10000;
+        f.Confirmed = number(4);
+        f.Provisional = number(5);
+        f.Guaranteed = number(6);
+        f.Waiting = number(7);
+        f.Tentative = number(8);
+        f.OutOfOrder = number(9);
+        f.OutForService = number(10);
+        f.Occupied = ACall.CalculateOccupied ? number(11) : 0;
+        f.Adults = number(12);
+        f.Children1 = number(13);
+        f.Children2 = number(14);
+        f.DayRooms = number(15);
+        if (ACall.OccupiedInOutForService) {
+            f.OutForService = Sum(f.OutForService, f.Occupied);
+            f.Occupied = 0;
+        }
+        if (!f.Empty())
+            ACounts.Figures[TKey(nights.FieldValue(0).toString(), type, 0, 0, 0)].Add(f);
+    }
+}
+
+// The figures of the nights of the call counted from the lines, broken down as
+// the call asks.
+void CountLines(TDbState& AState, const TCall& ACall, TCounts& ACounts)
+{
     const QString first = DateKey(ACall.First);
     const QString last = DateKey(ACall.Last);
-    const QString hotels = ACall.Hotels.isEmpty() ? QStringLiteral("") : ACall.Hotels;
-    const QString types = ACall.Types.isEmpty() ? QStringLiteral("") : ACall.Types;
-
-    TBaseQuery typeQuery(&AState);
-    typeQuery.SetCommand(QString::fromLatin1(kTypesSql));
-    typeQuery.CommandParams().Set(QStringLiteral("Hotels"), hotels);
-    typeQuery.CommandParams().Set(QStringLiteral("Types"), types);
-    typeQuery.Open();
-    for (typeQuery.First(); !typeQuery.Eof(); typeQuery.Next()) {
-        TRoomTypeInfo& info = counts.Types[typeQuery.FieldValue(0).toInt()];
-        info.Hotel = typeQuery.FieldValue(1).toInt();
-        info.Sub = typeQuery.FieldValue(2).toInt() > 0;
-        info.Rooms = typeQuery.FieldValue(3).toInt();
-        info.Customer = typeQuery.FieldValue(4).isNull() ? 0 : typeQuery.FieldValue(4).toInt();
-    }
-    if (counts.Types.empty())
-        return counts;
-
+    auto& counts = ACounts;
     TBaseQuery figures(&AState);
     static const QString figuresSql = QString::fromLatin1(kFiguresSql).arg(SoldStatusCondition(QStringLiteral("St")));
     figures.SetCommand(figuresSql);
@@ -324,7 +355,14 @@ TCounts Count(TDbState& AState, const TCall& ACall)
                     f);
         }
     }
+}
 
+// The rooms the allotments hold and leave free per night and room type.
+void CountAllotments(TDbState& AState, const TCall& ACall, TCounts& ACounts)
+{
+    auto& counts = ACounts;
+    const QString first = DateKey(ACall.First);
+    const QString last = DateKey(ACall.Last);
     TBaseQuery allotments(&AState);
     allotments.SetCommand(QString::fromLatin1(kAllotmentsSql));
     allotments.CommandParams().Set(QStringLiteral("First"), first);
@@ -344,6 +382,35 @@ TCounts Count(TDbState& AState, const TCall& ACall)
         if (!f.Empty())
             counts.Figures[TKey(night, type, 0, 0, 0)].Add(f);
     }
+}
+
+TCounts Count(TDbState& AState, const TCall& ACall)
+{
+    TCounts counts;
+    const QString hotels = ACall.Hotels.isEmpty() ? QStringLiteral("") : ACall.Hotels;
+    const QString types = ACall.Types.isEmpty() ? QStringLiteral("") : ACall.Types;
+
+    TBaseQuery typeQuery(&AState);
+    typeQuery.SetCommand(QString::fromLatin1(kTypesSql));
+    typeQuery.CommandParams().Set(QStringLiteral("Hotels"), hotels);
+    typeQuery.CommandParams().Set(QStringLiteral("Types"), types);
+    typeQuery.Open();
+    for (typeQuery.First(); !typeQuery.Eof(); typeQuery.Next()) {
+        TRoomTypeInfo& info = counts.Types[typeQuery.FieldValue(0).toInt()];
+        info.Hotel = typeQuery.FieldValue(1).toInt();
+        info.Sub = typeQuery.FieldValue(2).toInt() > 0;
+        info.Rooms = typeQuery.FieldValue(3).toInt();
+        info.Customer = typeQuery.FieldValue(4).isNull() ? 0 : typeQuery.FieldValue(4).toInt();
+    }
+    if (counts.Types.empty())
+        return counts;
+
+    if (!ACall.Specify && ACall.Owners == rorIncluded && ACall.Products.isEmpty()
+        && TRoomNightCounts::Covers(ACall.First, ACall.Last) && TRoomNightCounts::Installed(AState))
+        CountNights(AState, ACall, counts);
+    else
+        CountLines(AState, ACall, counts);
+    CountAllotments(AState, ACall, counts);
     return counts;
 }
 
