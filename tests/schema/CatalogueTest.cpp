@@ -91,13 +91,13 @@ int KeyCount(const TTableDef& ADef)
 TEST(Catalogue, HoldsEveryTableOnceInCreationOrder)
 {
     const TOrvantaDef& db = OrvantaDef();
-    ASSERT_EQ(db.Count(), 465);
+    ASSERT_EQ(db.Count(), 467);
     EXPECT_TRUE(db.DatabaseName.isEmpty());
 
     QSet<QString> names;
     for (int i = 0; i < db.Count(); ++i)
         names.insert(db.Items(i).TableName.toLower());
-    EXPECT_EQ(names.size(), 465);
+    EXPECT_EQ(names.size(), 467);
 
     // Two tables stand outside the alphabetical order: the catalogue's order
     // decides the positions, and every accessor reads its own position.
@@ -246,7 +246,7 @@ TEST(Catalogue, ColumnsPerFieldType)
             if (IsColumn(db.Items(i).Items(j)))
                 ++columns[db.Items(i).Items(j).DataType];
     const std::map<TFieldType, int> expected = {
-        {ftString, 672}, {ftSmallint, 307},  {ftInteger, 1425}, {ftBoolean, 377}, {ftFloat, 26},
+        {ftString, 674}, {ftSmallint, 307},  {ftInteger, 1439}, {ftBoolean, 377}, {ftFloat, 27},
         {ftBCD, 125},    {ftDate, 2},        {ftTime, 2},       {ftAutoInc, 170}, {ftBlob, 19},
         {ftMemo, 34},    {ftTimeStamp, 211}, {ftFMTBcd, 186},   {ftWideMemo, 26}, {ftByte, 132}};
     EXPECT_EQ(columns, expected);

@@ -46,7 +46,7 @@ TEST(StartUpHeadless, WithoutADisplayAStartSaysSoAndEndsWhileCreatingTheDatabase
     EXPECT_TRUE(start.Err.contains(QStringLiteral("needs a graphical display (DISPLAY or WAYLAND_DISPLAY")))
         << start.Err.toStdString();
     EXPECT_TRUE(start.Err.contains(QStringLiteral("--create-database works without one"))) << start.Err.toStdString();
-    EXPECT_TRUE(start.Out.contains(QStringLiteral("Created 465 tables"))) << "the database step came first";
+    EXPECT_TRUE(start.Out.contains(QStringLiteral("Created 467 tables"))) << "the database step came first";
 
     const TRun create = RunWithoutDisplay(home.path(), {QStringLiteral("--create-database")});
     EXPECT_EQ(create.ExitCode, 0) << create.Err.toStdString();
