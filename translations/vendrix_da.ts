@@ -15941,6 +15941,10 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
         <source>No status</source>
         <translation>Ingen status</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Udskriv billetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::ReservationKL</name>
@@ -25731,6 +25735,73 @@ Installér printeren på værten.</translation>
     <message>
         <source>Folio %1 holds no line that is not on a bill already.</source>
         <translation>Folio %1 har ingen linje, der ikke allerede står på en regning.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTicketForm</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Billet</translation>
+    </message>
+    <message>
+        <source>Ticket Print Dialog</source>
+        <translation>Udskrivning af billetter</translation>
+    </message>
+    <message>
+        <source>Log - Arrangement</source>
+        <translation>Logbog - arrangement</translation>
+    </message>
+    <message>
+        <source>Log - Print Job</source>
+        <translation>Logbog - udskrift</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Print Tickets</source>
+        <translation>Udskriv billetter</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Bemærkning</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Skabelon</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
     </message>
 </context>
 </TS>

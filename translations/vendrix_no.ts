@@ -15941,6 +15941,10 @@ Sett opp i Hotelloppsett - Oppgaveoppsett - %1.</translation>
         <source>No status</source>
         <translation>Ingen status</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Skriv ut billetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::ReservationKL</name>
@@ -25731,6 +25735,73 @@ Installer skriveren på verten.</translation>
     <message>
         <source>Folio %1 holds no line that is not on a bill already.</source>
         <translation>Folio %1 har ingen linje som ikke allerede står på en regning.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTicketForm</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Billett</translation>
+    </message>
+    <message>
+        <source>Ticket Print Dialog</source>
+        <translation>Utskrift av billetter</translation>
+    </message>
+    <message>
+        <source>Log - Arrangement</source>
+        <translation>Logg - arrangement</translation>
+    </message>
+    <message>
+        <source>Log - Print Job</source>
+        <translation>Logg - utskrift</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Print Tickets</source>
+        <translation>Skriv ut billetter</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruker</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
     </message>
 </context>
 </TS>

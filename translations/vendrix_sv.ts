@@ -15941,6 +15941,10 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
         <source>No status</source>
         <translation>Ingen status</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Skriv ut biljetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::ReservationKL</name>
@@ -25731,6 +25735,73 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Folio %1 holds no line that is not on a bill already.</source>
         <translation>Folio %1 har ingen rad som inte redan står på en nota.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTicketForm</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Biljett</translation>
+    </message>
+    <message>
+        <source>Ticket Print Dialog</source>
+        <translation>Utskrift av biljetter</translation>
+    </message>
+    <message>
+        <source>Log - Arrangement</source>
+        <translation>Logg - arrangemang</translation>
+    </message>
+    <message>
+        <source>Log - Print Job</source>
+        <translation>Logg - utskrift</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Print Tickets</source>
+        <translation>Skriv ut biljetter</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mall</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>St.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
     </message>
 </context>
 </TS>

@@ -15941,6 +15941,10 @@ Lütfen Otel ayarları - Yapılacaklar ayarları - %1 altında ayarlayın.</tran
         <source>No status</source>
         <translation>Durum yok</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Biletleri yazdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::ReservationKL</name>
@@ -25731,6 +25735,73 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Folio %1 holds no line that is not on a bill already.</source>
         <translation>%1 numaralı folyoda henüz bir faturada olmayan satır yok.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TTicketForm</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Bilet</translation>
+    </message>
+    <message>
+        <source>Ticket Print Dialog</source>
+        <translation>Bilet yazdırma penceresi</translation>
+    </message>
+    <message>
+        <source>Log - Arrangement</source>
+        <translation>Günlük - paket</translation>
+    </message>
+    <message>
+        <source>Log - Print Job</source>
+        <translation>Günlük - yazdırma işi</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Print Tickets</source>
+        <translation>Biletleri yazdır</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Varış</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Ayrılış</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Şablon</translation>
+    </message>
+    <message>
+        <source>Pcs</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Yorum</translation>
     </message>
 </context>
 </TS>

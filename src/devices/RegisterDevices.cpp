@@ -243,12 +243,13 @@ void RegisterDevices()
         }
     });
     TRoomMeters::Install(std::make_shared<TDeviceRoomMeters>());
-    // The ticket dialog is not bound: the tickets print at once.
+    // A window's request shows the ticket dialog when the setting asks for it;
+    // a request without a window prints at once.
     ArrangementTicketsPoint().Install(
-        [](QObject*, int AReferenceNumber, const QDateTime& ADateStamp, int AGuestNumber) {
-            TTicketXX tickets;
-            return tickets.PrintTicket(AReferenceNumber, AGuestNumber, ADateStamp,
-                                       THotelSetupTX::SettingBool(hsShowTicketPrintDialog, 0));
+        [](QObject* ACaller, int AReferenceNumber, const QDateTime& ADateStamp, int AGuestNumber) {
+            TTicketXX::PrintFor(ACaller != nullptr, AReferenceNumber, AGuestNumber, ADateStamp,
+                                THotelSetupTX::SettingBool(hsShowTicketPrintDialog, 0));
+            return true;
         });
 }
 

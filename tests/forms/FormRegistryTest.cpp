@@ -414,6 +414,8 @@ const QSet<QString>& Names()
                                      QStringLiteral("PIN"),
                                      QStringLiteral("EAN"),
                                      QStringLiteral("PLU"),
+                                     QStringLiteral("WGS"),
+                                     QStringLiteral("WS"),
                                      QStringLiteral("SMS"),
                                      QStringLiteral("FTP"),
                                      QStringLiteral("SFTP"),

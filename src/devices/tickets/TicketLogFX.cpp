@@ -3,6 +3,8 @@
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 
+#include <functional>
+
 namespace vendrix {
 
 namespace {
@@ -17,6 +19,24 @@ const QString kLogPrinted = QStringLiteral(
 const QString kLoggedPieces = QStringLiteral(
     "/*TTicketLogFX.LoggedPieces*/SELECT Pcs FROM TicketLog WHERE ReferenceNumber = :Ref AND GuestNumber = :Guest"
     " ORDER BY TicketLogPk");
+const QString kArrangementLog = QStringLiteral(
+    "/*TTicketLogFX.ArrangementLog*/SELECT ArrangementLineLogPk, DateStamp, Pcs, Text FROM ArrangementLineLog"
+    " WHERE ArrangementLineFk = :Line ORDER BY DateStamp DESC, ArrangementLineLogPk DESC");
+const QString kPrintJobs = QStringLiteral(
+    "/*TTicketLogFX.PrintJobs*/SELECT TicketLogPk, DateStamp, Pcs, StaffFk, Comment FROM TicketLog"
+    " WHERE ArrangementLineLogFk = :Log ORDER BY DateStamp DESC, TicketLogPk DESC");
+
+// Each row of ACommand with its one parameter, on AState (the default when none).
+void ForEachRow(TDbState* AState, const QString& ACommand, const char* AParam, int AValue,
+                const std::function<void(const TBaseQuery&)>& ARow)
+{
+    TBaseQuery q(AState ? AState : TXState::GetDefaultState());
+    q.SetCommand(ACommand);
+    q.CommandParams().Set(QLatin1String(AParam), AValue);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        ARow(q);
+}
 
 } // namespace
 
@@ -48,6 +68,26 @@ QList<int> TTicketLogFX::LoggedPieces(TDbState* AState, int AReferenceNumber, in
     for (; !q.Eof(); q.Next())
         pieces << q.FieldValue(0).toInt();
     return pieces;
+}
+
+QList<TArrangementLogRow> TTicketLogFX::ArrangementLog(TDbState* AState, int AArrangementLine)
+{
+    QList<TArrangementLogRow> rows;
+    ForEachRow(AState, kArrangementLog, "Line", AArrangementLine, [&rows](const TBaseQuery& q) {
+        rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toDateTime(), q.FieldValue(2).toInt(),
+                     q.FieldValue(3).toString().trimmed()});
+    });
+    return rows;
+}
+
+QList<TTicketPrintJobRow> TTicketLogFX::PrintJobs(TDbState* AState, int AArrangementLineLogPk)
+{
+    QList<TTicketPrintJobRow> rows;
+    ForEachRow(AState, kPrintJobs, "Log", AArrangementLineLogPk, [&rows](const TBaseQuery& q) {
+        rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toDateTime(), q.FieldValue(2).toInt(),
+                     q.FieldValue(3).toInt(), q.FieldValue(4).toString().trimmed()});
+    });
+    return rows;
 }
 
 } // namespace vendrix

@@ -10,6 +10,21 @@
 
 namespace vendrix {
 
+// A row of an arrangement line's log, and a print job logged under one.
+struct TArrangementLogRow {
+    int ArrangementLineLogPk = 0;
+    QDateTime DateStamp;
+    int Pcs = 0;
+    QString Text;
+};
+struct TTicketPrintJobRow {
+    int TicketLogPk = 0;
+    QDateTime DateStamp;
+    int Pcs = 0;
+    int StaffFk = 0;
+    QString Comment;
+};
+
 class TTicketLogFX : public TBaseTicketLogFX {
 public:
     explicit TTicketLogFX(TDbState* AState = nullptr);
@@ -19,6 +34,10 @@ public:
                            int AStaff, const QString& AComment, const QDateTime& AStamp);
     // The pieces of the guest's print jobs, oldest first.
     static QList<int> LoggedPieces(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The log rows of the arrangement line, newest first.
+    static QList<TArrangementLogRow> ArrangementLog(TDbState* AState, int AArrangementLine);
+    // The print jobs logged under the arrangement-line log row, newest first.
+    static QList<TTicketPrintJobRow> PrintJobs(TDbState* AState, int AArrangementLineLogPk);
 };
 
 } // namespace vendrix

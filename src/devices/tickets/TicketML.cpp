@@ -115,7 +115,7 @@ void TTicketML::LogPrinted(const TTicketSpan& ASpan, int AStaff)
     unit.Commit();
 }
 
-std::shared_ptr<TRowSet> TTicketML::TicketRows(const TTicketSpan& ASpan) const
+QList<TFieldDef> TTicketML::TicketFields()
 {
     QList<TFieldDef> fields;
     for (const char* name : {"ArrivalDate", "DepartureDate", "PrintedDate"})
@@ -128,28 +128,38 @@ std::shared_ptr<TRowSet> TTicketML::TicketRows(const TTicketSpan& ASpan) const
     for (const char* name : {"Id", "ReferenceNumber", "GuestNumber"})
         fields << TFieldDef{QLatin1String(name), ftInteger, 0};
     fields << TFieldDef{QStringLiteral("Reference"), ftString, 50};
-    auto rows = std::make_shared<TRowSet>(fields);
+    return fields;
+}
+
+std::shared_ptr<TRowSet> TTicketML::TicketRows(const TTicketSpan& ASpan) const
+{
+    auto rows = std::make_shared<TRowSet>(TicketFields());
+    CopyTicket(*rows, ASpan);
+    return rows;
+}
+
+void TTicketML::CopyTicket(TRowSet& ARows, const TTicketSpan& ASpan) const
+{
     const TTicketLine& first = FLines.at(ASpan.First);
     const TTicketLineData& data = FData.at(ASpan.First);
-    rows->Append();
-    rows->SetFieldByName(QStringLiteral("ArrivalDate"), ASpan.Arrival);
-    rows->SetFieldByName(QStringLiteral("DepartureDate"), ASpan.Departure);
-    rows->SetFieldByName(QStringLiteral("PrintedDate"), QDateTime::currentDateTime());
-    rows->SetFieldByName(QStringLiteral("WGS"), data.WareGroupSort);
-    rows->SetFieldByName(QStringLiteral("WS"), data.WareSort);
-    rows->SetFieldByName(QStringLiteral("WareText"), first.WareText.left(50));
-    rows->SetFieldByName(QStringLiteral("Note"), data.Note.left(100));
-    rows->SetFieldByName(QStringLiteral("TemplateName"), first.TemplateName);
-    rows->SetFieldByName(QStringLiteral("Pieces"), data.Pieces);
-    rows->SetFieldByName(QStringLiteral("COUNTRYCODE"), FLocaleId > 0 ? TCountryFX::CountryCode(FLocaleId) : QString());
-    rows->SetFieldByName(QStringLiteral("Id"), first.Id);
-    rows->SetFieldByName(QStringLiteral("ReferenceNumber"), ReferenceNumber);
-    rows->SetFieldByName(QStringLiteral("GuestNumber"), GuestNumber);
-    rows->SetFieldByName(QStringLiteral("Reference"),
+    ARows.Append();
+    ARows.SetFieldByName(QStringLiteral("ArrivalDate"), ASpan.Arrival);
+    ARows.SetFieldByName(QStringLiteral("DepartureDate"), ASpan.Departure);
+    ARows.SetFieldByName(QStringLiteral("PrintedDate"), QDateTime::currentDateTime());
+    ARows.SetFieldByName(QStringLiteral("WGS"), data.WareGroupSort);
+    ARows.SetFieldByName(QStringLiteral("WS"), data.WareSort);
+    ARows.SetFieldByName(QStringLiteral("WareText"), first.WareText.left(50));
+    ARows.SetFieldByName(QStringLiteral("Note"), data.Note.left(100));
+    ARows.SetFieldByName(QStringLiteral("TemplateName"), first.TemplateName);
+    ARows.SetFieldByName(QStringLiteral("Pieces"), data.Pieces);
+    ARows.SetFieldByName(QStringLiteral("COUNTRYCODE"), FLocaleId > 0 ? TCountryFX::CountryCode(FLocaleId) : QString());
+    ARows.SetFieldByName(QStringLiteral("Id"), first.Id);
+    ARows.SetFieldByName(QStringLiteral("ReferenceNumber"), ReferenceNumber);
+    ARows.SetFieldByName(QStringLiteral("GuestNumber"), GuestNumber);
+    ARows.SetFieldByName(QStringLiteral("Reference"),
                          TString::FormatCompleteNumber(ReferenceNumber, GuestNumber, false));
-    rows->Post();
-    rows->First();
-    return rows;
+    ARows.Post();
+    ARows.First();
 }
 
 QList<int> TTicketML::LoggedPieces() const

@@ -6,6 +6,7 @@
 // own; a ticket that is refused or fails to print leaves no row, and the walk goes
 // on with the next one.
 
+#include "data/FieldTypes.h"
 #include "devices/tickets/TicketWalk.h"
 
 #include <QDateTime>
@@ -51,6 +52,9 @@ public:
     // start and end, the print time, the guest's country code and the complete
     // reservation number ("Reference").
     std::shared_ptr<TRowSet> TicketRows(const TTicketSpan& ASpan) const;
+    // The fields of that row, and the row appended to ARows (of those fields).
+    static QList<TFieldDef> TicketFields();
+    void CopyTicket(TRowSet& ARows, const TTicketSpan& ASpan) const;
 
     // Every ticket of the lines given to APrint once, a refused one (no template)
     // without asking APrint; each printed one logged for AStaff.
@@ -60,6 +64,7 @@ public:
 
     // The print jobs logged for the guest (pieces per ticket, oldest first).
     QList<int> LoggedPieces() const;
+    TDbState* State() const { return FState; }
 
 private:
     void LogPrinted(const TTicketSpan& ASpan, int AStaff);

@@ -1,13 +1,56 @@
 #include "devices/tickets/TicketXX.h"
 
 #include "core/DomainCheck.h"
-#include "session/output/OutputKinds.h"
 #include "core/Log.h"
+#include "core/platform/PrintSpooler.h"
+#include "data/DbState.h"
+#include "data/DbUser.h"
 #include "devices/tickets/TicketReport.h"
 #include "session/LoginSMX.h"
+#include "session/output/OutputKinds.h"
 #include "session/output/OutputRuleClientMX.h"
 
+#include <memory>
+
 namespace vendrix {
+
+namespace {
+
+TTicketDialogHooks& DialogHooks()
+{
+    static TTicketDialogHooks hooks;
+    return hooks;
+}
+
+bool DirectConnection(TDbState* AState)
+{
+    return AState && AState->DbUser && AState->DbUser->Value(QStringLiteral("Direct")).toInt() != 0;
+}
+
+} // namespace
+
+void TTicketXX::InstallDialog(TTicketDialogHooks AHooks)
+{
+    DialogHooks() = std::move(AHooks);
+}
+
+const TTicketDialogHooks& TTicketXX::Dialog()
+{
+    return DialogHooks();
+}
+
+void TTicketXX::PrintFor(bool AFromWindow, int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp,
+                         bool AShowPrintDlg)
+{
+    const TTicketDialogHooks& dialog = Dialog();
+    if (AFromWindow && dialog.IsOpen && dialog.IsOpen())
+        return;
+    auto tickets = std::make_unique<TTicketXX>();
+    if (AFromWindow && dialog.Show)
+        tickets->OnTicketDlg = [show = dialog.Show](TTicketXX& AController) { show(&AController); };
+    if (!tickets->PrintTicket(AReferenceNumber, AGuestNumber, ADateStamp, AShowPrintDlg))
+        tickets.release(); // the dialog has it now
+}
 
 bool TTicketXX::PrintTicket(int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp, bool AShowPrintDlg)
 {
@@ -46,9 +89,16 @@ QString TTicketXX::PrintOne(TOutputRuleClientMX& ARules, const TTicketSpan& ASpa
     }
     if (ARules.TerminalNumber() <= 0)
         return TicketRefusalText(first, {TTicketRefusal::TerminalNotFound, first.TemplateName, terminal, printer, {}});
+    const bool direct = DirectConnection(FML.State());
+    // On a direct connection the screen is no printer.
+    if (direct && printer.compare(QLatin1String("SCREEN"), Qt::CaseInsensitive) == 0)
+        printer.clear();
     if (printer.isEmpty())
         return TicketRefusalText(first,
                                  {TTicketRefusal::TemplateOrPrinterMissing, first.TemplateName, terminal, {}, {}});
+    if (direct && !GetPrintSpooler().Printers().contains(printer, Qt::CaseInsensitive))
+        return TicketRefusalText(first, {TTicketRefusal::PrinterNotOnHost, first.TemplateName, terminal, printer,
+                                         login ? login->Terminal() : QString()});
     const QString refusal = PrintTicketReport(FML, ASpan, printer);
     if (refusal.isEmpty())
         PrinterName = printer; // the tickets after it go to the same printer

@@ -3,7 +3,9 @@
 // lines read, then each ticket printed on the printer of the workstation's
 // ticket rule (the one the first ticket went to for the ones after it). A
 // ticket is refused with its reason when the rule's terminal is unknown or names
-// no printer, and the walk goes on with the next one.
+// no printer, and the walk goes on with the next one. On a direct connection
+// (the database parameter "Direct") the printer "SCREEN" counts as none and a
+// printer this workstation does not have refuses the ticket.
 
 #include "devices/tickets/TicketML.h"
 
@@ -16,9 +18,21 @@ namespace vendrix {
 
 class TOutputRuleClientMX;
 
+class TTicketXX;
+
+// The ticket dialog the program's windows install: Show takes over the
+// controller (the dialog frees it), IsOpen says whether one is open already.
+struct TTicketDialogHooks {
+    std::function<void(TTicketXX* AController)> Show;
+    std::function<bool()> IsOpen;
+};
+
 class TTicketXX {
 public:
     TTicketXX() = default;
+
+    static void InstallDialog(TTicketDialogHooks AHooks);
+    static const TTicketDialogHooks& Dialog();
 
     TTicketML& TicketML() { return FML; }
     // Opens the ticket dialog on this controller, which then prints from it.
@@ -32,6 +46,12 @@ public:
     bool PrintTicket(int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp, bool AShowPrintDlg);
     // The walk over the read lines, through ARules (the workstation's when none).
     QList<TTicketOutcome> PrintTickets(TOutputRuleClientMX* ARules = nullptr);
+
+    // Tickets of a window's request: the dialog when one is installed and
+    // AShowPrintDlg asks for it (nothing more when one is open already), else
+    // printed at once.
+    static void PrintFor(bool AFromWindow, int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp,
+                         bool AShowPrintDlg);
 
 private:
     QString PrintOne(TOutputRuleClientMX& ARules, const TTicketSpan& ASpan);

@@ -9,6 +9,8 @@
 #include "devices/ui/PowerMeterForm.h"
 #include "devices/ui/SwipeCardForms.h"
 #include "devices/ui/RogerKeyForms.h"
+#include "devices/tickets/TicketXX.h"
+#include "devices/ui/TicketForm.h"
 #include "data/framework/BaseNativeComponent.h"
 #include "forms/TForm.h"
 #include "folio/client/CheckoutServices.h"
@@ -68,6 +70,26 @@ void ShowRogerKeyList(QObject*, int AReferenceNumber, int AGuestNumber)
     form.ShowModal();
 }
 
+// The ticket dialog of a window's request, centred over the main window; it
+// frees itself and the controller when it closes.
+void ShowTicketForm(TTicketXX* AController)
+{
+    auto* form = new TTicketForm(TTForm::MainWindow());
+    form->setWindowFlag(Qt::Dialog);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->SetTicketXX(AController);
+    TTForm::CenterOverParent(TTForm::MainWindow(), form);
+    form->show();
+}
+
+bool TicketFormOpen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<TTicketForm*>(window) && window->isVisible())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void RegisterDevicesForms()
@@ -99,6 +121,8 @@ void RegisterDevicesForms()
     TFormRegistry::Register(QStringLiteral("TRogerKeyFrm"), [](QWidget* AParent) { return new TRogerKeyFrm(AParent); });
     SetRogerKeyBatchFormFactory([] { return std::unique_ptr<IRogerKeyBatchForm>(std::make_unique<TRogerKeyBatch>()); });
     RogerKeyListWindowPoint().Install(&ShowRogerKeyList);
+    TFormRegistry::Register(QStringLiteral("TTicketForm"), [](QWidget* AParent) { return new TTicketForm(AParent); });
+    TTicketXX::InstallDialog({&ShowTicketForm, &TicketFormOpen});
 }
 
 } // namespace vendrix

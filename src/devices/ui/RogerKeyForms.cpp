@@ -8,6 +8,7 @@
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/cards/CardTemplateFX.h"
 #include "devices/keys/RogerKeyMX.h"
+#include "devices/ui/DeviceGrids.h"
 #include "rooms/KeyCardCL.h"
 #include "settings/HotelSetupTX.h"
 
@@ -28,18 +29,6 @@
 namespace vendrix {
 
 namespace {
-
-QTableWidget* ReadOnlyGrid(QWidget* AParent, const QString& AName)
-{
-    auto* grid = new QTableWidget(0, 0, AParent);
-    grid->setObjectName(AName);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    return grid;
-}
 
 void SetCell(QTableWidget* AGrid, int ARow, int AColumn, const QString& AText)
 {

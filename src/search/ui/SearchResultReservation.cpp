@@ -13,6 +13,7 @@
 #include "reservations/ReservationTL.h"
 #include "search/ReservationKL.h"
 #include "session/LoginSMX.h"
+#include "session/output/PrintCX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>
@@ -63,6 +64,9 @@ TformSearchResultReservation::TformSearchResultReservation(QWidget* AOwner) : Tf
     const int keySystem = THotelSetupTX::SettingInt(hsKeySystem, LoginCustomerNumber());
     FKeyMenu->ShowFor(keySystem);
     FKeyMenu->AttachTo(cxGridResult());
+    FPrintTickets = pmKeyPTV()->addAction(tr("Print tickets"));
+    FPrintTickets->setObjectName(QStringLiteral("PrintTickets1"));
+    connect(FPrintTickets, &QAction::triggered, this, &TformSearchResultReservation::PrintTickets);
 }
 
 TSearchReservationXX* TformSearchResultReservation::ResXX() const
@@ -98,6 +102,7 @@ void TformSearchResultReservation::changeEvent(QEvent* AEvent)
     ScreenBinder();
     bbDelete->setText(tr("Cance&l"));
     FKeyMenu->Retranslate();
+    FPrintTickets->setText(tr("Print tickets"));
     // The captions in the new language.
     for (int i = 0; i < ReservationKL::kReservationResultColumnCount; ++i) {
         const TColumnProperty row = ReservationKL::ReservationResultColumn(i);
@@ -297,6 +302,14 @@ void TformSearchResultReservation::PayTVMessage()
     int guest = 0;
     if (FocusedKeys(reference, guest))
         RoomInterfaces().PayTVMessageForReservation(reference, guest);
+}
+
+void TformSearchResultReservation::PrintTickets()
+{
+    int reference = 0;
+    int guest = 0;
+    if (FocusedKeys(reference, guest))
+        TPrintCX::PrintTicket(this, reference, QDateTime(), guest);
 }
 
 void TformSearchResultReservation::RemoveKey()

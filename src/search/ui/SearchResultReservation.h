@@ -48,12 +48,15 @@ public:
     void MakeRowKey(int AKeyType);
     void PayTVMessage();
     void RemoveKey();
+    // "Print tickets": the arrangement tickets of the focused row's guest.
+    void PrintTickets();
 
     QMenu* pmKeyPTV() const { return FKeyMenu->Menu(); }
     QAction* Newkey1() const { return FKeyMenu->NewKey(); }
     QAction* Copyofkey1() const { return FKeyMenu->CopyKey(); }
     QAction* NewPayTVmessage1() const { return FKeyMenu->PayTV(); }
     QAction* RemoveKey1() const { return FKeyMenu->RemoveKey(); }
+    QAction* PrintTickets1() const { return FPrintTickets; }
 
 protected:
     TDataSet* ResultDataSet() const override;
@@ -71,6 +74,7 @@ private:
     QVariant RowValue(int ARow, const QString& AFieldName) const;
 
     TReservationKeyMenu* FKeyMenu = nullptr;
+    QAction* FPrintTickets = nullptr;
     QLabel* FRowCount = nullptr;
     TSearchResultKeyCardHandler FCardHandler;
 };

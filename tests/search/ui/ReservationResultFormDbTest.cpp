@@ -3,7 +3,7 @@
 // a shown column whose field was not selected runs the search again; the CRS,
 // loyalty and course columns by the hotel's settings, the loyalty status names,
 // the colours of room cells and locked rows, the serial search's own layout and
-// the anonymisation box with its note.
+// the anonymisation box with its note, the row's "Print tickets".
 
 #include "data/PoolFixture.h"
 #include "support/MouseDoubleClick.h"
@@ -18,6 +18,7 @@
 #include "search/ui/SearchCriteriaReservationVendrix.h"
 #include "search/ui/SearchResultReservation.h"
 #include "session/LoginSMX.h"
+#include "session/output/PrintCX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QApplication>
@@ -426,6 +427,31 @@ TEST_F(ReservationResultForm, ReservationResultFormKeyActionsTakeTheRoomOfTheRow
         EXPECT_EQ(keys.Calls, c.Calls) << "room key " << c.RoomKey;
     }
     SetRoomInterfaces(nullptr);
+}
+
+// The pop-up's "Print tickets" asks for the tickets of the focused row's guest,
+// as the window that asked, from the first line on.
+TEST_F(ReservationResultForm, ReservationResultFormPrintTicketsAsksForTheRowsGuest)
+{
+    QStringList asked;
+    auto search = Searched();
+    TformSearchResultReservation form(search.get());
+    const TArrangementTicketsPrint before = ArrangementTicketsPoint().Install(
+        [&](QObject* ACaller, int AReference, const QDateTime& AStart, int AGuest) {
+            asked << QStringLiteral("%1/%2 from %3 by %4")
+                         .arg(AReference)
+                         .arg(AGuest)
+                         .arg(AStart.isValid() ? AStart.toString() : QStringLiteral("the first"))
+                         .arg(ACaller == &form ? QStringLiteral("the result") : QStringLiteral("another"));
+            return true;
+        });
+    form.SetXX(search->ResXX());
+    ASSERT_TRUE(form.pmKeyPTV()->actions().contains(form.PrintTickets1()));
+    EXPECT_EQ(form.PrintTickets1()->text(), QStringLiteral("Print tickets"));
+    form.SetFocusedRow(0);
+    form.PrintTickets1()->trigger();
+    EXPECT_EQ(asked, QStringList{"4711/1 from the first by the result"});
+    ArrangementTicketsPoint().Install(before);
 }
 
 TEST_F(ReservationResultForm, ReservationResultFormUncheckingAWritesTheResetNoteWithTheNames)

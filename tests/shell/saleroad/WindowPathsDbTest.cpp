@@ -70,6 +70,8 @@ const TInside kInside[] = {
     {"TKitchenPreviewForm", "ActionKitchen", "Preview"},
     {"TformSearchResultReservation", "ActionReservation", "Search"},
     {"TReservationList", "ActionReservation", "Search › a reservation's list"},
+    {"TTicketForm", "ActionReservation",
+     "Search › a guest's \"Print tickets\" (when the hotel shows the ticket print dialog)"},
     {"TFormRoomInhouseXP", "ActionReservation", "the in-house rooms"},
     {"TResSelectStatusForm", "ActionInvoices", "the status filter"},
     {"TformBill", "ActionSales", "the folio's service menu › bill editor"},
