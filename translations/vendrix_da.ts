@@ -18826,6 +18826,10 @@ Er du sikker på, at du vil tage den med?</translation>
         <source>Precharge</source>
         <translation>Forudbetal</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Udskriv billetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBatch</name>

@@ -18720,6 +18720,10 @@ Are you sure you wish to include it?</source>
         <source>Precharge</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBatch</name>

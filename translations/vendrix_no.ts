@@ -18826,6 +18826,10 @@ Er du sikker på at du vil ta den med?</translation>
         <source>Precharge</source>
         <translation>Forhåndsbelast</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Skriv ut billetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBatch</name>

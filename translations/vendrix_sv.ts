@@ -18826,6 +18826,10 @@ Are you sure you wish to include it?</source>
         <source>Precharge</source>
         <translation>Förhandsdebitera</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Skriv ut biljetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBatch</name>

@@ -18826,6 +18826,10 @@ Eklemek istediğinizden emin misiniz?</translation>
         <source>Precharge</source>
         <translation>Ön tahsilat</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Biletleri yazdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TMultiPurposeBatch</name>

@@ -1,12 +1,13 @@
 // The working list's batch operations on the rows of a database (both engines),
 // with the commands they run recorded: out-room and deallocation once per room
 // line, the question asked only of several rows, group rows walked to their last
-// record, the owner-hotel rule of the pre-charge and the Roger key removal of a
-// row without a room.
+// record, the owner-hotel rule of the pre-charge, the Roger key removal of a
+// row without a room and the tickets of the first selected guest.
 
 #include "MultiPurposeBatchFixture.h"
 
 #include "frontdesk/multipurpose/MultiPurposeBatch.h"
+#include "session/output/PrintCX.h"
 
 namespace vendrix {
 
@@ -214,6 +215,36 @@ TEST_F(MultiPurposeBatch, RemovingRogerKeysOfARowWithoutARoomLogsAndGoesOn)
               (QStringList{QStringLiteral("TformMultiPurpose.ProcessNode: Remove Key -> Roger. No Room assigned to "
                                           "reservation. Not able to remove key 300/0"),
                            QStringLiteral("roger 200/0")}));
+}
+
+// "Print tickets" asks for the tickets of the first selected guest, as the list
+// that asked, from the first line on.
+TEST_F(MultiPurposeBatch, PrintTicketsAsksForTheFirstSelectedGuest)
+{
+    Stays();
+    Load();
+    QObject owner;
+    TMultiPurposeBatch batch(list, &owner);
+    Record(batch);
+    QStringList asked;
+    const TArrangementTicketsPrint before = ArrangementTicketsPoint().Install(
+        [&](QObject* ACaller, int AReference, const QDateTime& AStart, int AGuest) {
+            asked << QStringLiteral("%1/%2%3%4")
+                         .arg(AReference)
+                         .arg(AGuest)
+                         .arg(AStart.isValid() ? QStringLiteral(" from a start") : QString(),
+                              ACaller == &owner ? QString() : QStringLiteral(" by another"));
+            return true;
+        });
+    QList<TSelectedNode> rows;
+    for (int row = list.Rows().RecordCount() - 1; row >= 0; --row)
+        rows << TSelectedNode{row, {}};
+    list.Rows().SetRecNo(rows.first().RecordIndex);
+    const QString first = Person();
+    batch.PrintTicketsClick(rows);
+    batch.PrintTicketsClick({});
+    ArrangementTicketsPoint().Install(before);
+    EXPECT_EQ(asked, QStringList{first});
 }
 
 } // namespace vendrix

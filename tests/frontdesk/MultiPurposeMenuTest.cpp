@@ -34,8 +34,8 @@ const TMultiPurposeFunctionMode kModes[] = {mpfmArrival, mpfmInhouse,  mpfmDepar
 
 TEST(MultiPurposeMenu, EachModeListsItsEntriesInOrder)
 {
-    const QMap<TMultiPurposeFunctionMode, int> counts = {{mpfmArrival, 45},  {mpfmInhouse, 49}, {mpfmDeparture, 45},
-                                                         {mpfmAllocate, 23}, {mpfmCheckIn, 25}, {mpfmCheckOut, 22},
+    const QMap<TMultiPurposeFunctionMode, int> counts = {{mpfmArrival, 46},  {mpfmInhouse, 50}, {mpfmDeparture, 45},
+                                                         {mpfmAllocate, 23}, {mpfmCheckIn, 26}, {mpfmCheckOut, 22},
                                                          {mpfmGroup, 22}};
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         EXPECT_EQ(TMultiPurposeKL::MenuEntries(it.key()).size(), it.value()) << int(it.key());
@@ -43,7 +43,13 @@ TEST(MultiPurposeMenu, EachModeListsItsEntriesInOrder)
     EXPECT_TRUE(TMultiPurposeKL::MenuEntries(mpfmUnhandledArrivals).isEmpty());
     EXPECT_EQ(TMultiPurposeKL::MenuText(0), QString());
     EXPECT_EQ(TMultiPurposeKL::MenuText(49), QStringLiteral("Precharge"));
-    EXPECT_EQ(TMultiPurposeKL::MenuText(50), QString());
+    EXPECT_EQ(TMultiPurposeKL::MenuText(50), QStringLiteral("Print tickets"));
+    EXPECT_EQ(TMultiPurposeKL::MenuText(51), QString());
+    // The guests' tickets follow their cards in the lists of guests who come and stay.
+    for (const TMultiPurposeFunctionMode mode : {mpfmArrival, mpfmInhouse, mpfmCheckIn}) {
+        const QList<int> entries = TMultiPurposeKL::MenuEntries(mode);
+        EXPECT_EQ(entries.indexOf(mpmPrintTickets), entries.indexOf(mpmSwipeCard) + 1) << int(mode);
+    }
 
     const QList<int> arrival = BuildPopupMenu(mpfmArrival, WithAccess(alReadWrite));
     ASSERT_GE(arrival.size(), 3);

@@ -16,6 +16,7 @@
 #include "rooms/procedures/RoomFunctions.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
+#include "session/output/PrintCX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/KeyCards.h"
 
@@ -718,6 +719,17 @@ void TMultiPurposeBatch::ListKeyClick(const QList<TSelectedNode>& ASelection)
         return;
     rows.SetRecNo(record);
     RoomInterfaces().ShowRogerKeyList(FOwner, Int("ReferenceNumber"), Int("GuestNumber"));
+}
+
+void TMultiPurposeBatch::PrintTicketsClick(const QList<TSelectedNode>& ASelection)
+{
+    for (const TSelectedNode& node : ASelection) {
+        if (node.IsGroup() || node.RecordIndex >= FList.Rows().RecordCount())
+            continue;
+        FList.Rows().SetRecNo(node.RecordIndex);
+        TPrintCX::PrintTicket(FOwner, Int("ReferenceNumber"), QDateTime(), Int("GuestNumber"));
+        return;
+    }
 }
 
 void TMultiPurposeBatch::FlushRogerKeyQueueClick()

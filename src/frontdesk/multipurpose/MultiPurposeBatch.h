@@ -223,6 +223,8 @@ public:
     bool ChargeAllowed(const QList<TSelectedNode>& ASelection);
     void ListKeyClick(const QList<TSelectedNode>& ASelection);
     void FlushRogerKeyQueueClick();
+    // "Print tickets": the arrangement tickets of the first selected guest.
+    void PrintTicketsClick(const QList<TSelectedNode>& ASelection);
     void ManageCardsClick(const QList<TSelectedNode>& ASelection);
     void SwipeCardClick(const QList<TSelectedNode>& ASelection);
     QStringList GetMailAddressesFromGrid(const QList<TSelectedNode>& ASelection);

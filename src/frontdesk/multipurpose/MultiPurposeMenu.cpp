@@ -90,6 +90,7 @@ const TEntry kEntries[TMultiPurposeKL::kMenuTextCount] = {
     {QT_TRANSLATE_NOOP("vendrix::TMultiPurposeKL", "Filter on selected Ref."), 36, ruNone},
     {QT_TRANSLATE_NOOP("vendrix::TMultiPurposeKL", "Open registration card on tablet"), 36, ruTablet},
     {QT_TRANSLATE_NOOP("vendrix::TMultiPurposeKL", "Precharge"), 36, ruNone},
+    {QT_TRANSLATE_NOOP("vendrix::TMultiPurposeKL", "Print tickets"), 36, ruNone},
 };
 
 QStringList& Texts()
@@ -164,18 +165,18 @@ QList<int> MenuEntries(TMultiPurposeFunctionMode AMode)
 {
     switch (AMode) {
     case mpfmArrival:
-        return {4,  49, 11, 2,  3,  23, 6,  8,  11, 15, 17, 18, 19, 20, 21, 11, 7,  32, 45, 11, 11, 43, 44,
-                11, 33, 34, 35, 36, 37, 48, 11, 1,  24, 13, 31, 11, 10, 11, 39, 40, 41, 11, 42, 11, 9};
+        return {4,  49, 11, 2,  3,  23, 6,  8,  11, 15, 17, 18, 19, 20, 21, 11, 7,  32, 45, 50, 11, 11, 43,
+                44, 11, 33, 34, 35, 36, 37, 48, 11, 1,  24, 13, 31, 11, 10, 11, 39, 40, 41, 11, 42, 11, 9};
     case mpfmInhouse:
-        return {3,  23, 30, 5,  6,  8,  1,  24, 13, 31, 11, 14, 15, 16, 17, 18, 19, 20, 21, 11, 22, 32, 45, 11, 43,
-                44, 11, 25, 26, 27, 28, 29, 11, 33, 34, 35, 36, 11, 10, 11, 39, 40, 41, 11, 42, 11, 9,  11, 46};
+        return {3,  23, 30, 5,  6,  8,  1,  24, 13, 31, 11, 14, 15, 16, 17, 18, 19, 20, 21, 11, 22, 32, 45, 50, 11,
+                43, 44, 11, 25, 26, 27, 28, 29, 11, 33, 34, 35, 36, 11, 10, 11, 39, 40, 41, 11, 42, 11, 9,  11, 46};
     case mpfmDeparture:
         return {3,  23, 5,  8,  1,  24, 13, 11, 15, 16, 17, 18, 19, 20, 21, 11, 11, 43, 44, 11, 25, 26, 22,
                 27, 28, 29, 11, 33, 34, 35, 36, 37, 48, 11, 10, 11, 39, 40, 41, 11, 42, 11, 9,  11, 46};
     case mpfmAllocate:
         return {2, 3, 23, 4, 6, 8, 15, 7, 32, 45, 11, 33, 34, 35, 36, 37, 48, 11, 1, 24, 10, 11, 9};
     case mpfmCheckIn:
-        return {2, 3, 23, 4, 49, 6, 8, 15, 7, 32, 45, 11, 33, 34, 35, 36, 37, 48, 11, 1, 24, 13, 10, 11, 9};
+        return {2, 3, 23, 4, 49, 6, 8, 15, 7, 32, 45, 50, 11, 33, 34, 35, 36, 37, 48, 11, 1, 24, 13, 10, 11, 9};
     case mpfmCheckOut:
         return {3, 23, 5, 8, 1, 24, 15, 16, 22, 11, 25, 26, 27, 28, 29, 45, 11, 38, 11, 10, 11, 9};
     case mpfmGroup:

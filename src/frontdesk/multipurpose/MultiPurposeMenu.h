@@ -1,5 +1,5 @@
 #pragma once
-// The popup menu of the front desk's working list: its fifty entries (texts,
+// The popup menu of the front desk's working list: its fifty-one entries (texts,
 // the booking function each needs and the rule of its own each may have), the
 // entries of each mode in their order, and which of them a user sees. An entry
 // shows only when the user has its right and its own rule holds; its action
@@ -70,11 +70,12 @@ enum TMultiPurposeMenuEntry : int {
     mpmFilterOnRef = 47,
     mpmTabletRegistration = 48,
     mpmPrecharge = 49,
+    mpmPrintTickets = 50,
 };
 
 namespace TMultiPurposeKL {
 
-constexpr int kMenuTextCount = 50;
+constexpr int kMenuTextCount = 51;
 // The entry's text in the language now in use (index 0 and unknown ones: empty).
 QString MenuText(int AIndex);
 void ReloadTexts();

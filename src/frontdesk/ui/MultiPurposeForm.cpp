@@ -984,6 +984,9 @@ void TformMultiPurposeNew::RunMenuItem(int AIndex)
     case mpmPrecharge:
         batch.PrechargeClick(selection);
         break;
+    case mpmPrintTickets:
+        batch.PrintTicketsClick(selection);
+        break;
     default:
         // Entries this list has no action for.
         break;
