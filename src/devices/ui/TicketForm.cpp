@@ -92,6 +92,7 @@ TTicketForm::TTicketForm(QWidget* AOwner) : TFormChild(AOwner)
     // Nothing is added, deleted or saved here: the edit button prints.
     for (QPushButton* button : {bbInsert, bbDelete, bbSave, bbSaveClose})
         button->hide();
+    PanelZoom->hide();
     aliTicketPrint = new QAction(this);
     aliTicketPrint->setObjectName(QStringLiteral("aliTicketPrint"));
     connect(aliTicketPrint, &QAction::triggered, this, &TTicketForm::TicketPrint);

@@ -196,6 +196,25 @@ TEST_F(ArrangementTicketsRules, AWindowsRequestShowsTheTicketDialogWhosePrintPri
     EXPECT_EQ(spooler.Jobs.size(), 4u);
     EXPECT_TRUE(TPrintCX::PrintTicket(&caller, 900, {}, 2));
     EXPECT_TRUE(Dialogs().isEmpty());
+
+    // Its buttons: Close prints nothing, the lines' pop-up Print prints them.
+    for (const bool print : {false, true}) {
+        EXPECT_TRUE(TPrintCX::PrintTicket(&caller, 900, {}, 1));
+        ASSERT_EQ(Dialogs().size(), 1);
+        form = Dialogs().first();
+        QStringList shown;
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            if (button->isVisibleTo(form))
+                shown << button->text();
+        EXPECT_EQ(shown, (QStringList{"Print", "&Close"}));
+        if (print)
+            form->pmTicket->actions().first()->trigger();
+        else
+            QTest::mouseClick(form->bbClose, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 5000)) << "the dialog stays open";
+        EXPECT_EQ(spooler.Jobs.size(), print ? 6u : 4u);
+    }
+    EXPECT_EQ(Logged(), 6);
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsShowTicketPrintDialog, QStringLiteral("0"), 0));
 }
 
