@@ -247,7 +247,7 @@ void RegisterDevices()
     // a request without a window prints at once.
     ArrangementTicketsPoint().Install(
         [](QObject* ACaller, int AReferenceNumber, const QDateTime& ADateStamp, int AGuestNumber) {
-            TTicketXX::PrintFor(ACaller != nullptr, AReferenceNumber, AGuestNumber, ADateStamp,
+            TTicketXX::PrintFor(ACaller, AReferenceNumber, AGuestNumber, ADateStamp,
                                 THotelSetupTX::SettingBool(hsShowTicketPrintDialog, 0));
             return true;
         });

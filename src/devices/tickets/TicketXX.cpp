@@ -1,5 +1,6 @@
 #include "devices/tickets/TicketXX.h"
 
+#include "core/Dialog.h"
 #include "core/DomainCheck.h"
 #include "core/Log.h"
 #include "core/platform/PrintSpooler.h"
@@ -39,17 +40,27 @@ const TTicketDialogHooks& TTicketXX::Dialog()
     return DialogHooks();
 }
 
-void TTicketXX::PrintFor(bool AFromWindow, int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp,
+void TTicketXX::PrintFor(QObject* ACaller, int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp,
                          bool AShowPrintDlg)
 {
     const TTicketDialogHooks& dialog = Dialog();
-    if (AFromWindow && dialog.IsOpen && dialog.IsOpen())
+    if (ACaller && dialog.IsOpen && dialog.IsOpen())
         return;
     auto tickets = std::make_unique<TTicketXX>();
-    if (AFromWindow && dialog.Show)
+    if (ACaller && dialog.Show)
         tickets->OnTicketDlg = [show = dialog.Show](TTicketXX& AController) { show(&AController); };
-    if (!tickets->PrintTicket(AReferenceNumber, AGuestNumber, ADateStamp, AShowPrintDlg))
+    if (!tickets->PrintTicket(AReferenceNumber, AGuestNumber, ADateStamp, AShowPrintDlg)) {
         tickets.release(); // the dialog has it now
+        return;
+    }
+    if (ACaller)
+        tickets->ShowRefusals(ACaller);
+}
+
+void TTicketXX::ShowRefusals(QObject* ACenterOver) const
+{
+    if (!FRefusals.isEmpty())
+        TDialog::MessageDLGCenter(ACenterOver, FRefusals.join(QStringLiteral("\n\n")), mtWarning, {mbOK});
 }
 
 bool TTicketXX::PrintTicket(int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp, bool AShowPrintDlg)
@@ -71,9 +82,15 @@ QList<TTicketOutcome> TTicketXX::PrintTickets(TOutputRuleClientMX* ARules)
 {
     TLoginSMX* login = GetLoginSMX();
     TOutputRuleClientMX* rules = ARules ? ARules : GetOutputRuleClientMX();
+    FRefusals.clear();
     if (!login || !login->SignedIn() || !rules)
         return {};
-    return FML.PrintTicket([&](const TTicketSpan& ASpan) { return PrintOne(*rules, ASpan); }, login->UserIDNumber());
+    const QList<TTicketOutcome> outcomes = FML.PrintTicket(
+        [&](const TTicketSpan& ASpan) { return PrintOne(*rules, ASpan); }, login->UserIDNumber());
+    for (const TTicketOutcome& outcome : outcomes)
+        if (!outcome.Printed)
+            FRefusals << outcome.Refusal;
+    return outcomes;
 }
 
 QString TTicketXX::PrintOne(TOutputRuleClientMX& ARules, const TTicketSpan& ASpan)

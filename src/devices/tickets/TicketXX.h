@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,16 +48,22 @@ public:
     // The walk over the read lines, through ARules (the workstation's when none).
     QList<TTicketOutcome> PrintTickets(TOutputRuleClientMX* ARules = nullptr);
 
-    // Tickets of a window's request: the dialog when one is installed and
-    // AShowPrintDlg asks for it (nothing more when one is open already), else
-    // printed at once.
-    static void PrintFor(bool AFromWindow, int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp,
+    // The refusals of the last walk, one per ticket not printed.
+    const QStringList& Refusals() const { return FRefusals; }
+    // Shows the refusals of the last walk over ACenterOver; nothing when all printed.
+    void ShowRefusals(QObject* ACenterOver) const;
+
+    // Tickets of a request: for a window (ACaller), the dialog when one is
+    // installed and AShowPrintDlg asks for it (nothing more when one is open
+    // already), else printed at once and the refusals shown over the window.
+    static void PrintFor(QObject* ACaller, int AReferenceNumber, int AGuestNumber, const QDateTime& ADateStamp,
                          bool AShowPrintDlg);
 
 private:
     QString PrintOne(TOutputRuleClientMX& ARules, const TTicketSpan& ASpan);
 
     TTicketML FML;
+    QStringList FRefusals;
 };
 
 } // namespace vendrix

@@ -200,8 +200,10 @@ void TTicketForm::FillPrintJobs()
 
 void TTicketForm::TicketPrint()
 {
-    if (FTicketXX)
+    if (FTicketXX) {
         FTicketXX->PrintTickets();
+        FTicketXX->ShowRefusals(this);
+    }
     close();
 }
 

@@ -4,10 +4,12 @@
 // without a row in Terminals has every ticket refused with "Terminal not found"
 // and none logged. A window's request opens the ticket dialog when the setting
 // asks for it, whose "Print" prints them; a direct connection refuses the screen
-// and a printer the workstation lacks.
+// and a printer the workstation lacks, and a window's request shows the
+// refusals.
 
 #include "OutputRulesFixture.h"
 
+#include "core/Dialog.h"
 #include "core/Passwords.h"
 #include "data/DbState.h"
 #include "data/DbUser.h"
@@ -20,6 +22,7 @@
 #include "session/TerminalFX.h"
 #include "session/output/PrintCX.h"
 #include "settings/HotelSetupTX.h"
+#include "support/RecordingPrompter.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -260,6 +263,19 @@ TEST_F(ArrangementTicketsRules, ADirectConnectionRefusesTheScreenAndAPrinterTheW
         EXPECT_EQ(outcomes[0].Refusal.toStdString(), c.Refusal.toStdString());
         EXPECT_FALSE(outcomes[1].Printed);
     }
+
+    // A window's request shows the refusals over the window, one per ticket.
+    user->SetValue(QStringLiteral("Direct"), QStringLiteral("1"));
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    QObject caller;
+    EXPECT_TRUE(TPrintCX::PrintTicket(&caller, 900, {}, 1));
+    TDialog::SetPrompter(nullptr);
+    ASSERT_EQ(prompter.Messages.size(), 1);
+    EXPECT_EQ(prompter.Messages.first().count(QStringLiteral("is not printed")), 2)
+        << prompter.Messages.first().toStdString();
+    EXPECT_TRUE(prompter.Messages.first().contains(QStringLiteral("\"Concert\" of 2026-06-02 20:00")));
+
     user->RemoveValue(QStringLiteral("Direct"));
     EXPECT_TRUE(spooler.Jobs.empty());
     EXPECT_EQ(Logged(), 0);
