@@ -6,11 +6,14 @@
 #include "ListFixture.h"
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
+#include "data/XState.h"
 #include "folio/store/FolioFX.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/procedures/GetFolioBalance.h"
 #include "products/procedures/ProductPriceProcedures.h"
 #include "reports/lists/procedures/ListFunctions.h"
+#include "reservations/ReservationFX.h"
+#include "types/FollowUpTypes.h"
 #include "schema/defs/AccountsDef.h"
 #include "schema/defs/ArrangementLinesDef.h"
 #include "schema/defs/ArrangementReservationsXtabDef.h"
@@ -946,6 +949,197 @@ TEST_F(RoomListColumns, TheGuestsAddressMemberAndLoyaltyColumnsAreTheRowsOwnAndC
             EXPECT_EQ(Rows(filtered, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber")}), c.Rows)
                 << c.Why << (columns ? "" : ", without the loyalty columns");
         }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// The list of new, changed and cancelled reservations over the same hotel: the
+// log entries of 2024-06-01 to 2024-06-05, one row per reservation and kind.
+class RoomListNewChanged : public RoomListDays {
+protected:
+    struct TEntry {
+        int Number, Reference, Guest, Day, Hour, Kind, Status;
+        int User = 41;
+    };
+    const QList<TEntry> kEntries{
+        {1, 42, 0, 1, 10, fustCreated, 0},
+        {2, 42, 1, 1, 11, fustCreated, 0},
+        {3, 44, 0, 1, 12, fustCreated, 0},
+        // The day stay, made in the period.
+        {4, 46, 0, 1, 13, fustCreated, 0},
+        {5, 42, 0, 2, 9, fustChanged, 0},
+        {6, 45, 1, 2, 10, fustNamelistCreated, 0},
+        {7, 42, 0, 3, 9, fustChanged, 0},
+        {8, 42, 2, 3, 10, fustChanged, 0},
+        {9, 43, 0, 4, 8, fustCheckInOut, 5, 42},
+        {10, 44, 0, 5, 16, fustDestroyed, 7},
+        // Before and after the period.
+        {11, 43, 0, 0, 10, fustCreated, 0},
+        {12, 45, 0, 6, 10, fustChanged, 0},
+    };
+
+    void SetUp() override
+    {
+        RoomListDays::SetUp();
+        Hotel();
+        // The persons' own stay totals.
+        Set(QStringLiteral("UPDATE Reservations SET TotalPrice = 100 * GuestNumber WHERE GuestNumber > 0"));
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (42, 'U42', '', 'U42',"
+                               " '', 0, 0, 1, 0)"));
+        for (const TEntry& e : kEntries) {
+            const QVariant at = db.Dialect().DateTimeParam(
+                QDateTime(QDate(2024, 5, 31).addDays(e.Day), QTime(e.Hour, 0)));
+            db.Exec("INSERT INTO FollowUp (FollowUpNumber, Date, CreatedDate, CreatedBy, SubType, ReservationStatus,"
+                    " Note, Tag) VALUES (:n, :d, :d, :u, :s, :r, :note, :tag)",
+                    P({{"n", e.Number},
+                       {"d", at},
+                       {"u", e.User},
+                       {"s", e.Kind},
+                       {"r", e.Status},
+                       {"note", QStringLiteral("Entry %1 ").arg(e.Number) + QString(100, QLatin1Char('x'))},
+                       {"tag", QString::number(e.Number)}}));
+            db.Exec("INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber, GuestNumber) VALUES (:n, :r,"
+                    " :g)",
+                    P({{"n", e.Number}, {"r", e.Reference}, {"g", e.Guest}}));
+        }
+    }
+
+    // Every kind of entry, with the persons' rows and the rooms' persons.
+    static void Every(TMemQueryTable& AList)
+    {
+        AllKinds(AList);
+        AList.IncludeXCancelled = true;
+        AList.QueryType = qtNone;
+        AList.BookingType = btRooms;
+        AList.NCCReport = true;
+        AList.IncludeNew = AList.IncludeChanged = AList.IncludeDestroyed = AList.IncludeNamelistCreatedLogs = true;
+        AList.IncludeNLSubs = true;
+        AList.ShowPaxFrom = TSetShowPaxFrom{spfRooms};
+        AList.FromDate = QDateTime(QDate(2024, 6, 1), QTime());
+        AList.ToDate = QDateTime(QDate(2024, 6, 5), QTime());
+    }
+
+    // reservation/kind/guest/rooms/adults/status/day, in the list's order.
+    static QStringList Listed(TMemQueryTable& AList)
+    {
+        AList.DoIt();
+        return Rows(AList, {QStringLiteral("ReferenceNumber"), QStringLiteral("LogType"), QStringLiteral("GuestNumber"),
+                            QStringLiteral("NumberOfRooms"), QStringLiteral("Adults"), QStringLiteral("BookingStatus"),
+                            QStringLiteral("LogDate")});
+    }
+};
+
+} // namespace
+
+TEST_F(RoomListNewChanged, AReservationsEntriesOfAKindMakeOneRowItsHeadStandingForTheWholeAndACancellationSubtracts)
+{
+    // A head's line counts once however many entries; a person's row adds a
+    // room of its own only where its head has no entry of the kind; the
+    // cancellation of reservation 44 takes its room and persons out.
+    TMemQueryTable List;
+    Every(List);
+    EXPECT_EQ(Listed(List), (QStringList{"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603",
+                                         "45/5/1/1/1/0/20240602", "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}));
+    // The totals: a head's row the whole reservation's, a person's its own, as
+    // the reservations' procedure reads them one by one.
+    for (List.First(); !List.Eof(); List.Next()) {
+        const int reference = List.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const int guest = List.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        double total = 0;
+        for (const TStay& s : kStays)
+            if (s.Reference == reference && (guest == 0 || s.Guest == guest))
+                total += TReservationFX::GetTotalPriceFromReservation(TXState::GetDefaultState(), reference, s.Guest, 0,
+                                                                      1, 1);
+        if (List.FieldByName(QStringLiteral("LogType")).toInt() == fustDestroyed)
+            total = -total;
+        EXPECT_EQ(List.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromDouble(total))
+            << reference << "/" << guest;
+    }
+    EXPECT_TRUE(List.Locate(QStringLiteral("ReferenceNumber;LogType"), {42, int(fustChanged)}));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromInt(1800 + 600));
+    // The last entry's (person 2's) note (80 characters), creator, time and
+    // pages; the head's name and the reservation's stay.
+    EXPECT_EQ(List.FieldByName(QStringLiteral("LogNote")).toString(),
+              (QStringLiteral("Entry 8 ") + QString(100, QLatin1Char('x'))).left(80));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("LoggedBy")).toString(), QStringLiteral("U41"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("LogTime")).toString(), QStringLiteral("10:00"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("MaxFollowPage")).toString(), QStringLiteral("8"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("FullName")).toString(), QStringLiteral("Head42"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("ArrivalDate")).toString(), QStringLiteral("20240610"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("DepartureDate")).toString(), QStringLiteral("20240612"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("DateStamp")).toString(), QStringLiteral("20240602"));
+}
+
+TEST_F(RoomListNewChanged, TheSwitchesChooseTheKindsTheRowsTheStatusAndTheCreators)
+{
+    const struct {
+        const char* Case;
+        std::function<void(TMemQueryTable&)> Switch;
+        QStringList Rows; // reservation/kind/guest/rooms/adults/status/day
+    } cases[] = {
+        {"changed only (a check-in or out is a change)",
+         [](TMemQueryTable& l) { l.IncludeNew = l.IncludeDestroyed = l.IncludeNamelistCreatedLogs = false; },
+         {"42/2/0/2/4/0/20240603", "43/4/0/1/1/5/20240604"}},
+        {"name lists made only",
+         [](TMemQueryTable& l) { l.IncludeNew = l.IncludeDestroyed = l.IncludeChanged = false; },
+         {"45/5/1/1/1/0/20240602"}},
+        {"cancelled only",
+         [](TMemQueryTable& l) { l.IncludeNew = l.IncludeChanged = l.IncludeNamelistCreatedLogs = false; },
+         {"44/3/0/-1/-1/7/20240605"}},
+        {"no kind",
+         [](TMemQueryTable& l) {
+             l.IncludeNew = l.IncludeChanged = l.IncludeDestroyed = l.IncludeNamelistCreatedLogs = false;
+         },
+         {}},
+        {"heads only: a person's entry gives no row",
+         [](TMemQueryTable& l) { l.IncludeNLSubs = false; },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "43/4/0/1/1/5/20240604",
+          "44/3/0/-1/-1/7/20240605"}},
+        {"the present status",
+         [](TMemQueryTable& l) {
+             l.ShowCurrectResStatus = true;
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/7/20240601", "42/2/0/2/4/0/20240603", "43/4/0/1/1/0/20240604",
+          "44/3/0/-1/-1/7/20240605"}},
+        {"the arrival window",
+         [](TMemQueryTable& l) { l.FromArrivalDate = l.ToArrivalDate = QDate(2024, 6, 9); },
+         {"43/4/0/1/1/5/20240604"}},
+        {"entries of one creator",
+         [](TMemQueryTable& l) { l.UserIDCSV = QStringLiteral("42"); },
+         {"43/4/0/1/1/5/20240604"}},
+        {"day stays",
+         [](TMemQueryTable& l) {
+             l.IncludeDayReservations = true;
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "46/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603",
+          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
+        {"reservations of at least two rooms",
+         [](TMemQueryTable& l) {
+             l.MinNrOfRooms = 2;
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "42/2/0/2/4/0/20240603"}},
+        {"without the rooms' persons",
+         [](TMemQueryTable& l) {
+             l.ShowPaxFrom = {};
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/0/0/20240601", "44/1/0/1/0/0/20240601", "42/2/0/2/0/0/20240603", "43/4/0/1/0/5/20240604",
+          "44/3/0/-1/0/7/20240605"}},
+    };
+    for (const auto& c : cases) {
+        TMemQueryTable list;
+        Every(list);
+        c.Switch(list);
+        EXPECT_EQ(Listed(list), c.Rows) << c.Case;
+    }
 }
 
 } // namespace vendrix
