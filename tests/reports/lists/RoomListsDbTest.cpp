@@ -973,6 +973,8 @@ protected:
         {4, 46, 0, 1, 13, fustCreated, 0},
         {5, 42, 0, 2, 9, fustChanged, 0},
         {6, 45, 1, 2, 10, fustNamelistCreated, 0},
+        // A reservation of a hall alone.
+        {13, 47, 0, 2, 12, fustCreated, 0},
         {7, 42, 0, 3, 9, fustChanged, 0},
         {8, 42, 2, 3, 10, fustChanged, 0},
         {9, 43, 0, 4, 8, fustCheckInOut, 5, 42},
@@ -986,8 +988,17 @@ protected:
     {
         RoomListDays::SetUp();
         Hotel();
-        // The persons' own stay totals.
+        // The persons' own stay totals; a hall of eight for 42, the meeting
+        // room of five for 47.
         Set(QStringLiteral("UPDATE Reservations SET TotalPrice = 100 * GuestNumber WHERE GuestNumber > 0"));
+        Head(47, QStringLiteral("Head47"), QStringLiteral("20240610"), QStringLiteral("20240612"));
+        HallLine(1, 42, 0, 0, 500);
+        HallLine(2, 47, 0, 0, 250);
+        Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                           " MarkAsDeleted, PriceOverWrite) VALUES (90, 'Meeting room', 0, 0, 0, 0, 0)"));
+        Set(QStringLiteral("UPDATE ReservationConferenceLine SET Adults = 8 WHERE ReservationConfLineNumber = 1"));
+        Set(QStringLiteral("UPDATE ReservationConferenceLine SET Adults = 5, ProductNumber = 90 WHERE"
+                           " ReservationConfLineNumber = 2"));
         db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
                                " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (42, 'U42', '', 'U42',"
                                " '', 0, 0, 1, 0)"));
@@ -1044,24 +1055,27 @@ TEST_F(RoomListNewChanged, AReservationsEntriesOfAKindMakeOneRowItsHeadStandingF
     TMemQueryTable List;
     Every(List);
     EXPECT_EQ(Listed(List), (QStringList{"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603",
-                                         "45/5/1/1/1/0/20240602", "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}));
+                                         "45/5/1/1/1/0/20240602", "47/1/0/0/0/0/20240602", "43/4/0/1/1/5/20240604",
+                                         "44/3/0/-1/-1/7/20240605"}));
     // The totals: a head's row the whole reservation's, a person's its own, as
     // the reservations' procedure reads them one by one.
     for (List.First(); !List.Eof(); List.Next()) {
         const int reference = List.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
         const int guest = List.FieldByName(QStringLiteral("GuestNumber")).toInt();
         double total = 0;
-        for (const TStay& s : kStays)
-            if (s.Reference == reference && (guest == 0 || s.Guest == guest))
-                total += TReservationFX::GetTotalPriceFromReservation(TXState::GetDefaultState(), reference, s.Guest, 0,
-                                                                      1, 1);
+        QSqlQuery rows = db.Exec("SELECT GuestNumber FROM Reservations WHERE ReferenceNumber = :r",
+                                 P({{"r", reference}}));
+        while (rows.next())
+            if (guest == 0 || rows.value(0).toInt() == guest)
+                total += TReservationFX::GetTotalPriceFromReservation(TXState::GetDefaultState(), reference,
+                                                                      rows.value(0).toInt(), 0, 1, 1);
         if (List.FieldByName(QStringLiteral("LogType")).toInt() == fustDestroyed)
             total = -total;
         EXPECT_EQ(List.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromDouble(total))
             << reference << "/" << guest;
     }
     EXPECT_TRUE(List.Locate(QStringLiteral("ReferenceNumber;LogType"), {42, int(fustChanged)}));
-    EXPECT_EQ(List.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromInt(1800 + 600));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromInt(1800 + 600 + 500));
     // The last entry's (person 2's) note (80 characters), creator, time and
     // pages; the head's name and the reservation's stay.
     EXPECT_EQ(List.FieldByName(QStringLiteral("LogNote")).toString(),
@@ -1098,15 +1112,15 @@ TEST_F(RoomListNewChanged, TheSwitchesChooseTheKindsTheRowsTheStatusAndTheCreato
          {}},
         {"heads only: a person's entry gives no row",
          [](TMemQueryTable& l) { l.IncludeNLSubs = false; },
-         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "43/4/0/1/1/5/20240604",
-          "44/3/0/-1/-1/7/20240605"}},
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
         {"the present status",
          [](TMemQueryTable& l) {
              l.ShowCurrectResStatus = true;
              l.IncludeNLSubs = false;
          },
-         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/7/20240601", "42/2/0/2/4/0/20240603", "43/4/0/1/1/0/20240604",
-          "44/3/0/-1/-1/7/20240605"}},
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/7/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/1/0/20240604", "44/3/0/-1/-1/7/20240605"}},
         {"the arrival window",
          [](TMemQueryTable& l) { l.FromArrivalDate = l.ToArrivalDate = QDate(2024, 6, 9); },
          {"43/4/0/1/1/5/20240604"}},
@@ -1119,7 +1133,7 @@ TEST_F(RoomListNewChanged, TheSwitchesChooseTheKindsTheRowsTheStatusAndTheCreato
              l.IncludeNLSubs = false;
          },
          {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "46/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603",
-          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
+          "47/1/0/0/0/0/20240602", "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
         {"reservations of at least two rooms",
          [](TMemQueryTable& l) {
              l.MinNrOfRooms = 2;
@@ -1131,8 +1145,28 @@ TEST_F(RoomListNewChanged, TheSwitchesChooseTheKindsTheRowsTheStatusAndTheCreato
              l.ShowPaxFrom = {};
              l.IncludeNLSubs = false;
          },
-         {"42/1/0/2/0/0/20240601", "44/1/0/1/0/0/20240601", "42/2/0/2/0/0/20240603", "43/4/0/1/0/5/20240604",
-          "44/3/0/-1/0/7/20240605"}},
+         {"42/1/0/2/0/0/20240601", "44/1/0/1/0/0/20240601", "42/2/0/2/0/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/0/5/20240604", "44/3/0/-1/0/7/20240605"}},
+        {"with the halls' persons",
+         [](TMemQueryTable& l) {
+             l.ShowPaxFrom = TSetShowPaxFrom{spfRooms, spfHalls};
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/12/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/12/0/20240603", "47/1/0/0/5/0/20240602",
+          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
+        {"reservations with halls",
+         [](TMemQueryTable& l) {
+             l.SetIncludeReservationWith({irwHalls});
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602"}},
+        {"reservations with rooms or tables",
+         [](TMemQueryTable& l) {
+             l.SetIncludeReservationWith({irwRooms, irwTables});
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "43/4/0/1/1/5/20240604",
+          "44/3/0/-1/-1/7/20240605"}},
     };
     for (const auto& c : cases) {
         TMemQueryTable list;
@@ -1140,6 +1174,13 @@ TEST_F(RoomListNewChanged, TheSwitchesChooseTheKindsTheRowsTheStatusAndTheCreato
         c.Switch(list);
         EXPECT_EQ(Listed(list), c.Rows) << c.Case;
     }
+    // A reservation without rooms shows its hall's product where halls count.
+    TMemQueryTable halls;
+    Every(halls);
+    halls.SetIncludeReservationWith({irwHalls});
+    halls.DoIt();
+    ASSERT_TRUE(halls.Locate(QStringLiteral("ReferenceNumber"), {47}));
+    EXPECT_EQ(halls.FieldByName(QStringLiteral("Product")).toString(), QStringLiteral("Meeting room"));
 }
 
 } // namespace vendrix
