@@ -755,12 +755,14 @@ void TMemQueryTable::InitializeQueryRooms()
                                                             : QString();
     // A name list of no reservation lists none.
     criteria.BlankCards = NumberOfBlankRegistrationCards > 0 || (NameList && criteria.ReferenceNumbers.isEmpty());
-    criteria.GroupSeparator = IncludeGroupSeperator;
+    // An optimized list leaves out the names, the deposits and the group separator.
+    criteria.Optimized = Optimized;
+    criteria.GroupSeparator = IncludeGroupSeperator && !Optimized;
     criteria.DayPrices = ShowPrices && PagePerDay && CalcProductPrice;
     if (IncludeHallNameList)
         criteria.CourseMainRule = int(ReportCourseMainReservation);
     criteria.GroupList = GroupList;
-    criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit;
+    criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit && !Optimized;
     criteria.IncludeNotes = IncludeNotes;
     criteria.NotesPerHotel = IncludeNotes && THotelSetupTX::SettingBool(hsNotesPerHotel, 0);
     criteria.MinRooms = MinRooms;
@@ -860,12 +862,12 @@ void TMemQueryTable::ReadDataRooms()
     FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
     FDayRoomsSold = THotelSetupTX::SettingBool(hsIncludeDayroomsInSoldRooms, 0);
     TMemQueryTableFX& staged = *QReservations;
-    if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
+    if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice && !Optimized)
         ReadBalances();
     FExtras.clear();
     if (IncludeBravikaInfo)
         FExtras = TMemQueryTableFX::Extras(StagedReferences());
-    if (IncludeYield)
+    if (IncludeYield && !Optimized)
         FDayNotes = TMemQueryTableFX::DayNotes(FromDate.date(), ToDate.date());
     const int count = staged.RecordCount();
     const QDate from = FromDate.date(), to = ToDate.date();
@@ -1246,7 +1248,7 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     // other lines show none), on every row of a person.
     // Under a group separator a head with a name list shows none: the
     // separator shows the reservation's.
-    if (QueryType == qtArrivalDate && includeDeposit) {
+    if (QueryType == qtArrivalDate && includeDeposit && !Optimized) {
         const bool firstOfDay = !FGuestsOfDay.contains({reference, guest});
         const bool separated = head && IncludeGroupSeperator && number("MaxGuestNumber") > 0;
         set("DepositAmount", QVariant::fromValue((!firstOfDay && head) || separated
@@ -1257,7 +1259,7 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
                 QVariant::fromValue(ListAmount(Staged("MainDepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
         FGuestsOfDay.insert({reference, guest});
     }
-    if (IncludeYield) {
+    if (IncludeYield && !Optimized) {
         const auto notes = FDayNotes.constFind(FromDate.date().addDays(ADayIndex));
         if (notes != FDayNotes.constEnd()) {
             set("DaySalesNote", notes->first);
@@ -1288,9 +1290,6 @@ void TMemQueryTable::FillRoomListRow()
     const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
-    const auto amount = [&](const char* AName, const TCurrency& AFactor, bool AThousands) {
-        return QVariant::fromValue(ListAmount(Staged(AName), AFactor, AThousands));
-    };
     const int guest = number("GuestNumber");
     const bool head = guest <= 0;
     const int reference = number("ReferenceNumber");
@@ -1298,6 +1297,59 @@ void TMemQueryTable::FillRoomListRow()
     set("LineNumber", number("LineNumber"));
     set("ReferenceNumber", reference);
     set("GuestNumber", guest);
+    const auto [arrival, departure] = SetRowDates(head);
+    set("Days", arrival.isValid() && departure.isValid() ? int(arrival.date().daysTo(departure.date())) : 0);
+    set("Adults", number("Adults"));
+    set("Children1", number("Children1"));
+    set("Children2", number("Children2"));
+    set("BookingStatus", QString::number(number("Status")));
+    const int pax = head ? number("SpecAdults") + number("SpecChildren1") + number("SpecChildren2")
+                         : number("Adults") + number("Children1") + number("Children2");
+    set("Pax", pax * rooms);
+    set("SplitBill", number("SplitBill"));
+    set("SegmentsNumber", number("SegmentsNumber"));
+    set("GuestTypeNumber", number("GuestTypeNumber"));
+    set("PointOfSaleNumber", number("PointOfSaleNumber"));
+    set("DepositAmount", QVariant::fromValue(TCurrency()));
+    if (IncludeNotes)
+        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
+            set(note, text(note));
+    // An optimized list shows the room types alone (with GetTheRoomTypes).
+    if (!Optimized || GetTheRoomTypes) {
+        set("RoomTypeBooked", text(head ? "SpecBookedType" : "BookedType"));
+        const QString allocated = text("AllocatedType");
+        set("RoomType", !allocated.isEmpty() ? allocated : text(head ? "SpecBookedType" : "BookedType"));
+        set("RoomTypeId", number(!allocated.isEmpty() ? "AllocatedRoomTypeNumber" : "SpecBookedRoomTypeNumber"));
+    }
+    if (!Optimized)
+        FillRoomListRowInFull(reference, guest);
+    if (IncludeAdditionalResInfo)
+        FillAdditionalInfo();
+    if (IncludeBravikaInfo)
+        FillMemberInfo(reference, guest);
+    if (IncludeBWRInfo) {
+        for (const char* column : {"BWR_CustomerID", "BWR_Program", "BWR_Tier"})
+            set(column, text(column));
+        set("BWR_Points", number("BWR_Points"));
+        const QVariant status = Staged("BWR_Status");
+        set("BWR_Status", status.isNull() ? QString() : TCustomerTexts::LoyaltyMemberStatus(status.toInt()));
+        for (const auto& [field, column] :
+             {std::pair{"CRSConfirmationNumber", "CRSConfNumber"}, std::pair{"CRSLegNumber", "CRSLegNo"},
+              std::pair{"CRSCancellationNumber", "CRSCancellationNo"}})
+            set(field, text(column));
+    }
+}
+
+void TMemQueryTable::FillRoomListRowInFull(int AReference, int AGuest)
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    const auto amount = [&](const char* AName, const TCurrency& AFactor, bool AThousands) {
+        return QVariant::fromValue(ListAmount(Staged(AName), AFactor, AThousands));
+    };
+    const bool head = AGuest <= 0;
+    const int reference = AReference;
     if (ShowPrices) {
         // In thousands once the day's product and price are chosen.
         set("Price", amount(head ? "SpecPrice" : "Price", VATFactor, false));
@@ -1327,16 +1379,6 @@ void TMemQueryTable::FillRoomListRow()
                            : SwitchFullName ? first + QLatin1Char(' ') + last
                                             : sortLast + QStringLiteral(", ") + first);
     set("NameList", number("MaxGuestNumber") > 0);
-    const auto [arrival, departure] = SetRowDates(head);
-    set("Days", arrival.isValid() && departure.isValid() ? int(arrival.date().daysTo(departure.date())) : 0);
-    set("Adults", number("Adults"));
-    set("Children1", number("Children1"));
-    set("Children2", number("Children2"));
-    set("BookingStatus", QString::number(number("Status")));
-    set("RoomTypeBooked", text(head ? "SpecBookedType" : "BookedType"));
-    const QString allocated = text("AllocatedType");
-    set("RoomType", !allocated.isEmpty() ? allocated : text(head ? "SpecBookedType" : "BookedType"));
-    set("RoomTypeId", number(!allocated.isEmpty() ? "AllocatedRoomTypeNumber" : "SpecBookedRoomTypeNumber"));
     const QString roomName = text("SpecRoomName");
     const QString roomNumber = text("SpecRoomNumber");
     set("RoomNumber", ShowRoomName && !roomName.isEmpty() ? roomName : roomNumber);
@@ -1347,39 +1389,13 @@ void TMemQueryTable::FillRoomListRow()
     set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));
     set("AllotmentName", text("AllotmentName"));
     set("ReservationType", QString::number(number("ReservationType")));
-    const int pax = head ? number("SpecAdults") + number("SpecChildren1") + number("SpecChildren2")
-                         : number("Adults") + number("Children1") + number("Children2");
-    set("Pax", pax * rooms);
     set("MethodOfPayment", number("MethodOfPayment"));
-    set("SplitBill", number("SplitBill"));
-    set("SegmentsNumber", number("SegmentsNumber"));
-    set("GuestTypeNumber", number("GuestTypeNumber"));
     set("GuestType", text("GuestType"));
-    set("PointOfSaleNumber", number("PointOfSaleNumber"));
     if (!SpecifyRoomNumbers.trimmed().isEmpty())
         set("GroupByRoomNumber", roomNumber);
-    set("DepositAmount", QVariant::fromValue(TCurrency()));
-    if (IncludeNotes)
-        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
-            set(note, text(note));
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
-        set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, guest})), VATFactor,
-                                                    FAmountIn1000)));
-    if (IncludeAdditionalResInfo)
-        FillAdditionalInfo();
-    if (IncludeBravikaInfo)
-        FillMemberInfo(reference, guest);
-    if (IncludeBWRInfo) {
-        for (const char* column : {"BWR_CustomerID", "BWR_Program", "BWR_Tier"})
-            set(column, text(column));
-        set("BWR_Points", number("BWR_Points"));
-        const QVariant status = Staged("BWR_Status");
-        set("BWR_Status", status.isNull() ? QString() : TCustomerTexts::LoyaltyMemberStatus(status.toInt()));
-        for (const auto& [field, column] :
-             {std::pair{"CRSConfirmationNumber", "CRSConfNumber"}, std::pair{"CRSLegNumber", "CRSLegNo"},
-              std::pair{"CRSCancellationNumber", "CRSCancellationNo"}})
-            set(field, text(column));
-    }
+        set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, AGuest})),
+                                                    VATFactor, FAmountIn1000)));
 }
 
 void TMemQueryTable::FillAdditionalInfo()

@@ -206,6 +206,8 @@ private:
     void AddRoomListRow(int ADayIndex);
     // The values of the room row that are the same on every day of the staged row.
     void FillRoomListRow();
+    // Its names, prices, room, codes and balance (what an optimized list leaves out).
+    void FillRoomListRowInFull(int AReference, int AGuest);
     // The product (and with ShowPrices an overwritten price) of the row's
     // price period on FCurrentDate.
     void SetDayProduct(const QDate& AArrival);

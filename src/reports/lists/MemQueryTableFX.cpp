@@ -849,22 +849,28 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     const bool log = ACriteria.NewChanged;
     // A log entry's row shows its status of the entry's date, and the head's names.
     QString sql = QStringLiteral("/*TMemQueryTableFX.InitializeQueryRooms*/SELECT R.GuestNumber, RM.HOTELNUMBER AS"
-                                 " HotelNumber, %1, R.ReferenceNumber, (SELECT MAX(R3.GuestNumber) FROM Reservations"
-                                 " R3 WHERE R3.ReferenceNumber = R.ReferenceNumber) AS MaxGuestNumber, ")
+                                 " HotelNumber, %1, R.ReferenceNumber")
                       .arg(log && !ACriteria.CurrentStatus
                                ? QStringLiteral("GetReservationStatusAtDateFollowup(R.ReferenceNumber, R.GuestNumber,"
                                                 " F.Date) AS Status")
                                : QStringLiteral("R.Status"));
+    // An optimized list has no name-list mark, and no company and agency
+    // unless the member columns show them.
+    const bool optimized = ACriteria.Optimized && !log;
+    if (!optimized)
+        sql += QStringLiteral(", (SELECT MAX(R3.GuestNumber) FROM Reservations R3 WHERE R3.ReferenceNumber ="
+                              " R.ReferenceNumber) AS MaxGuestNumber");
     if (log)
-        sql += QStringLiteral("(SELECT HG.LASTNAME FROM ReservationAddress HG WHERE HG.AddressNumber = %1) AS LastName,"
-                              " (SELECT HG.FIRSTNAME FROM ReservationAddress HG WHERE HG.AddressNumber = %1) AS"
-                              " FirstName, ")
+        sql += QStringLiteral(", (SELECT HG.LASTNAME FROM ReservationAddress HG WHERE HG.AddressNumber = %1) AS"
+                              " LastName, (SELECT HG.FIRSTNAME FROM ReservationAddress HG WHERE HG.AddressNumber = %1)"
+                              " AS FirstName")
                    .arg(addressNumber(1, QStringLiteral("0")));
     else
-        sql += QStringLiteral("RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName, ");
+        sql += QStringLiteral(", RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName");
     const QString namesOf = log ? QStringLiteral("0") : QStringLiteral("R.GuestNumber");
-    sql += AddressOf(dialect, QStringLiteral("CompanyName"), namesOf, 2) + QStringLiteral(", ");
-    sql += AddressOf(dialect, QStringLiteral("AgencyName"), namesOf, 3);
+    if (!optimized || ACriteria.MemberInfo)
+        sql += QStringLiteral(", ") + AddressOf(dialect, QStringLiteral("CompanyName"), namesOf, 2)
+               + QStringLiteral(", ") + AddressOf(dialect, QStringLiteral("AgencyName"), namesOf, 3);
     sql += QStringLiteral(
         ", RT.Type AS BookedType, RT.Type AS SpecBookedType, RT.RoomTypeNumber AS SpecBookedRoomTypeNumber,"
         " RO.Number AS SpecRoomNumber, RO.Name AS SpecRoomName, RT1.Type AS AllocatedType, RT1.RoomTypeNumber AS"

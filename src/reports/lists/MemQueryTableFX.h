@@ -112,6 +112,9 @@ struct TRoomListCriteria : TListSelection {
     bool Loyalty = false;
     QString LoyaltyTier;
     QStringList LoyaltyMemberIds;
+    // A list that leaves out the names and the name-list mark (MaxGuestNumber,
+    // CompanyName, AgencyName; LastName and FirstName are the row's guest's).
+    bool Optimized = false;
     // The list of new, changed and cancelled reservations: one row per log
     // entry of LogKinds (FollowUp.SubType) dated in the period, its reservation
     // row (heads only unless WithPersons) and each of that row's own room

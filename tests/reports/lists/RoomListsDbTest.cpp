@@ -419,6 +419,58 @@ TEST_F(RoomListDays, InHouseListsHoldARowPerDayInHouseAndDepartureListsTheDepart
     EXPECT_EQ(list.RecordCount(), 7);
 }
 
+TEST_F(RoomListDays, AnOptimizedListHasTheSameRowsAndCountsWithoutNamesRoomsAndBalancesItsRoomTypesOnRequest)
+{
+    Hotel();
+    Sale(1, 42, 1, QStringLiteral("250"));
+    const QStringList counts{QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"),
+                             QStringLiteral("DateStamp"),       QStringLiteral("LineNumber"),
+                             QStringLiteral("NumberOfRooms"),   QStringLiteral("Pax"),
+                             QStringLiteral("Adults"),          QStringLiteral("BookingStatus")};
+    const QStringList shown{QStringLiteral("FullName"), QStringLiteral("RoomNumber"), QStringLiteral("RoomType"),
+                            QStringLiteral("Saldo")};
+    // The departure list's balance of guest 1 of 42, shown in full only.
+    const QString balance = QLatin1Char('/') + TCurrency::FromInt(250).ToString();
+    const auto saldo = [&](const QStringList& ARows) {
+        return std::count_if(ARows.begin(), ARows.end(), [&](const QString& ARow) { return ARow.endsWith(balance); });
+    };
+    for (const TQueryType type : {qtInHouse, qtDepartureDate}) {
+        const auto listed = [&](bool AOptimized, bool ARoomTypes, const QStringList& AFields) {
+            TMemQueryTable list;
+            AllKinds(list);
+            list.QueryType = type;
+            list.BookingType = btRooms;
+            list.PagePerDay = true;
+            list.Optimized = AOptimized;
+            list.GetTheRoomTypes = ARoomTypes;
+            list.FromDate = QDate(2024, 6, 9).startOfDay();
+            list.ToDate = QDate(2024, 6, 13).startOfDay();
+            list.DoIt();
+            QStringList rows;
+            for (list.First(); !list.Eof(); list.Next()) {
+                QStringList values;
+                for (const QString& field : AFields) {
+                    const QVariant value = list.FieldByName(field);
+                    values << (value.canConvert<TCurrency>() && !value.isNull() ? value.value<TCurrency>().ToString()
+                                                                                : value.toString());
+                }
+                rows << values.join(QLatin1Char('/'));
+            }
+            return rows;
+        };
+        EXPECT_EQ(listed(true, false, counts), listed(false, false, counts)) << type;
+        const QStringList full = listed(false, false, shown);
+        ASSERT_FALSE(full.isEmpty());
+        EXPECT_EQ(saldo(full), type == qtDepartureDate ? 1 : 0);
+        EXPECT_TRUE(std::all_of(full.begin(), full.end(), [](const QString& ARow) { return !ARow.startsWith('/'); }));
+        // Without names, rooms and balances; with the room types when asked for.
+        for (const QString& row : listed(true, false, shown))
+            EXPECT_EQ(row, QStringLiteral("///")) << type;
+        const QStringList types = listed(true, true, {QStringLiteral("RoomType")});
+        EXPECT_EQ(types, listed(false, false, {QStringLiteral("RoomType")})) << type;
+    }
+}
+
 TEST_F(RoomListDays, RoomListFiltersChooseTheirRows)
 {
     Hotel();
