@@ -72,6 +72,11 @@ QTime TimeLimit(const QString& AValue, const QString& ACleared, const TFormatSet
     return time.isValid() && time > QTime(0, 0) ? time : QTime();
 }
 
+// Whether the price of each period is set by hand: a head's line's, a person's own.
+const char* const kLineOverwritten[] = {"SpecPriceOverwritten", "SpecPriceOverwritten2", "SpecPriceOverwritten3",
+                                        "SpecPriceOverwritten4"};
+const char* const kOverwritten[] = {"PriceOverwritten", "PriceOverwritten2", "PriceOverwritten3", "PriceOverwritten4"};
+
 // A stored "yyyyMMdd" date; invalid for anything else. Read digit by digit:
 // a list reads several for every row.
 QDate StoredDate(const QString& AText)
@@ -859,6 +864,7 @@ void TMemQueryTable::ReadDataRooms()
     FDayNotes.clear();
     FRowFields.Indexes.clear();
     FSystemDate = THotelSetupTX::SystemDateGet();
+    FUserIdCode = GetLoginSMX()->UserName();
     FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
     FDayRoomsSold = THotelSetupTX::SettingBool(hsIncludeDayroomsInSoldRooms, 0);
     TMemQueryTableFX& staged = *QReservations;
@@ -938,6 +944,7 @@ void TMemQueryTable::ReadDataNewChanged()
     FRowFields.Indexes.clear();
     FCurrentDate = QDate();
     FSystemDate = THotelSetupTX::SystemDateGet();
+    FUserIdCode = GetLoginSMX()->UserName();
     FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
     TMemQueryTableFX& staged = *QReservations;
     const QList<int> references = StagedReferences();
@@ -1117,10 +1124,6 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
 {
     // The columns of periods 1 to 4.
     static const char* const kProducts[] = {"SpecProduct", "SpecProduct2", "SpecProduct3", "SpecProduct4"};
-    static const char* const kLineOverwritten[] = {"SpecPriceOverwritten", "SpecPriceOverwritten2",
-                                                   "SpecPriceOverwritten3", "SpecPriceOverwritten4"};
-    static const char* const kOverwritten[] = {"PriceOverwritten", "PriceOverwritten2", "PriceOverwritten3",
-                                               "PriceOverwritten4"};
     static const char* const kLinePrices[] = {"SpecPrice1", "SpecPrice2", "SpecPrice3", "SpecPrice4"};
     static const char* const kPrices[] = {"Price1", "Price2", "Price3", "Price4"};
     static const char* const kLineDays[] = {nullptr, "SpecDay2", "SpecDay3", "SpecDay4"};
@@ -1317,9 +1320,35 @@ void TMemQueryTable::FillRoomListRow()
     // An optimized list shows the room types alone (with GetTheRoomTypes).
     if (!Optimized || GetTheRoomTypes) {
         set("RoomTypeBooked", text(head ? "SpecBookedType" : "BookedType"));
-        const QString allocated = text("AllocatedType");
-        set("RoomType", !allocated.isEmpty() ? allocated : text(head ? "SpecBookedType" : "BookedType"));
-        set("RoomTypeId", number(!allocated.isEmpty() ? "AllocatedRoomTypeNumber" : "SpecBookedRoomTypeNumber"));
+        // The allocated room's type, else the booked one.
+        const bool allocated = !text("AllocatedType").isEmpty();
+        set("RoomType", text(allocated ? "AllocatedType" : head ? "SpecBookedType" : "BookedType"));
+        set("RoomTypeId", number(allocated ? "AllocatedRoomTypeNumber" : "SpecBookedRoomTypeNumber"));
+        set("RoomTypeText", text(allocated ? "AllocatedTypeText" : "BookedTypeText"));
+        set("RoomTypeMaxPax", number(allocated ? "AllocatedMaxPax" : "BookedMaxPax"));
+        set("RoomTypeDefaultPax", number(allocated ? "AllocatedDefaultPax" : "BookedDefaultPax"));
+    }
+    for (const char* column : {"MethodOfPaymentText", "GuestTitle", "SalesPersonUserIdCode"})
+        set(column, text(column));
+    for (const char* column : {"ParentRoomTypeNumber", "CountryNumber", "GuestCustomerNumber", "ChangeOfBedSheets"})
+        set(column, number(column));
+    set("CampaignCodeId", number("FK_CampaignCode"));
+    set("GuestRoomDiscountValue",
+        QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("GuestRoomDiscountValue"), TCurrency())));
+    set("UserIdCode", FUserIdCode);
+    // The days of the row's own stay; a price of any period set by hand.
+    const QDate ownArrival = StoredDate(text("ArrivalDate")), ownDeparture = StoredDate(text("DepartureDate"));
+    set("NumberOfDay", ownArrival.isValid() && ownDeparture.isValid() ? int(ownArrival.daysTo(ownDeparture)) : 0);
+    bool overwritten = false;
+    for (int period = 0; period < 4; ++period)
+        overwritten = overwritten || Staged(head ? kLineOverwritten[period] : kOverwritten[period]).toBool();
+    set("PriceOverwritten", overwritten);
+    // A room and its sub-rooms (setting hsEnableRoomInRoom): the room on top
+    // by its shown number, a sub-room's own number; else 0 and -1.
+    if (!NCCReport) {
+        const bool sub = EnableSubRooms && number("SpecParentRoomNumber") > 0;
+        set("MasterRoomNumber", !EnableSubRooms ? 0 : sub ? number("SpecParentShownNumber") : number("SpecRoomNumber"));
+        set("SubRoomNumber", sub ? number("SpecRoomNumber") : -1);
     }
     if (!Optimized)
         FillRoomListRowInFull(reference, guest);
@@ -1385,7 +1414,25 @@ void TMemQueryTable::FillRoomListRowInFull(int AReference, int AGuest)
     set("RoomName", roomName);
     set("RoomNumberSort", roomNumber.toInt());
     set("RoomNumberId", number("SpecRoomNumberID"));
-    set("AltResNo", text("AltResNo"));
+    set("CountryCode", text("CountryCode"));
+    if (GroupByRoomFloorNumber)
+        set("RoomFloorNumber", roomNumber.toInt() / 100);
+    if (AddCreatedDate) {
+        const QDateTime created = StagedDateTime(Staged("ResCreateDate"));
+        set("Created", created.isValid() ? created.date().toString(QStringLiteral("yyyyMMdd")) : QString());
+    }
+    // The alternative number's day, month and year ("ddmmyy..."); its year
+    // sorts this year's and earlier (999) before later ones (888).
+    const QString altResNo = text("AltResNo");
+    const auto part = [&](int AFrom) {
+        const QString two = altResNo.mid(AFrom, 2);
+        return two.size() == 2 && two.at(0).isDigit() && two.at(1).isDigit() ? two.toInt() : -1;
+    };
+    set("dd", part(0));
+    set("mm", part(2));
+    set("yy", part(4));
+    set("Sort", part(4) < 0 ? -1 : part(4) <= FSystemDate.year() % 100 ? 999 : 888);
+    set("AltResNo", altResNo);
     set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));
     set("AllotmentName", text("AllotmentName"));
     set("ReservationType", QString::number(number("ReservationType")));

@@ -296,6 +296,7 @@ private:
     std::pair<QDateTime, QDateTime> FLastDates;
     // Read once per list.
     QDate FSystemDate;
+    QString FUserIdCode;
     QString FDayRoomLaterThanText;
     bool FDayRoomsSold = false;
     QTime FDayRoomLaterThan;

@@ -892,6 +892,22 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         " RL.FirstPrice2 AS SpecPrice2, RL.FirstPrice3 AS SpecPrice3, RL.FirstPrice4 AS SpecPrice4,"
         " (SELECT COUNT(*) FROM ReservationRoomLineXTab X5 WHERE X5.ReferenceNumber = R.ReferenceNumber)"
         " AS NumberOfRoomlines");
+    // The room types' texts and persons, the guest's title, customer, country
+    // and room discount (its discount customer being the guest), the payment's
+    // name, the sales person, the room's parent, the first product's change of
+    // bed sheets and the reservation's creation.
+    sql += QStringLiteral(
+               ", RT.Text AS BookedTypeText, RT.MaxPax AS BookedMaxPax, RT.DefaultPax AS BookedDefaultPax, RT1.Text AS"
+               " AllocatedTypeText, RT1.MaxPax AS AllocatedMaxPax, RT1.DefaultPax AS AllocatedDefaultPax,"
+               " RT.ParentRoomTypeNumber, RA.LINK AS GuestCustomerNumber, RA.TITLE AS GuestTitle, RA.COUNTRYCODE AS"
+               " CountryCode, RA.CountryNumber, CASE WHEN R.DiscountCustomerType = 1 THEN COALESCE(RA.RoomDiscountRate,"
+               " 0) ELSE 0 END AS GuestRoomDiscountValue, (SELECT W.WareName FROM Ware W WHERE W.WareNumber ="
+               " R.METHODOFPAYMENT) AS MethodOfPaymentText, (SELECT SP.UserIDCode FROM Personel SP WHERE"
+               " SP.UserIDNumber = RM.StaffID) AS SalesPersonUserIdCode, COALESCE(RO.ParentRoomNumber, 0) AS"
+               " SpecParentRoomNumber, (SELECT PR.Number FROM Rooms PR WHERE PR.RoomNumber = RO.ParentRoomNumber) AS"
+               " SpecParentShownNumber, (SELECT P.ChangeOfBedSheets FROM Products P WHERE P.ProductNumber = %1) AS"
+               " ChangeOfBedSheets, R.ReservationCreateDate AS ResCreateDate")
+               .arg(own(QStringLiteral("ProductNumber")));
     sql += QStringLiteral(", %1 AS SpecProduct").arg(productName(own(QStringLiteral("ProductNumber"))));
     for (int period = 2; period <= 4; ++period)
         sql += QStringLiteral(", %1 AS SpecProduct%2")

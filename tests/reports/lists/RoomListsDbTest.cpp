@@ -471,6 +471,76 @@ TEST_F(RoomListDays, AnOptimizedListHasTheSameRowsAndCountsWithoutNamesRoomsAndB
     }
 }
 
+TEST_F(RoomListDays, ARowShowsItsRoomTypeAlternativeNumberGuestPaymentSalesPersonAndSubRoom)
+{
+    Hotel();
+    Set(QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type, Text, MaxPax, DefaultPax,"
+                       " ParentRoomTypeNumber) VALUES (11, 1, 'DBL', 'Double', 3, 2, 10)"));
+    Set(QStringLiteral("UPDATE ReservationRoomline SET BookedTypeNumber = 11, PriceOverwritten3 = 1 WHERE LINENUMBER ="
+                       " 1"));
+    // Room 102 is a sub-room of 101.
+    Set(QStringLiteral("UPDATE Rooms SET ParentRoomNumber = 1 WHERE RoomNumber = 2"));
+    Set(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                       " SortNumber, Arrangement, WareLinkNumber) VALUES (60, 1, 1, 0, 'Visa', 60, 0, 0)"));
+    Set(QStringLiteral("UPDATE ReservationMain SET StaffID = 41 WHERE REFERENCENUMBER = 42"));
+    for (const auto& [guest, altResNo] : {std::pair{0, "150324"}, std::pair{1, "0101ab"}, std::pair{2, "311225"}})
+        db.Exec("UPDATE Reservations SET AltResNo = :a WHERE ReferenceNumber = 42 AND GuestNumber = :g",
+                P({{"a", QString::fromLatin1(altResNo)}, {"g", guest}}));
+    Set(QStringLiteral("UPDATE Reservations SET DiscountCustomerType = 1, METHODOFPAYMENT = 60 WHERE ReferenceNumber ="
+                       " 42 AND GuestNumber = 1"));
+    Set(QStringLiteral("UPDATE Reservations SET PriceOverwritten2 = 1 WHERE ReferenceNumber = 42 AND GuestNumber = 2"));
+    db.Exec("UPDATE Reservations SET ReservationCreateDate = :d WHERE ReferenceNumber = 42 AND GuestNumber = 0",
+            P({{"d", db.Dialect().DateTimeParam(QDateTime(QDate(2024, 5, 1), QTime(10, 0)))}}));
+    Set(QStringLiteral("UPDATE ReservationAddress SET TITLE = 'Dr', LINK = 77, COUNTRYCODE = 'DK', CountryNumber = 45,"
+                       " RoomDiscountRate = 12.5 WHERE AddressNumber = 4201"));
+    Set(QStringLiteral("UPDATE ReservationAddress SET RoomDiscountRate = 10 WHERE AddressNumber = 4202"));
+    TMemQueryTable list;
+    AllKinds(list);
+    list.QueryType = qtArrivalDate;
+    list.BookingType = btRooms;
+    list.FromDate = list.ToDate = QDate(2024, 6, 10).startOfDay();
+    list.EnableSubRooms = list.GroupByRoomFloorNumber = list.AddCreatedDate = true;
+    list.DoIt();
+    // guest/type text/max pax/parent type/dd/mm/yy/sort/title/customer/country/
+    // payment/sales person/set by hand/master room/sub-room/floor/days/created/user
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"),
+                          QStringLiteral("RoomTypeText"),
+                          QStringLiteral("RoomTypeMaxPax"),
+                          QStringLiteral("ParentRoomTypeNumber"),
+                          QStringLiteral("dd"),
+                          QStringLiteral("mm"),
+                          QStringLiteral("yy"),
+                          QStringLiteral("Sort"),
+                          QStringLiteral("GuestTitle"),
+                          QStringLiteral("GuestCustomerNumber"),
+                          QStringLiteral("CountryCode"),
+                          QStringLiteral("CountryNumber"),
+                          QStringLiteral("MethodOfPaymentText"),
+                          QStringLiteral("SalesPersonUserIdCode"),
+                          QStringLiteral("PriceOverwritten"),
+                          QStringLiteral("MasterRoomNumber"),
+                          QStringLiteral("SubRoomNumber"),
+                          QStringLiteral("RoomFloorNumber"),
+                          QStringLiteral("NumberOfDay"),
+                          QStringLiteral("Created"),
+                          QStringLiteral("UserIdCode")}),
+              (QStringList{"0/Double/3/10/15/3/24/999//0//0//U41/true/101/-1/1/2/20240501/U41",
+                           "1/Double/3/10/1/1/-1/-1/Dr/77/DK/45/Visa/U41/false/101/-1/1/2//U41",
+                           "2/Double/3/10/31/12/25/888//0//0//U41/true/101/-1/1/2//U41",
+                           "3//0/0/-1/-1/-1/-1//0//0//U41/false/101/102/1/2//U41"}));
+    // The room discount of a guest who is its own discount customer.
+    for (list.First(); !list.Eof(); list.Next())
+        EXPECT_EQ(list.FieldByName(QStringLiteral("GuestRoomDiscountValue")).value<TCurrency>(),
+                  list.FieldByName(QStringLiteral("GuestNumber")).toInt() == 1 ? TCurrency::FromDouble(12.5)
+                                                                               : TCurrency())
+            << list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+    // Without sub-rooms a row has none.
+    list.EnableSubRooms = false;
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("MasterRoomNumber"), QStringLiteral("SubRoomNumber")}),
+              (QStringList{"0/-1", "0/-1", "0/-1", "0/-1"}));
+}
+
 TEST_F(RoomListDays, RoomListFiltersChooseTheirRows)
 {
     Hotel();
