@@ -762,6 +762,7 @@ void TMemQueryTable::InitializeQueryRooms()
     criteria.BlankCards = NumberOfBlankRegistrationCards > 0 || (NameList && criteria.ReferenceNumbers.isEmpty());
     // An optimized list leaves out the names, the deposits and the group separator.
     criteria.Optimized = Optimized;
+    criteria.AllPurposes = UseAllPurpose;
     criteria.GroupSeparator = IncludeGroupSeperator && !Optimized;
     criteria.DayPrices = ShowPrices && PagePerDay && CalcProductPrice;
     if (IncludeHallNameList)
@@ -1328,10 +1329,19 @@ void TMemQueryTable::FillRoomListRow()
         set("RoomTypeMaxPax", number(allocated ? "AllocatedMaxPax" : "BookedMaxPax"));
         set("RoomTypeDefaultPax", number(allocated ? "AllocatedDefaultPax" : "BookedDefaultPax"));
     }
-    for (const char* column : {"MethodOfPaymentText", "GuestTitle", "SalesPersonUserIdCode"})
+    for (const char* column :
+         {"MethodOfPaymentText", "GuestTitle", "SalesPersonUserIdCode", "CountryName", "ISO2", "CountryCode1",
+          "CurrencyCode", "PurposeText", "MarketSegment", "ExternalAccommodationType", "PointOfSale"})
         set(column, text(column));
-    for (const char* column : {"ParentRoomTypeNumber", "CountryNumber", "GuestCustomerNumber", "ChangeOfBedSheets"})
+    for (const char* column : {"ParentRoomTypeNumber", "CountryNumber", "GuestCustomerNumber", "ChangeOfBedSheets",
+                               "GroupNumber", "GroupNumber2", "PurposeCodeNumber"})
         set(column, number(column));
+    for (const auto& [on, column] :
+         {std::pair{IncludeGroupName, "GroupName"}, std::pair{IncludeGroupCode, "GroupCode"}})
+        if (on)
+            set(column, text(column));
+    if (IncludeGroupSortNumber)
+        set("GroupSortNumber", number("GroupSortNumber"));
     set("CampaignCodeId", number("FK_CampaignCode"));
     set("GuestRoomDiscountValue",
         QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("GuestRoomDiscountValue"), TCurrency())));

@@ -908,6 +908,43 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
                " SpecParentShownNumber, (SELECT P.ChangeOfBedSheets FROM Products P WHERE P.ProductNumber = %1) AS"
                " ChangeOfBedSheets, R.ReservationCreateDate AS ResCreateDate")
                .arg(own(QStringLiteral("ProductNumber")));
+    // The guest's country by its number (name, ISO code) and by its code, the
+    // country group by the code, else by the number; the row's currency, its
+    // purpose (the parent's number unless every purpose counts), market
+    // segment and point of sale.
+    const auto countryBy = [&](const QString& AColumn, const QString& AKey) {
+        return QStringLiteral("(SELECT CN.%1 FROM Countries CN WHERE %2 ORDER BY CN.CountryNumber%3)")
+            .arg(AColumn,
+                 AKey == QLatin1String("Code") ? QStringLiteral("CN.CountryCode = RA.COUNTRYCODE")
+                                               : QStringLiteral("CN.CountryNumber = RA.CountryNumber"),
+                 first);
+    };
+    sql += QStringLiteral(", %1 AS CountryName, %2 AS ISO2, %3 AS CountryCode1")
+               .arg(countryBy(QStringLiteral("CountryName"), QStringLiteral("Number")),
+                    countryBy(QStringLiteral("ISO_3166_A2"), QStringLiteral("Number")),
+                    countryBy(QStringLiteral("CountryCode"), QStringLiteral("Code")));
+    for (const auto& [column, alias] :
+         {std::pair{"CountryGroupNumber", "GroupNumber"}, std::pair{"CountryGroupNumber2", "GroupNumber2"}})
+        sql += QStringLiteral(", COALESCE(NULLIF(%1, 0), %2) AS %3")
+                   .arg(countryBy(QLatin1String(column), QStringLiteral("Code")),
+                        countryBy(QLatin1String(column), QStringLiteral("Number")), QLatin1String(alias));
+    for (const char* column : {"GroupName", "GroupCode", "GroupSortNumber"})
+        sql += QStringLiteral(", (SELECT CG.%1 FROM CountryGroups CG WHERE CG.GroupNumber = %2) AS %1")
+                   .arg(QLatin1String(column),
+                        countryBy(QStringLiteral("CountryGroupNumber"), QStringLiteral("Number")));
+    sql += QStringLiteral(
+               ", (SELECT CU.CurrencyCode FROM Countries CU INNER JOIN Country CY ON CY.FK_OldCountry ="
+               " CU.CountryNumber WHERE CY.PK_Country = R.Currency ORDER BY CU.CountryNumber%1) AS CurrencyCode, %2 AS"
+               " PurposeCodeNumber, (SELECT PT.Text FROM PurposeCodes PT WHERE PT.PurposeCodeNumber = R.PURPOSECODE) AS"
+               " PurposeText, (SELECT SG.Text FROM Segments SG WHERE SG.Number = R.MARKETSEGMENT) AS MarketSegment,"
+               " (SELECT SG.ExternalAccommodationType FROM Segments SG WHERE SG.Number = R.MARKETSEGMENT) AS"
+               " ExternalAccommodationType, (SELECT PS.Text FROM PointOfSales PS WHERE PS.Number = R.POINTOFSALE) AS"
+               " PointOfSale")
+               .arg(first,
+                    ACriteria.AllPurposes
+                        ? QStringLiteral("R.PURPOSECODE")
+                        : QStringLiteral("COALESCE((SELECT NULLIF(PP.ParentPurposeCodeNumber, 0) FROM PurposeCodes"
+                                         " PP WHERE PP.PurposeCodeNumber = R.PURPOSECODE), R.PURPOSECODE)"));
     sql += QStringLiteral(", %1 AS SpecProduct").arg(productName(own(QStringLiteral("ProductNumber"))));
     for (int period = 2; period <= 4; ++period)
         sql += QStringLiteral(", %1 AS SpecProduct%2")

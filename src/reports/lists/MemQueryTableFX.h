@@ -112,6 +112,8 @@ struct TRoomListCriteria : TListSelection {
     bool Loyalty = false;
     QString LoyaltyTier;
     QStringList LoyaltyMemberIds;
+    // The row's purpose code itself as PurposeCodeNumber, not its parent's.
+    bool AllPurposes = false;
     // A list that leaves out the names and the name-list mark (MaxGuestNumber,
     // CompanyName, AgencyName; LastName and FirstName are the row's guest's).
     bool Optimized = false;

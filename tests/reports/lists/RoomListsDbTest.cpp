@@ -534,6 +534,44 @@ TEST_F(RoomListDays, ARowShowsItsRoomTypeAlternativeNumberGuestPaymentSalesPerso
                   list.FieldByName(QStringLiteral("GuestNumber")).toInt() == 1 ? TCurrency::FromDouble(12.5)
                                                                                : TCurrency())
             << list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+    // The guest's country: its name by number, its group by code or, where the
+    // code's has none, by number; the currency, purpose (the parent's unless
+    // every purpose counts), segment and point of sale.
+    Set(QStringLiteral("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, ISO_3166_A2,"
+                       " CountryGroupNumber, CountryGroupNumber2, CurrencyCode) VALUES (45, 'DKX', 'Denmark', 'DK', 3,"
+                       " 0, 'DKK'), (99, 'DK', 'Code', 'XX', 0, 6, 'XXX')"));
+    Set(QStringLiteral("INSERT INTO CountryGroups (GroupNumber, GroupName, GroupCode, GroupSortNumber) VALUES (3,"
+                       " 'Nordic', 'NO', 2)"));
+    Set(QStringLiteral("INSERT INTO Country (PK_Country, FK_OldCountry) VALUES (5, 45)"));
+    Set(QStringLiteral("INSERT INTO PurposeCodes (PurposeCodeNumber, Text, ParentPurposeCodeNumber) VALUES (8,"
+                       " 'Leisure', 2), (2, 'Private', 0)"));
+    Set(QStringLiteral("INSERT INTO Segments (Number, Text, ExternalAccommodationType) VALUES (2, 'Corporate', 'C')"));
+    Set(QStringLiteral("INSERT INTO PointOfSales (Number, Text) VALUES (4, 'Web')"));
+    Set(QStringLiteral("UPDATE Reservations SET Currency = 5, PURPOSECODE = 8, MARKETSEGMENT = 2, POINTOFSALE = 4"
+                       " WHERE ReferenceNumber = 42 AND GuestNumber = 1"));
+    const QStringList country{QStringLiteral("CountryName"),
+                              QStringLiteral("ISO2"),
+                              QStringLiteral("CountryCode1"),
+                              QStringLiteral("GroupNumber"),
+                              QStringLiteral("GroupNumber2"),
+                              QStringLiteral("GroupName"),
+                              QStringLiteral("GroupCode"),
+                              QStringLiteral("GroupSortNumber"),
+                              QStringLiteral("CurrencyCode"),
+                              QStringLiteral("PurposeCodeNumber"),
+                              QStringLiteral("PurposeText"),
+                              QStringLiteral("MarketSegment"),
+                              QStringLiteral("ExternalAccommodationType"),
+                              QStringLiteral("PointOfSale")};
+    list.IncludeGroupName = list.IncludeGroupCode = list.IncludeGroupSortNumber = true;
+    list.DoIt();
+    ASSERT_TRUE(list.Locate(QStringLiteral("GuestNumber"), {1}));
+    EXPECT_EQ(Rows(list, country).at(1), QStringLiteral("Denmark/DK/DK/3/6/Nordic/NO/2/DKK/2/Leisure/Corporate/C/Web"));
+    EXPECT_EQ(Rows(list, country).at(2), QStringLiteral("///0/0///0//0////"));
+    list.UseAllPurpose = true;
+    list.IncludeGroupName = list.IncludeGroupCode = list.IncludeGroupSortNumber = false;
+    list.DoIt();
+    EXPECT_EQ(Rows(list, country).at(1), QStringLiteral("Denmark/DK/DK/3/6////DKK/8/Leisure/Corporate/C/Web"));
     // Without sub-rooms a row has none.
     list.EnableSubRooms = false;
     list.DoIt();
