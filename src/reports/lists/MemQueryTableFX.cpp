@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <tuple>
+#include <utility>
 
 namespace vendrix {
 
@@ -105,8 +106,11 @@ QString NewChangedColumns(const TSqlDialect& ADialect, const TRoomListCriteria& 
 // period, its reservation row and the row's own room lines.
 QString NewChangedTables(const TSqlDialect& ADialect, TSqlParams& AParams, const TRoomListCriteria& ACriteria)
 {
-    const QDate from = QDate::fromString(ACriteria.FromDate, QStringLiteral("yyyyMMdd"));
-    const QDate to = QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"));
+    // A period given backwards is the same period.
+    QDate from = QDate::fromString(ACriteria.FromDate, QStringLiteral("yyyyMMdd"));
+    QDate to = QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"));
+    if (from > to)
+        std::swap(from, to);
     AParams.Set(QStringLiteral("LogFrom"), ADialect.DateTimeParam(from.startOfDay()));
     AParams.Set(QStringLiteral("LogTo"), ADialect.DateTimeParam(to.addDays(1).startOfDay()));
     QString sql = QStringLiteral(

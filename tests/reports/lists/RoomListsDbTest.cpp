@@ -1284,6 +1284,13 @@ TEST_F(RoomListNewChanged, TheSwitchesChooseTheKindsTheRowsTheStatusAndTheCreato
         {"the arrival window",
          [](TMemQueryTable& l) { l.FromArrivalDate = l.ToArrivalDate = QDate(2024, 6, 9); },
          {"43/4/0/1/1/5/20240604"}},
+        {"the period given backwards",
+         [](TMemQueryTable& l) {
+             std::swap(l.FromDate, l.ToDate);
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
         {"entries of one creator",
          [](TMemQueryTable& l) { l.UserIDCSV = QStringLiteral("42"); },
          {"43/4/0/1/1/5/20240604"}},
