@@ -29,6 +29,12 @@
 #include "reports/lists/MemQueryTableFX.h"
 #include "reports/lists/ReceiptNameLists.h"
 #include "schema/OrvantaDef.h"
+#include "schema/defs/CountriesDef.h"
+#include "schema/defs/CountryDef.h"
+#include "schema/defs/CountryGroupsDef.h"
+#include "schema/defs/PointOfSalesDef.h"
+#include "schema/defs/PurposeCodesDef.h"
+#include "schema/defs/SegmentsDef.h"
 #include "schema/defs/AllotmentsDef.h"
 #include "schema/defs/ArrangementLineDepartmentXTabDef.h"
 #include "schema/defs/ArrangementLinesDef.h"
@@ -110,6 +116,12 @@ void Fill()
                           &c.GuestTypes(),
                           &c.Allotments(),
                           &c.ProjectCodes(),
+                          &c.Countries(),
+                          &c.CountryGroups(),
+                          &c.Country(),
+                          &c.PurposeCodes(),
+                          &c.Segments(),
+                          &c.PointOfSales(),
                           &c.Customer(),
                           &c.HotelSetup(),
                           &c.System(),

@@ -2151,6 +2151,42 @@ QList<TStatementSample> StatementSamples()
                      q.InitializeQueryHalls(criteria);
                  },
              });
+    // The list of new, changed and cancelled reservations with its switches,
+    // and the stay totals it reads; an optimized room list; the hall lists'
+    // arrangement lines of several days.
+    Add<TMemQueryTableFX>(
+        all, {
+                 [=](TMemQueryTableFX& q) {
+                     TRoomListCriteria criteria = roomList(rlpArrival);
+                     criteria.FromDate = QStringLiteral("20240601");
+                     criteria.ToDate = QStringLiteral("20240605");
+                     criteria.NewChanged = true;
+                     criteria.LogKinds = {1, 2, 3, 4, 5};
+                     criteria.LoggedBy = criteria.WithKinds = {1};
+                     criteria.ArrivalFrom = criteria.ArrivalTo = QStringLiteral("20240610");
+                     criteria.MinTotalRooms = 2;
+                     criteria.HallPax = criteria.TablePax = true;
+                     q.InitializeQueryRooms(criteria);
+                 },
+                 [=](TMemQueryTableFX& q) {
+                     TRoomListCriteria criteria = roomList(rlpArrival);
+                     criteria.FromDate = criteria.ToDate = QStringLiteral("20240601");
+                     criteria.NewChanged = criteria.WithPersons = criteria.CurrentStatus = true;
+                     criteria.LogKinds = {1};
+                     q.InitializeQueryRooms(criteria);
+                 },
+                 [](TMemQueryTableFX& q) {
+                     q.SelectStayTotals({1, 2});
+                 },
+                 [=](TMemQueryTableFX& q) {
+                     TRoomListCriteria criteria = roomList(rlpInHouse);
+                     criteria.Optimized = true;
+                     q.InitializeQueryRooms(criteria);
+                 },
+                 [](TMemQueryTableFX& q) {
+                     q.SelectArrangementLines({1, 2}, QStringLiteral("20240601"), QStringLiteral("20240605"));
+                 },
+             });
     // The hall lists' statement with every filter, and their empty halls.
     Add<TMemQueryTableFX>(all, {
                                    [](TMemQueryTableFX& q) {

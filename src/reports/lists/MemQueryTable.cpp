@@ -1,5 +1,6 @@
 #include "reports/lists/MemQueryTable.h"
 
+#include "core/CodeTexts.h"
 #include "core/Decimal.h"
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
@@ -18,6 +19,7 @@
 #include "reservations/ReservationReservationXtabFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
+#include "types/FollowUpTypes.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -69,6 +71,11 @@ QTime TimeLimit(const QString& AValue, const QString& ACleared, const TFormatSet
         time = QTime::fromString(AValue.trimmed(), AFs.ShortTimeFormat);
     return time.isValid() && time > QTime(0, 0) ? time : QTime();
 }
+
+// Whether the price of each period is set by hand: a head's line's, a person's own.
+const char* const kLineOverwritten[] = {"SpecPriceOverwritten", "SpecPriceOverwritten2", "SpecPriceOverwritten3",
+                                        "SpecPriceOverwritten4"};
+const char* const kOverwritten[] = {"PriceOverwritten", "PriceOverwritten2", "PriceOverwritten3", "PriceOverwritten4"};
 
 // A stored "yyyyMMdd" date; invalid for anything else. Read digit by digit:
 // a list reads several for every row.
@@ -193,6 +200,15 @@ void TMemQueryTable::GoActive(bool AValue)
 void TMemQueryTable::DoIt()
 {
     FAnyData = false;
+    // The list of new, changed and cancelled reservations has no period of stay.
+    if (BookingType == btRooms && NCCReport && QueryType == qtNone) {
+        CreateFields(true);
+        InitializeQueryRooms();
+        OpenQueryData();
+        ReadDataNewChanged();
+        FAnyData = Active() && RecordCount() > 0;
+        return;
+    }
     if (BookingType == btRooms && (QueryType == qtArrivalDate || QueryType == qtDepartureDate || QueryType == qtInHouse)
         && !NCCReport) {
         CreateFields(true);
@@ -202,8 +218,8 @@ void TMemQueryTable::DoIt()
         FAnyData = Active() && (RecordCount() > 0 || NumberOfBlankRegistrationCards > 0);
         return;
     }
-    if (BookingType == btHalls && (QueryType == qtArrivalDate || QueryType == qtDepartureDate || QueryType == qtInHouse)
-        && !HallOptionsUnbuilt()) {
+    if (BookingType == btHalls
+        && (QueryType == qtArrivalDate || QueryType == qtDepartureDate || QueryType == qtInHouse)) {
         FStatuses = BuildStatusesList();
         FTypes = BuildTypesList();
         CreateFields(false, true);
@@ -246,12 +262,8 @@ QString TMemQueryTable::DayStartText() const
     return DateStart.time().isValid() ? DateStart.time().toString(QStringLiteral("HH:mm")) : QStringLiteral("00:00");
 }
 
-bool TMemQueryTable::HallOptionsUnbuilt() const
+bool TMemQueryTable::ArrangementTextsOfStay() const
 {
-    // A column or rule the hall lists do not fill yet refuses the list rather
-    // than listing it without.
-    // The arrangement text of a stay over several days in one row is not
-    // built yet.
     return IncludeArrangementText && QueryType == qtInHouse && !PagePerDay && FromDate.date() != ToDate.date();
 }
 
@@ -317,8 +329,13 @@ void TMemQueryTable::ReadDataHalls()
     FDeposits.clear();
     FWareLinkTimes.clear();
     FArrangementTexts.clear();
+    FDayArrangementTexts.clear();
     if (IncludeOfficeHotelInfo)
         FDeposits = TMemQueryTableFX::ReceivedDeposits(StagedReferences());
+    // An in-house row of several days shows its person's lines of them all.
+    if (ArrangementTextsOfStay())
+        FArrangementTexts = TMemQueryTableFX::ArrangementTexts(StagedReferences(), FromDate.date(), ToDate.date(),
+                                                               FormatSettings.ShortDateFormat);
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
     const QDate from = FromDate.date(), to = ToDate.date();
@@ -459,15 +476,20 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
                           : QueryType == qtDepartureDate ? StoredDate(text("DepartureDate"))
                                                          : StoredDate(text("ArrivalDate"));
         const int participant = IncludeHallNameList ? number("rmxtGuestNumber") : 0;
-        const std::pair<std::pair<int, int>, QDate> key{
-            {number("ReferenceNumber"), participant >= 1 ? participant : number("GuestNumber")}, day};
-        auto known = FArrangementTexts.constFind(key);
-        if (known == FArrangementTexts.constEnd())
-            known = FArrangementTexts.insert(
-                key, TArrangementLineFX::GetArrangementLineText(key.first.first, key.first.second,
-                                                                day.toString(QStringLiteral("yyyyMMdd")))
-                         .trimmed());
-        set("ArrangementLineText", *known);
+        const std::pair<int, int> person{number("ReferenceNumber"),
+                                         participant >= 1 ? participant : number("GuestNumber")};
+        if (ArrangementTextsOfStay()) {
+            set("ArrangementLineText", FArrangementTexts.value(person));
+        } else {
+            const std::pair<std::pair<int, int>, QDate> key{person, day};
+            auto known = FDayArrangementTexts.constFind(key);
+            if (known == FDayArrangementTexts.constEnd())
+                known = FDayArrangementTexts.insert(
+                    key, TArrangementLineFX::GetArrangementLineText(person.first, person.second,
+                                                                    day.toString(QStringLiteral("yyyyMMdd")))
+                             .trimmed());
+            set("ArrangementLineText", *known);
+        }
     }
     // A name list signed in per day groups each day's course on its own.
     if (IncludeHallNameList && SignInBrazil)
@@ -738,12 +760,15 @@ void TMemQueryTable::InitializeQueryRooms()
                                                             : QString();
     // A name list of no reservation lists none.
     criteria.BlankCards = NumberOfBlankRegistrationCards > 0 || (NameList && criteria.ReferenceNumbers.isEmpty());
-    criteria.GroupSeparator = IncludeGroupSeperator;
+    // An optimized list leaves out the names, the deposits and the group separator.
+    criteria.Optimized = Optimized;
+    criteria.AllPurposes = UseAllPurpose;
+    criteria.GroupSeparator = IncludeGroupSeperator && !Optimized;
     criteria.DayPrices = ShowPrices && PagePerDay && CalcProductPrice;
     if (IncludeHallNameList)
         criteria.CourseMainRule = int(ReportCourseMainReservation);
     criteria.GroupList = GroupList;
-    criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit;
+    criteria.IncludeDeposit = QueryType == qtArrivalDate && includeDeposit && !Optimized;
     criteria.IncludeNotes = IncludeNotes;
     criteria.NotesPerHotel = IncludeNotes && THotelSetupTX::SettingBool(hsNotesPerHotel, 0);
     criteria.MinRooms = MinRooms;
@@ -760,11 +785,44 @@ void TMemQueryTable::InitializeQueryRooms()
     for (const QString& member : BWRMemberIdCSV.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!member.trimmed().isEmpty())
             criteria.LoyaltyMemberIds << member.trimmed();
+    if (NCCReport)
+        NewChangedCriteria(criteria);
     FOwnerProducts.clear();
     if (ExcludeOwnerTypeSet.Contains(eotProduct))
         FOwnerProducts = TMemQueryTableFX::OwnerProducts();
     QReservations = std::make_unique<TMemQueryTableFX>();
     QReservations->InitializeQueryRooms(criteria);
+}
+
+void TMemQueryTable::NewChangedCriteria(TRoomListCriteria& ACriteria)
+{
+    ACriteria.NewChanged = true;
+    // The kinds of log entry: a reservation made, changed (a check-in or out
+    // is a change), cancelled, and a name list made.
+    for (const auto& [on, kinds] : {std::pair{IncludeNew, QList<int>{fustCreated}},
+                                    std::pair{IncludeChanged, QList<int>{fustChanged, fustCheckInOut}},
+                                    std::pair{IncludeDestroyed, QList<int>{fustDestroyed}},
+                                    std::pair{IncludeNamelistCreatedLogs, QList<int>{fustNamelistCreated}}})
+        if (on)
+            ACriteria.LogKinds << kinds;
+    // No kind asked for lists nothing.
+    if (ACriteria.LogKinds.isEmpty())
+        ACriteria.BlankCards = true;
+    ACriteria.LoggedBy = NumberList(QStringLiteral("UserIDCSV"), UserIDCSV);
+    ACriteria.WithPersons = IncludeNLSubs;
+    ACriteria.CurrentStatus = ShowCurrectResStatus;
+    if (FromArrivalDate.isValid()) {
+        ACriteria.ArrivalFrom = FromArrivalDate.toString(QStringLiteral("yyyyMMdd"));
+        ACriteria.ArrivalTo = (ToArrivalDate.isValid() ? ToArrivalDate : FromArrivalDate)
+                                  .toString(QStringLiteral("yyyyMMdd"));
+    }
+    ACriteria.MinTotalRooms = MinNrOfRooms;
+    ACriteria.HallPax = ShowPaxFrom.Contains(spfHalls);
+    ACriteria.TablePax = ShowPaxFrom.Contains(spfTables);
+    if (!FFullInclude)
+        for (const auto& [kind, number] : {std::pair{irwRooms, 0}, std::pair{irwHalls, 1}, std::pair{irwTables, 2}})
+            if (FIncludeReservationWith.Contains(kind))
+                ACriteria.WithKinds << number;
 }
 
 bool TMemQueryTable::InHouseOn(const QDate& ADay, const QDate& AArrival, const QDate& ADeparture)
@@ -807,15 +865,16 @@ void TMemQueryTable::ReadDataRooms()
     FDayNotes.clear();
     FRowFields.Indexes.clear();
     FSystemDate = THotelSetupTX::SystemDateGet();
+    FUserIdCode = GetLoginSMX()->UserName();
     FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
     FDayRoomsSold = THotelSetupTX::SettingBool(hsIncludeDayroomsInSoldRooms, 0);
     TMemQueryTableFX& staged = *QReservations;
-    if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
+    if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice && !Optimized)
         ReadBalances();
     FExtras.clear();
     if (IncludeBravikaInfo)
         FExtras = TMemQueryTableFX::Extras(StagedReferences());
-    if (IncludeYield)
+    if (IncludeYield && !Optimized)
         FDayNotes = TMemQueryTableFX::DayNotes(FromDate.date(), ToDate.date());
     const int count = staged.RecordCount();
     const QDate from = FromDate.date(), to = ToDate.date();
@@ -855,6 +914,199 @@ void TMemQueryTable::ReadDataRooms()
     First();
 }
 
+namespace {
+
+// A staged date-time column (a time stamp, or its text on an engine that keeps one).
+QDateTime StagedDateTime(const QVariant& AValue)
+{
+    if (AValue.isNull())
+        return {};
+    QDateTime stamp = AValue.toDateTime();
+    if (!stamp.isValid())
+        stamp = QDateTime::fromString(AValue.toString().trimmed(), Qt::ISODateWithMs);
+    return stamp;
+}
+
+// A signed sum of rooms, persons, days and amount.
+struct TContribution {
+    int Rooms = 0, Adults = 0, Children1 = 0, Children2 = 0, Days = 0;
+    TCurrency Total;
+};
+
+} // namespace
+
+void TMemQueryTable::ReadDataNewChanged()
+{
+    if (FromDate > ToDate)
+        std::swap(FromDate, ToDate);
+    const QString index = IndexName();
+    SetIndexName(QString());
+    EmptyDataSet();
+    FRowFields.Indexes.clear();
+    FCurrentDate = QDate();
+    FSystemDate = THotelSetupTX::SystemDateGet();
+    FUserIdCode = GetLoginSMX()->UserName();
+    FDayRoomLaterThanText = FDayRoomLaterThan.toString(QStringLiteral("HH:mm"));
+    TMemQueryTableFX& staged = *QReservations;
+    const QList<int> references = StagedReferences();
+    FExtras.clear();
+    if (IncludeBravikaInfo)
+        FExtras = TMemQueryTableFX::Extras(references);
+    // Every row's stay total, read once; a head's row counts the whole reservation.
+    const QHash<std::pair<int, int>, TCurrency> totals = TMemQueryTableFX::StayTotals(references);
+    QHash<int, TCurrency> reservationTotals;
+    for (auto it = totals.constBegin(); it != totals.constEnd(); ++it)
+        reservationTotals[it.key().first] += it.value();
+    // One row per reservation and kind of log entry. A head's entries stand for
+    // the whole reservation: with one, the persons' own entries of the row add
+    // nothing more. Each room line, person and stay counts once in a row,
+    // however many entries it has.
+    struct TMerged {
+        QVariantList Row;
+        bool HeadIn = false;
+        TContribution Head, Persons;
+        QVariant Guest, CreatedStatus;
+    };
+    std::vector<TMerged> merged;
+    QHash<std::pair<int, int>, int> mergedAt;
+    QSet<std::pair<std::pair<int, int>, std::pair<int, int>>> counted;
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const bool roomPax = ShowPaxFrom.Contains(spfRooms);
+    const bool hallPax = ShowPaxFrom.Contains(spfHalls);
+    const bool tablePax = ShowPaxFrom.Contains(spfTables);
+    const int count = staged.RecordCount();
+    int row = 0;
+    FTemplateRow = -1;
+    FStagedRow = 0;
+    for (staged.First(); !staged.Eof(); staged.Next(), ++FStagedRow) {
+        const int reference = number("ReferenceNumber");
+        const int guest = number("GuestNumber");
+        const int logType = number("LogType");
+        const int status = number("Status");
+        const bool head = guest <= 0;
+        TellProgress(++row, count);
+        // A cancellation of a cancelled reservation takes its figures out.
+        const int sign = (status == rsCancelled || status == rsNoShow) && logType == fustDestroyed ? -1 : 1;
+        FBuilding = true;
+        FRow = QVariantList(FieldCount());
+        FillRoomListRow();
+        FillNewChangedRow();
+        FBuilding = false;
+        const std::pair<int, int> key{reference, logType};
+        auto at = mergedAt.constFind(key);
+        if (at == mergedAt.constEnd()) {
+            at = mergedAt.insert(key, int(merged.size()));
+            TMerged added;
+            added.Guest = guest;
+            added.CreatedStatus = Staged("CreatedStatus");
+            merged.push_back(added);
+        }
+        TMerged& target = merged[size_t(*at)];
+        // The other values are the last entry's; the status a later entry
+        // shows only while it is not yet in house.
+        const QVariant shownStatus = target.Row.isEmpty() || status < rsInhouse
+                                         ? FRow.at(FRowFields.Index(*this, "BookingStatus"))
+                                         : target.Row.at(FRowFields.Index(*this, "BookingStatus"));
+        target.Row = FRow;
+        target.Row[FRowFields.Index(*this, "BookingStatus")] = shownStatus;
+        target.Row[FRowFields.Index(*this, "GuestNumber")] = target.Guest;
+        target.Row[FRowFields.Index(*this, "CreatedStatus")] = target.CreatedStatus;
+        TContribution& sum = head ? target.Head : target.Persons;
+        target.HeadIn = target.HeadIn || head;
+        const int line = number("LineNumber");
+        // The room line (a head's) once; the stay, its amount and its halls once.
+        if (head && line > 0 && !counted.contains({key, {0, line}})) {
+            counted.insert({key, {0, line}});
+            const int rooms = number("SpecNumberOfRooms");
+            sum.Rooms += sign * rooms;
+            if (roomPax) {
+                sum.Adults += sign * rooms * number("SpecAdults");
+                sum.Children1 += sign * rooms * number("SpecChildren1");
+                sum.Children2 += sign * rooms * number("SpecChildren2");
+            }
+        }
+        if (counted.contains({key, {guest, -1}}))
+            continue;
+        counted.insert({key, {guest, -1}});
+        if (!head) {
+            sum.Rooms += sign;
+            if (roomPax) {
+                sum.Adults += sign * number("Adults");
+                sum.Children1 += sign * number("Children1");
+                sum.Children2 += sign * number("Children2");
+            }
+        }
+        for (const auto& [on, kind] : {std::pair{hallPax, "Halls"}, std::pair{tablePax, "Tables"}}) {
+            if (!on)
+                continue;
+            const QString name = QLatin1String(kind);
+            sum.Adults += sign * staged.FieldByName(QStringLiteral("Adults") + name).toInt();
+            sum.Children1 += sign * staged.FieldByName(QStringLiteral("Children1") + name).toInt();
+            sum.Children2 += sign * staged.FieldByName(QStringLiteral("Children2") + name).toInt();
+        }
+        const QDate arrival = StoredDate(Staged("ArrivalDate").toString().trimmed());
+        const QDate departure = StoredDate(Staged("DepartureDate").toString().trimmed());
+        if (arrival.isValid() && departure.isValid())
+            sum.Days += int(arrival.daysTo(departure));
+        sum.Total += (head ? reservationTotals.value(reference) : totals.value({reference, guest})) * sign;
+    }
+    for (TMerged& one : merged) {
+        const TContribution& sum = one.HeadIn ? one.Head : one.Persons;
+        const auto put = [&](const char* AName, const QVariant& AValue) {
+            one.Row[FRowFields.Index(*this, AName)] = AValue;
+        };
+        put("NumberOfRooms", sum.Rooms);
+        put("Adults", sum.Adults);
+        put("Children1", sum.Children1);
+        put("Children2", sum.Children2);
+        put("NumberOfDay", sum.Days);
+        put("TotalPrice", QVariant::fromValue(ListAmount(QVariant::fromValue(sum.Total), VATFactor, FAmountIn1000)));
+        LoadRow(one.Row);
+    }
+    SetIndexName(index);
+    First();
+}
+
+void TMemQueryTable::FillNewChangedRow()
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    const bool head = Staged("GuestNumber").toInt() <= 0;
+    // The rows carry the day after the from date, as the other lists of one day.
+    set("DateStamp", FromDate.date().addDays(1).toString(QStringLiteral("yyyyMMdd")));
+    const QDateTime logged = StagedDateTime(Staged("LogStamp"));
+    const QDateTime made = StagedDateTime(Staged("LogCreated"));
+    set("LogNote", text("LogNote"));
+    set("LoggedBy", text("LoggedBy"));
+    set("LogDate", logged.isValid() ? logged.date().toString(QStringLiteral("yyyyMMdd")) : QString());
+    set("LogTime", made.isValid() ? made.time().toString(QStringLiteral("HH:mm")) : QString());
+    const QDateTime created = StagedDateTime(Staged("ResCreated"));
+    set("Created", created.isValid() ? created.date().toString(QStringLiteral("yyyyMMdd")) : QString());
+    set("LogType", Staged("LogType").toInt());
+    set("MaxFollowPage", text("MaxFollowPage"));
+    // The whole reservation's stay, with the row's own times.
+    const QString arrival = text("TotalArrivalDate"), departure = text("TotalDepartureDate");
+    const QString arrivalTime = text("ArrivalTime"), departureTime = text("DepartureTime");
+    set("ArrivalDate", arrival);
+    set("DepartureDate", departure);
+    set("ArrivalTime", arrivalTime);
+    set("DepartureTime", departureTime);
+    const QDateTime from = StoredDateTime(arrival, arrivalTime), to = StoredDateTime(departure, departureTime);
+    set("ArrivalDateTime", from.isValid() ? QVariant(from) : QVariant());
+    set("DepartureDateTime", to.isValid() ? QVariant(to) : QVariant());
+    set("Days", from.isValid() && to.isValid() ? int(from.date().daysTo(to.date())) : 0);
+    // The first price period's product; a reservation without rooms shows its hall's.
+    SetDayProduct(from.date());
+    if (FRow.at(FRowFields.Index(*this, "Product")).toString().isEmpty()
+        && (ShowPaxFrom.Contains(spfHalls) || ShowPaxFrom.Contains(spfTables) || !FFullInclude))
+        set("Product", text("ConferenceProduct"));
+    if (head)
+        set("Price", QVariant::fromValue(ListAmount(Staged("SpecPrice"), VATFactor, FAmountIn1000)));
+    else if (ShowPrices)
+        set("Price", QVariant::fromValue(
+                         ListAmount(FRow.at(FRowFields.Index(*this, "Price")), TCurrency::FromInt(1), FAmountIn1000)));
+}
+
 QList<int> TMemQueryTable::StagedReferences()
 {
     QSet<int> references;
@@ -873,10 +1125,6 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
 {
     // The columns of periods 1 to 4.
     static const char* const kProducts[] = {"SpecProduct", "SpecProduct2", "SpecProduct3", "SpecProduct4"};
-    static const char* const kLineOverwritten[] = {"SpecPriceOverwritten", "SpecPriceOverwritten2",
-                                                   "SpecPriceOverwritten3", "SpecPriceOverwritten4"};
-    static const char* const kOverwritten[] = {"PriceOverwritten", "PriceOverwritten2", "PriceOverwritten3",
-                                               "PriceOverwritten4"};
     static const char* const kLinePrices[] = {"SpecPrice1", "SpecPrice2", "SpecPrice3", "SpecPrice4"};
     static const char* const kPrices[] = {"Price1", "Price2", "Price3", "Price4"};
     static const char* const kLineDays[] = {nullptr, "SpecDay2", "SpecDay3", "SpecDay4"};
@@ -1004,7 +1252,7 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     // other lines show none), on every row of a person.
     // Under a group separator a head with a name list shows none: the
     // separator shows the reservation's.
-    if (QueryType == qtArrivalDate && includeDeposit) {
+    if (QueryType == qtArrivalDate && includeDeposit && !Optimized) {
         const bool firstOfDay = !FGuestsOfDay.contains({reference, guest});
         const bool separated = head && IncludeGroupSeperator && number("MaxGuestNumber") > 0;
         set("DepositAmount", QVariant::fromValue((!firstOfDay && head) || separated
@@ -1015,7 +1263,7 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
                 QVariant::fromValue(ListAmount(Staged("MainDepDiff"), TCurrency::FromInt(1), FAmountIn1000)));
         FGuestsOfDay.insert({reference, guest});
     }
-    if (IncludeYield) {
+    if (IncludeYield && !Optimized) {
         const auto notes = FDayNotes.constFind(FromDate.date().addDays(ADayIndex));
         if (notes != FDayNotes.constEnd()) {
             set("DaySalesNote", notes->first);
@@ -1046,9 +1294,6 @@ void TMemQueryTable::FillRoomListRow()
     const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
-    const auto amount = [&](const char* AName, const TCurrency& AFactor, bool AThousands) {
-        return QVariant::fromValue(ListAmount(Staged(AName), AFactor, AThousands));
-    };
     const int guest = number("GuestNumber");
     const bool head = guest <= 0;
     const int reference = number("ReferenceNumber");
@@ -1056,6 +1301,94 @@ void TMemQueryTable::FillRoomListRow()
     set("LineNumber", number("LineNumber"));
     set("ReferenceNumber", reference);
     set("GuestNumber", guest);
+    const auto [arrival, departure] = SetRowDates(head);
+    set("Days", arrival.isValid() && departure.isValid() ? int(arrival.date().daysTo(departure.date())) : 0);
+    set("Adults", number("Adults"));
+    set("Children1", number("Children1"));
+    set("Children2", number("Children2"));
+    set("BookingStatus", QString::number(number("Status")));
+    const int pax = head ? number("SpecAdults") + number("SpecChildren1") + number("SpecChildren2")
+                         : number("Adults") + number("Children1") + number("Children2");
+    set("Pax", pax * rooms);
+    set("SplitBill", number("SplitBill"));
+    set("SegmentsNumber", number("SegmentsNumber"));
+    set("GuestTypeNumber", number("GuestTypeNumber"));
+    set("PointOfSaleNumber", number("PointOfSaleNumber"));
+    set("DepositAmount", QVariant::fromValue(TCurrency()));
+    if (IncludeNotes)
+        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
+            set(note, text(note));
+    // An optimized list shows the room types alone (with GetTheRoomTypes).
+    if (!Optimized || GetTheRoomTypes) {
+        set("RoomTypeBooked", text(head ? "SpecBookedType" : "BookedType"));
+        // The allocated room's type, else the booked one.
+        const bool allocated = !text("AllocatedType").isEmpty();
+        set("RoomType", text(allocated ? "AllocatedType" : head ? "SpecBookedType" : "BookedType"));
+        set("RoomTypeId", number(allocated ? "AllocatedRoomTypeNumber" : "SpecBookedRoomTypeNumber"));
+        set("RoomTypeText", text(allocated ? "AllocatedTypeText" : "BookedTypeText"));
+        set("RoomTypeMaxPax", number(allocated ? "AllocatedMaxPax" : "BookedMaxPax"));
+        set("RoomTypeDefaultPax", number(allocated ? "AllocatedDefaultPax" : "BookedDefaultPax"));
+    }
+    for (const char* column :
+         {"MethodOfPaymentText", "GuestTitle", "SalesPersonUserIdCode", "CountryName", "ISO2", "CountryCode1",
+          "CurrencyCode", "PurposeText", "MarketSegment", "ExternalAccommodationType", "PointOfSale"})
+        set(column, text(column));
+    for (const char* column : {"ParentRoomTypeNumber", "CountryNumber", "GuestCustomerNumber", "ChangeOfBedSheets",
+                               "GroupNumber", "GroupNumber2", "PurposeCodeNumber"})
+        set(column, number(column));
+    for (const auto& [on, column] :
+         {std::pair{IncludeGroupName, "GroupName"}, std::pair{IncludeGroupCode, "GroupCode"}})
+        if (on)
+            set(column, text(column));
+    if (IncludeGroupSortNumber)
+        set("GroupSortNumber", number("GroupSortNumber"));
+    set("CampaignCodeId", number("FK_CampaignCode"));
+    set("GuestRoomDiscountValue",
+        QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("GuestRoomDiscountValue"), TCurrency())));
+    set("UserIdCode", FUserIdCode);
+    // The days of the row's own stay; a price of any period set by hand.
+    const QDate ownArrival = StoredDate(text("ArrivalDate")), ownDeparture = StoredDate(text("DepartureDate"));
+    set("NumberOfDay", ownArrival.isValid() && ownDeparture.isValid() ? int(ownArrival.daysTo(ownDeparture)) : 0);
+    bool overwritten = false;
+    for (int period = 0; period < 4; ++period)
+        overwritten = overwritten || Staged(head ? kLineOverwritten[period] : kOverwritten[period]).toBool();
+    set("PriceOverwritten", overwritten);
+    // A room and its sub-rooms (setting hsEnableRoomInRoom): the room on top
+    // by its shown number, a sub-room's own number; else 0 and -1.
+    if (!NCCReport) {
+        const bool sub = EnableSubRooms && number("SpecParentRoomNumber") > 0;
+        set("MasterRoomNumber", !EnableSubRooms ? 0 : sub ? number("SpecParentShownNumber") : number("SpecRoomNumber"));
+        set("SubRoomNumber", sub ? number("SpecRoomNumber") : -1);
+    }
+    if (!Optimized)
+        FillRoomListRowInFull(reference, guest);
+    if (IncludeAdditionalResInfo)
+        FillAdditionalInfo();
+    if (IncludeBravikaInfo)
+        FillMemberInfo(reference, guest);
+    if (IncludeBWRInfo) {
+        for (const char* column : {"BWR_CustomerID", "BWR_Program", "BWR_Tier"})
+            set(column, text(column));
+        set("BWR_Points", number("BWR_Points"));
+        const QVariant status = Staged("BWR_Status");
+        set("BWR_Status", status.isNull() ? QString() : TCustomerTexts::LoyaltyMemberStatus(status.toInt()));
+        for (const auto& [field, column] :
+             {std::pair{"CRSConfirmationNumber", "CRSConfNumber"}, std::pair{"CRSLegNumber", "CRSLegNo"},
+              std::pair{"CRSCancellationNumber", "CRSCancellationNo"}})
+            set(field, text(column));
+    }
+}
+
+void TMemQueryTable::FillRoomListRowInFull(int AReference, int AGuest)
+{
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
+    const auto amount = [&](const char* AName, const TCurrency& AFactor, bool AThousands) {
+        return QVariant::fromValue(ListAmount(Staged(AName), AFactor, AThousands));
+    };
+    const bool head = AGuest <= 0;
+    const int reference = AReference;
     if (ShowPrices) {
         // In thousands once the day's product and price are chosen.
         set("Price", amount(head ? "SpecPrice" : "Price", VATFactor, false));
@@ -1085,59 +1418,41 @@ void TMemQueryTable::FillRoomListRow()
                            : SwitchFullName ? first + QLatin1Char(' ') + last
                                             : sortLast + QStringLiteral(", ") + first);
     set("NameList", number("MaxGuestNumber") > 0);
-    const auto [arrival, departure] = SetRowDates(head);
-    set("Days", arrival.isValid() && departure.isValid() ? int(arrival.date().daysTo(departure.date())) : 0);
-    set("Adults", number("Adults"));
-    set("Children1", number("Children1"));
-    set("Children2", number("Children2"));
-    set("BookingStatus", QString::number(number("Status")));
-    set("RoomTypeBooked", text(head ? "SpecBookedType" : "BookedType"));
-    const QString allocated = text("AllocatedType");
-    set("RoomType", !allocated.isEmpty() ? allocated : text(head ? "SpecBookedType" : "BookedType"));
-    set("RoomTypeId", number(!allocated.isEmpty() ? "AllocatedRoomTypeNumber" : "SpecBookedRoomTypeNumber"));
     const QString roomName = text("SpecRoomName");
     const QString roomNumber = text("SpecRoomNumber");
     set("RoomNumber", ShowRoomName && !roomName.isEmpty() ? roomName : roomNumber);
     set("RoomName", roomName);
     set("RoomNumberSort", roomNumber.toInt());
     set("RoomNumberId", number("SpecRoomNumberID"));
-    set("AltResNo", text("AltResNo"));
+    set("CountryCode", text("CountryCode"));
+    if (GroupByRoomFloorNumber)
+        set("RoomFloorNumber", roomNumber.toInt() / 100);
+    if (AddCreatedDate) {
+        const QDateTime created = StagedDateTime(Staged("ResCreateDate"));
+        set("Created", created.isValid() ? created.date().toString(QStringLiteral("yyyyMMdd")) : QString());
+    }
+    // The alternative number's day, month and year ("ddmmyy..."); its year
+    // sorts this year's and earlier (999) before later ones (888).
+    const QString altResNo = text("AltResNo");
+    const auto part = [&](int AFrom) {
+        const QString two = altResNo.mid(AFrom, 2);
+        return two.size() == 2 && two.at(0).isDigit() && two.at(1).isDigit() ? two.toInt() : -1;
+    };
+    set("dd", part(0));
+    set("mm", part(2));
+    set("yy", part(4));
+    set("Sort", part(4) < 0 ? -1 : part(4) <= FSystemDate.year() % 100 ? 999 : 888);
+    set("AltResNo", altResNo);
     set("CreditMax", QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("CreditMax"), TCurrency())));
     set("AllotmentName", text("AllotmentName"));
     set("ReservationType", QString::number(number("ReservationType")));
-    const int pax = head ? number("SpecAdults") + number("SpecChildren1") + number("SpecChildren2")
-                         : number("Adults") + number("Children1") + number("Children2");
-    set("Pax", pax * rooms);
     set("MethodOfPayment", number("MethodOfPayment"));
-    set("SplitBill", number("SplitBill"));
-    set("SegmentsNumber", number("SegmentsNumber"));
-    set("GuestTypeNumber", number("GuestTypeNumber"));
     set("GuestType", text("GuestType"));
-    set("PointOfSaleNumber", number("PointOfSaleNumber"));
     if (!SpecifyRoomNumbers.trimmed().isEmpty())
         set("GroupByRoomNumber", roomNumber);
-    set("DepositAmount", QVariant::fromValue(TCurrency()));
-    if (IncludeNotes)
-        for (const char* note : {"ReceptionNote", "ArrangementNote", "SalesNote"})
-            set(note, text(note));
     if (QueryType == qtDepartureDate && !includeDeposit && CalcProductPrice)
-        set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, guest})), VATFactor,
-                                                    FAmountIn1000)));
-    if (IncludeAdditionalResInfo)
-        FillAdditionalInfo();
-    if (IncludeBravikaInfo)
-        FillMemberInfo(reference, guest);
-    if (IncludeBWRInfo) {
-        for (const char* column : {"BWR_CustomerID", "BWR_Program", "BWR_Tier"})
-            set(column, text(column));
-        set("BWR_Points", number("BWR_Points"));
-        const QVariant status = Staged("BWR_Status");
-        set("BWR_Status", status.isNull() ? QString() : TCustomerTexts::LoyaltyMemberStatus(status.toInt()));
-        for (const auto& [field, column] :
-             {std::pair{"CRSConfirmationNumber", "CRSConfNumber"}, std::pair{"CRSLegNumber", "CRSLegNo"},
-              std::pair{"CRSCancellationNumber", "CRSCancellationNo"}})
-            set(field, text(column));
-    }
+        set("Saldo", QVariant::fromValue(ListAmount(QVariant::fromValue(FBalances.value({reference, AGuest})),
+                                                    VATFactor, FAmountIn1000)));
 }
 
 void TMemQueryTable::FillAdditionalInfo()

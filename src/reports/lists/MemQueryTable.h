@@ -8,9 +8,8 @@
 //
 // Built: the name list of one or more reservations (QueryType qtNameList), the
 // arrival, departure and in-house lists of rooms (BookingType btRooms) and the
-// hall lists. The list of new, changed and cancelled reservations has its
-// properties here but no statement yet: DoIt raises for it, and for a hall
-// list asking for a column it does not fill yet.
+// hall lists, and the list of new, changed and cancelled reservations
+// (NCCReport, QueryType qtNone).
 
 #include "core/Currency.h"
 #include "core/EnumSet.h"
@@ -32,6 +31,7 @@ namespace vendrix {
 
 class TMemQueryTableFX;
 struct TListSelection;
+struct TRoomListCriteria;
 
 enum TQueryType { qtNone, qtArrivalDate, qtDepartureDate, qtInHouse, qtNameList };
 enum TBookingType { btRooms, btHalls };
@@ -170,7 +170,8 @@ private:
     void CreateFields(bool ARooms, bool AHalls = false);
     void InitializeQuery();
     void InitializeQueryRooms();
-    bool HallOptionsUnbuilt() const;
+    // An in-house hall list of several days, not per day, with the arrangement text.
+    bool ArrangementTextsOfStay() const;
     // The time of DateStart as "HH:mm".
     QString DayStartText() const;
     void InitializeQueryHalls();
@@ -192,11 +193,21 @@ private:
     // The statuses, kinds, period, arrival times and out-of-order rule.
     void SelectBy(TListSelection& ASelection);
     void ReadDataRooms();
+    // The properties of the list of new, changed and cancelled reservations.
+    void NewChangedCriteria(TRoomListCriteria& ACriteria);
+    // The list of new, changed and cancelled reservations: a row per
+    // reservation and kind of log entry, its rooms, persons and stay total
+    // summed (a cancelled reservation's entry of its cancellation subtracts).
+    void ReadDataNewChanged();
+    // The log entry's and the whole stay's values of the row.
+    void FillNewChangedRow();
     // Whether the staged row, there from AArrival to ADeparture, is in house on ADay.
     bool InHouseOn(const QDate& ADay, const QDate& AArrival, const QDate& ADeparture);
     void AddRoomListRow(int ADayIndex);
     // The values of the room row that are the same on every day of the staged row.
     void FillRoomListRow();
+    // Its names, prices, room, codes and balance (what an optimized list leaves out).
+    void FillRoomListRowInFull(int AReference, int AGuest);
     // The product (and with ShowPrices an overwritten price) of the row's
     // price period on FCurrentDate.
     void SetDayProduct(const QDate& AArrival);
@@ -263,7 +274,9 @@ private:
     // The ware link groups' times by reservation and day.
     QHash<std::pair<int, QDate>, QList<std::pair<QString, QVariant>>> FWareLinkTimes;
     // The arrangement texts by reservation, person and day.
-    QHash<std::pair<std::pair<int, int>, QDate>, QString> FArrangementTexts;
+    QHash<std::pair<std::pair<int, int>, QDate>, QString> FDayArrangementTexts;
+    // The arrangement texts of the list's days by reservation and person.
+    QHash<std::pair<int, int>, QString> FArrangementTexts;
     // The day prices of each stay read, by day.
     QHash<TDayPriceKey, QHash<QDate, TCurrency>> FDayPrices;
     // The sales and activity notes of the list's days.
@@ -283,6 +296,7 @@ private:
     std::pair<QDateTime, QDateTime> FLastDates;
     // Read once per list.
     QDate FSystemDate;
+    QString FUserIdCode;
     QString FDayRoomLaterThanText;
     bool FDayRoomsSold = false;
     QTime FDayRoomLaterThan;

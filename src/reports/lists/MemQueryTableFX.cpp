@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <tuple>
+#include <utility>
 
 namespace vendrix {
 
@@ -52,6 +53,114 @@ QString ProductCondition(TSqlParams& AParams, const QList<int>& AProducts)
                           " AND (R.ProductNumber IN (%1) OR R.ProductNumber2 IN (%1) OR R.ProductNumber3 IN (%1)"
                           " OR R.ProductNumber4 IN (%1))))")
         .arg(BindList(AParams, QStringLiteral("Product"), AProducts));
+}
+
+// The persons and units of the reservation's hall lines (ATable 0) or of the
+// row's table lines (1), as <Adults|Children1|Children2>AName and
+// SpecNumberOf<AName>.
+QString ConferencePax(int ATable, const QString& AName)
+{
+    const QString lines = ATable == 0
+                              ? QStringLiteral(
+                                  "FROM ReservationConferenceLine CP WHERE CP.ReferenceNumber = R.ReferenceNumber AND"
+                                  " COALESCE(CP.TableBooking, 0) = 0")
+                              : QStringLiteral(
+                                  "FROM ReservationConferenceLine CP WHERE CP.ReferenceNumber = R.ReferenceNumber AND"
+                                  " CP.TableBooking = 1 AND COALESCE(CP.GuestNo, 0) = R.GuestNumber");
+    QString columns;
+    for (const auto& [column, alias] :
+         {std::pair{"Adults", QStringLiteral("Adults%1")}, std::pair{"Children1", QStringLiteral("Children1%1")},
+          std::pair{"Children2", QStringLiteral("Children2%1")},
+          std::pair{"NumberOfRooms", QStringLiteral("SpecNumberOf%1")}})
+        columns += QStringLiteral(", (SELECT COALESCE(SUM(CP.%1), 0) %2) AS %3")
+                       .arg(QLatin1String(column), lines, alias.arg(AName));
+    return columns;
+}
+
+// The columns of a log entry's row (TRoomListCriteria::NewChanged).
+QString NewChangedColumns(const TSqlDialect& ADialect, const TRoomListCriteria& ACriteria)
+{
+    QString sql = QStringLiteral(
+        ", GetReservationCreateStatus(R.ReferenceNumber) AS CreatedStatus, (SELECT MIN(TA.ArrivalDate) FROM"
+        " Reservations TA WHERE TA.ReferenceNumber = R.ReferenceNumber AND TA.GuestNumber = 0) AS TotalArrivalDate,"
+        " (SELECT MAX(TA.DepartureDate) FROM Reservations TA WHERE TA.ReferenceNumber = R.ReferenceNumber AND"
+        " TA.GuestNumber = 0) AS TotalDepartureDate, SUBSTR(F.Note, 1, 80) AS LogNote, F.SubType AS LogType, F.Date"
+        " AS LogStamp, F.CreatedDate AS LogCreated, PE.UserIDCode AS LoggedBy, R.ReservationCreateDate AS"
+        " ResCreated, F.FollowUpNumber, (SELECT MAX(MF.Tag) FROM ReservationFollowUpXTab MX INNER JOIN FollowUp MF"
+        " ON MF.FollowUpNumber = MX.FollowUpNumber WHERE MX.ReferenceNumber = R.ReferenceNumber AND MX.GuestNumber ="
+        " R.GuestNumber) AS MaxFollowPage");
+    if (ACriteria.HallPax)
+        sql += ConferencePax(0, QStringLiteral("Halls"));
+    if (ACriteria.TablePax)
+        sql += ConferencePax(1, QStringLiteral("Tables"));
+    if (ACriteria.HallPax || ACriteria.TablePax || !ACriteria.WithKinds.isEmpty())
+        sql += QStringLiteral(", (SELECT CPP.ProductName FROM ReservationConferenceLine CP INNER JOIN Products CPP ON"
+                              " CPP.ProductNumber = CP.ProductNumber WHERE CP.ReferenceNumber = R.ReferenceNumber"
+                              " ORDER BY COALESCE(CP.TableBooking, 0), CP.ReservationConfLineNumber%1) AS"
+                              " ConferenceProduct")
+                   .arg(ADialect.RowLimitSQL(QStringLiteral("1")));
+    return sql;
+}
+
+// The tables of the log entries' rows: each entry of the kinds dated in the
+// period, its reservation row and the row's own room lines.
+QString NewChangedTables(const TSqlDialect& ADialect, TSqlParams& AParams, const TRoomListCriteria& ACriteria)
+{
+    // A period given backwards is the same period.
+    QDate from = QDate::fromString(ACriteria.FromDate, QStringLiteral("yyyyMMdd"));
+    QDate to = QDate::fromString(ACriteria.ToDate, QStringLiteral("yyyyMMdd"));
+    if (from > to)
+        std::swap(from, to);
+    AParams.Set(QStringLiteral("LogFrom"), ADialect.DateTimeParam(from.startOfDay()));
+    AParams.Set(QStringLiteral("LogTo"), ADialect.DateTimeParam(to.addDays(1).startOfDay()));
+    QString sql = QStringLiteral(
+                      " FROM ReservationMain RM INNER JOIN Reservations R ON R.ReferenceNumber = RM.REFERENCENUMBER"
+                      " INNER JOIN ReservationFollowUpXTab FX ON FX.ReferenceNumber = R.ReferenceNumber AND"
+                      " FX.GuestNumber = R.GuestNumber INNER JOIN FollowUp F ON F.FollowUpNumber = FX.FollowUpNumber"
+                      " AND F.SubType IN (%1) AND F.Date >= :LogFrom AND F.Date < :LogTo INNER JOIN Personel PE ON"
+                      " PE.UserIDNumber = F.CreatedBy")
+                      .arg(BindList(AParams, QStringLiteral("LogKind"), ACriteria.LogKinds));
+    if (!ACriteria.LoggedBy.isEmpty())
+        sql += QStringLiteral(" AND PE.UserIDNumber IN (%1)")
+                   .arg(BindList(AParams, QStringLiteral("LoggedBy"), ACriteria.LoggedBy));
+    // The row's own lines, by the row's key: a person is not repeated for the
+    // other lines of its reservation.
+    return sql
+           + QStringLiteral(" LEFT JOIN ReservationRoomLineXTab RLX ON RLX.ReferenceNumber = R.ReferenceNumber AND"
+                            " RLX.GuestNumber = R.GuestNumber LEFT JOIN ReservationRoomline RL ON RL.LINENUMBER ="
+                            " RLX.LINENUMBER");
+}
+
+// The rows of the log entries: heads unless with persons, the arrival window,
+// the reservation's rooms in all and the kinds booked.
+QString NewChangedConditions(TSqlParams& AParams, const TRoomListCriteria& ACriteria)
+{
+    QString sql;
+    if (!ACriteria.WithPersons)
+        sql += QStringLiteral(" AND R.GuestNumber = 0");
+    if (!ACriteria.ArrivalFrom.isEmpty()) {
+        AParams.Set(QStringLiteral("ArrivalFrom"), ACriteria.ArrivalFrom);
+        AParams.Set(QStringLiteral("ArrivalTo"), ACriteria.ArrivalTo);
+        sql += QStringLiteral(" AND R.ArrivalDate BETWEEN :ArrivalFrom AND :ArrivalTo");
+    }
+    if (ACriteria.MinTotalRooms > 0) {
+        AParams.Set(QStringLiteral("MinTotalRooms"), ACriteria.MinTotalRooms);
+        sql += QStringLiteral(" AND GetTotalNumberOfRooms(R.ReferenceNumber) >= :MinTotalRooms");
+    }
+    if (!ACriteria.WithKinds.isEmpty()) {
+        sql += QStringLiteral(" AND (1=2");
+        if (ACriteria.WithKinds.contains(0))
+            sql += QStringLiteral(" OR COALESCE(RL.NumberOfRooms, 0) > 0");
+        if (ACriteria.WithKinds.contains(1))
+            sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM ReservationConferenceLine KH WHERE KH.ReferenceNumber ="
+                                  " R.ReferenceNumber AND COALESCE(KH.TableBooking, 0) = 0 AND KH.NumberOfRooms > 0)");
+        if (ACriteria.WithKinds.contains(2))
+            sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM ReservationConferenceLine KT WHERE KT.ReferenceNumber ="
+                                  " R.ReferenceNumber AND KT.TableBooking = 1 AND COALESCE(KT.GuestNo, 0) ="
+                                  " R.GuestNumber AND KT.NumberOfRooms > 0)");
+        sql += QLatin1Char(')');
+    }
+    return sql;
 }
 
 } // namespace
@@ -506,6 +615,66 @@ QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::ReceivedDeposits(const Q
     return AmountsByGuest(AReferenceNumbers, &TMemQueryTableFX::SelectReceivedDeposits, QStringLiteral("Deposits"));
 }
 
+void TMemQueryTableFX::SelectStayTotals(const QList<int>& AReferenceNumbers)
+{
+    Close();
+    CommandParams().Clear();
+    SetCommand(QStringLiteral("/*TMemQueryTableFX.StayTotals*/SELECT R.ReferenceNumber, R.GuestNumber, CASE WHEN"
+                              " R.GuestNumber = 0 THEN COALESCE((SELECT SUM(SL.TotalPrice) FROM ReservationRoomline SL"
+                              " INNER JOIN ReservationRoomLineXTab SX ON SX.LINENUMBER = SL.LINENUMBER WHERE"
+                              " SX.ReferenceNumber = R.ReferenceNumber AND SX.GuestNumber = 0), 0) ELSE"
+                              " COALESCE(R.TotalPrice, 0) END + COALESCE((SELECT SUM(SC.TotalPrice) FROM"
+                              " ReservationConferenceLine SC WHERE SC.ReferenceNumber = R.ReferenceNumber AND"
+                              " COALESCE(SC.GuestNo, 0) = R.GuestNumber), 0) AS StayTotal FROM Reservations R"
+                              " WHERE R.ReferenceNumber IN (%1)")
+                   .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+}
+
+QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::StayTotals(const QList<int>& AReferenceNumbers)
+{
+    return AmountsByGuest(AReferenceNumbers, &TMemQueryTableFX::SelectStayTotals, QStringLiteral("StayTotal"));
+}
+
+void TMemQueryTableFX::SelectArrangementLines(const QList<int>& AReferenceNumbers, const QString& AFromDate,
+                                              const QString& AToDate)
+{
+    Close();
+    CommandParams().Clear();
+    CommandParams().Set(QStringLiteral("FromDate"), AFromDate);
+    CommandParams().Set(QStringLiteral("ToDate"), AToDate);
+    SetCommand(
+        QStringLiteral("/*TMemQueryTableFX.ArrangementLines*/SELECT X.ReferenceNumber, X.GuestNumber, A.Date,"
+                       " TRIM(COALESCE(A.Time, '')) AS Time, TRIM(COALESCE(A.WareText, '')) AS WareText FROM"
+                       " ArrangementLines A INNER JOIN ArrangementReservationsXtab X ON X.ArrangementLineNumber ="
+                       " A.ArrangementLineNumber WHERE X.ReferenceNumber IN (%1) AND A.Date BETWEEN :FromDate"
+                       " AND :ToDate ORDER BY X.ReferenceNumber, X.GuestNumber, A.Date, A.Time,"
+                       " A.ArrangementLineNumber")
+            .arg(BindList(CommandParams(), QStringLiteral("Reference"), AReferenceNumbers)));
+}
+
+QHash<std::pair<int, int>, QString> TMemQueryTableFX::ArrangementTexts(const QList<int>& AReferenceNumbers,
+                                                                       const QDate& AFrom, const QDate& ATo,
+                                                                       const QString& ADateFormat)
+{
+    QHash<std::pair<int, int>, QString> texts;
+    if (AReferenceNumbers.isEmpty())
+        return texts;
+    TMemQueryTableFX q;
+    q.SelectArrangementLines(AReferenceNumbers, AFrom.toString(QStringLiteral("yyyyMMdd")),
+                             ATo.toString(QStringLiteral("yyyyMMdd")));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        QString& text = texts[{q.FieldValue(0).toInt(), q.FieldValue(1).toInt()}];
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        const QDate day = QDate::fromString(q.FieldValue(2).toString().trimmed(), QStringLiteral("yyyyMMdd"));
+        text += (day.toString(ADateFormat) + QLatin1Char(' ') + q.FieldValue(3).toString() + QLatin1Char(' ')
+                 + q.FieldValue(4).toString())
+                    .trimmed();
+    }
+    return texts;
+}
+
 QHash<std::pair<int, int>, TCurrency> TMemQueryTableFX::Balances(const QList<int>& AReferenceNumbers)
 {
     return AmountsByGuest(AReferenceNumbers, &TMemQueryTableFX::SelectBalances, QStringLiteral("Balance"));
@@ -671,12 +840,41 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     const auto productName = [](const QString& ANumber) {
         return QStringLiteral("(SELECT P.ProductName FROM Products P WHERE P.ProductNumber = %1)").arg(ANumber);
     };
-    QString sql = QStringLiteral(
-        "/*TMemQueryTableFX.InitializeQueryRooms*/SELECT R.GuestNumber, RM.HOTELNUMBER AS HotelNumber, R.Status,"
-        " R.ReferenceNumber, (SELECT MAX(R3.GuestNumber) FROM Reservations R3 WHERE R3.ReferenceNumber ="
-        " R.ReferenceNumber) AS MaxGuestNumber, RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName, ");
-    sql += AddressOf(dialect, QStringLiteral("CompanyName"), QStringLiteral("R.GuestNumber"), 2) + QStringLiteral(", ");
-    sql += AddressOf(dialect, QStringLiteral("AgencyName"), QStringLiteral("R.GuestNumber"), 3);
+    const QString first = dialect.RowLimitSQL(QStringLiteral("1"));
+    // The first address of that type of the row (AGuest) or of the head.
+    const auto addressNumber = [&](int AType, const QString& AGuest) {
+        return QStringLiteral("(SELECT X.ADDRESSNUMBER FROM ReservationAddressXTab X WHERE X.REFERENCENUMBER ="
+                              " R.ReferenceNumber AND X.GUESTNUMBER = %1 AND X.AddressTypeNumber = %2 ORDER BY"
+                              " X.ADDRESSNUMBER%3)")
+            .arg(AGuest)
+            .arg(AType)
+            .arg(first);
+    };
+    const bool log = ACriteria.NewChanged;
+    // A log entry's row shows its status of the entry's date, and the head's names.
+    QString sql = QStringLiteral("/*TMemQueryTableFX.InitializeQueryRooms*/SELECT R.GuestNumber, RM.HOTELNUMBER AS"
+                                 " HotelNumber, %1, R.ReferenceNumber")
+                      .arg(log && !ACriteria.CurrentStatus
+                               ? QStringLiteral("GetReservationStatusAtDateFollowup(R.ReferenceNumber, R.GuestNumber,"
+                                                " F.Date) AS Status")
+                               : QStringLiteral("R.Status"));
+    // An optimized list has no name-list mark, and no company and agency
+    // unless the member columns show them.
+    const bool optimized = ACriteria.Optimized && !log;
+    if (!optimized)
+        sql += QStringLiteral(", (SELECT MAX(R3.GuestNumber) FROM Reservations R3 WHERE R3.ReferenceNumber ="
+                              " R.ReferenceNumber) AS MaxGuestNumber");
+    if (log)
+        sql += QStringLiteral(", (SELECT HG.LASTNAME FROM ReservationAddress HG WHERE HG.AddressNumber = %1) AS"
+                              " LastName, (SELECT HG.FIRSTNAME FROM ReservationAddress HG WHERE HG.AddressNumber = %1)"
+                              " AS FirstName")
+                   .arg(addressNumber(1, QStringLiteral("0")));
+    else
+        sql += QStringLiteral(", RA.LASTNAME AS LastName, RA.FIRSTNAME AS FirstName");
+    const QString namesOf = log ? QStringLiteral("0") : QStringLiteral("R.GuestNumber");
+    if (!optimized || ACriteria.MemberInfo)
+        sql += QStringLiteral(", ") + AddressOf(dialect, QStringLiteral("CompanyName"), namesOf, 2)
+               + QStringLiteral(", ") + AddressOf(dialect, QStringLiteral("AgencyName"), namesOf, 3);
     sql += QStringLiteral(
         ", RT.Type AS BookedType, RT.Type AS SpecBookedType, RT.RoomTypeNumber AS SpecBookedRoomTypeNumber,"
         " RO.Number AS SpecRoomNumber, RO.Name AS SpecRoomName, RT1.Type AS AllocatedType, RT1.RoomTypeNumber AS"
@@ -698,6 +896,59 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         " RL.FirstPrice2 AS SpecPrice2, RL.FirstPrice3 AS SpecPrice3, RL.FirstPrice4 AS SpecPrice4,"
         " (SELECT COUNT(*) FROM ReservationRoomLineXTab X5 WHERE X5.ReferenceNumber = R.ReferenceNumber)"
         " AS NumberOfRoomlines");
+    // The room types' texts and persons, the guest's title, customer, country
+    // and room discount (its discount customer being the guest), the payment's
+    // name, the sales person, the room's parent, the first product's change of
+    // bed sheets and the reservation's creation.
+    sql += QStringLiteral(
+               ", RT.Text AS BookedTypeText, RT.MaxPax AS BookedMaxPax, RT.DefaultPax AS BookedDefaultPax, RT1.Text AS"
+               " AllocatedTypeText, RT1.MaxPax AS AllocatedMaxPax, RT1.DefaultPax AS AllocatedDefaultPax,"
+               " RT.ParentRoomTypeNumber, RA.LINK AS GuestCustomerNumber, RA.TITLE AS GuestTitle, RA.COUNTRYCODE AS"
+               " CountryCode, RA.CountryNumber, CASE WHEN R.DiscountCustomerType = 1 THEN COALESCE(RA.RoomDiscountRate,"
+               " 0) ELSE 0 END AS GuestRoomDiscountValue, (SELECT W.WareName FROM Ware W WHERE W.WareNumber ="
+               " R.METHODOFPAYMENT) AS MethodOfPaymentText, (SELECT SP.UserIDCode FROM Personel SP WHERE"
+               " SP.UserIDNumber = RM.StaffID) AS SalesPersonUserIdCode, COALESCE(RO.ParentRoomNumber, 0) AS"
+               " SpecParentRoomNumber, (SELECT PR.Number FROM Rooms PR WHERE PR.RoomNumber = RO.ParentRoomNumber) AS"
+               " SpecParentShownNumber, (SELECT P.ChangeOfBedSheets FROM Products P WHERE P.ProductNumber = %1) AS"
+               " ChangeOfBedSheets, R.ReservationCreateDate AS ResCreateDate")
+               .arg(own(QStringLiteral("ProductNumber")));
+    // The guest's country by its number (name, ISO code) and by its code, the
+    // country group by the code, else by the number; the row's currency, its
+    // purpose (the parent's number unless every purpose counts), market
+    // segment and point of sale.
+    const auto countryBy = [&](const QString& AColumn, const QString& AKey) {
+        return QStringLiteral("(SELECT CN.%1 FROM Countries CN WHERE %2 ORDER BY CN.CountryNumber%3)")
+            .arg(AColumn,
+                 AKey == QLatin1String("Code") ? QStringLiteral("CN.CountryCode = RA.COUNTRYCODE")
+                                               : QStringLiteral("CN.CountryNumber = RA.CountryNumber"),
+                 first);
+    };
+    sql += QStringLiteral(", %1 AS CountryName, %2 AS ISO2, %3 AS CountryCode1")
+               .arg(countryBy(QStringLiteral("CountryName"), QStringLiteral("Number")),
+                    countryBy(QStringLiteral("ISO_3166_A2"), QStringLiteral("Number")),
+                    countryBy(QStringLiteral("CountryCode"), QStringLiteral("Code")));
+    for (const auto& [column, alias] :
+         {std::pair{"CountryGroupNumber", "GroupNumber"}, std::pair{"CountryGroupNumber2", "GroupNumber2"}})
+        sql += QStringLiteral(", COALESCE(NULLIF(%1, 0), %2) AS %3")
+                   .arg(countryBy(QLatin1String(column), QStringLiteral("Code")),
+                        countryBy(QLatin1String(column), QStringLiteral("Number")), QLatin1String(alias));
+    for (const char* column : {"GroupName", "GroupCode", "GroupSortNumber"})
+        sql += QStringLiteral(", (SELECT CG.%1 FROM CountryGroups CG WHERE CG.GroupNumber = %2) AS %1")
+                   .arg(QLatin1String(column),
+                        countryBy(QStringLiteral("CountryGroupNumber"), QStringLiteral("Number")));
+    sql += QStringLiteral(
+               ", (SELECT CU.CurrencyCode FROM Countries CU INNER JOIN Country CY ON CY.FK_OldCountry ="
+               " CU.CountryNumber WHERE CY.PK_Country = R.Currency ORDER BY CU.CountryNumber%1) AS CurrencyCode, %2 AS"
+               " PurposeCodeNumber, (SELECT PT.Text FROM PurposeCodes PT WHERE PT.PurposeCodeNumber = R.PURPOSECODE) AS"
+               " PurposeText, (SELECT SG.Text FROM Segments SG WHERE SG.Number = R.MARKETSEGMENT) AS MarketSegment,"
+               " (SELECT SG.ExternalAccommodationType FROM Segments SG WHERE SG.Number = R.MARKETSEGMENT) AS"
+               " ExternalAccommodationType, (SELECT PS.Text FROM PointOfSales PS WHERE PS.Number = R.POINTOFSALE) AS"
+               " PointOfSale")
+               .arg(first,
+                    ACriteria.AllPurposes
+                        ? QStringLiteral("R.PURPOSECODE")
+                        : QStringLiteral("COALESCE((SELECT NULLIF(PP.ParentPurposeCodeNumber, 0) FROM PurposeCodes"
+                                         " PP WHERE PP.PurposeCodeNumber = R.PURPOSECODE), R.PURPOSECODE)"));
     sql += QStringLiteral(", %1 AS SpecProduct").arg(productName(own(QStringLiteral("ProductNumber"))));
     for (int period = 2; period <= 4; ++period)
         sql += QStringLiteral(", %1 AS SpecProduct%2")
@@ -739,16 +990,6 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         }
         sql += QStringLiteral(", %1 AS DepartureProduct").arg(productName(last));
     }
-    const QString first = dialect.RowLimitSQL(QStringLiteral("1"));
-    // The first address of that type of the row (AGuest) or of the head.
-    const auto addressNumber = [&](int AType, const QString& AGuest) {
-        return QStringLiteral("(SELECT X.ADDRESSNUMBER FROM ReservationAddressXTab X WHERE X.REFERENCENUMBER ="
-                              " R.ReferenceNumber AND X.GUESTNUMBER = %1 AND X.AddressTypeNumber = %2 ORDER BY"
-                              " X.ADDRESSNUMBER%3)")
-            .arg(AGuest)
-            .arg(AType)
-            .arg(first);
-    };
     QString joins;
     if (ACriteria.AdditionalInfo) {
         sql +=
@@ -809,18 +1050,22 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     const bool loyaltyFilter = !ACriteria.LoyaltyTier.isEmpty() || !ACriteria.LoyaltyMemberIds.isEmpty();
     if (ACriteria.Loyalty || loyaltyFilter)
         joins += QStringLiteral(" LEFT JOIN BestWestern BW ON BW.BWR_ID = RA.FK_BestWestern");
-    sql += QStringLiteral(
-        " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LINENUMBER = RL.LINENUMBER"
-        " INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND R.GuestNumber = RLX.GuestNumber"
-        " INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER = R.ReferenceNumber"
-        " INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
-        " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
-        " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
-        " LEFT JOIN Allotments AL ON AL.AllotmentNumber = RM.AllotmentNumber"
-        " LEFT JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
-        " LEFT JOIN RoomTypes RT1 ON RT1.RoomTypeNumber = RO.RoomTypeNumber"
-        " LEFT JOIN RoomTypes RT ON RT.RoomTypeNumber = RL.BookedTypeNumber"
-        " LEFT JOIN GuestTypes GT ON GT.TypeNumber = R.GUESTTYPE");
+    if (log)
+        sql += NewChangedColumns(dialect, ACriteria);
+    sql += log ? NewChangedTables(dialect, params, ACriteria)
+               : QStringLiteral(
+                   " FROM ReservationRoomline RL INNER JOIN ReservationRoomLineXTab RLX ON RLX.LINENUMBER ="
+                   " RL.LINENUMBER INNER JOIN Reservations R ON R.ReferenceNumber = RLX.ReferenceNumber AND"
+                   " R.GuestNumber = RLX.GuestNumber INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER ="
+                   " R.ReferenceNumber");
+    sql += QStringLiteral(" INNER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+                          " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
+                          " INNER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
+                          " LEFT JOIN Allotments AL ON AL.AllotmentNumber = RM.AllotmentNumber"
+                          " LEFT JOIN Rooms RO ON RO.RoomNumber = RL.RoomNumber"
+                          " LEFT JOIN RoomTypes RT1 ON RT1.RoomTypeNumber = RO.RoomTypeNumber"
+                          " LEFT JOIN RoomTypes RT ON RT.RoomTypeNumber = RL.BookedTypeNumber"
+                          " LEFT JOIN GuestTypes GT ON GT.TypeNumber = R.GUESTTYPE");
     sql += joins;
     sql += ACriteria.BlankCards ? QStringLiteral(" WHERE (1=2)") : QStringLiteral(" WHERE (1=1)");
     const auto inList = [&](const QString& AColumn, const QString& APrefix, const QList<int>& ANumbers) {
@@ -856,44 +1101,49 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
     // The allocated room's type, else the booked one.
     inList(QStringLiteral("COALESCE(RT1.RoomTypeNumber, RL.BookedTypeNumber)"), QStringLiteral("RoomType"),
            ACriteria.RoomTypes);
-    params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
-    params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
-    switch (ACriteria.Period) {
-    case rlpArrival:
-    case rlpDeparture: {
-        // A head by its room line, a person by its own row.
-        const QString date = ACriteria.Period == rlpArrival ? QStringLiteral("ArrivalDate")
-                                                            : QStringLiteral("DepartureDate");
-        sql += QStringLiteral(" AND ((R.GuestNumber = 0 AND RL.%1 BETWEEN :FromDate AND :ToDate)"
-                              " OR (R.GuestNumber > 0 AND R.%1 BETWEEN :FromDate AND :ToDate))")
-                   .arg(date);
-        break;
+    if (!log || ACriteria.GroupList) {
+        params.Set(QStringLiteral("FromDate"), ACriteria.FromDate);
+        params.Set(QStringLiteral("ToDate"), ACriteria.ToDate);
     }
-    case rlpInHouse: {
-        const QString departs = ACriteria.IncludeDepartureOnInhouse ? QStringLiteral(">=") : QStringLiteral(">");
-        QString period = QStringLiteral("(R.GuestNumber = 0 AND RL.DepartureDate %1 :FromDate AND RL.ArrivalDate <="
-                                        " :ToDate) OR (R.GuestNumber > 0 AND R.DepartureDate %1 :FromDate"
-                                        " AND R.ArrivalDate <= :ToDate)")
-                             .arg(departs);
-        if (ACriteria.IncludeDayReservations) {
-            period += QStringLiteral(" OR (R.DepartureDate = R.ArrivalDate AND R.ArrivalDate BETWEEN :FromDate AND"
-                                     " :ToDate) OR (RL.DepartureDate = RL.ArrivalDate AND RL.ArrivalDate BETWEEN"
-                                     " :FromDate AND :ToDate)");
-            if (!ACriteria.DayRoomLaterThan.isEmpty()) {
-                params.Set(QStringLiteral("LaterThan"), ACriteria.DayRoomLaterThan);
-                period += QStringLiteral(
-                    " OR (R.GuestNumber = 0 AND R.DepartureDate = :FromDate AND R.DepartureTime > :LaterThan)"
-                    " OR (R.GuestNumber > 0 AND RL.DepartureDate = :FromDate AND RL.DepartureTime > :LaterThan)");
-            }
-            sql += QStringLiteral(" AND (%1)").arg(period);
-        } else {
-            sql += QStringLiteral(" AND (%1) AND ((R.GuestNumber = 0 AND RL.DepartureDate > RL.ArrivalDate)"
-                                  " OR (R.GuestNumber > 0 AND R.DepartureDate > R.ArrivalDate))")
-                       .arg(period);
+    if (log)
+        sql += NewChangedConditions(params, ACriteria);
+    else
+        switch (ACriteria.Period) {
+        case rlpArrival:
+        case rlpDeparture: {
+            // A head by its room line, a person by its own row.
+            const QString date = ACriteria.Period == rlpArrival ? QStringLiteral("ArrivalDate")
+                                                                : QStringLiteral("DepartureDate");
+            sql += QStringLiteral(" AND ((R.GuestNumber = 0 AND RL.%1 BETWEEN :FromDate AND :ToDate)"
+                                  " OR (R.GuestNumber > 0 AND R.%1 BETWEEN :FromDate AND :ToDate))")
+                       .arg(date);
+            break;
         }
-        break;
-    }
-    }
+        case rlpInHouse: {
+            const QString departs = ACriteria.IncludeDepartureOnInhouse ? QStringLiteral(">=") : QStringLiteral(">");
+            QString period = QStringLiteral("(R.GuestNumber = 0 AND RL.DepartureDate %1 :FromDate AND RL.ArrivalDate <="
+                                            " :ToDate) OR (R.GuestNumber > 0 AND R.DepartureDate %1 :FromDate"
+                                            " AND R.ArrivalDate <= :ToDate)")
+                                 .arg(departs);
+            if (ACriteria.IncludeDayReservations) {
+                period += QStringLiteral(" OR (R.DepartureDate = R.ArrivalDate AND R.ArrivalDate BETWEEN :FromDate AND"
+                                         " :ToDate) OR (RL.DepartureDate = RL.ArrivalDate AND RL.ArrivalDate BETWEEN"
+                                         " :FromDate AND :ToDate)");
+                if (!ACriteria.DayRoomLaterThan.isEmpty()) {
+                    params.Set(QStringLiteral("LaterThan"), ACriteria.DayRoomLaterThan);
+                    period += QStringLiteral(
+                        " OR (R.GuestNumber = 0 AND R.DepartureDate = :FromDate AND R.DepartureTime > :LaterThan)"
+                        " OR (R.GuestNumber > 0 AND RL.DepartureDate = :FromDate AND RL.DepartureTime > :LaterThan)");
+                }
+                sql += QStringLiteral(" AND (%1)").arg(period);
+            } else {
+                sql += QStringLiteral(" AND (%1) AND ((R.GuestNumber = 0 AND RL.DepartureDate > RL.ArrivalDate)"
+                                      " OR (R.GuestNumber > 0 AND R.DepartureDate > R.ArrivalDate))")
+                           .arg(period);
+            }
+            break;
+        }
+        }
     inList(QStringLiteral("R.METHODOFPAYMENT"), QStringLiteral("Payment"), ACriteria.PaymentTypes);
     sql += QStringLiteral(" AND RM.ReservationType IN (%1) AND R.Status IN (%2)")
                .arg(BindList(params, QStringLiteral("Type"), ACriteria.Types),
@@ -955,7 +1205,9 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         }
         sql += QStringLiteral(" AND BW.BWR_CustomerID IN (%1)").arg(names.join(QStringLiteral(", ")));
     }
-    sql += ACriteria.Period == rlpInHouse
+    // The log entries in the order they were made.
+    sql += log ? QStringLiteral(" ORDER BY F.Date, F.FollowUpNumber, R.ReferenceNumber, R.GuestNumber, RL.LINENUMBER")
+           : ACriteria.Period == rlpInHouse
                ? QStringLiteral(" ORDER BY RL.LINENUMBER, R.ReferenceNumber, R.GuestNumber, R.ArrivalDate")
                : QStringLiteral(" ORDER BY R.ReferenceNumber, R.GuestNumber, R.ArrivalDate, RL.LINENUMBER");
     SetCommand(sql);

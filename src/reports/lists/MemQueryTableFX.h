@@ -112,6 +112,35 @@ struct TRoomListCriteria : TListSelection {
     bool Loyalty = false;
     QString LoyaltyTier;
     QStringList LoyaltyMemberIds;
+    // The row's purpose code itself as PurposeCodeNumber, not its parent's.
+    bool AllPurposes = false;
+    // A list that leaves out the names and the name-list mark (MaxGuestNumber,
+    // CompanyName, AgencyName; LastName and FirstName are the row's guest's).
+    bool Optimized = false;
+    // The list of new, changed and cancelled reservations: one row per log
+    // entry of LogKinds (FollowUp.SubType) dated in the period, its reservation
+    // row (heads only unless WithPersons) and each of that row's own room
+    // lines (none: one row without a line); no period of stay. The entry's
+    // creator is one of LoggedBy when given. Status is the row's status at the
+    // entry's date unless CurrentStatus; LastName and FirstName, CompanyName
+    // and AgencyName are the head's; TotalArrivalDate and TotalDepartureDate
+    // the head's stay; LogNote (80 characters), LogType, LogStamp, LogCreated,
+    // LoggedBy, ResCreated, FollowUpNumber, MaxFollowPage, CreatedStatus and
+    // TotalNumberOfRooms the entry's and the reservation's.
+    bool NewChanged = false;
+    QList<int> LogKinds, LoggedBy;
+    bool WithPersons = false, CurrentStatus = false;
+    // Rows arriving from ArrivalFrom to ArrivalTo ("yyyyMMdd"); empty for no condition.
+    QString ArrivalFrom, ArrivalTo;
+    // A reservation of at least MinTotalRooms rooms in all (0: any).
+    int MinTotalRooms = 0;
+    // The reservation's hall lines' (HallPax) and the row's table lines'
+    // (TablePax) persons and units: AdultsHalls, Children1Halls,
+    // Children2Halls, SpecNumberOfHalls and the same with Tables; with either
+    // the product of its first such line as ConferenceProduct.
+    bool HallPax = false, TablePax = false;
+    // A row with rooms (0), halls (1) or tables (2) of these kinds; empty for any.
+    QList<int> WithKinds;
 };
 
 // What the hall lists' statement selects by: one row per hall booking line,
@@ -204,6 +233,18 @@ public:
     // at once: what was paid in, less what was paid back.
     void SelectReceivedDeposits(const QList<int>& AReferenceNumbers);
     static QHash<std::pair<int, int>, TCurrency> ReceivedDeposits(const QList<int>& AReferenceNumbers);
+    // The stay totals of every row of these reservations by reservation and
+    // guest, read at once, whatever the rows' status: a head's room lines, a
+    // person's own row, each with the row's hall lines (as
+    // GetTotalPriceFromReservation answers them one by one).
+    void SelectStayTotals(const QList<int>& AReferenceNumbers);
+    static QHash<std::pair<int, int>, TCurrency> StayTotals(const QList<int>& AReferenceNumbers);
+    // The arrangement lines of these reservations' persons dated from AFrom to
+    // ATo, by reservation and person, read at once: "date time ware text" each
+    // (the date in ADateFormat), by date and time, CR LF between them.
+    void SelectArrangementLines(const QList<int>& AReferenceNumbers, const QString& AFromDate, const QString& AToDate);
+    static QHash<std::pair<int, int>, QString> ArrangementTexts(const QList<int>& AReferenceNumbers, const QDate& AFrom,
+                                                                const QDate& ATo, const QString& ADateFormat);
     // The prices of the product for a stay from AArrival to ADeparture, its
     // persons and room type, of every day of the stay (both ends included) that
     // the price grid holds, as ProductPricesDay prices each day for one room:

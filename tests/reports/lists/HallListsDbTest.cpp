@@ -32,6 +32,7 @@
 #include "types/PaymentType.h"
 
 #include <QDate>
+#include <QMap>
 #include <algorithm>
 #include <functional>
 
@@ -686,10 +687,29 @@ TEST_F(HallLists, ARowShowsTheArrangementTimesAndTextsOfItsReservationOnItsDay)
                     .trimmed())
                 << c.Name;
     }
+    // In house over both days in one row: the person's lines of every day of
+    // the list, each with its date, as the day's texts of the owner's function.
     TMemQueryTable several;
-    Select(several, qtInHouse, QStringLiteral("20261231"), QStringLiteral("20270101"));
-    several.IncludeArrangementText = true;
-    EXPECT_THROW(several.DoIt(), EOrvantaException) << "a stay over several days in one row is not built yet";
+    Select(several, qtInHouse, QStringLiteral("20261231"), QStringLiteral("20270102"));
+    several.IncludeTables = several.IncludeArrangementText = true;
+    several.FormatSettings.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+    several.DoIt();
+    QMap<int, QString> texts;
+    for (several.First(); !several.Eof(); several.Next())
+        texts.insert(several.FieldByName(QStringLiteral("ReferenceNumber")).toInt(),
+                     several.FieldByName(QStringLiteral("ArrangementLineText")).toString());
+    for (const int reference : texts.keys()) {
+        QStringList recount;
+        for (const QDate& day : {QDate(2026, 12, 31), QDate(2027, 1, 1), QDate(2027, 1, 2)}) {
+            const QString lines = TArrangementLineFX::GetArrangementLineText(reference, 0,
+                                                                             day.toString(QStringLiteral("yyyyMMdd")));
+            for (const QString& line : lines.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                recount << day.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + line;
+        }
+        EXPECT_EQ(texts.value(reference), recount.join(QStringLiteral("\r\n"))) << reference;
+    }
+    EXPECT_EQ(texts.value(42), QStringLiteral("31.12.2026 09:30 Coffee\r\n31.12.2026 12:30 Lunch"));
+    EXPECT_EQ(texts.value(43), QStringLiteral("01.01.2027 21:00 Dinner"));
 }
 
 TEST_F(HallLists, CollectingHallsListTheLineOnceMoreWithoutItsPaxAndOfficeListsShowTheHallsFigures)

@@ -8,13 +8,19 @@
 #include "FolioReservationFixture.h"
 #include "reports/lists/MemQueryTable.h"
 #include "schema/defs/AllotmentsDef.h"
+#include "schema/defs/CountriesDef.h"
+#include "schema/defs/CountryDef.h"
+#include "schema/defs/CountryGroupsDef.h"
 #include "schema/defs/GuestTypesDef.h"
 #include "schema/defs/HotelSetupDef.h"
 #include "schema/defs/DepartmentsDef.h"
 #include "schema/defs/PersonelAccessDef.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/defs/PersonelDepartmentsXtabDef.h"
+#include "schema/defs/PointOfSalesDef.h"
 #include "schema/defs/ProjectCodesDef.h"
+#include "schema/defs/PurposeCodesDef.h"
+#include "schema/defs/SegmentsDef.h"
 #include "schema/defs/TerminalsDef.h"
 #include "customers/CustomerFX.h"
 #include "session/LoginInfo.h"
@@ -32,7 +38,8 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Allotments(), &c.GuestTypes(), &c.ProjectCodes(), &c.HotelSetup(), &c.Personel(),
-                 &c.PersonelAccess(), &c.PersonelDepartmentsXtab(), &c.Departments(), &c.Terminals()})
+                 &c.PersonelAccess(), &c.PersonelDepartmentsXtab(), &c.Departments(), &c.Terminals(), &c.Countries(),
+                 &c.CountryGroups(), &c.Country(), &c.PurposeCodes(), &c.Segments(), &c.PointOfSales()})
             db.CreateTable(*def);
         db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber)"
                 " VALUES (101, 1, 'Hotel Nord', 7)");

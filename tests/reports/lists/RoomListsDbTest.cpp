@@ -6,11 +6,14 @@
 #include "ListFixture.h"
 #include "core/OrvantaException.h"
 #include "data/SqlFunctions.h"
+#include "data/XState.h"
 #include "folio/store/FolioFX.h"
 #include "data/sets/StoredProc.h"
 #include "folio/store/procedures/GetFolioBalance.h"
 #include "products/procedures/ProductPriceProcedures.h"
 #include "reports/lists/procedures/ListFunctions.h"
+#include "reservations/ReservationFX.h"
+#include "types/FollowUpTypes.h"
 #include "schema/defs/AccountsDef.h"
 #include "schema/defs/ArrangementLinesDef.h"
 #include "schema/defs/ArrangementReservationsXtabDef.h"
@@ -414,6 +417,166 @@ TEST_F(RoomListDays, InHouseListsHoldARowPerDayInHouseAndDepartureListsTheDepart
     list.ToDate = QDate(2024, 6, 13).startOfDay();
     list.DoIt();
     EXPECT_EQ(list.RecordCount(), 7);
+}
+
+TEST_F(RoomListDays, AnOptimizedListHasTheSameRowsAndCountsWithoutNamesRoomsAndBalancesItsRoomTypesOnRequest)
+{
+    Hotel();
+    Sale(1, 42, 1, QStringLiteral("250"));
+    const QStringList counts{QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"),
+                             QStringLiteral("DateStamp"),       QStringLiteral("LineNumber"),
+                             QStringLiteral("NumberOfRooms"),   QStringLiteral("Pax"),
+                             QStringLiteral("Adults"),          QStringLiteral("BookingStatus")};
+    const QStringList shown{QStringLiteral("FullName"), QStringLiteral("RoomNumber"), QStringLiteral("RoomType"),
+                            QStringLiteral("Saldo")};
+    // The departure list's balance of guest 1 of 42, shown in full only.
+    const QString balance = QLatin1Char('/') + TCurrency::FromInt(250).ToString();
+    const auto saldo = [&](const QStringList& ARows) {
+        return std::count_if(ARows.begin(), ARows.end(), [&](const QString& ARow) { return ARow.endsWith(balance); });
+    };
+    for (const TQueryType type : {qtInHouse, qtDepartureDate}) {
+        const auto listed = [&](bool AOptimized, bool ARoomTypes, const QStringList& AFields) {
+            TMemQueryTable list;
+            AllKinds(list);
+            list.QueryType = type;
+            list.BookingType = btRooms;
+            list.PagePerDay = true;
+            list.Optimized = AOptimized;
+            list.GetTheRoomTypes = ARoomTypes;
+            list.FromDate = QDate(2024, 6, 9).startOfDay();
+            list.ToDate = QDate(2024, 6, 13).startOfDay();
+            list.DoIt();
+            QStringList rows;
+            for (list.First(); !list.Eof(); list.Next()) {
+                QStringList values;
+                for (const QString& field : AFields) {
+                    const QVariant value = list.FieldByName(field);
+                    values << (value.canConvert<TCurrency>() && !value.isNull() ? value.value<TCurrency>().ToString()
+                                                                                : value.toString());
+                }
+                rows << values.join(QLatin1Char('/'));
+            }
+            return rows;
+        };
+        EXPECT_EQ(listed(true, false, counts), listed(false, false, counts)) << type;
+        const QStringList full = listed(false, false, shown);
+        ASSERT_FALSE(full.isEmpty());
+        EXPECT_EQ(saldo(full), type == qtDepartureDate ? 1 : 0);
+        EXPECT_TRUE(std::all_of(full.begin(), full.end(), [](const QString& ARow) { return !ARow.startsWith('/'); }));
+        // Without names, rooms and balances; with the room types when asked for.
+        for (const QString& row : listed(true, false, shown))
+            EXPECT_EQ(row, QStringLiteral("///")) << type;
+        const QStringList types = listed(true, true, {QStringLiteral("RoomType")});
+        EXPECT_EQ(types, listed(false, false, {QStringLiteral("RoomType")})) << type;
+    }
+}
+
+TEST_F(RoomListDays, ARowShowsItsRoomTypeAlternativeNumberGuestPaymentSalesPersonAndSubRoom)
+{
+    Hotel();
+    Set(QStringLiteral("INSERT INTO RoomTypes (RoomTypeNumber, HotelNumber, Type, Text, MaxPax, DefaultPax,"
+                       " ParentRoomTypeNumber) VALUES (11, 1, 'DBL', 'Double', 3, 2, 10)"));
+    Set(QStringLiteral("UPDATE ReservationRoomline SET BookedTypeNumber = 11, PriceOverwritten3 = 1 WHERE LINENUMBER ="
+                       " 1"));
+    // Room 102 is a sub-room of 101.
+    Set(QStringLiteral("UPDATE Rooms SET ParentRoomNumber = 1 WHERE RoomNumber = 2"));
+    Set(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                       " SortNumber, Arrangement, WareLinkNumber) VALUES (60, 1, 1, 0, 'Visa', 60, 0, 0)"));
+    Set(QStringLiteral("UPDATE ReservationMain SET StaffID = 41 WHERE REFERENCENUMBER = 42"));
+    for (const auto& [guest, altResNo] : {std::pair{0, "150324"}, std::pair{1, "0101ab"}, std::pair{2, "311225"}})
+        db.Exec("UPDATE Reservations SET AltResNo = :a WHERE ReferenceNumber = 42 AND GuestNumber = :g",
+                P({{"a", QString::fromLatin1(altResNo)}, {"g", guest}}));
+    Set(QStringLiteral("UPDATE Reservations SET DiscountCustomerType = 1, METHODOFPAYMENT = 60 WHERE ReferenceNumber ="
+                       " 42 AND GuestNumber = 1"));
+    Set(QStringLiteral("UPDATE Reservations SET PriceOverwritten2 = 1 WHERE ReferenceNumber = 42 AND GuestNumber = 2"));
+    db.Exec("UPDATE Reservations SET ReservationCreateDate = :d WHERE ReferenceNumber = 42 AND GuestNumber = 0",
+            P({{"d", db.Dialect().DateTimeParam(QDateTime(QDate(2024, 5, 1), QTime(10, 0)))}}));
+    Set(QStringLiteral("UPDATE ReservationAddress SET TITLE = 'Dr', LINK = 77, COUNTRYCODE = 'DK', CountryNumber = 45,"
+                       " RoomDiscountRate = 12.5 WHERE AddressNumber = 4201"));
+    Set(QStringLiteral("UPDATE ReservationAddress SET RoomDiscountRate = 10 WHERE AddressNumber = 4202"));
+    TMemQueryTable list;
+    AllKinds(list);
+    list.QueryType = qtArrivalDate;
+    list.BookingType = btRooms;
+    list.FromDate = list.ToDate = QDate(2024, 6, 10).startOfDay();
+    list.EnableSubRooms = list.GroupByRoomFloorNumber = list.AddCreatedDate = true;
+    list.DoIt();
+    // guest/type text/max pax/parent type/dd/mm/yy/sort/title/customer/country/
+    // payment/sales person/set by hand/master room/sub-room/floor/days/created/user
+    EXPECT_EQ(Rows(list, {QStringLiteral("GuestNumber"),
+                          QStringLiteral("RoomTypeText"),
+                          QStringLiteral("RoomTypeMaxPax"),
+                          QStringLiteral("ParentRoomTypeNumber"),
+                          QStringLiteral("dd"),
+                          QStringLiteral("mm"),
+                          QStringLiteral("yy"),
+                          QStringLiteral("Sort"),
+                          QStringLiteral("GuestTitle"),
+                          QStringLiteral("GuestCustomerNumber"),
+                          QStringLiteral("CountryCode"),
+                          QStringLiteral("CountryNumber"),
+                          QStringLiteral("MethodOfPaymentText"),
+                          QStringLiteral("SalesPersonUserIdCode"),
+                          QStringLiteral("PriceOverwritten"),
+                          QStringLiteral("MasterRoomNumber"),
+                          QStringLiteral("SubRoomNumber"),
+                          QStringLiteral("RoomFloorNumber"),
+                          QStringLiteral("NumberOfDay"),
+                          QStringLiteral("Created"),
+                          QStringLiteral("UserIdCode")}),
+              (QStringList{"0/Double/3/10/15/3/24/999//0//0//U41/true/101/-1/1/2/20240501/U41",
+                           "1/Double/3/10/1/1/-1/-1/Dr/77/DK/45/Visa/U41/false/101/-1/1/2//U41",
+                           "2/Double/3/10/31/12/25/888//0//0//U41/true/101/-1/1/2//U41",
+                           "3//0/0/-1/-1/-1/-1//0//0//U41/false/101/102/1/2//U41"}));
+    // The room discount of a guest who is its own discount customer.
+    for (list.First(); !list.Eof(); list.Next())
+        EXPECT_EQ(list.FieldByName(QStringLiteral("GuestRoomDiscountValue")).value<TCurrency>(),
+                  list.FieldByName(QStringLiteral("GuestNumber")).toInt() == 1 ? TCurrency::FromDouble(12.5)
+                                                                               : TCurrency())
+            << list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+    // The guest's country: its name by number, its group by code or, where the
+    // code's has none, by number; the currency, purpose (the parent's unless
+    // every purpose counts), segment and point of sale.
+    Set(QStringLiteral("INSERT INTO Countries (CountryNumber, CountryCode, CountryName, ISO_3166_A2,"
+                       " CountryGroupNumber, CountryGroupNumber2, CurrencyCode) VALUES (45, 'DKX', 'Denmark', 'DK', 3,"
+                       " 0, 'DKK'), (99, 'DK', 'Code', 'XX', 0, 6, 'XXX')"));
+    Set(QStringLiteral("INSERT INTO CountryGroups (GroupNumber, GroupName, GroupCode, GroupSortNumber) VALUES (3,"
+                       " 'Nordic', 'NO', 2)"));
+    Set(QStringLiteral("INSERT INTO Country (PK_Country, FK_OldCountry) VALUES (5, 45)"));
+    Set(QStringLiteral("INSERT INTO PurposeCodes (PurposeCodeNumber, Text, ParentPurposeCodeNumber) VALUES (8,"
+                       " 'Leisure', 2), (2, 'Private', 0)"));
+    Set(QStringLiteral("INSERT INTO Segments (Number, Text, ExternalAccommodationType) VALUES (2, 'Corporate', 'C')"));
+    Set(QStringLiteral("INSERT INTO PointOfSales (Number, Text) VALUES (4, 'Web')"));
+    Set(QStringLiteral("UPDATE Reservations SET Currency = 5, PURPOSECODE = 8, MARKETSEGMENT = 2, POINTOFSALE = 4"
+                       " WHERE ReferenceNumber = 42 AND GuestNumber = 1"));
+    const QStringList country{QStringLiteral("CountryName"),
+                              QStringLiteral("ISO2"),
+                              QStringLiteral("CountryCode1"),
+                              QStringLiteral("GroupNumber"),
+                              QStringLiteral("GroupNumber2"),
+                              QStringLiteral("GroupName"),
+                              QStringLiteral("GroupCode"),
+                              QStringLiteral("GroupSortNumber"),
+                              QStringLiteral("CurrencyCode"),
+                              QStringLiteral("PurposeCodeNumber"),
+                              QStringLiteral("PurposeText"),
+                              QStringLiteral("MarketSegment"),
+                              QStringLiteral("ExternalAccommodationType"),
+                              QStringLiteral("PointOfSale")};
+    list.IncludeGroupName = list.IncludeGroupCode = list.IncludeGroupSortNumber = true;
+    list.DoIt();
+    ASSERT_TRUE(list.Locate(QStringLiteral("GuestNumber"), {1}));
+    EXPECT_EQ(Rows(list, country).at(1), QStringLiteral("Denmark/DK/DK/3/6/Nordic/NO/2/DKK/2/Leisure/Corporate/C/Web"));
+    EXPECT_EQ(Rows(list, country).at(2), QStringLiteral("///0/0///0//0////"));
+    list.UseAllPurpose = true;
+    list.IncludeGroupName = list.IncludeGroupCode = list.IncludeGroupSortNumber = false;
+    list.DoIt();
+    EXPECT_EQ(Rows(list, country).at(1), QStringLiteral("Denmark/DK/DK/3/6////DKK/8/Leisure/Corporate/C/Web"));
+    // Without sub-rooms a row has none.
+    list.EnableSubRooms = false;
+    list.DoIt();
+    EXPECT_EQ(Rows(list, {QStringLiteral("MasterRoomNumber"), QStringLiteral("SubRoomNumber")}),
+              (QStringList{"0/-1", "0/-1", "0/-1", "0/-1"}));
 }
 
 TEST_F(RoomListDays, RoomListFiltersChooseTheirRows)
@@ -946,6 +1109,245 @@ TEST_F(RoomListColumns, TheGuestsAddressMemberAndLoyaltyColumnsAreTheRowsOwnAndC
             EXPECT_EQ(Rows(filtered, {QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber")}), c.Rows)
                 << c.Why << (columns ? "" : ", without the loyalty columns");
         }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+namespace {
+
+// The list of new, changed and cancelled reservations over the same hotel: the
+// log entries of 2024-06-01 to 2024-06-05, one row per reservation and kind.
+class RoomListNewChanged : public RoomListDays {
+protected:
+    struct TEntry {
+        int Number, Reference, Guest, Day, Hour, Kind, Status;
+        int User = 41;
+    };
+    const QList<TEntry> kEntries{
+        {1, 42, 0, 1, 10, fustCreated, 0},
+        {2, 42, 1, 1, 11, fustCreated, 0},
+        {3, 44, 0, 1, 12, fustCreated, 0},
+        // The day stay, made in the period.
+        {4, 46, 0, 1, 13, fustCreated, 0},
+        {5, 42, 0, 2, 9, fustChanged, 0},
+        {6, 45, 1, 2, 10, fustNamelistCreated, 0},
+        // A reservation of a hall alone.
+        {13, 47, 0, 2, 12, fustCreated, 0},
+        {7, 42, 0, 3, 9, fustChanged, 0},
+        {8, 42, 2, 3, 10, fustChanged, 0},
+        {9, 43, 0, 4, 8, fustCheckInOut, 5, 42},
+        {10, 44, 0, 5, 16, fustDestroyed, 7},
+        // Before and after the period.
+        {11, 43, 0, 0, 10, fustCreated, 0},
+        {12, 45, 0, 6, 10, fustChanged, 0},
+    };
+
+    void SetUp() override
+    {
+        RoomListDays::SetUp();
+        Hotel();
+        // The persons' own stay totals; a hall of eight for 42, the meeting
+        // room of five for 47.
+        Set(QStringLiteral("UPDATE Reservations SET TotalPrice = 100 * GuestNumber WHERE GuestNumber > 0"));
+        Head(47, QStringLiteral("Head47"), QStringLiteral("20240610"), QStringLiteral("20240612"));
+        HallLine(1, 42, 0, 0, 500);
+        HallLine(2, 47, 0, 0, 250);
+        Set(QStringLiteral("INSERT INTO Products (ProductNumber, ProductName, IsOwnerProduct, DayProduct, FixedPrice,"
+                           " MarkAsDeleted, PriceOverWrite) VALUES (90, 'Meeting room', 0, 0, 0, 0, 0)"));
+        Set(QStringLiteral("UPDATE ReservationConferenceLine SET Adults = 8 WHERE ReservationConfLineNumber = 1"));
+        Set(QStringLiteral("UPDATE ReservationConferenceLine SET Adults = 5, ProductNumber = 90 WHERE"
+                           " ReservationConfLineNumber = 2"));
+        db.Exec(QStringLiteral("INSERT INTO Personel (UserIDNumber, UserIDCode, FirstName, LastName, PasswordHash,"
+                               " UserGroup, UserTypeNumber, ActivePerson, MarkAsDeleted) VALUES (42, 'U42', '', 'U42',"
+                               " '', 0, 0, 1, 0)"));
+        for (const TEntry& e : kEntries) {
+            const QVariant at = db.Dialect().DateTimeParam(
+                QDateTime(QDate(2024, 5, 31).addDays(e.Day), QTime(e.Hour, 0)));
+            db.Exec("INSERT INTO FollowUp (FollowUpNumber, Date, CreatedDate, CreatedBy, SubType, ReservationStatus,"
+                    " Note, Tag) VALUES (:n, :d, :d, :u, :s, :r, :note, :tag)",
+                    P({{"n", e.Number},
+                       {"d", at},
+                       {"u", e.User},
+                       {"s", e.Kind},
+                       {"r", e.Status},
+                       {"note", QStringLiteral("Entry %1 ").arg(e.Number) + QString(100, QLatin1Char('x'))},
+                       {"tag", QString::number(e.Number)}}));
+            db.Exec("INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber, GuestNumber) VALUES (:n, :r,"
+                    " :g)",
+                    P({{"n", e.Number}, {"r", e.Reference}, {"g", e.Guest}}));
+        }
+    }
+
+    // Every kind of entry, with the persons' rows and the rooms' persons.
+    static void Every(TMemQueryTable& AList)
+    {
+        AllKinds(AList);
+        AList.IncludeXCancelled = true;
+        AList.QueryType = qtNone;
+        AList.BookingType = btRooms;
+        AList.NCCReport = true;
+        AList.IncludeNew = AList.IncludeChanged = AList.IncludeDestroyed = AList.IncludeNamelistCreatedLogs = true;
+        AList.IncludeNLSubs = true;
+        AList.ShowPaxFrom = TSetShowPaxFrom{spfRooms};
+        AList.FromDate = QDateTime(QDate(2024, 6, 1), QTime());
+        AList.ToDate = QDateTime(QDate(2024, 6, 5), QTime());
+    }
+
+    // reservation/kind/guest/rooms/adults/status/day, in the list's order.
+    static QStringList Listed(TMemQueryTable& AList)
+    {
+        AList.DoIt();
+        return Rows(AList, {QStringLiteral("ReferenceNumber"), QStringLiteral("LogType"), QStringLiteral("GuestNumber"),
+                            QStringLiteral("NumberOfRooms"), QStringLiteral("Adults"), QStringLiteral("BookingStatus"),
+                            QStringLiteral("LogDate")});
+    }
+};
+
+} // namespace
+
+TEST_F(RoomListNewChanged, AReservationsEntriesOfAKindMakeOneRowItsHeadStandingForTheWholeAndACancellationSubtracts)
+{
+    // A head's line counts once however many entries; a person's row adds a
+    // room of its own only where its head has no entry of the kind; the
+    // cancellation of reservation 44 takes its room and persons out.
+    TMemQueryTable List;
+    Every(List);
+    EXPECT_EQ(Listed(List), (QStringList{"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603",
+                                         "45/5/1/1/1/0/20240602", "47/1/0/0/0/0/20240602", "43/4/0/1/1/5/20240604",
+                                         "44/3/0/-1/-1/7/20240605"}));
+    // The totals: a head's row the whole reservation's, a person's its own, as
+    // the reservations' procedure reads them one by one.
+    for (List.First(); !List.Eof(); List.Next()) {
+        const int reference = List.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const int guest = List.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        double total = 0;
+        QSqlQuery rows = db.Exec("SELECT GuestNumber FROM Reservations WHERE ReferenceNumber = :r",
+                                 P({{"r", reference}}));
+        while (rows.next())
+            if (guest == 0 || rows.value(0).toInt() == guest)
+                total += TReservationFX::GetTotalPriceFromReservation(TXState::GetDefaultState(), reference,
+                                                                      rows.value(0).toInt(), 0, 1, 1);
+        if (List.FieldByName(QStringLiteral("LogType")).toInt() == fustDestroyed)
+            total = -total;
+        EXPECT_EQ(List.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromDouble(total))
+            << reference << "/" << guest;
+    }
+    EXPECT_TRUE(List.Locate(QStringLiteral("ReferenceNumber;LogType"), {42, int(fustChanged)}));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromInt(1800 + 600 + 500));
+    // The last entry's (person 2's) note (80 characters), creator, time and
+    // pages; the head's name and the reservation's stay.
+    EXPECT_EQ(List.FieldByName(QStringLiteral("LogNote")).toString(),
+              (QStringLiteral("Entry 8 ") + QString(100, QLatin1Char('x'))).left(80));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("LoggedBy")).toString(), QStringLiteral("U41"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("LogTime")).toString(), QStringLiteral("10:00"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("MaxFollowPage")).toString(), QStringLiteral("8"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("FullName")).toString(), QStringLiteral("Head42"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("ArrivalDate")).toString(), QStringLiteral("20240610"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("DepartureDate")).toString(), QStringLiteral("20240612"));
+    EXPECT_EQ(List.FieldByName(QStringLiteral("DateStamp")).toString(), QStringLiteral("20240602"));
+}
+
+TEST_F(RoomListNewChanged, TheSwitchesChooseTheKindsTheRowsTheStatusAndTheCreators)
+{
+    const struct {
+        const char* Case;
+        std::function<void(TMemQueryTable&)> Switch;
+        QStringList Rows; // reservation/kind/guest/rooms/adults/status/day
+    } cases[] = {
+        {"changed only (a check-in or out is a change)",
+         [](TMemQueryTable& l) { l.IncludeNew = l.IncludeDestroyed = l.IncludeNamelistCreatedLogs = false; },
+         {"42/2/0/2/4/0/20240603", "43/4/0/1/1/5/20240604"}},
+        {"name lists made only",
+         [](TMemQueryTable& l) { l.IncludeNew = l.IncludeDestroyed = l.IncludeChanged = false; },
+         {"45/5/1/1/1/0/20240602"}},
+        {"cancelled only",
+         [](TMemQueryTable& l) { l.IncludeNew = l.IncludeChanged = l.IncludeNamelistCreatedLogs = false; },
+         {"44/3/0/-1/-1/7/20240605"}},
+        {"no kind",
+         [](TMemQueryTable& l) {
+             l.IncludeNew = l.IncludeChanged = l.IncludeDestroyed = l.IncludeNamelistCreatedLogs = false;
+         },
+         {}},
+        {"heads only: a person's entry gives no row",
+         [](TMemQueryTable& l) { l.IncludeNLSubs = false; },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
+        {"the present status",
+         [](TMemQueryTable& l) {
+             l.ShowCurrectResStatus = true;
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/7/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/1/0/20240604", "44/3/0/-1/-1/7/20240605"}},
+        {"the arrival window",
+         [](TMemQueryTable& l) { l.FromArrivalDate = l.ToArrivalDate = QDate(2024, 6, 9); },
+         {"43/4/0/1/1/5/20240604"}},
+        {"the period given backwards",
+         [](TMemQueryTable& l) {
+             std::swap(l.FromDate, l.ToDate);
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
+        {"entries of one creator",
+         [](TMemQueryTable& l) { l.UserIDCSV = QStringLiteral("42"); },
+         {"43/4/0/1/1/5/20240604"}},
+        {"day stays",
+         [](TMemQueryTable& l) {
+             l.IncludeDayReservations = true;
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "46/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603",
+          "47/1/0/0/0/0/20240602", "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
+        {"reservations of at least two rooms",
+         [](TMemQueryTable& l) {
+             l.MinNrOfRooms = 2;
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "42/2/0/2/4/0/20240603"}},
+        {"without the rooms' persons",
+         [](TMemQueryTable& l) {
+             l.ShowPaxFrom = {};
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/0/0/20240601", "44/1/0/1/0/0/20240601", "42/2/0/2/0/0/20240603", "47/1/0/0/0/0/20240602",
+          "43/4/0/1/0/5/20240604", "44/3/0/-1/0/7/20240605"}},
+        {"with the halls' persons",
+         [](TMemQueryTable& l) {
+             l.ShowPaxFrom = TSetShowPaxFrom{spfRooms, spfHalls};
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/12/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/12/0/20240603", "47/1/0/0/5/0/20240602",
+          "43/4/0/1/1/5/20240604", "44/3/0/-1/-1/7/20240605"}},
+        {"reservations with halls",
+         [](TMemQueryTable& l) {
+             l.SetIncludeReservationWith({irwHalls});
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "42/2/0/2/4/0/20240603", "47/1/0/0/0/0/20240602"}},
+        {"reservations with rooms or tables",
+         [](TMemQueryTable& l) {
+             l.SetIncludeReservationWith({irwRooms, irwTables});
+             l.IncludeNLSubs = false;
+         },
+         {"42/1/0/2/4/0/20240601", "44/1/0/1/1/0/20240601", "42/2/0/2/4/0/20240603", "43/4/0/1/1/5/20240604",
+          "44/3/0/-1/-1/7/20240605"}},
+    };
+    for (const auto& c : cases) {
+        TMemQueryTable list;
+        Every(list);
+        c.Switch(list);
+        EXPECT_EQ(Listed(list), c.Rows) << c.Case;
+    }
+    // A reservation without rooms shows its hall's product where halls count.
+    TMemQueryTable halls;
+    Every(halls);
+    halls.SetIncludeReservationWith({irwHalls});
+    halls.DoIt();
+    ASSERT_TRUE(halls.Locate(QStringLiteral("ReferenceNumber"), {47}));
+    EXPECT_EQ(halls.FieldByName(QStringLiteral("Product")).toString(), QStringLiteral("Meeting room"));
 }
 
 } // namespace vendrix
