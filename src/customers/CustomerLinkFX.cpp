@@ -15,6 +15,11 @@ const QString kGetCustomerLinkNumber = QStringLiteral(
     "/*TCustomerLinkFX.GetCustomerLinkNumber*/SELECT CustomerLinkNumber FROM CustomerLinks"
     " WHERE CustomerNumber = :CustomerNumber AND LinkTypeNumber = :LinkTypeNumber ORDER BY CustomerLinkNumber");
 
+const QString kAddLink = QStringLiteral(
+    "/*TCustomerLinkFX.AddLink*/INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber)"
+    " SELECT :pFrom, :pTo, :pType WHERE NOT EXISTS (SELECT 1 FROM CustomerLinks"
+    " WHERE CustomerNumber = :pFrom AND CustomerLinkNumber = :pTo)");
+
 int FirstNumber(const QString& ASql, const TSqlParams& AParams)
 {
     TBaseQuery q;
@@ -41,20 +46,15 @@ bool TCustomerLinkFX::AddLink(TDbState* AState, int AFromCustomerNumber, int ATo
                               TCustomerLinkType ACustomerLinkType)
 {
     // The table keeps one link from a customer to another: a link of another type
-    // between them in this direction leaves the pair as it is.
-    TCustomerLinkFX existing;
-    existing.Properties().SetCustomerNumber(AFromCustomerNumber);
-    existing.Properties().SetCustomerLinkNumber(AToCustomerNumber);
-    existing.Open();
-    if (!existing.IsEmpty())
-        return false;
-    TCustomerLinkFX q(AState);
-    q.Insert();
-    q.Properties().SetCustomerNumber(AFromCustomerNumber);
-    q.Properties().SetCustomerLinkNumber(AToCustomerNumber);
-    q.Properties().SetLinkTypeNumber(ACustomerLinkType);
-    q.ExecSQL();
-    return true;
+    // between them in this direction leaves the pair as it is. Looked for and
+    // written in one statement of the caller's unit of work, which so also sees the
+    // links it wrote itself before.
+    TBaseQuery q(AState);
+    q.SetCommand(kAddLink);
+    q.CommandParams().Set(QStringLiteral("pFrom"), AFromCustomerNumber);
+    q.CommandParams().Set(QStringLiteral("pTo"), AToCustomerNumber);
+    q.CommandParams().Set(QStringLiteral("pType"), int(ACustomerLinkType));
+    return q.ExecSQL() > 0;
 }
 
 int TCustomerLinkFX::GetCustomerLinkNumber(int ACustomerNumber, TCustomerLinkType ACustomerLinkType)

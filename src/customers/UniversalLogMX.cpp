@@ -30,9 +30,11 @@ enum TLogSubType {
 void Log(TDbState* AState, const QString& AUser, const QString& ADescription, const QString& AText, int ASubType,
          int ALink)
 {
-    const QString date = THotelSetupTX::SystemDateTimeGet().toString(QStringLiteral("yyyyMMdd"));
-    const QString time = THotelSetupTX::SystemDateTimeGet().toString(QStringLiteral("hh:mm"));
-    TUniversalLogMX::SaveLog(AState, date, time, AUser, ADescription, AText, ASubType, ALink);
+    // One reading of the clock: a row's date and time are of the same moment, also
+    // across midnight.
+    const QDateTime now = THotelSetupTX::SystemDateTimeGet();
+    TUniversalLogMX::SaveLog(AState, now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("hh:mm")),
+                             AUser, ADescription, AText, ASubType, ALink);
 }
 
 // One row of a link event: on Customer, naming the other customer.

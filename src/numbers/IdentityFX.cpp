@@ -209,7 +209,11 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
     TReservedState chosen(reservedObject, AState);
     TDbState* state = chosen.State();
     const int lockTimeOut = reservedLockTimeOut.load();
-    if (chosen.Reserved() && state->LockTimeOut() != lockTimeOut)
+    // A draw ahead of the caller's unit waits the reserved time-out within its own
+    // transaction only: the caller's session keeps its time-out, so the pool has
+    // nothing to set back when it hands the state out again.
+    const bool waitsInItsTransaction = chosen.Ahead() && state->Dialect().Provider() == TDbProvider::PostgreSQL;
+    if (chosen.Reserved() && !waitsInItsTransaction && state->LockTimeOut() != lockTimeOut)
         state->SetLockTimeOut(lockTimeOut);
     TIdentityFX& number = NumberObject(chosen.Own() ? reservedObject : callerObject, state);
     const QString date = DateText(AChangeDate);
@@ -227,7 +231,14 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
         // holds, so its commit waits for the disk.
         if (TAheadOfUnit* ahead = chosen.Ahead()) {
             int value = 0;
-            ahead->RunWithUnflushedCommit([&] { value = draw(); }, AAheadEnd);
+            ahead->RunWithUnflushedCommit(
+                [&] {
+                    if (waitsInItsTransaction && state->LockTimeOut() != lockTimeOut)
+                        state->Execute(
+                            QStringLiteral("/*TIdentityFX.GetNext*/SET LOCAL lock_timeout = %1").arg(lockTimeOut));
+                    value = draw();
+                },
+                AAheadEnd);
             return value;
         }
         return draw();

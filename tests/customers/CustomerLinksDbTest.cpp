@@ -37,8 +37,8 @@ protected:
         q.Open();
         std::map<int, int> rows;
         for (q.First(); !q.Eof(); q.Next())
-            rows[q.FieldByName(QStringLiteral("CustomerNumber")).toInt()] =
-                q.FieldByName(QStringLiteral("Selected")).toInt();
+            rows[q.FieldByName(QStringLiteral("CustomerNumber")).toInt()] = q.FieldByName(QStringLiteral("Selected"))
+                                                                                .toInt();
         return rows;
     }
     static QList<int> Numbers(TCustomerFX& AQ)
@@ -60,6 +60,8 @@ TEST_F(CustomerLinks, ALinkIsAddedOncePerTypeAndFoundByEitherEnd)
     {
         TXStateGuard work(QStringLiteral("CustomerLinks.Add"));
         EXPECT_TRUE(TCustomerLinkFX::AddLink(work.State(), 1001, 1002, clContactPerson));
+        EXPECT_FALSE(TCustomerLinkFX::AddLink(work.State(), 1001, 1002, clContactPerson))
+            << "the unit sees the link it wrote before its commit";
         EXPECT_FALSE(TCustomerLinkFX::LinkExists(1001, 1002, clContactPerson))
             << "the existence test reads what is committed";
         work.Commit();
@@ -73,8 +75,9 @@ TEST_F(CustomerLinks, ALinkIsAddedOncePerTypeAndFoundByEitherEnd)
     EXPECT_TRUE(TCustomerLinkFX::AddLink(work.State(), 1001, 1003, clContactPerson));
     work.Commit();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CustomerLinks"), 3);
-    EXPECT_EQ(Scalar("SELECT LinkTypeNumber FROM CustomerLinks WHERE CustomerNumber = 1001 AND CustomerLinkNumber = 1002"),
-              int(clContactPerson));
+    EXPECT_EQ(
+        Scalar("SELECT LinkTypeNumber FROM CustomerLinks WHERE CustomerNumber = 1001 AND CustomerLinkNumber = 1002"),
+        int(clContactPerson));
     EXPECT_TRUE(TCustomerLinkFX::LinkExists(1002, 1001, clFamilyLink));
     EXPECT_FALSE(TCustomerLinkFX::LinkExists(1002, 1001, clContactPerson));
 
@@ -169,7 +172,8 @@ TEST_F(CustomerLinks, LinkListsInBothDirections)
     Link(203, 201, clCustomerLink);
     Link(201, 204, clCustomerLink); // a deleted partner
     Link(201, 205, clContactPerson);
-    db.Exec("INSERT INTO MailAddresses (CustomerNumber, MailAddress, MailAddressType) VALUES (202, 'two@example.com', 0)");
+    db.Exec(
+        "INSERT INTO MailAddresses (CustomerNumber, MailAddress, MailAddressType) VALUES (202, 'two@example.com', 0)");
 
     TCustomerFX links;
     links.SelectLinks(201, clCustomerLink);

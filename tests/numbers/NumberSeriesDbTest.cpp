@@ -323,7 +323,6 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
     EXPECT_EQ(Draw(idtTextMessage), 1);
     if (server) {
         EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
-        // The state first takes the reserved draw's lock time-out.
         // The begin and the setting travel in one send.
         const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 2);
         ASSERT_EQ(sent.size(), 2) << unit->SentStatements.join('\n').toStdString();
@@ -334,6 +333,16 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
         ASSERT_TRUE(setting.exec() && setting.next()) << setting.lastError().text().toStdString();
         EXPECT_EQ(setting.value(0).toString(), "on") << "the unit's own commit waits for the disk";
         setting.finish();
+        // The draw waited the reserved time-out in its own transaction only: the
+        // session keeps its own, and the pool has nothing to set back.
+        EXPECT_EQ(unit->LockTimeOut(), DefaultLockTimeOut.load());
+        EXPECT_FALSE(unit->LockTimeOutChosen());
+        QSqlQuery& waits = unit->PreparedQuery(
+            QStringLiteral("SELECT CAST(EXTRACT(EPOCH FROM CAST(current_setting('lock_timeout') AS INTERVAL)) * 1000"
+                           " AS INTEGER)"));
+        ASSERT_TRUE(waits.exec() && waits.next()) << waits.lastError().text().toStdString();
+        EXPECT_EQ(waits.value(0).toInt(), DefaultLockTimeOut.load());
+        waits.finish();
         unit->Execute(QStringLiteral("RESET synchronous_commit"));
         EXPECT_FALSE(unit->BeginOwed());
     }
