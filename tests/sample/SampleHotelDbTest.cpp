@@ -14,6 +14,7 @@
 
 #include "cashbox/CashBoxFX.h"
 #include "core/CodeTexts.h"
+#include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/halls/HallTableSetupFX.h"
 #include "customers/CalendarNoteFX.h"
 #include "customers/CustomerFX.h"
@@ -409,6 +410,47 @@ TEST_F(SampleHotel, TheFollowUpsAreOpenForTheStaffAndTheCalendarHasItsNotes)
         EXPECT_TRUE(TCalendarNoteFX::ExistsNote(0, QDateTime(day, QTime(12, 0)))) << day.toString().toStdString();
         EXPECT_FALSE(TCalendarNoteFX::GetNote(0, QDateTime(day, QTime(0, 0))).isEmpty());
     }
+}
+
+// Lars Hansen in 107 has the spa's entry for two from 10:00 to 11:00 today and
+// the two days after, read as his tickets with the ticket template of the
+// hotel's ticket rule; the ticket dialog shows them before they print, on the
+// printer of the bar's till's rule.
+TEST_F(SampleHotel, TheGuestInHouseHasSpaTicketsOfThreeDaysShownBeforeTheyPrint)
+{
+    ASSERT_EQ(stays.TicketLines.size(), TSampleHotel::TicketDays);
+    TArrangementLineFX lines;
+    lines.Select4Ticket();
+    lines.Params().Set(QStringLiteral("ReferenceNumber"), stays.InHouse);
+    lines.Params().Set(QStringLiteral("GuestNumber"), 0);
+    lines.Params().Set(QStringLiteral("LocaleId"), 0);
+    lines.Params().Set(QStringLiteral("ArrivalDate"), QString());
+    lines.Open();
+    const QDate today = THotelSetupTX::SystemDateGet();
+    QStringList read;
+    for (; !lines.Eof(); lines.Next())
+        read << QStringLiteral("%1 %2 %3-%4 %5 %6 %7")
+                    .arg(lines.FieldByName(QStringLiteral("Id")).toInt() == stays.TicketLines.at(read.size()))
+                    .arg(lines.FieldByName(QStringLiteral("Date")).toString(),
+                         lines.FieldByName(QStringLiteral("ArrivalTime")).toString(),
+                         lines.FieldByName(QStringLiteral("DepartureTime")).toString(),
+                         lines.FieldByName(QStringLiteral("WareText")).toString(),
+                         lines.FieldByName(QStringLiteral("TemplateName")).toString(),
+                         lines.FieldByName(QStringLiteral("Pieces")).toString());
+    QStringList expected;
+    for (int day = 0; day < TSampleHotel::TicketDays; ++day)
+        expected << QStringLiteral("1 %1 10:00-11:00 Spa entry Ticket 2")
+                        .arg(today.addDays(day).toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(read, expected);
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsShowTicketPrintDialog, 0));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM PrinterSetupXTab PS INNER JOIN PrinterTypes PT"
+                                    " ON PT.PkPrinterType = PS.PrinterTypeNumber INNER JOIN Printers P"
+                                    " ON P.PrinterNumber = PS.PrinterNumber WHERE PS.TerminalNumber = %1"
+                                    " AND PT.PrinterTypeNumber = %2 AND P.FullPath = '%3'")
+                         .arg(bar.TerminalNumber)
+                         .arg(int(dtTicket))
+                         .arg(TSampleHotel::TicketPrinter())),
+              1);
 }
 
 TEST_F(SampleHotel, TheHallsOfferTheirSetUpsAndTheCompanyMeetsInFjordToday)

@@ -259,11 +259,12 @@ void AddRule(TDbState* AState, int ATerminal, int APrinterType, TOutputDevice AD
 
 // The bill's template: a bill is laid out in the receipt layer's own layout, but
 // an output rule finds no output without a template of its document kind.
-int AddBillTemplate(TDbState* AState, int APrinterType, int AHotelCustomerNumber)
+int AddBillTemplate(TDbState* AState, int APrinterType, int AHotelCustomerNumber,
+                    const QString& AName = QStringLiteral("Bill"))
 {
     TTemplateFX bill(AState);
     bill.Insert();
-    bill.Properties().SetName(QStringLiteral("Bill"));
+    bill.Properties().SetName(AName);
     bill.Properties().SetTemplateGroup(tg4OutputRule);
     bill.Properties().SetActive(true);
     bill.ExecSQL();
@@ -452,7 +453,9 @@ int AddWare(TDbState* AState, const TWareRow& ARow)
     ware.Properties().SetPayment(ARow.Payment);
     ware.Properties().SetResultAccountNumber(ARow.Account);
     ware.Properties().SetSortNumber(ARow.SortNumber);
-    ware.Properties().SetArrangement(false);
+    ware.Properties().SetArrangement(ARow.TicketKind > 0);
+    if (ARow.TicketKind > 0)
+        ware.Properties().SetOutputKindFk(ARow.TicketKind);
     ware.Properties().SetColor(static_cast<int>(ARow.Color));
     if (ARow.Payment == ptNotDefined)
         ware.Properties().SetPrice(ARow.Price);
@@ -658,6 +661,21 @@ void TSampleHotel::AddFileBills(TDbState* AState, TDocumentType AKind, const TWr
     AddRule(AState, AHotel.TerminalNumber, type, pdFile, 0, 0,
             AddBillTemplate(AState, type, AHotel.HotelCustomerNumber),
             QStringLiteral("%1 bills as PDF").arg(DocumentTypeNames[AKind]), 3);
+}
+
+int TSampleHotel::AddTicketPrinting(TDbState* AState, const TWritten& AHotel)
+{
+    TPrinterFX printer(AState);
+    printer.Insert();
+    printer.Properties().SetName(TicketPrinter());
+    printer.Properties().SetFullPath(TicketPrinter());
+    printer.Properties().SetLocation(QStringLiteral("Reception"));
+    printer.ExecSQL();
+    const int printerNumber = IdentityOf(printer, "printer");
+    const int type = PrinterTypeOf(AState, dtTicket);
+    AddRule(AState, AHotel.TerminalNumber, type, pdPrinter, printerNumber, 0,
+            AddBillTemplate(AState, type, AHotel.HotelCustomerNumber, TicketTemplate()), QStringLiteral("Tickets"), 4);
+    return type;
 }
 
 } // namespace vendrix

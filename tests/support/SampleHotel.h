@@ -100,7 +100,10 @@ public:
     // today in 101, one in house in 107 since yesterday whose folio holds the
     // night's room charge, one in house in 108 departing today with two nights on
     // its folio; the meeting rooms Fjord and Fjell with their set-ups, the
-    // company's meeting in Fjord today;
+    // company's meeting in Fjord today; the ware TicketWareName, whose tickets
+    // print on TicketPrinter, booked on the guest in 107's arrangement from 10:00
+    // to 11:00 today and the TicketDays - 1 days after, and the hotel's ticket
+    // dialog shown before a guest's tickets print;
     // follow-ups and calendar notes for today and tomorrow; the room bills of the
     // bar's till written as PDF files, as its sales are. The folios are the
     // room folios the posting rule finds, the charges posted through the
@@ -112,6 +115,9 @@ public:
         int GiftTokenType = 0;
         int GiftWare = 0;
         int RedeemWare = 0;
+        int TicketWare = 0;
+        // The in-house guest's ticket lines, today's first.
+        QList<int> TicketLines;
         int Company = 0;
         QList<int> Guests;
         int BonusCustomer = 0;
@@ -128,6 +134,8 @@ public:
         int FollowUps = 0;
         QList<QDate> CalendarNotes;
     };
+    static constexpr int TicketDays = 3;
+    static QString TicketWareName() { return QStringLiteral("Spa entry"); }
     static TStaysWritten WriteStays(const TWritten& ABar, const THotelWritten& AHotel);
     // The rates of the hotel around the bar, written after WriteHotel: the day
     // colours Low, High and Event with their colour values and the hotel's online
@@ -172,6 +180,12 @@ public:
     // Bills of the document kind AKind (a room's, an invoice's) go to PDF files
     // as the bar's do, at the terminal of AHotel, in the caller's unit of work.
     static void AddFileBills(TDbState* AState, TDocumentType AKind, const TWritten& AHotel);
+    // Arrangement tickets go to the printer TicketPrinter through the template
+    // TicketTemplate at the terminal of AHotel, in the caller's unit of work;
+    // gives the ticket kind's printer type, which a ticket ware names.
+    static QString TicketPrinter() { return QStringLiteral("Tickets"); }
+    static QString TicketTemplate() { return QStringLiteral("Ticket"); }
+    static int AddTicketPrinting(TDbState* AState, const TWritten& AHotel);
 };
 
 } // namespace vendrix

@@ -44,6 +44,8 @@ struct TWareRow {
     int SortNumber = 0;
     // The gift-certificate type a sale ware issues; 0 for none.
     int GiftTokenType = 0;
+    // The printer type of the tickets an arrangement ware prints; 0: no ticket.
+    int TicketKind = 0;
 };
 
 // One number above the highest a table's column holds, read on the unit's state,

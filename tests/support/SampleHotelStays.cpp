@@ -12,6 +12,9 @@
 #include "support/SampleHotel.h"
 #include "support/SampleHotelRows.h"
 
+#include "conference/arrangements/ArrangementLineLogFX.h"
+#include "conference/arrangements/ArrangementTL.h"
+#include "conference/arrangements/ArrangementUtilsFX.h"
 #include "conference/halls/HallFX.h"
 #include "conference/halls/HallTableSetupFX.h"
 #include "conference/halls/HallTypeFX.h"
@@ -76,12 +79,16 @@ void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     // A certificate is sold without VAT; the VAT falls due when it pays a sale.
     const int certificates = AddAccount(state, firstAccount + 1, QStringLiteral("Gift certificates sold"), atWare);
     const int redeemed = AddAccount(state, firstAccount + 2, QStringLiteral("Gift certificates"), atPayment);
+    const int activities = AddAccount(state, firstAccount + 3, QStringLiteral("Spa and activities"), atWare,
+                                      ABar.VatAccountNumber, 2, ABar.ReducedVatGroup);
 
     int group = NextNumber<TWareGroupFX>(state, QStringLiteral("WareGroupNumber"), 1);
     const int roomGroup = AddWareGroup(state, group++, QStringLiteral("Rooms"), 2, RGBColor(112, 96, 176),
                                        ABar.PK_Department);
-    const int giftGroup = AddWareGroup(state, group, QStringLiteral("Gift certificates"), 0, RGBColor(208, 64, 112),
+    const int giftGroup = AddWareGroup(state, group++, QStringLiteral("Gift certificates"), 0, RGBColor(208, 64, 112),
                                        ABar.PK_Department);
+    const int activityGroup = AddWareGroup(state, group, QStringLiteral("Spa and activities"), 0,
+                                           RGBColor(64, 160, 144), ABar.PK_Department);
 
     TGiftTokenTypeFX type(state);
     type.Insert();
@@ -124,6 +131,19 @@ void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     redeem.GiftTokenType = AWritten.GiftTokenType;
     AWritten.RedeemWare = AddWare(state, redeem);
     LinkToDepartment(state, AWritten.RedeemWare, ABar.PK_Department, sort);
+
+    // The spa's entry, booked on a guest's arrangement, prints a ticket for
+    // each day's visit.
+    TWareRow spa;
+    spa.Group = activityGroup;
+    spa.Name = TSampleHotel::TicketWareName();
+    spa.Price = TCurrency::FromString(QStringLiteral("250.00")).value();
+    spa.Account = activities;
+    spa.Color = RGBColor(64, 160, 144);
+    spa.SortNumber = ++sort;
+    spa.TicketKind = TSampleHotel::AddTicketPrinting(state, ABar);
+    AWritten.TicketWare = AddWare(state, spa);
+    LinkToDepartment(state, AWritten.TicketWare, ABar.PK_Department, sort);
     work.Commit();
     TGiftTokenTypeFX::ReloadShared();
 }
@@ -330,6 +350,44 @@ int ChargeNights(TDbState* AState, const TSampleHotel::TWritten& ABar, const TSa
     return folio;
 }
 
+// The spa's entry on the guest's arrangement from 10:00 to 11:00 today and the
+// two days after, one line a day for two, written as the arrangement's editing
+// face writes a line and its person, each with its booking in the lines' log.
+QList<int> WriteTicketLines(TDbState* AState, const TSampleHotel::TStaysWritten& AWritten, int AReference,
+                            const QDate& AToday)
+{
+    QList<int> lines;
+    int log = NextNumber<TArrangementLineLogFX>(AState, QStringLiteral("ArrangementLineLogPk"), 1);
+    for (int day = 0; day < TSampleHotel::TicketDays; ++day) {
+        TArrangementLineParams line;
+        line.State = AState;
+        line.ReferenceNumber = AReference;
+        line.Date = AToday.addDays(day).toString(QStringLiteral("yyyyMMdd"));
+        line.Time = QStringLiteral("10:00");
+        line.DepartureTime = QStringLiteral("11:00");
+        line.Pieces = 2;
+        line.WareNumber = AWritten.TicketWare;
+        line.WareText = TSampleHotel::TicketWareName();
+        line.Price = 250.0;
+        const int number = TArrangementUtilsFX::InsertEditedLine(AState, line, true);
+        if (number <= 0)
+            Fail(QStringLiteral("The spa's entry of the reservation %1 was not booked").arg(AReference));
+        TArrangementUtilsFX::AddPersonLink(AState, number, AReference, 0, 0);
+        // The booking's entry in the lines' log, which a printed ticket refers to.
+        TArrangementLineLogFX booked(AState);
+        booked.Insert();
+        booked.Properties().SetArrangementLineLogPk(log++);
+        booked.Properties().SetArrangementLineFk(number);
+        booked.Properties().SetWareFk(AWritten.TicketWare);
+        booked.Properties().SetDateStamp(QDateTime(AToday.addDays(-14), QTime(10, 0)));
+        booked.Properties().SetPcs(line.Pieces);
+        booked.Properties().SetText(QStringLiteral("Booked"));
+        booked.ExecSQL();
+        lines << number;
+    }
+    return lines;
+}
+
 void WriteReservations(const TSampleHotel::TWritten& ABar, const TSampleHotel::THotelWritten& AHotel,
                        TSampleHotel::TStaysWritten& AWritten)
 {
@@ -354,6 +412,7 @@ void WriteReservations(const TSampleHotel::TWritten& ABar, const TSampleHotel::T
         AWritten.InHouse = WriteStay(state, ABar, AHotel, stays[1], today, address);
         AWritten.InHouseFolio = ChargeNights(state, ABar, AWritten, AWritten.InHouse, address,
                                              AHotel.RoomIds.value(107), today.addDays(-1), 1);
+        AWritten.TicketLines = WriteTicketLines(state, AWritten, AWritten.InHouse, today);
         AWritten.Departing = WriteStay(state, ABar, AHotel, stays[2], today, address);
         AWritten.DepartingFolio = ChargeNights(state, ABar, AWritten, AWritten.Departing, address,
                                                AHotel.RoomIds.value(108), today.addDays(-2), 2);
@@ -509,6 +568,9 @@ TSampleHotel::TStaysWritten TSampleHotel::WriteStays(const TWritten& ABar, const
     TCalendarNoteFX::SetNote(0, QDateTime(today.addDays(1), QTime(0, 0)),
                              QStringLiteral("Nordlys Consulting: 12 guests for the conference"));
     written.CalendarNotes = {today, today.addDays(1)};
+    // A guest's tickets are printed from the ticket dialog, which shows them first.
+    if (!THotelSetupTX::SetSettingBool(hsShowTicketPrintDialog, true, 0))
+        Fail(QStringLiteral("The ticket dialog was not turned on"));
     return written;
 }
 

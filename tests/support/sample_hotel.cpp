@@ -3,7 +3,7 @@
 // its rooms, the bar's till as a cash box in the Norwegian mode, whose journal
 // file goes to DATA_FOLDER/export, the bar's tables, and its guests: a company,
 // guests arriving, in house with their room folios and departing, meeting rooms
-// with a meeting booked, a gift
+// with a meeting booked, the in-house guest's spa tickets, a gift
 // certificate, a bonus-points customer, follow-ups and calendar notes. The database is made first as
 // every start makes it, when the folder has none. A database with wares, postings
 // or users beside the supervisor is refused with status 1 and left as it was. The
@@ -77,6 +77,9 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << " one night on his room folio " << stays.InHouseFolio << ".\n"
          << "Reservation " << stays.Departing << ": Emma Nilsen in room 108 departs today,"
          << " two nights on her room folio " << stays.DepartingFolio << ".\n"
+         << "Lars Hansen has the \"" << TSampleHotel::TicketWareName() << "\" from 10:00 to 11:00 today and the "
+         << TSampleHotel::TicketDays - 1 << " days after; his tickets print on the printer \""
+         << TSampleHotel::TicketPrinter() << "\" from the ticket dialog (Res > Search, Print tickets).\n"
          << "The meeting rooms Fjord (U-shape for 16 or theatre for 40) and Fjell (U-shape for 12);"
             " reservation "
          << stays.Meeting << ": Nordlys Consulting meets in Fjord today from 09:00 to 16:00.\n"
