@@ -23,8 +23,9 @@ const QString kArrangementLog = QStringLiteral(
     "/*TTicketLogFX.ArrangementLog*/SELECT ArrangementLineLogPk, DateStamp, Pcs, Text FROM ArrangementLineLog"
     " WHERE ArrangementLineFk = :Line ORDER BY DateStamp DESC, ArrangementLineLogPk DESC");
 const QString kPrintJobs = QStringLiteral(
-    "/*TTicketLogFX.PrintJobs*/SELECT TicketLogPk, DateStamp, Pcs, StaffFk, Comment FROM TicketLog"
-    " WHERE ArrangementLineLogFk = :Log ORDER BY DateStamp DESC, TicketLogPk DESC");
+    "/*TTicketLogFX.PrintJobs*/SELECT T.TicketLogPk, T.DateStamp, T.Pcs, T.StaffFk, T.Comment, P.UserIDCode"
+    " FROM TicketLog T LEFT JOIN Personel P ON P.UserIDNumber = T.StaffFk WHERE T.ArrangementLineLogFk = :Log"
+    " ORDER BY T.DateStamp DESC, T.TicketLogPk DESC");
 
 // Each row of ACommand with its one parameter, on AState (the default when none).
 void ForEachRow(TDbState* AState, const QString& ACommand, const char* AParam, int AValue,
@@ -85,7 +86,8 @@ QList<TTicketPrintJobRow> TTicketLogFX::PrintJobs(TDbState* AState, int AArrange
     QList<TTicketPrintJobRow> rows;
     ForEachRow(AState, kPrintJobs, "Log", AArrangementLineLogPk, [&rows](const TBaseQuery& q) {
         rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toDateTime(), q.FieldValue(2).toInt(),
-                     q.FieldValue(3).toInt(), q.FieldValue(4).toString().trimmed()});
+                     q.FieldValue(3).toInt(), q.FieldValue(4).toString().trimmed(),
+                     q.FieldValue(5).toString().trimmed()});
     });
     return rows;
 }

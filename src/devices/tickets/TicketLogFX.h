@@ -23,6 +23,8 @@ struct TTicketPrintJobRow {
     int Pcs = 0;
     int StaffFk = 0;
     QString Comment;
+    // The printing user's login code; empty when the user is gone.
+    QString StaffCode;
 };
 
 class TTicketLogFX : public TBaseTicketLogFX {

@@ -54,6 +54,17 @@ void Columns(QTableWidget* AGrid, const QList<QPair<QString, int>>& AColumns)
                               qMax(AColumns.at(i).second, metrics.horizontalAdvance(AColumns.at(i).first) + margins));
 }
 
+// Every column at least as wide as its texts, so that no moment wraps and no
+// number is cut.
+void FitTexts(QTableWidget* AGrid)
+{
+    for (int column = 0; column < AGrid->columnCount(); ++column) {
+        const int set = AGrid->columnWidth(column);
+        AGrid->resizeColumnToContents(column);
+        AGrid->setColumnWidth(column, qMax(set, AGrid->columnWidth(column)));
+    }
+}
+
 void SetRow(QTableWidget* AGrid, int ARow, int AKey, const QStringList& ATexts)
 {
     for (int column = 0; column < ATexts.size(); ++column) {
@@ -163,6 +174,7 @@ void TTicketForm::FillTickets()
                     line.TemplateName, QString::number(data.Pieces)});
         }
     }
+    FitTexts(grdTicket);
     if (grdTicket->rowCount() > 0)
         grdTicket->selectRow(0);
     FillArrangementLog();
@@ -179,6 +191,7 @@ void TTicketForm::FillArrangementLog()
             SetRow(grdLogArrangement, i, rows.at(i).ArrangementLineLogPk,
                    {rows.at(i).DateStamp.toString(kMoment), QString::number(rows.at(i).Pcs), rows.at(i).Text});
     }
+    FitTexts(grdLogArrangement);
     if (grdLogArrangement->rowCount() > 0)
         grdLogArrangement->selectRow(0);
     FillPrintJobs();
@@ -195,7 +208,9 @@ void TTicketForm::FillPrintJobs()
     for (int i = 0; i < rows.size(); ++i)
         SetRow(grdLogPrintJob, i, rows.at(i).TicketLogPk,
                {rows.at(i).DateStamp.toString(kMoment), QString::number(rows.at(i).Pcs),
-                QString::number(rows.at(i).StaffFk), rows.at(i).Comment});
+                rows.at(i).StaffCode.isEmpty() ? QString::number(rows.at(i).StaffFk) : rows.at(i).StaffCode,
+                rows.at(i).Comment});
+    FitTexts(grdLogPrintJob);
 }
 
 void TTicketForm::TicketPrint()
