@@ -15816,6 +15816,10 @@ Opsæt venligst i Hotelopsætning - Opgaveopsætning - %1.</translation>
         <source>Cancel.no.</source>
         <translation>Annull.nr.</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Udskriv billetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormRoomInhouseXP</name>

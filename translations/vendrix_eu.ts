@@ -15735,6 +15735,10 @@ Please setup in Hotelsetup - Todo setup - %1.</source>
         <source>Cancel.no.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormRoomInhouseXP</name>

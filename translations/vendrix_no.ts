@@ -15816,6 +15816,10 @@ Sett opp i Hotelloppsett - Oppgaveoppsett - %1.</translation>
         <source>Cancel.no.</source>
         <translation>Kansell.nr.</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Skriv ut billetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormRoomInhouseXP</name>

@@ -15816,6 +15816,10 @@ Ställ in i Hotellinställningar - Att göra-inställningar - %1.</translation>
         <source>Cancel.no.</source>
         <translation>Avbok.nr.</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Skriv ut biljetter</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormRoomInhouseXP</name>

@@ -15816,6 +15816,10 @@ Lütfen Otel ayarları - Yapılacaklar ayarları - %1 altında ayarlayın.</tran
         <source>Cancel.no.</source>
         <translation>İptal no.</translation>
     </message>
+    <message>
+        <source>Print tickets</source>
+        <translation>Biletleri yazdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormRoomInhouseXP</name>

@@ -10,6 +10,7 @@
 #include "reservations/ReservationMainFX.h"
 #include "search/ui/ReservationListRooms.h"
 #include "session/LoginSMX.h"
+#include "session/output/PrintCX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>
@@ -223,6 +224,9 @@ TReservationList::TReservationList(QWidget* AOwner) : TFormOrvanta(AOwner)
         this, QT_TRANSLATE_NOOP("vendrix::TReservationKeyMenu", "Remove key"),
         {[this](int AKeyType) { MakeRowKey(AKeyType); }, [this] { PayTVMessage(); }, [this] { RemoveKey(); }});
     FKeyMenu->AttachTo(FGrid);
+    FPrintTickets = pmKeyPTV()->addAction(tr("Print tickets"));
+    FPrintTickets->setObjectName(QStringLiteral("PrintTickets1"));
+    connect(FPrintTickets, &QAction::triggered, this, &TReservationList::PrintTickets);
 
     connect(FGrid, &QTableWidget::currentCellChanged, this, [this] {
         SelectCurrent();
@@ -267,6 +271,7 @@ void TReservationList::changeEvent(QEvent* AEvent)
     for (const auto& [label, text] : FLegend)
         label->setText(tr(text));
     FKeyMenu->Retranslate();
+    FPrintTickets->setText(tr("Print tickets"));
 }
 
 void TReservationList::SetFunctionName(const QString& AValue)
@@ -690,6 +695,12 @@ void TReservationList::PayTVMessage()
     if (!item || item->RoomText.isEmpty())
         return;
     RoomInterfaces().PayTVMessageForReservation(item->ReferenceNumber, item->GuestNumber);
+}
+
+void TReservationList::PrintTickets()
+{
+    if (const TReservationListItem* item = CurrentItem())
+        TPrintCX::PrintTicket(this, item->ReferenceNumber, QDateTime(), item->GuestNumber);
 }
 
 void TReservationList::RemoveKey()

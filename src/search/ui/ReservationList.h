@@ -114,12 +114,15 @@ public:
     QAction* Copyofkey1() const { return FKeyMenu->CopyKey(); }
     QAction* NewPayTVmessage1() const { return FKeyMenu->PayTV(); }
     QAction* RemoveKey1() const { return FKeyMenu->RemoveKey(); }
+    QAction* PrintTickets1() const { return FPrintTickets; }
 
     // A new key (0) or a copy of the current key (1) for the current row.
     void MakeRowKey(int AKeyType);
     void PayTVMessage();
     // The Roger cards of the current row's reservation are removed.
     void RemoveKey();
+    // The arrangement tickets of the current row's guest, asked for by the list.
+    void PrintTickets();
 
     void ApplyModuleColors() override;
     // Closes the list (and the document window it sits in).
@@ -147,6 +150,7 @@ private:
     QLabel* FTopLabel = nullptr;
     QString FTopText;
     TReservationKeyMenu* FKeyMenu = nullptr;
+    QAction* FPrintTickets = nullptr;
     QString FFunctionName;
     bool FFunctionNameSet = false;
     QList<QPair<QLabel*, const char*>> FLegend;
