@@ -56,10 +56,15 @@ TEST_F(PostingCall, AUsedNumberIsDrawnAgainTwiceAndAThirdCollisionIsRefused)
         int Taken;
         bool Posted;
         int Offset; // the request's number at the end, from the one it carried
+        bool Drawn; // the request carries no number: the first is drawn
     } cases[] = {
-        {"one collision", 1, true, 1},
-        {"two collisions", 2, true, 2},
-        {"three collisions", 3, false, 2},
+        {"one collision", 1, true, 1, false},
+        {"two collisions", 2, true, 2, false},
+        {"three collisions", 3, false, 2, false},
+        // The series' next number is already held: the draw itself finds it so.
+        {"a drawn number held", 1, true, 2, true},
+        {"two drawn numbers held", 2, true, 3, true},
+        {"three drawn numbers held", 3, false, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -68,12 +73,12 @@ TEST_F(PostingCall, AUsedNumberIsDrawnAgainTwiceAndAThirdCollisionIsRefused)
         for (int i = 0; i < c.Taken; ++i) {
             TWareTransaction taken;
             Sale(taken, 3, 1, 1);
-            taken.GlobalTransactionNumber = base + i;
+            taken.GlobalTransactionNumber = base + (c.Drawn ? 1 : 0) + i;
             ASSERT_TRUE(Post(taken)) << taken.ErrorMsg.toStdString();
         }
         TWareTransaction sale;
         Sale(sale, 1, 1, 10);
-        sale.GlobalTransactionNumber = base;
+        sale.GlobalTransactionNumber = c.Drawn ? 0 : base;
         EXPECT_EQ(Post(sale), c.Posted);
         EXPECT_EQ(sale.GlobalTransactionNumber, base + c.Offset);
         EXPECT_EQ(sale.ResultCode, c.Posted ? rcfNone : rcfTransactionCreateValidation);
