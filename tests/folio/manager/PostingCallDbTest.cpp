@@ -178,7 +178,7 @@ TEST_F(PostingCall, TheCashDeskFollowsTheFiscalRules)
             ASSERT_TRUE(THotelSetupTX::SetSettingBool(fiscal, fiscal == c.Fiscal, 0));
         GetLoginSMX()->UpdateCashDeskId(c.CashBox);
         FiscalPaymentTypes() = c.FiscalUnit ? TSetOfPaymentTypes{ptVoucher, ptCash, ptCreditCard, ptCurrency,
-                                                                  ptGiftCertificateRedeem}
+                                                                 ptGiftCertificateRedeem}
                                             : TSetOfPaymentTypes{};
         Calls.clear();
         TPaymentTransaction posting;
@@ -246,8 +246,9 @@ TEST_F(PostingCall, AFailureAnywhereAnswersFalseAndLeavesNothingBehind)
 
 TEST_F(PostingCall, ARequestWithoutHotelIsBookedOnItsRoomsOrReservationsHotel)
 {
-    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, MarkAsDeleted)"
-            " VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+    db.Exec(
+        "INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, MarkAsDeleted)"
+        " VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
     db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber) VALUES (101, 101, 2)");
     db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, FkCustomerHotel, HOTELNUMBER)"
             " VALUES (5, 0, 1002, 2)");
@@ -336,9 +337,9 @@ TEST_F(PostingCall, AWareSaleIsCompletedFromTheWareAndTheLoginOrRefused)
         sale.CardId = QStringLiteral("CARD-%1").arg(c.Ware);
         int posted = 0;
         EXPECT_EQ(sale.CreateTransaction([&](TCharge* ACharge) {
-                      ++posted;
-                      EXPECT_TRUE(Post(*ACharge));
-                  }),
+            ++posted;
+            EXPECT_TRUE(Post(*ACharge));
+        }),
                   c.Result);
         EXPECT_EQ(posted, c.Result ? 1 : 0);
         if (c.Result) {
@@ -347,9 +348,10 @@ TEST_F(PostingCall, AWareSaleIsCompletedFromTheWareAndTheLoginOrRefused)
             EXPECT_EQ(sale.WareTextOverwrite, QStringLiteral("Pint"));
             EXPECT_EQ(sale.UserIDNumber, 301);
             EXPECT_EQ(sale.HotelCustomerNumber, 1);
-            EXPECT_EQ(Scalar(QStringLiteral("SELECT GlobalTransactionNumber FROM TransactionCard WHERE Card = 'CARD-%1'")
-                                 .arg(c.Ware)),
-                      sale.GlobalTransactionNumber)
+            EXPECT_EQ(
+                Scalar(QStringLiteral("SELECT GlobalTransactionNumber FROM TransactionCard WHERE Card = 'CARD-%1'")
+                           .arg(c.Ware)),
+                sale.GlobalTransactionNumber)
                 << "the card is linked to the posting";
         }
         if (!c.SignedIn) {
@@ -453,9 +455,10 @@ TEST_F(PostingCallNotes, AReversalAboveTheMinimumAsksForANoteAndACancelledOnePos
         EXPECT_EQ(!Asked.isEmpty(), c.Asked);
         EXPECT_EQ(Count(QStringLiteral("1 = 1")) > rows, c.Posted);
         if (c.Asked && c.Posted) {
-            EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionDeleteNote WHERE FK_TransactionNumber = %1")
-                                 .arg(correction.TransNrShowOnBillOnAdd)),
-                      1)
+            EXPECT_EQ(
+                Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionDeleteNote WHERE FK_TransactionNumber = %1")
+                           .arg(correction.TransNrShowOnBillOnAdd)),
+                1)
                 << "the note is on the line the posting reported";
         }
     }
@@ -473,8 +476,9 @@ TEST_F(PostingCallNotes, ThreeDeletionsWithTheSecondNoteCancelledDeleteTheFirstA
     EXPECT_EQ(Asked, lines);
     EXPECT_EQ(TTransactionMX::Shared().TransactionCSV, QStringLiteral("%1,%2").arg(lines[0]).arg(lines[2]));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(lines[i])),
-                  i == 1 ? 0 : 1)
+        EXPECT_EQ(
+            Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(lines[i])),
+            i == 1 ? 0 : 1)
             << "line " << i + 1;
         EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionDeleteNote WHERE FK_TransactionNumber = %1")
                              .arg(lines[i])),
@@ -496,7 +500,8 @@ TEST_F(PostingCallNotes, UnderSwedishRulesAMoveWithoutCashBoxDoesNothingAndADele
     EXPECT_EQ(Count(QStringLiteral("MovedDeleted = 1")), 0);
     selection.SenderFolioNumber = 0;
     EXPECT_TRUE(TTransactionMX::PostMoveDelete(selection, 301, 1));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(line)), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(line)),
+              1);
 }
 
 // Reductions of a line through the request: the line read as the folio shows it,
@@ -523,10 +528,11 @@ TEST_F(PostingCallNotes, ReductionsOfAPartAWholeLineAndARoomLine)
         Sale(sale, 1, 3, 10, c.Ware);
         ASSERT_TRUE(Post(sale)) << sale.ErrorMsg.toStdString();
         TBaseQuery row;
-        row.SetCommand(QStringLiteral("SELECT TransactionNumber, GlobalTransactionNumber, WareNumber, Note,"
-                                      " FK_DepartmentNumber AS FK_Department, DepositfollowupNumber AS DepositFollowupNumber,"
-                                      " Pieces FROM Transactions WHERE TransactionNumber = %1")
-                           .arg(sale.TransNrShowOnBillOnAdd));
+        row.SetCommand(
+            QStringLiteral("SELECT TransactionNumber, GlobalTransactionNumber, WareNumber, Note,"
+                           " FK_DepartmentNumber AS FK_Department, DepositfollowupNumber AS DepositFollowupNumber,"
+                           " Pieces FROM Transactions WHERE TransactionNumber = %1")
+                .arg(sale.TransNrShowOnBillOnAdd));
         row.Open();
         TWareTransaction reduction;
         reduction.UpdateCommon(row, 1, 301);
