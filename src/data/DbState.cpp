@@ -814,7 +814,7 @@ TAheadOfUnit::~TAheadOfUnit()
     FState.FBeginOwed = !FUnitBegun;
 }
 
-void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd)
+void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd, const QString& ALocalSetting)
 {
     const QString setting = FState.UnflushedCommitSQL();
     if (setting.isEmpty()) {
@@ -838,7 +838,7 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TE
         // runs them in turn and stops at the first that fails, and a begun
         // transaction is rolled back below.
         FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL() + QStringLiteral("; ")
-                           + setting);
+                           + setting + (ALocalSetting.isEmpty() ? QString() : QStringLiteral("; ") + ALocalSetting));
         AWork();
         // The server would answer the COMMIT of an aborted transaction with a
         // roll-back and no error.

@@ -411,7 +411,10 @@ public:
     // result only the unit that follows uses, whose own commit flushes the
     // work's commit with it. Where it does not, AWork runs as any work ahead.
     // Work that fails leaves the unit's BEGIN owed, whatever AEnd asked.
-    void RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd = TEnd::UnitStillOwed);
+    // ALocalSetting (a SET LOCAL, or none) goes with the work's BEGIN in the same
+    // send, where the work gets a transaction of its own.
+    void RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd = TEnd::UnitStillOwed,
+                                const QString& ALocalSetting = QString());
     TAheadOfUnit(const TAheadOfUnit&) = delete;
     TAheadOfUnit& operator=(const TAheadOfUnit&) = delete;
 

@@ -231,14 +231,12 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
         // holds, so its commit waits for the disk.
         if (TAheadOfUnit* ahead = chosen.Ahead()) {
             int value = 0;
-            ahead->RunWithUnflushedCommit(
-                [&] {
-                    if (waitsInItsTransaction && state->LockTimeOut() != lockTimeOut)
-                        state->Execute(
-                            QStringLiteral("/*TIdentityFX.GetNext*/SET LOCAL lock_timeout = %1").arg(lockTimeOut));
-                    value = draw();
-                },
-                AAheadEnd);
+            // The reserved time-out is set with the transaction's begin, in the
+            // same round trip.
+            const QString localTimeOut = waitsInItsTransaction && state->LockTimeOut() != lockTimeOut
+                                             ? QStringLiteral("SET LOCAL lock_timeout = %1").arg(lockTimeOut)
+                                             : QString();
+            ahead->RunWithUnflushedCommit([&] { value = draw(); }, AAheadEnd, localTimeOut);
             return value;
         }
         return draw();

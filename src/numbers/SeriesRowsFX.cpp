@@ -8,8 +8,10 @@
 #include "numbers/IdentityType.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <limits>
+#include <utility>
 
 namespace vendrix {
 
@@ -35,12 +37,22 @@ const QString className = QStringLiteral("TSeriesRowsFX");
 // The rank from which a row of the series cannot serve a draw.
 constexpr int noCandidate = 100;
 
+// The posting number the last single draw of the posting series on this thread
+// handed out, and whether a posting held it then.
+struct TDrawnPostingNumber {
+    int Number = 0;
+    bool Used = false;
+};
+thread_local TDrawnPostingNumber drawnPostingNumber;
+thread_local bool postingNumberLookedUp = false;
+
 } // namespace
 
 TSeriesRowsFX::TSeriesRowsFX(TDbState& AState, const QString& ASeriesName)
     : FName(ASeriesName.trimmed()), FTable(TIdentityTypes::SeriesTable(FName)), FState(AState),
       FHasChangeDate(FTable == QLatin1String("IdentityFields")),
-      FDepartmentIsKey(TIdentityTypes::DepartmentIsKey(FName))
+      FDepartmentIsKey(TIdentityTypes::DepartmentIsKey(FName)),
+      FPostingSeries(FName.compare(TIdentityTypes::SeriesName(idtGlobalTransaction), Qt::CaseInsensitive) == 0)
 {
 }
 
@@ -137,6 +149,42 @@ QString TSeriesRowsFX::DrawSQLOf(const QString& ATable, TDateStep AStep)
                           "AND FkDepartment = :pDepartment AND IdentityField <= :pHighestStart%3\n"
                           "RETURNING IdentityField")
         .arg(ATable, DrawSetSQL(AStep), DrawDateSQL(AStep));
+}
+
+QString TSeriesRowsFX::PostingDrawSQLOf(TDateStep AStep)
+{
+    // A posting that holds the number drawn makes the poster draw again; asked
+    // in the draw's statement, that costs no round trip of its own.
+    return DrawSQLOf(QStringLiteral("IdentityFields"), AStep)
+           + QStringLiteral(",\nEXISTS (SELECT 1 FROM Transactions T"
+                            " WHERE T.GlobalTransactionNumber = IdentityField - 1)");
+}
+
+const QString& TSeriesRowsFX::PostingDrawSQL(TDateStep AStep)
+{
+    static const QString statements[4] = {PostingDrawSQLOf(dsNone), PostingDrawSQLOf(dsAny),
+                                          PostingDrawSQLOf(dsSameDay), PostingDrawSQLOf(dsNewDay)};
+    return statements[AStep];
+}
+
+QString TSeriesRowsFX::PostingDrawSQL() const
+{
+    return PostingDrawSQL(FirstStep(false));
+}
+
+TSeriesRowsFX::TPostingNumberLookUp::TPostingNumberLookUp() : FBefore(std::exchange(postingNumberLookedUp, true)) {}
+
+TSeriesRowsFX::TPostingNumberLookUp::~TPostingNumberLookUp()
+{
+    postingNumberLookedUp = FBefore;
+}
+
+std::optional<bool> TSeriesRowsFX::DrawnPostingNumberUsed(int ANumber)
+{
+    const TDrawnPostingNumber drawn = std::exchange(drawnPostingNumber, {});
+    if (ANumber < 1 || drawn.Number != ANumber)
+        return std::nullopt;
+    return drawn.Used;
 }
 
 QString TSeriesRowsFX::ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace,
@@ -305,13 +353,18 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
                       ? FState.Dialect().DateTimeParam(QDateTime(AChangeDate, QTime(0, 0), Qt::UTC))
                       : QVariant();
     const TDateStep step = FirstStep(!FChangeDate.isNull());
-    const QString sql = DrawSQL(AHotel, ADepartment, step);
+    if (FPostingSeries)
+        drawnPostingNumber = {};
+    const bool posting = FPostingSeries && postingNumberLookedUp && AIncrease == 1
+                         && SingleCandidate(AHotel, ADepartment);
+    const QString sql = posting ? PostingDrawSQL(step) : DrawSQL(AHotel, ADepartment, step);
     std::optional<int> first = RunDraw(sql, AIncrease, AHotel, ADepartment, step);
     // In process a row's first draw of the day writes the date: a step that
     // sets it rewrites the table's key, which the day's other steps leave alone.
     // (A server leaves a key it sets unchanged where it lies.)
     if (!first && step == dsSameDay)
-        first = RunDraw(DrawSQL(AHotel, ADepartment, dsNewDay), AIncrease, AHotel, ADepartment, dsNewDay);
+        first = RunDraw(posting ? PostingDrawSQL(dsNewDay) : DrawSQL(AHotel, ADepartment, dsNewDay), AIncrease, AHotel,
+                        ADepartment, dsNewDay);
     // A server's draw that found the serving row changed by another meanwhile
     // (or none at all) tries once more by the row's key.
     if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess() && sql != DrawByPlaceSQL())
@@ -350,9 +403,16 @@ std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, in
     }
     std::optional<int> first;
     const bool ok = q.exec();
-    if (ok && q.next())
+    // The posting series' draw also says whether a posting holds the number.
+    std::optional<bool> used;
+    if (ok && q.next()) {
         first = q.value(0).toInt() - AIncrease;
+        if (q.record().count() > 1)
+            used = q.value(1).toBool();
+    }
     Finish(q, ok, ASql);
+    if (first && used)
+        drawnPostingNumber = {*first, *used};
     return first;
 }
 

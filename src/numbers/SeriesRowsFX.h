@@ -44,6 +44,25 @@ public:
     // A server's second try at a hotel's draw: the serving row by its key (none
     // in process).
     QString DrawByPlaceSQL() const;
+    // While one lives, a single number drawn from the posting series on this
+    // thread is looked up among the postings by the draw's own statement (the
+    // database then holds the postings).
+    class TPostingNumberLookUp {
+    public:
+        TPostingNumberLookUp();
+        ~TPostingNumberLookUp();
+        TPostingNumberLookUp(const TPostingNumberLookUp&) = delete;
+        TPostingNumberLookUp& operator=(const TPostingNumberLookUp&) = delete;
+
+    private:
+        bool FBefore;
+    };
+    // Whether the posting number ANumber, drawn last on this thread so looked up,
+    // was held by a posting when it was drawn. None for any other number (and
+    // once asked).
+    static std::optional<bool> DrawnPostingNumberUsed(int ANumber);
+    // The statement of that draw (given no date).
+    QString PostingDrawSQL() const;
 
     // Makes writers that create or fold rows of this series take turns until the
     // transaction ends; raises outside a transaction.
@@ -111,6 +130,10 @@ private:
     TDateStep FirstStep(bool ADated) const;
     QString DrawSQL(int AHotel, int ADepartment, TDateStep AStep) const;
     static QString DrawSQLOf(const QString& ATable, TDateStep AStep);
+    // DrawSQLOf of IdentityFields that also says whether a posting holds the
+    // number drawn.
+    static QString PostingDrawSQLOf(TDateStep AStep);
+    static const QString& PostingDrawSQL(TDateStep AStep);
     // What a draw sets on the row, and what it further asks of it.
     static QString DrawSetSQL(TDateStep AStep);
     static QString DrawDateSQL(TDateStep AStep);
@@ -138,6 +161,7 @@ private:
     // The change date the draw under way binds (null: the row's stays).
     QVariant FChangeDate;
     bool FDepartmentIsKey;
+    bool FPostingSeries;
 };
 
 } // namespace vendrix

@@ -323,10 +323,13 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
     EXPECT_EQ(Draw(idtTextMessage), 1);
     if (server) {
         EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
-        // The begin and the setting travel in one send.
+        // The begin and the settings (the reserved lock time-out too) travel in one send.
         const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 2);
         ASSERT_EQ(sent.size(), 2) << unit->SentStatements.join('\n').toStdString();
-        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off")) << sent[0].toStdString();
+        EXPECT_TRUE(sent[0].endsWith(QStringLiteral("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off;"
+                                                    " SET LOCAL lock_timeout = %1")
+                                         .arg(TIdentityFX::ReservedLockTimeOut())))
+            << sent[0].toStdString();
         EXPECT_TRUE(sent[1].endsWith("CommitAhead*/COMMIT"));
         EXPECT_TRUE(unit->BeginOwed());
         QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));

@@ -195,6 +195,7 @@ QList<TStatementSample> StatementSamples()
                            [](const TSeriesRowsFX& r) { return r.DrawSQL(-1, -1); },
                            [](const TSeriesRowsFX& r) { return r.DrawSQL(1001, 4); },
                            [](const TSeriesRowsFX& r) { return r.DrawByPlaceSQL(); },
+                           [](const TSeriesRowsFX& r) { return r.PostingDrawSQL(); },
                            [](const TSeriesRowsFX& r) { return r.ServingRowSQL(); },
                            [](const TSeriesRowsFX& r) { return r.LockSeriesSQL(); },
                            [](const TSeriesRowsFX& r) { return r.CountHotelSQL(); },

@@ -12,6 +12,7 @@
 #include "folio/store/SelectedProperties.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
+#include "numbers/SeriesRowsFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/BooleanFunction.h"
@@ -181,6 +182,8 @@ int TTransactionMX::NewGTN(int ACount, bool ALastDraw)
     // The posting's statements follow its last number at once: drawn ahead of
     // the posting's unit, that draw's commit begins the unit too. An earlier
     // draw leaves the unit's BEGIN owed, so that the next draw also goes ahead.
+    // A single number's draw also says whether a posting holds it already.
+    const TSeriesRowsFX::TPostingNumberLookUp lookUp;
     return TIdentityFX::GetNext(idtGlobalTransaction, ACount, -1, -1, QDateTime(), nullptr,
                                 ALastDraw ? TAheadOfUnit::TEnd::BeginUnit : TAheadOfUnit::TEnd::UnitStillOwed);
 }
@@ -221,6 +224,8 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
     }
     bool result = false;
     const int usedBefore = ACharge.UsedCounter();
+    // What an earlier posting's draw found of its number says nothing of this one's.
+    TSeriesRowsFX::DrawnPostingNumberUsed(0);
     try {
         TExtStoredProc& sp = ChargeSP();
         if (ACharge.FK_Department < 1) {
@@ -552,7 +557,12 @@ bool TTransactionMX::ValidatePost(TCharge& ACharge, int AHotel, TPaymentType APa
     if (valid && !ACharge.Correction && ACharge.MovedFolioNumber == 0 && gtn > 0 && APayment < ptOther) {
         // Two new numbers at most: a third collision means the series is behind
         // the store, which no further draw would mend.
-        for (int search = 1; TransactionFX().GTNExists(gtn); ++search) {
+        // A number just drawn was looked up by its draw's own statement.
+        const auto used = [this](int ANumber) {
+            const std::optional<bool> drawn = TSeriesRowsFX::DrawnPostingNumberUsed(ANumber);
+            return drawn ? *drawn : TransactionFX().GTNExists(ANumber);
+        };
+        for (int search = 1; used(gtn); ++search) {
             Log().Add(letError,
                       QStringLiteral("TransactionMX.ValidatePost Check For reuse GlobalTransactionNumber Failed."),
                       QStringLiteral("GlobaltransactionNumber"), TConstArray{gtn}, ppsBasic);

@@ -56,10 +56,15 @@ TEST_F(PostingCall, AUsedNumberIsDrawnAgainTwiceAndAThirdCollisionIsRefused)
         int Taken;
         bool Posted;
         int Offset; // the request's number at the end, from the one it carried
+        bool Drawn; // the request carries no number: the first is drawn
     } cases[] = {
-        {"one collision", 1, true, 1},
-        {"two collisions", 2, true, 2},
-        {"three collisions", 3, false, 2},
+        {"one collision", 1, true, 1, false},
+        {"two collisions", 2, true, 2, false},
+        {"three collisions", 3, false, 2, false},
+        // The series' next number is already held: the draw itself finds it so.
+        {"a drawn number held", 1, true, 2, true},
+        {"two drawn numbers held", 2, true, 3, true},
+        {"three drawn numbers held", 3, false, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -68,12 +73,12 @@ TEST_F(PostingCall, AUsedNumberIsDrawnAgainTwiceAndAThirdCollisionIsRefused)
         for (int i = 0; i < c.Taken; ++i) {
             TWareTransaction taken;
             Sale(taken, 3, 1, 1);
-            taken.GlobalTransactionNumber = base + i;
+            taken.GlobalTransactionNumber = base + (c.Drawn ? 1 : 0) + i;
             ASSERT_TRUE(Post(taken)) << taken.ErrorMsg.toStdString();
         }
         TWareTransaction sale;
         Sale(sale, 1, 1, 10);
-        sale.GlobalTransactionNumber = base;
+        sale.GlobalTransactionNumber = c.Drawn ? 0 : base;
         EXPECT_EQ(Post(sale), c.Posted);
         EXPECT_EQ(sale.GlobalTransactionNumber, base + c.Offset);
         EXPECT_EQ(sale.ResultCode, c.Posted ? rcfNone : rcfTransactionCreateValidation);
@@ -173,7 +178,7 @@ TEST_F(PostingCall, TheCashDeskFollowsTheFiscalRules)
             ASSERT_TRUE(THotelSetupTX::SetSettingBool(fiscal, fiscal == c.Fiscal, 0));
         GetLoginSMX()->UpdateCashDeskId(c.CashBox);
         FiscalPaymentTypes() = c.FiscalUnit ? TSetOfPaymentTypes{ptVoucher, ptCash, ptCreditCard, ptCurrency,
-                                                                  ptGiftCertificateRedeem}
+                                                                 ptGiftCertificateRedeem}
                                             : TSetOfPaymentTypes{};
         Calls.clear();
         TPaymentTransaction posting;
@@ -241,8 +246,9 @@ TEST_F(PostingCall, AFailureAnywhereAnswersFalseAndLeavesNothingBehind)
 
 TEST_F(PostingCall, ARequestWithoutHotelIsBookedOnItsRoomsOrReservationsHotel)
 {
-    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, MarkAsDeleted)"
-            " VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
+    db.Exec(
+        "INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LastName, LocalHotel, MarkAsDeleted)"
+        " VALUES (1002, 7, 2, 'Harbour Hotel', 0, 0)");
     db.Exec("INSERT INTO Rooms (RoomNumber, Number, HotelNumber) VALUES (101, 101, 2)");
     db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, ReservationType, FkCustomerHotel, HOTELNUMBER)"
             " VALUES (5, 0, 1002, 2)");
@@ -331,9 +337,9 @@ TEST_F(PostingCall, AWareSaleIsCompletedFromTheWareAndTheLoginOrRefused)
         sale.CardId = QStringLiteral("CARD-%1").arg(c.Ware);
         int posted = 0;
         EXPECT_EQ(sale.CreateTransaction([&](TCharge* ACharge) {
-                      ++posted;
-                      EXPECT_TRUE(Post(*ACharge));
-                  }),
+            ++posted;
+            EXPECT_TRUE(Post(*ACharge));
+        }),
                   c.Result);
         EXPECT_EQ(posted, c.Result ? 1 : 0);
         if (c.Result) {
@@ -342,9 +348,10 @@ TEST_F(PostingCall, AWareSaleIsCompletedFromTheWareAndTheLoginOrRefused)
             EXPECT_EQ(sale.WareTextOverwrite, QStringLiteral("Pint"));
             EXPECT_EQ(sale.UserIDNumber, 301);
             EXPECT_EQ(sale.HotelCustomerNumber, 1);
-            EXPECT_EQ(Scalar(QStringLiteral("SELECT GlobalTransactionNumber FROM TransactionCard WHERE Card = 'CARD-%1'")
-                                 .arg(c.Ware)),
-                      sale.GlobalTransactionNumber)
+            EXPECT_EQ(
+                Scalar(QStringLiteral("SELECT GlobalTransactionNumber FROM TransactionCard WHERE Card = 'CARD-%1'")
+                           .arg(c.Ware)),
+                sale.GlobalTransactionNumber)
                 << "the card is linked to the posting";
         }
         if (!c.SignedIn) {
@@ -448,9 +455,10 @@ TEST_F(PostingCallNotes, AReversalAboveTheMinimumAsksForANoteAndACancelledOnePos
         EXPECT_EQ(!Asked.isEmpty(), c.Asked);
         EXPECT_EQ(Count(QStringLiteral("1 = 1")) > rows, c.Posted);
         if (c.Asked && c.Posted) {
-            EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionDeleteNote WHERE FK_TransactionNumber = %1")
-                                 .arg(correction.TransNrShowOnBillOnAdd)),
-                      1)
+            EXPECT_EQ(
+                Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionDeleteNote WHERE FK_TransactionNumber = %1")
+                           .arg(correction.TransNrShowOnBillOnAdd)),
+                1)
                 << "the note is on the line the posting reported";
         }
     }
@@ -468,8 +476,9 @@ TEST_F(PostingCallNotes, ThreeDeletionsWithTheSecondNoteCancelledDeleteTheFirstA
     EXPECT_EQ(Asked, lines);
     EXPECT_EQ(TTransactionMX::Shared().TransactionCSV, QStringLiteral("%1,%2").arg(lines[0]).arg(lines[2]));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(lines[i])),
-                  i == 1 ? 0 : 1)
+        EXPECT_EQ(
+            Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(lines[i])),
+            i == 1 ? 0 : 1)
             << "line " << i + 1;
         EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionDeleteNote WHERE FK_TransactionNumber = %1")
                              .arg(lines[i])),
@@ -491,7 +500,8 @@ TEST_F(PostingCallNotes, UnderSwedishRulesAMoveWithoutCashBoxDoesNothingAndADele
     EXPECT_EQ(Count(QStringLiteral("MovedDeleted = 1")), 0);
     selection.SenderFolioNumber = 0;
     EXPECT_TRUE(TTransactionMX::PostMoveDelete(selection, 301, 1));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(line)), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MovedDeleted FROM Transactions WHERE TransactionNumber = %1").arg(line)),
+              1);
 }
 
 // Reductions of a line through the request: the line read as the folio shows it,
@@ -518,10 +528,11 @@ TEST_F(PostingCallNotes, ReductionsOfAPartAWholeLineAndARoomLine)
         Sale(sale, 1, 3, 10, c.Ware);
         ASSERT_TRUE(Post(sale)) << sale.ErrorMsg.toStdString();
         TBaseQuery row;
-        row.SetCommand(QStringLiteral("SELECT TransactionNumber, GlobalTransactionNumber, WareNumber, Note,"
-                                      " FK_DepartmentNumber AS FK_Department, DepositfollowupNumber AS DepositFollowupNumber,"
-                                      " Pieces FROM Transactions WHERE TransactionNumber = %1")
-                           .arg(sale.TransNrShowOnBillOnAdd));
+        row.SetCommand(
+            QStringLiteral("SELECT TransactionNumber, GlobalTransactionNumber, WareNumber, Note,"
+                           " FK_DepartmentNumber AS FK_Department, DepositfollowupNumber AS DepositFollowupNumber,"
+                           " Pieces FROM Transactions WHERE TransactionNumber = %1")
+                .arg(sale.TransNrShowOnBillOnAdd));
         row.Open();
         TWareTransaction reduction;
         reduction.UpdateCommon(row, 1, 301);
