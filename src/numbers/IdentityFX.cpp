@@ -209,7 +209,9 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
     TReservedState chosen(reservedObject, AState);
     TDbState* state = chosen.State();
     const int lockTimeOut = reservedLockTimeOut.load();
-    if (chosen.Reserved() && state->LockTimeOut() != lockTimeOut)
+    // A draw ahead of a unit waits as long within its own transaction only: the
+    // unit's connection keeps its session as it was.
+    if (chosen.Own() && state->LockTimeOut() != lockTimeOut)
         state->SetLockTimeOut(lockTimeOut);
     TIdentityFX& number = NumberObject(chosen.Own() ? reservedObject : callerObject, state);
     const QString date = DateText(AChangeDate);
@@ -227,7 +229,7 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
         // holds, so its commit waits for the disk.
         if (TAheadOfUnit* ahead = chosen.Ahead()) {
             int value = 0;
-            ahead->RunWithUnflushedCommit([&] { value = draw(); }, AAheadEnd);
+            ahead->RunWithUnflushedCommit([&] { value = draw(); }, AAheadEnd, lockTimeOut);
             return value;
         }
         return draw();
