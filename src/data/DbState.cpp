@@ -814,13 +814,19 @@ TAheadOfUnit::~TAheadOfUnit()
     FState.FBeginOwed = !FUnitBegun;
 }
 
-void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd, const QString& ALocalSetting)
+void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd, int ALockTimeOut)
 {
-    const QString setting = FState.UnflushedCommitSQL();
-    if (setting.isEmpty()) {
+    QString setting = FState.UnflushedCommitSQL();
+    const bool ownWait = ALockTimeOut > 0 && ALockTimeOut != FState.LockTimeOut();
+    const QString wait = ownWait ? FState.TransactionLockTimeOutSQL(ALockTimeOut) : QString();
+    if (setting.isEmpty() || (ownWait && wait.isEmpty())) {
+        if (ownWait)
+            FState.SetLockTimeOut(ALockTimeOut);
         AWork();
         return;
     }
+    if (!wait.isEmpty())
+        setting += QStringLiteral("; ") + wait;
     const QString name = FState.ClassName();
     // A lost connection is opened again before the transaction begins.
     FState.Database();
@@ -838,7 +844,7 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TE
         // runs them in turn and stops at the first that fails, and a begun
         // transaction is rolled back below.
         FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL() + QStringLiteral("; ")
-                           + setting + (ALocalSetting.isEmpty() ? QString() : QStringLiteral("; ") + ALocalSetting));
+                           + setting);
         AWork();
         // The server would answer the COMMIT of an aborted transaction with a
         // roll-back and no error.
@@ -1381,6 +1387,10 @@ protected:
     QString LockTimeOutSQL(int AMs) const override { return QStringLiteral("SET lock_timeout = %1").arg(AMs); }
     QString BeginSQL() const override { return QStringLiteral("BEGIN"); }
     QString UnflushedCommitSQL() const override { return QStringLiteral("SET LOCAL synchronous_commit = off"); }
+    QString TransactionLockTimeOutSQL(int AMs) const override
+    {
+        return QStringLiteral("SET LOCAL lock_timeout = %1").arg(AMs);
+    }
     // Reads what the server sent without waiting: a terminated backend has closed
     // the socket, which marks the connection bad.
     bool ConnectionIsBroken() override

@@ -299,6 +299,13 @@ protected:
     // commit return before the commit is flushed to disk; empty where the engine
     // has no such commit.
     virtual QString UnflushedCommitSQL() const { return QString(); }
+    // The statement that sets the lock time-out for the rest of the transaction
+    // only; empty where the engine has none.
+    virtual QString TransactionLockTimeOutSQL(int AMs) const
+    {
+        Q_UNUSED(AMs)
+        return QString();
+    }
     // Sends the begin of a transaction; an engine may wait its turn first.
     virtual void SendBegin();
     virtual bool ConnectionIsBroken() = 0; // without a round trip
@@ -411,10 +418,11 @@ public:
     // result only the unit that follows uses, whose own commit flushes the
     // work's commit with it. Where it does not, AWork runs as any work ahead.
     // Work that fails leaves the unit's BEGIN owed, whatever AEnd asked.
-    // ALocalSetting (a SET LOCAL, or none) goes with the work's BEGIN in the same
-    // send, where the work gets a transaction of its own.
+    // With ALockTimeOut (> 0) the work waits that long for locks, the unit after
+    // it as long as before: the setting goes with the work's begin and ends with
+    // its transaction, where the engine allows that, else it is the session's.
     void RunWithUnflushedCommit(const std::function<void()>& AWork, TEnd AEnd = TEnd::UnitStillOwed,
-                                const QString& ALocalSetting = QString());
+                                int ALockTimeOut = 0);
     TAheadOfUnit(const TAheadOfUnit&) = delete;
     TAheadOfUnit& operator=(const TAheadOfUnit&) = delete;
 

@@ -228,8 +228,52 @@ TDbState* TStateCollection::Get(TDbAccessProviderType AProvider, bool AWithPut)
     return state;
 }
 
-TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify)
+TStateItem* TStateCollection::IdleLendable(const TPoolMeta& AKey)
 {
+    for (int i = 0; i < Count(); ++i) {
+        auto& item = static_cast<TStateItem&>(Items(i));
+        const TDbState* state = item.DbState();
+        if (item.Lendable && item.Loans == 0 && item.PoolMeta().InUse() && item.PoolMeta().Params == AKey.Params
+            && state->Writeable() && state->Connected() && !state->InTransaction()
+            && (item.LoanChangedSession || (state->LockTimeOut() == DefaultLockTimeOut && !state->LockTimeOutChosen())))
+            return &item;
+    }
+    return nullptr;
+}
+
+bool TStateCollection::OtherWriterConnected(const TStateItem& AItem)
+{
+    for (int i = 0; i < Count(); ++i) {
+        const auto& item = static_cast<const TStateItem&>(Items(i));
+        if (&item != &AItem && item.PoolMeta().IsRange() && item.PoolMeta().Params == AItem.PoolMeta().Params
+            && item.DbState()->Writeable() && item.DbState()->Connected())
+            return true;
+    }
+    return false;
+}
+
+void TStateCollection::LendWhileIdle(TDbState* AState)
+{
+    std::lock_guard lock(FLock);
+    if (AState && AState->PoolStateItem && AState->PoolStateItem->PoolMeta().IsRange())
+        static_cast<TStateItem*>(AState->PoolStateItem)->Lendable = true;
+}
+
+TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify, bool ALoan)
+{
+    // An idle state held for long serves before a free one: the free one may have
+    // been disconnected as it went back.
+    if (TStateItem* lent = ALoan ? IdleLendable(*AKey) : nullptr) {
+        TDbState* state = lent->DbState();
+        if (lent->LoanChangedSession) {
+            state->SetExplicitDefaults(true);
+            lent->LoanChangedSession = false;
+        }
+        ++lent->Loans;
+        state->LastIdentity = 0;
+        state->LastRowCount = 0;
+        return state;
+    }
     const int countBefore = Count();
     TPoolableItem* pooled = TPoolableCollection::Get(AKey);
     TPoolableItem* item = pooled ? pooled : &CreateItem(std::move(AKey));
@@ -244,6 +288,7 @@ TDbState* TStateCollection::GetLocked(std::unique_ptr<TPoolMeta> AKey, const QSt
         throw;
     }
     if (pooled) {
+        static_cast<TStateItem*>(pooled)->Lendable = false;
         // A new unit of work sees no identity of the one before it.
         state->LastIdentity = 0;
         state->LastRowCount = 0;
@@ -269,7 +314,7 @@ TDbState* TStateCollection::Get(const QString& AName, bool AReserved, TDbAccessP
     else
         key = TPoolMetaFactory::Range(AName, 0, true, 30, 60);
     AssignDbUserParams(*key, AProvider);
-    return GetLocked(std::move(key), AName, true);
+    return GetLocked(std::move(key), AName, true, !AReserved);
 }
 
 TDbState* TStateCollection::Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider, bool ANotify)
@@ -293,10 +338,25 @@ void TStateCollection::Return(TDbState* AState)
             QStringLiteral("TStateCollection"), QStringLiteral("Return"),
             QStringLiteral("You cannot drop a state (%1) which is in a transaction!").arg(AState->Title()));
     std::lock_guard lock(FLock);
-    // Free states keep their connection: the next unit of work of this thread takes
-    // it without connecting again. A broken one is opened anew at hand-out.
-    if (AState->PoolStateItem)
-        TPoolableCollection::Return(AState->PoolStateItem);
+    auto* item = static_cast<TStateItem*>(AState->PoolStateItem);
+    if (!item)
+        return;
+    if (item->Loans > 0) {
+        --item->Loans;
+        if (AState->LockTimeOut() != DefaultLockTimeOut || AState->LockTimeOutChosen())
+            item->LoanChangedSession = true;
+        return;
+    }
+    // A free state keeps its connection: the next unit of work of this thread takes
+    // it without connecting again. A broken one is opened anew at hand-out. Of a
+    // thread's writable server connections one stays when they go idle: a second
+    // one was opened only for a unit that ran inside another's.
+    TPoolableCollection::Return(item);
+    if (item->PoolMeta().IsRange() && AState->Writeable() && AState->Connected() && !AState->Dialect().InProcess()
+        && OtherWriterConnected(*item))
+        AState->SetConnected(false);
+    item->Lendable = false;
+    item->LoanChangedSession = false;
 }
 
 void TStateCollection::UpdateSystemUser(const QString& AUserName)

@@ -26,6 +26,15 @@ public:
     TDbState* DbState() const { return FState.get(); }
     QString ClassName() const override { return QStringLiteral("TStateItem"); }
 
+    // Its holder keeps it for long (a window's whole life) and lends it, while it
+    // is outside a transaction, to the short units of work of its thread.
+    bool Lendable = false;
+    // The units of work it is lent to now.
+    int Loans = 0;
+    // A unit it was lent to changed its session (a lock time-out): the next loan
+    // brings it back to the defaults.
+    bool LoanChangedSession = false;
+
 private:
     std::unique_ptr<TDbState> FState;
 };
@@ -47,22 +56,29 @@ public:
     TDbState* Get(const QString& AName, bool AReserved, TDbAccessProviderType AProvider);
     // A state for a key made by Read, Reserve or Write.
     TDbState* Get(std::unique_ptr<TPoolMeta> AItemMeta, TDbAccessProviderType AProvider, bool ANotify);
-    // Takes a state back; refused while it is in a transaction.
+    // Takes a state back; refused while it is in a transaction. A lent state goes
+    // back to its holder. On a server, a state that goes back while another
+    // writable state of the thread stays connected is disconnected: a thread
+    // keeps at most one idle server connection for its units of work.
     void Return(TDbState* AState);
+    // AState, held by its taker for long outside a transaction, serves a unit of
+    // work of its thread that finds no free state (instead of a connection of the
+    // unit's own) while it is outside a transaction and its lock time-out is the
+    // default. Its holder must not end a unit of work it did not begin.
+    void LendWhileIdle(TDbState* AState);
 
     // Switches the current connection set, and every pooled state, to the user's
     // own database login (at most two states may be pooled).
     void UpdateSystemUser(const QString& AUserName);
     void Init();
     void Init(TPoolType APoolType, const QString& AConnectionString);
-    std::unique_ptr<TPoolMeta> Read(const QString& AServerName, const QString& ADatabaseName,
-                                    const QString& AUser_Name, const QString& APassword);
+    std::unique_ptr<TPoolMeta> Read(const QString& AServerName, const QString& ADatabaseName, const QString& AUser_Name,
+                                    const QString& APassword);
     std::unique_ptr<TPoolMeta> Reserve(const QString& AInstanceName, const QString& AServerName,
                                        const QString& ADatabaseName, const QString& AUser_Name,
                                        const QString& APassword);
     std::unique_ptr<TPoolMeta> Write(const QString& AUsedByName, const QString& AServerName,
-                                     const QString& ADatabaseName, const QString& AUser_Name,
-                                     const QString& APassword);
+                                     const QString& ADatabaseName, const QString& AUser_Name, const QString& APassword);
 
     // The writable state of the calling thread that is inside a transaction, or
     // none. On SQLite it holds the database's only write lock, so no other
@@ -82,7 +98,9 @@ private:
     TStateItem& CreateItem(std::unique_ptr<TPoolMeta> AKey);
     void PrepareState(TDbState* AState);
     void AssignDbUserParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider);
-    TDbState* GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify);
+    TDbState* GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify, bool ALoan = false);
+    TStateItem* IdleLendable(const TPoolMeta& AKey);
+    bool OtherWriterConnected(const TStateItem& AItem);
 
     std::recursive_mutex FLock;
     std::unique_ptr<TDbUserCollection> FDBUserList;

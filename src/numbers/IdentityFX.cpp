@@ -209,11 +209,9 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
     TReservedState chosen(reservedObject, AState);
     TDbState* state = chosen.State();
     const int lockTimeOut = reservedLockTimeOut.load();
-    // A draw ahead of the caller's unit waits the reserved time-out within its own
-    // transaction only: the caller's session keeps its time-out, so the pool has
-    // nothing to set back when it hands the state out again.
-    const bool waitsInItsTransaction = chosen.Ahead() && state->Dialect().Provider() == TDbProvider::PostgreSQL;
-    if (chosen.Reserved() && !waitsInItsTransaction && state->LockTimeOut() != lockTimeOut)
+    // A draw ahead of a unit waits as long within its own transaction only: the
+    // unit's connection keeps its session as it was.
+    if (chosen.Own() && state->LockTimeOut() != lockTimeOut)
         state->SetLockTimeOut(lockTimeOut);
     TIdentityFX& number = NumberObject(chosen.Own() ? reservedObject : callerObject, state);
     const QString date = DateText(AChangeDate);
@@ -231,12 +229,7 @@ int TIdentityFX::GetNext(TIdentityType AIdentityType, int AIncrease, int AHotelC
         // holds, so its commit waits for the disk.
         if (TAheadOfUnit* ahead = chosen.Ahead()) {
             int value = 0;
-            // The reserved time-out is set with the transaction's begin, in the
-            // same round trip.
-            const QString localTimeOut = waitsInItsTransaction && state->LockTimeOut() != lockTimeOut
-                                             ? QStringLiteral("SET LOCAL lock_timeout = %1").arg(lockTimeOut)
-                                             : QString();
-            ahead->RunWithUnflushedCommit([&] { value = draw(); }, AAheadEnd, localTimeOut);
+            ahead->RunWithUnflushedCommit([&] { value = draw(); }, AAheadEnd, lockTimeOut);
             return value;
         }
         return draw();

@@ -209,6 +209,50 @@ TEST_F(StatePool, FreeStatesAreReusedUnderTheNewNameAndBusyOnesAreNot)
     TXState::Drop(b2, true);
 }
 
+TEST_F(StatePool, AWindowsIdleStateServesTheShortUnitsOfItsThreadAndOnlyOneIdleConnectionStays)
+{
+    const bool server = !db.Dialect().InProcess();
+    TDbState* window = TXState::Get("Window", nullptr, false);
+    pool->LendWhileIdle(window);
+    const int states = pool->Count();
+    TDbState* nested = nullptr;
+    {
+        TXStateGuard unit("Short");
+        EXPECT_EQ(unit.State(), window) << "lent while idle";
+        Insert(unit.State(), 1);
+        // A state taken inside the lent unit has a connection of its own.
+        nested = TXState::Get("Inner", nullptr, false);
+        EXPECT_NE(nested, window);
+        TXState::Drop(nested, false);
+        EXPECT_EQ(nested->Connected(), !server) << "a second idle server connection is closed";
+        unit.Commit();
+    }
+    EXPECT_FALSE(window->InTransaction());
+    EXPECT_TRUE(window->Connected());
+    EXPECT_TRUE(window->PoolStateItem->PoolMeta().InUse()) << "still the window's";
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(pool->Count(), states + 1);
+
+    // In a unit of its own, or with a lock time-out of its own, it is not lent.
+    window->StartTransaction("Window.Save");
+    TDbState* busy = TXState::Get("Short", nullptr, false);
+    EXPECT_NE(busy, window);
+    TXState::Drop(busy, false);
+    window->RollBack();
+    window->SetLockTimeOut(5000);
+    busy = TXState::Get("Short", nullptr, false);
+    EXPECT_NE(busy, window);
+    TXState::Drop(busy, false);
+
+    // Once its holder gave it back it is a free state like any other.
+    TXState::Drop(window, false);
+    TDbState* next = TXState::Get("Next", nullptr, false);
+    TDbState* other = TXState::Get("Other", nullptr, false);
+    EXPECT_NE(next, other);
+    TXState::Drop(other, false);
+    TXState::Drop(next, false);
+}
+
 TEST_F(StatePool, TheThirtyFirstConnectionIsRefusedNamingEveryState)
 {
     std::vector<TDbState*> states;

@@ -74,8 +74,8 @@ protected:
                                        QString::fromLatin1(ATerminal), ARenewMs, AFreeAfterMs);
     }
 
-    // Probes on a thread of its own and runs this (GUI) thread's events until the
-    // answer arrived, then a little longer to see that no second one comes.
+    // Probes and runs this (GUI) thread's events until the answer arrived, then a
+    // little longer to see that no second one comes.
     static TProbe Probe(int AFolioNumber)
     {
         TProbe probe;
@@ -98,7 +98,6 @@ protected:
         while (probe.Reports == 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         probe.Ms = clock.elapsed();
-        thread.wait();
         QCoreApplication::processEvents();
         return probe;
     }
@@ -199,14 +198,15 @@ TEST_F(FolioLock, TheProbeOfAFreeFolioAnswersNoAndHoldsNothing)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
-TEST_F(FolioLock, FoliosOpenedOneAfterAnotherAreProbedOverOneConnection)
+TEST_F(FolioLock, FoliosOpenedOneAfterAnotherAreProbedWithoutAConnectionOfTheirOwn)
 {
-    // Each probe used to open a server connection on a thread of its own and close
-    // it again; now one connection stays for the probes that follow.
+    // Each probe used to open a server connection on a thread of its own; now the
+    // probes read on the thread's read-only state, which stays connected.
+    TXState::GetDefaultState();
     const int states = GetStateCollection()->Count();
     for (int folio = 9; folio < 15; ++folio) {
         EXPECT_EQ(Probe(folio).Locked, ynNo) << folio;
-        EXPECT_EQ(GetStateCollection()->Count(), states + 1) << "after the probe of folio " << folio;
+        EXPECT_EQ(GetStateCollection()->Count(), states) << "after the probe of folio " << folio;
     }
 }
 

@@ -323,18 +323,23 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
     EXPECT_EQ(Draw(idtTextMessage), 1);
     if (server) {
         EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
-        // The begin and the settings (the reserved lock time-out too) travel in one send.
+        // The begin and the settings travel in one send: the reserved draw's lock
+        // time-out holds for the draw's own transaction only.
         const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 2);
         ASSERT_EQ(sent.size(), 2) << unit->SentStatements.join('\n').toStdString();
-        EXPECT_TRUE(sent[0].endsWith(QStringLiteral("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off;"
-                                                    " SET LOCAL lock_timeout = %1")
-                                         .arg(TIdentityFX::ReservedLockTimeOut())))
+        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off; SET LOCAL lock_timeout = "
+                                     + QString::number(TIdentityFX::ReservedLockTimeOut())))
             << sent[0].toStdString();
         EXPECT_TRUE(sent[1].endsWith("CommitAhead*/COMMIT"));
         EXPECT_TRUE(unit->BeginOwed());
         QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
         ASSERT_TRUE(setting.exec() && setting.next()) << setting.lastError().text().toStdString();
         EXPECT_EQ(setting.value(0).toString(), "on") << "the unit's own commit waits for the disk";
+        QSqlQuery& wait = unit->PreparedQuery(
+            QStringLiteral("SELECT setting FROM pg_settings WHERE name = 'lock_timeout'"));
+        ASSERT_TRUE(wait.exec() && wait.next()) << wait.lastError().text().toStdString();
+        EXPECT_EQ(wait.value(0).toInt(), DefaultLockTimeOut.load()) << "the unit waits as long as before the draw";
+        EXPECT_EQ(unit->LockTimeOut(), DefaultLockTimeOut.load());
         setting.finish();
         // The draw waited the reserved time-out in its own transaction only: the
         // session keeps its own, and the pool has nothing to set back.

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "customers/AddressML.h"
 #include "data/DbState.h"
+#include "data/StatePool.h"
 #include "data/XState.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"
@@ -76,6 +77,9 @@ bool TFolioStatusCodeHandler::ReportStatusCodes()
 TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
 {
     FLocked = false;
+    // The window's connection serves the short units of work begun while it is idle.
+    if (TStateCollection* pool = GetStateCollection())
+        pool->LendWhileIdle(State());
     FAddressML = std::make_unique<TAddressML>(State());
     FFolioMX = std::make_unique<TFolioMX>(ftNotDefined, State());
     TFolioMX& manager = *FFolioMX;

@@ -1,28 +1,30 @@
 #pragma once
 // Tells, without freezing the screen and without waiting for anybody, whether
-// another connection holds a folio: one read of the folio's lease row on a state
-// of the thread's own, outside any transaction, with the holder's liveness (see
-// session/LeaseService.h). The answer reaches the creating (GUI) thread by a
-// queued call: Locked changes once, from ynUndefined to ynYes (held by a live
-// holder, or the probe failed: Failed tells which) or ynNo, and Probed is
-// emitted there. The probe
-// takes nothing, so nothing is held after it; the folio manager takes the lease
-// itself with TFolioFX::Lock when the folio is free.
+// another connection holds a folio: one read of the folio's lease row, outside
+// any transaction, with the holder's liveness (see session/LeaseService.h). It
+// reads on the creating (GUI) thread's read-only state, which stays connected,
+// from its event loop once started, so a probe opens no server connection of its
+// own. Locked changes once, from ynUndefined to ynYes (held by a live holder, or
+// the probe failed: Failed tells which) or ynNo, and Probed is emitted. The
+// probe takes nothing, so nothing is held after it; the folio manager takes the
+// lease itself with TFolioFX::Lock when the folio is free.
 
 #include "session/LeaseService.h"
 #include "types/YesNo.h"
 
 #include <QMetaType>
-#include <QThread>
+#include <QObject>
 
 namespace vendrix {
 
-class TFolioLockThread : public QThread {
+class TFolioLockThread : public QObject {
     Q_OBJECT
 public:
     explicit TFolioLockThread(int AFolioNumber, QObject* AParent = nullptr);
-    // Waits for the probe to end.
-    ~TFolioLockThread() override;
+
+    // The probe runs when the thread's events are next handled; none runs after
+    // this object went.
+    void start();
 
     int FolioNumber() const { return FFolioNumber; }
     // Read on the creating thread.
@@ -36,10 +38,9 @@ public:
 signals:
     void Probed(int AFolioNumber, TYesNo ALocked, const TLeaseHolder& AHolder);
 
-protected:
-    void run() override;
-
 private:
+    void Probe();
+
     const int FFolioNumber;
     TYesNo FLocked = ynUndefined;
     TLeaseHolder FHolder;
